@@ -1,0 +1,20 @@
+// The regular-expression field checks of the exchange exports.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zemdesk {
+
+// Searches the value for the pattern (Perl-compatible, UTF mode, case-sensitive; matches
+// anywhere unless anchored; an empty match does not count). Without a match the check flag
+// becomes false and, when the message format is given, Format(message, value) is shown in an
+// "Ошибка" box over the owner. A match leaves the flag as it was. An invalid pattern counts as
+// no match.
+void CheckByRegex(uintptr_t owner, bool& checkFlag, std::string_view value, std::string_view pattern,
+                  std::string_view messageFormat);
+
+// The search alone.
+bool RegexFinds(std::string_view value, std::string_view pattern);
+
+}  // namespace zemdesk

@@ -1,0 +1,157 @@
+#include "_common/settings.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "_common/export_guard.h"
+#include "_common/files.h"
+#include "_common/log.h"
+#include "_common/result_buffers.h"
+#include "platform/db/query.h"
+#include "platform/text/codepage.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "zemdesk/zemdesk.h"
+
+namespace zemdesk {
+namespace {
+
+const char* const kBuiltInTemplate =
+    "Provider=Microsoft.ACE.OLEDB.12.0;Data Source=%s\\%s;Persist Security Info=False";
+
+std::string& Template() {
+  static std::string value;
+  return value;
+}
+
+struct TCfgKey {
+  const char* key;
+  size_t offset;
+  size_t width;
+  bool lowerCase;
+  const char* defaultValue;
+};
+
+#define ZD_FIELD(name) offsetof(TCfgBase, name), sizeof(TCfgBase::name)
+
+// In the order of the record; the reserved field is the caller's and is skipped.
+const TCfgKey kCfgKeys[] = {
+    {"projection", ZD_FIELD(projection), false, "NonEarth Units \"m\" Bounds (0,0)(2000000,2000000)"},
+    {"export_kind", ZD_FIELD(export_kind), false, "JPEG"},
+    {"export_size", ZD_FIELD(export_size), false, "300"},
+    {"export_pdf", ZD_FIELD(export_pdf), true, "да"},
+    {"style_file", ZD_FIELD(style_file), false, "cfg_styles.xml"},
+    {"win_scale", ZD_FIELD(win_scale), false, "100"},
+    {"usl_width", ZD_FIELD(usl_width), false, "6"},
+    {"usl_height", ZD_FIELD(usl_height), false, "3.2"},
+    {"mod_kartaplan", ZD_FIELD(mod_kartaplan), true, "нет"},
+    {"mod_pplan", ZD_FIELD(mod_pplan), true, "нет"},
+    {"year", ZD_FIELD(cur_year), false, "2022"},
+    {"kladr_update", ZD_FIELD(kladr_update), true, "да"},
+};
+
+#undef ZD_FIELD
+
+}  // namespace
+
+std::string CfgFieldText(const char* field, size_t width) {
+  const size_t len = strnlen(field, width);
+  return text::AnsiToUtf8(std::string_view(field, len));
+}
+
+void ReadCfgValue(db::TQuery& query, std::string_view key, char* field, size_t width, bool lowerCase,
+                  std::string_view defaultValue) {
+  // Documented text: "Select Значение From %s Where Параметр = '%s'"; the key goes in as a
+  // parameter.
+  query.SetSQL("Select Значение From Настройки Where Параметр = :Key");
+  query.SetParam("Key", std::string(key));
+  query.Open();
+  std::string value = query.Eof() ? std::string() : query.Field(0).AsString();
+  if (value.empty()) value = std::string(defaultValue);
+  if (lowerCase) value = text::LowerCase(value);
+  const std::string ansi = text::Utf8ToAnsi(value);
+  const size_t n = std::min(ansi.size(), width);
+  std::memcpy(field, ansi.data(), n);
+  if (n < width) field[n] = '\0';
+  query.Close();
+}
+
+void FillCfgBase(std::string_view folder, TCfgBase& cfg) {
+  AppendLogLine(folder, 1, "Начало GetCfgBase");
+  db::TQuery query;
+  auto finish = [&] {
+    AppendLogLine(folder, 4, " Карта-план: " + CfgFieldText(cfg.mod_kartaplan, sizeof cfg.mod_kartaplan));
+    AppendLogLine(folder, 8, " Проект межевания: " + CfgFieldText(cfg.mod_pplan, sizeof cfg.mod_pplan));
+    AppendLogLine(folder, 1, " Обновление ФИАС: " + CfgFieldText(cfg.kladr_update, sizeof cfg.kladr_update));
+  };
+  try {
+    GetConProvider(folder, 1);
+    const std::string cs = ConnectionString(text::LowerCase(folder), "Справочники.mdb");
+    AppendLogLine(folder, 1, " ConnectionString: " + MaskConnectionSecrets(cs));
+    query.SetConnectionString(cs);
+    auto* bytes = reinterpret_cast<char*>(&cfg);
+    for (const TCfgKey& k : kCfgKeys) {
+      ReadCfgValue(query, k.key, bytes + k.offset, k.width, k.lowerCase, k.defaultValue);
+    }
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+  AppendLogLine(folder, 1, "Конец GetCfgBase");
+}
+
+void GetConProvider(std::string_view folder, int32_t kind) {
+  try {
+    std::string& tpl = Template();
+    if (tpl.empty()) {
+      tpl = text::AnsiToUtf8(ReadIniString(std::string(folder) + "zrc_cfg.ini", "Win64", "CON"));
+    }
+    if (tpl.empty()) tpl = kBuiltInTemplate;
+    AppendLogLine(folder, kind, "CON_PROVIDER__ - " + MaskConnectionSecrets(tpl));
+  } catch (...) {
+    ReportError(0, folder, kind, "Ошибка", "GetConProvider", CurrentErrorText());
+  }
+  ClearResultBuffer(TResultBuffer::rbCommon);
+}
+
+const std::string& ConnectionTemplate() { return Template(); }
+
+std::string ConnectionString(std::string_view folder, std::string_view fileName) {
+  return text::Format(Template(), {folder, fileName});
+}
+
+std::string MaskConnectionSecrets(std::string_view cs) {
+  std::string out;
+  size_t pos = 0;
+  while (pos <= cs.size()) {
+    size_t end = cs.find(';', pos);
+    if (end == std::string_view::npos) end = cs.size();
+    std::string_view part = cs.substr(pos, end - pos);
+    const size_t eq = part.find('=');
+    if (eq != std::string_view::npos) {
+      const std::string name = text::Trim(part.substr(0, eq));
+      if (text::SameText(name, "Password") || text::SameText(name, "Pwd")) {
+        part = part.substr(0, eq + 1);
+        out.append(part).append("***");
+      } else {
+        out.append(part);
+      }
+    } else {
+      out.append(part);
+    }
+    if (end < cs.size()) out.push_back(';');
+    pos = end + 1;
+  }
+  return out;
+}
+
+}  // namespace zemdesk
+
+// Errors of the work leave GetCfgBase uncaught in the original; here the guard shows them.
+ZD_EXPORT void GetCfgBase(const char* folder, TCfgBase* cfg) {
+  zemdesk::GuardExport([&] {
+    if (!cfg) throw std::invalid_argument("GetCfgBase: no settings record");
+    zemdesk::FillCfgBase(zemdesk::text::FromAnsiArg(folder), *cfg);
+  });
+}

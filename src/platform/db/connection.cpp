@@ -1,0 +1,41 @@
+#include "platform/db/connection.h"
+
+#include <sqlite3.h>
+
+#include "platform/fs/paths.h"
+#include "platform/text/unicode.h"
+
+namespace zemdesk::db {
+
+std::string TConnection::DataSource(std::string_view cs) {
+  size_t pos = 0;
+  while (pos < cs.size()) {
+    size_t end = cs.find(';', pos);
+    if (end == std::string_view::npos) end = cs.size();
+    std::string_view part = cs.substr(pos, end - pos);
+    const size_t eq = part.find('=');
+    if (eq != std::string_view::npos && text::SameText(text::Trim(part.substr(0, eq)), "Data Source")) {
+      return text::Trim(part.substr(eq + 1));
+    }
+    pos = end + 1;
+  }
+  return {};
+}
+
+TConnection::TConnection(std::string_view connectionString) {
+  const std::string source = DataSource(connectionString);
+  if (source.empty()) throw TDbError("Connection string names no Data Source");
+  file_ = fs::NativePath(source);
+  if (!fs::FileExists(file_)) throw TDbError("Could not find file '" + source + "'.");
+  if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw TDbError("Cannot open database '" + source + "': " + msg);
+  }
+  sqlite3_busy_timeout(db_, 5000);
+}
+
+TConnection::~TConnection() { sqlite3_close(db_); }
+
+}  // namespace zemdesk::db

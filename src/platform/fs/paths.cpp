@@ -1,0 +1,106 @@
+#include "platform/fs/paths.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/text/unicode.h"
+
+namespace zemdesk::fs {
+namespace {
+
+bool Exists(const std::string& p) {
+  struct stat st;
+  return ::lstat(p.c_str(), &st) == 0;
+}
+
+std::string MatchInFolder(const std::string& folder, const std::string& name) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec)) {
+    const std::string candidate = entry.path().filename().string();
+    if (text::SameText(candidate, name)) return candidate;
+  }
+  return {};
+}
+
+[[noreturn]] void ThrowIo(std::string_view what, std::string_view path) {
+  throw std::runtime_error(std::string(what) + " \"" + std::string(path) + "\": " + std::strerror(errno));
+}
+
+}  // namespace
+
+std::string NativePath(std::string_view path) {
+  std::string p(path);
+  for (char& c : p) {
+    if (c == '\\') c = '/';
+  }
+  if (p.empty() || Exists(p)) return p;
+
+  // Walk the components, fixing the letter case of those that do not exist as written.
+  std::string result;
+  size_t i = 0;
+  if (p[0] == '/') {
+    result = "/";
+    i = 1;
+  }
+  bool missing = false;
+  while (i <= p.size()) {
+    size_t slash = p.find('/', i);
+    if (slash == std::string::npos) slash = p.size();
+    std::string part = p.substr(i, slash - i);
+    const bool last = slash == p.size();
+    if (!part.empty() && part != "." && part != ".." && !missing) {
+      const std::string folder = result.empty() ? std::string() : result;
+      if (!Exists(folder + part)) {
+        std::string found = MatchInFolder(folder, part);
+        if (found.empty()) {
+          missing = true;
+        } else {
+          part = found;
+        }
+      }
+    }
+    result += part;
+    if (!last) result += '/';
+    i = slash + 1;
+  }
+  return result;
+}
+
+std::string IncludeTrailingDelimiter(std::string_view folder) {
+  std::string f(folder);
+  if (f.empty() || (f.back() != '/' && f.back() != '\\')) f += '/';
+  return f;
+}
+
+bool FileExists(std::string_view path) {
+  struct stat st;
+  return ::stat(NativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(std::string_view path) {
+  struct stat st;
+  return ::stat(NativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string ReadFileBytes(std::string_view path) {
+  const std::string native = NativePath(path);
+  std::ifstream in(native, std::ios::binary);
+  if (!in) ThrowIo("Cannot open file", path);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return bytes;
+}
+
+void WriteFileBytes(std::string_view path, std::string_view bytes) {
+  const std::string native = NativePath(path);
+  std::ofstream out(native, std::ios::binary | std::ios::trunc);
+  if (!out) ThrowIo("Cannot create file", path);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) ThrowIo("Cannot write file", path);
+}
+
+}  // namespace zemdesk::fs

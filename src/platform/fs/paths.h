@@ -1,0 +1,29 @@
+// The one file-system layer. The system writes its paths with backslashes ("Win64\sign.exe",
+// folders ending with "\"); here they become native paths. Like the original platform's file
+// system, a path whose exact spelling does not exist is matched component by component without
+// regard to letter case (Cyrillic included), so code may lower-case a folder and still open it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zemdesk::fs {
+
+// Backslashes become "/"; then every component that does not exist as spelled is replaced by
+// the one entry of its folder whose name equals it case-insensitively. Components that match
+// nothing are kept as written (a file about to be created).
+std::string NativePath(std::string_view path);
+
+// A folder path with exactly one trailing separator ("/" unless it already ends with "\").
+std::string IncludeTrailingDelimiter(std::string_view folder);
+
+bool FileExists(std::string_view path);
+bool DirectoryExists(std::string_view path);
+
+// Whole-file reads and writes; both throw std::runtime_error with the system's message.
+std::string ReadFileBytes(std::string_view path);
+void WriteFileBytes(std::string_view path, std::string_view bytes);
+
+}  // namespace zemdesk::fs

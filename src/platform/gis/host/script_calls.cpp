@@ -1,0 +1,67 @@
+#include "host/script_calls.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+
+#include "platform/text/codepage.h"
+#include "zemdesk/zemdesk.h"
+
+namespace gisdesk {
+namespace {
+
+using zemdesk::text::AnsiToUtf8;
+using zemdesk::text::Utf8ToAnsi;
+
+std::string Field(const char* bytes, size_t width) { return AnsiToUtf8(std::string(bytes, strnlen(bytes, width))); }
+
+std::string Arg(const std::vector<std::string>& args, size_t i, const std::string& fallback) {
+  return i < args.size() ? args[i] : fallback;
+}
+
+int CallGetCfgBase(const TScriptContext& c, const std::vector<std::string>& args) {
+  auto fn = c.library.Export<void (*)(const char*, TCfgBase*)>("GetCfgBase");
+  TCfgBase cfg;
+  std::memset(&cfg, 0, sizeof cfg);
+  fn(Utf8ToAnsi(Arg(args, 0, c.programFolder)).c_str(), &cfg);
+#define ZD_PRINT(name) std::printf("%-14s %s\n", #name, Field(cfg.name, sizeof cfg.name).c_str())
+  ZD_PRINT(projection);
+  ZD_PRINT(export_kind);
+  ZD_PRINT(export_size);
+  ZD_PRINT(export_pdf);
+  ZD_PRINT(style_file);
+  ZD_PRINT(win_scale);
+  ZD_PRINT(usl_width);
+  ZD_PRINT(usl_height);
+  ZD_PRINT(mod_kartaplan);
+  ZD_PRINT(mod_pplan);
+  ZD_PRINT(cur_year);
+  ZD_PRINT(kladr_update);
+#undef ZD_PRINT
+  return 0;
+}
+
+int CallLog(const TScriptContext& c, const char* name, const std::vector<std::string>& args) {
+  auto fn = c.library.Export<void (*)(const char*, int32_t, const char*)>(name);
+  const int32_t kind = std::stoi(Arg(args, 0, "1"));
+  fn(Utf8ToAnsi(c.programFolder).c_str(), kind, Utf8ToAnsi(Arg(args, 1, "")).c_str());
+  return 0;
+}
+
+int CallTempDir(const TScriptContext& c, const std::vector<std::string>&) {
+  auto fn = c.library.Export<const char* (*)()>("GetWindowsTempDirEx");
+  std::printf("%s\n", AnsiToUtf8(fn()).c_str());
+  return 0;
+}
+
+}  // namespace
+
+int CallExport(const TScriptContext& c, const std::string& name, const std::vector<std::string>& args) {
+  if (name == "GetCfgBase") return CallGetCfgBase(c, args);
+  if (name == "CreateLogEx" || name == "WriteLogEx") return CallLog(c, name.c_str(), args);
+  if (name == "GetWindowsTempDirEx") return CallTempDir(c, args);
+  throw std::runtime_error("gisdesk does not know how to call " + name);
+}
+
+}  // namespace gisdesk

@@ -1,0 +1,43 @@
+#include "support/temp_folder.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace zdtest {
+
+TTempFolder::TTempFolder() {
+  static std::atomic<int> counter{0};
+  const std::filesystem::path base = std::filesystem::path(ZEMDESK_BINARY_DIR) / "test_tmp";
+  std::filesystem::path p = base / (std::to_string(::getpid()) + "_" + std::to_string(counter++));
+  std::filesystem::remove_all(p);
+  std::filesystem::create_directories(p);
+  path_ = p.string() + "/";
+}
+
+TTempFolder::~TTempFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+void CopyProgramFile(const std::string& name, const std::string& folder) {
+  std::filesystem::copy_file(std::filesystem::path(ZEMDESK_PROGRAM_DIR) / name,
+                             std::filesystem::path(folder) / name,
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+}  // namespace zdtest
