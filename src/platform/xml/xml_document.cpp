@@ -10,6 +10,7 @@
 
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
+#include "platform/xml/parser_setup.h"
 
 namespace zemdesk::xml {
 
@@ -325,7 +326,7 @@ TXmlNodeList TXmlNode::SelectNodes(std::string_view xpath) const {
 
 TXmlNode TXmlNode::SelectSingleNode(std::string_view xpath) const { return SelectNodes(xpath).Item(0); }
 
-void TXmlNode::Attach(const TXmlNode& child) const {
+void TXmlNode::TakeForInsertion(const TXmlNode& child) const {
   const xmlNodePtr parent = Require();
   const xmlNodePtr c = child.Require();
   if (!IsContainer(parent)) throw std::runtime_error("У этого узла XML не может быть дочерних узлов.");
@@ -350,7 +351,7 @@ TXmlNode TXmlNode::InsertBefore(const TXmlNode& child, const TXmlNode& reference
     throw std::runtime_error("Опорный узел XML не является дочерним.");
   }
   if (reference.node_ == child.node_) return child;
-  Attach(child);
+  TakeForInsertion(child);
   Link(node_, child.node_, reference.node_);
   DropInheritedDeclarations(doc_->doc, child.node_, node_);
   return child;

@@ -3,14 +3,12 @@
 // also after they have been removed from the tree (as the system's code expects of a DOM).
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "platform/xml/parser_setup.h"
 #include "platform/xml/xml_writer.h"
 
 struct _xmlNode;
@@ -92,7 +90,8 @@ class TXmlNode {
 
  private:
   _xmlNode* Require() const;
-  void Attach(const TXmlNode& child) const;
+  // Checks that `child` may go under this node and takes it out of its current place.
+  void TakeForInsertion(const TXmlNode& child) const;
 
   std::shared_ptr<TDocumentState> doc_;
   _xmlNode* node_ = nullptr;
