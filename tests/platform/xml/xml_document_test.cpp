@@ -176,6 +176,21 @@ TEST(XmlWriter, AttributeOrderAndIndentationAreTheCallersChoice) {
             "</r>\n");
 }
 
+TEST(XmlDocument, NewDocumentIsWrittenWithDeclarationAndInstructions) {
+  TXmlDocument doc;
+  TXmlNode root = doc.DocumentNode().AppendChild(doc.CreateElement("STD_MP", "urn://x-mp"));
+  root.SetAttribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
+  root.SetAttribute("Version", "09");
+  root.AppendChild(doc.CreateElement("Title", "urn://x-mp")).SetText("Межевой план");
+  doc.DocumentNode().InsertBefore(doc.CreateProcessingInstruction("mso-application", "progid=\"Word.Document\""), root);
+  EXPECT_EQ(doc.Xml(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+            "<?mso-application progid=\"Word.Document\"?>\r\n"
+            "<STD_MP xmlns=\"urn://x-mp\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" Version=\"09\">"
+            "<Title>Межевой план</Title></STD_MP>\r\n");
+  EXPECT_THROW(root.SetAttribute("xmlns:xsi", "urn://other"), std::runtime_error);
+}
+
 TEST(XmlDocument, NoNamespaceElementUnderDefaultNamespaceKeepsItsMeaning) {
   TXmlDocument doc;
   ASSERT_TRUE(doc.LoadXML("<r xmlns=\"urn://d\"/>"));
