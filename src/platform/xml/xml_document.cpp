@@ -5,6 +5,7 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -110,6 +111,11 @@ void Link(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr reference) {
   } else {
     parent->last = child;
   }
+}
+
+int ReadFromFile(void* file, char* buffer, int length) {
+  const size_t got = std::fread(buffer, 1, static_cast<size_t>(length), static_cast<FILE*>(file));
+  return std::ferror(static_cast<FILE*>(file)) ? -1 : static_cast<int>(got);
 }
 
 struct TXPathContextFree {
@@ -407,7 +413,10 @@ void TXmlDocument::Adopt(xmlDocPtr doc) {
 bool TXmlDocument::Load(std::string_view path) {
   TXmlErrorCollector errors;
   const std::string native = fs::NativePath(path);
-  xmlDocPtr doc = xmlReadFile(native.c_str(), nullptr, SafeParseOptions());
+  // Read through stdio rather than by name: libxml2 takes a name for a URI and would unescape
+  // "%20" and the like in it.
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(native.c_str(), "rb"), std::fclose);
+  xmlDocPtr doc = file ? xmlReadIO(&ReadFromFile, nullptr, file.get(), native.c_str(), nullptr, SafeParseOptions()) : nullptr;
   parseError_ = doc ? std::string() : errors.FirstMessage("Не удалось прочитать файл " + std::string(path));
   parseErrorLine_ = doc || errors.Errors().empty() ? 0 : errors.Errors().front().line;
   Adopt(doc);

@@ -90,6 +90,14 @@ TEST(XmlDocument, FailedLoadLeavesAnEmptyDocument) {
   EXPECT_GT(doc.ParseErrorLine(), 0);
 }
 
+TEST(XmlDocument, FileNamesAreTakenLiterallyNotAsUris) {
+  zdtest::TTempFolder tmp;
+  zdtest::WriteAll(tmp / "Папка a b.xml", "<r/>");
+  TXmlDocument doc;
+  EXPECT_TRUE(doc.Load(tmp / "Папка a b.xml"));
+  EXPECT_FALSE(doc.Load(tmp / "Папка a%20b.xml"));
+}
+
 TEST(XmlDocument, XPathFromDocumentOrContextWithRegisteredPrefixes) {
   TXmlDocument doc;
   ASSERT_TRUE(doc.LoadXML(
