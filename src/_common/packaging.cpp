@@ -12,7 +12,7 @@
 
 #include "_common/export_guard.h"
 #include "_common/files.h"
-#include "platform/db/query.h"
+#include "platform/db/dataset.h"
 #include "platform/fs/paths.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
@@ -45,13 +45,7 @@ bool SaveBlobToFile(std::string_view folder, std::string_view fileName, const db
   if (!field || field->IsNull()) return false;
   const std::string path = fs::IncludeTrailingDelimiter(folder) + SafeFileName(fileName);
   if (!fs::DirectoryExists(folder)) MakeDirectory(folder);
-  const db::TValue& value = field->Value();
-  if (value.IsBlob()) {
-    const db::TBlob& blob = value.AsBlob();
-    fs::WriteFileBytes(path, std::string_view(reinterpret_cast<const char*>(blob.data()), blob.size()));
-  } else {
-    fs::WriteFileBytes(path, value.AsString());
-  }
+  field->SaveToFile(path);
   AddSignFile(list, path);
   return true;
 }

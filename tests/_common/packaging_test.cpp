@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "_common/files.h"
+#include "platform/db/db_fixture.h"
 #include "platform/db/query.h"
 #include "platform/office/opener_processes.h"
 #include "platform/text/codepage.h"
@@ -194,47 +195,62 @@ TEST(SignList, AddSignFileAppendsInOrderAndIgnoresNoList) {
   EXPECT_THROW(AddSignFile(&list, "d"), std::runtime_error);
 }
 
-TEST(SaveBlobToFile, WritesTheFieldUnderASafeNameAndListsIt) {
-  zdtest::TTempFolder tmp;
-  // A field refers to its dataset's name and value, as a row of an open query does.
-  const std::string name = "Файл";
-  const db::TValue value(db::TBlob{0, 1, 2, 255});
-  const db::TField blob(name, value);
-  struct TCase {
-    std::string stored;
-    std::string written;
-  };
-  const TCase cases[] = {
-      {"Схема.pdf", "Схема.pdf"},
-      {"..\\..\\evil.bin", "evil.bin"},
-      {"/etc/passwd", "passwd"},
-      {"sub/../x.sig", "x.sig"},
-  };
-  for (const auto& c : cases) {
-    TSignFiles list;
-    const std::string folder = tmp / "AppliedFiles\\";  // created on the first save
-    ASSERT_TRUE(SaveBlobToFile(folder, c.stored, &blob, &list)) << c.stored;
-    EXPECT_EQ(zdtest::ReadAll(tmp / "AppliedFiles/" + c.written), std::string("\0\1\2\xFF", 4)) << c.stored;
-    EXPECT_EQ(list, (TSignFiles{folder + c.written})) << c.stored;
+// Attachments as a project database keeps them: a stored file name beside its bytes.
+class SaveBlobToFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const auto& [name, bytes] : std::vector<std::pair<std::string, db::TValue>>{
+             {"Схема.pdf", db::TValue(db::TBlob{0, 1, 2, 255})},
+             {"..\\..\\evil.bin", db::TValue(db::TBlob{7})},
+             {"/etc/passwd", db::TValue(db::TBlob{8})},
+             {"sub/../x.sig", db::TValue(db::TBlob{9})},
+             {"empty.txt", db::TValue()},
+             {"..", db::TValue(db::TBlob{1})}}) {
+      db::TQuery insert(db_.Connection());
+      insert.SetSQL("INSERT INTO Attachments (FileName, Data) VALUES (:FileName, :Data)");
+      insert.SetParam("FileName", db::TValue(name));
+      insert.SetParam("Data", bytes);
+      insert.ExecSQL();
+    }
+    rows_.SetSQL("SELECT FileName, Data FROM Attachments ORDER BY ID");
+    rows_.Open();
   }
-  EXPECT_EQ(FolderContent(tmp.Path()),
-            (std::vector<std::string>{"AppliedFiles", "AppliedFiles/evil.bin", "AppliedFiles/passwd",
-                                      "AppliedFiles/x.sig", "AppliedFiles/Схема.pdf"}));
-  for (const char* bad : {"", "..", "a\\..", "dir/"}) {
-    EXPECT_THROW(SaveBlobToFile(tmp.Path(), bad, &blob, nullptr), std::runtime_error) << bad;
+  // Saves the current row's attachment, then moves to the next row.
+  bool SaveRow(const std::string& folder, TSignFiles& list) {
+    const db::TField data = rows_.FieldByName("Data");
+    const bool saved = SaveBlobToFile(folder, rows_.FieldByName("FileName").AsString(), &data, &list);
+    rows_.Next();
+    return saved;
   }
+
+  zdtest::TScratchDatabase db_{"CREATE TABLE Attachments (ID COUNTER PRIMARY KEY, FileName TEXT(255), Data LONGBINARY)"};
+  db::TQuery rows_{db_.Connection()};
+  zdtest::TTempFolder out_;
+};
+
+TEST_F(SaveBlobToFileTest, WritesEachFieldUnderASafeNameAndListsIt) {
+  const std::string folder = out_ / "AppliedFiles\\";  // created on the first save
+  TSignFiles list;
+  const std::vector<std::string> written = {"Схема.pdf", "evil.bin", "passwd", "x.sig"};
+  for (const std::string& name : written) ASSERT_TRUE(SaveRow(folder, list)) << name;
+  EXPECT_EQ(zdtest::ReadAll(out_ / "AppliedFiles/Схема.pdf"), std::string("\0\1\2\xFF", 4));
+  EXPECT_EQ(zdtest::ReadAll(out_ / "AppliedFiles/evil.bin"), "\7");
+  EXPECT_EQ(list, (TSignFiles{folder + written[0], folder + written[1], folder + written[2], folder + written[3]}));
+  EXPECT_EQ(FolderContent(out_.Path()), (std::vector<std::string>{"AppliedFiles", "AppliedFiles/evil.bin", "AppliedFiles/passwd",
+                                                                  "AppliedFiles/x.sig", "AppliedFiles/Схема.pdf"}));
+
+  // A NULL field or no field writes nothing; a name with no file in it is an error.
+  EXPECT_FALSE(SaveRow(folder, list));
+  EXPECT_FALSE(SaveBlobToFile(folder, "a.bin", nullptr, &list));
+  EXPECT_THROW(SaveRow(folder, list), std::runtime_error);
+  EXPECT_EQ(list.size(), 4u);
+  EXPECT_EQ(FolderContent(out_.Path()).size(), 5u);
 }
 
-TEST(SaveBlobToFile, NullOrMissingFieldWritesNothing) {
-  zdtest::TTempFolder tmp;
-  const std::string name = "Файл";
-  const db::TValue value;
-  const db::TField null(name, value);
-  TSignFiles list;
-  EXPECT_FALSE(SaveBlobToFile(tmp / "sub/", "a.bin", &null, &list));
-  EXPECT_FALSE(SaveBlobToFile(tmp / "sub/", "a.bin", nullptr, &list));
-  EXPECT_TRUE(list.empty());
-  EXPECT_FALSE(stdfs::exists(tmp / "sub"));
+TEST(SafeFileName, KeepsOnlyTheLastComponent) {
+  EXPECT_EQ(SafeFileName("a\\b/c.txt"), "c.txt");
+  EXPECT_EQ(SafeFileName("Схема.pdf"), "Схема.pdf");
+  for (const char* bad : {"", ".", "..", "a\\..", "dir/"}) EXPECT_THROW(SafeFileName(bad), std::runtime_error) << bad;
 }
 
 // ---- IsWordRunning ----
