@@ -10,7 +10,8 @@ namespace {
 
 QString Qt(const std::string& s) { return QString::fromStdString(s); }
 
-// Applies the choice also when the query failed half-way, then lets the error go on.
+// Applies the choice once the items are in (a combo box would otherwise choose its first new
+// item by itself), also when the query failed half-way; the error then goes on.
 template <typename Work>
 void FillThenSelect(QComboBox& combo, const int& chosen, Work&& work) {
   try {
@@ -26,34 +27,36 @@ void FillThenSelect(QComboBox& combo, const int& chosen, Work&& work) {
 
 void FillListFromTable(const TConnectionPtr& connection, QComboBox& combo, const std::string& table,
                        const std::string& column, const std::string& select, bool clearFirst) {
-  if (clearFirst) {
-    combo.clear();
-    combo.setCurrentIndex(-1);
-  }
-  db::TQuery q(connection);
-  q.SetSQL(text::Format("Select ID, %s From %s Order By ID", {column, table}));
-  q.Open();
-  for (; !q.Eof(); q.Next()) {
-    const std::string item = q.Field(1).AsString();
-    combo.addItem(Qt(item));
-    if (!select.empty() && item == select) combo.setCurrentIndex(combo.count() - 1);
-  }
+  if (clearFirst) combo.clear();
+  int chosen = clearFirst ? -1 : combo.currentIndex();
+  FillThenSelect(combo, chosen, [&] {
+    db::TQuery q(connection);
+    q.SetSQL(text::Format("Select ID, %s From %s Order By ID", {column, table}));
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+      const std::string item = q.Field(1).AsString();
+      combo.addItem(Qt(item));
+      if (!select.empty() && item == select) chosen = combo.count() - 1;
+    }
+  });
 }
 
 void FillComboFromTable(const TConnectionPtr& connection, QComboBox& combo, const std::string& table,
                         const std::string& columnExpression, const std::string& condition,
                         const std::string& selectId, bool clearFirst) {
   if (clearFirst) combo.clear();
-  combo.setCurrentIndex(-1);
+  int chosen = -1;
   const std::string where = condition.empty() ? std::string() : "Where " + condition;
-  db::TQuery q(connection);
-  q.SetSQL(text::Format("Select ID, %s From %s %s Order By ID", {columnExpression, table, where}));
-  q.Open();
-  for (; !q.Eof(); q.Next()) {
-    const int64_t id = q.Field(0).AsInteger();
-    combo.addItem(Qt(q.Field(1).AsString()), QVariant::fromValue<qlonglong>(id));
-    if (std::to_string(id) == selectId) combo.setCurrentIndex(combo.count() - 1);
-  }
+  FillThenSelect(combo, chosen, [&] {
+    db::TQuery q(connection);
+    q.SetSQL(text::Format("Select ID, %s From %s %s Order By ID", {columnExpression, table, where}));
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+      const int64_t id = q.Field(0).AsInteger();
+      combo.addItem(Qt(q.Field(1).AsString()), QVariant::fromValue<qlonglong>(id));
+      if (std::to_string(id) == selectId) chosen = combo.count() - 1;
+    }
+  });
 }
 
 void FillComboByCode(const TConnectionPtr& connection, QComboBox& combo, std::vector<std::string>& codes,
