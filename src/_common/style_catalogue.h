@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "_common/xml.h"
+
 namespace zemdesk {
 
 class TStyleCatalogue {
@@ -14,15 +16,12 @@ class TStyleCatalogue {
   // Parses the file (an absent layer or a file that does not parse gives a catalogue without
   // styles and symbols).
   TStyleCatalogue(const std::string& path, const std::string& layer);
-  ~TStyleCatalogue();
-  TStyleCatalogue(const TStyleCatalogue&) = delete;
-  TStyleCatalogue& operator=(const TStyleCatalogue&) = delete;
 
-  bool HasLayer() const { return layer_ != nullptr; }
+  bool HasLayer() const { return layer_.Assigned(); }
   std::string TypeField() const;
   std::string ValueField() const;
-  int StyleCount() const { return static_cast<int>(styles_.size()); }
-  int SymbolCount() const { return static_cast<int>(symbols_.size()); }
+  int StyleCount() const { return styles_.Length(); }
+  int SymbolCount() const { return symbols_.Length(); }
 
   // The attributes of style or symbol number (from 1), in the order asked; empty texts for a
   // number out of range or a missing attribute.
@@ -30,11 +29,10 @@ class TStyleCatalogue {
   std::vector<std::string> Symbol(int number, const std::vector<const char*>& attributes) const;
 
  private:
-  struct TDoc;
-  std::unique_ptr<TDoc> doc_;
-  void* layer_ = nullptr;  // the chosen layer element (xmlNode), owned by the document
-  std::vector<void*> styles_;
-  std::vector<void*> symbols_;
+  TXml xml_;
+  xml::TXmlNode layer_;  // the chosen layer element, also the document's current node
+  xml::TXmlNodeList styles_;
+  xml::TXmlNodeList symbols_;
 };
 
 // Handles given to the scripts: 0 is no catalogue; a handle the library never gave, or one

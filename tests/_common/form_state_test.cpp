@@ -23,7 +23,7 @@ std::shared_ptr<db::TConnection> MakeProject(const zdtest::TTempFolder& folder, 
   sqlite3_open(file.c_str(), &raw);
   const std::string sql = std::string(
                               "CREATE TABLE Окно_Тест (Код INTEGER PRIMARY KEY AUTOINCREMENT, cbKind SMALLINT, "
-                              "rgMode SMALLINT, clbSections INTEGER, chkPdf BIT, llNote BIT, chkMissing BIT, "
+                              "rgMode SMALLINT, clbSections INTEGER, chkPdf BOOLEAN, llNote BOOLEAN, chkMissing BOOLEAN, "
                               "edText VARCHAR(50));") +
                           rows;
   EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
@@ -82,7 +82,7 @@ TEST_F(FormStateTest, SaveCreatesTheFirstRowAndStoresEveryKind) {
   EXPECT_EQ(Stored(project, "clbSections"), 9);
   EXPECT_EQ(Stored(project, "cbKind"), 2);
   EXPECT_EQ(Stored(project, "rgMode"), 1);
-  EXPECT_EQ(Stored(project, "chkPdf"), 1);
+  EXPECT_EQ(Stored(project, "chkPdf"), -1);  // Yes as the databases store it
   // A column named like a label is no choice and stays empty.
   EXPECT_EQ(Stored(project, "llNote is null"), 1);
   // Saving again updates the same row.
