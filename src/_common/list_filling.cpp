@@ -104,8 +104,7 @@ std::string SelectTopValue(const TConnectionPtr& connection, const std::string& 
     where += (where.empty() ? "Where " : " and ") + text::Format("%s=:ID", {idColumn});
   }
   db::TQuery q(connection);
-  // The database's dialect takes the first row with Limit rather than Top.
-  q.SetSQL(text::Format("Select %s From %s %s Limit 1", {column, table, where}));
+  q.SetSQL(text::Format("Select Top 1 %s From %s %s", {column, table, where}));
   if (!idColumn.empty()) q.SetParam("ID", idValue);
   q.Open();
   return q.Eof() ? std::string() : q.Field(0).AsString();

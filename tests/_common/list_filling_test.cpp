@@ -20,8 +20,8 @@ class ListFillingTest : public ::testing::Test {
     sqlite3_open(file.c_str(), &raw);
     sqlite3_exec(raw,
                  "CREATE TABLE dRegionsRF (ID INTEGER PRIMARY KEY, Content TEXT, Used BOOLEAN);"
-                 "INSERT INTO dRegionsRF VALUES (7, 'Кабардино-Балкария', 0), (3, 'Бурятия', 1), (5, 'Дагестан', 1),"
-                 " (9, 'Бурятия', 1);",
+                 "INSERT INTO dRegionsRF VALUES (7, 'Кабардино-Балкария', 0), (3, 'Бурятия', -1), (5, 'Дагестан', -1),"
+                 " (9, 'Бурятия', -1);",
                  nullptr, nullptr, nullptr);
     sqlite3_close(raw);
     connection = std::make_shared<db::TConnection>("Data Source=" + file);
@@ -53,8 +53,8 @@ TEST_F(ListFillingTest, FillListFromTableSelectsTheLastEqualItem) {
 }
 
 TEST_F(ListFillingTest, FillComboFromTableAttachesIdsAndSelectsById) {
-  FillComboFromTable(connection, combo, "dRegionsRF", "Content", "Used=1", "5", true);
-  EXPECT_EQ(Items(), (QStringList{"Бурятия", "Дагестан", "Бурятия"}));
+  FillComboFromTable(connection, combo, "dRegionsRF", "ID & \" - \" & Content", "Used=True", "5", true);
+  EXPECT_EQ(Items(), (QStringList{"3 - Бурятия", "5 - Дагестан", "9 - Бурятия"}));
   EXPECT_EQ(combo.currentIndex(), 1);
   EXPECT_EQ(ItemId(combo, 2), 9);
   FillComboFromTable(connection, combo, "dRegionsRF", "Content", "", "42", true);
@@ -81,10 +81,10 @@ TEST_F(ListFillingTest, FillComboByIdSelectsTheIdentifier) {
 }
 
 TEST_F(ListFillingTest, SelectTopValueJoinsConditionAndIdentifier) {
-  EXPECT_EQ(SelectTopValue(connection, "dRegionsRF", "Content", "", "", "Used=1 Order By ID"), "Бурятия");
+  EXPECT_EQ(SelectTopValue(connection, "dRegionsRF", "Content", "", "", "Used=True"), "Бурятия");
   EXPECT_EQ(SelectTopValue(connection, "dRegionsRF", "Content", "ID", "7", ""), "Кабардино-Балкария");
-  EXPECT_EQ(SelectTopValue(connection, "dRegionsRF", "Content", "ID", "7", "Used=1"), "");
-  EXPECT_EQ(SelectTopValue(connection, "dRegionsRF", "Content", "ID", "5", "Used=1"), "Дагестан");
+  EXPECT_EQ(SelectTopValue(connection, "dRegionsRF", "Content", "ID", "7", "Used=True"), "");
+  EXPECT_EQ(SelectTopValue(connection, "dRegionsRF", "Content", "ID", "5", "Used=True"), "Дагестан");
 }
 
 }  // namespace

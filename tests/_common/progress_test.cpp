@@ -9,9 +9,11 @@
 #include <QPushButton>
 
 #include "_common/banner_panel.h"
+#include "zemdesk/zemdesk.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
 #include "support/dialogs.h"
+#include "support/library.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
 
@@ -226,6 +228,25 @@ TEST_F(ProgressTest, PicturesOfBothModes) {
     EXPECT_EQ(picture.height(), enhanced ? 368 : 323);
     CloseProgressWindow(h, "", false);
   }
+}
+
+TEST(ProgressExportsTest, ScriptsSequenceAndAnErrorOfShowProgress) {
+  zdtest::TZemdeskLibrary lib;
+  auto show = lib.Export<decltype(&::ShowProgress)>("ShowProgress");
+  auto update = lib.Export<decltype(&::UpdateProgress)>("UpdateProgress");
+  auto close = lib.Export<decltype(&::CloseProgress)>("CloseProgress");
+  uintptr_t h = show(0, 0, zdtest::Ansi("Загрузка").c_str(), nullptr, 0, 10, 0, 0, 0);
+  ASSERT_NE(h, 0u);
+  EXPECT_EQ(update(&h, "", zdtest::Ansi("Файл").c_str(), 5, 10, 0, 0), 0);
+  close(&h, zdtest::Ansi("Готово").c_str(), 0);
+  EXPECT_EQ(h, 0u);
+  EXPECT_TRUE(lib.Boxes().empty());
+
+  h = show(0, 1, "x", nullptr, 0, 10, 0, -5, 0);
+  EXPECT_EQ(h, 0u);
+  ASSERT_EQ(lib.Boxes().size(), 1u);
+  EXPECT_EQ(lib.Boxes()[0].caption, "Ошибка");
+  EXPECT_EQ(update(&h, "", "y", 1, 1, 1, 1), 0);
 }
 
 TEST(BannerPanelTest, LinksAfterTheLoadedPageGoToTheBrowserOnlyForWebAddresses) {
