@@ -1,7 +1,6 @@
 #include "_common/form_state.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,24 +10,18 @@
 #include "platform/db/query.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
-#include "support/temp_folder.h"
+#include "platform/db/db_fixture.h"
 
 namespace zemdesk {
 namespace {
 
 // A project database with one window-state table of every column kind.
-std::shared_ptr<db::TConnection> MakeProject(const zdtest::TTempFolder& folder, const char* rows) {
-  const std::string file = folder / "Проект.mdb";
-  sqlite3* raw = nullptr;
-  sqlite3_open(file.c_str(), &raw);
-  const std::string sql = std::string(
-                              "CREATE TABLE Окно_Тест (Код INTEGER PRIMARY KEY AUTOINCREMENT, cbKind SMALLINT, "
-                              "rgMode SMALLINT, clbSections INTEGER, chkPdf BOOLEAN, llNote BOOLEAN, chkMissing BOOLEAN, "
-                              "edText VARCHAR(50));") +
-                          rows;
-  EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
-  sqlite3_close(raw);
-  return std::make_shared<db::TConnection>("Data Source=" + file);
+std::unique_ptr<zdtest::TScratchDatabase> MakeProject(const char* rows) {
+  auto database = std::make_unique<zdtest::TScratchDatabase>(
+      std::string("CREATE TABLE Окно_Тест (Код INTEGER PRIMARY KEY AUTOINCREMENT, cbKind SMALLINT, rgMode SMALLINT, "
+                  "clbSections INTEGER, chkPdf BOOLEAN, llNote BOOLEAN, chkMissing BOOLEAN, edText VARCHAR(50));") +
+      rows);
+  return database;
 }
 
 class TStateForm : public QDialog {
@@ -69,11 +62,11 @@ int64_t Stored(const std::shared_ptr<db::TConnection>& c, const std::string& col
 class FormStateTest : public ::testing::Test {
  protected:
   void SetUp() override { ui::EnsureApplication(); }
-  zdtest::TTempFolder folder;
 };
 
 TEST_F(FormStateTest, SaveCreatesTheFirstRowAndStoresEveryKind) {
-  auto project = MakeProject(folder, "");
+  auto database = MakeProject("");
+  auto project = database->Connection();
   TStateForm form;
   form.list->SetChecked(0, true);
   form.list->SetChecked(3, true);
@@ -93,7 +86,8 @@ TEST_F(FormStateTest, SaveCreatesTheFirstRowAndStoresEveryKind) {
 }
 
 TEST_F(FormStateTest, RoundTripRestoresTheChoices) {
-  auto project = MakeProject(folder, "");
+  auto database = MakeProject("");
+  auto project = database->Connection();
   TStateForm saved;
   saved.kind->setCurrentIndex(1);
   saved.mode->SetItemIndex(0);
@@ -110,7 +104,8 @@ TEST_F(FormStateTest, RoundTripRestoresTheChoices) {
 }
 
 TEST_F(FormStateTest, DisabledItemLoadsUnticked) {
-  auto project = MakeProject(folder, "INSERT INTO Окно_Тест (clbSections) VALUES (13);");  // items 0, 2, 3
+  auto database = MakeProject("INSERT INTO Окно_Тест (clbSections) VALUES (13);");
+  auto project = database->Connection();  // items 0, 2, 3
   TStateForm form;
   form.list->SetItemEnabled(2, false);
   form.list->SetChecked(1, true);
@@ -124,8 +119,8 @@ TEST_F(FormStateTest, DisabledItemLoadsUnticked) {
 TEST_F(FormStateTest, EmptyTableAndEmptyValuesLeaveTheDialogsDefaults) {
   for (const char* rows : {"", "INSERT INTO Окно_Тест (edText) VALUES ('x');"}) {
     SCOPED_TRACE(rows);
-    zdtest::TTempFolder own;
-    auto project = MakeProject(own, rows);
+    auto database = MakeProject(rows);
+    auto project = database->Connection();
     TStateForm form;
     form.list->SetChecked(1, true);
     LoadFormSettings(form, "Окно_Тест", project);
@@ -137,7 +132,8 @@ TEST_F(FormStateTest, EmptyTableAndEmptyValuesLeaveTheDialogsDefaults) {
 }
 
 TEST_F(FormStateTest, CheckListOfMoreThan32ItemsIsRefusedNotMixed) {
-  auto project = MakeProject(folder, "INSERT INTO Окно_Тест (cbKind, clbSections) VALUES (0, 1);");
+  auto database = MakeProject("INSERT INTO Окно_Тест (cbKind, clbSections) VALUES (0, 1);");
+  auto project = database->Connection();
   TStateForm form(33);
   form.list->SetChecked(32, true);
   EXPECT_THROW(SaveFormSettings(form, "Окно_Тест", project), std::runtime_error);
@@ -151,7 +147,8 @@ TEST_F(FormStateTest, CheckListOfMoreThan32ItemsIsRefusedNotMixed) {
 }
 
 TEST_F(FormStateTest, MissingTableReachesTheCaller) {
-  auto project = MakeProject(folder, "");
+  auto database = MakeProject("");
+  auto project = database->Connection();
   TStateForm form;
   EXPECT_THROW(LoadFormSettings(form, "Окно_Нет", project), db::TDbError);
   EXPECT_THROW(SaveFormSettings(form, "Окно_Нет", project), db::TDbError);

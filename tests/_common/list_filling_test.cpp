@@ -1,13 +1,12 @@
 #include "_common/list_filling.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QComboBox>
 
 #include "platform/db/query.h"
 #include "platform/ui/application.h"
-#include "support/temp_folder.h"
+#include "platform/db/db_fixture.h"
 
 namespace zemdesk {
 namespace {
@@ -15,16 +14,11 @@ namespace {
 class ListFillingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string file = folder / "Справочники.mdb";
-    sqlite3* raw = nullptr;
-    sqlite3_open(file.c_str(), &raw);
-    sqlite3_exec(raw,
-                 "CREATE TABLE dRegionsRF (ID INTEGER PRIMARY KEY, Content TEXT, Used BOOLEAN);"
-                 "INSERT INTO dRegionsRF VALUES (7, 'Кабардино-Балкария', 0), (3, 'Бурятия', -1), (5, 'Дагестан', -1),"
-                 " (9, 'Бурятия', -1);",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(raw);
-    connection = std::make_shared<db::TConnection>("Data Source=" + file);
+    connection = database.Connection();
+    connection->Execute(
+        "CREATE TABLE dRegionsRF (ID INTEGER PRIMARY KEY, Content TEXT, Used BOOLEAN);"
+        "INSERT INTO dRegionsRF VALUES (7, 'Кабардино-Балкария', 0), (3, 'Бурятия', -1), (5, 'Дагестан', -1),"
+        " (9, 'Бурятия', -1);");
   }
 
   QStringList Items() const {
@@ -36,7 +30,7 @@ class ListFillingTest : public ::testing::Test {
   struct TQtReady {
     TQtReady() { ui::EnsureApplication(); }
   } qtReady;  // before any widget of the fixture
-  zdtest::TTempFolder folder;
+  zdtest::TScratchDatabase database;
   std::shared_ptr<db::TConnection> connection;
   QComboBox combo;
 };
