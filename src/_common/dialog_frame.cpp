@@ -41,5 +41,12 @@ bool ShowModal(QDialog& form) { return ui::ExecModal(form) == QDialog::Accepted;
 
 void End() { ui::ActivateOwner(); }
 
+void RunQuietly(const std::function<void()>& step) noexcept {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+
 }  // namespace frame_detail
 }  // namespace zemdesk

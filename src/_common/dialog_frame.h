@@ -37,8 +37,13 @@ struct TFrameVariation {
   std::optional<int32_t> givenScale;  // the scale the export takes as an argument
   bool scale = true;
   bool createMapInfo = true;
+  bool wrapperFolderAsGiven = false;            // MI and the template get the folder unchanged
   std::optional<int32_t> conProviderKind = 1;  // none: the export touches no template
-  std::function<void()> beforeConProvider;     // an export's own step just before the template
+  // An export's own steps: before the settings are read, just before the template, and at the
+  // end of the final part (also after an error).
+  std::function<void()> beforeSettings;
+  std::function<void()> beforeConProvider;
+  std::function<void()> atEnd;
 };
 
 // The whole-number value of win_scale in percent; 100 when it is no whole number, and also
@@ -57,6 +62,8 @@ void Template(const std::string& appPath, int32_t kind);
 bool ShowModal(QDialog& form);
 // Step 10's last act: the owner window is active again.
 void End();
+// A step of the final part must not replace the error that is leaving the frame.
+void RunQuietly(const std::function<void()>& step) noexcept;
 
 template <typename TForm>
 concept HasMapInfo = requires(TForm& f) { f.MI.reset(); };
@@ -75,16 +82,19 @@ bool RunDialogFrame(const TDialogCall& call, const TFrameVariation& variation,
   std::unique_ptr<TForm> form;
   struct TFinalPart {
     std::unique_ptr<TForm>& form;
+    const std::function<void()>& atEnd;
     ~TFinalPart() {
       if (form) {
         if constexpr (frame_detail::HasMapInfo<TForm>) form->MI.reset();
         form.reset();
       }
       frame_detail::End();
+      if (atEnd) frame_detail::RunQuietly(atEnd);
     }
-  } finalPart{form};
+  } finalPart{form, variation.atEnd};
   form = std::make_unique<TForm>();
 
+  if (variation.beforeSettings) variation.beforeSettings();
   if (variation.settingsBeforeFolder && variation.readSettings) {
     frame_detail::FillSettings(call.folder, form->CfgBase);
   }
@@ -99,11 +109,13 @@ bool RunDialogFrame(const TDialogCall& call, const TFrameVariation& variation,
   if constexpr (frame_detail::HasMapInfo<TForm>) {
     if (variation.createMapInfo) {
       using TMI = typename decltype(form->MI)::element_type;
-      form->MI = std::make_unique<TMI>(call.automation, form->AppPath);
+      form->MI = std::make_unique<TMI>(call.automation, variation.wrapperFolderAsGiven ? call.folder : form->AppPath);
     }
   }
   if (variation.beforeConProvider) variation.beforeConProvider();
-  if (variation.conProviderKind) frame_detail::Template(form->AppPath, *variation.conProviderKind);
+  if (variation.conProviderKind) {
+    frame_detail::Template(variation.wrapperFolderAsGiven ? call.folder : form->AppPath, *variation.conProviderKind);
+  }
   if (prepare) prepare(*form);
   const bool ok = frame_detail::ShowModal(*form);
   if (ok && accepted) accepted(*form);

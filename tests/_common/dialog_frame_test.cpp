@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QPointer>
+#include <filesystem>
 #include <vector>
 
 #include "_common/result_buffers.h"
@@ -153,6 +154,29 @@ TEST_F(DialogFrameTest, VariationsSkipTheirSteps) {
   std::string lowered;
   RunDialogFrame<TTestForm>(call, givenScale, {}, [&](TTestForm& f) { lowered = f.AppPath; });
   EXPECT_EQ(lowered, folder.Path() + "мой\\");
+}
+
+TEST_F(DialogFrameTest, ExportsOwnStepsRunInPlaceAndTheLastOneAlsoAfterAnError) {
+  TFrameVariation logged;
+  logged.wrapperFolderAsGiven = true;
+  logged.beforeSettings = [] { Events().push_back("begin"); };
+  logged.beforeConProvider = [] { Events().push_back("before template"); };
+  logged.atEnd = [] { Events().push_back("end"); };
+  TDialogCall call = Call();
+  call.folder = folder.Path() + "X\\..\\";
+  answers.Next({}, true);
+  EXPECT_ANY_THROW(RunDialogFrame<TTestForm>(call, logged));  // "x\" does not exist under the folder
+  EXPECT_EQ(Events(), (std::vector<std::string>{"begin", "form freed", "end"}));
+  Events().clear();
+  std::filesystem::create_directory(folder / "мой");
+  zdtest::CopyProgramFile("Справочники.mdb", folder / "мой");
+  call.folder = folder.Path() + "Мой\\";
+  answers.Next({}, true);
+  std::string appPath;
+  RunDialogFrame<TTestForm>(call, logged, {}, [&](TTestForm& f) { appPath = f.AppPath; });
+  EXPECT_EQ(appPath, folder.Path() + "мой\\");
+  EXPECT_EQ(Events(), (std::vector<std::string>{"begin", "MI " + folder.Path() + "Мой\\", "before template",
+                                                "MI freed", "form freed", "end"}));
 }
 
 TEST_F(DialogFrameTest, TemplateStepEmptiesTheCommonBuffer) {
