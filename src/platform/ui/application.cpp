@@ -43,8 +43,9 @@ void SetOwnerWindow(uintptr_t handle) { Owner() = handle; }
 
 uintptr_t OwnerWindow() { return Owner(); }
 
-QWidget* OwnerWidget() {
-  const uintptr_t handle = Owner();
+QWidget* OwnerWidget() { return KnownWindow(Owner()); }
+
+QWidget* KnownWindow(uintptr_t handle) {
   if (handle == 0 || !QApplication::instance()) return nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w->internalWinId() != 0 && static_cast<uintptr_t>(w->internalWinId()) == handle) return w;
@@ -52,8 +53,10 @@ QWidget* OwnerWidget() {
   return nullptr;
 }
 
-void PlaceTopLevel(QWidget& window, bool modal) {
-  if (QWidget* owner = OwnerWidget(); owner && owner != &window) {
+void PlaceTopLevel(QWidget& window, bool modal) { PlaceTopLevel(window, modal, Owner()); }
+
+void PlaceTopLevel(QWidget& window, bool modal, uintptr_t ownerHandle) {
+  if (QWidget* owner = KnownWindow(ownerHandle); owner && owner != &window) {
     window.setParent(owner, window.windowFlags() | Qt::Window);
     return;
   }

@@ -30,13 +30,16 @@ bool IsOffscreen();
 void SetOwnerWindow(uintptr_t handle);
 uintptr_t OwnerWindow();
 
-// The owner as a window of this process, or null when the handle names none (a foreign
-// host window, or 0).
+// The owner (or the given handle) as a window of this process, or null when the handle names
+// none (a foreign host window, or 0).
 QWidget* OwnerWidget();
+QWidget* KnownWindow(uintptr_t handle);
 
 // Places a top-level window of the library: a child window of the owner when the owner is a
 // window of this process, otherwise centred on the screen (and application-modal when modal).
+// A box or dialog with an owner of its own passes that handle.
 void PlaceTopLevel(QWidget& window, bool modal);
+void PlaceTopLevel(QWidget& window, bool modal, uintptr_t owner);
 
 // Gives the owner window the focus back after a dialog of the library closes.
 void ActivateOwner();

@@ -39,6 +39,13 @@ TModalResult FromQt(int button) {
   }
 }
 
+QMessageBox::Icon IconOf(const std::string& caption) {
+  if (caption == "Ошибка") return QMessageBox::Critical;
+  if (caption == "Предупреждение") return QMessageBox::Warning;
+  if (caption == "Информация") return QMessageBox::Information;
+  return QMessageBox::NoIcon;
+}
+
 TModalResult ShowWithQt(const TMessageBoxCall& call) {
   try {
     EnsureApplication();
@@ -46,10 +53,9 @@ TModalResult ShowWithQt(const TMessageBoxCall& call) {
     return ShowOnStderr(call);
   }
   if (IsOffscreen()) return ShowOnStderr(call);
-  QMessageBox box(call.caption.find("Ошибка") == 0 ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  QString::fromStdString(call.caption), QString::fromStdString(call.text),
+  QMessageBox box(IconOf(call.caption), QString::fromStdString(call.caption), QString::fromStdString(call.text),
                   QtButtons(call.buttons));
-  PlaceTopLevel(box, true);
+  PlaceTopLevel(box, true, call.owner != 0 ? call.owner : OwnerWindow());
   return FromQt(box.exec());
 }
 
