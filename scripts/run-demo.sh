@@ -7,3 +7,5 @@ bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 build/gisdesk CreateLogEx 1 "Запуск gisdesk"
 build/gisdesk GetCfgBase
+build/gisdesk OpenStyle "Участки"
+build/gisdesk StrWidthK "Межевой план" "Times New Roman"

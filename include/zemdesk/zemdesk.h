@@ -46,4 +46,6 @@ typedef int32_t (*ZdMessageBoxHook)(void* context, uintptr_t owner, const char* 
                                     const char* caption, int32_t buttons);
 ZD_EXPORT void ZdSetMessageBoxHook(ZdMessageBoxHook hook, void* context);
 
+#include "zemdesk/dialogs.h"
+
 #endif
