@@ -26,7 +26,7 @@ void RegisterSubstitutes() {
 
 }  // namespace
 
-double TextWidthRatio(const std::string& text, const std::string& fontName) {
+double MeasureTextWidthRatio(const std::string& text, const std::string& fontName) {
   if (!ui::HasWindowPlatform()) return 0;
   ui::EnsureApplication();
   RegisterSubstitutes();
@@ -46,6 +46,6 @@ void SetLabelOrAbsent(QLabel& label, const std::string& text, bool absent) {
 
 ZD_EXPORT double StrWidthK(const char* text, const char* fontName) {
   return zemdesk::GuardExport<double>(0, [&] {
-    return zemdesk::TextWidthRatio(zemdesk::text::FromAnsiArg(text), zemdesk::text::FromAnsiArg(fontName));
+    return zemdesk::MeasureTextWidthRatio(zemdesk::text::FromAnsiArg(text), zemdesk::text::FromAnsiArg(fontName));
   });
 }

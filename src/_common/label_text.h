@@ -11,7 +11,7 @@ namespace zemdesk {
 // Width divided by height of the text in the named font at 10 points; 0 when it cannot be
 // measured. Fonts the scripts name that this system lacks are measured in metric-compatible
 // ones.
-double TextWidthRatio(const std::string& text, const std::string& fontName);
+double MeasureTextWidthRatio(const std::string& text, const std::string& fontName);
 
 // The label shows "отсутствует" when absent, else the text.
 void SetLabelOrAbsent(QLabel& label, const std::string& text, bool absent);

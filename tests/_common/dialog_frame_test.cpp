@@ -1,5 +1,7 @@
 #include "_common/dialog_frame.h"
 
+#include "_common/gis/map_info.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include "platform/ui/application.h"
 #include "support/dialogs.h"
 #include "support/message_boxes.h"
+#include "support/recording_gis.h"
 #include "support/temp_folder.h"
 
 namespace zemdesk {
@@ -99,6 +102,29 @@ TEST_F(DialogFrameTest, OkRunsEveryStepAndFreesWhatItMade) {
   EXPECT_EQ(Events(), (std::vector<std::string>{"MI " + folder.Path(), "MI freed", "form freed"}));
   EXPECT_TRUE(TTestForm::Live().isNull());
   EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A form of a real dialog export: its GIS wrapper is the library's own.
+class TGisForm : public QDialog {
+ public:
+  std::string AppPath;
+  TCfgBase CfgBase{};
+  int32_t WinScale = 0;
+  std::unique_ptr<TMapInfo> MI;
+};
+
+TEST_F(DialogFrameTest, TheCallsWrapperTalksToTheHandedInGisAndNeverClosesItsTables) {
+  zdtest::TRecordingGis gis;
+  TDialogCall call = Call();
+  call.automation = gis.Object();
+  answers.Next({}, true);
+  const bool ok = RunDialogFrame<TGisForm>(call, {}, {}, [&](TGisForm& form) {
+    ASSERT_TRUE(form.MI);
+    EXPECT_TRUE(form.MI->IsSuccess);
+    form.MI->Exec("Print %s", {form.MI->QuotedStr("Готово")});
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(gis.Statements(), (std::vector<std::string>{"Set ProgressBars Off", "Print \"Готово\""}));
 }
 
 TEST_F(DialogFrameTest, CancelAndCloseBoxGiveFalse) {

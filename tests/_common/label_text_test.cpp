@@ -34,7 +34,7 @@ TEST(StrWidthKTest, RatioGrowsWithTheTextAndFollowsTheFont) {
 
 TEST(StrWidthKTest, WindowsFontsAreMeasuredInMetricCompatibleOnes) {
   ui::EnsureApplication();
-  TextWidthRatio("x", "Arial");  // registers the substitutes
+  MeasureTextWidthRatio("x", "Arial");  // registers the substitutes
   QFont arial("Arial");
   EXPECT_EQ(QFontInfo(arial).family(), "Liberation Sans");
   QFont times("Times New Roman");

@@ -1,11 +1,27 @@
 #include "_common/gis/text_measure.h"
 
+#ifndef ZEMDESK_GIS_REGFEED
+#include <string>
+
+#include "_common/label_text.h"
+#endif
+
 namespace zemdesk {
 inline namespace ZEMDESK_GIS_BUILD {
 
 namespace {
-TTextWidthRatio installedMeasure = nullptr;
+
+#ifndef ZEMDESK_GIS_REGFEED
+// The library measures with its own window layer, as StrWidthK does for the scripts.
+double MeasureWithFontMetrics(std::string_view text, std::string_view fontName) {
+  return MeasureTextWidthRatio(std::string(text), std::string(fontName));
 }
+TTextWidthRatio installedMeasure = &MeasureWithFontMetrics;
+#else
+TTextWidthRatio installedMeasure = nullptr;
+#endif
+
+}  // namespace
 
 TTextWidthRatio SetTextWidthRatio(TTextWidthRatio measure) {
   const TTextWidthRatio previous = installedMeasure;

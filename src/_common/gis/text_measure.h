@@ -1,7 +1,7 @@
 // The width ratio of a text (its width over its height at size 10 in the named font) by which
-// CreateTextByFont sizes a text box. Measuring needs the UI layer's font metrics, which the
-// wrapper does not link; the UI layer installs its measure. Until then the ratio is 0 (a text
-// that cannot be measured).
+// CreateTextByFont sizes a text box. The library's build measures with the window layer's font
+// metrics, as StrWidthK does; regfeed's build links no window layer and measures nothing (0)
+// until a measure is installed.
 #pragma once
 
 #include <string_view>

@@ -257,6 +257,18 @@ TEST_F(Composites, CreateTextByFontSizesTheBoxFromTheFont) {
   SetTextWidthRatio(previous);
 }
 
+#ifndef ZEMDESK_GIS_REGFEED
+// The library's build needs nobody to install a measure: its font metrics size the box.
+TEST_F(Composites, CreateTextByFontMeasuresWithTheLibrarysFonts) {
+  EXPECT_GT(TextWidthRatio("Участок", "Arial"), 1.0);
+  gis.Answer("StyleAttr(fnt,3)", "10");
+  gis.Answer("StyleAttr(fnt,1)", "Arial");
+  mi->CreateTextByFont("R", "Участок", "fnt", 0, 0, 100, taLeft, taTop);
+  ASSERT_EQ(gis.Statements().size(), 1u);
+  EXPECT_EQ(gis.Statements()[0].find("(0,0)(0,"), std::string::npos) << gis.Statements()[0];
+}
+#endif
+
 TEST_F(Composites, ScaleWindowZoomsToTheLastRealLayerWithRows) {
   Tables({{"Участки", 1, true, 5}, {"Точки", 1, true, 0}});
   Layers(3, {"Участки", "Точки", "Косметический слой (1)"});
