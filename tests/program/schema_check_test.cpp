@@ -88,11 +88,13 @@ std::vector<TSqlText> SqlTexts(const std::filesystem::path& file) {
   return texts;
 }
 
-// Format arguments in value places become a number; a text whose table name is an argument is
-// checked where the name is known (by the tests of its caller).
+// Format arguments in value places become a number. Not checked here: a text whose table name is
+// an argument (checked where the name is known, by the tests of its caller) and the GIS's own
+// statements ("Select ... Into q NoSelect"), which go to the GIS, not to a database.
 bool Substitute(std::string& sql) {
   static const std::regex kTablePlace(R"((from|join|into|update)\s+\[?%)", std::regex::icase);
-  if (std::regex_search(sql, kTablePlace)) return false;
+  static const std::regex kGisSelect(R"(^\s*select\s[\s\S]*\sinto\s)", std::regex::icase);
+  if (std::regex_search(sql, kTablePlace) || std::regex_search(sql, kGisSelect)) return false;
   sql = std::regex_replace(sql, std::regex(R"(%(\d+:)?[-.\d]*[sdfgx])"), "0");
   return true;
 }
@@ -156,6 +158,8 @@ TEST(SchemaCheck, ScannerJoinsLiteralsAndTellsFragments) {
   EXPECT_EQ(texts[2].sql, "Delete From Documents Where ID = :ID");
   EXPECT_EQ(texts[4].sql, "Update T Set A = 1");
   std::string formatted = "Select Значение From %s Where Параметр = '%s'";
+  EXPECT_FALSE(Substitute(formatted));
+  formatted = "Select Номер_полигона From Участки_связи Where ID_участка = \"%s\" Into %s NoSelect";
   EXPECT_FALSE(Substitute(formatted));
   formatted = "Select * From Locations Where ID = %d And Region = '%0:s'";
   EXPECT_TRUE(Substitute(formatted));
