@@ -38,6 +38,23 @@ const TFieldDef& TField::Def() const { return dataset_->defs_[static_cast<size_t
 const TValue& TField::Value() const { return dataset_->CurrentValue(index_); }
 void TField::SetValue(TValue value) const { dataset_->SetFieldValue(index_, std::move(value)); }
 
+std::string TField::AsString() const {
+  const TValue& v = Value();
+  text::TDateTime date = 0;
+  if (DataType() == TColumnType::ctDateTime && v.IsText() && TryParseStoredDate(v.AsString(), date)) {
+    return DisplayDate(date);
+  }
+  return v.AsString();
+}
+
+void TField::SetAsString(std::string value) const {
+  if (DataType() != TColumnType::ctDateTime) return SetValue(TValue(std::move(value)));
+  text::TDateTime date = 0;
+  if (text::Trim(value).empty()) return SetValue(TValue());
+  if (TryParseDisplayDate(text::Trim(value), date)) return SetValue(TValue::FromDateTime(date));
+  SetValue(TValue(std::move(value)));
+}
+
 void TField::LoadFromFile(std::string_view path) const {
   const std::string bytes = fs::ReadFileBytes(path);
   SetValue(TValue(TBlob(bytes.begin(), bytes.end())));

@@ -52,7 +52,9 @@ class TField {
 
   const TValue& Value() const;
   bool IsNull() const { return Value().IsNull(); }
-  std::string AsString() const { return Value().AsString(); }
+  // A date field reads and writes its text as the platform showed dates ("dd.mm.yyyy"); copy
+  // values between fields with Value()/SetValue.
+  std::string AsString() const;
   int64_t AsInteger() const { return Value().AsInteger(); }
   double AsFloat() const { return Value().AsFloat(); }
   bool AsBoolean() const { return Value().AsBoolean(); }
@@ -61,7 +63,7 @@ class TField {
 
   // Throws TDbError unless the dataset is in Edit or Insert state.
   void SetValue(TValue value) const;
-  void SetAsString(std::string value) const { SetValue(TValue(std::move(value))); }
+  void SetAsString(std::string value) const;
   void SetAsInteger(int64_t value) const { SetValue(TValue(value)); }
   void SetAsFloat(double value) const { SetValue(TValue(value)); }
   void SetAsBoolean(bool value) const { SetValue(TValue(value)); }

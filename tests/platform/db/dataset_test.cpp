@@ -205,6 +205,27 @@ TEST(Editing, CountersAreNotReusedAfterDelete) {
   EXPECT_EQ(db.Connection()->LastInsertID(), 3);
 }
 
+TEST(DateFields, ReadAndTypedAsThePlatformShowedDates) {
+  zdtest::TScratchDatabase db("CREATE TABLE Documents (ID INTEGER PRIMARY KEY AUTOINCREMENT, DateDoc DATETIME, "
+                              "NameDoc VARCHAR(20));"
+                              "INSERT INTO Documents (DateDoc, NameDoc) VALUES ('2021-03-04', '2021-03-04');");
+  TTable table(db.Connection(), "Documents");
+  table.Open();
+  EXPECT_EQ(table.FieldByName("DateDoc").AsString(), "04.03.2021");
+  EXPECT_EQ(table.FieldByName("NameDoc").AsString(), "2021-03-04");  // text stays text
+  table.Edit();
+  table.FieldByName("DateDoc").SetAsString("29.02.2020 10:30");
+  table.Post();
+  TQuery q(db.Connection());
+  q.SetSQL("Select DateDoc From Documents Where DateDoc > #2020-02-28#");
+  q.Open();
+  EXPECT_EQ(q.Field(0).Value().AsString(), "2020-02-29 10:30:00");  // stored so that dates compare in order
+  table.Edit();
+  table.FieldByName("DateDoc").SetAsString("");
+  table.Post();
+  EXPECT_TRUE(table.FieldByName("DateDoc").IsNull());
+}
+
 TEST(Blobs, FileRoundTripThroughAField) {
   zdtest::TScratchDatabase db(kSchema);
   const std::string bytes("\x00\x01\xff\xfe" "PNG data\r\n", 14);
