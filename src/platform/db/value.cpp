@@ -70,24 +70,24 @@ bool ReadDateParts(std::string_view s, const char* format, int& a, int& b, int& 
   return true;
 }
 
-}  // namespace
-
-bool TryParseStoredDate(std::string_view stored, text::TDateTime& value) {
-  int y = 0, m = 0, d = 0;
+// A date in one of the two forms; `dayFirst` for the shown form (day, month, year).
+bool ParseDate(std::string_view s, const char* format, bool dayFirst, text::TDateTime& value) {
+  int a = 0, m = 0, c = 0;
   double seconds = 0;
-  if (!ReadDateParts(stored, "%4d-%2d-%2d%n", y, m, d, seconds)) return false;
-  if (!text::TryEncodeDate(y, m, d, value)) return false;
+  if (!ReadDateParts(s, format, a, m, c, seconds)) return false;
+  if (!text::TryEncodeDate(dayFirst ? c : a, m, dayFirst ? a : c, value)) return false;
   value += seconds / 86400.0;
   return true;
 }
 
+}  // namespace
+
+bool TryParseStoredDate(std::string_view stored, text::TDateTime& value) {
+  return ParseDate(stored, "%4d-%2d-%2d%n", false, value);
+}
+
 bool TryParseDisplayDate(std::string_view shown, text::TDateTime& value) {
-  int y = 0, m = 0, d = 0;
-  double seconds = 0;
-  if (!ReadDateParts(shown, "%2d.%2d.%4d%n", d, m, y, seconds)) return false;
-  if (!text::TryEncodeDate(y, m, d, value)) return false;
-  value += seconds / 86400.0;
-  return true;
+  return ParseDate(shown, "%2d.%2d.%4d%n", true, value);
 }
 
 std::string DisplayDate(text::TDateTime value) {
