@@ -92,12 +92,12 @@ void TDataSet::BindParams(sqlite3_stmt*) const {}
 
 std::string TDataSet::FilterClause() const {
   if (!filtered_ || text::Trim(filter_).empty()) return {};
-  return " WHERE (" + AccessToSqlite(filter_) + ")";
+  return " WHERE (" + FilterToSqlite(filter_) + ")";
 }
 
 std::string TDataSet::SortClause() const {
   if (text::Trim(sort_).empty()) return {};
-  return " ORDER BY " + AccessToSqlite(sort_);
+  return " ORDER BY " + SortToSqlite(sort_);
 }
 
 void TDataSet::ReadRows(const std::string& sql, std::vector<std::vector<TValue>>& rows,
@@ -264,6 +264,7 @@ bool TDataSet::Locate(std::string_view field, const TValue& value) {
 }
 
 void TDataSet::SetFilter(std::string filter) {
+  if (!text::Trim(filter).empty()) FilterToSqlite(filter);  // refused before it replaces the old one
   filter_ = std::move(filter);
   if (Active() && filtered_) Requery();
 }
@@ -278,6 +279,7 @@ void TDataSet::SetFiltered(bool filtered) {
 }
 
 void TDataSet::SetSort(std::string sort) {
+  if (!text::Trim(sort).empty()) SortToSqlite(sort);
   sort_ = std::move(sort);
   if (Active()) Requery();
 }

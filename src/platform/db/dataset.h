@@ -6,8 +6,8 @@
 //
 // Filter and sort texts are the platform's: "Видимый=True", "SRF='77' or SRF='50'",
 // "(Квартал = '...') and Номер Like '%5%'", "Nn, ID". They are expressions over the dataset's
-// fields and are evaluated by the database; build them from constants, or quote outside text
-// with QuotedStr.
+// fields and are evaluated by the database, kept to the platform's small grammar (see
+// FilterToSqlite); quote outside text in them with QuotedStr.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,5 @@
 #include "platform/db/dataset.h"
+#include "platform/db/dialect.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,24 @@ INSTANTIATE_TEST_SUITE_P(
                       TFilterCase{"(Квартал = '77:02:0303') and Kind = 4", "", "3"},
                       TFilterCase{"Квартал Like '%:01:%'", "ID DESC", "4|1"}, TFilterCase{"", "Nn, ID", "2|4|3|1"},
                       TFilterCase{"SRF='99'", "", ""}));
+
+TEST(DataSet, FilterAndSortOutsideTheGrammarAreRefused) {
+  zdtest::TScratchDatabase db(kSchema);
+  TTable table(db.Connection(), "Участки");
+  table.Open();
+  for (const char* filter : {"1=1) Union Select * From Documents --", "ID = (Select Max(ID) From Documents)",
+                             "SRF='77'; Delete From Участки", "Length(SRF) = 2", "(SRF = '77'", "ID = :ID"}) {
+    EXPECT_THROW(table.SetFilter(filter), TDbError) << filter;
+  }
+  EXPECT_EQ(table.RecordCount(), 4);
+  table.SetFilter("SRF In ('77', '63') And Not (КИ_Организация_Адрес Is Null)");
+  table.SetFiltered(true);
+  EXPECT_EQ(zdtest::JoinedColumn(table, "ID"), "2|4");
+  EXPECT_THROW(table.SetSort("ID; Drop Table Участки"), TDbError);
+  // A quoted outside text stays a value.
+  table.SetFilter("КИ_Организация_Адрес = " + zemdesk::db::QuotedStr("x' Or '1'='1"));
+  EXPECT_EQ(table.RecordCount(), 0);
+}
 
 TEST(DataSet, FieldsByNameIgnoreCyrillicCaseAndByPosition) {
   zdtest::TScratchDatabase db(kSchema);
