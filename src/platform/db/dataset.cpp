@@ -153,6 +153,7 @@ void TDataSet::Open() {
   state_ = TDataSetState::dsBrowse;
   row_ = 0;
   bof_ = true;
+  eof_ = rows_.empty();
 }
 
 void TDataSet::Close() {
@@ -163,25 +164,24 @@ void TDataSet::Close() {
   buffer_.clear();
   modified_.clear();
   row_ = 0;
-  bof_ = true;
+  bof_ = eof_ = true;
 }
 
 void TDataSet::Reload(bool keepPosition) {
-  const bool hadRow = !Eof();
+  const bool hadRow = !rows_.empty();
   const TValue key = hadRow && !KeyColumn().empty() ? RowKey(row_) : TValue();
   const size_t position = row_;
   ReadRows(SelectText(), rows_, &rowIds_);
   row_ = 0;
-  if (!keepPosition || !hadRow) return;
+  bof_ = true;
+  eof_ = rows_.empty();
+  if (!keepPosition || !hadRow || rows_.empty()) return;
   if (!key.IsNull()) {
     for (size_t i = 0; i < rows_.size(); ++i) {
-      if (SameValue(RowKey(i), key)) {
-        row_ = i;
-        return;
-      }
+      if (SameValue(RowKey(i), key)) return MoveTo(i);
     }
   }
-  row_ = std::min(position, rows_.empty() ? 0 : rows_.size() - 1);
+  MoveTo(std::min(position, rows_.size() - 1));
 }
 
 void TDataSet::Requery() {
@@ -206,47 +206,49 @@ void TDataSet::CheckBrowseMode() {
   if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) Post();
 }
 
+void TDataSet::MoveTo(size_t row) {
+  row_ = row;
+  bof_ = eof_ = false;
+}
+
 void TDataSet::First() {
   CheckBrowseMode();
   row_ = 0;
   bof_ = true;
+  eof_ = rows_.empty();
 }
 
 void TDataSet::Next() {
   CheckBrowseMode();
-  if (row_ < rows_.size()) ++row_;
-  bof_ = false;
+  if (row_ + 1 < rows_.size()) return MoveTo(row_ + 1);
+  eof_ = true;
 }
 
 void TDataSet::Prior() {
   CheckBrowseMode();
-  if (row_ == 0) {
-    bof_ = true;
-    return;
-  }
-  --row_;
-  bof_ = false;
+  if (row_ > 0) return MoveTo(row_ - 1);
+  bof_ = true;
 }
 
 void TDataSet::Last() {
   CheckBrowseMode();
   row_ = rows_.empty() ? 0 : rows_.size() - 1;
   bof_ = rows_.empty();
+  eof_ = true;
 }
 
 bool TDataSet::Eof() const {
   if (state_ == TDataSetState::dsInactive) return true;
   if (state_ == TDataSetState::dsInsert) return false;
-  return row_ >= rows_.size();
+  return eof_ || rows_.empty();
 }
 
-int TDataSet::RecNo() const { return Eof() ? 0 : static_cast<int>(row_) + 1; }
+int TDataSet::RecNo() const { return rows_.empty() ? 0 : static_cast<int>(row_) + 1; }
 
 void TDataSet::SetRecNo(int recNo) {
   CheckBrowseMode();
   if (recNo < 1 || recNo > RecordCount()) throw TDbError("Record number out of range");
-  row_ = static_cast<size_t>(recNo - 1);
-  bof_ = false;
+  MoveTo(static_cast<size_t>(recNo - 1));
 }
 
 bool TDataSet::Locate(std::string_view field, const TValue& value) {
@@ -255,8 +257,7 @@ bool TDataSet::Locate(std::string_view field, const TValue& value) {
   if (index < 0) throw TDbError("Field '" + std::string(field) + "' not found");
   for (size_t i = 0; i < rows_.size(); ++i) {
     if (SameValue(rows_[i][static_cast<size_t>(index)], value)) {
-      row_ = i;
-      bof_ = false;
+      MoveTo(i);
       return true;
     }
   }
@@ -296,19 +297,19 @@ int TDataSet::FieldIndex(std::string_view name) const {
 TField TDataSet::FieldByName(std::string_view name) const {
   const int index = FieldIndex(name);
   if (index < 0) throw TDbError("Field '" + std::string(name) + "' not found");
-  if (Eof()) throw TDbError("Dataset has no current record");
   return TField(*this, index);
 }
 
 TField TDataSet::Field(int index) const {
-  if (Eof() || index < 0 || index >= FieldCount()) throw TDbError("Field index out of range");
+  if (index < 0 || index >= FieldCount()) throw TDbError("Field index out of range");
   return TField(*this, index);
 }
 
 const TValue& TDataSet::CurrentValue(int index) const {
   const auto i = static_cast<size_t>(index);
+  static const TValue kNull;
   if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) return buffer_[i];
-  if (Eof()) throw TDbError("Dataset has no current record");
+  if (rows_.empty()) return kNull;
   return rows_[row_][i];
 }
 
@@ -367,7 +368,6 @@ void TDataSet::Edit() {
   if (!Active()) throw TDbError("Dataset is closed");
   if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) return;
   if (rows_.empty()) return Append();
-  if (Eof()) throw TDbError("Dataset has no current record");
   buffer_ = rows_[row_];
   modified_.assign(defs_.size(), false);
   state_ = TDataSetState::dsEdit;
@@ -419,7 +419,7 @@ void TDataSet::PostInsert() {
   }
   rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(insertAt_), std::move(row));
   if (HiddenRowId()) rowIds_.insert(rowIds_.begin() + static_cast<std::ptrdiff_t>(insertAt_), rowId);
-  row_ = insertAt_;
+  MoveTo(insertAt_);
 }
 
 void TDataSet::PostEdit() {
@@ -465,7 +465,7 @@ std::vector<TValue> TDataSet::ReadBack(const TValue& rowId) const {
 void TDataSet::Delete() {
   if (state_ == TDataSetState::dsInsert) return Cancel();
   Cancel();
-  if (Eof()) throw TDbError("Dataset has no current record");
+  if (rows_.empty()) throw TDbError("Cannot delete from an empty dataset");
   const std::string table = UpdateTable(), key = KeyColumn();
   if (key.empty()) throw TDbError("The row cannot be found again: table '" + table + "' has no key among the dataset's fields");
   if (BeforeDelete) BeforeDelete(*this);
@@ -474,7 +474,11 @@ void TDataSet::Delete() {
   s.Run();
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row_));
   if (HiddenRowId()) rowIds_.erase(rowIds_.begin() + static_cast<std::ptrdiff_t>(row_));
-  if (row_ >= rows_.size() && row_ > 0) --row_;
+  // Past the last row the cursor stands on the new last row, at Eof.
+  if (row_ >= rows_.size()) {
+    row_ = rows_.empty() ? 0 : rows_.size() - 1;
+    eof_ = true;
+  }
 }
 
 }  // namespace zemdesk::db

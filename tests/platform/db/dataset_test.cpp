@@ -120,6 +120,31 @@ TEST(DataSet, NavigatesLocatesAndReopensAtARow) {
   EXPECT_EQ(table.RecNo(), 2);
 }
 
+TEST(DataSet, EofStaysOnTheLastRowAndAnEmptyDatasetReadsNull) {
+  zdtest::TScratchDatabase db(kSchema);
+  TQuery q(db.Connection());
+  q.SetSQL("Select ID From Участки Order By ID");
+  q.Open();
+  q.Last();
+  q.Next();
+  EXPECT_TRUE(q.Eof());
+  EXPECT_EQ(q.FieldByName("ID").AsInteger(), 4);
+  q.SetSQL("Select ID, SRF From Участки Where ID < 0");
+  q.Open();
+  EXPECT_TRUE(q.Eof() && q.Bof());
+  EXPECT_EQ(q.RecNo(), 0);
+  EXPECT_TRUE(q.FieldByName("SRF").IsNull());
+  EXPECT_EQ(q.FieldByName("SRF").AsString(), "");
+  EXPECT_THROW(q.Delete(), TDbError);
+
+  TTable table(db.Connection(), "Участки");
+  table.Open();
+  table.Last();
+  table.Delete();  // deleting the last row leaves the new last row current, at Eof
+  EXPECT_TRUE(table.Eof());
+  EXPECT_EQ(table.FieldByName("ID").AsInteger(), 3);
+}
+
 TEST(DataSet, DeclaredTypesReachTheFields) {
   zdtest::TScratchDatabase db(kSchema);
   TTable table(db.Connection(), "Участки");
