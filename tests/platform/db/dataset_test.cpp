@@ -218,6 +218,25 @@ TEST(Editing, EditOnAnEmptyTableAppendsARow) {
   EXPECT_EQ(table.FieldByName("cbFormula").AsInteger(), 2);
 }
 
+TEST(Editing, QueryRowsAreFoundAgainByTheirTablesTextKey) {
+  zdtest::TScratchDatabase db(
+      "CREATE TABLE dRegionsRF (ID VARCHAR(2) PRIMARY KEY, Content VARCHAR(255), Used BOOLEAN DEFAULT 0, "
+      "Updated DATETIME);"
+      "INSERT INTO dRegionsRF (ID, Content, Updated) VALUES ('50', 'Московская область', '2023-01-01'), "
+      "('77', 'Москва', '2023-01-01');");
+  TQuery q(db.Connection());
+  q.SetSQL("Select ID, Content, Used, Updated From dRegionsRF Order By ID");
+  q.Open();
+  q.Locate("ID", "77");
+  q.Edit();
+  q.FieldByName("Used").SetAsBoolean(true);
+  q.FieldByName("Updated").Clear();
+  q.Post();
+  q.Requery();
+  EXPECT_EQ(zdtest::JoinedColumn(q, "Used"), "0|-1");
+  EXPECT_EQ(zdtest::JoinedColumn(q, "Updated"), "01.01.2023|");
+}
+
 TEST(Editing, DeletingFromAJoinedQueryDeletesFromTheNamedTable) {
   zdtest::TScratchDatabase db(kSchema);
   TQuery q(db.Connection());
