@@ -178,7 +178,7 @@ CREATE TABLE Clients (
 CREATE TABLE Титульный (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   SRF VARCHAR(2) COLLATE NOCASE,
-  Способ_образования TEXT COLLATE NOCASE,
+  Способ_образования INTEGER,
   Дата_подготовки DATETIME,
   Тип_договора VARCHAR(100) COLLATE NOCASE,
   Номер_договора VARCHAR(50) COLLATE NOCASE,
@@ -655,10 +655,22 @@ CREATE TABLE dOldNumbers_02 (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Content TEXT COLLATE NOCASE
 );
+-- Kinds of boundary plan: the title row's Способ_образования holds one of these numbers.
 CREATE TABLE dMethods (
-  ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
+  ID SMALLINT PRIMARY KEY,
   Content TEXT COLLATE NOCASE
 );
+INSERT INTO dMethods (ID, Content) VALUES
+  (1, 'Образование земельных участков'),
+  (2, 'Образование земельных участков путем раздела'),
+  (3, 'Образование земельных участков с изменением исходных'),
+  (4, 'Перераспределение земельных участков'),
+  (5, 'Образование земельных участков путем выдела'),
+  (6, 'Объединение земельных участков'),
+  (7, 'Перераспределение земельных участков и земель'),
+  (10, 'Образование частей земельного участка'),
+  (20, 'Уточнение местоположения границ земельного участка'),
+  (21, 'Уточнение местоположения границ единого землепользования');
 CREATE TABLE dGeopointOpred (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Content TEXT COLLATE NOCASE
@@ -681,17 +693,26 @@ CREATE TABLE dAllowedUse_04 (
   Nn INTEGER,
   Content TEXT COLLATE NOCASE
 );
+-- Kinds of the objects of a map-plan: the code is a number (0 to 255) and the group chooses the
+-- dialog page and the exchange writer. The kinds the documents treat apart are listed.
 CREATE TABLE dBoundaryTypes (
-  ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
-  Grp VARCHAR(12) COLLATE NOCASE,
+  ID SMALLINT PRIMARY KEY,
+  Grp SMALLINT,
   Content TEXT COLLATE NOCASE,
   Nn INTEGER
 );
+INSERT INTO dBoundaryTypes (ID, Grp, Content, Nn) VALUES
+  (4, 4, 'Граница населенного пункта', 1),
+  (5, 5, 'Береговая линия (граница водного объекта)', 2),
+  (17, 17, 'Проект межевания территории', 3),
+  (18, 18, 'Публичный сервитут', 4),
+  (20, 20, 'Земли, зарезервированные для государственных или муниципальных нужд', 5),
+  (22, 22, 'Сельскохозяйственные угодья', 6);
 CREATE TABLE dZones (
-  ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
-  BoundType VARCHAR(12) COLLATE NOCASE,
+  ID VARCHAR(20) COLLATE NOCASE PRIMARY KEY,
+  BoundType SMALLINT,
   Content TEXT COLLATE NOCASE,
-  Version VARCHAR(10) COLLATE NOCASE
+  Version SMALLINT
 );
 CREATE TABLE dPurposePublicEasement_01 (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
