@@ -100,56 +100,49 @@ std::string TDataSet::SortClause() const {
   return " ORDER BY " + SortToSqlite(sort_);
 }
 
-void TDataSet::ReadRows(const std::string& sql, std::vector<std::vector<TValue>>& rows,
-                        std::vector<TValue>* keys) const {
-  TStatement s(*connection_, sql);
-  BindParams(s.Handle());
+void TDataSet::ReadRows(TStatement& s) {
   const int skip = HiddenRowId() ? 1 : 0;
   const int columns = sqlite3_column_count(s.Handle());
-  if (keys) keys->clear();
-  rows.clear();
+  rows_.clear();
+  rowIds_.clear();
   while (s.Step()) {
     std::vector<TValue> row;
     row.reserve(static_cast<size_t>(columns - skip));
     for (int i = skip; i < columns; ++i) row.push_back(s.Column(i));
-    if (keys && skip) keys->push_back(s.Column(0));
-    rows.push_back(std::move(row));
+    if (skip) rowIds_.push_back(s.Column(0));
+    rows_.push_back(std::move(row));
+  }
+}
+
+void TDataSet::ReadFieldDefs(const TStatement& s) {
+  const int skip = HiddenRowId() ? 1 : 0;
+  const int columns = sqlite3_column_count(s.Handle());
+  for (int i = skip; i < columns; ++i) {
+    TFieldDef def;
+    def.name = sqlite3_column_name(s.Handle(), i);
+    const char* table = sqlite3_column_table_name(s.Handle(), i);
+    const char* column = sqlite3_column_origin_name(s.Handle(), i);
+    if (table && column) {
+      const TColumnInfo info = ColumnOf(*connection_, table, column);
+      def.table = table;
+      def.column = column;
+      def.type = info.type;
+      def.size = info.size;
+      def.key = info.primaryKey;
+    } else if (const char* declared = sqlite3_column_decltype(s.Handle(), i)) {
+      def.type = ColumnTypeOf(declared, &def.size);
+    }
+    defs_.push_back(std::move(def));
   }
 }
 
 void TDataSet::Open() {
   Close();
   RequireConnection();
-  const std::string sql = SelectText();
-  {
-    TStatement s(*connection_, sql);
-    const int skip = HiddenRowId() ? 1 : 0;
-    const int columns = sqlite3_column_count(s.Handle());
-    for (int i = skip; i < columns; ++i) {
-      TFieldDef def;
-      def.name = sqlite3_column_name(s.Handle(), i);
-      const char* table = sqlite3_column_table_name(s.Handle(), i);
-      const char* column = sqlite3_column_origin_name(s.Handle(), i);
-      if (table && column) {
-        def.table = table;
-        def.column = column;
-        const char* declared = nullptr;
-        int primary = 0;
-        sqlite3_table_column_metadata(connection_->Handle(), nullptr, table, column, &declared, nullptr, nullptr,
-                                      &primary, nullptr);
-        def.type = ColumnTypeOf(declared ? declared : "", &def.size);
-        int autoinc = 0;
-        sqlite3_table_column_metadata(connection_->Handle(), nullptr, table, column, nullptr, nullptr, nullptr,
-                                      nullptr, &autoinc);
-        if (autoinc) def.type = TColumnType::ctCounter;
-        def.key = primary != 0;
-      } else if (const char* declared = sqlite3_column_decltype(s.Handle(), i)) {
-        def.type = ColumnTypeOf(declared, &def.size);
-      }
-      defs_.push_back(std::move(def));
-    }
-  }
-  ReadRows(sql, rows_, &rowIds_);
+  TStatement s(*connection_, SelectText());
+  BindParams(s.Handle());
+  ReadFieldDefs(s);
+  ReadRows(s);
   state_ = TDataSetState::dsBrowse;
   row_ = 0;
   bof_ = true;
@@ -171,7 +164,9 @@ void TDataSet::Reload(bool keepPosition) {
   const bool hadRow = !rows_.empty();
   const TValue key = hadRow && !KeyColumn().empty() ? RowKey(row_) : TValue();
   const size_t position = row_;
-  ReadRows(SelectText(), rows_, &rowIds_);
+  TStatement s(*connection_, SelectText());
+  BindParams(s.Handle());
+  ReadRows(s);
   row_ = 0;
   bof_ = true;
   eof_ = rows_.empty();
