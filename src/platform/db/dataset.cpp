@@ -408,10 +408,7 @@ void TDataSet::PostInsert() {
   s.Run();
   lastInsertId_ = connection_->LastInsertID();
   const TValue rowId(lastInsertId_);
-  std::vector<TValue> row = ReadBack(rowId);
-  for (size_t i = 0; i < row.size(); ++i) {
-    if (!text::SameText(defs_[i].table, table)) row[i] = buffer_[i];
-  }
+  std::vector<TValue> row = ReadBack(kRowId, rowId);
   rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(insertAt_), std::move(row));
   if (HiddenRowId()) rowIds_.insert(rowIds_.begin() + static_cast<std::ptrdiff_t>(insertAt_), rowId);
   MoveTo(insertAt_);
@@ -434,14 +431,25 @@ void TDataSet::PostEdit() {
     s.Bind(static_cast<int>(params.size()) + 1, RowKey(row_));
     s.Run();
   }
-  rows_[row_] = buffer_;
+  rows_[row_] = ReadBack(key, NewRowKey());
 }
 
-// The row's columns of the update table as stored (defaults and counter included); columns of
-// other tables keep what the dataset holds.
-std::vector<TValue> TDataSet::ReadBack(const TValue& rowId) const {
+// The key of the row being edited once it is posted: a key field given a new value moves it.
+TValue TDataSet::NewRowKey() const {
+  const std::string table = UpdateTable(), key = KeyColumn();
+  for (size_t i = 0; i < defs_.size(); ++i) {
+    if (modified_[i] && text::SameText(defs_[i].table, table) && text::SameText(defs_[i].column, key)) {
+      return buffer_[i];
+    }
+  }
+  return RowKey(row_);
+}
+
+// The row as stored now: the update table's columns read back by the key (defaults, counters and
+// the column types' conversions included), the other columns as the dataset holds them.
+std::vector<TValue> TDataSet::ReadBack(const std::string& keyColumn, const TValue& key) const {
   const std::string table = UpdateTable();
-  std::vector<TValue> row(defs_.size());
+  std::vector<TValue> row = buffer_;
   std::string columns;
   std::vector<size_t> indexes;
   for (size_t i = 0; i < defs_.size(); ++i) {
@@ -450,8 +458,9 @@ std::vector<TValue> TDataSet::ReadBack(const TValue& rowId) const {
     indexes.push_back(i);
   }
   if (columns.empty()) return row;
-  TStatement s(*connection_, "SELECT " + columns + " FROM " + Bracketed(table) + " WHERE rowid = ?");
-  s.Bind(1, rowId);
+  TStatement s(*connection_,
+               "SELECT " + columns + " FROM " + Bracketed(table) + " WHERE " + Bracketed(keyColumn) + " = ?");
+  s.Bind(1, key);
   if (!s.Step()) return row;
   for (size_t k = 0; k < indexes.size(); ++k) row[indexes[k]] = s.Column(static_cast<int>(k));
   return row;

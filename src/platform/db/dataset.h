@@ -178,7 +178,8 @@ class TDataSet {
   TValue RowKey(size_t row) const;
   void PostInsert();
   void PostEdit();
-  std::vector<TValue> ReadBack(const TValue& key) const;
+  TValue NewRowKey() const;
+  std::vector<TValue> ReadBack(const std::string& keyColumn, const TValue& key) const;
   void Reload(bool keepPosition);
 
   std::shared_ptr<TConnection> connection_;
