@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "support/http_server.h"
+#include "support/tls_server.h"
 
 namespace {
 
@@ -84,6 +85,18 @@ TEST(HttpClient, ReportsAnErrorStatus) {
     EXPECT_EQ(e.Status(), 503);
   }
   EXPECT_EQ(http.ResponseCode(), 503);
+}
+
+TEST(HttpClient, RefusesAPeerWhoseCertificateNoAuthorityVouchesFor) {
+  zdtest::TLocalTlsServer server;
+  THttpClient http;
+  try {
+    http.Get("https://127.0.0.1:" + std::to_string(server.Port()) + "/");
+    FAIL() << "no error";
+  } catch (const THttpError& e) {
+    EXPECT_NE(std::string(e.what()).find("certificate"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(server.HandshakeCompleted());
 }
 
 TEST(HttpClient, RefusesAPlainServerSpokenToOverTls) {
