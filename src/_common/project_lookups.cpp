@@ -136,7 +136,7 @@ std::string ParcelLocationText(const TDbConnection& con, const TDbConnection& sp
 TDocumentRequisites DocumentRequisites(const TDbConnection& con, const TDbConnection& spr,
                                        std::string_view documentId) {
   TRowQuery r(con,
-              "Select ID, Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan, [Desc], AppliedFile, "
+              "Select ID, Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan, Desc, AppliedFile, "
               "AppliedFile_Type From Documents Where ID = :ID",
               {{"ID", documentId}});
   TDocumentRequisites d;
@@ -208,7 +208,7 @@ std::string ParcelNoteText(const TDbConnection& con, std::string_view quarter, s
 
 std::string SingleUseNumber(const TDbConnection& con, std::string_view quarter, std::string_view number) {
   TRowQuery r(con,
-              "Select Номер_ЕЗ From Информация_о_участках Where Length(Номер_ЕЗ) > 0 and Квартал=:Квартал and "
+              "Select Номер_ЕЗ From Информация_о_участках Where Len(Номер_ЕЗ) > 0 and Квартал=:Квартал and "
               "Номер_участка=:Номер_участка Group By Номер_ЕЗ",
               {{"Квартал", quarter}, {"Номер_участка", number}});
   return r.Found() ? r.Text("Номер_ЕЗ") : std::string();

@@ -1,7 +1,6 @@
 #include "_common/project_lookups.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "platform/db/connection.h"
 #include "support/temp_folder.h"
@@ -13,12 +12,7 @@ using namespace zemdesk;
 std::shared_ptr<db::TConnection> MakeDatabase(const std::string& path, const std::string& sql) {
   zdtest::WriteAll(path, "");
   auto con = std::make_shared<db::TConnection>("Data Source=" + path);
-  char* error = nullptr;
-  if (sqlite3_exec(con->Handle(), sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string text = error ? error : "?";
-    sqlite3_free(error);
-    throw std::runtime_error(text);
-  }
+  con->Execute(sql);
   return con;
 }
 
