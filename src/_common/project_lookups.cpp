@@ -173,10 +173,15 @@ std::string CategoryText(const TDbConnection& con, std::string_view categoryId, 
   }
   if (natural.empty()) return result;
 
-  TRowQuery n(con, "Select ID, ForestUse, ProtectiveForest  From Natural_Objects Where ID = :ID", {{"ID", natural}});
+  // The forest editor keeps the protective category in Type_ProtectiveForest; ProtectiveForest
+  // is read for rows written before it.
+  TRowQuery n(con, "Select ID, ForestUse, ProtectiveForest, Type_ProtectiveForest From Natural_Objects Where ID = :ID",
+              {{"ID", natural}});
   if (!n.Found()) return result;
-  for (const auto& [column, list] : {std::pair{"ForestUse", "dForestUse"}, {"ProtectiveForest", "dForestCategory"}}) {
-    const std::string text = LookupByCode(con, list, "ID", n.Text(column), "Content");
+  std::string protective = n.Text("Type_ProtectiveForest");
+  if (protective.empty()) protective = n.Text("ProtectiveForest");
+  for (const auto& [code, list] : {std::pair{n.Text("ForestUse"), "dForestUse"}, {protective, "dForestCategory"}}) {
+    const std::string text = LookupByCode(con, list, "ID", code, "Content");
     if (!text.empty()) result += "," + text;
   }
   return result;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/db/connection.h"
 #include "support/temp_folder.h"
 
@@ -9,24 +11,27 @@ namespace {
 
 using namespace zemdesk;
 
-std::shared_ptr<db::TConnection> MakeDatabase(const std::string& path, const std::string& sql) {
-  zdtest::WriteAll(path, "");
-  auto con = std::make_shared<db::TConnection>("Data Source=" + path);
+// A copy of a database of the program folder with the test's rows put in.
+std::shared_ptr<db::TConnection> CopyWithRows(const zdtest::TTempFolder& folder, const std::string& programFile,
+                                              const std::string& name, const std::string& sql) {
+  zdtest::CopyProgramFile(programFile, folder.Path());
+  std::filesystem::rename(folder / programFile, folder / name);
+  auto con = std::make_shared<db::TConnection>("Data Source=" + folder / name);
   con->Execute(sql);
   return con;
 }
 
-// The fixture project database and a reference-book database with the two books read there.
+// The project template with the fixture's parcels and the reference books with the two code
+// lists read there.
 class ProjectLookups : public ::testing::Test {
  protected:
   void SetUp() override {
-    con_ = MakeDatabase(folder_ / "Проект.mdb",
+    con_ = CopyWithRows(folder_, "Проект_шаблон.mdb", "Проект.mdb",
                         zdtest::ReadAll(std::string(ZEMDESK_SOURCE_DIR) + "/tests/fixtures/project_lookups.sql"));
-    spr_ = MakeDatabase(folder_ / "Справочники.mdb",
-                        "CREATE TABLE dRegionSRF (ID TEXT, Content TEXT);"
-                        "INSERT INTO dRegionSRF VALUES ('50', 'Московская область');"
-                        "CREATE TABLE dAllDocuments (ID TEXT, Content TEXT);"
-                        "INSERT INTO dAllDocuments VALUES ('558203000000', 'Выписка из ЕГРН');");
+    spr_ = CopyWithRows(folder_, "Справочники.mdb", "Справочники.mdb",
+                        "DELETE FROM dRegionsRF; INSERT INTO dRegionsRF (ID, Content) VALUES ('50', 'Московская область');"
+                        "DELETE FROM dAllDocuments;"
+                        "INSERT INTO dAllDocuments (ID, Content) VALUES ('558203000000', 'Выписка из ЕГРН');");
   }
 
   zdtest::TTempFolder folder_;
@@ -107,6 +112,7 @@ TEST_F(ProjectLookups, CategoryTextJoinsTheForestCodesWithoutBlanks) {
   } cases[] = {
       {"", ":ЗУ1", "Земли сельскохозяйственного назначения"},
       {"", "15", "Земли лесного фонда,Защитные леса,Ценные леса"},
+      {"", "18", "Земли лесного фонда,Защитные леса,Запретные полосы"},  // kept in the older column
       {"", "16", "Земли лесного фонда,Защитные леса"},  // its protective category is no code of the list
       {"2", "15", "Земли лесного фонда"},                  // a given category stands alone
       {"", "17", ""},
