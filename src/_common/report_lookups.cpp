@@ -64,15 +64,24 @@ void JoinStretchOverClosingNode(std::vector<TStretch>& stretches) {
 }
 
 // The stretches along polygon k of the neighbour in `neighbour`, found by the border points
-// of "q_pnt" that lie on its nodes.
+// of "q_pnt" that lie on its nodes. The walk ends on the ring's closing node, the first node
+// again, whether or not the GIS lists it twice, so that a stretch over it is not cut in two.
 std::vector<TStretch> PolygonStretches(TMapInfo& MI, const std::string& neighbour, int32_t k) {
   std::vector<TStretch> stretches;
   const int32_t nodes = MI.ObjectInfo(neighbour, 21 + k).AsInteger;
+  if (nodes <= 0) return stretches;
+  const double firstX = MI.ObjectNodeX(neighbour, k, 1);
+  const double firstY = MI.ObjectNodeY(neighbour, k, 1);
+  const bool listsClosingNode =
+      nodes > 1 && MI.ObjectNodeX(neighbour, k, nodes) == firstX && MI.ObjectNodeY(neighbour, k, nodes) == firstY;
+  const int32_t steps = listsClosingNode ? nodes : nodes + 1;
+
   bool previousFound = false;
   double px = 0, py = 0;
-  for (int32_t node = 1; node <= nodes; ++node) {
-    const double x = MI.ObjectNodeX(neighbour, k, node);
-    const double y = MI.ObjectNodeY(neighbour, k, node);
+  for (int32_t step = 1; step <= steps; ++step) {
+    const int32_t node = step > nodes ? 1 : step;
+    const double x = node == 1 ? firstX : MI.ObjectNodeX(neighbour, k, node);
+    const double y = node == 1 ? firstY : MI.ObjectNodeY(neighbour, k, node);
     MI.Exec("Select * From %s Where obj Intersects Buffer(CreatePoint(%f,%f), 6, 0.01, \"m\") Into %s noSelect",
             {"q_pnt", x, y, "q_tmp"});
     TQueryTable tmp(MI, "q_tmp");
@@ -196,7 +205,9 @@ void AdjacentBordersText(TMapInfo& MI, std::string_view quarter, std::string_vie
 
   std::string pointText, lengthText;
   MI.Fetch(contours.Name(), fdFirst);
-  const std::string status = MI.Eval("%s.Статус_участка", {contours.Name()}).AsString;
+  // A parcel without contours leaves the texts alone instead of reading past the end.
+  const std::string status =
+      MI.EOT(contours.Name()) ? std::string() : MI.Eval("%s.Статус_участка", {contours.Name()}).AsString;
   while (!MI.EOT(contours.Name()) && MI.Eval("%s.Статус_участка", {contours.Name()}).AsString == status) {
     MI.Exec("%s = ConvertToPline(%s.Obj)", {border.Name(), contours.Name()});
     for (MI.Fetch(other, fdFirst); !MI.EOT(other); MI.Fetch(other, fdNext)) {
@@ -264,6 +275,9 @@ std::string PointFieldById(TMapInfo& MI, std::string_view pointId, std::string_v
   MI.Exec("Select * From %s Where ID_точки = %s Into q_get_pnt NoSelect",
           {kPointsTable, TMapInfo::QuotedStr(pointId)});
   TQueryTable found(MI, "q_get_pnt");
+  // An identifier without a point gives an empty name, not a read past the end.
+  if (found.RowCount() == 0) return {};
+  MI.Fetch(found.Name(), fdFirst);
   return MI.Eval("q_get_pnt.%s", {column}).AsString;
 }
 
