@@ -38,4 +38,32 @@ std::string SheetParcelValue(std::string_view parcelNumber) { return QuoteMI(par
 
 std::string SheetScaleValue(double scale) { return text::FloatToGeneral(scale, 15); }
 
+void WriteSheetFrame(TMapInfo& MI, std::string_view table, const TSheetFrame& frame, int32_t rowId) {
+  const std::string rect = MI.Dim("Object");
+  MI.CreateRect(iiVariable, rect, frame.rect.minX, frame.rect.minY, frame.rect.maxX, frame.rect.maxY,
+                kSheetFrameStyle);
+  const TTextList fields{std::string(kSheetNumberColumn), std::string(kSheetParcelColumn),
+                         std::string(kSheetScaleColumn), "obj"};
+  const TTextList values{SheetNumberValue(frame.number), SheetParcelValue(frame.parcel), SheetScaleValue(frame.scale),
+                         rect};
+  if (rowId > 0) {
+    MI.Update(table, fields, values, rowId);
+  } else {
+    MI.Insert(table, fields, values);
+  }
+  MI.UnDim(rect);
+}
+
+TSheetFrame ReadSheetFrame(TMapInfo& MI, std::string_view table) {
+  auto column = [&](std::string_view name) { return MI.Eval("%s.%s", {table, name}); };
+  const std::string obj = std::string(table) + ".obj";
+  auto bound = [&](int32_t code) { return static_cast<double>(MI.ObjectGeography(obj, code).AsFloat); };
+  TSheetFrame frame;
+  frame.number = column(kSheetNumberColumn).AsInteger;
+  frame.parcel = column(kSheetParcelColumn).AsString;
+  frame.scale = static_cast<double>(column(kSheetScaleColumn).AsFloat);
+  frame.rect = {bound(1), bound(2), bound(3), bound(4)};
+  return frame;
+}
+
 }  // namespace zemdesk::reports

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "_common/gis/map_info.h"
+
 namespace zemdesk::reports {
 
 enum class TSheetScheme {
@@ -63,5 +65,20 @@ TPaperSize FramePaperSize(const TSheetRect& frame, double scale);
 std::string SheetNumberValue(int number);
 std::string SheetParcelValue(std::string_view parcelNumber);
 std::string SheetScaleValue(double scale);
+
+// One frame row.
+struct TSheetFrame {
+  int number = 0;
+  std::string parcel;  // `Номер_участка` of the parcel the frame was made for, or empty
+  double scale = 0;
+  TSheetRect rect;
+};
+
+// Writes the frame with the frame style: a new row of the sheet table, or the row `rowId` when
+// it is above 0. Coordinates are in the session's coordinate system (the caller sets it to the
+// sheet table's).
+void WriteSheetFrame(TMapInfo& MI, std::string_view table, const TSheetFrame& frame, int32_t rowId = 0);
+// The frame of the table's current row.
+TSheetFrame ReadSheetFrame(TMapInfo& MI, std::string_view table);
 
 }  // namespace zemdesk::reports

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/automation.h"
+#include "engine/engine.h"
+#include "support/message_boxes.h"
+
 namespace {
 
 using namespace zemdesk::reports;
@@ -54,6 +58,60 @@ TEST(SheetTables, WritesRowValuesAsTheGisReadsThem) {
   EXPECT_EQ(SheetScaleValue(5), "5");
   EXPECT_EQ(SheetScaleValue(12.75), "12.75");
   EXPECT_EQ(SheetScaleValue(0.1 + 0.2), "0.3");
+}
+
+// A sheet table of the embedded GIS, written and read back through the wrapper.
+class SheetFrames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.Do("Create Table Участки_листы (Номер_листа SmallInt, ID_участка Char(40), Масштаб Float)");
+    engine.Do("Create Map For Участки_листы CoordSys NonEarth Units \"m\" Bounds (0, 0) (2000000, 2000000)");
+    MI->SetCoordSys("Table", "Участки_листы");
+  }
+
+  gis::TEngine engine;
+  gis::TAutomation automation{engine};
+  std::unique_ptr<zemdesk::TMapInfo> MI = std::make_unique<zemdesk::TMapInfo>(&automation, "/program/");
+  zdtest::TMessageBoxRecorder boxes;
+};
+
+TEST_F(SheetFrames, AFrameWrittenAtScale5IsA90By135MetreRectangle) {
+  WriteSheetFrame(*MI, "Участки_листы", {3, ":ЗУ\"1", 5, FrameRect(412000, 1234000, {18, 27}, 5)});
+
+  EXPECT_EQ(engine.Eval("TableInfo(Участки_листы, 8)"), "1");
+  MI->Fetch("Участки_листы", zemdesk::fdFirst);
+  EXPECT_EQ(engine.Eval("Участки_листы.Масштаб"), "5");
+  EXPECT_EQ(engine.Eval("ObjectInfo(Участки_листы.obj, 1)"), "8");  // a rectangle
+  EXPECT_EQ(engine.Eval("ObjectInfo(Участки_листы.obj, 2)"), "Pen (1,2,12632256)");
+  EXPECT_EQ(engine.Eval("ObjectInfo(Участки_листы.obj, 3)"), "Brush (17,16053492)");
+  EXPECT_EQ(engine.Eval("ObjectGeography(Участки_листы.obj, 3) - ObjectGeography(Участки_листы.obj, 1)"), "90");
+  EXPECT_EQ(engine.Eval("ObjectGeography(Участки_листы.obj, 4) - ObjectGeography(Участки_листы.obj, 2)"), "135");
+
+  const TSheetFrame frame = ReadSheetFrame(*MI, "Участки_листы");
+  EXPECT_EQ(frame.number, 3);
+  EXPECT_EQ(frame.parcel, ":ЗУ\"1");
+  EXPECT_DOUBLE_EQ(frame.scale, 5);
+  const TPaperSize paper = FramePaperSize(frame.rect, frame.scale);
+  EXPECT_DOUBLE_EQ(paper.width, 18.0);
+  EXPECT_DOUBLE_EQ(paper.height, 27.0);
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(SheetFrames, ReconfiguringRewritesTheRowInPlace) {
+  WriteSheetFrame(*MI, "Участки_листы", {1, "", 5, FrameRect(1000, 1000, {18, 17}, 5)});
+  WriteSheetFrame(*MI, "Участки_листы", {2, "", 5, FrameRect(2000, 2000, {18, 17}, 5)});
+  WriteSheetFrame(*MI, "Участки_листы", {7, "15", 12.5, FrameRect(3000, 3000, {29.7, 21}, 12.5)}, 2);
+
+  EXPECT_EQ(engine.Eval("TableInfo(Участки_листы, 8)"), "2");
+  MI->Fetch("Участки_листы", zemdesk::fdRec, 2);
+  const TSheetFrame frame = ReadSheetFrame(*MI, "Участки_листы");
+  EXPECT_EQ(frame.number, 7);
+  EXPECT_EQ(frame.parcel, "15");
+  EXPECT_DOUBLE_EQ(frame.scale, 12.5);
+  const TPaperSize paper = FramePaperSize(frame.rect, frame.scale);
+  EXPECT_NEAR(paper.width, 29.7, 1e-9);
+  EXPECT_NEAR(paper.height, 21.0, 1e-9);
+  EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 }  // namespace
