@@ -144,7 +144,7 @@ double ParcelsArea(TMapInfo& MI, std::string_view table, std::string_view condit
       total += RowArea(MI, sq.Name());
     }
   } catch (const std::exception& e) {
-    ui::MessageBox({0, e.what(), "Ошибка", ui::TMsgButtons::mbOK});
+    ui::ShowError(e.what());
     return total;
   }
   if (wholeMetres) return total >= 1 ? MI.RoundMI(total, "1") : 1;

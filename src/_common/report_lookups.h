@@ -14,6 +14,7 @@ namespace zemdesk {
 
 // The formula kind is the user's choice per document: 0 is 3.5*Mt*√P; 1 and 2 take the parcel's
 // elongation K into account, 2 with a factor 2.
+
 // ΔP for Mt (metres), P (square metres) and K; any kind other than 1 and 2 counts as 0. Exact:
 // rounded to centimetres; otherwise to whole metres, and never below 1 when above 0.
 double AreaAccuracy(TMapInfo& MI, uint8_t kind, double Mt, double P, double K, bool exact);
