@@ -21,10 +21,7 @@ CREATE TABLE Documents (
   AppliedFile_Name VARCHAR(255) COLLATE NOCASE,
   AppliedFile_Size DOUBLE,
   AppliedFile_Sign BLOB,
-  Insert_Date DATETIME,
-  Scale VARCHAR(20) COLLATE NOCASE,
-  Date_Create DATETIME,
-  Date_Update DATETIME
+  Insert_Date DATETIME
 );
 CREATE TABLE Basic_Documents (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -1,6 +1,13 @@
 -- The project template "Проект_шаблон.mdb": copied as "Проект.mdb" into every new project folder.
 -- Each document dialog keeps its title row, its lists and its window state here.
 
+-- The release version of the layout (the largest value counts), compared by the migration.
+CREATE TABLE Параметры (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  Версия VARCHAR(20) COLLATE NOCASE
+);
+INSERT INTO Параметры (Версия) VALUES ('1');
+
 -- Documents, addresses and the parcel descriptions that refer to them.
 CREATE TABLE Locations (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -293,6 +300,7 @@ CREATE TABLE Титульный_картаплан (
   КИ_ИНН VARCHAR(12) COLLATE NOCASE,
   КИ_СРО VARCHAR(255) COLLATE NOCASE,
   КИ_Организация VARCHAR(255) COLLATE NOCASE,
+  КИ_Организация_ОГРН VARCHAR(15) COLLATE NOCASE,
   КИ_Номер_регистрации VARCHAR(50) COLLATE NOCASE,
   КИ_Дата_регистрации DATETIME,
   КИ_СНИЛС VARCHAR(14) COLLATE NOCASE,
@@ -349,38 +357,39 @@ CREATE TABLE Заказчики_картаплан (
   ФЛ_Имя VARCHAR(100) COLLATE NOCASE,
   ФЛ_Отчество VARCHAR(100) COLLATE NOCASE,
   ФЛ_СНИЛС VARCHAR(14) COLLATE NOCASE,
-  ФЛ_ИНН VARCHAR(12) COLLATE NOCASE,
+  ФЛ_дата_рождения DATETIME,
+  ФЛ_место_рождения VARCHAR(255) COLLATE NOCASE,
   ФЛ_Тип_Документа VARCHAR(12) COLLATE NOCASE,
   ФЛ_Серия VARCHAR(45) COLLATE NOCASE,
   ФЛ_Номер VARCHAR(45) COLLATE NOCASE,
   ФЛ_Дата_выдачи DATETIME,
   ФЛ_Автор VARCHAR(255) COLLATE NOCASE,
-  ФЛ_Адрес VARCHAR(255) COLLATE NOCASE,
-  ФЛ_Страна VARCHAR(100) COLLATE NOCASE,
+  ФЛ_Код_подразделения VARCHAR(7) COLLATE NOCASE,
+  ФЛ_email VARCHAR(100) COLLATE NOCASE,
+  ФЛ_конт_адрес VARCHAR(255) COLLATE NOCASE,
   Орг_Наименование VARCHAR(255) COLLATE NOCASE,
-  Орг_ОГРН VARCHAR(15) COLLATE NOCASE,
-  Орг_ИНН VARCHAR(12) COLLATE NOCASE,
   Орг_Страна VARCHAR(100) COLLATE NOCASE,
-  Орг_Рег_номер VARCHAR(50) COLLATE NOCASE,
-  Орг_Дата_регистрации DATETIME,
-  Орг_Телефон VARCHAR(50) COLLATE NOCASE,
-  Орг_Адрес VARCHAR(255) COLLATE NOCASE,
-  Орг_EMail VARCHAR(100) COLLATE NOCASE,
-  Орг_Тип VARCHAR(12) COLLATE NOCASE,
+  Орг_рег_номер VARCHAR(50) COLLATE NOCASE,
+  Орг_дата_регистрации DATETIME,
+  Орг_рег_орган VARCHAR(255) COLLATE NOCASE,
+  Орг_рег_адрес VARCHAR(255) COLLATE NOCASE,
+  Орг_ИНН VARCHAR(12) COLLATE NOCASE,
+  Орг_ОГРН VARCHAR(15) COLLATE NOCASE,
+  Орг_email VARCHAR(100) COLLATE NOCASE,
+  Орг_конт_адрес VARCHAR(255) COLLATE NOCASE,
   ОЛ_Фамилия VARCHAR(100) COLLATE NOCASE,
   ОЛ_Имя VARCHAR(100) COLLATE NOCASE,
   ОЛ_Отчество VARCHAR(100) COLLATE NOCASE,
   ОЛ_Должность VARCHAR(255) COLLATE NOCASE,
-  ОЛ_СНИЛС VARCHAR(14) COLLATE NOCASE,
   ОЛ_Тип_Документа VARCHAR(12) COLLATE NOCASE,
   ОЛ_Серия VARCHAR(45) COLLATE NOCASE,
   ОЛ_Номер VARCHAR(45) COLLATE NOCASE,
   ОЛ_Дата_выдачи DATETIME,
   ОЛ_Автор VARCHAR(255) COLLATE NOCASE,
-  ОЛ_Изображение_название VARCHAR(255) COLLATE NOCASE,
   ОЛ_Изображение_тип VARCHAR(10) COLLATE NOCASE,
-  ОЛ_Изображение BLOB,
-  Дата_подписания DATETIME
+  ОЛ_Изображение_название VARCHAR(255) COLLATE NOCASE,
+  Дата_подписания DATETIME,
+  ОЛ_Изображение BLOB
 );
 CREATE TABLE Органы_согласования_картаплан (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         TDialectCase{"Select IIf(Видимый, 'да', 'нет') From Люди Order By ID", "да|да|нет"},
         TDialectCase{"Select Len(Фамилия) From Люди Where ID = 2", "7"},
         TDialectCase{"Select Right(Фамилия, 2) From Люди Where ID = 3", "ов"},
+        TDialectCase{"Select \"Письмо от \" & CStr(Дата) From Люди Where ID = 1", "Письмо от 04.03.2021"},
         TDialectCase{"Select CStr(1.5) & '|' & Trim('  a  ')", "1.5|a"}));
 
 TEST(DialectRewrite, LeavesParametersBracketsAndQuotesInside) {
