@@ -44,6 +44,8 @@ int32_t TMapInfo::FindLayer(int32_t WinID, std::string_view LName) {
   return 0;
 }
 
+// FindTable, FindWindow and FindColumn show any failure of their own in the "Ошибка" box and
+// find nothing, the way an export's boundary does.
 bool TMapInfo::FindTable(std::string_view TName) {
   return GuardExport(false, [&] {
     const int32_t count = NumTables();

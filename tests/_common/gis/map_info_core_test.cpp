@@ -283,6 +283,7 @@ class CommaLocale : public TWrapperTest {
     TWrapperTest::SetUp();
     const std::string command =
         "localedef -i ru_RU -f UTF-8 '" + folder.Path() + "ru_RU.UTF-8' >/dev/null 2>&1";
+    // The locale sources come with the "locales" package of scripts/install-deps.sh.
     if (std::system(command.c_str()) != 0) GTEST_SKIP() << "localedef cannot build ru_RU here";
     setenv("LOCPATH", folder.Path().c_str(), 1);
     if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 cannot be selected";
