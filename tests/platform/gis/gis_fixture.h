@@ -26,12 +26,15 @@ class TEngineTest : public ::testing::Test {
     return {};
   }
 
-  // Expression `expr` for every row of `table`, fetched as the system fetches them.
-  std::vector<std::string> Rows(const std::string& table, const std::string& expr) {
+  // Column `col` of every row of `table`, fetched as the system fetches them.
+  std::vector<std::string> Rows(const std::string& table, const std::string& col) { return Values(table, table + "." + col); }
+
+  // Expression `expr` evaluated at every row of `table`.
+  std::vector<std::string> Values(const std::string& table, const std::string& expr) {
     std::vector<std::string> out;
     Do("Fetch First From " + table);
     while (Eval("EOT(" + table + ")") == "F") {
-      out.push_back(Eval(table + "." + expr));
+      out.push_back(Eval(expr));
       Do("Fetch Next From " + table);
     }
     return out;
