@@ -26,12 +26,15 @@ class TEngineTest : public ::testing::Test {
     return {};
   }
 
-  // Expression `expr` for every row of `table`, fetched as the system fetches them.
-  std::vector<std::string> Rows(const std::string& table, const std::string& expr) {
+  // Column `col` of every row of `table`, fetched as the system fetches them.
+  std::vector<std::string> Rows(const std::string& table, const std::string& col) { return Values(table, table + "." + col); }
+
+  // Expression `expr` evaluated at every row of `table`.
+  std::vector<std::string> Values(const std::string& table, const std::string& expr) {
     std::vector<std::string> out;
     Do("Fetch First From " + table);
     while (Eval("EOT(" + table + ")") == "F") {
-      out.push_back(Eval(table + "." + expr));
+      out.push_back(Eval(expr));
       Do("Fetch Next From " + table);
     }
     return out;
@@ -43,7 +46,8 @@ class TEngineTest : public ::testing::Test {
   void MakeProjectTables() {
     const std::string cs = "CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)";
     Do("Create Table Участки (ID_участка Char(10), Квартал Char(20), Номер_участка Char(20), Тип_участка Char(10), "
-       "Статус_участка Char(10), Тип_контура Char(10), Номер_контура SmallInt, Площадь_декл Decimal(12,2))");
+       "Статус_участка Char(10), Тип_контура Char(10), Номер_контура SmallInt, Площадь_декл Decimal(12,2), "
+       "Система_координат Char(10), Mt Decimal(6,2), Формула_погрешности Char(40), Вид_права Char(20))");
     Do("Create Map For Участки " + cs);
     Do("Dim o As Object");
     Do("Create Region Into Variable o 2 4 (0,0) (100,0) (100,100) (0,100) 4 (40,40) (60,40) (60,60) (40,60) "
@@ -58,7 +62,8 @@ class TEngineTest : public ::testing::Test {
        "Номер_контура, Площадь_декл, obj) Values (\"u2\", \"50:01:0101001\", \"ЗУ2\", \"ЗУ\", \"уточн\", \"учтен\", 1, 5000, o)");
 
     Do("Create Table Участки_точки (ID_точки Char(10), ID_участка Char(10), Номер_точки Char(10), Nпол SmallInt, "
-       "Nпп SmallInt, Статус_точки Char(10))");
+       "Nпп SmallInt, Статус_точки Char(10), Номер_в_схеме Char(10), Примечание Char(40), Прохождение Char(40), "
+       "Mt Decimal(6,2), Закрепление Char(20))");
     Do("Create Map For Участки_точки " + cs);
     const struct {
       const char* id;

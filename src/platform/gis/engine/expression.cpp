@@ -48,18 +48,17 @@ class TParser {
  public:
   explicit TParser(TTokens& t) : t_(t) {}
 
-  TExprPtr Or() {
-    TExprPtr e = And();
-    while (t_.Accept("OR")) e = Binary("OR", std::move(e), And());
+  TExprPtr Or() { return Chain("OR", &TParser::And); }
+
+ private:
+  // Operands of `next` joined left to right by the operator `op`.
+  TExprPtr Chain(const char* op, TExprPtr (TParser::*next)()) {
+    TExprPtr e = (this->*next)();
+    while (t_.Accept(op)) e = Binary(op, std::move(e), (this->*next)());
     return e;
   }
 
- private:
-  TExprPtr And() {
-    TExprPtr e = Not();
-    while (t_.Accept("AND")) e = Binary("AND", std::move(e), Not());
-    return e;
-  }
+  TExprPtr And() { return Chain("AND", &TParser::Not); }
 
   TExprPtr Not() {
     const size_t at = t_.Peek().offset;
@@ -179,11 +178,7 @@ class TParser {
     }
   }
 
-  TExprPtr Power() {
-    TExprPtr e = Unary();
-    while (t_.Accept("^")) e = Binary("^", std::move(e), Unary());
-    return e;
-  }
+  TExprPtr Power() { return Chain("^", &TParser::Unary); }
 
   TExprPtr Unary() {
     const size_t at = t_.Peek().offset;

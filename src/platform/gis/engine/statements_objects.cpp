@@ -157,8 +157,9 @@ void NodeEdit(TEngine& engine, TTokens& t, TGeoObject& o) {
   if (how == "ADD") {
     std::vector<TPoint>& s = section(true);
     const TPoint p = ParsePoint(engine, t);
-    const size_t at = node < 0 ? s.size() : static_cast<size_t>(node);
-    if (at > s.size()) throw TGisError("Node number out of range");
+    // With a position the new node becomes node n of the polygon; without one it is the last.
+    if (node == 0 || node > static_cast<long>(s.size()) + 1) throw TGisError("Node number out of range");
+    const size_t at = node < 0 ? s.size() : static_cast<size_t>(node - 1);
     s.insert(s.begin() + static_cast<long>(at), p);
     return;
   }
