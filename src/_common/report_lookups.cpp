@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "_common/gis/map_info.h"
 #include "platform/text/format.h"
 #include "platform/ui/message_box.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "_common/text_routines.h"
+#include "_common/gis/map_info.h"
 #include "platform/text/format.h"
 
 namespace zemdesk::reports {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "_common/gis/map_info.h"
+#include "_common/gis/map_info_fwd.h"
 
 namespace zemdesk::reports {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "_common/gis/map_info.h"
 #include "engine/automation.h"
 #include "engine/engine.h"
 #include "support/message_boxes.h"

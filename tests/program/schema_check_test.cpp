@@ -115,6 +115,8 @@ std::vector<TSqlText> AllSqlTexts() {
     if (ext != ".cpp" && ext != ".h") continue;
     // The database layer builds its own statements from the schema's names.
     if (entry.path().string().find("/platform/db/") != std::string::npos) continue;
+    // The embedded GIS speaks MapBasic, never to a database.
+    if (entry.path().string().find("/platform/gis/") != std::string::npos) continue;
     for (auto& t : SqlTexts(entry.path())) all.push_back(std::move(t));
   }
   return all;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "_common/gis/map_info.h"
 #include "engine/automation.h"
 #include "engine/engine.h"
 #include "support/message_boxes.h"
