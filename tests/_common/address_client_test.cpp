@@ -49,8 +49,9 @@ class AddressClient : public ::testing::Test {
   std::shared_ptr<TConnection> spr_;
 };
 
-TEST_F(AddressClient, SetsTheServiceHeadersWithTheBuiltInTokenByDefault) {
+TEST_F(AddressClient, SetsTheServiceHeadersWithTheBuiltInTokenWithoutItsRow) {
   SetProxyRows({"нет", "proxy.local", "3128", "u", "p"});
+  Exec("Delete From Настройки Where Параметр = 'fias_master_token'");
   zdtest::TLocalHttpServer server;
   zemdesk::net::THttpClient http;
   zemdesk::SetupAddressServiceHttp("/opt/zemdesk\\", spr_, http);
