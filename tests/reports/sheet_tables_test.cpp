@@ -30,7 +30,9 @@ TEST(SheetTables, KnowsTheFiveTablesByTheirExactNames) {
   for (const auto& c : cases) {
     EXPECT_EQ(SheetTableScheme(c.name), c.scheme) << c.name;
     EXPECT_EQ(IsSheetTable(c.name), c.scheme.has_value()) << c.name;
-    if (c.scheme) EXPECT_EQ(SheetTableName(*c.scheme), c.name);
+    if (c.scheme) {
+      EXPECT_EQ(SheetTableName(*c.scheme), c.name);
+    }
   }
 }
 
