@@ -55,6 +55,11 @@ void WriteSheetFrame(TMapInfo& MI, std::string_view table, const TSheetFrame& fr
   MI.UnDim(rect);
 }
 
+bool HasSheetFrames(TMapInfo& MI, TSheetScheme scheme) {
+  const std::string_view table = SheetTableName(scheme);
+  return MI.FindTable(table) && MI.TableInfo(table, 8).AsInteger > 0;
+}
+
 TSheetFrame ReadSheetFrame(TMapInfo& MI, std::string_view table) {
   auto column = [&](std::string_view name) { return MI.Eval("%s.%s", {table, name}); };
   const std::string obj = std::string(table) + ".obj";

@@ -78,6 +78,10 @@ struct TSheetFrame {
 // it is above 0. Coordinates are in the session's coordinate system (the caller sets it to the
 // sheet table's).
 void WriteSheetFrame(TMapInfo& MI, std::string_view table, const TSheetFrame& frame, int32_t rowId = 0);
+// Whether the sheet table is open in the GIS and holds at least one frame: the documents offer a
+// graphic section only then.
+bool HasSheetFrames(TMapInfo& MI, TSheetScheme scheme);
+
 // The frame of the table's current row.
 TSheetFrame ReadSheetFrame(TMapInfo& MI, std::string_view table);
 

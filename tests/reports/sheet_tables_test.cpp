@@ -100,6 +100,16 @@ TEST_F(SheetFrames, AFrameWrittenAtScale5IsA90By135MetreRectangle) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+TEST_F(SheetFrames, ASchemeIsOfferedOnlyWhenItsSheetTableHoldsAFrame) {
+  engine.Do("Create Table Проектный_план_листы (Номер_листа SmallInt, ID_участка Char(40), Масштаб Float)");
+  EXPECT_FALSE(HasSheetFrames(*MI, TSheetScheme::ParcelDrawing));
+  EXPECT_FALSE(HasSheetFrames(*MI, TSheetScheme::ProjectPlan));
+  EXPECT_FALSE(HasSheetFrames(*MI, TSheetScheme::LandObjects));  // not open at all
+  WriteSheetFrame(*MI, "Участки_листы", {1, "", 5, FrameRect(1000, 1000, {18, 17}, 5)});
+  EXPECT_TRUE(HasSheetFrames(*MI, TSheetScheme::ParcelDrawing));
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(SheetFrames, ReconfiguringRewritesTheRowInPlace) {
   WriteSheetFrame(*MI, "Участки_листы", {1, "", 5, FrameRect(1000, 1000, {18, 17}, 5)});
   WriteSheetFrame(*MI, "Участки_листы", {2, "", 5, FrameRect(2000, 2000, {18, 17}, 5)});
