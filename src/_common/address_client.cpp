@@ -36,8 +36,7 @@ std::map<std::string, std::string> ReadProxyRows(const std::shared_ptr<db::TConn
 
 }  // namespace
 
-void SetupAddressServiceHttp(std::string_view, const std::shared_ptr<db::TConnection>& spr,
-                             net::THttpClient& http) {
+void SetupAddressServiceHttp(std::string_view, const std::shared_ptr<db::TConnection>& spr, net::THttpClient& http) {
   auto rows = ReadProxyRows(spr);
   if (text::LowerCase(rows["update_use_proxy"]) == "да") {
     net::TProxySettings& proxy = http.ProxyParams();

@@ -115,20 +115,23 @@ std::string ParcelLocationText(const TDbConnection& con, const TDbConnection& sp
   const std::string other = text::Trim(r.Text("Other"));
   const std::string note = text::Trim(r.Text("Note_Value"));
   const bool isAddress = r.q.FieldByName("Is_Address").AsBoolean();
-  if (kind == 0) kind = !note.empty() ? 6 : isAddress ? 2 : 3;
+  auto k = static_cast<TLocationKind>(kind);
+  if (k == TLocationKind::Auto) {
+    k = !note.empty() ? TLocationKind::Note : isAddress ? TLocationKind::Address : TLocationKind::Location;
+  }
 
-  switch (kind) {
-    case 1:
+  switch (k) {
+    case TLocationKind::FiasCode:
       return text::Trim(r.Text("Code_FIAS"));
-    case 2:
+    case TLocationKind::Address:
       return isAddress ? ComposeLocation(r.q, spr, true) : std::string();
-    case 4:
+    case TLocationKind::LocationNoOther:
       return isAddress ? std::string() : ComposeLocation(r.q, spr, false);
-    case 5:
+    case TLocationKind::Other:
       return other;
-    case 6:
+    case TLocationKind::Note:
       return note;
-    default:
+    default:  // Location, and every kind above Note
       return isAddress ? std::string() : ComposeLocation(r.q, spr, true);
   }
 }
@@ -220,8 +223,7 @@ std::string SingleUseNumber(const TDbConnection& con, std::string_view quarter, 
 }
 
 double SingleUseAreaGKN(const TDbConnection& con, std::string_view groupNumber) {
-  TRowQuery r(con,
-              "Select Max(Area_GKN) From Информация_о_участках Where Номер_ЕЗ = :Номер_ЕЗ Group By Номер_ЕЗ",
+  TRowQuery r(con, "Select Max(Area_GKN) From Информация_о_участках Where Номер_ЕЗ = :Номер_ЕЗ Group By Номер_ЕЗ",
               {{"Номер_ЕЗ", groupNumber}});
   return r.Found() ? r.q.Field(0).AsFloat() : 0.0;
 }

@@ -23,13 +23,13 @@ std::string LookupByCode(const TDbConnection& con, std::string_view table, std::
 
 // What ParcelLocationText gives.
 enum class TLocationKind : uint8_t {
-  Auto = 0,            // the note when there is one, else the address, else the location
-  FiasCode = 1,        // Code_FIAS
-  Address = 2,         // composed, only for a location that is an address
-  Location = 3,        // composed, only for a location that is no address (also kinds above 6)
-  LocationNoOther = 4, // as Location, without Other
-  Other = 5,           // Other
-  Note = 6,            // Note_Value
+  Auto = 0,             // the note when there is one, else the address, else the location
+  FiasCode = 1,         // Code_FIAS
+  Address = 2,          // composed, only for a location that is an address
+  Location = 3,         // composed, only for a location that is no address (also kinds above 6)
+  LocationNoOther = 4,  // as Location, without Other
+  Other = 5,            // Other
+  Note = 6,             // Note_Value
 };
 
 // The text of the location row `locationId`, or, when that is empty, of the parcel's own
@@ -43,8 +43,7 @@ struct TDocumentRequisites {
 
 // Name (the own name, else the document kind's), series, number, date ("dd.mm.yyyy", empty when
 // none) and issuing body of a document; all empty when there is no such row.
-TDocumentRequisites DocumentRequisites(const TDbConnection& con, const TDbConnection& spr,
-                                       std::string_view documentId);
+TDocumentRequisites DocumentRequisites(const TDbConnection& con, const TDbConnection& spr, std::string_view documentId);
 
 // The land category, with the forest's purpose and protective category joined by "," when the
 // parcel is a forest parcel. With an identifier given, that category alone.

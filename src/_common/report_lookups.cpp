@@ -182,8 +182,8 @@ std::string PointAccuracyFormulaText(TMapInfo& MI, std::string_view formula, dou
     return true;
   };
   if (replaceFirst("Vm02+m12", "√m0²+m1²")) {
-    result += text::Format(" = √%0:s²+%0:s² = %1:s",
-                           {MI.RoundMIStr(Mt / std::sqrt(2.0), "0.01"), MI.RoundMIStr(Mt, "0.01")});
+    result +=
+        text::Format(" = √%0:s²+%0:s² = %1:s", {MI.RoundMIStr(Mt / std::sqrt(2.0), "0.01"), MI.RoundMIStr(Mt, "0.01")});
   }
   replaceFirst("V(M2d+(m2p-d2)/p2)", "√(M²d+(m²p-d²)/p²)");
   return result;
@@ -216,8 +216,7 @@ void AdjacentBordersText(TMapInfo& MI, std::string_view quarter, std::string_vie
       MI.Exec(
           "Select * From %s Where ID_Участка = %s and Статус_точки in(\"образ\",\"уточн\",\"учтен\") and obj "
           "Intersects %s Into %s noSelect",
-          {kPointsTable, TMapInfo::QuotedStr(MI.Eval("%s.ID_участка", {other}).AsString), border.Name(),
-           "q_pnt_all"});
+          {kPointsTable, TMapInfo::QuotedStr(MI.Eval("%s.ID_участка", {other}).AsString), border.Name(), "q_pnt_all"});
       TQueryTable onBorder(MI, "q_pnt_all");
       if (onBorder.RowCount() > 0) {
         MI.Exec("%s = %s.Obj", {neighbour.Name(), other});
@@ -273,8 +272,7 @@ std::string BorderPointsText(TMapInfo& MI, std::string_view linkTable, int32_t f
 }
 
 std::string PointFieldById(TMapInfo& MI, std::string_view pointId, std::string_view column) {
-  MI.Exec("Select * From %s Where ID_точки = %s Into q_get_pnt NoSelect",
-          {kPointsTable, TMapInfo::QuotedStr(pointId)});
+  MI.Exec("Select * From %s Where ID_точки = %s Into q_get_pnt NoSelect", {kPointsTable, TMapInfo::QuotedStr(pointId)});
   TQueryTable found(MI, "q_get_pnt");
   // An identifier without a point gives an empty name, not a read past the end.
   if (found.RowCount() == 0) return {};

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "_common/text_routines.h"
 #include "_common/gis/map_info.h"
+#include "_common/text_routines.h"
 #include "platform/text/format.h"
 
 namespace zemdesk::reports {
@@ -41,8 +41,7 @@ std::string SheetScaleValue(double scale) { return text::FloatToGeneral(scale, 1
 
 void WriteSheetFrame(TMapInfo& MI, std::string_view table, const TSheetFrame& frame, int32_t rowId) {
   const std::string rect = MI.Dim("Object");
-  MI.CreateRect(iiVariable, rect, frame.rect.minX, frame.rect.minY, frame.rect.maxX, frame.rect.maxY,
-                kSheetFrameStyle);
+  MI.CreateRect(iiVariable, rect, frame.rect.minX, frame.rect.minY, frame.rect.maxX, frame.rect.maxY, kSheetFrameStyle);
   const TTextList fields{std::string(kSheetNumberColumn), std::string(kSheetParcelColumn),
                          std::string(kSheetScaleColumn), "obj"};
   const TTextList values{SheetNumberValue(frame.number), SheetParcelValue(frame.parcel), SheetScaleValue(frame.scale),

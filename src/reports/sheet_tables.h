@@ -12,11 +12,11 @@
 namespace zemdesk::reports {
 
 enum class TSheetScheme {
-  ParcelDrawing,        // drawing of parcels
-  GeodeticMeasurements, // scheme of geodetic measurements
-  ParcelLocation,       // scheme of parcel location
-  ProjectPlan,          // project plan of the land-survey project
-  LandObjects,          // plan of land-management objects
+  ParcelDrawing,         // drawing of parcels
+  GeodeticMeasurements,  // scheme of geodetic measurements
+  ParcelLocation,        // scheme of parcel location
+  ProjectPlan,           // project plan of the land-survey project
+  LandObjects,           // plan of land-management objects
 };
 
 struct TSheetTable {

@@ -38,8 +38,10 @@ class AddressClient : public ::testing::Test {
   }
 
   void SetProxyRows(const TProxyRows& r) {
-    for (const auto& [key, value] : {std::pair{"update_use_proxy", r.use}, {"update_proxy_name", r.name},
-                                     {"update_proxy_port", r.port}, {"update_proxy_user", r.user},
+    for (const auto& [key, value] : {std::pair{"update_use_proxy", r.use},
+                                     {"update_proxy_name", r.name},
+                                     {"update_proxy_port", r.port},
+                                     {"update_proxy_user", r.user},
                                      {"update_proxy_password", r.password}}) {
       SetSetting(key, value);
     }
@@ -113,8 +115,8 @@ TEST_F(AddressClient, TakesAPortThatIsNoNumberAsZero) {
 
 TEST_F(AddressClient, ReadsTheProxyRowsByKeyWhateverTheirOrder) {
   // Rows written back to front still give each value its own meaning.
-  for (const char* key : {"update_proxy_password", "update_proxy_user", "update_proxy_port", "update_proxy_name",
-                          "update_use_proxy"}) {
+  for (const char* key :
+       {"update_proxy_password", "update_proxy_user", "update_proxy_port", "update_proxy_name", "update_use_proxy"}) {
     Exec("Delete From Настройки Where Параметр = :P", {{"P", key}});
   }
   SetProxyRows({"да", "proxy.local", "3128", "user", "pass"});

@@ -28,10 +28,11 @@ class ProjectLookups : public ::testing::Test {
   void SetUp() override {
     con_ = CopyWithRows(folder_, "Проект_шаблон.mdb", "Проект.mdb",
                         zdtest::ReadAll(std::string(ZEMDESK_SOURCE_DIR) + "/tests/fixtures/project_lookups.sql"));
-    spr_ = CopyWithRows(folder_, "Справочники.mdb", "Справочники.mdb",
-                        "DELETE FROM dRegionsRF; INSERT INTO dRegionsRF (ID, Content) VALUES ('50', 'Московская область');"
-                        "DELETE FROM dAllDocuments;"
-                        "INSERT INTO dAllDocuments (ID, Content) VALUES ('558203000000', 'Выписка из ЕГРН');");
+    spr_ =
+        CopyWithRows(folder_, "Справочники.mdb", "Справочники.mdb",
+                     "DELETE FROM dRegionsRF; INSERT INTO dRegionsRF (ID, Content) VALUES ('50', 'Московская область');"
+                     "DELETE FROM dAllDocuments;"
+                     "INSERT INTO dAllDocuments (ID, Content) VALUES ('558203000000', 'Выписка из ЕГРН');");
   }
 
   zdtest::TTempFolder folder_;
@@ -114,7 +115,7 @@ TEST_F(ProjectLookups, CategoryTextJoinsTheForestCodesWithoutBlanks) {
       {"", "15", "Земли лесного фонда,Защитные леса,Ценные леса"},
       {"", "18", "Земли лесного фонда,Защитные леса,Запретные полосы"},  // kept in the older column
       {"", "16", "Земли лесного фонда,Защитные леса"},  // its protective category is no code of the list
-      {"2", "15", "Земли лесного фонда"},                  // a given category stands alone
+      {"2", "15", "Земли лесного фонда"},               // a given category stands alone
       {"", "17", ""},
       {"", "99", ""},
   };

@@ -45,17 +45,17 @@ class ReportLookups : public ::testing::Test {
                  std::initializer_list<std::pair<double, double>> nodes) {
     Do(Region(nodes));
     Do("Insert Into Участки (ID_участка, Квартал, Номер_участка, Тип_участка, Статус_участка, Тип_контура, "
-       "Номер_Контура, Площадь_декл, obj) Values (\"u" + number + std::to_string(contour) + "\", \"50:01:0101\", " +
-       TMapInfo::QuotedStr(number) + ", \"ЗУ\", \"" + status + "\", \"образ\", " + std::to_string(contour) + ", " +
-       Num(declared) + ", o)");
+       "Номер_Контура, Площадь_декл, obj) Values (\"u" +
+       number + std::to_string(contour) + "\", \"50:01:0101\", " + TMapInfo::QuotedStr(number) + ", \"ЗУ\", \"" +
+       status + "\", \"образ\", " + std::to_string(contour) + ", " + Num(declared) + ", o)");
   }
 
   void AddPoint(const std::string& id, const std::string& parcel, const std::string& name, int ring, int order,
                 double x, double y, const std::string& status = "образ") {
     Do("Create Point Into Variable o (" + Num(x) + ", " + Num(y) + ")");
     Do("Insert Into Участки_точки (ID_точки, ID_Участка, Номер_точки, Nпол, Nпп, Статус_точки, X, Y, obj) Values (" +
-       TMapInfo::QuotedStr(id) + ", \"" + parcel + "\", \"" + name + "\", " + std::to_string(ring) + ", " + std::to_string(order) +
-       ", \"" + status + "\", " + Num(x) + ", " + Num(y) + ", o)");
+       TMapInfo::QuotedStr(id) + ", \"" + parcel + "\", \"" + name + "\", " + std::to_string(ring) + ", " +
+       std::to_string(order) + ", \"" + status + "\", " + Num(x) + ", " + Num(y) + ", o)");
   }
 
   void MakeParcels() {
@@ -107,11 +107,11 @@ TEST_F(ReportLookups, AreaAccuracyByKind) {
     bool exact;
     double expected;
   } cases[] = {
-      {0, 0.1, 400, 0, false, 7},   {0, 0.1, 400, 0, true, 7},     {0, 0.1, 4, 0, false, 1},
-      {0, 0.1, 4, 0, true, 0.7},    {0, 0.1, 1200, 0, true, 12.12}, {0, 0.1, 1200, 0, false, 12},
-      {1, 0.1, 1500, 1.5, true, 4.03}, {1, 0.1, 1500, 1.5, false, 4}, {2, 0.1, 1500, 1.5, true, 8.06},
-      {2, 0.1, 1500, 1.5, false, 8}, {1, 0.1, 1500, 0, false, 0},  {2, 0.1, 1500, 0, true, 0},
-      {1, 0.02, 16, 1, false, 1},   {1, 0.02, 16, 1, true, 0.08},  {7, 0.1, 400, 3, false, 7},
+      {0, 0.1, 400, 0, false, 7},      {0, 0.1, 400, 0, true, 7},      {0, 0.1, 4, 0, false, 1},
+      {0, 0.1, 4, 0, true, 0.7},       {0, 0.1, 1200, 0, true, 12.12}, {0, 0.1, 1200, 0, false, 12},
+      {1, 0.1, 1500, 1.5, true, 4.03}, {1, 0.1, 1500, 1.5, false, 4},  {2, 0.1, 1500, 1.5, true, 8.06},
+      {2, 0.1, 1500, 1.5, false, 8},   {1, 0.1, 1500, 0, false, 0},    {2, 0.1, 1500, 0, true, 0},
+      {1, 0.02, 16, 1, false, 1},      {1, 0.02, 16, 1, true, 0.08},   {7, 0.1, 400, 3, false, 7},
       {0, 0.1, 0, 0, false, 0},
   };
   for (const auto& c : cases) {
@@ -176,10 +176,10 @@ TEST_F(ReportLookups, ParcelsAreaWithItsMinima) {
     Do(std::string("Insert Into Участки (Номер_участка, Площадь_декл, obj) Values (\"") + number + "\", " +
        Num(declared) + ", o)");
   };
-  add("A", 0, 30, 40);     // measured 1200
-  add("B", 1200, 10, 10);  // declared 1200 wins over the measured 100
-  add("C", 0, 0.2, 0.1);   // 0.02
-  add("D", 0, 0.06, 0.05); // 0.003: nothing once rounded to centimetres
+  add("A", 0, 30, 40);      // measured 1200
+  add("B", 1200, 10, 10);   // declared 1200 wins over the measured 100
+  add("C", 0, 0.2, 0.1);    // 0.02
+  add("D", 0, 0.06, 0.05);  // 0.003: nothing once rounded to centimetres
 
   const struct {
     const char* condition;
@@ -235,14 +235,20 @@ TEST_F(ReportLookups, AdjacentBordersTextByShapeOfTheNeighbour) {
     std::string points, lengths;
   } cases[] = {
       // The ring written with its closing node: the stretch over it is still counted once.
-      {{{50, 0, "21", "образ"}, {0, 0, "22", "уточн"}, {0, -50, "", ""}, {100, -50, "", ""}, {100, 0, "25", "учтен"},
+      {{{50, 0, "21", "образ"},
+        {0, 0, "22", "уточн"},
+        {0, -50, "", ""},
+        {100, -50, "", ""},
+        {100, 0, "25", "учтен"},
         {50, 0, "", ""}},
-       "25 - 22", "100.00"},
+       "25 - 22",
+       "100.00"},
       // Touching in one corner only.
       {{{-50, 100, "40", "образ"}, {0, 100, "41", "образ"}, {0, 150, "", ""}, {-50, 150, "", ""}}, "41", "0.00"},
       // A deleted point on the shared side cuts the stretch.
       {{{100, 0, "5", "образ"}, {100, 50, "9", "удал"}, {100, 100, "8", "образ"}, {200, 100, "", ""}, {200, 0, "", ""}},
-       "5, 8", "0.00,0.00"},
+       "5, 8",
+       "0.00,0.00"},
   };
   int n = 0;
   for (const auto& c : cases) {

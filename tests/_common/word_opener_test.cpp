@@ -14,7 +14,8 @@ namespace {
 class WordOpener : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = zemdesk::office::SetOpenHook([this](const std::vector<std::string>& argv) { opened_.push_back(argv.back()); });
+    previous_ =
+        zemdesk::office::SetOpenHook([this](const std::vector<std::string>& argv) { opened_.push_back(argv.back()); });
   }
   void TearDown() override { zemdesk::office::SetOpenHook(std::move(previous_)); }
 
