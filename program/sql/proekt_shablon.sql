@@ -11,7 +11,7 @@ INSERT INTO Параметры (Версия) VALUES ('1');
 -- Documents, addresses and the parcel descriptions that refer to them.
 CREATE TABLE Locations (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Is_Address BOOLEAN DEFAULT -1,
+  Is_Address INTEGER,
   RussianFederation VARCHAR(255) COLLATE NOCASE,
   Region VARCHAR(2) COLLATE NOCASE,
   District_Name VARCHAR(255) COLLATE NOCASE,
@@ -102,7 +102,7 @@ CREATE TABLE Информация_о_участках (
   Area_GKN DOUBLE,
   Note TEXT COLLATE NOCASE,
   FormulaType INTEGER,
-  CommonUse BOOLEAN DEFAULT 0,
+  CommonUse INTEGER,
   Обозначение_зоны VARCHAR(255) COLLATE NOCASE,
   Вид_зоны VARCHAR(12) COLLATE NOCASE,
   Доп_сведения TEXT COLLATE NOCASE,
@@ -126,7 +126,7 @@ CREATE TABLE Объекты_доступа (
   Nn INTEGER PRIMARY KEY AUTOINCREMENT,
   Квартал VARCHAR(40) COLLATE NOCASE,
   Номер_участка VARCHAR(40) COLLATE NOCASE,
-  Номер_контура VARCHAR(20) COLLATE NOCASE,
+  Номер_контура INTEGER,
   Кадастровый_номер VARCHAR(40) COLLATE NOCASE,
   Обозначение VARCHAR(255) COLLATE NOCASE,
   Иное TEXT COLLATE NOCASE
@@ -165,8 +165,8 @@ CREATE TABLE Clients (
   Person_SNILS VARCHAR(14) COLLATE NOCASE,
   Person_INN VARCHAR(12) COLLATE NOCASE,
   Person_OGRNIP VARCHAR(15) COLLATE NOCASE,
-  Person_Location_ID INTEGER REFERENCES [Locations](ID),
-  Person_Document_ID INTEGER REFERENCES [Documents](ID),
+  Person_Location_ID VARCHAR(20) COLLATE NOCASE,
+  Person_Document_ID VARCHAR(20) COLLATE NOCASE,
   Organization_Name VARCHAR(255) COLLATE NOCASE,
   Organization_INN VARCHAR(12) COLLATE NOCASE,
   Organization_OGRN VARCHAR(15) COLLATE NOCASE,
@@ -178,7 +178,7 @@ CREATE TABLE Clients (
 CREATE TABLE Титульный (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   SRF VARCHAR(2) COLLATE NOCASE,
-  Способ_образования TEXT COLLATE NOCASE,
+  Способ_образования INTEGER,
   Дата_подготовки DATETIME,
   Тип_договора VARCHAR(100) COLLATE NOCASE,
   Номер_договора VARCHAR(50) COLLATE NOCASE,
@@ -261,23 +261,23 @@ CREATE TABLE Титульный_картаплан (
   Ед_изм_площади INTEGER,
   BoundaryType INTEGER,
   Статус_Объекта INTEGER,
-  Объект_ЗУ INTEGER,
+  Объект_ЗУ VARCHAR(1000) COLLATE NOCASE,
   Район VARCHAR(255) COLLATE NOCASE,
   QuarterCadNumber VARCHAR(40) COLLATE NOCASE,
   Учетный_номер VARCHAR(40) COLLATE NOCASE,
-  Описание_границы TEXT COLLATE NOCASE,
+  Описание_границы INTEGER,
   Вид_зоны VARCHAR(12) COLLATE NOCASE,
   Номер_зоны VARCHAR(100) COLLATE NOCASE,
   Индекс VARCHAR(50) COLLATE NOCASE,
-  Орган_власти VARCHAR(255) COLLATE NOCASE,
-  Иные_сведения TEXT COLLATE NOCASE,
-  Вид_зоны_док TEXT COLLATE NOCASE,
+  Орган_власти VARCHAR(500) COLLATE NOCASE,
+  Иные_сведения VARCHAR(1000) COLLATE NOCASE,
+  Вид_зоны_док VARCHAR(1000) COLLATE NOCASE,
   Охраняемый_объект TEXT COLLATE NOCASE,
   ОКС_Номер VARCHAR(40) COLLATE NOCASE,
   Сер_дата_начала DATETIME,
   Сер_дата_прекращения DATETIME,
   Сер_срок_дейсвия VARCHAR(100) COLLATE NOCASE,
-  Сер_срок_бессрочный BOOLEAN DEFAULT 0,
+  Сер_срок_бессрочный VARCHAR(1) COLLATE NOCASE,
   Содержание_ограничений TEXT COLLATE NOCASE,
   Сер_тип_цели VARCHAR(12) COLLATE NOCASE,
   Сер_цель_иное TEXT COLLATE NOCASE,
@@ -288,7 +288,7 @@ CREATE TABLE Титульный_картаплан (
   LocationText TEXT COLLATE NOCASE,
   Хранение_Номер VARCHAR(50) COLLATE NOCASE,
   Хранение_Дата_передачи DATETIME,
-  Хранение_Организация VARCHAR(255) COLLATE NOCASE,
+  Хранение_Организация VARCHAR(500) COLLATE NOCASE,
   Исполнитель_Тип INTEGER,
   КИ_Фамилия VARCHAR(100) COLLATE NOCASE,
   КИ_Имя VARCHAR(100) COLLATE NOCASE,
@@ -655,10 +655,22 @@ CREATE TABLE dOldNumbers_02 (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Content TEXT COLLATE NOCASE
 );
+-- Kinds of boundary plan: the title row's Способ_образования holds one of these numbers.
 CREATE TABLE dMethods (
-  ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
+  ID SMALLINT PRIMARY KEY,
   Content TEXT COLLATE NOCASE
 );
+INSERT INTO dMethods (ID, Content) VALUES
+  (1, 'Образование земельных участков'),
+  (2, 'Образование земельных участков путем раздела'),
+  (3, 'Образование земельных участков с изменением исходных'),
+  (4, 'Перераспределение земельных участков'),
+  (5, 'Образование земельных участков путем выдела'),
+  (6, 'Объединение земельных участков'),
+  (7, 'Перераспределение земельных участков и земель'),
+  (10, 'Образование частей земельного участка'),
+  (20, 'Уточнение местоположения границ земельного участка'),
+  (21, 'Уточнение местоположения границ единого землепользования');
 CREATE TABLE dGeopointOpred (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Content TEXT COLLATE NOCASE
@@ -681,17 +693,26 @@ CREATE TABLE dAllowedUse_04 (
   Nn INTEGER,
   Content TEXT COLLATE NOCASE
 );
+-- Kinds of the objects of a map-plan: the code is a number (0 to 255) and the group chooses the
+-- dialog page and the exchange writer. The kinds the documents treat apart are listed.
 CREATE TABLE dBoundaryTypes (
-  ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
-  Grp VARCHAR(12) COLLATE NOCASE,
+  ID SMALLINT PRIMARY KEY,
+  Grp SMALLINT,
   Content TEXT COLLATE NOCASE,
   Nn INTEGER
 );
+INSERT INTO dBoundaryTypes (ID, Grp, Content, Nn) VALUES
+  (4, 4, 'Граница населенного пункта', 1),
+  (5, 5, 'Береговая линия (граница водного объекта)', 2),
+  (17, 17, 'Проект межевания территории', 3),
+  (18, 18, 'Публичный сервитут', 4),
+  (20, 20, 'Земли, зарезервированные для государственных или муниципальных нужд', 5),
+  (22, 22, 'Сельскохозяйственные угодья', 6);
 CREATE TABLE dZones (
-  ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
-  BoundType VARCHAR(12) COLLATE NOCASE,
+  ID VARCHAR(20) COLLATE NOCASE PRIMARY KEY,
+  BoundType SMALLINT,
   Content TEXT COLLATE NOCASE,
-  Version VARCHAR(10) COLLATE NOCASE
+  Version SMALLINT
 );
 CREATE TABLE dPurposePublicEasement_01 (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,

@@ -113,10 +113,10 @@ std::vector<TSqlText> AllSqlTexts() {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     const auto ext = entry.path().extension();
     if (ext != ".cpp" && ext != ".h") continue;
-    // The database layer builds its own statements from the schema's names.
-    if (entry.path().string().find("/platform/db/") != std::string::npos) continue;
-    // The embedded GIS speaks MapBasic, never to a database.
-    if (entry.path().string().find("/platform/gis/") != std::string::npos) continue;
+    // The database layer builds its own statements from the schema's names; the GIS wrapper and
+    // engine speak the GIS's language, not a database's.
+    const std::string path = entry.path().generic_string();
+    if (path.find("/platform/db/") != std::string::npos || path.find("/gis/") != std::string::npos) continue;
     for (auto& t : SqlTexts(entry.path())) all.push_back(std::move(t));
   }
   return all;

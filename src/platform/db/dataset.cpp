@@ -100,56 +100,49 @@ std::string TDataSet::SortClause() const {
   return " ORDER BY " + SortToSqlite(sort_);
 }
 
-void TDataSet::ReadRows(const std::string& sql, std::vector<std::vector<TValue>>& rows,
-                        std::vector<TValue>* keys) const {
-  TStatement s(*connection_, sql);
-  BindParams(s.Handle());
+void TDataSet::ReadRows(TStatement& s) {
   const int skip = HiddenRowId() ? 1 : 0;
   const int columns = sqlite3_column_count(s.Handle());
-  if (keys) keys->clear();
-  rows.clear();
+  rows_.clear();
+  rowIds_.clear();
   while (s.Step()) {
     std::vector<TValue> row;
     row.reserve(static_cast<size_t>(columns - skip));
     for (int i = skip; i < columns; ++i) row.push_back(s.Column(i));
-    if (keys && skip) keys->push_back(s.Column(0));
-    rows.push_back(std::move(row));
+    if (skip) rowIds_.push_back(s.Column(0));
+    rows_.push_back(std::move(row));
+  }
+}
+
+void TDataSet::ReadFieldDefs(const TStatement& s) {
+  const int skip = HiddenRowId() ? 1 : 0;
+  const int columns = sqlite3_column_count(s.Handle());
+  for (int i = skip; i < columns; ++i) {
+    TFieldDef def;
+    def.name = sqlite3_column_name(s.Handle(), i);
+    const char* table = sqlite3_column_table_name(s.Handle(), i);
+    const char* column = sqlite3_column_origin_name(s.Handle(), i);
+    if (table && column) {
+      const TColumnInfo info = ColumnOf(*connection_, table, column);
+      def.table = table;
+      def.column = column;
+      def.type = info.type;
+      def.size = info.size;
+      def.key = info.primaryKey;
+    } else if (const char* declared = sqlite3_column_decltype(s.Handle(), i)) {
+      def.type = ColumnTypeOf(declared, &def.size);
+    }
+    defs_.push_back(std::move(def));
   }
 }
 
 void TDataSet::Open() {
   Close();
   RequireConnection();
-  const std::string sql = SelectText();
-  {
-    TStatement s(*connection_, sql);
-    const int skip = HiddenRowId() ? 1 : 0;
-    const int columns = sqlite3_column_count(s.Handle());
-    for (int i = skip; i < columns; ++i) {
-      TFieldDef def;
-      def.name = sqlite3_column_name(s.Handle(), i);
-      const char* table = sqlite3_column_table_name(s.Handle(), i);
-      const char* column = sqlite3_column_origin_name(s.Handle(), i);
-      if (table && column) {
-        def.table = table;
-        def.column = column;
-        const char* declared = nullptr;
-        int primary = 0;
-        sqlite3_table_column_metadata(connection_->Handle(), nullptr, table, column, &declared, nullptr, nullptr,
-                                      &primary, nullptr);
-        def.type = ColumnTypeOf(declared ? declared : "", &def.size);
-        int autoinc = 0;
-        sqlite3_table_column_metadata(connection_->Handle(), nullptr, table, column, nullptr, nullptr, nullptr,
-                                      nullptr, &autoinc);
-        if (autoinc) def.type = TColumnType::ctCounter;
-        def.key = primary != 0;
-      } else if (const char* declared = sqlite3_column_decltype(s.Handle(), i)) {
-        def.type = ColumnTypeOf(declared, &def.size);
-      }
-      defs_.push_back(std::move(def));
-    }
-  }
-  ReadRows(sql, rows_, &rowIds_);
+  TStatement s(*connection_, SelectText());
+  BindParams(s.Handle());
+  ReadFieldDefs(s);
+  ReadRows(s);
   state_ = TDataSetState::dsBrowse;
   row_ = 0;
   bof_ = true;
@@ -171,7 +164,9 @@ void TDataSet::Reload(bool keepPosition) {
   const bool hadRow = !rows_.empty();
   const TValue key = hadRow && !KeyColumn().empty() ? RowKey(row_) : TValue();
   const size_t position = row_;
-  ReadRows(SelectText(), rows_, &rowIds_);
+  TStatement s(*connection_, SelectText());
+  BindParams(s.Handle());
+  ReadRows(s);
   row_ = 0;
   bof_ = true;
   eof_ = rows_.empty();
@@ -413,10 +408,7 @@ void TDataSet::PostInsert() {
   s.Run();
   lastInsertId_ = connection_->LastInsertID();
   const TValue rowId(lastInsertId_);
-  std::vector<TValue> row = ReadBack(rowId);
-  for (size_t i = 0; i < row.size(); ++i) {
-    if (!text::SameText(defs_[i].table, table)) row[i] = buffer_[i];
-  }
+  std::vector<TValue> row = ReadBack(kRowId, rowId);
   rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(insertAt_), std::move(row));
   if (HiddenRowId()) rowIds_.insert(rowIds_.begin() + static_cast<std::ptrdiff_t>(insertAt_), rowId);
   MoveTo(insertAt_);
@@ -439,14 +431,25 @@ void TDataSet::PostEdit() {
     s.Bind(static_cast<int>(params.size()) + 1, RowKey(row_));
     s.Run();
   }
-  rows_[row_] = buffer_;
+  rows_[row_] = ReadBack(key, NewRowKey());
 }
 
-// The row's columns of the update table as stored (defaults and counter included); columns of
-// other tables keep what the dataset holds.
-std::vector<TValue> TDataSet::ReadBack(const TValue& rowId) const {
+// The key of the row being edited once it is posted: a key field given a new value moves it.
+TValue TDataSet::NewRowKey() const {
+  const std::string table = UpdateTable(), key = KeyColumn();
+  for (size_t i = 0; i < defs_.size(); ++i) {
+    if (modified_[i] && text::SameText(defs_[i].table, table) && text::SameText(defs_[i].column, key)) {
+      return buffer_[i];
+    }
+  }
+  return RowKey(row_);
+}
+
+// The row as stored now: the update table's columns read back by the key (defaults, counters and
+// the column types' conversions included), the other columns as the dataset holds them.
+std::vector<TValue> TDataSet::ReadBack(const std::string& keyColumn, const TValue& key) const {
   const std::string table = UpdateTable();
-  std::vector<TValue> row(defs_.size());
+  std::vector<TValue> row = buffer_;
   std::string columns;
   std::vector<size_t> indexes;
   for (size_t i = 0; i < defs_.size(); ++i) {
@@ -455,8 +458,9 @@ std::vector<TValue> TDataSet::ReadBack(const TValue& rowId) const {
     indexes.push_back(i);
   }
   if (columns.empty()) return row;
-  TStatement s(*connection_, "SELECT " + columns + " FROM " + Bracketed(table) + " WHERE rowid = ?");
-  s.Bind(1, rowId);
+  TStatement s(*connection_,
+               "SELECT " + columns + " FROM " + Bracketed(table) + " WHERE " + Bracketed(keyColumn) + " = ?");
+  s.Bind(1, key);
   if (!s.Step()) return row;
   for (size_t k = 0; k < indexes.size(); ++k) row[indexes[k]] = s.Column(static_cast<int>(k));
   return row;

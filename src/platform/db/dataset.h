@@ -25,6 +25,7 @@ struct sqlite3_stmt;
 namespace zemdesk::db {
 
 class TDataSet;
+class TStatement;
 
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 
@@ -170,14 +171,15 @@ class TDataSet {
   void SetFieldValue(int index, TValue value);
   void CheckBrowseMode();
   void MoveTo(size_t row);
-  void AfterOpenScroll();
-  void ReadRows(const std::string& sql, std::vector<std::vector<TValue>>& rows, std::vector<TValue>* keys) const;
+  void ReadFieldDefs(const TStatement& statement);
+  void ReadRows(TStatement& statement);
   // The key that finds the row in the update table: its row ID, or its primary-key value.
   std::string KeyColumn() const;
   TValue RowKey(size_t row) const;
   void PostInsert();
   void PostEdit();
-  std::vector<TValue> ReadBack(const TValue& key) const;
+  TValue NewRowKey() const;
+  std::vector<TValue> ReadBack(const std::string& keyColumn, const TValue& key) const;
   void Reload(bool keepPosition);
 
   std::shared_ptr<TConnection> connection_;

@@ -197,7 +197,11 @@ TEST(Editing, EditPostsToTheTableAndOutsideEditIsRefused) {
   table.Locate("ID", 3);
   table.Edit();
   table.FieldByName("КИ_Организация_Адрес").SetAsString("Тверь");
+  table.FieldByName("Kind").SetAsString("7");
   table.Next();  // moving on posts, as the platform's datasets did
+  table.Prior();
+  EXPECT_EQ(table.FieldByName("Kind").Value().AsInteger(), 7);  // read back as the column stores it
+  EXPECT_TRUE(table.FieldByName("Kind").Value().IsInteger());
   TQuery q(db.Connection());
   q.SetSQL("Select КИ_Организация_Адрес From Участки Where ID = 3");
   q.Open();

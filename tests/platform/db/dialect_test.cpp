@@ -96,6 +96,18 @@ TEST(Parameters, CyrillicNamesNullsAndTypesRoundTrip) {
   EXPECT_EQ(q.FieldByName("Дата").AsDateTime(), zemdesk::text::EncodeDate(2020, 2, 29));
 }
 
+TEST(Commands, ASecondStatementIsRefusedNotDropped) {
+  zdtest::TScratchDatabase db(kSchema);
+  TQuery q(db.Connection());
+  q.SetSQL("Delete From Люди Where ID = 1; Delete From Люди");
+  EXPECT_THROW(q.ExecSQL(), zemdesk::db::TDbError);
+  q.SetSQL("Select Count(*) As N From Люди;");  // a closing ";" is no second statement
+  q.SetFilter("N > 0");
+  q.SetFiltered(true);
+  q.Open();
+  EXPECT_EQ(q.Field(0).AsInteger(), 3);
+}
+
 TEST(Parameters, MissingValueIsAnError) {
   zdtest::TScratchDatabase db(kSchema);
   TQuery q(db.Connection());
