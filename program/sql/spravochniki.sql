@@ -35,6 +35,10 @@ INSERT INTO Настройки (Параметр, Наименование, Зн
   ('kladr_date', 'Версия КЛАДР от', '', 0),
   ('last_update', 'Последнее обновление', '', 0);
 
+-- The address service's access token: a setting, so that a new token needs no new release.
+INSERT INTO Настройки (Параметр, Наименование, Значение, Видимый) VALUES
+  ('fias_master_token', 'Ключ доступа к адресному сервису', '5f1c7a92-0b3e-4e6d-9c84-27a0d3b6e1f5', 0);
+
 -- The release version of the database (the largest value counts).
 CREATE TABLE Параметры (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,

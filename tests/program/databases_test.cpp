@@ -41,7 +41,8 @@ TEST_F(BuiltDatabases, SettingsHoldEveryKeyInOrderWithItsDefault) {
       {"update_proxy_user", ""},
       {"update_proxy_password", ""},
       {"kladr_date", ""},
-      {"last_update", ""}};
+      {"last_update", ""},
+      {"fias_master_token", "5f1c7a92-0b3e-4e6d-9c84-27a0d3b6e1f5"}};
   TQuery q(R());
   q.SetSQL("Select Параметр, Значение From Настройки Order By ID");
   q.Open();

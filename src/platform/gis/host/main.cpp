@@ -1,12 +1,18 @@
-// gisdesk [--program DIR] EXPORT [ARG...]
-// Loads libzemdesk.so from the program folder and calls one export as a GIS script would,
-// printing its results and every message box the library shows.
+// gisdesk [--program DIR] [--project DIR [--table NAME]...] [--do STATEMENT]... [--signature SIG]
+//         [EXPORT [ARG...]]
+// Opens a project's tables in the embedded GIS, runs the given statements, then loads
+// libzemdesk.so from the program folder and calls one export as a GIS script would, handing it
+// the GIS as its automation object; prints the export's result, every message box the library
+// shows and the GIS's message window.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/automation.h"
+#include "engine/engine.h"
 #include "host/library.h"
+#include "host/project.h"
 #include "host/script_calls.h"
 #include "zemdesk/zemdesk.h"
 
@@ -22,30 +28,62 @@ std::string DefaultProgramFolder(const char* argv0) {
   return (self / "program").string();
 }
 
+struct TOptions {
+  std::string program;
+  std::string project;
+  std::vector<std::string> tables;
+  std::vector<std::string> statements;
+  std::string signature;
+  std::vector<std::string> args;  // the export's name, then its arguments
+};
+
+TOptions ParseOptions(int argc, char** argv) {
+  TOptions o;
+  o.program = DefaultProgramFolder(argv[0]);
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc && o.args.empty();
+    if (a == "--program" && hasValue) o.program = argv[++i];
+    else if (a == "--project" && hasValue) o.project = argv[++i];
+    else if (a == "--table" && hasValue) o.tables.push_back(argv[++i]);
+    else if (a == "--do" && hasValue) o.statements.push_back(argv[++i]);
+    else if (a == "--signature" && hasValue) o.signature = argv[++i];
+    else o.args.push_back(a);
+  }
+  if (o.program.back() != '/') o.program += '/';
+  return o;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string program = DefaultProgramFolder(argv[0]);
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--program" && i + 1 < argc) {
-      program = argv[++i];
-    } else {
-      args.push_back(a);
-    }
-  }
-  if (args.empty()) {
-    std::fprintf(stderr, "usage: gisdesk [--program DIR] EXPORT [ARG...]\n");
+  TOptions o = ParseOptions(argc, argv);
+  if (o.args.empty() && o.statements.empty()) {
+    std::fprintf(stderr,
+                 "usage: gisdesk [--program DIR] [--project DIR [--table NAME]...] [--do STATEMENT]... [--signature SIG] "
+                 "[EXPORT [ARG...]]\n");
     return 2;
   }
   try {
-    if (program.back() != '/') program += '/';
-    gisdesk::TLibrary library(program + "libzemdesk.so");
-    library.Export<void (*)(ZdMessageBoxHook, void*)>("ZdSetMessageBoxHook")(PrintBox, nullptr);
-    const std::string name = args.front();
-    args.erase(args.begin());
-    return gisdesk::CallExport({library, program}, name, args);
+    gis::TEngine engine;
+    engine.ProgramDirectory() = o.program;
+    gis::TAutomation automation(engine);
+    if (!o.project.empty()) {
+      for (const std::string& t : gisdesk::OpenProjectTables(engine, o.project, o.tables)) {
+        std::printf("table %s: %s rows\n", t.c_str(), engine.Eval("TableInfo(\"" + t + "\", 8)").c_str());
+      }
+    }
+    for (const std::string& s : o.statements) engine.Do(s);
+    int rc = 0;
+    if (!o.args.empty()) {
+      gisdesk::TLibrary library(o.program + "libzemdesk.so");
+      library.Export<void (*)(ZdMessageBoxHook, void*)>("ZdSetMessageBoxHook")(PrintBox, nullptr);
+      const std::string name = o.args.front();
+      o.args.erase(o.args.begin());
+      rc = gisdesk::CallExport({library, o.program, &automation}, name, o.args, o.signature);
+    }
+    if (!engine.Messages().empty()) std::printf("--- message window\n%s", engine.Messages().c_str());
+    return rc;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gisdesk: %s\n", e.what());
     return 1;

@@ -91,15 +91,76 @@ int CallOpenStyle(const TScriptContext& c, const std::vector<std::string>& args)
   return 0;
 }
 
+// The dialog exports that take the GIS's automation object, as the scripts declare them.
+const std::map<std::string, std::string>& DeclaredExports() {
+  static const std::map<std::string, std::string> exports = {
+      {"OpenSprDialog", "GWIPS:I"},  {"ProjectionDialog", "GWPS:S"}, {"ActMZDialog", "GWP:B"},
+      {"ConsentDialog", "GWP:B"},    {"ProtocolDialog", "GWP:B"},    {"CatalogDialog", "GWP:B"},
+      {"CatalogAllDialog", "GWP:B"}, {"CatalogPMDialog", "GWP:B"},   {"SchemeKPTDialog", "GWP:N"},
+      {"ShowPapers", "GWPI:N"},      {"InfoDialog", "GWP:N"},        {"MPXmlDialog", "GWP:N"},
+      {"PlanDialog", "GWP:B"},       {"ProjectDialog", "GWP:B"},     {"KartaPlanDialog", "GWP:B"},
+      {"ProjectTerDialog", "GWP:B"}, {"OzuSchemeDialog", "GWP:B"},   {"ProjectXmlDialog", "GWP:N"},
+  };
+  return exports;
+}
+
+// Calls an export declared by signature. Every argument these exports take is of the integer
+// class (pointers, handles, 32-bit integers), which the platform's calling convention passes in
+// the same registers whatever the declared width; unused trailing slots are ignored by the callee.
+int CallDeclared(const TScriptContext& c, const std::string& name, const std::string& signature,
+                 const std::vector<std::string>& args) {
+  const size_t colon = signature.find(':');
+  if (colon == std::string::npos || colon + 2 != signature.size()) throw std::runtime_error("bad signature " + signature);
+  const std::string params = signature.substr(0, colon);
+  const char result = signature[colon + 1];
+  constexpr size_t kSlots = 8;
+  if (params.size() > kSlots) throw std::runtime_error("too many arguments in " + signature);
+  std::vector<std::string> texts;
+  texts.reserve(params.size());
+  intptr_t slot[kSlots] = {};
+  size_t next = 0;
+  for (size_t i = 0; i < params.size(); ++i) {
+    switch (params[i]) {
+      case 'G':
+        slot[i] = reinterpret_cast<intptr_t>(c.gis);
+        break;
+      case 'W': slot[i] = 0; break;
+      case 'P':
+        texts.push_back(Utf8ToAnsi(c.programFolder));
+        slot[i] = reinterpret_cast<intptr_t>(texts.back().c_str());
+        break;
+      case 'I': slot[i] = static_cast<int32_t>(std::stol(Arg(args, next++, "0"))); break;
+      case 'S':
+        texts.push_back(Utf8ToAnsi(Arg(args, next++, "")));
+        slot[i] = reinterpret_cast<intptr_t>(texts.back().c_str());
+        break;
+      default: throw std::runtime_error("bad signature " + signature);
+    }
+  }
+  using TGenericExport = intptr_t (*)(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t);
+  auto fn = c.library.Export<TGenericExport>(name.c_str());
+  const intptr_t r = fn(slot[0], slot[1], slot[2], slot[3], slot[4], slot[5], slot[6], slot[7]);
+  switch (result) {
+    case 'B': std::printf("%s\n", (r & 0xFF) ? "True" : "False"); break;
+    case 'I': std::printf("%d\n", static_cast<int32_t>(r)); break;
+    case 'S': std::printf("%s\n", r ? AnsiToUtf8(reinterpret_cast<const char*>(r)).c_str() : ""); break;
+    default: break;
+  }
+  return 0;
+}
+
 }  // namespace
 
-int CallExport(const TScriptContext& c, const std::string& name, const std::vector<std::string>& args) {
+int CallExport(const TScriptContext& c, const std::string& name, const std::vector<std::string>& args,
+               const std::string& signature) {
+  if (!signature.empty()) return CallDeclared(c, name, signature, args);
   if (name == "GetCfgBase") return CallGetCfgBase(c, args);
   if (name == "CreateLogEx" || name == "WriteLogEx") return CallLog(c, name.c_str(), args);
   if (name == "GetWindowsTempDirEx") return CallTempDir(c, args);
   if (name == "StrWidthK") return CallStrWidthK(c, args);
   if (name == "OpenStyle") return CallOpenStyle(c, args);
-  throw std::runtime_error("gisdesk does not know how to call " + name);
+  if (auto it = DeclaredExports().find(name); it != DeclaredExports().end()) return CallDeclared(c, name, it->second, args);
+  throw std::runtime_error("gisdesk does not know how to call " + name + "; declare it with --signature");
 }
 
 }  // namespace gisdesk

@@ -1,0 +1,106 @@
+// Speed of the embedded GIS on a register-sized table: 200 000 points over 400 parcels.
+// Run: build/gis_benchmark (not part of the tests).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/automation.h"
+#include "engine/engine.h"
+
+namespace {
+
+constexpr int kPoints = 200000;
+constexpr int kSide = 20;        // parcels per row of the 20 x 20 grid
+constexpr double kCell = 100.0;  // parcel size, metres
+
+// The engine with "Точки" (200 000 points, 500 per parcel) and "Участки" (400 square parcels),
+// made once for all benchmarks.
+gis::TEngine& Engine() {
+  static std::unique_ptr<gis::TEngine> engine = [] {
+    auto e = std::make_unique<gis::TEngine>();
+    const std::string cs = "CoordSys NonEarth Units \"m\" Bounds (0, 0) (10000, 10000)";
+    e->Do("Create Table Точки (ID_точки Char(10), ID_участка Char(10), Nпол SmallInt, Статус_точки Char(10))");
+    e->Do("Create Map For Точки " + cs);
+    e->Do("Create Table Участки (ID_участка Char(10), Номер_участка Char(20))");
+    e->Do("Create Map For Участки " + cs);
+    auto& points = dynamic_cast<gis::TBaseTable&>(e->Table("Точки"));
+    points.Reserve(kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+      const size_t row = points.AppendRow();
+      const int parcel = i % (kSide * kSide);
+      const double x = (parcel % kSide) * kCell + (i / 400 % 20) * 5.0 + 1.0;
+      const double y = (parcel / kSide) * kCell + (i / 8000 % 20) * 5.0 + 1.0;
+      points.Set(row, 0, gis::TValue::String("p" + std::to_string(i)));
+      points.Set(row, 1, gis::TValue::String("u" + std::to_string(parcel)));
+      points.Set(row, 2, gis::TValue::Integer(1 + i % 3));
+      points.Set(row, 3, gis::TValue::String(i % 7 ? "учтен" : "образ"));
+      points.SetObject(row, gis::MakePoint(x, y));
+    }
+    auto& parcels = dynamic_cast<gis::TBaseTable&>(e->Table("Участки"));
+    for (int p = 0; p < kSide * kSide; ++p) {
+      const size_t row = parcels.AppendRow();
+      parcels.Set(row, 0, gis::TValue::String("u" + std::to_string(p)));
+      parcels.Set(row, 1, gis::TValue::String("ЗУ" + std::to_string(p)));
+      auto region = std::make_shared<gis::TGeoObject>(gis::TObjectType::Region);
+      const double x = (p % kSide) * kCell, y = (p / kSide) * kCell;
+      region->sections = {{{x, y}, {x + kCell, y}, {x + kCell, y + kCell}, {x, y + kCell}}};
+      parcels.SetObject(row, region);
+    }
+    return e;
+  }();
+  return *engine;
+}
+
+void BM_GroupedSelect(benchmark::State& state) {
+  gis::TEngine& e = Engine();
+  for (auto _ : state) {
+    e.Do("Select ID_участка, Count(*) \"Количество\", Max(Nпол) \"Полигонов\" From Точки Where Статус_точки in (\"учтен\",\"образ\") "
+         "Group By ID_участка Order By Количество Desc, ID_участка Into q_grp NoSelect");
+  }
+  state.counters["rows"] = static_cast<double>(kPoints);
+  state.counters["groups"] = std::stod(e.Eval("TableInfo(q_grp, 8)"));
+}
+
+void BM_WithinAnyJoin(benchmark::State& state) {
+  gis::TEngine& e = Engine();
+  // Every fourth parcel: 100 contours holding 50 000 of the points.
+  e.Do("Select * From Участки Where RowID Mod 4 = 0 Into q_cnt NoSelect");
+  for (auto _ : state) {
+    e.Do("Select * From Точки Where Obj Within Any (Select Obj From q_cnt) Into q_in NoSelect");
+  }
+  state.counters["found"] = std::stod(e.Eval("TableInfo(q_in, 8)"));
+}
+
+void BM_FetchLoopThroughAutomation(benchmark::State& state) {
+  gis::TEngine& e = Engine();
+  gis::TAutomation gis(e);
+  e.Do("Select * From Точки Into q_all NoSelect");
+  long rows = 0;
+  for (auto _ : state) {
+    rows = 0;
+    char* value = nullptr;
+    gis.vtbl->Do(&gis, "Fetch First From q_all", nullptr);
+    for (;;) {
+      gis.vtbl->Eval(&gis, "EOT(q_all)", &value, nullptr);
+      const bool eot = value[0] == 'T';
+      gis.vtbl->FreeText(&gis, value);
+      if (eot) break;
+      gis.vtbl->Eval(&gis, "q_all.ID_точки", &value, nullptr);
+      gis.vtbl->FreeText(&gis, value);
+      gis.vtbl->Eval(&gis, "q_all.Col3", &value, nullptr);
+      gis.vtbl->FreeText(&gis, value);
+      gis.vtbl->Do(&gis, "Fetch Next From q_all", nullptr);
+      ++rows;
+    }
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+BENCHMARK(BM_GroupedSelect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WithinAnyJoin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FetchLoopThroughAutomation)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

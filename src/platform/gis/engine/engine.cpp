@@ -1,0 +1,191 @@
+#include "engine/engine.h"
+
+#include "engine/expression.h"
+#include "engine/lexer.h"
+#include "engine/statements.h"
+#include "platform/text/unicode.h"
+
+namespace gis {
+
+namespace text = zemdesk::text;
+
+TEngine::TEngine() = default;
+TEngine::~TEngine() = default;
+
+void TEngine::Do(const std::string& statement) {
+  try {
+    TTokens t(statement);
+    Execute(t, statement);
+  } catch (const TGisError& e) {
+    throw TGisError(std::string(e.what()) + "\nStatement: " + statement);
+  } catch (const std::exception& e) {
+    throw TGisError(std::string(e.what()) + "\nStatement: " + statement);
+  }
+}
+
+void TEngine::Execute(TTokens& t, const std::string& statement) {
+  if (t.AtEnd()) return;
+  const TToken first = t.Peek();
+  if (first.kind == TTokenKind::Name && t.Is("=", 1)) return DoAssign(*this, t);
+  const std::string word = first.upper;
+  t.Next();
+  if (word == "SELECT") return DoSelect(*this, t);
+  if (word == "FETCH") return DoFetch(*this, t);
+  if (word == "OPEN") return DoOpen(*this, t);
+  if (word == "CLOSE") return DoClose(*this, t);
+  if (word == "COMMIT") return DoCommit(*this, t);
+  if (word == "ROLLBACK") return DoRollback(*this, t);
+  if (word == "DROP") return DoDrop(*this, t);
+  if (word == "INSERT") return DoInsert(*this, t);
+  if (word == "UPDATE") return DoUpdate(*this, t);
+  if (word == "DELETE") return DoDelete(*this, t);
+  if (word == "IMPORT") return DoImport(*this, t);
+  if (word == "METADATA") return DoMetadata(*this, t);
+  if (word == "ALTER" && t.Accept("OBJECT")) return DoAlterObject(*this, t);
+  if (word == "DIM") return DoDim(*this, t);
+  if (word == "UNDIM") return DoUndim(*this, t);
+  if (word == "SET") return DoSet(*this, t);
+  if (word == "PRINT") return DoPrint(*this, t);
+  if (word == "RUN" && t.Accept("MENU")) return DoRunMenuCommand(*this, t);
+  if (word == "CREATE") {
+    const std::string what = t.Peek().upper;
+    t.Next();
+    if (what == "TABLE") return DoCreateTable(*this, t);
+    if (what == "MAP") return DoCreateMap(*this, t);
+    if (what == "INDEX") {
+      recorded_.push_back(statement);  // tables here are scanned, not indexed
+      return;
+    }
+    return DoCreateObject(*this, t, what);
+  }
+  throw TGisError("Unrecognized command: " + first.text + ".");
+}
+
+TValue TEngine::EvalValue(const std::string& expression) {
+  try {
+    TTokens t(expression);
+    TExprPtr e = ParseExpression(t);
+    if (!t.AtEnd()) throw TGisError("Found [" + t.Peek().text + "] after the end of the expression");
+    return TEvaluator(*this, nullptr).Eval(*e);
+  } catch (const TGisError& e) {
+    throw TGisError(std::string(e.what()) + "\nExpression: " + expression);
+  }
+}
+
+std::string TEngine::Eval(const std::string& expression) {
+  const TValue v = EvalValue(expression);
+  if (v.Kind() == TValueKind::Date) {
+    // Dates come back as the GIS shows them in the Russian locale.
+    const int64_t d = v.AsInteger();
+    if (d == 0) return "";
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", static_cast<int>(d % 100), static_cast<int>(d / 100 % 100),
+                  static_cast<int>(d / 10000));
+    return buf;
+  }
+  return v.AsString();
+}
+
+TTable* TEngine::FindTable(const std::string& name) const {
+  if (text::SameText(name, "Selection")) return Selection();
+  for (const auto& t : tables_) {
+    if (text::SameText(t->Name(), name)) return t.get();
+  }
+  return nullptr;
+}
+
+TTable& TEngine::Table(const std::string& name) const {
+  if (TTable* t = FindTable(name)) return *t;
+  throw TGisError("Table " + name + " is not open.");
+}
+
+TTable& TEngine::TableByNumberOrName(const TValue& v) const {
+  if (v.Kind() != TValueKind::String) {
+    const int64_t n = v.AsInteger();
+    if (n < 1 || static_cast<size_t>(n) > tables_.size()) throw TGisError("Table number " + std::to_string(n) + " is not open.");
+    return *tables_[static_cast<size_t>(n - 1)];
+  }
+  return Table(v.RawString());
+}
+
+TBaseTable& TEngine::AddTable(std::unique_ptr<TBaseTable> table) {
+  if (FindTable(table->Name())) throw TGisError("Table " + table->Name() + " is already open.");
+  table->cursor = 0;
+  table->eot = table->RowCount() == 0;
+  TBaseTable& ref = *table;
+  tables_.push_back(std::move(table));
+  return ref;
+}
+
+TTable& TEngine::AddQuery(std::unique_ptr<TQueryTable> table) {
+  if (TTable* old = FindTable(table->Name()); old && !text::SameText(table->Name(), "Selection")) {
+    if (!old->IsQuery()) throw TGisError("Table " + table->Name() + " is already open.");
+    CloseTable(old->Name());
+  }
+  table->cursor = 0;
+  while (table->cursor < table->RowCount() && table->IsDeleted(table->cursor)) ++table->cursor;
+  table->eot = table->cursor >= table->RowCount();
+  TTable& ref = *table;
+  tables_.push_back(std::move(table));
+  return ref;
+}
+
+void TEngine::CloseTable(const std::string& name) {
+  TTable& t = Table(name);
+  // Queries over the table close with it, as their rows are its rows.
+  for (size_t i = tables_.size(); i-- > 0;) {
+    if (tables_[i].get() != &t && tables_[i]->DependsOn(t)) {
+      if (text::SameText(tables_[i]->Name(), selection_)) selection_.clear();
+      tables_.erase(tables_.begin() + static_cast<long>(i));
+    }
+  }
+  for (size_t i = 0; i < tables_.size(); ++i) {
+    if (tables_[i].get() != &t) continue;
+    if (text::SameText(t.Name(), selection_)) selection_.clear();
+    tables_.erase(tables_.begin() + static_cast<long>(i));
+    return;
+  }
+}
+
+TVariable* TEngine::FindVariable(const std::string& upperName) {
+  auto it = variables_.find(upperName);
+  return it == variables_.end() ? nullptr : &it->second;
+}
+
+void TEngine::SetVariable(const std::string& name, const TValue& v) {
+  variables_[text::UpperCase(name)] = TVariable{"", v};
+}
+
+void TEngine::DeclareVariable(const std::string& name, const std::string& upperType, const TValue& initial) {
+  variables_[text::UpperCase(name)] = TVariable{upperType, initial};
+}
+
+void TEngine::RemoveVariable(const std::string& name) {
+  if (variables_.erase(text::UpperCase(name)) == 0) throw TGisError("Variable " + name + " not defined.");
+}
+
+void TEngine::Print(const std::string& text) {
+  if (text == "\f") {
+    messages_.clear();
+    return;
+  }
+  messages_ += text;
+  messages_ += '\n';
+}
+
+TTable* TEngine::Selection() const {
+  if (selection_.empty()) return nullptr;
+  for (const auto& t : tables_) {
+    if (text::SameText(t->Name(), selection_)) return t.get();
+  }
+  return nullptr;
+}
+
+std::string TEngine::NextQueryName() {
+  for (;;) {
+    std::string name = "Query" + std::to_string(++queryCounter_);
+    if (!FindTable(name)) return name;
+  }
+}
+
+}  // namespace gis

@@ -1,0 +1,105 @@
+// The embedded GIS: open tables, variables, session settings, the message window and the
+// selection. Do runs one MapBasic statement, Eval evaluates one expression into the text the
+// automation interface returns. Failures throw TGisError with the GIS's message.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/errors.h"
+#include "engine/table.h"
+#include "engine/value.h"
+
+namespace gis {
+
+struct TExpr;
+class TTokens;
+struct TSelectStatement;
+
+struct TVariable {
+  std::string type;  // upper case: "OBJECT", "STRING", "INTEGER", "FLOAT", "LOGICAL", "PEN", ...
+  TValue value;
+};
+
+// A document window (map, browser, layout). Windows are not drawn yet; the list exists so
+// that the information functions and the statements that address windows have one place.
+struct TWindow {
+  int id = 0;
+  int type = 1;  // WIN_MAPPER
+  std::string title;
+  std::vector<std::string> layers;
+};
+
+struct TSessionSettings {
+  std::string coordSys;  // "CoordSys ..." of Set CoordSys; empty: longitude/latitude
+  std::string distanceUnits = "mi";
+  std::string areaUnits = "sq mi";
+  std::string paperUnits = "in";
+  std::string pen = "Pen (1,2,0)";
+  std::string brush = "Brush (2,16777215,16777215)";
+  std::string symbol = "Symbol (35,0,12)";
+  std::string font = "Font (\"Arial\",0,9,0)";
+  bool progressBars = true;
+};
+
+class TEngine {
+ public:
+  TEngine();
+  ~TEngine();
+  TEngine(const TEngine&) = delete;
+  TEngine& operator=(const TEngine&) = delete;
+
+  // Runs one statement; throws TGisError naming the statement on failure.
+  void Do(const std::string& statement);
+  // Evaluates one expression as the automation interface answers it.
+  std::string Eval(const std::string& expression);
+  TValue EvalValue(const std::string& expression);
+
+  // Tables in the order they were opened (TableInfo(n, ...) counts from 1).
+  const std::vector<std::unique_ptr<TTable>>& Tables() const { return tables_; }
+  TTable* FindTable(const std::string& name) const;
+  TTable& Table(const std::string& name) const;  // throws "Table x is not open."
+  TTable& TableByNumberOrName(const TValue& v) const;
+  TBaseTable& AddTable(std::unique_ptr<TBaseTable> table);
+  TTable& AddQuery(std::unique_ptr<TQueryTable> table);
+  void CloseTable(const std::string& name);
+
+  TVariable* FindVariable(const std::string& upperName);
+  void SetVariable(const std::string& name, const TValue& v);
+  void DeclareVariable(const std::string& name, const std::string& upperType, const TValue& initial);
+  void RemoveVariable(const std::string& name);
+
+  TSessionSettings& Settings() { return settings_; }
+  std::vector<TWindow>& Windows() { return windows_; }
+  // The text of the message window (Print); Print Chr$(12) clears it.
+  const std::string& Messages() const { return messages_; }
+  void Print(const std::string& text);
+  std::string& ProgramDirectory() { return programDirectory_; }
+
+  // The selection: the query table of the last Select without NoSelect.
+  TTable* Selection() const;
+  void SetSelection(const std::string& queryName) { selection_ = queryName; }
+  std::string NextQueryName();
+  // What CommandInfo answers (the last insert's RowID and the like).
+  std::map<int, TValue>& CommandInfo() { return commandInfo_; }
+  // Menu commands that changed nothing in tables, in order (for hosts and tests to read).
+  std::vector<std::string>& RecordedCommands() { return recorded_; }
+
+ private:
+  void Execute(TTokens& tokens, const std::string& statement);
+
+  std::vector<std::unique_ptr<TTable>> tables_;
+  std::map<std::string, TVariable> variables_;
+  TSessionSettings settings_;
+  std::vector<TWindow> windows_;
+  std::string messages_;
+  std::string programDirectory_;
+  std::string selection_;
+  int queryCounter_ = 0;
+  std::map<int, TValue> commandInfo_;
+  std::vector<std::string> recorded_;
+};
+
+}  // namespace gis

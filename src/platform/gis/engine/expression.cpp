@@ -1,0 +1,500 @@
+#include "engine/expression.h"
+
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/select.h"
+#include "engine/table.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+
+namespace gis {
+
+namespace text = zemdesk::text;
+
+namespace {
+
+TExprPtr Node(TExprKind kind, size_t offset) {
+  auto e = std::make_unique<TExpr>();
+  e->kind = kind;
+  e->offset = offset;
+  return e;
+}
+
+TExprPtr Unary(std::string op, size_t at, TExprPtr arg) {
+  auto e = Node(TExprKind::Unary, at);
+  e->op = std::move(op);
+  e->end = arg->end;
+  e->args.push_back(std::move(arg));
+  return e;
+}
+
+TExprPtr Binary(std::string op, TExprPtr a, TExprPtr b) {
+  auto e = Node(TExprKind::Binary, a->offset);
+  e->op = std::move(op);
+  e->end = b->end;
+  e->args.push_back(std::move(a));
+  e->args.push_back(std::move(b));
+  return e;
+}
+
+size_t EndOfPrevious(const TTokens& t) {
+  if (t.Position() == 0) return 0;
+  const TToken& next = t.Peek();
+  return next.offset;
+}
+
+class TParser {
+ public:
+  explicit TParser(TTokens& t) : t_(t) {}
+
+  TExprPtr Or() { return Chain("OR", &TParser::And); }
+
+ private:
+  // Operands of `next` joined left to right by the operator `op`.
+  TExprPtr Chain(const char* op, TExprPtr (TParser::*next)()) {
+    TExprPtr e = (this->*next)();
+    while (t_.Accept(op)) e = Binary(op, std::move(e), (this->*next)());
+    return e;
+  }
+
+  TExprPtr And() { return Chain("AND", &TParser::Not); }
+
+  TExprPtr Not() {
+    const size_t at = t_.Peek().offset;
+    if (!t_.Accept("NOT")) return Comparison();
+    return gis::Unary("NOT", at, Not());
+  }
+
+  // A geographic or comparison operator at the cursor, consumed; empty when none.
+  std::string ComparisonOperator() {
+    static const char* const symbols[] = {"=", "<>", "<", ">", "<=", ">="};
+    for (const char* s : symbols) {
+      if (t_.Peek().kind == TTokenKind::Symbol && t_.Peek().text == s) {
+        t_.Next();
+        return s;
+      }
+    }
+    if (t_.Accept("LIKE")) return "LIKE";
+    if (t_.Accept("INTERSECTS")) return "INTERSECTS";
+    if (t_.Accept("WITHIN")) return "WITHIN";
+    if (t_.Is("PARTLY") && t_.Is("WITHIN", 1)) {
+      t_.Next();
+      t_.Next();
+      return "PARTLY WITHIN";
+    }
+    if (t_.Is("ENTIRELY") && t_.Is("WITHIN", 1)) {
+      t_.Next();
+      t_.Next();
+      return "ENTIRELY WITHIN";
+    }
+    if (t_.Accept("CONTAINS")) {
+      if (t_.Accept("PART")) return "CONTAINS PART";
+      if (t_.Accept("ENTIRE")) return "CONTAINS ENTIRE";
+      return "CONTAINS";
+    }
+    return {};
+  }
+
+  TExprPtr Comparison() {
+    TExprPtr e = Additive();
+    for (;;) {
+      if (t_.Is("IN")) {
+        e = In(std::move(e));
+        continue;
+      }
+      if (t_.Is("NOT") && t_.Is("IN", 1)) {
+        const size_t at = e->offset;
+        t_.Next();
+        e = gis::Unary("NOT", at, In(std::move(e)));
+        continue;
+      }
+      const std::string op = ComparisonOperator();
+      if (op.empty()) return e;
+      if (t_.Is("ANY") && t_.Is("(", 1)) {
+        const size_t at = t_.Peek().offset;
+        t_.Next();
+        t_.Next();
+        t_.Expect("SELECT");
+        auto any = Node(TExprKind::AnySelect, at);
+        any->subquery = ParseSelect(t_);
+        t_.Expect(")");
+        any->end = EndOfPrevious(t_);
+        e = Binary(op, std::move(e), std::move(any));
+        continue;
+      }
+      e = Binary(op, std::move(e), Additive());
+    }
+  }
+
+  TExprPtr In(TExprPtr left) {
+    t_.Expect("IN");
+    t_.Expect("(");
+    if (t_.Accept("SELECT")) {
+      auto e = Node(TExprKind::InSelect, left->offset);
+      e->subquery = ParseSelect(t_);
+      t_.Expect(")");
+      e->end = EndOfPrevious(t_);
+      e->args.push_back(std::move(left));
+      return e;
+    }
+    auto e = Node(TExprKind::InList, left->offset);
+    e->args.push_back(std::move(left));
+    if (!t_.Is(")")) {
+      do {
+        e->args.push_back(Or());
+      } while (t_.Accept(","));
+    }
+    t_.Expect(")");
+    e->end = EndOfPrevious(t_);
+    return e;
+  }
+
+  TExprPtr Additive() {
+    TExprPtr e = Multiplicative();
+    for (;;) {
+      if (t_.Accept("+")) {
+        e = Binary("+", std::move(e), Multiplicative());
+      } else if (t_.Accept("-")) {
+        e = Binary("-", std::move(e), Multiplicative());
+      } else if (t_.Accept("&")) {
+        e = Binary("&", std::move(e), Multiplicative());
+      } else {
+        return e;
+      }
+    }
+  }
+
+  TExprPtr Multiplicative() {
+    TExprPtr e = Power();
+    for (;;) {
+      std::string op;
+      if (t_.Accept("*")) op = "*";
+      else if (t_.Accept("/")) op = "/";
+      else if (t_.Accept("\\")) op = "\\";
+      else if (t_.Accept("MOD")) op = "MOD";
+      else return e;
+      e = Binary(op, std::move(e), Power());
+    }
+  }
+
+  TExprPtr Power() { return Chain("^", &TParser::Unary); }
+
+  TExprPtr Unary() {
+    const size_t at = t_.Peek().offset;
+    if (t_.Accept("-")) return gis::Unary("-", at, Unary());
+    if (t_.Accept("+")) return Unary();
+    return Primary();
+  }
+
+  TExprPtr Primary() {
+    const TToken tok = t_.Peek();
+    if (tok.kind == TTokenKind::End) throw TGisError("Expression expected but the statement ended");
+    if (tok.kind == TTokenKind::Number) {
+      t_.Next();
+      auto e = Node(TExprKind::Literal, tok.offset);
+      const bool whole = tok.text.find_first_of(".eE") == std::string::npos && tok.text.size() < 16;
+      double d = 0;
+      if (!whole && !text::TryStrToFloat(tok.text, d)) throw TGisError("Invalid number " + tok.text);
+      e->literal = whole ? TValue::Integer(std::stoll(tok.text)) : TValue::Float(d);
+      e->end = EndOfPrevious(t_);
+      return e;
+    }
+    if (tok.kind == TTokenKind::String) {
+      t_.Next();
+      auto e = Node(TExprKind::Literal, tok.offset);
+      e->literal = TValue::String(tok.text);
+      e->end = EndOfPrevious(t_);
+      return e;
+    }
+    if (t_.Accept("(")) {
+      TExprPtr e = Or();
+      t_.Expect(")");
+      e->end = EndOfPrevious(t_);
+      return e;
+    }
+    if (t_.Accept("*")) {
+      auto e = Node(TExprKind::Star, tok.offset);
+      e->end = EndOfPrevious(t_);
+      return e;
+    }
+    if (tok.kind != TTokenKind::Name) throw TGisError("Found [" + tok.text + "] while searching for an expression");
+    t_.Next();
+    if (t_.Is("(")) return Call(tok);
+    if (t_.Is(".") && (t_.Peek(1).kind == TTokenKind::Name)) {
+      t_.Next();
+      const TToken member = t_.Next();
+      auto e = Node(TExprKind::Member, tok.offset);
+      e->name = tok.text;
+      e->upper = tok.upper;
+      e->member = member.text;
+      e->memberUpper = member.upper;
+      e->end = EndOfPrevious(t_);
+      return e;
+    }
+    auto e = Node(TExprKind::Name, tok.offset);
+    e->name = tok.text;
+    e->upper = tok.upper;
+    e->end = EndOfPrevious(t_);
+    return e;
+  }
+
+  TExprPtr Call(const TToken& name) {
+    auto e = Node(TExprKind::Call, name.offset);
+    e->name = name.text;
+    e->upper = name.upper;
+    t_.Expect("(");
+    if (!t_.Is(")")) {
+      do {
+        e->args.push_back(Or());
+      } while (t_.Accept(","));
+    }
+    t_.Expect(")");
+    e->end = EndOfPrevious(t_);
+    return e;
+  }
+
+  TTokens& t_;
+};
+
+std::string NameKey(const TValue& v) {
+  if (v.Kind() == TValueKind::String) return "s" + text::UpperCase(v.RawString());
+  if (v.IsNumber()) return "n" + NumberText(v.AsFloat());
+  return "o" + v.AsString();
+}
+
+bool Like(const std::u32string& s, size_t i, const std::u32string& p, size_t j) {
+  for (; j < p.size(); ++j) {
+    if (p[j] == U'%') {
+      for (size_t k = i; k <= s.size(); ++k) {
+        if (Like(s, k, p, j + 1)) return true;
+      }
+      return false;
+    }
+    if (i >= s.size()) return false;
+    if (p[j] != U'_' && text::ToUpperChar(p[j]) != text::ToUpperChar(s[i])) return false;
+    ++i;
+  }
+  return i == s.size();
+}
+
+TValue Arithmetic(const std::string& op, const TValue& a, const TValue& b) {
+  const bool ints = a.Kind() == TValueKind::Integer && b.Kind() == TValueKind::Integer;
+  if (op == "+" && ints) return TValue::Integer(a.AsInteger() + b.AsInteger());
+  if (op == "-" && ints) return TValue::Integer(a.AsInteger() - b.AsInteger());
+  if (op == "*" && ints) return TValue::Integer(a.AsInteger() * b.AsInteger());
+  const double x = a.AsFloat(), y = b.AsFloat();
+  if (op == "+") return TValue::Float(x + y);
+  if (op == "-") return TValue::Float(x - y);
+  if (op == "*") return TValue::Float(x * y);
+  if (op == "^") return TValue::Float(std::pow(x, y));
+  if (op == "/") {
+    if (y == 0) throw TGisError("Division by zero");
+    return TValue::Float(x / y);
+  }
+  const int64_t n = a.AsInteger(), m = b.AsInteger();
+  if (m == 0) throw TGisError("Division by zero");
+  return TValue::Integer(op == "MOD" ? n % m : n / m);
+}
+
+TValue ScopeValue(const TScope& s, int source, int column) {
+  TTable& t = *s.tables[static_cast<size_t>(source)];
+  const size_t row = s.rows[static_cast<size_t>(source)];
+  if (column == kObjectColumn) {
+    TObjectPtr o = t.GetObject(row);
+    return o ? TValue::Object(std::move(o)) : TValue();
+  }
+  if (column == kRowIdColumn) return TValue::Integer(static_cast<int64_t>(row + 1));
+  return t.Get(row, static_cast<size_t>(column));
+}
+
+// A table's column, object ("Obj", "Object") or RowID by name; false when it has none.
+bool ResolveColumn(const TTable& t, const std::string& upper, int& column) {
+  if (upper == "OBJ" || upper == "OBJECT") {
+    column = kObjectColumn;
+    return true;
+  }
+  if (upper == "ROWID") {
+    column = kRowIdColumn;
+    return true;
+  }
+  column = t.FindColumn(upper);
+  return column >= 0;
+}
+
+}  // namespace
+
+TExprPtr ParseExpression(TTokens& tokens) { return TParser(tokens).Or(); }
+
+bool IsAggregateName(const std::string& upper) {
+  return upper == "COUNT" || upper == "SUM" || upper == "MIN" || upper == "MAX" || upper == "AVG";
+}
+
+void Bind(TExpr& e, const TScope& scope) {
+  for (auto& a : e.args) Bind(*a, scope);
+  if (e.kind == TExprKind::Name) {
+    for (size_t i = 0; i < scope.tables.size(); ++i) {
+      if (ResolveColumn(*scope.tables[i], e.upper, e.column)) {
+        e.source = static_cast<int>(i);
+        return;
+      }
+    }
+    e.column = -1;
+    return;
+  }
+  if (e.kind == TExprKind::Member) {
+    for (size_t i = 0; i < scope.tables.size(); ++i) {
+      if (scope.upperNames[i] != e.upper) continue;
+      if (!ResolveColumn(*scope.tables[i], e.memberUpper, e.column)) {
+        throw TGisError("Variable or Field " + e.name + "." + e.member + " not defined.");
+      }
+      e.source = static_cast<int>(i);
+      return;
+    }
+  }
+}
+
+TValue TEvaluator::Eval(const TExpr& e) {
+  switch (e.kind) {
+    case TExprKind::Literal:
+      return e.literal;
+    case TExprKind::Name:
+      return EvalName(e);
+    case TExprKind::Member:
+      return EvalMember(e);
+    case TExprKind::Call:
+      return EvalCall(e);
+    case TExprKind::Unary: {
+      const TValue v = Eval(*e.args[0]);
+      if (e.op == "NOT") return TValue::Logical(!v.AsLogical());
+      if (v.Kind() == TValueKind::Integer) return TValue::Integer(-v.AsInteger());
+      return TValue::Float(-v.AsFloat());
+    }
+    case TExprKind::Binary:
+      return EvalBinary(e);
+    case TExprKind::InList: {
+      const TValue v = Eval(*e.args[0]);
+      for (size_t i = 1; i < e.args.size(); ++i) {
+        if (ValuesEqual(v, Eval(*e.args[i]))) return TValue::Logical(true);
+      }
+      return TValue::Logical(false);
+    }
+    case TExprKind::InSelect: {
+      const TValue v = Eval(*e.args[0]);
+      for (const TValue& s : Subquery(e)) {
+        if (ValuesEqual(v, s)) return TValue::Logical(true);
+      }
+      return TValue::Logical(false);
+    }
+    case TExprKind::AnySelect:
+      throw TGisError("Any() is allowed only after an operator");
+    case TExprKind::Star:
+      throw TGisError("Found [*] while searching for an expression");
+  }
+  return {};
+}
+
+TValue TEvaluator::EvalName(const TExpr& e) {
+  if (scope_ && e.source >= 0) return ScopeValue(*scope_, e.source, e.column);
+  if (TVariable* v = engine_.FindVariable(e.upper)) return v->value;
+  throw TGisError("Variable or Field " + e.name + " not defined.");
+}
+
+TValue TEvaluator::EvalMember(const TExpr& e) {
+  if (scope_ && e.source >= 0) return ScopeValue(*scope_, e.source, e.column);
+  TTable* t = engine_.FindTable(e.name);
+  if (!t) throw TGisError("Variable or Field " + e.name + "." + e.member + " not defined.");
+  int column = -1;
+  if (!ResolveColumn(*t, e.memberUpper, column)) throw TGisError("Variable or Field " + e.name + "." + e.member + " not defined.");
+  if (t->eot || t->cursor >= t->RowCount()) throw TGisError("Attempt to read past the end of table " + t->Name() + ".");
+  TScope one;
+  one.tables = {t};
+  one.rows = {t->cursor};
+  return ScopeValue(one, 0, column);
+}
+
+const std::vector<TValue>& TEvaluator::Subquery(const TExpr& e) {
+  if (e.subqueryValues) return *e.subqueryValues;
+  auto q = RunSelect(engine_, *e.subquery, "");
+  auto values = std::make_shared<std::vector<TValue>>();
+  const bool objects = !e.subquery->items.empty() && e.subquery->items[0].expr &&
+                       e.subquery->items[0].expr->kind == TExprKind::Name &&
+                       (e.subquery->items[0].expr->upper == "OBJ" || e.subquery->items[0].expr->upper == "OBJECT");
+  for (size_t r = 0, n = q->RowCount(); r < n; ++r) {
+    if (q->IsDeleted(r)) continue;
+    if (objects) {
+      if (TObjectPtr o = q->GetObject(r)) values->push_back(TValue::Object(std::move(o)));
+      continue;
+    }
+    if (!q->Columns().empty()) values->push_back(q->Get(r, 0));
+  }
+  const_cast<TExpr&>(e).subqueryValues = values;
+  return *values;
+}
+
+TValue TEvaluator::EvalGeographic(const std::string& op, const TValue& a, const TValue& b) {
+  const TGeoObject* x = a.AsObject().get();
+  const TGeoObject* y = b.AsObject().get();
+  if (a.Kind() != TValueKind::Object && !a.IsNull()) throw TGisError("Operator " + op + " needs objects");
+  if (!x || !y) return TValue::Logical(false);
+  if (op == "INTERSECTS" || op == "PARTLY WITHIN" || op == "CONTAINS PART") return TValue::Logical(Intersects(*x, *y));
+  if (op == "WITHIN") return TValue::Logical(CentroidWithin(*x, *y));
+  if (op == "CONTAINS") return TValue::Logical(CentroidWithin(*y, *x));
+  if (op == "ENTIRELY WITHIN") return TValue::Logical(EntirelyWithin(*x, *y));
+  return TValue::Logical(EntirelyWithin(*y, *x));  // CONTAINS ENTIRE
+}
+
+TValue TEvaluator::EvalBinary(const TExpr& e) {
+  const std::string& op = e.op;
+  if (op == "AND") return TValue::Logical(Eval(*e.args[0]).AsLogical() && Eval(*e.args[1]).AsLogical());
+  if (op == "OR") return TValue::Logical(Eval(*e.args[0]).AsLogical() || Eval(*e.args[1]).AsLogical());
+  const TValue a = Eval(*e.args[0]);
+  const bool geographic = op == "INTERSECTS" || op.find("WITHIN") != std::string::npos || op.rfind("CONTAINS", 0) == 0;
+  if (e.args[1]->kind == TExprKind::AnySelect) {
+    for (const TValue& b : Subquery(*e.args[1])) {
+      const TValue r = geographic ? EvalGeographic(op, a, b) : TValue::Logical(CompareValues(a, b) == 0);
+      if (r.AsLogical()) return r;
+    }
+    return TValue::Logical(false);
+  }
+  const TValue b = Eval(*e.args[1]);
+  if (geographic) return EvalGeographic(op, a, b);
+  if (op == "=") return TValue::Logical(CompareValues(a, b) == 0);
+  if (op == "<>") return TValue::Logical(CompareValues(a, b) != 0);
+  if (op == "<") return TValue::Logical(CompareValues(a, b) < 0);
+  if (op == ">") return TValue::Logical(CompareValues(a, b) > 0);
+  if (op == "<=") return TValue::Logical(CompareValues(a, b) <= 0);
+  if (op == ">=") return TValue::Logical(CompareValues(a, b) >= 0);
+  if (op == "LIKE") return TValue::Logical(Like(text::DecodeUtf8(a.AsString()), 0, text::DecodeUtf8(b.AsString()), 0));
+  if (op == "&" || (op == "+" && (a.Kind() == TValueKind::String || b.Kind() == TValueKind::String))) {
+    return TValue::String(a.AsString() + b.AsString());
+  }
+  return Arithmetic(op, a, b);
+}
+
+TValue TEvaluator::EvalCall(const TExpr& e) {
+  if (e.aggregate >= 0) {
+    if (!scope_ || !scope_->aggregates) throw TGisError("Aggregate " + e.name + " is allowed only in a Select list");
+    return (*scope_->aggregates)[static_cast<size_t>(e.aggregate)];
+  }
+  if (e.upper == "EOT") {
+    if (e.args.size() != 1) throw TGisError("Wrong number of arguments for EOT");
+    const TExpr& a = *e.args[0];
+    TTable& t = a.kind == TExprKind::Name ? engine_.Table(a.name) : engine_.TableByNumberOrName(Eval(a));
+    return TValue::Logical(t.eot);
+  }
+  std::vector<TValue> args;
+  args.reserve(e.args.size());
+  for (const auto& a : e.args) {
+    // Tables are named bare in TableInfo, NumCols and ColumnInfo: a name that is no variable
+    // stands for itself.
+    if (a->kind == TExprKind::Name && a->source < 0 && !engine_.FindVariable(a->upper) && engine_.FindTable(a->name)) {
+      args.push_back(TValue::String(a->name));
+      continue;
+    }
+    args.push_back(Eval(*a));
+  }
+  return CallFunction(engine_, e.upper, e.name, args);
+}
+
+}  // namespace gis

@@ -1,0 +1,467 @@
+#include "engine/files.h"
+
+#include <gdal_priv.h>
+#include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/coordsys.h"
+#include "engine/errors.h"
+#include "platform/fs/paths.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+
+namespace gis {
+
+namespace text = zemdesk::text;
+
+namespace {
+
+void RegisterDrivers() {
+  static const bool done = [] {
+    GDALAllRegister();
+    return true;
+  }();
+  (void)done;
+}
+
+struct TCslList {
+  char** list = nullptr;
+  ~TCslList() { CSLDestroy(list); }
+  void Set(const char* key, const std::string& value) { list = CSLSetNameValue(list, key, value.c_str()); }
+};
+
+std::string LastGdalError(const std::string& what) {
+  const char* msg = CPLGetLastErrorMsg();
+  return what + (msg && *msg ? std::string(": ") + msg : std::string());
+}
+
+// ---- columns
+
+TColumn ColumnOfField(const OGRFieldDefn& f) {
+  TColumn c;
+  c.name = f.GetNameRef();
+  switch (f.GetType()) {
+    case OFTInteger:
+      c.type = f.GetSubType() == OFSTBoolean ? TColumnType::Logical : f.GetSubType() == OFSTInt16 ? TColumnType::SmallInt : TColumnType::Integer;
+      break;
+    case OFTInteger64:
+      c.type = TColumnType::Integer;
+      break;
+    case OFTReal:
+      c.type = f.GetPrecision() > 0 ? TColumnType::Decimal : TColumnType::Float;
+      c.width = f.GetWidth();
+      c.decimals = f.GetPrecision();
+      break;
+    case OFTDate:
+    case OFTDateTime:
+      c.type = TColumnType::Date;
+      break;
+    default:
+      c.type = TColumnType::Char;
+      c.width = f.GetWidth() > 0 ? f.GetWidth() : 254;
+  }
+  return c;
+}
+
+// The OGR field of a column: MapInfo's SmallInt and Logical are integer subtypes.
+void AddField(OGRLayer& layer, const TColumn& c) {
+  OGRFieldType type = OFTString;
+  OGRFieldSubType subtype = OFSTNone;
+  switch (c.type) {
+    case TColumnType::Char: break;
+    case TColumnType::Integer: type = OFTInteger; break;
+    case TColumnType::SmallInt: type = OFTInteger; subtype = OFSTInt16; break;
+    case TColumnType::Logical: type = OFTInteger; subtype = OFSTBoolean; break;
+    case TColumnType::Float:
+    case TColumnType::Decimal: type = OFTReal; break;
+    case TColumnType::Date: type = OFTDate; break;
+  }
+  OGRFieldDefn f(c.name.c_str(), type);
+  f.SetSubType(subtype);
+  if (c.type == TColumnType::Char || c.type == TColumnType::Decimal) f.SetWidth(c.width);
+  if (c.type == TColumnType::Decimal) f.SetPrecision(c.decimals);
+  if (layer.CreateField(&f) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot create column " + c.name));
+}
+
+TValue ValueOfField(OGRFeature& f, int i, const TColumn& c) {
+  if (!f.IsFieldSetAndNotNull(i)) return DefaultValue(c);
+  switch (c.type) {
+    case TColumnType::Char: return TValue::String(f.GetFieldAsString(i));
+    case TColumnType::Integer:
+    case TColumnType::SmallInt: return TValue::Integer(f.GetFieldAsInteger64(i));
+    case TColumnType::Logical: return TValue::Logical(f.GetFieldAsInteger(i) != 0);
+    case TColumnType::Float:
+    case TColumnType::Decimal: return TValue::Float(f.GetFieldAsDouble(i));
+    case TColumnType::Date: {
+      int y = 0, m = 0, d = 0, h = 0, mi = 0, tz = 0;
+      float s = 0;
+      f.GetFieldAsDateTime(i, &y, &m, &d, &h, &mi, &s, &tz);
+      return TValue::Date(y * 10000 + m * 100 + d);
+    }
+  }
+  return {};
+}
+
+void SetField(OGRFeature& f, int i, const TColumn& c, const TValue& v) {
+  switch (c.type) {
+    case TColumnType::Char: f.SetField(i, v.AsString().c_str()); break;
+    case TColumnType::Integer:
+    case TColumnType::SmallInt:
+    case TColumnType::Logical: f.SetField(i, static_cast<GIntBig>(v.AsInteger())); break;
+    case TColumnType::Float:
+    case TColumnType::Decimal: f.SetField(i, v.AsFloat()); break;
+    case TColumnType::Date: {
+      const int64_t d = v.AsInteger();
+      if (d) f.SetField(i, static_cast<int>(d / 10000), static_cast<int>(d / 100 % 100), static_cast<int>(d % 100));
+      break;
+    }
+  }
+}
+
+// ---- styles: MapBasic clauses <-> OGR style strings with the driver's "mapinfo-..." ids
+
+std::string Hex(int64_t color) { return text::Format("#%s", {text::Format("%06x", {static_cast<long long>(color & 0xFFFFFF)})}); }
+
+std::vector<long long> Numbers(const std::string& clause) {
+  std::vector<long long> out;
+  const size_t open = clause.find('(');
+  if (open == std::string::npos) return out;
+  std::string cur;
+  for (size_t i = open + 1; i < clause.size(); ++i) {
+    const char ch = clause[i];
+    if (std::isdigit(static_cast<unsigned char>(ch)) || ch == '-') {
+      cur += ch;
+    } else if (ch == '"') {
+      const size_t close = clause.find('"', i + 1);
+      if (close == std::string::npos) break;
+      i = close;
+    } else {
+      if (!cur.empty()) out.push_back(std::stoll(cur));
+      cur.clear();
+      if (ch == ')') break;
+    }
+  }
+  return out;
+}
+
+std::string OgrStyle(const TGeoObject& o) {
+  std::string s;
+  if (auto n = Numbers(o.pen); n.size() >= 3) {
+    s += text::Format("PEN(w:%dpx,c:%s,id:\"mapinfo-pen-%d,ogr-pen-0\")", {n[0], Hex(n[2]), n[1]});
+  }
+  if (auto n = Numbers(o.brush); n.size() >= 2) {
+    if (!s.empty()) s += ';';
+    s += text::Format("BRUSH(fc:%s", {Hex(n[1])});
+    if (n.size() >= 3) s += ",bc:" + Hex(n[2]);
+    s += text::Format(",id:\"mapinfo-brush-%d,ogr-brush-0\")", {n[0]});
+  }
+  if (auto n = Numbers(o.symbol); n.size() >= 3) {
+    s = text::Format("SYMBOL(c:%s,s:%dpt,id:\"mapinfo-sym-%d,ogr-sym-0\")", {Hex(n[1]), n[2], n[0]});
+  }
+  return s;
+}
+
+int64_t ColorValue(const char* hex) {
+  if (!hex || hex[0] != '#') return 0;
+  return std::strtoll(hex + 1, nullptr, 16) & 0xFFFFFF;
+}
+
+int IdNumber(const char* id, const char* prefix) {
+  if (!id) return -1;
+  const char* at = std::strstr(id, prefix);
+  return at ? std::atoi(at + std::strlen(prefix)) : -1;
+}
+
+void ApplyOgrStyle(OGRFeature& f, TGeoObject& o) {
+  const char* styleString = f.GetStyleString();
+  if (!styleString) return;
+  OGRStyleMgr mgr;
+  mgr.InitStyleString(styleString);
+  for (int i = 0; i < mgr.GetPartCount(); ++i) {
+    std::unique_ptr<OGRStyleTool> tool(mgr.GetPart(i));
+    if (!tool) continue;
+    GBool isNull = TRUE;
+    if (tool->GetType() == OGRSTCPen) {
+      auto* pen = static_cast<OGRStylePen*>(tool.get());
+      pen->SetUnit(OGRSTUPixel);
+      const double w = pen->Width(isNull);
+      const int pattern = IdNumber(pen->Id(isNull), "mapinfo-pen-");
+      o.pen = text::Format("Pen (%d,%d,%d)", {std::max(1, static_cast<int>(std::lround(isNull ? 1 : w))), pattern < 0 ? 2 : pattern,
+                                              static_cast<long long>(ColorValue(pen->Color(isNull)))});
+    } else if (tool->GetType() == OGRSTCBrush) {
+      auto* brush = static_cast<OGRStyleBrush*>(tool.get());
+      const int pattern = IdNumber(brush->Id(isNull), "mapinfo-brush-");
+      const int64_t fore = ColorValue(brush->ForeColor(isNull));
+      const char* back = brush->BackColor(isNull);
+      o.brush = isNull || !back ? text::Format("Brush (%d,%d)", {pattern < 0 ? 2 : pattern, static_cast<long long>(fore)})
+                                : text::Format("Brush (%d,%d,%d)", {pattern < 0 ? 2 : pattern, static_cast<long long>(fore),
+                                                                    static_cast<long long>(ColorValue(back))});
+    } else if (tool->GetType() == OGRSTCSymbol) {
+      auto* sym = static_cast<OGRStyleSymbol*>(tool.get());
+      sym->SetUnit(OGRSTUPoints);
+      const int code = IdNumber(sym->Id(isNull), "mapinfo-sym-");
+      const double size = sym->Size(isNull);
+      o.symbol = text::Format("Symbol (%d,%d,%d)", {code < 0 ? 35 : code, static_cast<long long>(ColorValue(sym->Color(isNull))),
+                                                    static_cast<int>(std::lround(isNull ? 12 : size))});
+    }
+  }
+}
+
+// ---- geometry
+
+std::vector<TPoint> PointsOf(const OGRSimpleCurve& c, bool dropClosing) {
+  std::vector<TPoint> pts;
+  const int n = c.getNumPoints();
+  for (int i = 0; i < n; ++i) pts.push_back({c.getX(i), c.getY(i)});
+  if (dropClosing && pts.size() > 1 && pts.front().x == pts.back().x && pts.front().y == pts.back().y) pts.pop_back();
+  return pts;
+}
+
+void AddPolygon(const OGRPolygon& p, TGeoObject& o) {
+  if (const OGRLinearRing* r = p.getExteriorRing()) o.sections.push_back(PointsOf(*r, true));
+  for (int i = 0; i < p.getNumInteriorRings(); ++i) o.sections.push_back(PointsOf(*p.getInteriorRing(i), true));
+}
+
+std::shared_ptr<TGeoObject> ObjectOfGeometry(const OGRGeometry& g) {
+  switch (wkbFlatten(g.getGeometryType())) {
+    case wkbPoint: {
+      auto o = std::make_shared<TGeoObject>(TObjectType::Point);
+      const auto& p = *g.toPoint();
+      o->sections = {{{p.getX(), p.getY()}}};
+      return o;
+    }
+    case wkbLineString: {
+      const auto& l = *g.toLineString();
+      auto o = std::make_shared<TGeoObject>(l.getNumPoints() == 2 ? TObjectType::Line : TObjectType::Polyline);
+      o->sections.push_back(PointsOf(l, false));
+      return o;
+    }
+    case wkbMultiLineString: {
+      auto o = std::make_shared<TGeoObject>(TObjectType::Polyline);
+      for (const OGRLineString* l : *g.toMultiLineString()) o->sections.push_back(PointsOf(*l, false));
+      return o;
+    }
+    case wkbPolygon: {
+      auto o = std::make_shared<TGeoObject>(TObjectType::Region);
+      AddPolygon(*g.toPolygon(), *o);
+      return o;
+    }
+    case wkbMultiPolygon: {
+      auto o = std::make_shared<TGeoObject>(TObjectType::Region);
+      for (const OGRPolygon* p : *g.toMultiPolygon()) AddPolygon(*p, *o);
+      return o;
+    }
+    case wkbMultiPoint: {
+      auto o = std::make_shared<TGeoObject>(TObjectType::Multipoint);
+      std::vector<TPoint> pts;
+      for (const OGRPoint* p : *g.toMultiPoint()) pts.push_back({p->getX(), p->getY()});
+      o->sections.push_back(std::move(pts));
+      return o;
+    }
+    case wkbGeometryCollection: {
+      auto o = std::make_shared<TGeoObject>(TObjectType::Collection);
+      for (const OGRGeometry* part : *g.toGeometryCollection()) {
+        if (auto p = ObjectOfGeometry(*part)) o->parts.push_back(p);
+      }
+      return o;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+OGRLineString* LineOf(const std::vector<TPoint>& pts) {
+  auto* l = new OGRLineString;
+  for (const TPoint& p : pts) l->addPoint(p.x, p.y);
+  return l;
+}
+
+OGRLinearRing* RingOf(const std::vector<TPoint>& pts) {
+  auto* r = new OGRLinearRing;
+  for (const TPoint& p : pts) r->addPoint(p.x, p.y);
+  r->closeRings();
+  return r;
+}
+
+std::unique_ptr<OGRGeometry> GeometryOfObject(const TGeoObject& o) {
+  switch (o.type) {
+    case TObjectType::Point:
+      return std::make_unique<OGRPoint>(o.sections[0][0].x, o.sections[0][0].y);
+    case TObjectType::Line:
+    case TObjectType::Arc:
+    case TObjectType::Polyline: {
+      if (o.sections.size() == 1) return std::unique_ptr<OGRGeometry>(LineOf(o.sections[0]));
+      auto m = std::make_unique<OGRMultiLineString>();
+      for (const auto& s : o.sections) m->addGeometryDirectly(LineOf(s));
+      return m;
+    }
+    case TObjectType::Region: {
+      // Each outer ring with its holes is one polygon; the driver writes them as one region.
+      auto m = std::make_unique<OGRMultiPolygon>();
+      for (const TPolygonRings& p : GroupRings(o.sections)) {
+        auto* poly = new OGRPolygon;
+        poly->addRingDirectly(RingOf(o.sections[p.outer]));
+        for (size_t h : p.holes) poly->addRingDirectly(RingOf(o.sections[h]));
+        m->addGeometryDirectly(poly);
+      }
+      if (m->getNumGeometries() == 1) return std::unique_ptr<OGRGeometry>(m->getGeometryRef(0)->clone());
+      return m;
+    }
+    case TObjectType::Rect:
+    case TObjectType::RoundRect:
+    case TObjectType::Ellipse:
+    case TObjectType::Text:
+    case TObjectType::Frame: {
+      const TBounds b = o.Bounds();
+      auto poly = std::make_unique<OGRPolygon>();
+      poly->addRingDirectly(RingOf({{b.minX, b.minY}, {b.maxX, b.minY}, {b.maxX, b.maxY}, {b.minX, b.maxY}}));
+      return poly;
+    }
+    case TObjectType::Multipoint: {
+      auto m = std::make_unique<OGRMultiPoint>();
+      for (const auto& s : o.sections)
+        for (const TPoint& p : s) m->addGeometryDirectly(new OGRPoint(p.x, p.y));
+      return m;
+    }
+    case TObjectType::Collection: {
+      auto c = std::make_unique<OGRGeometryCollection>();
+      for (const auto& part : o.parts) c->addGeometryDirectly(GeometryOfObject(*part).release());
+      return c;
+    }
+  }
+  return nullptr;
+}
+
+// ---- coordinate systems
+
+std::string CoordSysOfLayer(OGRLayer& layer) {
+  const OGRSpatialReference* srs = layer.GetSpatialRef();
+  if (!srs) return "";
+  char* mi = nullptr;
+  if (srs->exportToMICoordSys(&mi) != OGRERR_NONE || !mi) {
+    CPLFree(mi);
+    return "";
+  }
+  std::string clause = mi;
+  CPLFree(mi);
+  return NormalizeCoordSys(clause);
+}
+
+bool HasBounds(const std::string& clause) { return text::UpperCase(clause).find("BOUNDS") != std::string::npos; }
+
+std::string BoundsOption(const TTable& t, const std::string& clause) {
+  if (HasBounds(clause)) {
+    const TBounds b = CoordSysBounds(clause);
+    return text::Format("%.6f,%.6f,%.6f,%.6f", {b.minX, b.minY, b.maxX, b.maxY});
+  }
+  if (text::UpperCase(clause).find("NONEARTH") == std::string::npos) return "";
+  TBounds b;
+  for (size_t r = 0; r < t.RowCount(); ++r) {
+    if (t.IsDeleted(r)) continue;
+    if (TObjectPtr o = t.GetObject(r)) b.Add(o->Bounds());
+  }
+  if (b.empty) return "";
+  // Coordinates are stored as integers over the bounds: a margin keeps new objects inside.
+  const double margin = std::max({1000.0, b.maxX - b.minX, b.maxY - b.minY});
+  return text::Format("%.3f,%.3f,%.3f,%.3f", {std::floor(b.minX - margin), std::floor(b.minY - margin),
+                                              std::ceil(b.maxX + margin), std::ceil(b.maxY + margin)});
+}
+
+bool IsMifPath(const std::string& path) { return text::UpperCase(std::filesystem::path(path).extension().string()) == ".MIF"; }
+
+}  // namespace
+
+std::string TablePath(const std::string& path) { return zemdesk::fs::NativePath(path); }
+
+std::string TableNameOfPath(const std::string& path) {
+  std::string p = path;
+  for (char& c : p) {
+    if (c == '\\') c = '/';
+  }
+  return std::filesystem::path(p).stem().string();
+}
+
+std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::string& name) {
+  RegisterDrivers();
+  if (!std::filesystem::exists(path)) throw TGisError("File " + path + " not found.");
+  const char* drivers[] = {"MapInfo File", nullptr};
+  GDALDatasetUniquePtr ds(GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, nullptr, nullptr));
+  if (!ds || ds->GetLayerCount() < 1) throw TGisError(LastGdalError("Cannot open table " + path));
+  OGRLayer& layer = *ds->GetLayer(0);
+  OGRFeatureDefn& defn = *layer.GetLayerDefn();
+  std::vector<TColumn> columns;
+  for (int i = 0; i < defn.GetFieldCount(); ++i) columns.push_back(ColumnOfField(*defn.GetFieldDefn(i)));
+  auto table = std::make_unique<TBaseTable>(name, columns, CoordSysOfLayer(layer));
+  table->file.path = path;
+  const GIntBig count = layer.GetFeatureCount();
+  if (count > 0) table->Reserve(static_cast<size_t>(count));
+  layer.ResetReading();
+  for (auto& feature : layer) {
+    const size_t row = table->AppendRow();
+    for (int i = 0; i < defn.GetFieldCount(); ++i) table->Set(row, static_cast<size_t>(i), ValueOfField(*feature, i, columns[static_cast<size_t>(i)]));
+    if (const OGRGeometry* g = feature->GetGeometryRef()) {
+      if (auto o = ObjectOfGeometry(*g)) {
+        ApplyOgrStyle(*feature, *o);
+        if (!table->Mappable()) table->SetCoordSys("CoordSys NonEarth Units \"m\"");
+        table->SetObject(row, o);
+      }
+    }
+  }
+  table->MarkSaved();
+  return table;
+}
+
+void DeleteTableFiles(const std::string& path) {
+  const std::filesystem::path p(path);
+  const std::string stem = text::UpperCase(p.stem().string());
+  const std::filesystem::path folder = p.has_parent_path() ? p.parent_path() : ".";
+  static const char* const extensions[] = {".TAB", ".DAT", ".MAP", ".ID", ".IND", ".MIF", ".MID", ".CPG"};
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = text::UpperCase(entry.path().stem().string());
+    const std::string ext = text::UpperCase(entry.path().extension().string());
+    if (name != stem) continue;
+    for (const char* e : extensions) {
+      if (ext == e) std::filesystem::remove(entry.path(), ec);
+    }
+  }
+}
+
+void WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys) {
+  RegisterDrivers();
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("MapInfo File");
+  if (!driver) throw TGisError("The MapInfo File driver of GDAL is missing.");
+  const std::string clause = coordSys.empty() ? table.CoordSys() : coordSys;
+  DeleteTableFiles(path);
+  TCslList dsOptions;
+  dsOptions.Set("FORMAT", IsMifPath(path) ? "MIF" : "TAB");
+  GDALDatasetUniquePtr ds(driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, dsOptions.list));
+  if (!ds) throw TGisError(LastGdalError("Cannot create table " + path));
+  OGRSpatialReference srs;
+  const bool hasSrs = !clause.empty() && srs.importFromMICoordSys(clause.c_str()) == OGRERR_NONE;
+  TCslList layerOptions;
+  layerOptions.Set("ENCODING", "CP1251");
+  if (const std::string bounds = BoundsOption(table, clause); !bounds.empty()) layerOptions.Set("BOUNDS", bounds);
+  OGRLayer* layer = ds->CreateLayer(TableNameOfPath(path).c_str(), hasSrs ? &srs : nullptr, wkbUnknown, layerOptions.list);
+  if (!layer) throw TGisError(LastGdalError("Cannot create table " + path));
+  const auto& columns = table.Columns();
+  for (const TColumn& c : columns) AddField(*layer, c);
+  for (size_t r = 0; r < table.RowCount(); ++r) {
+    if (table.IsDeleted(r)) continue;
+    OGRFeatureUniquePtr feature(OGRFeature::CreateFeature(layer->GetLayerDefn()));
+    for (size_t i = 0; i < columns.size(); ++i) SetField(*feature, static_cast<int>(i), columns[i], table.Get(r, i));
+    if (TObjectPtr o = table.GetObject(r)) {
+      feature->SetGeometryDirectly(GeometryOfObject(*o).release());
+      const std::string style = OgrStyle(*o);
+      if (!style.empty()) feature->SetStyleString(style.c_str());
+    }
+    if (layer->CreateFeature(feature.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot write to table " + path));
+  }
+}
+
+}  // namespace gis

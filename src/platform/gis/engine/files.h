@@ -1,0 +1,27 @@
+// MapInfo table files through GDAL's "MapInfo File" driver: TAB (native) and MIF/MID, with
+// Windows-1251 column names and texts.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/table.h"
+
+namespace gis {
+
+// Reads a .TAB or .MIF file into a base table named `name`.
+std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::string& name);
+
+// Writes the live rows of `table` to `path` (.TAB, or MIF/MID for a .MIF path), replacing
+// what was there; `coordSys` overrides the table's own clause when not empty.
+void WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys = "");
+
+// Removes a table's files (.TAB, .DAT, .MAP, .ID, .IND, or .MIF and .MID).
+void DeleteTableFiles(const std::string& path);
+
+// A path as the system writes it (backslashes, any letter case) made native.
+std::string TablePath(const std::string& path);
+// "C:\data\Участки.TAB" -> "Участки".
+std::string TableNameOfPath(const std::string& path);
+
+}  // namespace gis

@@ -1,0 +1,462 @@
+// Statements on tables and rows: Select, Fetch, Open, Close, Commit, Rollback, Create Table,
+// Create Map, Drop, Insert, Update, Delete, Import, MetaData.
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/coordsys.h"
+#include "engine/expression.h"
+#include "engine/files.h"
+#include "engine/select.h"
+#include "engine/statements.h"
+#include "platform/text/unicode.h"
+
+namespace gis {
+
+namespace text = zemdesk::text;
+
+namespace {
+
+// Evaluates expressions over the rows of one table (Update and Delete conditions).
+class TRowScope {
+ public:
+  TRowScope(TEngine& engine, TTable& table) : eval_(engine, &scope_) {
+    scope_.tables = {&table};
+    scope_.upperNames = {text::UpperCase(table.Name())};
+    scope_.rows = {0};
+  }
+  void Bind(TExpr& e) { gis::Bind(e, scope_); }
+  TValue Eval(const TExpr& e, size_t row) {
+    scope_.rows[0] = row;
+    return eval_.Eval(e);
+  }
+
+ private:
+  TScope scope_;
+  TEvaluator eval_;
+};
+
+bool IsObjectName(const std::string& upper) { return upper == "OBJ" || upper == "OBJECT"; }
+
+size_t ColumnIndex(const TTable& t, const std::string& name) {
+  const int c = t.FindColumn(name);
+  if (c < 0) throw TGisError("Column " + name + " not found in table " + t.Name() + ".");
+  return static_cast<size_t>(c);
+}
+
+void StoreObject(TTable& t, size_t row, const TValue& v) {
+  if (v.IsNull()) {
+    t.SetObject(row, nullptr);
+    return;
+  }
+  if (v.Kind() != TValueKind::Object) throw TGisError("Expression does not evaluate to an object.");
+  t.SetObject(row, v.AsObject());
+}
+
+TColumn ParseColumn(TTokens& t) {
+  TColumn c;
+  c.name = t.ExpectName();
+  const std::string type = t.Peek().upper;
+  t.Next();
+  auto number = [&] {
+    const TToken& n = t.Next();
+    if (n.kind != TTokenKind::Number) throw TGisError("Found [" + n.text + "] while searching for a number");
+    return std::stoi(n.text);
+  };
+  if (type == "CHAR") {
+    c.type = TColumnType::Char;
+    t.Expect("(");
+    c.width = number();
+    t.Expect(")");
+  } else if (type == "DECIMAL") {
+    c.type = TColumnType::Decimal;
+    t.Expect("(");
+    c.width = number();
+    t.Expect(",");
+    c.decimals = number();
+    t.Expect(")");
+  } else if (type == "INTEGER") {
+    c.type = TColumnType::Integer;
+  } else if (type == "SMALLINT") {
+    c.type = TColumnType::SmallInt;
+  } else if (type == "FLOAT") {
+    c.type = TColumnType::Float;
+  } else if (type == "LOGICAL") {
+    c.type = TColumnType::Logical;
+  } else if (type == "DATE") {
+    c.type = TColumnType::Date;
+  } else {
+    throw TGisError("Invalid column type " + type);
+  }
+  return c;
+}
+
+// "CoordSys ..." from the cursor to the end of the statement, or up to a keyword that ends it.
+std::string CoordSysClause(TTokens& t) {
+  const size_t start = t.Peek().offset;
+  while (!t.AtEnd() && !t.Is("TYPE") && !t.Is("INTERACTIVE")) t.Next();
+  std::string clause(t.Text().substr(start, t.Peek().offset - start));
+  return NormalizeCoordSys(clause);
+}
+
+void MoveCursor(TTable& table, size_t from, int step) {
+  for (long r = static_cast<long>(from); r >= 0 && static_cast<size_t>(r) < table.RowCount(); r += step) {
+    if (table.IsDeleted(static_cast<size_t>(r))) continue;
+    table.cursor = static_cast<size_t>(r);
+    table.eot = false;
+    return;
+  }
+  table.cursor = table.RowCount();
+  table.eot = true;
+}
+
+}  // namespace
+
+TValue EvalIn(TEngine& engine, TTokens& t) {
+  TExprPtr e = ParseExpression(t);
+  return TEvaluator(engine, nullptr).Eval(*e);
+}
+
+std::string NameOrText(TEngine& engine, TTokens& t) {
+  if (t.Is("(")) return EvalIn(engine, t).AsString();
+  return t.ExpectName();
+}
+
+void ExpectEnd(TTokens& t) {
+  if (!t.AtEnd()) throw TGisError("Found [" + t.Peek().text + "] while searching for the end of the statement");
+}
+
+void DoSelect(TEngine& engine, TTokens& t) {
+  std::shared_ptr<TSelectStatement> s = ParseSelect(t);
+  ExpectEnd(t);
+  const std::string name = s->into.empty() ? engine.NextQueryName() : s->into;
+  TTable& q = engine.AddQuery(RunSelect(engine, *s, name));
+  if (!s->noSelect) engine.SetSelection(q.Name());
+}
+
+void DoFetch(TEngine& engine, TTokens& t) {
+  const std::string how = t.Next().upper;
+  size_t rec = 0;
+  if (how == "REC") {
+    const int64_t n = EvalIn(engine, t).AsInteger();
+    rec = n < 1 ? static_cast<size_t>(-1) : static_cast<size_t>(n - 1);
+  }
+  t.Expect("FROM");
+  TTable& table = engine.Table(NameOrText(engine, t));
+  ExpectEnd(t);
+  const size_t n = table.RowCount();
+  if (how == "FIRST") return MoveCursor(table, 0, 1);
+  if (how == "LAST") return MoveCursor(table, n == 0 ? 0 : n - 1, -1);
+  if (how == "NEXT") return MoveCursor(table, table.eot ? n : table.cursor + 1, 1);
+  if (how == "PREV") {
+    if (table.eot || table.cursor == 0) {
+      table.cursor = n;
+      table.eot = true;
+      return;
+    }
+    return MoveCursor(table, table.cursor - 1, -1);
+  }
+  if (how == "REC") {
+    table.eot = rec >= n || table.IsDeleted(rec);
+    table.cursor = table.eot ? n : rec;
+    return;
+  }
+  throw TGisError("Found [" + how + "] while searching for [First], [Last], [Next], [Prev] or [Rec]");
+}
+
+void DoOpen(TEngine& engine, TTokens& t) {
+  t.Expect("TABLE");
+  const std::string file = NameOrText(engine, t);
+  std::string name = TableNameOfPath(file);
+  bool readOnly = false;
+  while (!t.AtEnd()) {
+    if (t.Accept("AS")) {
+      name = NameOrText(engine, t);
+    } else if (t.Accept("READONLY")) {
+      readOnly = true;
+    } else if (t.Accept("HIDE") || t.Accept("INTERACTIVE") || t.Accept("NOINDEX") || t.Accept("VIEW")) {
+    } else if (t.Accept("AUTOMATIC")) {
+    } else {
+      throw TGisError("Found [" + t.Peek().text + "] while searching for [As], [Hide], [ReadOnly] or [Interactive]");
+    }
+  }
+  if (engine.FindTable(name)) throw TGisError("Table " + name + " is already open.");
+  auto table = ReadTableFile(TablePath(file), name);
+  table->file.readOnly = readOnly;
+  engine.AddTable(std::move(table));
+}
+
+void DoClose(TEngine& engine, TTokens& t) {
+  if (t.Accept("ALL")) {
+    t.Accept("INTERACTIVE");
+    ExpectEnd(t);
+    while (!engine.Tables().empty()) engine.CloseTable(engine.Tables().back()->Name());
+    engine.Windows().clear();
+    return;
+  }
+  if (t.Accept("WINDOW")) {
+    const int64_t id = EvalIn(engine, t).AsInteger();
+    t.Accept("INTERACTIVE");
+    ExpectEnd(t);
+    auto& w = engine.Windows();
+    auto it = std::find_if(w.begin(), w.end(), [&](const TWindow& x) { return x.id == id; });
+    if (it == w.end()) throw TGisError("Window " + std::to_string(id) + " does not exist.");
+    w.erase(it);
+    return;
+  }
+  t.Expect("TABLE");
+  const std::string name = NameOrText(engine, t);
+  t.Accept("INTERACTIVE");
+  ExpectEnd(t);
+  engine.CloseTable(engine.Table(name).Name());
+}
+
+void DoCommit(TEngine& engine, TTokens& t) {
+  t.Expect("TABLE");
+  TTable& table = engine.Table(NameOrText(engine, t));
+  std::string path, coordSys;
+  while (!t.AtEnd()) {
+    if (t.Accept("AS")) {
+      path = TablePath(NameOrText(engine, t));
+    } else if (t.Accept("TYPE")) {
+      if (!t.Accept("NATIVE") && !t.Accept("MIF")) throw TGisError("Only Native tables can be saved here");
+    } else if (t.Accept("CHARSET")) {
+      t.Next();
+    } else if (t.Accept("INTERACTIVE")) {
+    } else if (t.Is("COORDSYS")) {
+      coordSys = CoordSysClause(t);
+    } else {
+      throw TGisError("Found [" + t.Peek().text + "] while searching for [As], [Type] or [CoordSys]");
+    }
+  }
+  auto* base = dynamic_cast<TBaseTable*>(&table);
+  if (path.empty()) {
+    if (!base || base->file.path.empty()) throw TGisError("Table " + table.Name() + " has no file; use Commit Table ... As.");
+    if (base->file.readOnly) throw TGisError("Table " + table.Name() + " is read-only.");
+    path = base->file.path;
+  }
+  WriteTableFile(table, path, coordSys);
+  if (base && path == base->file.path) {
+    base->Pack();
+    base->MarkSaved();
+  }
+}
+
+void DoRollback(TEngine& engine, TTokens& t) {
+  t.Expect("TABLE");
+  TTable& table = engine.Table(NameOrText(engine, t));
+  ExpectEnd(t);
+  auto* base = dynamic_cast<TBaseTable*>(&table);
+  if (!base) throw TGisError("Table " + table.Name() + " is a query; roll back its base table.");
+  base->Rollback();
+  MoveCursor(*base, 0, 1);
+}
+
+void DoCreateTable(TEngine& engine, TTokens& t) {
+  const std::string name = NameOrText(engine, t);
+  std::vector<TColumn> columns;
+  t.Expect("(");
+  do {
+    columns.push_back(ParseColumn(t));
+  } while (t.Accept(","));
+  t.Expect(")");
+  std::string file;
+  while (!t.AtEnd()) {
+    if (t.Accept("FILE")) {
+      file = TablePath(NameOrText(engine, t));
+    } else if (t.Accept("TYPE")) {
+      t.Next();
+    } else if (t.Accept("CHARSET")) {
+      t.Next();
+    } else if (t.Accept("HIDE") || t.Accept("INTERACTIVE")) {
+    } else {
+      throw TGisError("Found [" + t.Peek().text + "] while searching for [File] or [Type]");
+    }
+  }
+  if (engine.FindTable(name)) throw TGisError("Table " + name + " is already open.");
+  auto table = std::make_unique<TBaseTable>(name, std::move(columns), "");
+  if (!file.empty()) {
+    table->file.path = file;
+    WriteTableFile(*table, file);
+    table->MarkSaved();
+  }
+  engine.AddTable(std::move(table));
+}
+
+void DoCreateMap(TEngine& engine, TTokens& t) {
+  t.Expect("FOR");
+  TTable& table = engine.Table(NameOrText(engine, t));
+  auto* base = dynamic_cast<TBaseTable*>(&table);
+  if (!base) throw TGisError("Cannot make query table " + table.Name() + " mappable.");
+  std::string clause = engine.Settings().coordSys;
+  if (t.Is("COORDSYS")) clause = CoordSysClause(t);
+  ExpectEnd(t);
+  if (clause.empty()) clause = "CoordSys Earth Projection 1, 104";
+  base->SetCoordSys(clause);
+  if (!base->file.path.empty()) {
+    WriteTableFile(*base, base->file.path);
+    base->MarkSaved();
+  }
+}
+
+void DoDrop(TEngine& engine, TTokens& t) {
+  const bool map = t.Accept("MAP");
+  if (!map) t.Expect("TABLE");
+  TTable& table = engine.Table(NameOrText(engine, t));
+  ExpectEnd(t);
+  auto* base = dynamic_cast<TBaseTable*>(&table);
+  if (!base) throw TGisError("Cannot drop query table " + table.Name() + ".");
+  if (map) {
+    for (size_t r = 0; r < base->RowCount(); ++r) base->SetObject(r, nullptr);
+    base->SetCoordSys("");
+    return;
+  }
+  const std::string path = base->file.path;
+  engine.CloseTable(base->Name());
+  if (!path.empty()) DeleteTableFiles(path);
+}
+
+void DoInsert(TEngine& engine, TTokens& t) {
+  t.Expect("INTO");
+  TTable& table = engine.Table(NameOrText(engine, t));
+  auto* base = dynamic_cast<TBaseTable*>(&table);
+  if (!base) throw TGisError("Cannot insert into query table " + table.Name() + ".");
+  std::vector<std::string> names;
+  if (t.Accept("(")) {
+    do {
+      names.push_back(t.ExpectName());
+    } while (t.Accept(","));
+    t.Expect(")");
+  } else {
+    for (const TColumn& c : base->Columns()) names.push_back(c.name);
+  }
+  // Where each named column goes: a column index, or the object.
+  std::vector<int> targets;
+  for (const std::string& n : names) {
+    targets.push_back(IsObjectName(text::UpperCase(n)) ? kObjectColumn : static_cast<int>(ColumnIndex(*base, n)));
+  }
+  if (t.Accept("VALUES")) {
+    t.Expect("(");
+    std::vector<TValue> values;
+    do {
+      values.push_back(EvalIn(engine, t));
+    } while (t.Accept(","));
+    t.Expect(")");
+    ExpectEnd(t);
+    if (values.size() != targets.size()) throw TGisError("The number of values does not match the number of columns.");
+    const size_t row = base->AppendRow();
+    for (size_t i = 0; i < values.size(); ++i) {
+      if (targets[i] == kObjectColumn) StoreObject(*base, row, values[i]);
+      else base->Set(row, static_cast<size_t>(targets[i]), values[i]);
+    }
+    engine.CommandInfo()[13] = TValue::Integer(static_cast<int64_t>(row + 1));
+    // The new row becomes the current one, so "t.col" reads what was just inserted.
+    base->cursor = row;
+    base->eot = false;
+    return;
+  }
+  t.Expect("SELECT");
+  std::shared_ptr<TSelectStatement> s = ParseSelect(t);
+  ExpectEnd(t);
+  const bool all = s->items.size() == 1 && !s->items[0].expr;
+  const bool objectNamed = std::find(targets.begin(), targets.end(), kObjectColumn) != targets.end();
+  std::erase(targets, kObjectColumn);
+  auto q = RunSelect(engine, *s, "");
+  if (q->Columns().size() < targets.size()) throw TGisError("The number of values does not match the number of columns.");
+  for (size_t r = 0; r < q->RowCount(); ++r) {
+    if (q->IsDeleted(r)) continue;
+    const size_t row = base->AppendRow();
+    for (size_t i = 0; i < targets.size(); ++i) base->Set(row, static_cast<size_t>(targets[i]), q->Get(r, i));
+    if ((all || objectNamed) && base->Mappable()) base->SetObject(row, q->GetObject(r));
+  }
+}
+
+void DoUpdate(TEngine& engine, TTokens& t) {
+  TTable& table = engine.Table(NameOrText(engine, t));
+  t.Expect("SET");
+  TRowScope scope(engine, table);
+  std::vector<std::pair<int, TExprPtr>> sets;
+  do {
+    const std::string name = t.ExpectName();
+    const int target = IsObjectName(text::UpperCase(name)) ? kObjectColumn : static_cast<int>(ColumnIndex(table, name));
+    t.Expect("=");
+    TExprPtr e = ParseExpression(t);
+    scope.Bind(*e);
+    sets.emplace_back(target, std::move(e));
+  } while (t.Accept(","));
+  TExprPtr where;
+  if (t.Accept("WHERE")) {
+    where = ParseExpression(t);
+    scope.Bind(*where);
+  }
+  ExpectEnd(t);
+  std::vector<TValue> values(sets.size());
+  for (size_t r = 0, n = table.RowCount(); r < n; ++r) {
+    if (table.IsDeleted(r)) continue;
+    if (where && !scope.Eval(*where, r).AsLogical()) continue;
+    // All new values come from the row as it was before this Update.
+    for (size_t i = 0; i < sets.size(); ++i) values[i] = scope.Eval(*sets[i].second, r);
+    for (size_t i = 0; i < sets.size(); ++i) {
+      if (sets[i].first == kObjectColumn) StoreObject(table, r, values[i]);
+      else table.Set(r, static_cast<size_t>(sets[i].first), values[i]);
+    }
+  }
+}
+
+void DoDelete(TEngine& engine, TTokens& t) {
+  const bool objectsOnly = t.Accept("OBJECT");
+  t.Expect("FROM");
+  TTable& table = engine.Table(NameOrText(engine, t));
+  TRowScope scope(engine, table);
+  TExprPtr where;
+  if (t.Accept("WHERE")) {
+    where = ParseExpression(t);
+    scope.Bind(*where);
+  }
+  ExpectEnd(t);
+  for (size_t r = 0, n = table.RowCount(); r < n; ++r) {
+    if (table.IsDeleted(r)) continue;
+    if (where && !scope.Eval(*where, r).AsLogical()) continue;
+    if (objectsOnly) table.SetObject(r, nullptr);
+    else table.Delete(r);
+  }
+  if (!objectsOnly && table.cursor < table.RowCount() && table.IsDeleted(table.cursor)) table.eot = true;
+}
+
+void DoImport(TEngine& engine, TTokens& t) {
+  const std::string source = TablePath(NameOrText(engine, t));
+  if (t.Accept("TYPE")) {
+    const std::string type = text::UpperCase(NameOrText(engine, t));
+    if (type != "MIF") throw TGisError("Import of type " + type + " is not supported.");
+  }
+  std::string target;
+  bool overwrite = false;
+  while (!t.AtEnd()) {
+    if (t.Accept("INTO")) target = TablePath(NameOrText(engine, t));
+    else if (t.Accept("OVERWRITE")) overwrite = true;
+    else throw TGisError("Found [" + t.Peek().text + "] while searching for [Into] or [Overwrite]");
+  }
+  if (target.empty()) target = source.substr(0, source.size() - std::min<size_t>(4, source.size())) + ".TAB";
+  if (!overwrite && std::filesystem::exists(target)) throw TGisError("File " + target + " already exists.");
+  auto table = ReadTableFile(source, TableNameOfPath(target));
+  WriteTableFile(*table, target);
+}
+
+void DoMetadata(TEngine& engine, TTokens& t) {
+  t.Expect("TABLE");
+  TTable& table = engine.Table(NameOrText(engine, t));
+  auto* base = dynamic_cast<TBaseTable*>(&table);
+  if (!base) throw TGisError("Query table " + table.Name() + " has no metadata.");
+  if (t.Accept("SETKEY")) {
+    const std::string key = EvalIn(engine, t).AsString();
+    t.Expect("TO");
+    base->metadata[text::UpperCase(key)] = EvalIn(engine, t).AsString();
+  } else if (t.Accept("DROPKEY")) {
+    base->metadata.erase(text::UpperCase(EvalIn(engine, t).AsString()));
+    t.Accept("HIERARCHICAL");
+  } else {
+    throw TGisError("Found [" + t.Peek().text + "] while searching for [SetKey] or [DropKey]");
+  }
+  ExpectEnd(t);
+}
+
+}  // namespace gis

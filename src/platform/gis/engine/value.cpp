@@ -1,0 +1,86 @@
+#include "engine/value.h"
+
+#include <cmath>
+
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+
+namespace gis {
+
+namespace text = zemdesk::text;
+
+double TValue::AsFloat() const {
+  switch (kind_) {
+    case TValueKind::Logical:
+    case TValueKind::Integer:
+    case TValueKind::Date:
+      return static_cast<double>(i_);
+    case TValueKind::Float:
+      return d_;
+    case TValueKind::String: {
+      double d = 0;
+      return text::TryStrToFloat(text::Trim(s_), d) ? d : 0.0;
+    }
+    default:
+      return 0;
+  }
+}
+
+int64_t TValue::AsInteger() const {
+  if (kind_ == TValueKind::Integer || kind_ == TValueKind::Logical || kind_ == TValueKind::Date) return i_;
+  return static_cast<int64_t>(std::llround(AsFloat()));
+}
+
+bool TValue::AsLogical() const {
+  switch (kind_) {
+    case TValueKind::Object: return o_ != nullptr;
+    case TValueKind::String: return text::SameText(s_, "T") || text::SameText(s_, "True");
+    case TValueKind::Null: return false;
+    default: return AsFloat() != 0;
+  }
+}
+
+std::string NumberText(double d) {
+  if (d == std::floor(d) && std::fabs(d) < 1e15) return text::Format("%d", {static_cast<long long>(d)});
+  return text::FloatToGeneral(d, 15);
+}
+
+std::string TValue::AsString() const {
+  switch (kind_) {
+    case TValueKind::Null: return "";
+    case TValueKind::Logical: return i_ ? "T" : "F";
+    case TValueKind::Integer: return std::to_string(i_);
+    case TValueKind::Float: return NumberText(d_);
+    case TValueKind::String:
+    case TValueKind::Style: return s_;
+    case TValueKind::Date: return i_ ? std::to_string(i_) : "";
+    case TValueKind::Object: return o_ ? o_->TypeName() : "";
+  }
+  return "";
+}
+
+int CompareValues(const TValue& a, const TValue& b) {
+  if (a.IsNull() || b.IsNull()) return static_cast<int>(!a.IsNull()) - static_cast<int>(!b.IsNull());
+  if (a.Kind() == TValueKind::String || b.Kind() == TValueKind::String) {
+    if (a.Kind() == TValueKind::String && b.Kind() == TValueKind::String) {
+      const int c = text::CompareText(a.RawString(), b.RawString());
+      return (c > 0) - (c < 0);
+    }
+  }
+  if (a.Kind() == TValueKind::Integer && b.Kind() == TValueKind::Integer) {
+    return (a.AsInteger() > b.AsInteger()) - (a.AsInteger() < b.AsInteger());
+  }
+  if (a.Kind() == TValueKind::Object || b.Kind() == TValueKind::Object) {
+    return a.AsObject().get() == b.AsObject().get() ? 0 : (a.AsObject().get() < b.AsObject().get() ? -1 : 1);
+  }
+  if (a.Kind() == TValueKind::String || b.Kind() == TValueKind::String || a.Kind() == TValueKind::Style) {
+    const int c = text::CompareText(a.AsString(), b.AsString());
+    return (c > 0) - (c < 0);
+  }
+  const double x = a.AsFloat(), y = b.AsFloat();
+  return (x > y) - (x < y);
+}
+
+bool ValuesEqual(const TValue& a, const TValue& b) { return CompareValues(a, b) == 0; }
+
+}  // namespace gis

@@ -1,0 +1,16 @@
+// A project folder opened in the embedded GIS as the user opens it before running a script.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace gisdesk {
+
+// Opens the named tables of the folder (names without ".TAB", any letter case), or every .TAB
+// file in it when no names are given; returns the names of the tables opened.
+std::vector<std::string> OpenProjectTables(gis::TEngine& engine, const std::string& folder,
+                                           const std::vector<std::string>& names);
+
+}  // namespace gisdesk

@@ -1,0 +1,137 @@
+// Expressions as the wrapper evaluates them: texts come back with "." decimals and T/F.
+#include "gis_fixture.h"
+
+namespace gistest {
+namespace {
+
+class ExpressionTest : public TEngineTest {
+ protected:
+  void SetUp() override {
+    MakeProjectTables();
+    Do("Dim r As Object");
+    Do("Fetch First From Участки");
+    Do("r = Участки.obj");
+    Do("Dim l As Object");
+    Do("Create Pline Into Variable l Multiple 2 3 (0,0) (3,4) (3,10) 2 (10,10) (10,20) Pen (2,2,255)");
+  }
+};
+
+struct TCase {
+  const char* expression;
+  const char* value;
+};
+
+TEST_F(ExpressionTest, ValuesComeBackAsTheGisWritesThem) {
+  const TCase cases[] = {
+      // Round to a step: halves go away from zero on the decimal form the user sees.
+      {"Round(2.675, \"0.01\")", "2.68"},
+      {"Round(-2.675, \"0.01\")", "-2.68"},
+      {"Round(0.125, \"0.01\")", "0.13"},
+      {"Round(12.5, \"1\")", "13"},
+      {"Round(1234.5678, \"0.1\")", "1234.6"},
+      {"Round(7, 5)", "5"},
+      // texts are counted in characters, Cyrillic included
+      {"Len(\"Участок\")", "7"},
+      {"Mid$(\"ЗУ12\", 3, 10)", "12"},
+      {"InStr(1, UCase$(\"зу12\"), \"У\")", "2"},
+      {"InStr(3, \"абвабв\", \"б\")", "5"},
+      {"Val(Mid$(\"ЗУ15\", InStr(1,UCase$(\"ЗУ15\"),\"У\")+1, Len(\"ЗУ15\")))", "15"},
+      {"Val(\"12.5abc\")", "12.5"},
+      {"Val(\"\")", "0"},
+      {"UCase$(\"мир Ёж\")", "МИР ЁЖ"},
+      {"\"50:01\" + \":\" + \"ЗУ1\"", "50:01:ЗУ1"},
+      {"\"N\" + 5", "N5"},
+      {"Chr$(65)", "A"},
+      {"Str$(1.5)", "1.5"},
+      {"7 \\ 2", "3"},
+      {"7 / 2", "3.5"},
+      {"7 Mod 4", "3"},
+      {"2 ^ 10", "1024"},
+      {"1 = 1", "T"},
+      {"\"abc\" = \"ABC\"", "T"},
+      {"1 <> 1 or not (2 > 3)", "T"},
+      {"3 in (1, 2)", "F"},
+      // objects
+      {"Str$(r)", "Region"},
+      {"Str$(l)", "Polyline"},
+      {"ObjectInfo(r, 1)", "7"},
+      {"ObjectInfo(r, 21)", "2"},
+      {"ObjectInfo(r, 23)", "4"},
+      {"ObjectInfo(l, 2)", "Pen (2,2,255)"},
+      {"ObjectInfo(r, 3)", "Brush (2,16777215,16777215)"},
+      {"ObjectGeography(r, 3) - ObjectGeography(r, 1)", "100"},
+      {"ObjectNodeX(r, 2, 3)", "60"},
+      {"ObjectNodeY(l, 1, 2)", "4"},
+      {"CartesianArea(r, \"sq m\")", "9600"},
+      {"Area(r, \"hectare\")", "0.96"},
+      {"CartesianObjectLen(l, \"m\")", "21"},
+      {"ObjectLen(l, \"km\")", "0.021"},
+      {"CartesianObjectLen(r, \"m\")", "0"},
+      {"CartesianDistance(0, 0, 3, 4, \"m\")", "5"},
+      {"CentroidX(CreatePoint(5, 6))", "5"},
+      {"CentroidY(Участки_точки.obj)", "40"},  // the row inserted last is the current one
+      {"ObjectInfo(ConvertToPline(r), 1)", "4"},
+      {"ObjectInfo(ConvertToPline(r), 22)", "5"},
+      {"ObjectInfo(ExtractNodes(r, 1, 1, 3, 1), 1)", "7"},
+      {"CartesianArea(ExtractNodes(r, 1, 1, 3, 1), \"sq m\")", "5000"},
+      {"Buffer(CreatePoint(0, 0), 6, 0.01, \"m\") Intersects CreatePoint(0.005, 0)", "T"},
+      {"StyleAttr(MakeFont(\"Arial\", 1, 9, 0, 16777215), 3)", "9"},
+      {"\"Make\" + ObjectInfo(r, 2)", "MakePen (1,2,0)"},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  }
+}
+
+TEST_F(ExpressionTest, CentroidOfARegionLiesOnIt) {
+  // An L-shaped region whose centre of mass falls outside it.
+  Do("Create Region Into Variable r 1 6 (0,0) (100,0) (100,10) (10,10) (10,100) (0,100)");
+  EXPECT_EQ(Eval("CreatePoint(CentroidX(r), CentroidY(r)) Within r"), "T");
+}
+
+TEST_F(ExpressionTest, FailuresNameTheProblem) {
+  const struct {
+    const char* expression;
+    const char* fragment;
+  } cases[] = {
+      {"Нет_переменной + 1", "Нет_переменной"},
+      {"Нет_таблицы.Col1", "Нет_таблицы.Col1"},
+      {"Frob(1)", "Frob"},
+      {"Len(1, 2)", "Len"},
+      {"ObjectInfo(5, 1)", "ObjectInfo"},
+      {"Mid$(\"a\", 1", "statement ended"},
+      {"\"open", "Unterminated"},
+      {"1 / 0", "Division by zero"},
+      {"CartesianArea(r, \"acres of gold\")", "acres of gold"},
+      {"Sum(1)", "Select list"},
+  };
+  for (const auto& c : cases) {
+    try {
+      Eval(c.expression);
+      ADD_FAILURE() << c.expression << " did not fail";
+    } catch (const gis::TGisError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << c.expression << ": " << e.what();
+    }
+  }
+}
+
+TEST_F(ExpressionTest, CursorsMoveWithFetchAndStopAtTheEnd) {
+  Do("Select * From Участки_точки Where Nпол = 1 Into q NoSelect");
+  Do("Fetch Last From q");
+  EXPECT_EQ(Eval("q.ID_точки"), "p4");
+  EXPECT_EQ(Eval("q.RowID"), "4");
+  Do("Fetch Prev From q");
+  EXPECT_EQ(Eval("q.COL1"), "p3");
+  Do("Fetch Rec 2 From q");
+  EXPECT_EQ(Eval("q.ID_точки"), "p2");
+  Do("Fetch Next From q");
+  Do("Fetch Next From q");
+  Do("Fetch Next From q");
+  EXPECT_EQ(Eval("EOT(q)"), "T");
+  EXPECT_THROW(Eval("q.ID_точки"), gis::TGisError);
+  Do("Fetch Rec 9 From q");
+  EXPECT_EQ(Eval("EOT(q)"), "T");
+}
+
+}  // namespace
+}  // namespace gistest

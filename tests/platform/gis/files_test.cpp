@@ -1,0 +1,133 @@
+// MapInfo files: MIF import, TAB save and reopen with Cyrillic names, drop and rollback.
+#include <filesystem>
+
+#include "gis_fixture.h"
+#include "support/library.h"
+#include "support/temp_folder.h"
+
+namespace gistest {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// A register layer as the register's converters write it: Windows-1251, Version 300.
+const char* const kMif =
+    "Version 300\n"
+    "Charset \"WindowsCyrillic\"\n"
+    "Delimiter \",\"\n"
+    "CoordSys NonEarth Units \"m\" Bounds (0, 0) (1000, 1000)\n"
+    "Columns 3\n"
+    "  Квартал Char(20)\n"
+    "  Номер Char(10)\n"
+    "  Площадь Decimal(12,2)\n"
+    "Data\n"
+    "\n"
+    "Region  2\n"
+    "  4\n"
+    "0 0\n100 0\n100 100\n0 100\n"
+    "  4\n"
+    "40 40\n60 40\n60 60\n40 60\n"
+    "    Pen (1,2,255)\n"
+    "    Brush (2,16777215,16777215)\n"
+    "Point 50 150\n"
+    "    Symbol (35,0,12)\n"
+    "Pline Multiple 2\n"
+    "  2\n"
+    "0 200\n10 210\n"
+    "  3\n"
+    "20 200\n30 200\n30 230\n"
+    "    Pen (2,2,0)\n";
+
+const char* const kMid =
+    "\"50:01:0101001\",\"ЗУ1\",9600.00\n"
+    "\"50:01:0101001\",\"т1\",0\n"
+    "\"50:01:0101001\",\"л1\",0\n";
+
+class FilesTest : public TEngineTest {
+ protected:
+  void SetUp() override {
+    zdtest::WriteAll(folder / "ГКН.mif", zdtest::Ansi(kMif));
+    zdtest::WriteAll(folder / "ГКН.mid", zdtest::Ansi(kMid));
+  }
+  zdtest::TTempFolder folder;
+};
+
+TEST_F(FilesTest, ImportedMifOpensAsATableWithCyrillicNamesObjectsAndStyles) {
+  Do("Import \"" + (folder / "ГКН.mif") + "\" Type \"MIF\" Into \"" + (folder / "ГКН_Участки.tab") + "\" Overwrite");
+  Do("Open Table \"" + (folder / "ГКН_Участки.TAB") + "\" As Гкн Hide ReadOnly");
+  EXPECT_EQ(Eval("TableInfo(Гкн, 8)"), "3");
+  EXPECT_EQ(Rows("Гкн", "Номер"), (Strings{"ЗУ1", "т1", "л1"}));
+  EXPECT_EQ(Values("Гкн", "Str$(Гкн.obj)"), (Strings{"Region", "Point", "Polyline"}));
+  Do("Fetch First From Гкн");
+  EXPECT_EQ(Eval("Round(CartesianArea(Гкн.obj, \"sq m\"), \"0.01\")"), "9600");
+  EXPECT_EQ(Eval("ObjectInfo(Гкн.obj, 21)"), "2");
+  EXPECT_EQ(Eval("ObjectInfo(Гкн.obj, 2)"), "Pen (1,2,255)");
+  EXPECT_EQ(Eval("ObjectInfo(Гкн.obj, 3)"), "Brush (2,16777215,16777215)");
+  EXPECT_EQ(Eval("ColumnInfo(Гкн, \"Col3\", 3)"), "2");
+  EXPECT_EQ(Eval("ColumnInfo(Гкн, \"Площадь\", 5)"), "2");
+  Do("Fetch Last From Гкн");
+  EXPECT_EQ(Eval("Round(CartesianObjectLen(Гкн.obj, \"m\"), \"0.01\")"), "54.14");
+  EXPECT_EQ(Eval("ObjectInfo(Гкн.obj, 21)"), "2");
+  EXPECT_EQ(Eval("TableInfo(Гкн, 19)"), folder / "ГКН_Участки.tab") << "the file as it is spelled on disk";
+  EXPECT_NE(DoError("Commit Table Гкн"), "") << "a table opened ReadOnly is not saved over";
+  EXPECT_NE(DoError("Import \"" + (folder / "ГКН.mif") + "\" Type \"MIF\" Into \"" + (folder / "ГКН_Участки.tab") + "\""), "");
+}
+
+TEST_F(FilesTest, CommitAsWritesEveryTypeAndTheReopenedTableMatches) {
+  Do("Create Table Точки (Номер Char(12), N Integer, K SmallInt, X Float, S Decimal(10,3), F Logical, D Date) "
+     "File \"" + (folder / "Точки.TAB") + "\"");
+  Do("Create Map For Точки CoordSys NonEarth Units \"m\" Bounds (-1000, -1000) (1000, 1000)");
+  Do("Dim p As Object");
+  Do("Create Point Into Variable p (123.45, -67.89)");
+  Do("Insert Into Точки (Номер, N, K, X, S, F, D, obj) Values (\"н1\", 70000, 12, 0.125, 1.2345, 1, 20240229, p)");
+  Do("Insert Into Точки (Номер, N) Values (\"удалить\", 2)");
+  Do("Delete From Точки Where N = 2");
+  Do("Commit Table Точки As \"" + (folder / "Копия_точек.TAB") + "\"");
+  Do("Open Table \"" + (folder / "копия_точек.tab") + "\" As Копия");
+  EXPECT_EQ(Eval("TableInfo(Копия, 8)"), "1") << "deleted rows are not written";
+  EXPECT_EQ(Eval("NumCols(Копия)"), "7");
+  // The driver writes SmallInt and Logical columns as Integer; the others keep their types.
+  for (int c : {1, 2, 4, 5, 7}) {
+    const std::string col = "\"Col" + std::to_string(c) + "\"";
+    EXPECT_EQ(Eval("ColumnInfo(Копия, " + col + ", 3)"), Eval("ColumnInfo(Точки, " + col + ", 3)")) << col;
+    EXPECT_EQ(Eval("ColumnInfo(Копия, " + col + ", 1)"), Eval("ColumnInfo(Точки, " + col + ", 1)")) << col;
+  }
+  Do("Fetch First From Копия");
+  EXPECT_EQ(Eval("Копия.Номер"), "н1");
+  EXPECT_EQ(Eval("Копия.N"), "70000");
+  EXPECT_EQ(Eval("Копия.S"), "1.235");
+  EXPECT_EQ(Eval("Копия.K"), "12");
+  EXPECT_EQ(Eval("Копия.F"), "1");
+  EXPECT_EQ(Eval("Копия.D"), "29.02.2024");
+  EXPECT_EQ(Eval("Round(CentroidX(Копия.obj), \"0.001\")") + " " + Eval("Round(CentroidY(Копия.obj), \"0.001\")"),
+            "123.45 -67.89");
+  Do("Close Table Копия");
+  EXPECT_EQ(DoError("Fetch First From Копия").empty(), false);
+}
+
+TEST_F(FilesTest, RollbackRestoresTheSavedRowsAndDropRemovesTheFiles) {
+  Do("Create Table t (a Integer) File \"" + (folder / "t.tab") + "\"");
+  Do("Insert Into t (a) Values (1)");
+  Do("Commit Table t");
+  Do("Insert Into t (a) Values (2)");
+  Do("Update t Set a = 5 Where RowID = 1");
+  EXPECT_EQ(Eval("TableInfo(t, 9)"), "T");
+  Do("Rollback Table t");
+  EXPECT_EQ(Rows("t", "a"), (Strings{"1"}));
+  Do("Select * From t Into q NoSelect");
+  Do("Drop Table t");
+  EXPECT_FALSE(std::filesystem::exists(folder / "t.tab"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "t.dat"));
+  EXPECT_EQ(Eval("NumTables()"), "0") << "the query over a dropped table goes with it";
+}
+
+TEST_F(FilesTest, MissingFilesAndNamesInUseFail) {
+  EXPECT_NE(DoError("Open Table \"" + (folder / "нет.TAB") + "\""), "");
+  Do("Import \"" + (folder / "ГКН.mif") + "\" Type \"MIF\" Into \"" + (folder / "g.tab") + "\"");
+  Do("Open Table \"" + (folder / "g.tab") + "\"");
+  EXPECT_NE(DoError("Open Table \"" + (folder / "g.tab") + "\""), "");
+  EXPECT_EQ(Eval("TableInfo(1, 1)"), "g");
+}
+
+}  // namespace
+}  // namespace gistest

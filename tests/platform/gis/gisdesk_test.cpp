@@ -1,0 +1,43 @@
+// The host as the main job runs it: the sample project opened, statements run, exports called.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Runs gisdesk from the build tree with `args`; returns its standard output.
+std::string RunGisdesk(const std::string& args) {
+  const std::string command = std::string(ZEMDESK_BINARY_DIR) + "/gisdesk " + args + " 2>&1";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string out;
+  std::array<char, 4096> buf{};
+  while (size_t n = fread(buf.data(), 1, buf.size(), pipe.get())) out.append(buf.data(), n);
+  return out;
+}
+
+const std::string kProject = std::string("--project ") + ZEMDESK_BINARY_DIR + "/examples/quarter ";
+
+TEST(Gisdesk, OpensTheSampleProjectAndAnswersItsParcelQuery) {
+  const std::string out = RunGisdesk(
+      kProject +
+      "--do 'Select Квартал+\":\"+Номер from ГКН_Участки, Участки Where ГКН_Участки.Obj Intersects Участки.Obj and "
+      "Участки.Номер_участка=\"ЗУ1\" Order By Col1 Group By Col1 Into q NoSelect' "
+      "--do 'Select Sum(Round(CartesianArea(obj, \"sq m\"), \"0.01\")) From Участки Where Статус_участка = \"образ\" Into s NoSelect' "
+      "--do 'Print TableInfo(q, 8) + \" \" + s.Col1'");
+  EXPECT_NE(out.find("table Участки: 3 rows"), std::string::npos) << out;
+  EXPECT_NE(out.find("table ГКН_Участки: 19 rows"), std::string::npos) << out;
+  // ЗУ1 touches the divided parcel 77 and its neighbour; the two new parcels make up 77.
+  EXPECT_NE(out.find("--- message window\n2 2105.7"), std::string::npos) << out;
+}
+
+TEST(Gisdesk, CallsAnExportDeclaredBySignatureAndReportsFailures) {
+  const std::string out = RunGisdesk(kProject + "--signature :S GetWindowsTempDirEx");
+  EXPECT_NE(out.find("/"), std::string::npos) << out;
+  EXPECT_NE(RunGisdesk(kProject + "--do 'Selekt 1'").find("Unrecognized command: Selekt."), std::string::npos);
+  EXPECT_NE(RunGisdesk("NoSuchExport").find("does not know how to call NoSuchExport"), std::string::npos);
+}
+
+}  // namespace

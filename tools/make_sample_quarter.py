@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""Makes the sample project's tables (MIF/MID, UTF-8; the build recodes them to Windows-1251)
+from a real plan of territory: the register layers of its quarter, and a project that divides
+one registered parcel into two new ones, with their points, boundary links and the quarter's
+geodetic point.
+
+    python3 tools/make_sample_quarter.py ../shared/register/samples/kpt_v10/rrstudio_doc9359401.xml examples/quarter
+
+Map x is the register's Y (easting) and map y its X (northing), as the project tables keep them.
+"""
+import math
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+DIVIDED = "77"  # the registered parcel the project divides
+COORDSYS = 'CoordSys NonEarth Units "m" Bounds (1340000, 530000) (1350000, 540000)'
+CS_NAME = "МСК-26"
+
+
+def local(tag):
+    return tag.split("}")[1] if "}" in tag else tag
+
+
+def child(e, name):
+    for c in e:
+        if local(c.tag) == name:
+            return c
+    return None
+
+
+def rings(entity):
+    """The rings of an EntitySpatial as lists of (x, y) map points, without the closing node."""
+    out = []
+    for element in entity:
+        if local(element.tag) != "SpatialElement":
+            continue
+        pts = [(float(o.get("Y")), float(o.get("X"))) for o in element.iter() if local(o.tag) == "Ordinate"]
+        if len(pts) > 1 and pts[0] == pts[-1]:
+            pts.pop()
+        if len(pts) >= 3:
+            out.append(pts)
+    return out
+
+
+def area(ring):
+    return abs(sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(ring, ring[1:] + ring[:1]))) / 2
+
+
+def q(s):
+    return '"' + str(s).replace('"', '""') + '"'
+
+
+class Table:
+    def __init__(self, name, columns):
+        self.name, self.columns, self.rows = name, columns, []
+
+    def add(self, values, obj):
+        self.rows.append((values, obj))
+
+    def write(self, folder):
+        with open(os.path.join(folder, self.name + ".mif"), "w", encoding="utf-8", newline="\n") as mif, \
+             open(os.path.join(folder, self.name + ".mid"), "w", encoding="utf-8", newline="\n") as mid:
+            mif.write('Version 300\nCharset "WindowsCyrillic"\nDelimiter ","\n%s\n' % COORDSYS)
+            mif.write("Columns %d\n" % len(self.columns))
+            for name, kind in self.columns:
+                mif.write("  %s %s\n" % (name, kind))
+            mif.write("Data\n\n")
+            for values, obj in self.rows:
+                mif.write(obj)
+                mid.write(",".join(q(v) if isinstance(v, str) else str(v) if isinstance(v, int) else ("%.2f" % v)
+                                   for v in values) + "\n")
+
+
+def region(rs, pen="Pen (1,2,0)", brush="Brush (1,0,16777215)"):
+    s = "Region  %d\n" % len(rs)
+    for r in rs:
+        s += "  %d\n" % len(r) + "".join("%.2f %.2f\n" % p for p in r)
+    return s + "    %s\n    %s\n" % (pen, brush)
+
+
+def point(p, symbol="Symbol (35,0,12)"):
+    return "Point %.2f %.2f\n    %s\n" % (p[0], p[1], symbol)
+
+
+def line(a, b, pen="Pen (2,2,16711680)"):
+    return "Line %.2f %.2f %.2f %.2f\n    %s\n" % (a[0], a[1], b[0], b[1], pen)
+
+
+def split(ring):
+    """Cuts a ring across in two: the cut joins the middle of its first edge to the middle of
+    the edge half way round; both new nodes are new boundary points."""
+    n = len(ring)
+    j = n // 2
+    mid = lambda a, b: (round((a[0] + b[0]) / 2, 2), round((a[1] + b[1]) / 2, 2))
+    m1, m2 = mid(ring[0], ring[1]), mid(ring[j], ring[(j + 1) % n])
+    first = [m1] + ring[1:j + 1] + [m2]
+    second = [m2] + ring[j + 1:] + [ring[0], m1]
+    return first, second, m1, m2
+
+
+def main(source, folder):
+    root = ET.parse(source).getroot()
+    block = next(e for e in root.iter() if local(e.tag) == "CadastralBlock")
+    quarter = block.get("CadastralNumber")
+
+    kv = Table("ГКН_Кварталы", [("Квартал", "Char(40)"), ("Площадь", "Float"), ("Документ", "Char(100)")])
+    spatial = child(block, "SpatialData")
+    kv.add([quarter, 0.0, os.path.basename(source)], region(rings(child(spatial, "EntitySpatial")), "Pen (3,2,0)", "Brush (1,0,16777215)"))
+
+    gkn = Table("ГКН_Участки", [("Квартал", "Char(40)"), ("Номер", "Char(40)"), ("Тип", "Char(20)"), ("Статус", "Char(20)"),
+                                ("Номер_контура", "Integer"), ("Тип_контура", "Char(20)"), ("Система_коорд", "Char(40)"),
+                                ("Площадь", "Float"), ("Категория", "Char(20)")])
+    divided = None
+    for parcel in (e for e in block.iter() if local(e.tag) == "Parcel"):
+        number = parcel.get("CadastralNumber")
+        if not number.startswith(quarter + ":"):
+            continue
+        entity = next((e for e in parcel.iter() if local(e.tag) == "EntitySpatial"), None)
+        rs = rings(entity) if entity is not None else []
+        if not rs:
+            continue
+        area_text = next((a.text for a in parcel.iter() if local(a.tag) == "Area" and a.text and a.text.strip()), "0")
+        category = next((c.text for c in parcel.iter() if local(c.tag) == "Category"), "")
+        short = number[len(quarter) + 1:]
+        gkn.add([quarter, short, "ЗУ", "учтен", 1, "учтен", CS_NAME, float(area_text), category], region(rs))
+        if short == DIVIDED:
+            divided = rs[0]
+
+    oks = Table("ГКН_Объекты_КС", [("Квартал", "Char(40)"), ("Тип", "Char(20)"), ("Номер", "Char(40)"), ("Номер_контура", "Integer"),
+                                   ("Назначение", "Char(40)"), ("Площадь", "Float")])
+    for realty in (e for e in block.iter() if local(e.tag) == "ObjectRealty"):
+        building = realty[0]
+        entity = next((e for e in building.iter() if local(e.tag) == "EntitySpatial"), None)
+        rs = rings(entity) if entity is not None else []
+        if rs:
+            oks.add([quarter, "Здание", building.get("CadastralNumber")[len(quarter) + 1:], 1,
+                     child(building, "AssignationBuilding").text, float(child(building, "Area").text)],
+                    region(rs, "Pen (1,2,8421504)", "Brush (2,12632256,16777215)"))
+
+    geo = Table("Геодезические_измерения", [("Тип", "Char(20)"), ("Наименование_сети", "Char(100)"), ("Класс_сети", "Char(40)"),
+                                             ("Система_координат", "Char(40)"), ("Наименование_знака", "Char(100)"), ("Тип_знака", "Char(40)"),
+                                             ("X", "Float"), ("Y", "Float"), ("Состояние_наружное_знака", "Char(40)"),
+                                             ("Состояние_центра_знака", "Char(40)"), ("Состояние_марки_знака", "Char(40)")])
+    for oms in (e for e in block.iter() if local(e.tag) == "OMSPoint"):
+        x, y = float(child(oms, "OrdY").text), float(child(oms, "OrdX").text)
+        geo.add(["ОМС", "ОМС", "ОМС", CS_NAME, child(oms, "PName").text.split(";")[0], child(oms, "PNmb").text,
+                 x, y, "сохранился", "сохранился", "сохранилась"], point((x, y), "Symbol (36,255,14)"))
+
+    uch = Table("Участки", [("ID_участка", "Char(20)"), ("Квартал", "Char(40)"), ("Номер_участка", "Char(40)"),
+                            ("Тип_участка", "Char(10)"), ("Статус_участка", "Char(10)"), ("Тип_контура", "Char(10)"),
+                            ("Номер_контура", "SmallInt"), ("Система_координат", "Char(20)"), ("Mt", "Decimal(6,2)"),
+                            ("Формула_погрешности", "Char(100)"), ("Вид_права", "Char(40)"), ("Площадь_декл", "Decimal(12,2)")])
+    pnt = Table("Участки_точки", [("ID_участка", "Char(20)"), ("Nпол", "SmallInt"), ("ID_точки", "Char(20)"), ("Номер_точки", "Char(20)"),
+                                  ("Nпп", "SmallInt"), ("Статус_точки", "Char(10)"), ("Mt", "Decimal(6,2)"), ("Закрепление", "Char(20)"),
+                                  ("Формула_погрешности", "Char(100)"), ("Метод_измерений", "Char(60)"), ("X", "Float"), ("Y", "Float"),
+                                  ("Номер_в_схеме", "Char(10)"), ("Примечание", "Char(100)"), ("Прохождение", "Char(100)")])
+    lnk = Table("Участки_связи", [("ID_участка", "Char(20)"), ("Номер_полигона", "SmallInt"), ("Номер_связи", "SmallInt"),
+                                 ("Статус_связи", "Char(10)"), ("ID_точки1", "Char(20)"), ("ID_точки2", "Char(20)"),
+                                 ("Номер_в_схеме", "Char(10)"), ("Примечание", "Char(100)"), ("Прохождение", "Char(100)")])
+    first, second, m1, m2 = split(divided)
+    numbers = {p: str(i + 1) for i, p in enumerate(divided)}
+    numbers[m1], numbers[m2] = "н1", "н2"
+    formula = "Mt = 2 * m0 = 0.10"
+    parcels = [("1", "ЗУ1", "образ", "образ", first), ("2", "ЗУ2", "образ", "образ", second),
+               ("3", DIVIDED, "измен", "учтен", divided)]
+    point_id = 0
+    for pid, number, status, contour, ring in parcels:
+        declared = round(area(ring), 2)
+        uch.add([pid, quarter, number, "ЗУ", status, contour, 1, CS_NAME, 0.1, formula, "собственность", declared], region([ring]))
+        ids = []
+        for k, p in enumerate(ring):
+            point_id += 1
+            ids.append(str(point_id))
+            new = numbers[p].startswith("н")
+            pnt.add([pid, 1, str(point_id), numbers[p], k + 1, "образ" if new else "учтен", 0.1,
+                     "" if new else "сущ", formula, "Аналитический метод" if new else "Геодезический метод",
+                     p[0], p[1], str(k + 1), "", ""], point(p))
+        for k in range(len(ring)):
+            a, b = k, (k + 1) % len(ring)
+            lnk.add([pid, 1, k + 1, status, ids[a], ids[b], str(k + 1), "",
+                     "по меже" if numbers[ring[a]].startswith("н") and numbers[ring[b]].startswith("н") else "по забору"],
+                    line(ring[a], ring[b]))
+
+    os.makedirs(folder, exist_ok=True)
+    for t in (kv, gkn, oks, geo, uch, pnt, lnk):
+        t.write(folder)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])
