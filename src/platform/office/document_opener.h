@@ -19,8 +19,9 @@ class TOpenError : public std::runtime_error {
 // The argument vector that opens `path`: the command's words, then the path.
 std::vector<std::string> OpenCommandLine(const std::string& path);
 
-// Starts the opener on the file and returns without waiting for it. Throws TOpenError when the
-// program cannot be started.
+// Starts the opener on the file and returns without waiting for it; the started process is
+// remembered, so OpenerProcessRunning tells while it runs. Throws TOpenError when the program
+// cannot be started.
 void OpenDocument(const std::string& path);
 
 // Tests put a recorder here so that no program is ever started; an empty hook restores the

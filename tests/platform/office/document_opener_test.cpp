@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/office/opener_processes.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -68,6 +77,56 @@ TEST(DocumentOpener, ReportsAnOpenerThatCannotBeStarted) {
   } catch (const zemdesk::office::TOpenError& e) {
     EXPECT_NE(std::string(e.what()).find("/nonexistent/zemdesk-opener"), std::string::npos) << e.what();
   }
+}
+
+// Waits, at most ten seconds, until the condition holds; whether it did.
+template <typename Condition>
+bool Eventually(Condition condition) {
+  for (int i = 0; i < 1000; ++i) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// Whether the process has ended: gone, or a zombie nobody has reaped yet.
+bool ProcessEnded(const std::string& pid) {
+  std::ifstream in("/proc/" + pid + "/stat");
+  std::string line;
+  if (!std::getline(in, line)) return true;
+  const size_t nameEnd = line.rfind(')');
+  return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'Z';
+}
+
+TEST(DocumentOpener, RemembersTheViewerItStartedUntilItEnds) {
+  // A viewer that writes its process number beside the document and stays open until the test
+  // drops a ".stop" file there (or the document goes away with the test's folder).
+  zdtest::TTempFolder folder;
+  const std::string viewer = folder / "viewer.sh";
+  zdtest::WriteAll(viewer,
+                   "#!/bin/sh\necho $$ > \"$1.pid\"\n"
+                   "while [ -e \"$1\" ] && [ ! -e \"$1.stop\" ]; do sleep 0.05; done\n");
+  ASSERT_EQ(chmod(viewer.c_str(), 0755), 0);
+  const std::string document = folder / "_Согласие.xml";
+  zdtest::WriteAll(document, "<doc/>");
+  TOpenCommand setting(viewer.c_str());
+  ASSERT_FALSE(zemdesk::office::OpenerProcessRunning());
+
+  zemdesk::office::OpenDocument(document);
+  EXPECT_TRUE(zemdesk::office::OpenerProcessRunning());
+
+  std::string pid;
+  ASSERT_TRUE(Eventually([&] {
+    if (!std::filesystem::exists(document + ".pid")) return false;
+    pid = zdtest::ReadAll(document + ".pid");
+    return !pid.empty() && pid.back() == '\n';
+  }));
+  pid.pop_back();
+  EXPECT_TRUE(zemdesk::office::OpenerProcessRunning());
+  zdtest::WriteAll(document + ".stop", "");
+  ASSERT_TRUE(Eventually([&] { return ProcessEnded(pid); }));
+  // Ended, though it may linger unreaped: no longer running.
+  EXPECT_FALSE(zemdesk::office::OpenerProcessRunning());
 }
 
 }  // namespace
