@@ -105,6 +105,30 @@ std::vector<TStretch> PolygonStretches(TMapInfo& MI, const std::string& neighbou
   return stretches;
 }
 
+// Appends the stretches along the neighbour in the current row of `other` whose points lie on the
+// contour polyline `border`. Its queries are all closed when this returns, before the caller
+// goes back to the neighbour's row.
+void CollectNeighbourStretches(TMapInfo& MI, const std::string& other, const std::string& border,
+                               const std::string& neighbour, std::string& pointText, std::string& lengthText) {
+  MI.Exec(
+      "Select * From %s Where ID_Участка = %s and Статус_точки in(\"образ\",\"уточн\",\"учтен\") and obj "
+      "Intersects %s Into %s noSelect",
+      {kPointsTable, TMapInfo::QuotedStr(MI.Eval("%s.ID_участка", {other}).AsString), border, "q_pnt_all"});
+  TQueryTable onBorder(MI, "q_pnt_all");
+  if (onBorder.RowCount() == 0) return;
+  MI.Exec("%s = %s.Obj", {neighbour, other});
+  const int32_t polygons = MI.ObjectInfo(neighbour, 21).AsInteger;
+  for (int32_t k = 1; k <= polygons; ++k) {
+    MI.Exec("Select * From %s Where Nпол = %d Order By Nпп Into %s noSelect", {onBorder.Name(), k, "q_pnt"});
+    TQueryTable polygonPoints(MI, "q_pnt");
+    if (polygonPoints.RowCount() == 0) continue;
+    for (const TStretch& s : PolygonStretches(MI, neighbour, k)) {
+      pointText += ", " + s.begin + (s.end.empty() ? "" : " - " + s.end);
+      lengthText += "," + MI.RoundMIStr(s.length, "0.01");
+    }
+  }
+}
+
 // Appends what was collected; into an empty text without its leading separator.
 void HandOver(std::string& target, const std::string& collected, size_t separatorLength) {
   if (collected.empty()) return;
@@ -213,24 +237,7 @@ void AdjacentBordersText(TMapInfo& MI, std::string_view quarter, std::string_vie
     MI.Exec("%s = ConvertToPline(%s.Obj)", {border.Name(), contours.Name()});
     for (MI.Fetch(other, fdFirst); !MI.EOT(other); MI.Fetch(other, fdNext)) {
       const int32_t row = MI.RowID(other);
-      MI.Exec(
-          "Select * From %s Where ID_Участка = %s and Статус_точки in(\"образ\",\"уточн\",\"учтен\") and obj "
-          "Intersects %s Into %s noSelect",
-          {kPointsTable, TMapInfo::QuotedStr(MI.Eval("%s.ID_участка", {other}).AsString), border.Name(), "q_pnt_all"});
-      TQueryTable onBorder(MI, "q_pnt_all");
-      if (onBorder.RowCount() > 0) {
-        MI.Exec("%s = %s.Obj", {neighbour.Name(), other});
-        const int32_t polygons = MI.ObjectInfo(neighbour.Name(), 21).AsInteger;
-        for (int32_t k = 1; k <= polygons; ++k) {
-          MI.Exec("Select * From %s Where Nпол = %d Order By Nпп Into %s noSelect", {onBorder.Name(), k, "q_pnt"});
-          TQueryTable polygonPoints(MI, "q_pnt");
-          if (polygonPoints.RowCount() == 0) continue;
-          for (const TStretch& s : PolygonStretches(MI, neighbour.Name(), k)) {
-            pointText += ", " + s.begin + (s.end.empty() ? "" : " - " + s.end);
-            lengthText += "," + MI.RoundMIStr(s.length, "0.01");
-          }
-        }
-      }
+      CollectNeighbourStretches(MI, other, border.Name(), neighbour.Name(), pointText, lengthText);
       MI.Fetch(other, fdRec, row);
     }
     MI.Fetch(contours.Name(), fdNext);

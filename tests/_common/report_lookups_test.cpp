@@ -18,6 +18,29 @@ using zemdesk::TMapInfo;
 
 std::string Num(double v) { return zemdesk::text::FloatToGeneral(v); }
 
+// The engine's automation object behind one that notes every statement on its way, for tests
+// of the order of the steps.
+struct TStatementTap {
+  ZdGisAutomation base{&kVtbl};
+  ZdGisAutomation* inner;
+  std::vector<std::string> statements;
+
+  explicit TStatementTap(ZdGisAutomation* to) : inner(to) {}
+  static TStatementTap& Self(ZdGisAutomation* self) { return *reinterpret_cast<TStatementTap*>(self); }
+  static int Do(ZdGisAutomation* self, const char* statement, char** error) {
+    Self(self).statements.push_back(statement);
+    return Self(self).inner->vtbl->Do(Self(self).inner, statement, error);
+  }
+  static int Eval(ZdGisAutomation* self, const char* expression, char** value, char** error) {
+    return Self(self).inner->vtbl->Eval(Self(self).inner, expression, value, error);
+  }
+  static int SetCallBack(ZdGisAutomation* self, void* callback, char** error) {
+    return Self(self).inner->vtbl->SetCallBack(Self(self).inner, callback, error);
+  }
+  static void FreeText(ZdGisAutomation* self, char* text) { Self(self).inner->vtbl->FreeText(Self(self).inner, text); }
+  static constexpr ZdGisAutomationVtbl kVtbl{ZD_GIS_AUTOMATION_VERSION, Do, Eval, SetCallBack, FreeText};
+};
+
 // The embedded GIS with the project's tables made by statements, and the wrapper over it.
 // "Участки" holds parcel :ЗУ1, a 100 x 100 square at the origin, with a far second contour and
 // a contour of another status; "Смежные" holds its neighbours: N1 east of it with a point in the
@@ -221,6 +244,26 @@ TEST_F(ReportLookups, AdjacentBordersTextFindsTheSharedStretches) {
   EXPECT_EQ(lengths, "100.00,100.00");
   for (const char* q : {"q_smg", "q_pnt_all", "q_pnt", "q_tmp"}) EXPECT_EQ(engine.FindTable(q), nullptr) << q;
   EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(ReportLookups, AdjacentBordersTextClosesTheBorderPointsBeforeReturningToTheNeighbour) {
+  MakeParcels();
+  TStatementTap tap(&automation);
+  TMapInfo tapped(&tap.base, "/program/");
+  std::string points, lengths;
+  zemdesk::AdjacentBordersText(tapped, "50:01:0101", ":ЗУ1", "Смежные", points, lengths);
+  EXPECT_EQ(points, "5 - 8, 25 - 22");
+
+  // Every neighbour row is fetched again by number only after its query of border points is
+  // closed, whether that query found points or not.
+  int refetches = 0;
+  for (size_t i = 0; i < tap.statements.size(); ++i) {
+    if (tap.statements[i].rfind("Fetch Rec ", 0) != 0) continue;
+    ++refetches;
+    ASSERT_GT(i, 0u);
+    EXPECT_EQ(tap.statements[i - 1].rfind("Close Table q_pnt_all", 0), 0u) << tap.statements[i - 1];
+  }
+  EXPECT_EQ(refetches, 6);  // three neighbours beside each of the two contours of the first status
 }
 
 TEST_F(ReportLookups, AdjacentBordersTextByShapeOfTheNeighbour) {
