@@ -61,9 +61,12 @@ bool OnlyStructure(const xmlNode* element) {
   return element->children != nullptr;
 }
 
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 class TWriter {
  public:
-  explicit TWriter(const TXmlWriteOptions& options) : options_(options) {}
+  explicit TWriter(const TXmlWriteOptions& options, const TXmlLayout& layout = {})
+      : options_(options), layout_(options.newLine ? TXmlLayout{} : layout) {}
 
   std::string Document(xmlDoc* doc) {
     if (options_.declaration) {
@@ -77,12 +80,13 @@ class TWriter {
       if (doc->standalone == 1) out_ += " standalone=\"yes\"";
       if (doc->standalone == 0) out_ += " standalone=\"no\"";
       out_ += "?>";
-      out_ += options_.newLine;
     }
-    for (xmlNode* c = doc->children; c; c = c->next) {
+    size_t k = 0;
+    for (xmlNode* c = doc->children; c; c = c->next, ++k) {
+      if (k > 0 || options_.declaration) out_ += Before(k);
       Node(c, 0, false, {});
-      out_ += options_.newLine;
     }
+    out_ += layout_.known ? layout_.tail : LineBreak();
     return std::move(out_);
   }
 
@@ -153,8 +157,21 @@ class TWriter {
     out_ += "</" + name + ">";
   }
 
+  std::string LineBreak() const {
+    if (options_.newLine) return *options_.newLine;
+    for (const std::string& gap : layout_.before) {
+      if (const size_t at = gap.find('\n'); at != std::string::npos) return at > 0 && gap[at - 1] == '\r' ? "\r\n" : "\n";
+    }
+    return "\r\n";
+  }
+
+  std::string Before(size_t k) const {
+    if (!layout_.known || k >= layout_.before.size() || (k == 0 && !layout_.declared)) return LineBreak();
+    return layout_.before[k];
+  }
+
   void Indent(int depth) {
-    out_ += options_.newLine;
+    out_ += LineBreak();
     for (int i = 0; i < depth; ++i) out_ += options_.indent;
   }
 
@@ -183,12 +200,42 @@ class TWriter {
   }
 
   const TXmlWriteOptions& options_;
+  const TXmlLayout layout_;
   std::string out_;
 };
 
 }  // namespace
 
-std::string WriteDocument(xmlDoc* doc, const TXmlWriteOptions& options) { return TWriter(options).Document(doc); }
+TXmlLayout ReadLayout(std::string_view head, std::string_view end) {
+  TXmlLayout layout;
+  layout.known = true;
+  size_t at = head.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+  layout.declared = head.substr(at, 6) == "<?xml ";
+  if (layout.declared) {
+    at = head.find("?>", at);
+    if (at == std::string_view::npos) return layout;
+    at += 2;
+  }
+  while (true) {
+    const size_t gap = at;
+    while (at < head.size() && IsSpace(head[at])) ++at;
+    layout.before.emplace_back(head.substr(gap, at - gap));
+    const std::string_view rest = head.substr(at);
+    const char* close = rest.substr(0, 2) == "<?" ? "?>" : rest.substr(0, 4) == "<!--" ? "-->" : nullptr;
+    if (!close) break;  // the document element, a DOCTYPE or the end of what was read
+    const size_t found = head.find(close, at);
+    if (found == std::string_view::npos) break;
+    at = found + std::char_traits<char>::length(close);
+  }
+  size_t tail = end.size();
+  while (tail > 0 && IsSpace(end[tail - 1])) --tail;
+  layout.tail = end.substr(tail);
+  return layout;
+}
+
+std::string WriteDocument(xmlDoc* doc, const TXmlWriteOptions& options, const TXmlLayout& layout) {
+  return TWriter(options, layout).Document(doc);
+}
 
 std::string WriteNode(xmlNode* node, const TXmlWriteOptions& options) { return TWriter(options).Single(node); }
 
