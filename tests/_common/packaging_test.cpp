@@ -169,7 +169,7 @@ TEST_F(SignFilesTest, EmptyListGivesAnEmptyRequest) {
 
 TEST_F(SignFilesTest, RelativeFoldersAreTakenFromTheCallersFolder) {
   const std::string relativeTemp = stdfs::relative(temp_).string() + "/";
-  ASSERT_EQ(relativeTemp.front(), '.');
+  ASSERT_TRUE(stdfs::path(relativeTemp).is_relative()) << relativeTemp;
   TEnvironment tmpdir("TMPDIR", relativeTemp);
   ASSERT_TRUE(SignFiles(stdfs::relative(program_).string() + "/", {"a"}));
   EXPECT_EQ(zdtest::ReadAll(program_ + "request.txt"), "a\r\n");
