@@ -61,14 +61,17 @@ bool OnlyStructure(const xmlNode* element) {
   return element->children != nullptr;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 class TWriter {
  public:
   explicit TWriter(const TXmlWriteOptions& options, const TXmlLayout& layout = {})
-      : options_(options), layout_(options.newLine ? TXmlLayout{} : layout) {}
+      : options_(options), layout_(options.newLine ? TXmlLayout{} : layout), byteOrderMark_(layout.byteOrderMark) {}
 
   std::string Document(xmlDoc* doc) {
+    if (byteOrderMark_) out_ += kByteOrderMark;
     if (options_.declaration) {
       out_ += "<?xml version=\"";
       out_ += doc->version ? Str(doc->version) : "1.0";
@@ -201,6 +204,7 @@ class TWriter {
 
   const TXmlWriteOptions& options_;
   const TXmlLayout layout_;
+  const bool byteOrderMark_;
   std::string out_;
 };
 
@@ -209,7 +213,8 @@ class TWriter {
 TXmlLayout ReadLayout(std::string_view head, std::string_view end) {
   TXmlLayout layout;
   layout.known = true;
-  size_t at = head.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+  layout.byteOrderMark = head.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+  size_t at = layout.byteOrderMark ? kByteOrderMark.size() : 0;
   layout.declared = head.substr(at, 6) == "<?xml ";
   if (layout.declared) {
     at = head.find("?>", at);

@@ -36,6 +36,7 @@ struct TXmlWriteOptions {
 // the last node. Nodes past the document element and past a DOCTYPE are not scanned.
 struct TXmlLayout {
   bool known = false;
+  bool byteOrderMark = false;  // kept whatever the line breaks
   bool declared = false;
   std::vector<std::string> before;
   std::string tail;

@@ -44,6 +44,7 @@ TEST(XmlDocument, WordDocumentRoundTripsByteForByte) {
       kWordDocument.substr(0, kWordDocument.size() - 2),
       Replaced(kWordDocument, "?>\r\n<w:", "?>\r\n<!-- шаблон -->\n\n<w:"),
       large,
+      "\xEF\xBB\xBF" + kWordDocument,
   };
   zdtest::TTempFolder tmp;
   for (const std::string& text : cases) {
