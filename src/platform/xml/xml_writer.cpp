@@ -47,9 +47,9 @@ std::string AttributeValue(const xmlAttr* attr) {
   return std::string(Str(value.get()));
 }
 
-bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsSpace); }
 
 // Whether the element's children are laid out by indentation: only elements, comments,
 // processing instructions and whitespace between them.
@@ -62,8 +62,6 @@ bool OnlyStructure(const xmlNode* element) {
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 class TWriter {
  public:
@@ -218,7 +216,7 @@ TXmlLayout ReadLayout(std::string_view head, std::string_view end) {
   layout.declared = head.substr(at, 6) == "<?xml ";
   if (layout.declared) {
     at = head.find("?>", at);
-    if (at == std::string_view::npos) return layout;
+    if (at == std::string_view::npos) return {};
     at += 2;
   }
   while (true) {
