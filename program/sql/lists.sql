@@ -66,7 +66,20 @@ CREATE TABLE Перечень_документов (
   Изображение_тип VARCHAR(10) COLLATE NOCASE,
   Изображение_название VARCHAR(255) COLLATE NOCASE,
   Изображение_подпись BLOB,
-  Nn INTEGER
+  Nn INTEGER,
+  -- The older layout's columns: the migration moves such rows into Documents and
+  -- Basic_Documents and marks them as moved.
+  Вид_документа VARCHAR(255) COLLATE NOCASE,
+  Номер_регистрации VARCHAR(50) COLLATE NOCASE,
+  Дата_регистрации DATETIME,
+  Дата_начала_действ DATETIME,
+  Дата_прекращения_действ DATETIME,
+  Нотариус VARCHAR(255) COLLATE NOCASE,
+  Особые_отметки TEXT COLLATE NOCASE,
+  Код_подразделения VARCHAR(20) COLLATE NOCASE,
+  В_исходные_документы BOOLEAN DEFAULT 0,
+  В_приложение BOOLEAN DEFAULT 0,
+  Перенос BOOLEAN DEFAULT 0
 );
 CREATE TABLE dGeoNets (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
