@@ -11,7 +11,7 @@ INSERT INTO Параметры (Версия) VALUES ('1');
 -- Documents, addresses and the parcel descriptions that refer to them.
 CREATE TABLE Locations (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Is_Address BOOLEAN DEFAULT 0,
+  Is_Address INTEGER,
   RussianFederation VARCHAR(255) COLLATE NOCASE,
   Region VARCHAR(2) COLLATE NOCASE,
   District_Name VARCHAR(255) COLLATE NOCASE,
@@ -139,7 +139,7 @@ CREATE TABLE Providing_Pass_Documents (
 CREATE TABLE ObjectsRealty (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   Parcel_ID INTEGER REFERENCES [Информация_о_участках](ID),
-  Kind INTEGER,
+  Kind VARCHAR(12) COLLATE NOCASE,
   Number VARCHAR(40) COLLATE NOCASE,
   ApartHouse BOOLEAN DEFAULT 0,
   PropertyComplex BOOLEAN DEFAULT 0

@@ -273,7 +273,8 @@ TEST_F(BuiltDatabases, ColumnsHaveTheKindsAndWidthsTheirEditorsUse) {
     int size;  // characters of a text column, 0 otherwise
   };
   const TCase cases[] = {
-      {"Проект_шаблон.mdb", "Locations", "Is_Address", TColumnType::ctBoolean, 0},
+      // The address editor stores the index of its "Вид адреса" box (0 or 1) here.
+      {"Проект_шаблон.mdb", "Locations", "Is_Address", TColumnType::ctInteger, 0},
       {"Проект_шаблон.mdb", "Титульный", "КИ_СРО", TColumnType::ctMemo, 0},
       {"Проект_шаблон.mdb", "Титульный", "КИ_Организация_Адрес", TColumnType::ctMemo, 0},
       {"Справочники.mdb", "Кадастровые_инженеры", "КИ_СРО", TColumnType::ctMemo, 0},
@@ -297,6 +298,8 @@ TEST_F(BuiltDatabases, ColumnsHaveTheKindsAndWidthsTheirEditorsUse) {
       {"Проект_шаблон.mdb", "Заказчики_картаплан", "ОЛ_Автор", TColumnType::ctText, 500},
       {"Проект_шаблон.mdb", "Органы_согласования_картаплан", "Согласование_Организация", TColumnType::ctText, 500},
       {"Проект_шаблон.mdb", "dUtilizations_01", "Nn", TColumnType::ctInteger, 0},
+      // A code of dOldNumbers_02 such as "03": an integer column would drop its leading zero.
+      {"Проект_шаблон.mdb", "ObjectsRealty", "Kind", TColumnType::ctText, 12},
   };
   for (const TCase& c : cases) {
     const auto column = zemdesk::db::ColumnOf(*databases_.Get(c.database), c.table, c.column);
