@@ -47,17 +47,17 @@ CREATE TABLE Locations (
   EGR_Date DATETIME,
   Document_ID INTEGER REFERENCES [Documents](ID),
   Address_Kind INTEGER,
-  Insert_Date DATETIME
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime'))
 );
 CREATE TABLE Categories (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Insert_Date DATETIME,
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime')),
   Category VARCHAR(12) COLLATE NOCASE,
   Document_ID INTEGER REFERENCES [Documents](ID)
 );
 CREATE TABLE Utilizations (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Insert_Date DATETIME,
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime')),
   Kind INTEGER,
   Utilization VARCHAR(12) COLLATE NOCASE,
   LandUse VARCHAR(12) COLLATE NOCASE,
@@ -67,7 +67,7 @@ CREATE TABLE Utilizations (
 );
 CREATE TABLE Encumbrances (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Insert_Date DATETIME,
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime')),
   Encumbrance VARCHAR(12) COLLATE NOCASE,
   Content TEXT COLLATE NOCASE,
   CadastralNumber_Restriction VARCHAR(40) COLLATE NOCASE,
@@ -76,7 +76,7 @@ CREATE TABLE Encumbrances (
 );
 CREATE TABLE Natural_Objects (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Insert_Date DATETIME,
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime')),
   Forestry VARCHAR(255) COLLATE NOCASE,
   ForestUse VARCHAR(12) COLLATE NOCASE,
   ProtectiveForest VARCHAR(12) COLLATE NOCASE,
@@ -108,7 +108,7 @@ CREATE TABLE Информация_о_участках (
   Доп_сведения TEXT COLLATE NOCASE,
   Усл_номер_ЗУ VARCHAR(40) COLLATE NOCASE,
   Учетный_номер_ПМ VARCHAR(40) COLLATE NOCASE,
-  Реестровый_номер VARCHAR(40) COLLATE NOCASE,
+  Реестровый_номер TEXT COLLATE NOCASE,
   Location_ID INTEGER REFERENCES [Locations](ID),
   Category_ID INTEGER REFERENCES [Categories](ID),
   Utilization_ID INTEGER REFERENCES [Utilizations](ID),

@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
 #include "platform/db/table.h"
+#include "platform/text/datetime.h"
 #include "support/datasets.h"
 
 namespace {
@@ -300,11 +301,30 @@ TEST_F(BuiltDatabases, ColumnsHaveTheKindsAndWidthsTheirEditorsUse) {
       {"Проект_шаблон.mdb", "dUtilizations_01", "Nn", TColumnType::ctInteger, 0},
       // A code of dOldNumbers_02 such as "03": an integer column would drop its leading zero.
       {"Проект_шаблон.mdb", "ObjectsRealty", "Kind", TColumnType::ctText, 12},
+      {"Проект_шаблон.mdb", "Basic_Documents", "Scale", TColumnType::ctText, 255},
+      {"Проект_шаблон.mdb", "Информация_о_участках", "Реестровый_номер", TColumnType::ctMemo, 0},
   };
   for (const TCase& c : cases) {
     const auto column = zemdesk::db::ColumnOf(*databases_.Get(c.database), c.table, c.column);
     EXPECT_EQ(column.type, c.type) << c.table << "." << c.column;
     EXPECT_EQ(column.size, c.size) << c.table << "." << c.column;
+  }
+}
+
+TEST_F(BuiltDatabases, InsertedRowsGetTheirInsertionTimeFromTheDatabase) {
+  const std::vector<std::pair<const char*, const char*>> tables = {
+      {"Проект_шаблон.mdb", "Documents"},      {"Проект_шаблон.mdb", "Categories"},
+      {"Проект_шаблон.mdb", "Utilizations"},   {"Проект_шаблон.mdb", "Encumbrances"},
+      {"Проект_шаблон.mdb", "Natural_Objects"}, {"Проект_шаблон.mdb", "Locations"},
+      {"Справочники.mdb", "Documents"},        {"Квадра.mdb", "Documents"}};
+  for (const auto& [database, table] : tables) {
+    TTable t(databases_.Get(database), table);
+    t.Open();
+    t.Append();
+    t.FieldByName("ID").Clear();
+    t.Post();
+    const double inserted = t.FieldByName("Insert_Date").AsDateTime();
+    EXPECT_NEAR(inserted, zemdesk::text::Now(), 1.0 / 24 / 60) << database << " " << table;
   }
 }
 
