@@ -328,6 +328,18 @@ TEST_F(BuiltDatabases, InsertedRowsGetTheirInsertionTimeFromTheDatabase) {
   }
 }
 
+TEST_F(BuiltDatabases, AttachmentTablesHoldANamedFileOfAShortKind) {
+  for (const char* table : {"Input_Data", "New_Parcels", "Scheme_Geodesic", "Scheme_Disposition", "Diagram_Parcels",
+                            "План_границ_картаплан", "Scheme_ZU_on_KPT", "Agreement_Document"}) {
+    const auto name = zemdesk::db::ColumnOf(*P(), table, "File_Name");
+    const auto kind = zemdesk::db::ColumnOf(*P(), table, "File_Kind");
+    EXPECT_EQ(name.type, TColumnType::ctText) << table;
+    EXPECT_EQ(kind.type, TColumnType::ctText) << table;
+    EXPECT_EQ(kind.size, 3) << table;
+    EXPECT_EQ(zemdesk::db::ColumnOf(*P(), table, "File_Obj").type, TColumnType::ctBlob) << table;
+  }
+}
+
 TEST_F(BuiltDatabases, ReleaseCopyHasTheInstalledLayoutAndVersion) {
   const auto& release = databases_.Get("Справочники_шаблон.mdb");
   EXPECT_EQ(zemdesk::db::TableNames(*release), zemdesk::db::TableNames(*R()));
