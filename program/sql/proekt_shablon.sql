@@ -315,7 +315,7 @@ CREATE TABLE Титульный_картаплан (
   Орг_ОЛ_Серия VARCHAR(45) COLLATE NOCASE,
   Орг_ОЛ_Номер VARCHAR(45) COLLATE NOCASE,
   Орг_ОЛ_Дата_выдачи DATETIME,
-  Орг_ОЛ_Автор VARCHAR(255) COLLATE NOCASE,
+  Орг_ОЛ_Автор VARCHAR(500) COLLATE NOCASE,
   Орг_ОЛ_Изображение BLOB,
   Орг_ОЛ_Изображение_название VARCHAR(255) COLLATE NOCASE,
   Орг_ОЛ_Изображение_тип VARCHAR(10) COLLATE NOCASE

@@ -291,6 +291,7 @@ TEST_F(BuiltDatabases, ColumnsHaveTheKindsAndWidthsTheirEditorsUse) {
       {"Проект_шаблон.mdb", "Титульный_проект", "Контроль", TColumnType::ctText, 60},
       {"Проект_шаблон.mdb", "Титульный_проект", "Method", TColumnType::ctInteger, 0},
       {"Проект_шаблон.mdb", "Титульный_картаплан", "КИ_Организация_Адрес", TColumnType::ctMemo, 0},
+      {"Проект_шаблон.mdb", "Титульный_картаплан", "Орг_ОЛ_Автор", TColumnType::ctText, 500},
       {"Проект_шаблон.mdb", "Заказчики_картаплан", "ФЛ_Автор", TColumnType::ctText, 500},
       {"Проект_шаблон.mdb", "Заказчики_картаплан", "Орг_Наименование", TColumnType::ctText, 500},
       {"Проект_шаблон.mdb", "Заказчики_картаплан", "Орг_ИНН", TColumnType::ctText, 500},
