@@ -81,8 +81,18 @@ CREATE TABLE Перечень_документов (
   В_приложение BOOLEAN DEFAULT 0,
   Перенос BOOLEAN DEFAULT 0
 );
+-- Network kinds of geodetic points: a point's Тип is the ID (also the item index of the editor's
+-- list), the GIS layer keeps the Code. Only the codes of the state network and of the networks
+-- of special purpose are known here; the other kinds wait for theirs.
 CREATE TABLE dGeoNets (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Code VARCHAR(20) COLLATE NOCASE,
+  Code VARCHAR(4) COLLATE NOCASE,
   Наименование VARCHAR(255) COLLATE NOCASE
 );
+INSERT INTO dGeoNets (ID, Code, Наименование) VALUES
+  (0, 'ГГС', 'Пункт государственной геодезической сети'),
+  (1, 'ГССН', 'Пункт опорной межевой сети'),
+  (2, NULL, 'Пункт съемочного обоснования'),
+  (3, NULL, 'Межевые знаки, которые использовались в качестве опорной сети или съемочного обоснования'),
+  (4, NULL, 'Точка стояния теодолитного хода'),
+  (5, NULL, 'Сеть дифференциальных геодезических станций');

@@ -119,6 +119,9 @@ TEST_F(BuiltDatabases, CodeListsCarryTheRegistersDictionaries) {
        "Земли населённых пунктов"},
       {"Справочники.mdb", "Select Content & '/' & ID_RR From dRegionSRF Where ID = '77'", "Москва/77"},
       {"Справочники.mdb", "Select Count(*) From Виды_закрепления Where ID = '626003000000'", "1"},
+      // The editor lists the network kinds in ID order and stores the item index as the kind.
+      {"Справочники.mdb", "Select Наименование From dGeoNets Where ID = 0", "Пункт государственной геодезической сети"},
+      {"Проект_шаблон.mdb", "Select Count(*) From dGeoNets Where ID Between 0 And 5", "6"},
       {"Проект_шаблон.mdb", "Select Content From dCategories Where ID = '003001000000'",
        "Земли сельскохозяйственного назначения"},
       // Nn numbers the rows in the dictionary's order.
