@@ -47,17 +47,17 @@ CREATE TABLE Locations (
   EGR_Date DATETIME,
   Document_ID INTEGER REFERENCES [Documents](ID),
   Address_Kind INTEGER,
-  Insert_Date DATETIME
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime'))
 );
 CREATE TABLE Categories (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Insert_Date DATETIME,
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime')),
   Category VARCHAR(12) COLLATE NOCASE,
   Document_ID INTEGER REFERENCES [Documents](ID)
 );
 CREATE TABLE Utilizations (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Insert_Date DATETIME,
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime')),
   Kind INTEGER,
   Utilization VARCHAR(12) COLLATE NOCASE,
   LandUse VARCHAR(12) COLLATE NOCASE,
@@ -67,7 +67,7 @@ CREATE TABLE Utilizations (
 );
 CREATE TABLE Encumbrances (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Insert_Date DATETIME,
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime')),
   Encumbrance VARCHAR(12) COLLATE NOCASE,
   Content TEXT COLLATE NOCASE,
   CadastralNumber_Restriction VARCHAR(40) COLLATE NOCASE,
@@ -76,7 +76,7 @@ CREATE TABLE Encumbrances (
 );
 CREATE TABLE Natural_Objects (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Insert_Date DATETIME,
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime')),
   Forestry VARCHAR(255) COLLATE NOCASE,
   ForestUse VARCHAR(12) COLLATE NOCASE,
   ProtectiveForest VARCHAR(12) COLLATE NOCASE,
@@ -108,7 +108,7 @@ CREATE TABLE Информация_о_участках (
   Доп_сведения TEXT COLLATE NOCASE,
   Усл_номер_ЗУ VARCHAR(40) COLLATE NOCASE,
   Учетный_номер_ПМ VARCHAR(40) COLLATE NOCASE,
-  Реестровый_номер VARCHAR(40) COLLATE NOCASE,
+  Реестровый_номер TEXT COLLATE NOCASE,
   Location_ID INTEGER REFERENCES [Locations](ID),
   Category_ID INTEGER REFERENCES [Categories](ID),
   Utilization_ID INTEGER REFERENCES [Utilizations](ID),
@@ -139,7 +139,7 @@ CREATE TABLE Providing_Pass_Documents (
 CREATE TABLE ObjectsRealty (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   Parcel_ID INTEGER REFERENCES [Информация_о_участках](ID),
-  Kind INTEGER,
+  Kind VARCHAR(12) COLLATE NOCASE,
   Number VARCHAR(40) COLLATE NOCASE,
   ApartHouse BOOLEAN DEFAULT 0,
   PropertyComplex BOOLEAN DEFAULT 0
@@ -194,12 +194,12 @@ CREATE TABLE Титульный (
   КИ_Номер_регистрации VARCHAR(50) COLLATE NOCASE,
   КИ_СРО_Номер VARCHAR(50) COLLATE NOCASE,
   КИ_СРО_Дата DATETIME,
-  КИ_СРО VARCHAR(255) COLLATE NOCASE,
+  КИ_СРО TEXT COLLATE NOCASE,
   КИ_Телефон VARCHAR(50) COLLATE NOCASE,
   КИ_Адрес VARCHAR(255) COLLATE NOCASE,
   КИ_EMail VARCHAR(100) COLLATE NOCASE,
   КИ_Организация VARCHAR(255) COLLATE NOCASE,
-  КИ_Организация_Адрес VARCHAR(255) COLLATE NOCASE,
+  КИ_Организация_Адрес TEXT COLLATE NOCASE,
   Заключение_КИ TEXT COLLATE NOCASE,
   Xml_Type INTEGER,
   СКПТ_Наименование_документа VARCHAR(255) COLLATE NOCASE,
@@ -218,38 +218,36 @@ CREATE TABLE Титульный (
   Заказчик_ОГРН VARCHAR(15) COLLATE NOCASE,
   Заказчик_страна VARCHAR(100) COLLATE NOCASE
 );
-INSERT INTO Титульный (Xml_Type) VALUES (0);
 CREATE TABLE Титульный_проект (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   SRF VARCHAR(2) COLLATE NOCASE,
   Исходные_номера TEXT COLLATE NOCASE,
   Организация VARCHAR(255) COLLATE NOCASE,
-  Должность VARCHAR(255) COLLATE NOCASE,
-  Подпись VARCHAR(255) COLLATE NOCASE,
+  Должность TEXT COLLATE NOCASE,
+  Подпись VARCHAR(50) COLLATE NOCASE,
   КИ_Фамилия VARCHAR(100) COLLATE NOCASE,
   КИ_Имя VARCHAR(100) COLLATE NOCASE,
   КИ_Отчество VARCHAR(100) COLLATE NOCASE,
   КИ_Номер VARCHAR(50) COLLATE NOCASE,
-  КИ_Телефон VARCHAR(50) COLLATE NOCASE,
+  КИ_Телефон VARCHAR(100) COLLATE NOCASE,
   КИ_Адрес VARCHAR(255) COLLATE NOCASE,
-  КИ_EMail VARCHAR(100) COLLATE NOCASE,
+  КИ_EMail VARCHAR(60) COLLATE NOCASE,
   КИ_Организация VARCHAR(255) COLLATE NOCASE,
   КИ_Должность TEXT COLLATE NOCASE,
   Утвержден TEXT COLLATE NOCASE,
-  Заголовок_чертежа TEXT COLLATE NOCASE,
-  Название_чертежа TEXT COLLATE NOCASE,
-  Разработал VARCHAR(255) COLLATE NOCASE,
+  Заголовок_чертежа VARCHAR(255) COLLATE NOCASE,
+  Название_чертежа VARCHAR(100) COLLATE NOCASE,
+  Разработал VARCHAR(60) COLLATE NOCASE,
   Разработал_дата DATETIME,
-  Проверил VARCHAR(255) COLLATE NOCASE,
+  Проверил VARCHAR(60) COLLATE NOCASE,
   Проверил_дата DATETIME,
-  Контроль VARCHAR(255) COLLATE NOCASE,
+  Контроль VARCHAR(60) COLLATE NOCASE,
   Контроль_дата DATETIME,
   QuarterCadNumber VARCHAR(40) COLLATE NOCASE,
-  Method VARCHAR(12) COLLATE NOCASE,
+  Method INTEGER,
   PrjNumber VARCHAR(50) COLLATE NOCASE,
   NameObject TEXT COLLATE NOCASE
 );
-INSERT INTO Титульный_проект (SRF) VALUES (NULL);
 CREATE TABLE Титульный_картаплан (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   SRF VARCHAR(2) COLLATE NOCASE,
@@ -300,6 +298,7 @@ CREATE TABLE Титульный_картаплан (
   КИ_ИНН VARCHAR(12) COLLATE NOCASE,
   КИ_СРО VARCHAR(255) COLLATE NOCASE,
   КИ_Организация VARCHAR(255) COLLATE NOCASE,
+  КИ_Организация_Адрес TEXT COLLATE NOCASE,
   КИ_Организация_ОГРН VARCHAR(15) COLLATE NOCASE,
   КИ_Номер_регистрации VARCHAR(50) COLLATE NOCASE,
   КИ_Дата_регистрации DATETIME,
@@ -316,12 +315,11 @@ CREATE TABLE Титульный_картаплан (
   Орг_ОЛ_Серия VARCHAR(45) COLLATE NOCASE,
   Орг_ОЛ_Номер VARCHAR(45) COLLATE NOCASE,
   Орг_ОЛ_Дата_выдачи DATETIME,
-  Орг_ОЛ_Автор VARCHAR(255) COLLATE NOCASE,
+  Орг_ОЛ_Автор VARCHAR(500) COLLATE NOCASE,
   Орг_ОЛ_Изображение BLOB,
   Орг_ОЛ_Изображение_название VARCHAR(255) COLLATE NOCASE,
   Орг_ОЛ_Изображение_тип VARCHAR(10) COLLATE NOCASE
 );
-INSERT INTO Титульный_картаплан (Тип_отчета) VALUES (0);
 CREATE TABLE Титульный_схема_ОЗУ (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   Ozu_Number VARCHAR(50) COLLATE NOCASE,
@@ -363,18 +361,18 @@ CREATE TABLE Заказчики_картаплан (
   ФЛ_Серия VARCHAR(45) COLLATE NOCASE,
   ФЛ_Номер VARCHAR(45) COLLATE NOCASE,
   ФЛ_Дата_выдачи DATETIME,
-  ФЛ_Автор VARCHAR(255) COLLATE NOCASE,
+  ФЛ_Автор VARCHAR(500) COLLATE NOCASE,
   ФЛ_Код_подразделения VARCHAR(7) COLLATE NOCASE,
   ФЛ_email VARCHAR(100) COLLATE NOCASE,
   ФЛ_конт_адрес VARCHAR(255) COLLATE NOCASE,
-  Орг_Наименование VARCHAR(255) COLLATE NOCASE,
+  Орг_Наименование VARCHAR(500) COLLATE NOCASE,
   Орг_Страна VARCHAR(100) COLLATE NOCASE,
   Орг_рег_номер VARCHAR(50) COLLATE NOCASE,
   Орг_дата_регистрации DATETIME,
-  Орг_рег_орган VARCHAR(255) COLLATE NOCASE,
+  Орг_рег_орган VARCHAR(500) COLLATE NOCASE,
   Орг_рег_адрес VARCHAR(255) COLLATE NOCASE,
-  Орг_ИНН VARCHAR(12) COLLATE NOCASE,
-  Орг_ОГРН VARCHAR(15) COLLATE NOCASE,
+  Орг_ИНН VARCHAR(500) COLLATE NOCASE,
+  Орг_ОГРН VARCHAR(500) COLLATE NOCASE,
   Орг_email VARCHAR(100) COLLATE NOCASE,
   Орг_конт_адрес VARCHAR(255) COLLATE NOCASE,
   ОЛ_Фамилия VARCHAR(100) COLLATE NOCASE,
@@ -385,7 +383,7 @@ CREATE TABLE Заказчики_картаплан (
   ОЛ_Серия VARCHAR(45) COLLATE NOCASE,
   ОЛ_Номер VARCHAR(45) COLLATE NOCASE,
   ОЛ_Дата_выдачи DATETIME,
-  ОЛ_Автор VARCHAR(255) COLLATE NOCASE,
+  ОЛ_Автор VARCHAR(500) COLLATE NOCASE,
   ОЛ_Изображение_тип VARCHAR(10) COLLATE NOCASE,
   ОЛ_Изображение_название VARCHAR(255) COLLATE NOCASE,
   Дата_подписания DATETIME,
@@ -396,7 +394,7 @@ CREATE TABLE Органы_согласования_картаплан (
   Nn INTEGER,
   Тип INTEGER,
   Вид_согласования INTEGER,
-  Согласование_Организация VARCHAR(255) COLLATE NOCASE,
+  Согласование_Организация VARCHAR(500) COLLATE NOCASE,
   Согласование_ОЛ_Фамилия VARCHAR(100) COLLATE NOCASE,
   Согласование_ОЛ_Имя VARCHAR(100) COLLATE NOCASE,
   Согласование_ОЛ_Отчество VARCHAR(100) COLLATE NOCASE,
@@ -428,8 +426,11 @@ CREATE TABLE Перечень_документов_картаплан (
   Дата_создания_карты DATETIME,
   Дата_обновления_карты DATETIME,
   Изображение BLOB,
+  Изображение_тип VARCHAR(10) COLLATE NOCASE,
   Изображение_название VARCHAR(255) COLLATE NOCASE,
-  Изображение_подпись BLOB
+  Изображение_подпись BLOB,
+  Дата_публикации DATETIME,
+  Публикация VARCHAR(255) COLLATE NOCASE
 );
 -- The default document list copied into the one above by position: same column order.
 CREATE TABLE Перечень_документов_отп_картаплан (
@@ -447,8 +448,11 @@ CREATE TABLE Перечень_документов_отп_картаплан (
   Дата_создания_карты DATETIME,
   Дата_обновления_карты DATETIME,
   Изображение BLOB,
+  Изображение_тип VARCHAR(10) COLLATE NOCASE,
   Изображение_название VARCHAR(255) COLLATE NOCASE,
-  Изображение_подпись BLOB
+  Изображение_подпись BLOB,
+  Дата_публикации DATETIME,
+  Публикация VARCHAR(255) COLLATE NOCASE
 );
 CREATE TABLE Местоположения_картаплан (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -498,16 +502,47 @@ CREATE TABLE Culturals (
   Category VARCHAR(12) COLLATE NOCASE
 );
 
--- Lists a project keeps of its own (same layouts as the reference books).
+-- Lists a project keeps of its own (same layouts as the reference books). The appendix lists are
+-- document lists edited by the same record editor as Перечень_документов: same columns.
 CREATE TABLE Приложения (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Nn INTEGER,
-  Наименование TEXT COLLATE NOCASE
+  Тип VARCHAR(12) COLLATE NOCASE,
+  Наименование TEXT COLLATE NOCASE,
+  Серия VARCHAR(45) COLLATE NOCASE,
+  Номер VARCHAR(45) COLLATE NOCASE,
+  Дата_выдачи DATETIME,
+  Автор VARCHAR(255) COLLATE NOCASE,
+  Дата_публикации DATETIME,
+  Публикация VARCHAR(255) COLLATE NOCASE,
+  Масштаб_карты VARCHAR(20) COLLATE NOCASE,
+  Дата_создания_карты DATETIME,
+  Дата_обновления_карты DATETIME,
+  Включать_в_XML BOOLEAN DEFAULT -1,
+  Изображение BLOB,
+  Изображение_тип VARCHAR(10) COLLATE NOCASE,
+  Изображение_название VARCHAR(255) COLLATE NOCASE,
+  Изображение_подпись BLOB,
+  Nn INTEGER
 );
 CREATE TABLE Приложения_проект (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Nn INTEGER,
-  Наименование TEXT COLLATE NOCASE
+  Тип VARCHAR(12) COLLATE NOCASE,
+  Наименование TEXT COLLATE NOCASE,
+  Серия VARCHAR(45) COLLATE NOCASE,
+  Номер VARCHAR(45) COLLATE NOCASE,
+  Дата_выдачи DATETIME,
+  Автор VARCHAR(255) COLLATE NOCASE,
+  Дата_публикации DATETIME,
+  Публикация VARCHAR(255) COLLATE NOCASE,
+  Масштаб_карты VARCHAR(20) COLLATE NOCASE,
+  Дата_создания_карты DATETIME,
+  Дата_обновления_карты DATETIME,
+  Включать_в_XML BOOLEAN DEFAULT -1,
+  Изображение BLOB,
+  Изображение_тип VARCHAR(10) COLLATE NOCASE,
+  Изображение_название VARCHAR(255) COLLATE NOCASE,
+  Изображение_подпись BLOB,
+  Nn INTEGER
 );
 CREATE TABLE MethodGeopoints (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -619,9 +654,12 @@ CREATE TABLE Окно_Карта_план (
   cbFormula SMALLINT,
   cbUslPlan SMALLINT,
   cbRose BOOLEAN DEFAULT 0,
-  cbSignOnPlan BOOLEAN DEFAULT 0
+  cbSignOnPlan BOOLEAN DEFAULT 0,
+  cbEnclosure BOOLEAN DEFAULT 0
 );
-INSERT INTO Окно_Карта_план (clbKP) VALUES (0);
+-- The dialog presets the second area-error formula; the stored row keeps that choice until the
+-- user makes another, and the map-plan export reads it from here.
+INSERT INTO Окно_Карта_план (clbKP, cbFormula) VALUES (0, 1);
 CREATE TABLE Окно_Карта_план_xml (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   cbFolder BOOLEAN DEFAULT 0,
@@ -637,6 +675,7 @@ CREATE TABLE dCategories (
 );
 CREATE TABLE dUtilizations_01 (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
+  Nn INTEGER,
   Content TEXT COLLATE NOCASE
 );
 CREATE TABLE dEncumbrances_03 (

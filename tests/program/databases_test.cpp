@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
 #include "platform/db/table.h"
+#include "platform/text/datetime.h"
 #include "support/datasets.h"
 
 namespace {
@@ -118,11 +119,15 @@ TEST_F(BuiltDatabases, CodeListsCarryTheRegistersDictionaries) {
        "Земли населённых пунктов"},
       {"Справочники.mdb", "Select Content & '/' & ID_RR From dRegionSRF Where ID = '77'", "Москва/77"},
       {"Справочники.mdb", "Select Count(*) From Виды_закрепления Where ID = '626003000000'", "1"},
+      // The editor lists the network kinds in ID order and stores the item index as the kind.
+      {"Справочники.mdb", "Select Наименование From dGeoNets Where ID = 0", "Пункт государственной геодезической сети"},
+      {"Проект_шаблон.mdb", "Select Count(*) From dGeoNets Where ID Between 0 And 5", "6"},
       {"Проект_шаблон.mdb", "Select Content From dCategories Where ID = '003001000000'",
        "Земли сельскохозяйственного назначения"},
       // Nn numbers the rows in the dictionary's order.
       {"Проект_шаблон.mdb", "Select Count(*) From dAllowedUse_02 Where Nn Is Null", "0"},
       {"Проект_шаблон.mdb", "Select Count(*) = Max(Nn) From dAllowedUse_02", "1"},
+      {"Проект_шаблон.mdb", "Select Count(*) = Max(Nn) From dUtilizations_01 Where Nn Is Not Null", "1"},
   };
   for (const TRow& row : rows) {
     TQuery q(databases_.Get(row.database));
@@ -175,12 +180,167 @@ TEST_F(BuiltDatabases, WindowStateTablesHaveTheirFirstRowAndControlTypes) {
                          {"Окно_Межевой_план_xml", "cbZip", TColumnType::ctBoolean},
                          {"Окно_Проект_межевания", "cbCadResume", TColumnType::ctBoolean},
                          {"Окно_Карта_план", "cbFormula", TColumnType::ctSmallInt},
+                         {"Окно_Карта_план", "cbEnclosure", TColumnType::ctBoolean},
                          {"Окно_Карта_план_xml", "cbFolder", TColumnType::ctBoolean}};
   for (const TCase& c : cases) {
     TTable t(P(), c.table);
     t.Open();
     EXPECT_EQ(t.RecordCount(), 1) << c.table;
     EXPECT_EQ(t.FieldByName(c.column).DataType(), c.type) << c.table << "." << c.column;
+  }
+  // The map-plan dialog presets the second area-error formula, and its export reads the choice
+  // from this row before the dialog has ever stored one.
+  TQuery q(P());
+  q.SetSQL("Select cbFormula From Окно_Карта_план");
+  q.Open();
+  EXPECT_EQ(q.Field(0).AsInteger(), 1);
+}
+
+TEST_F(BuiltDatabases, NewProjectTitleRowsAreTheOnesThatCarryTheRegion) {
+  // A new project gets its title rows from the new-project dialog; the dialogs work on the first
+  // row, so the template must bring none of its own.
+  for (const char* table : {"Титульный", "Титульный_картаплан", "Титульный_проект"}) {
+    TQuery q(P());
+    q.SetSQL(std::string("Insert Into ") + table + " (SRF) Values(\"77\")");
+    q.ExecSQL();
+    TTable t(P(), table);
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 1) << table;
+    EXPECT_EQ(t.FieldByName("SRF").AsString(), "77") << table;
+  }
+}
+
+TEST_F(BuiltDatabases, DocumentListsCarryEveryColumnOfTheDocumentEditor) {
+  // The record editor binds all of these for each of its document lists.
+  const std::vector<std::pair<const char*, TColumnType>> editor = {
+      {"Тип", TColumnType::ctText},
+      {"Наименование", TColumnType::ctMemo},
+      {"Серия", TColumnType::ctText},
+      {"Номер", TColumnType::ctText},
+      {"Дата_выдачи", TColumnType::ctDateTime},
+      {"Автор", TColumnType::ctText},
+      {"Дата_публикации", TColumnType::ctDateTime},
+      {"Публикация", TColumnType::ctText},
+      {"Масштаб_карты", TColumnType::ctText},
+      {"Дата_создания_карты", TColumnType::ctDateTime},
+      {"Дата_обновления_карты", TColumnType::ctDateTime},
+      {"Включать_в_XML", TColumnType::ctBoolean},
+      {"Изображение", TColumnType::ctBlob},
+      {"Изображение_тип", TColumnType::ctText},
+      {"Изображение_название", TColumnType::ctText},
+      {"Изображение_подпись", TColumnType::ctBlob},
+      {"Nn", TColumnType::ctInteger}};
+  const std::vector<std::pair<const char*, const char*>> lists = {
+      {"Справочники.mdb", "Перечень_документов"},
+      {"Проект_шаблон.mdb", "Перечень_документов"},
+      {"Проект_шаблон.mdb", "Перечень_документов_картаплан"},
+      {"Проект_шаблон.mdb", "Перечень_документов_отп_картаплан"},
+      {"Проект_шаблон.mdb", "Приложения"},
+      {"Проект_шаблон.mdb", "Приложения_проект"}};
+  for (const auto& [database, table] : lists) {
+    for (const auto& [column, type] : editor) {
+      EXPECT_EQ(zemdesk::db::ColumnOf(*databases_.Get(database), table, column).type, type)
+          << database << " " << table << "." << column;
+    }
+  }
+}
+
+TEST_F(BuiltDatabases, OlderDocumentListRowsCanBeMovedIntoTheDocumentLibrary) {
+  // After a migration the older layout's rows sit in Перечень_документов of the new file, and the
+  // conversion reads these columns from there and marks each row as moved.
+  const std::vector<std::pair<const char*, TColumnType>> older = {
+      {"Вид_документа", TColumnType::ctText},
+      {"Номер_регистрации", TColumnType::ctText},
+      {"Дата_регистрации", TColumnType::ctDateTime},
+      {"Дата_начала_действ", TColumnType::ctDateTime},
+      {"Дата_прекращения_действ", TColumnType::ctDateTime},
+      {"Нотариус", TColumnType::ctText},
+      {"Особые_отметки", TColumnType::ctMemo},
+      {"Код_подразделения", TColumnType::ctText},
+      {"В_исходные_документы", TColumnType::ctBoolean},
+      {"В_приложение", TColumnType::ctBoolean},
+      {"Перенос", TColumnType::ctBoolean}};
+  for (const char* database : {"Справочники.mdb", "Проект_шаблон.mdb"}) {
+    for (const auto& [column, type] : older) {
+      EXPECT_EQ(zemdesk::db::ColumnOf(*databases_.Get(database), "Перечень_документов", column).type, type)
+          << database << " " << column;
+    }
+  }
+}
+
+TEST_F(BuiltDatabases, ColumnsHaveTheKindsAndWidthsTheirEditorsUse) {
+  struct TCase {
+    const char* database;
+    const char* table;
+    const char* column;
+    TColumnType type;
+    int size;  // characters of a text column, 0 otherwise
+  };
+  const TCase cases[] = {
+      // The address editor stores the index of its "Вид адреса" box (0 or 1) here.
+      {"Проект_шаблон.mdb", "Locations", "Is_Address", TColumnType::ctInteger, 0},
+      {"Проект_шаблон.mdb", "Титульный", "КИ_СРО", TColumnType::ctMemo, 0},
+      {"Проект_шаблон.mdb", "Титульный", "КИ_Организация_Адрес", TColumnType::ctMemo, 0},
+      {"Справочники.mdb", "Кадастровые_инженеры", "КИ_СРО", TColumnType::ctMemo, 0},
+      {"Справочники.mdb", "Кадастровые_инженеры", "КИ_Организация_Адрес", TColumnType::ctMemo, 0},
+      {"Проект_шаблон.mdb", "Титульный_проект", "Должность", TColumnType::ctMemo, 0},
+      {"Проект_шаблон.mdb", "Титульный_проект", "Подпись", TColumnType::ctText, 50},
+      {"Проект_шаблон.mdb", "Титульный_проект", "КИ_Телефон", TColumnType::ctText, 100},
+      {"Проект_шаблон.mdb", "Титульный_проект", "КИ_EMail", TColumnType::ctText, 60},
+      {"Проект_шаблон.mdb", "Титульный_проект", "Заголовок_чертежа", TColumnType::ctText, 255},
+      {"Проект_шаблон.mdb", "Титульный_проект", "Название_чертежа", TColumnType::ctText, 100},
+      {"Проект_шаблон.mdb", "Титульный_проект", "Разработал", TColumnType::ctText, 60},
+      {"Проект_шаблон.mdb", "Титульный_проект", "Проверил", TColumnType::ctText, 60},
+      {"Проект_шаблон.mdb", "Титульный_проект", "Контроль", TColumnType::ctText, 60},
+      {"Проект_шаблон.mdb", "Титульный_проект", "Method", TColumnType::ctInteger, 0},
+      {"Проект_шаблон.mdb", "Титульный_картаплан", "КИ_Организация_Адрес", TColumnType::ctMemo, 0},
+      {"Проект_шаблон.mdb", "Титульный_картаплан", "Орг_ОЛ_Автор", TColumnType::ctText, 500},
+      {"Проект_шаблон.mdb", "Заказчики_картаплан", "ФЛ_Автор", TColumnType::ctText, 500},
+      {"Проект_шаблон.mdb", "Заказчики_картаплан", "Орг_Наименование", TColumnType::ctText, 500},
+      {"Проект_шаблон.mdb", "Заказчики_картаплан", "Орг_ИНН", TColumnType::ctText, 500},
+      {"Проект_шаблон.mdb", "Заказчики_картаплан", "Орг_ОГРН", TColumnType::ctText, 500},
+      {"Проект_шаблон.mdb", "Заказчики_картаплан", "Орг_рег_орган", TColumnType::ctText, 500},
+      {"Проект_шаблон.mdb", "Заказчики_картаплан", "ОЛ_Автор", TColumnType::ctText, 500},
+      {"Проект_шаблон.mdb", "Органы_согласования_картаплан", "Согласование_Организация", TColumnType::ctText, 500},
+      {"Проект_шаблон.mdb", "dUtilizations_01", "Nn", TColumnType::ctInteger, 0},
+      // A code of dOldNumbers_02 such as "03": an integer column would drop its leading zero.
+      {"Проект_шаблон.mdb", "ObjectsRealty", "Kind", TColumnType::ctText, 12},
+      {"Проект_шаблон.mdb", "Basic_Documents", "Scale", TColumnType::ctText, 255},
+      {"Проект_шаблон.mdb", "Информация_о_участках", "Реестровый_номер", TColumnType::ctMemo, 0},
+  };
+  for (const TCase& c : cases) {
+    const auto column = zemdesk::db::ColumnOf(*databases_.Get(c.database), c.table, c.column);
+    EXPECT_EQ(column.type, c.type) << c.table << "." << c.column;
+    EXPECT_EQ(column.size, c.size) << c.table << "." << c.column;
+  }
+}
+
+TEST_F(BuiltDatabases, InsertedRowsGetTheirInsertionTimeFromTheDatabase) {
+  const std::vector<std::pair<const char*, const char*>> tables = {
+      {"Проект_шаблон.mdb", "Documents"},      {"Проект_шаблон.mdb", "Categories"},
+      {"Проект_шаблон.mdb", "Utilizations"},   {"Проект_шаблон.mdb", "Encumbrances"},
+      {"Проект_шаблон.mdb", "Natural_Objects"}, {"Проект_шаблон.mdb", "Locations"},
+      {"Справочники.mdb", "Documents"},        {"Квадра.mdb", "Documents"}};
+  for (const auto& [database, table] : tables) {
+    TTable t(databases_.Get(database), table);
+    t.Open();
+    t.Append();
+    t.FieldByName("ID").Clear();
+    t.Post();
+    const double inserted = t.FieldByName("Insert_Date").AsDateTime();
+    EXPECT_NEAR(inserted, zemdesk::text::Now(), 1.0 / 24 / 60) << database << " " << table;
+  }
+}
+
+TEST_F(BuiltDatabases, AttachmentTablesHoldANamedFileOfAShortKind) {
+  for (const char* table : {"Input_Data", "New_Parcels", "Scheme_Geodesic", "Scheme_Disposition", "Diagram_Parcels",
+                            "План_границ_картаплан", "Scheme_ZU_on_KPT", "Agreement_Document"}) {
+    const auto name = zemdesk::db::ColumnOf(*P(), table, "File_Name");
+    const auto kind = zemdesk::db::ColumnOf(*P(), table, "File_Kind");
+    EXPECT_EQ(name.type, TColumnType::ctText) << table;
+    EXPECT_EQ(kind.type, TColumnType::ctText) << table;
+    EXPECT_EQ(kind.size, 3) << table;
+    EXPECT_EQ(zemdesk::db::ColumnOf(*P(), table, "File_Obj").type, TColumnType::ctBlob) << table;
   }
 }
 

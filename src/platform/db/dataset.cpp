@@ -312,6 +312,11 @@ void TDataSet::SetFieldValue(int index, TValue value) {
   if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) {
     throw TDbError("Dataset not in edit or insert mode");
   }
+  // A Yes/No column holds -1 or 0 whatever true value it is given, as the platform's did: the
+  // statements test it against True (-1).
+  if (defs_[static_cast<size_t>(index)].type == TColumnType::ctBoolean && !value.IsNull()) {
+    value = TValue(value.AsBoolean());
+  }
   buffer_[static_cast<size_t>(index)] = std::move(value);
   modified_[static_cast<size_t>(index)] = true;
 }

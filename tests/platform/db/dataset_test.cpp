@@ -208,6 +208,29 @@ TEST(Editing, EditPostsToTheTableAndOutsideEditIsRefused) {
   EXPECT_EQ(q.Field(0).AsString(), "Тверь");
 }
 
+TEST(Editing, YesNoFieldsStoreMinusOneForAnyTrueValue) {
+  // A copy that writes the integer 1 (or a text) into a Yes/No column must still be found by
+  // the statements and filters that test the column against True.
+  const std::vector<std::pair<TValue, int64_t>> cases = {
+      {TValue(int64_t{1}), -1}, {TValue(true), -1}, {TValue(std::string("-1")), -1},
+      {TValue(int64_t{0}), 0}, {TValue(false), 0}};
+  for (const auto& [given, stored] : cases) {
+    zdtest::TScratchDatabase db(kSchema);
+    TTable table(db.Connection(), "Участки");
+    table.Open();
+    table.Locate("ID", 2);
+    table.Edit();
+    table.FieldByName("Видимый").SetValue(given);
+    table.Post();
+    TQuery q(db.Connection());
+    q.SetSQL("Select Видимый, Count(*) From Участки Where ID = 2 and Видимый = " +
+             std::string(stored ? "True" : "False"));
+    q.Open();
+    EXPECT_EQ(q.Field(1).AsInteger(), 1) << given.AsString();
+    EXPECT_EQ(q.Field(0).AsInteger(), stored) << given.AsString();
+  }
+}
+
 TEST(Editing, EditOnAnEmptyTableAppendsARow) {
   zdtest::TScratchDatabase db("CREATE TABLE Окно_Карта_план (ID INTEGER PRIMARY KEY AUTOINCREMENT, cbFormula SMALLINT);");
   TTable table(db.Connection(), "Окно_Карта_план");
