@@ -147,9 +147,9 @@ void TfmSettings::BuildMainPage() {
   tbWinScaleChange();
 
   llUslWidth = Label(p, "llUslWidth", 8, 185);
-  cbUslWidth = Combo(p, "cbUslWidth", 10, {"6"}, cx, 185, 60);
-  llUslHeight = Label(p, "llUslHeight", 262, 185, 130);
-  cbUslHeight = Combo(p, "cbUslHeight", 10, {"3.2"}, 400, 185, 60);
+  cbUslWidth = Combo(p, "cbUslWidth", 10, {"6"}, cx, 185, 50);
+  llUslHeight = Label(p, "llUslHeight", 246, 185, 156);
+  cbUslHeight = Combo(p, "cbUslHeight", 10, {"3.2"}, 405, 185, 55);
   cbKartaPlan = Place(new QCheckBox(p), "cbKartaPlan", 8, 210, 452, 19);
   cbPPlan = Place(new QCheckBox(p), "cbPPlan", 8, 230, 452, 19);
 
@@ -230,9 +230,12 @@ bool TfmSettings::ReadKey(const std::string& key, std::string& caption, std::str
 void TfmSettings::SaveKey(const std::string& key, const std::string& value) {
   // The release database holds every key; one removed by hand is left missing, not recreated.
   if (!FindKey(key)) return;
-  qSettings->Edit();
-  qSettings->FieldByName("Значение").SetAsString(value);
-  qSettings->Post();
+  // The query holds no key column to post through; the key's row is the one the filter found.
+  db::TQuery command(con_d);
+  command.SetSQL("Update Настройки Set Значение=:Value Where Параметр=:Key");
+  command.SetParam("Value", db::TValue(value));
+  command.SetParam("Key", db::TValue(key));
+  command.ExecSQL();
 }
 
 void TfmSettings::LoadSettings() {
