@@ -191,9 +191,10 @@ TEST_F(UpdateCheck, UnreachableServerIsReportedAndOpensTheWindowOnlyForAWaitingP
     const auto run = Check();
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
-    EXPECT_TRUE(boxes.Boxes()[0].text.starts_with(
-        "Ошибка связи с сервером обновлений.\r\nПроверьте подключение к интернету.\r\n\r\n"));
-    EXPECT_GT(boxes.Boxes()[0].text.size(), 90u);
+    const std::string prefix =
+        "Ошибка связи с сервером обновлений.\r\nПроверьте подключение к интернету.\r\n\r\n";
+    EXPECT_TRUE(boxes.Boxes()[0].text.starts_with(prefix));
+    EXPECT_GT(boxes.Boxes()[0].text.size(), prefix.size()) << "the error's own text follows";
     EXPECT_EQ(run.has_value(), waiting);
   }
   EXPECT_EQ(RegionUpdated("50"), "16.05.2023");
