@@ -485,10 +485,13 @@ TValue TEvaluator::EvalCall(const TExpr& e) {
   }
   std::vector<TValue> args;
   args.reserve(e.args.size());
-  for (const auto& a : e.args) {
-    // Tables are named bare in TableInfo, NumCols and ColumnInfo: a name that is no variable
-    // stands for itself.
-    if (a->kind == TExprKind::Name && a->source < 0 && !engine_.FindVariable(a->upper) && engine_.FindTable(a->name)) {
+  for (size_t i = 0; i < e.args.size(); ++i) {
+    const auto& a = e.args[i];
+    // Tables are named bare in TableInfo, NumCols and ColumnInfo, and so is ColumnInfo's column
+    // ("Col1" or its name): a name that is no variable stands for itself.
+    const bool column = e.upper == "COLUMNINFO" && i == 1;
+    if (a->kind == TExprKind::Name && a->source < 0 && !engine_.FindVariable(a->upper) &&
+        (column || engine_.FindTable(a->name))) {
       args.push_back(TValue::String(a->name));
       continue;
     }
