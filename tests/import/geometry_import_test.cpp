@@ -58,10 +58,40 @@ const std::vector<TVertex> kSquare = {{"0", "0"}, {"0", "100"}, {"100", "100"}, 
 const std::vector<TVertex> kHole = {{"20", "20"}, {"20", "40"}, {"40", "40"}, {"40", "20"}, {"20", "20"}};
 const std::vector<TVertex> kIsland = {{"200", "200"}, {"200", "250"}, {"250", "250"}, {"200", "200"}};
 
+// Hands every call on to the embedded GIS, keeping the scratch pair as it stood when the GIS
+// was asked to import it.
+class TMifSnoop : public ZdGisAutomation {
+ public:
+  TMifSnoop(ZdGisAutomation& inner, std::string folder) : inner_(inner), folder_(std::move(folder)) { vtbl = &kVtbl; }
+  std::string mif, mid;
+
+ private:
+  static TMifSnoop& Self(ZdGisAutomation* self) { return *static_cast<TMifSnoop*>(self); }
+  static int Do(ZdGisAutomation* self, const char* statement, char** error) {
+    TMifSnoop& s = Self(self);
+    if (std::string(statement).rfind("Import ", 0) == 0) {
+      s.mif = zdtest::ReadAll(s.folder_ + "tmp.mif");
+      s.mid = zdtest::ReadAll(s.folder_ + "tmp.mid");
+    }
+    return s.inner_.vtbl->Do(&s.inner_, statement, error);
+  }
+  static int Eval(ZdGisAutomation* self, const char* expression, char** value, char** error) {
+    return Self(self).inner_.vtbl->Eval(&Self(self).inner_, expression, value, error);
+  }
+  static int SetCallBack(ZdGisAutomation* self, void* callback, char** error) {
+    return Self(self).inner_.vtbl->SetCallBack(&Self(self).inner_, callback, error);
+  }
+  static void FreeText(ZdGisAutomation* self, char* text) { Self(self).inner_.vtbl->FreeText(&Self(self).inner_, text); }
+  static constexpr ZdGisAutomationVtbl kVtbl{ZD_GIS_AUTOMATION_VERSION, Do, Eval, SetCallBack, FreeText};
+
+  ZdGisAutomation& inner_;
+  std::string folder_;
+};
+
 class GeometryImport : public ::testing::Test {
  protected:
   void SetUp() override {
-    mi = std::make_unique<TMapInfo>(&automation, "/program/");
+    mi = std::make_unique<TMapInfo>(&snoop, "/program/");
     ASSERT_TRUE(mi->IsConnect);
   }
 
@@ -105,6 +135,7 @@ class GeometryImport : public ::testing::Test {
   zdtest::TTempFolder folder;
   gis::TEngine engine;
   gis::TAutomation automation{engine};
+  TMifSnoop snoop{automation, folder.Path()};
   zdtest::TMessageBoxRecorder boxes;
   std::unique_ptr<TMapInfo> mi;
   TImportDocument doc;
@@ -112,6 +143,37 @@ class GeometryImport : public ::testing::Test {
   int32_t counter = 0;
   double mt = 0;
 };
+
+TEST_F(GeometryImport, TheInterchangeFileHoldsTheHeaderTheObjectsAndTheirStyles) {
+  const std::string header = std::string("Version 300\r\nCharset \"WindowsCyrillic\"\r\nDelimiter \",\"\r\n") + kCoordSys +
+                             "\r\nColumns 1\r\nID Integer\r\nData\r\n";
+  const std::vector<TVertex> ring = {{"10.005", "0"}, {"10.005", "30.1"}, {"40", "30.1"}, {"10.005", "0"}};
+  const struct {
+    const char* name;
+    std::vector<std::string> elements;
+    bool swap;
+    std::string body;
+    std::string mid;
+  } cases[] = {
+      {"one region of two rings, coordinates with two decimals",
+       {Element(ring), Element({{"12", "1"}, {"12", "2"}, {"13", "2"}, {"12", "1"}})}, false,
+       "Region 2\r\n4\r\n10.01 0.00\r\n10.01 30.10\r\n40.00 30.10\r\n10.01 0.00\r\n"
+       "4\r\n12.00 1.00\r\n12.00 2.00\r\n13.00 2.00\r\n12.00 1.00\r\n"
+       "Pen (2,2,255)\r\nBrush (2,16777215,16777215)\r\n",
+       "0\r\n"},
+      {"a point and a line apart, the register's Y first",
+       {Element({{"50.5", "7"}}), Element({{"0", "1"}, {"2", "3"}, {"4", "5"}})}, true,
+       "Point 7.00 50.50\r\nSymbol (34,255,12)\r\nPline Multiple 1\r\n3\r\n1.00 0.00\r\n3.00 2.00\r\n5.00 4.00\r\n"
+       "Pen (2,2,255)\r\n",
+       "0\r\n0\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(Import(Parcel(c.elements), "", 0, c.swap), import::grImported);
+    EXPECT_EQ(snoop.mif, header + c.body);
+    EXPECT_EQ(snoop.mid, c.mid);
+  }
+}
 
 TEST_F(GeometryImport, ElementsBecomeOneObjectOrSeparateObjectsByTheirKinds) {
   const struct {
@@ -211,6 +273,10 @@ TEST_F(GeometryImport, APointTableGetsOnlyTheColumnsItHas) {
   ASSERT_EQ(Import(Parcel({Element({{"5", "5", "DeltaGeopoint=\"0.3\""}})}), "Точки", 1), import::grImported);
   EXPECT_EQ(Column("Точки", "Точки.Номер_точки"), (Texts{"1"}));
   EXPECT_EQ(Column("Точки", "Точки.СТАТУС_ТОЧКИ"), (Texts{"учтен"}));
+  // Through numbering compares with the number column the table has.
+  counter = 40;
+  ASSERT_EQ(Import(Parcel({Element({{"5", "5"}})}), "Точки", 3), import::grImported);
+  EXPECT_EQ(Column("Точки", "Точки.Номер_точки"), (Texts{"1", "41"}));
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
