@@ -328,21 +328,27 @@ TEST_F(GeometryImport, SingleElementAndTheCurrentExtractNames) {
   EXPECT_EQ(Column("Точки", "Точки.Y"), (Texts{"0", "30", "30"})) << "\"_y\" stands in for a missing \"y\"";
 }
 
-TEST_F(GeometryImport, RealPlanOfTerritoryParcelsKeepTheirArea) {
-  ASSERT_TRUE(doc.Load(std::string(ZEMDESK_SHARED_DIR) + "/register/samples/kpt_v10/rrstudio_doc9359401.xml"));
-  TGeometryImport geometry(*mi, folder.Path(), doc.DocumentCode);
+TEST_F(GeometryImport, RealRegisterParcelsKeepTheirArea) {
   const struct {
+    const char* file;
     const char* number;
     const char* area;
-  } parcels[] = {{"26:05:060402:9", "478"}, {"26:05:060402:10", "181"}};
+    const char* rings;
+  } parcels[] = {{"kpt_v10/rrstudio_doc9359401.xml", "26:05:060402:9", "478", "1"},
+                 {"kpt_v10/rrstudio_doc9359401.xml", "26:05:060402:10", "181", "1"},
+                 // An outer ring less three holes, beside a spatial element without ordinates.
+                 {"kvzu_v07/rrstudio_KVZU_7.xml", "26:04:170401:19", "20728", "4"}};
   for (const auto& p : parcels) {
     SCOPED_TRACE(p.number);
+    ASSERT_TRUE(doc.Load(std::string(ZEMDESK_SHARED_DIR) + "/register/samples/" + p.file));
+    TGeometryImport geometry(*mi, folder.Path(), doc.DocumentCode);
     const xml::TXmlNode parcel =
         doc.XmlRoot.SelectSingleNode(std::string(".//*[local-name()=\"Parcel\"][@CadastralNumber=\"") + p.number + "\"]");
     ASSERT_EQ(geometry.ImportGeometry(parcel, kCoordSys, vars, kSymbol, kPen, kBrush, "", counter, mt, 0, false, true),
               import::grImported);
     ASSERT_EQ(Kinds(), (Texts{"Region"}));
     EXPECT_EQ(engine.Eval("Round(CartesianArea(" + vars[0] + ", \"sq m\"), \"1\")"), p.area);
+    EXPECT_EQ(engine.Eval("ObjectInfo(" + vars[0] + ", 21)"), p.rings);
     mi->UnDim(vars[0]);
   }
 }
