@@ -30,25 +30,7 @@ double CoordinateValue(const std::string& value) {
 // Numbers of the point table: up to 15 significant digits, not rounded to the MIF's two decimals.
 std::string PointNumber(double value) { return text::FloatToGeneral(value, 15); }
 
-// The MIF text so far, with every line ended by CR LF as the GIS's reader expects.
-class TMifText {
- public:
-  void Line(std::string_view line) {
-    text_.append(line);
-    text_.append("\r\n");
-  }
-  const std::string& Text() const { return text_; }
-
- private:
-  std::string text_;
-};
-
 }  // namespace
-
-// The point table's columns as the table spells them; empty where it has none.
-struct TGeometryImport::TPointColumns {
-  std::string number, status, binding, fixing, mt, x, y;
-};
 
 TGeometryImport::TGeometryImport(TMapInfo& MI, std::string TempDir, int DocumentCode)
     : MI(MI), TempDir(std::move(TempDir)), DocumentCode(DocumentCode) {}
@@ -83,84 +65,39 @@ TPoligons TGeometryImport::ReadPoligons(const xml::TXmlNode& Node, bool SingleEl
   return poligons;
 }
 
+// What one call works with beside the geometry.
+struct TGeometryImport::TCall {
+  std::string_view SymbolStyle, PenStyle, BrushStyle, PointTable;
+  int32_t& PointCounter;
+  double& PointMt;
+  int PointNumbering;
+  bool SwapXY;
+  std::string P;             // the point under test
+  TPointColumns columns;     // of PointTable
+  std::string lastNumber{};  // given last in this call, through numbering
+};
+
 uint8_t TGeometryImport::ImportGeometry(const xml::TXmlNode& Node, std::string_view CoordSys, TStrList& ObjectVars,
                                         std::string_view SymbolStyle, std::string_view PenStyle,
                                         std::string_view BrushStyle, std::string_view PointTable,
                                         int32_t& PointCounter, double& PointMt, int PointNumbering,
                                         bool SingleElement, bool SwapXY) {
   if (!Node) return grNothing;
-  const std::string P = MI.Dim("Object");
+  TCall call{SymbolStyle, PenStyle, BrushStyle, PointTable, PointCounter, PointMt, PointNumbering, SwapXY,
+             MI.Dim("Object"), {}};
   MI.ErrorState(false, "");
   ObjectVars.clear();
   uint8_t result = grFailed;
   try {
     const TPoligons poligons = ReadPoligons(Node, SingleElement);
     if (poligons.empty()) {
-      MI.UnDim(P);
+      MI.UnDim(call.P);
       return grNothing;
     }
-    const size_t n = poligons.size();
-    bool separate = poligons[0].ElementKind == ekPoint;
-    for (const TPoligon& p : poligons) separate = separate || p.ElementKind != poligons[0].ElementKind;
-
-    TPointColumns columns;
-    if (!PointTable.empty()) {
-      auto spelled = [&](std::string_view name, std::string_view second = {}) {
-        int32_t column = MI.FindColumn(PointTable, name, false);
-        if (column == 0 && !second.empty()) column = MI.FindColumn(PointTable, second, false);
-        return column == 0 ? std::string() : MI.ColumnInfo(PointTable, column, 1).AsString;
-      };
-      columns = {spelled("Номер", "Номер_точки"), spelled("Статус", "Статус_точки"), spelled("Привязка"),
-                 spelled("Закрепление"), spelled("Mt"), spelled("X"), spelled("Y")};
-    }
-
-    TMifText mif;
-    TMifText mid;
-    mif.Line("Version 300");
-    mif.Line("Charset \"WindowsCyrillic\"");
-    mif.Line("Delimiter \",\"");
-    mif.Line(CoordSys);
-    mif.Line("Columns 1");
-    mif.Line("ID Integer");
-    mif.Line("Data");
-    std::string lastNumber;
-    for (size_t i = 0; i < n; ++i) {
-      const TPoligon& poligon = poligons[i];
-      const uint8_t kind = poligon.ElementKind;
-      const int parts = separate ? 1 : static_cast<int>(n);
-      const bool opens = separate || i == 0;
-      if (opens) {
-        if (kind == ekPolyline) mif.Line(text::Format("Pline Multiple %d", {parts}));
-        if (kind == ekRegion) mif.Line(text::Format("Region %d", {parts}));
-        mid.Line("0");
-      }
-      if (kind != ekPoint) mif.Line(text::Format("%d", {poligon.Ordinates.Length()}));
-      for (int k = 0; k < poligon.Ordinates.Length(); ++k) {
-        const xml::TXmlNode ordinate = poligon.Ordinates.Item(k);
-        double x = CoordinateValue(OrdinateX(ordinate, DocumentCode));
-        double y = CoordinateValue(OrdinateY(ordinate, DocumentCode));
-        if (SwapXY) std::swap(x, y);
-        // The GIS's MIF reader wants a point's coordinates on its object line.
-        const std::string coordinates = text::Format("%.2f %.2f", {x, y});
-        mif.Line(kind == ekPoint ? "Point " + coordinates : coordinates);
-        if (!PointTable.empty()) {
-          AddPoint(ordinate, x, y, P, PointTable, columns, PointCounter, PointMt, PointNumbering, lastNumber);
-        }
-      }
-      if (separate || i == n - 1) {
-        if (kind == ekPoint) mif.Line(SymbolStyle);
-        if (kind == ekPolyline) mif.Line(PenStyle);
-        // Pen and brush on lines of their own: every MIF reader takes them so.
-        if (kind == ekRegion) {
-          mif.Line(PenStyle);
-          mif.Line(BrushStyle);
-        }
-      }
-    }
+    if (!PointTable.empty()) call.columns = PointColumnsOf(PointTable);
     const std::string mifFile = ScratchPath("tmp.mif");
     const std::string tabFile = ScratchPath(std::string(kScratchTable) + ".tab");
-    fs::WriteFileBytes(ScratchPath("tmp.mid"), text::Utf8ToAnsi(mid.Text()));
-    fs::WriteFileBytes(mifFile, text::Utf8ToAnsi(mif.Text()));
+    WriteInterchange(poligons, CoordSys, call);
     MI.ImportMIF(mifFile, tabFile, true);
     ObjectVars = FetchObjects(tabFile);
     MI.DropTable(kScratchTable);
@@ -174,8 +111,67 @@ uint8_t TGeometryImport::ImportGeometry(const xml::TXmlNode& Node, std::string_v
     ObjectVars.clear();
   }
   RemoveScratch();
-  MI.UnDim(P);
+  MI.UnDim(call.P);
   return result;
+}
+
+TGeometryImport::TPointColumns TGeometryImport::PointColumnsOf(std::string_view table) {
+  auto spelled = [&](std::string_view name, std::string_view second = {}) {
+    int32_t column = MI.FindColumn(table, name, false);
+    if (column == 0 && !second.empty()) column = MI.FindColumn(table, second, false);
+    return column == 0 ? std::string() : MI.ColumnInfo(table, column, 1).AsString;
+  };
+  return {spelled("Номер", "Номер_точки"), spelled("Статус", "Статус_точки"), spelled("Привязка"),
+          spelled("Закрепление"), spelled("Mt"), spelled("X"), spelled("Y")};
+}
+
+// One object of all elements when they are all lines or all rings; otherwise, or when the first
+// is a point, one object per element.
+void TGeometryImport::WriteInterchange(const TPoligons& poligons, std::string_view CoordSys, TCall& call) {
+  const size_t n = poligons.size();
+  bool separate = poligons[0].ElementKind == ekPoint;
+  for (const TPoligon& p : poligons) separate = separate || p.ElementKind != poligons[0].ElementKind;
+  const int parts = separate ? 1 : static_cast<int>(n);
+
+  TMifText mif;
+  TMifText mid;
+  for (const char* line : {"Version 300", "Charset \"WindowsCyrillic\"", "Delimiter \",\""}) mif.Line(line);
+  mif.Line(CoordSys);
+  for (const char* line : {"Columns 1", "ID Integer", "Data"}) mif.Line(line);
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t kind = poligons[i].ElementKind;
+    if (separate || i == 0) {
+      if (kind == ekPolyline) mif.Line(text::Format("Pline Multiple %d", {parts}));
+      if (kind == ekRegion) mif.Line(text::Format("Region %d", {parts}));
+      mid.Line("0");
+    }
+    if (kind != ekPoint) mif.Line(text::Format("%d", {poligons[i].Ordinates.Length()}));
+    WriteOrdinates(mif, poligons[i], call);
+    if (separate || i == n - 1) {
+      if (kind == ekPoint) mif.Line(call.SymbolStyle);
+      if (kind == ekPolyline) mif.Line(call.PenStyle);
+      // Pen and brush on lines of their own: every MIF reader takes them so.
+      if (kind == ekRegion) {
+        mif.Line(call.PenStyle);
+        mif.Line(call.BrushStyle);
+      }
+    }
+  }
+  fs::WriteFileBytes(ScratchPath("tmp.mid"), text::Utf8ToAnsi(mid.Text()));
+  fs::WriteFileBytes(ScratchPath("tmp.mif"), text::Utf8ToAnsi(mif.Text()));
+}
+
+void TGeometryImport::WriteOrdinates(TMifText& mif, const TPoligon& poligon, TCall& call) {
+  for (int k = 0; k < poligon.Ordinates.Length(); ++k) {
+    const xml::TXmlNode ordinate = poligon.Ordinates.Item(k);
+    double x = CoordinateValue(OrdinateX(ordinate, DocumentCode));
+    double y = CoordinateValue(OrdinateY(ordinate, DocumentCode));
+    if (call.SwapXY) std::swap(x, y);
+    // The GIS's MIF reader wants a point's coordinates on its object line.
+    const std::string coordinates = text::Format("%.2f %.2f", {x, y});
+    mif.Line(poligon.ElementKind == ekPoint ? "Point " + coordinates : coordinates);
+    if (!call.PointTable.empty()) AddPoint(ordinate, x, y, call);
+  }
 }
 
 TStrList TGeometryImport::FetchObjects(const std::string& tabFile) {
@@ -194,30 +190,28 @@ TStrList TGeometryImport::FetchObjects(const std::string& tabFile) {
   return vars;
 }
 
-void TGeometryImport::AddPoint(const xml::TXmlNode& ordinate, double x, double y, const std::string& P,
-                               std::string_view PointTable, const TPointColumns& columns, int32_t& PointCounter,
-                               double& PointMt, int PointNumbering, std::string& lastNumber) {
-  MI.CreatePoint(iiVariable, P, x, y, kPointSymbol);
+void TGeometryImport::AddPoint(const xml::TXmlNode& ordinate, double x, double y, TCall& call) {
+  MI.CreatePoint(iiVariable, call.P, x, y, kPointSymbol);
   std::string N;
-  if (PointNumbering == pnPointNumber) N = OrdinateValue(ordinate, TOrdinateValue::ovPointNumber, DocumentCode);
-  if (PointNumbering == pnGeopointNumber) N = OrdinateValue(ordinate, TOrdinateValue::ovGeopointNumber, DocumentCode);
-  if (PointNumbering == pnThrough) N = lastNumber;
+  if (call.PointNumbering == pnPointNumber) N = OrdinateValue(ordinate, TOrdinateValue::ovPointNumber, DocumentCode);
+  if (call.PointNumbering == pnGeopointNumber) N = OrdinateValue(ordinate, TOrdinateValue::ovGeopointNumber, DocumentCode);
+  if (call.PointNumbering == pnThrough) N = call.lastNumber;
   const std::string meanError = OrdinateValue(ordinate, TOrdinateValue::ovMeanError, DocumentCode);
-  PointMt = meanError.empty() ? 0 : CoordinateValue(meanError);
+  call.PointMt = meanError.empty() ? 0 : CoordinateValue(meanError);
   const std::string F = OrdinateValue(ordinate, TOrdinateValue::ovFixing, DocumentCode);
 
-  MI.Exec("Select * From %s Where obj intersects %s Into %s NoSelect", {PointTable, P, kPointQuery});
+  MI.Exec("Select * From %s Where obj intersects %s Into %s NoSelect", {call.PointTable, call.P, kPointQuery});
   bool add = MI.TableInfo(kPointQuery, 8).AsInteger == 0;
-  if (!add && PointNumbering == pnThrough && !columns.number.empty()) {
+  if (!add && call.PointNumbering == pnThrough && !call.columns.number.empty()) {
     // The number is read from the column the table has, "Номер" or "Номер_точки".
     MI.Fetch(kPointQuery, fdFirst);
-    add = MI.Eval("%s.%s", {kPointQuery, columns.number}).AsString != N;
+    add = MI.Eval("%s.%s", {kPointQuery, call.columns.number}).AsString != N;
   }
   if (add) {
-    if (PointNumbering == pnThrough) {
-      ++PointCounter;
-      N = text::Format("%d", {PointCounter});
-      lastNumber = N;
+    if (call.PointNumbering == pnThrough) {
+      ++call.PointCounter;
+      N = text::Format("%d", {call.PointCounter});
+      call.lastNumber = N;
     }
     TTextList names;
     TTextList values;
@@ -226,15 +220,15 @@ void TGeometryImport::AddPoint(const xml::TXmlNode& ordinate, double x, double y
       names.push_back(column);
       values.push_back(std::move(value));
     };
-    put(columns.number, QuoteMI(N));
-    put(columns.status, "\"учтен\"");
-    put(columns.binding, "\"опред\"");
-    put(columns.fixing, QuoteMI(F));
-    put(columns.mt, PointNumber(PointMt));
-    put(columns.x, PointNumber(x));
-    put(columns.y, PointNumber(y));
-    put("Obj", P);
-    MI.Insert(PointTable, names, values);
+    put(call.columns.number, QuoteMI(N));
+    put(call.columns.status, "\"учтен\"");
+    put(call.columns.binding, "\"опред\"");
+    put(call.columns.fixing, QuoteMI(F));
+    put(call.columns.mt, PointNumber(call.PointMt));
+    put(call.columns.x, PointNumber(x));
+    put(call.columns.y, PointNumber(y));
+    put("Obj", call.P);
+    MI.Insert(call.PointTable, names, values);
   }
   MI.CloseTable(kPointQuery, ctRollback);
 }

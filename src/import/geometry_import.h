@@ -45,13 +45,31 @@ class TGeometryImport {
                          bool SingleElement, bool SwapXY);
 
  private:
-  struct TPointColumns;
+  // The point table's columns as the table spells them; empty where it has none.
+  struct TPointColumns {
+    std::string number, status, binding, fixing, mt, x, y;
+  };
+  struct TCall;
+  // The interchange text so far, every line ended by CR LF.
+  class TMifText {
+   public:
+    void Line(std::string_view line) {
+      text_.append(line);
+      text_.append("\r\n");
+    }
+    const std::string& Text() const { return text_; }
+
+   private:
+    std::string text_;
+  };
+
   TPoligons ReadPoligons(const xml::TXmlNode& Node, bool SingleElement) const;
   uint8_t KindOf(const xml::TXmlNodeList& ordinates) const;
   std::string ScratchPath(std::string_view name) const;
-  void AddPoint(const xml::TXmlNode& ordinate, double x, double y, const std::string& P,
-                std::string_view PointTable, const TPointColumns& columns, int32_t& PointCounter, double& PointMt,
-                int PointNumbering, std::string& lastNumber);
+  TPointColumns PointColumnsOf(std::string_view table);
+  void WriteInterchange(const TPoligons& poligons, std::string_view CoordSys, TCall& call);
+  void WriteOrdinates(TMifText& mif, const TPoligon& poligon, TCall& call);
+  void AddPoint(const xml::TXmlNode& ordinate, double x, double y, TCall& call);
   TStrList FetchObjects(const std::string& tabFile);
   void RemoveScratch();
 
