@@ -1,5 +1,6 @@
-# cmake -DSQLITE3=... -DOUT=file.mdb -DSQL="a.sql;b.sql" -P MakeDatabase.cmake
+# cmake -DSQLITE3=... -DOUT=file.mdb -DSQL="a.sql|b.sql" -P MakeDatabase.cmake
 # Makes a database file anew from SQL scripts, run in the order given.
+string(REPLACE "|" ";" SQL "${SQL}")
 file(REMOVE ${OUT} ${OUT}.tmp)
 foreach(script IN LISTS SQL)
   execute_process(COMMAND ${SQLITE3} -bail ${OUT}.tmp ".read '${script}'"

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libxml2-dev libxml2-utils libsqlite3-dev sqlite3 libpcre2-dev
@@ -12,6 +12,7 @@ PACKAGES=(
   qt6-base-dev fonts-dejavu-core fonts-liberation xvfb xauth
   libreoffice-writer-nogui poppler-utils
   libgdal-dev libgeos-dev libxlsxwriter-dev libcurl4-openssl-dev
+  locales
 )
 
 missing=()

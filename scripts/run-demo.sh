@@ -8,3 +8,5 @@ export QT_QPA_PLATFORM=offscreen
 PROJECT=build/examples/quarter
 build/gisdesk --project "$PROJECT" CreateLogEx 1 "Запуск gisdesk"
 build/gisdesk --project "$PROJECT" GetCfgBase
+build/gisdesk --project "$PROJECT" OpenStyle "Участки"
+build/gisdesk --project "$PROJECT" StrWidthK "Межевой план" "Times New Roman"

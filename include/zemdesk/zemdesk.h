@@ -31,11 +31,21 @@ ZD_EXPORT void GetCfgBase(const char* folder, TCfgBase* cfg);
 ZD_EXPORT const char* GetWindowsTempDirEx(void);
 ZD_EXPORT int32_t MakeDir(const char* folder);
 
+/* XML files for the scripts: a document handle split into a low and a high 32-bit half (both 0:
+ * no document); the readers return texts in the XML result buffer. */
+ZD_EXPORT int32_t xmlOpenFile(const char* fileName, int32_t* low, int32_t* high);
+ZD_EXPORT void xmlCloseFile(int32_t* low, int32_t* high);
+ZD_EXPORT int32_t xmlSelectNodes(int32_t low, int32_t high, const char* xpath);
+ZD_EXPORT const char* xmlNodeGetAttribute(int32_t low, int32_t high, int32_t index, const char* name);
+ZD_EXPORT const char* xmlNodeGetValue(int32_t low, int32_t high, int32_t index);
+
 /* Message boxes of a host without a window framework of its own (the GIS stand-in, tests):
  * every box the library shows goes to the hook, which returns the button pressed
  * (1 OK, 2 Cancel, 6 Yes, 7 No). Texts are UTF-8. A null hook restores the library's own boxes. */
 typedef int32_t (*ZdMessageBoxHook)(void* context, uintptr_t owner, const char* text,
                                     const char* caption, int32_t buttons);
 ZD_EXPORT void ZdSetMessageBoxHook(ZdMessageBoxHook hook, void* context);
+
+#include "zemdesk/dialogs.h"
 
 #endif

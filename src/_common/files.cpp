@@ -10,6 +10,7 @@
 #include "_common/export_guard.h"
 #include "_common/result_buffers.h"
 #include "platform/fs/paths.h"
+#include "platform/office/opener_processes.h"
 #include "platform/text/codepage.h"
 #include "platform/text/unicode.h"
 #include "zemdesk/zemdesk.h"
@@ -117,6 +118,8 @@ std::string FileToBase64(std::string_view path) {
   const std::string bytes = fs::ReadFileBytes(path);
   return EncodeBase64(bytes.data(), bytes.size());
 }
+
+bool IsWordRunning() { return office::OpenerProcessRunning(); }
 
 }  // namespace zemdesk
 

@@ -33,4 +33,8 @@ std::string EncodeBase64(const void* bytes, size_t count);
 // The whole file's bytes in Base64; throws when the file cannot be read.
 std::string FileToBase64(std::string_view path);
 
+// Whether a document viewer is open: on this platform, whether a process that the document
+// opener started is still running (there is no Word main window to find).
+bool IsWordRunning();
+
 }  // namespace zemdesk

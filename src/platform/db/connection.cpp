@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/db/dialect.h"
+#include "platform/db/functions.h"
 #include "platform/fs/paths.h"
 #include "platform/text/unicode.h"
 
@@ -22,7 +24,37 @@ std::string TConnection::DataSource(std::string_view cs) {
   return {};
 }
 
-TConnection::TConnection(std::string_view connectionString) {
+TConnection::TConnection(std::string_view connectionString) { Open(connectionString); }
+
+TConnection::~TConnection() { Release(); }
+
+void TConnection::Release() {
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void TConnection::Reopen(std::string_view connectionString) {
+  Release();
+  Open(connectionString);
+}
+
+void TConnection::Execute(std::string_view sql) {
+  const std::string text = AccessToSqlite(sql);
+  char* error = nullptr;
+  if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string msg = error ? error : sqlite3_errmsg(db_);
+    sqlite3_free(error);
+    throw TDbError(msg + " [" + std::string(sql) + "]");
+  }
+}
+
+void TConnection::BeginTrans() { Execute("BEGIN"); }
+void TConnection::CommitTrans() { Execute("COMMIT"); }
+void TConnection::RollbackTrans() { Execute("ROLLBACK"); }
+bool TConnection::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+int64_t TConnection::LastInsertID() const { return sqlite3_last_insert_rowid(db_); }
+
+void TConnection::Open(std::string_view connectionString) {
   const std::string source = DataSource(connectionString);
   if (source.empty()) throw TDbError("Connection string names no Data Source");
   file_ = fs::NativePath(source);
@@ -34,8 +66,9 @@ TConnection::TConnection(std::string_view connectionString) {
     throw TDbError("Cannot open database '" + source + "': " + msg);
   }
   sqlite3_busy_timeout(db_, 5000);
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_exec(db_, "PRAGMA foreign_keys = OFF", nullptr, nullptr, nullptr);
+  RegisterFunctions(db_);
 }
-
-TConnection::~TConnection() { sqlite3_close(db_); }
 
 }  // namespace zemdesk::db

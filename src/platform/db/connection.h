@@ -3,6 +3,7 @@
 // ("Справочники.mdb", "Проект.mdb"); their content is SQLite.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,22 @@ class TConnection {
   TConnection(const TConnection&) = delete;
   TConnection& operator=(const TConnection&) = delete;
 
+  // Closes the file and opens the one another connection string names (the same checks).
+  void Reopen(std::string_view connectionString);
+
+  // Transactions: one level, as the platform's connections had; RollbackTrans undoes every
+  // change since BeginTrans.
+  void BeginTrans();
+  void CommitTrans();
+  void RollbackTrans();
+  bool InTransaction() const;
+
+  // The counter value given to the row that this connection inserted last.
+  int64_t LastInsertID() const;
+
+  // Runs a statement (Access dialect, no parameters) that returns no rows.
+  void Execute(std::string_view sql);
+
   sqlite3* Handle() const { return db_; }
   const std::string& FileName() const { return file_; }
 
@@ -33,6 +50,9 @@ class TConnection {
   static std::string DataSource(std::string_view connectionString);
 
  private:
+  void Open(std::string_view connectionString);
+  void Release();
+
   sqlite3* db_ = nullptr;
   std::string file_;
 };

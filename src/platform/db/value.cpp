@@ -1,6 +1,7 @@
 #include "platform/db/value.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -46,6 +47,20 @@ bool TValue::AsBoolean() const {
     return s == "true" || s == "да" || s == "-1" || s == "1" || s == "t";
   }
   return false;
+}
+
+TValue TValue::FromDateTime(text::TDateTime value) {
+  const bool hasTime = value != std::floor(value);
+  return TValue(text::FormatDateTime(hasTime ? "yyyy-mm-dd hh:nn:ss" : "yyyy-mm-dd", value));
+}
+
+text::TDateTime TValue::AsDateTime() const {
+  if (!IsText()) return AsFloat();
+  int y = 0, m = 0, d = 0, h = 0, n = 0, sec = 0;
+  const int read = std::sscanf(std::get<std::string>(v_).c_str(), "%d-%d-%d %d:%d:%d", &y, &m, &d, &h, &n, &sec);
+  text::TDateTime date = 0;
+  if (read < 3 || !text::TryEncodeDate(y, m, d, date)) return AsFloat();
+  return date + (h * 3600 + n * 60 + sec) / 86400.0;
 }
 
 const TBlob& TValue::AsBlob() const {

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/text/datetime.h"
+
 namespace zemdesk::db {
 
 using TBlob = std::vector<uint8_t>;
@@ -16,11 +18,15 @@ class TValue {
   TValue(std::nullptr_t) {}
   TValue(int64_t v) : v_(v) {}
   TValue(int v) : v_(static_cast<int64_t>(v)) {}
-  TValue(bool v) : v_(static_cast<int64_t>(v ? 1 : 0)) {}
+  // Yes is stored as -1, as the platform stored it.
+  TValue(bool v) : v_(static_cast<int64_t>(v ? -1 : 0)) {}
   TValue(double v) : v_(v) {}
   TValue(std::string v) : v_(std::move(v)) {}
   TValue(const char* v) : v_(std::string(v)) {}
   TValue(TBlob v) : v_(std::move(v)) {}
+
+  // A date as the databases store it: text "yyyy-mm-dd", with " hh:nn:ss" when it has a time.
+  static TValue FromDateTime(text::TDateTime value);
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(v_); }
   bool IsInteger() const { return std::holds_alternative<int64_t>(v_); }
@@ -35,6 +41,8 @@ class TValue {
   double AsFloat() const;
   bool AsBoolean() const;
   const TBlob& AsBlob() const;
+  // A stored date (text as above, or a number of days) as a date; 0 for NULL or no date.
+  text::TDateTime AsDateTime() const;
 
   const auto& Raw() const { return v_; }
 

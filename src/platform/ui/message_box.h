@@ -26,8 +26,9 @@ void ShowWarning(const std::string& text, uintptr_t owner = 0);      // "Пре�
 void ShowInformation(const std::string& text, uintptr_t owner = 0);  // "Информация"
 
 using TMessageBoxHook = std::function<TModalResult(const TMessageBoxCall&)>;
-// Replaces how boxes are shown (tests record and answer them); an empty hook restores the
-// default. Returns the previous hook.
+// Without a hook a box is a Qt message box (on the standard error stream where no window can
+// be shown). A hook replaces how boxes are shown (tests record and answer them); an empty
+// hook restores the default. Returns the previous hook.
 TMessageBoxHook SetMessageBoxHook(TMessageBoxHook hook);
 
 }  // namespace zemdesk::ui

@@ -55,6 +55,42 @@ int CallTempDir(const TScriptContext& c, const std::vector<std::string>&) {
   return 0;
 }
 
+// StrWidthK TEXT FONT: the width ratio of the text in the font.
+int CallStrWidthK(const TScriptContext& c, const std::vector<std::string>& args) {
+  auto fn = c.library.Export<double (*)(const char*, const char*)>("StrWidthK");
+  std::printf("%.4f\n", fn(Utf8ToAnsi(Arg(args, 0, "")).c_str(), Utf8ToAnsi(Arg(args, 1, "Arial")).c_str()));
+  return 0;
+}
+
+// OpenStyle LAYER [FILE]: the layer's fields and every style and symbol of the catalogue.
+int CallOpenStyle(const TScriptContext& c, const std::vector<std::string>& args) {
+  auto open = c.library.Export<decltype(&OpenStyle)>("OpenStyle");
+  auto styles = c.library.Export<decltype(&GetStyles)>("GetStyles");
+  auto symbols = c.library.Export<decltype(&GetSymbols)>("GetSymbols");
+  auto close = c.library.Export<decltype(&CloseStyle)>("CloseStyle");
+  char typeField[200] = {}, valueField[200] = {};
+  int32_t styleCount = 0, symbolCount = 0;
+  const uint64_t h = open(Utf8ToAnsi(Arg(args, 1, c.programFolder + "cfg_styles.xml")).c_str(),
+                          Utf8ToAnsi(Arg(args, 0, "")).c_str(), typeField, valueField, &styleCount, &symbolCount);
+  std::printf("fields %s, %s; styles %d; symbols %d\n", Field(typeField, sizeof typeField).c_str(),
+              Field(valueField, sizeof valueField).c_str(), styleCount, symbolCount);
+  for (int32_t i = 1; i <= styleCount; ++i) {
+    TStyleRec r{};
+    styles(h, &r, i);
+    std::printf("style %s | %s | %s\n", Field(r.name, sizeof r.name).c_str(), Field(r.shape, sizeof r.shape).c_str(),
+                Field(r.label, sizeof r.label).c_str());
+  }
+  for (int32_t i = 1; i <= symbolCount; ++i) {
+    TSymbolRec r{};
+    symbols(h, &r, i);
+    std::printf("symbol %s | %s | %s | %s\n", Field(r.name, sizeof r.name).c_str(),
+                Field(r.style_name, sizeof r.style_name).c_str(), Field(r.style_kind, sizeof r.style_kind).c_str(),
+                Field(r.content, sizeof r.content).c_str());
+  }
+  close(h);
+  return 0;
+}
+
 // The dialog exports that take the GIS's automation object, as the scripts declare them.
 const std::map<std::string, std::string>& DeclaredExports() {
   static const std::map<std::string, std::string> exports = {
@@ -121,6 +157,8 @@ int CallExport(const TScriptContext& c, const std::string& name, const std::vect
   if (name == "GetCfgBase") return CallGetCfgBase(c, args);
   if (name == "CreateLogEx" || name == "WriteLogEx") return CallLog(c, name.c_str(), args);
   if (name == "GetWindowsTempDirEx") return CallTempDir(c, args);
+  if (name == "StrWidthK") return CallStrWidthK(c, args);
+  if (name == "OpenStyle") return CallOpenStyle(c, args);
   if (auto it = DeclaredExports().find(name); it != DeclaredExports().end()) return CallDeclared(c, name, it->second, args);
   throw std::runtime_error("gisdesk does not know how to call " + name + "; declare it with --signature");
 }

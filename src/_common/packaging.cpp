@@ -1,0 +1,215 @@
+#include "_common/packaging.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "_common/export_guard.h"
+#include "_common/files.h"
+#include "platform/db/dataset.h"
+#include "platform/fs/paths.h"
+#include "platform/text/codepage.h"
+#include "platform/text/format.h"
+#include "platform/ui/message_box.h"
+#include "platform/zip/zip_archive.h"
+
+extern char** environ;
+
+namespace zemdesk {
+namespace stdfs = std::filesystem;
+
+void AddSignFile(TSignFiles* list, std::string_view path) {
+  if (!list) return;
+  if (list->size() >= kMaxSignFiles) {
+    throw std::runtime_error(text::Format("В списке файлов для подписи уже %d файлов.", {static_cast<int>(kMaxSignFiles)}));
+  }
+  list->emplace_back(path);
+}
+
+std::string SafeFileName(std::string_view name) {
+  const size_t cut = name.find_last_of("/\\");
+  const std::string base(cut == std::string_view::npos ? name : name.substr(cut + 1));
+  if (base.empty() || base == "." || base == "..") {
+    throw std::runtime_error(text::Format("Недопустимое имя файла \"%s\".", {std::string(name)}));
+  }
+  return base;
+}
+
+bool SaveBlobToFile(std::string_view folder, std::string_view fileName, const db::TField* field, TSignFiles* list) {
+  if (!field || field->IsNull()) return false;
+  const std::string path = fs::IncludeTrailingDelimiter(folder) + SafeFileName(fileName);
+  if (!fs::DirectoryExists(folder)) MakeDirectory(folder);
+  field->SaveToFile(path);
+  AddSignFile(list, path);
+  return true;
+}
+
+namespace {
+
+// A folder only this process uses, removed with everything in it at the end.
+class TPrivateTempFolder {
+ public:
+  TPrivateTempFolder() {
+    std::string pattern = fs::NativePath(GetTempDir());
+    if (pattern.empty() || pattern.back() != '/') pattern += '/';
+    pattern += "zemdesk_sign_XXXXXX";
+    if (!::mkdtemp(pattern.data())) {
+      throw std::runtime_error(text::Format("Не удалось создать временную папку: %s", {std::string(std::strerror(errno))}));
+    }
+    path_ = pattern + "/";
+  }
+  ~TPrivateTempFolder() {
+    std::error_code ec;
+    stdfs::remove_all(path_, ec);
+  }
+  TPrivateTempFolder(const TPrivateTempFolder&) = delete;
+  TPrivateTempFolder& operator=(const TPrivateTempFolder&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+class TSpawnActions {
+ public:
+  TSpawnActions() { posix_spawn_file_actions_init(&actions_); }
+  ~TSpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
+  TSpawnActions(const TSpawnActions&) = delete;
+  TSpawnActions& operator=(const TSpawnActions&) = delete;
+  posix_spawn_file_actions_t* Get() { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+};
+
+// Starts the program with an argument vector (no shell, so blanks in paths stay inside their
+// argument), in `workFolder`, with no descriptor of ours inherited. Returns errno on failure.
+int Spawn(const std::string& program, const std::string& argument, const std::string& workFolder, pid_t& pid) {
+  TSpawnActions actions;
+  posix_spawn_file_actions_addchdir_np(actions.Get(), workFolder.c_str());
+  posix_spawn_file_actions_addclosefrom_np(actions.Get(), 3);
+  std::string arg0 = program;
+  std::string arg1 = argument;
+  char* argv[] = {arg0.data(), arg1.data(), nullptr};
+  return posix_spawn(&pid, program.c_str(), actions.Get(), nullptr, argv, environ);
+}
+
+int WaitFor(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+}
+
+std::string RequestText(const TSignFiles& files) {
+  std::string text;
+  for (const std::string& path : files) text += fs::NativePath(path) + "\r\n";
+  return text::Utf8ToAnsi(text);
+}
+
+}  // namespace
+
+bool SignFiles(std::string_view programFolder, const TSignFiles& files) {
+  const TPrivateTempFolder temp;
+  const std::string request = temp.Path() + "sing.txt";
+  fs::WriteFileBytes(request, RequestText(files));
+  const std::string folder = fs::IncludeTrailingDelimiter(programFolder);
+  const std::string program = fs::NativePath(folder + "Win64\\sign.exe");
+  pid_t pid = 0;
+  if (const int rc = Spawn(program, request, fs::NativePath(folder), pid); rc != 0) {
+    ui::ShowError(std::strerror(rc));
+    return false;
+  }
+  const int code = WaitFor(pid);
+  if (code != 0) {
+    ui::ShowError(text::Format("Программа подписи %s завершилась с ошибкой (код %d).", {program, code}));
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+struct TPackedFile {
+  std::string entry;  // relative name with "/"
+  stdfs::path path;
+};
+
+// Every file below the folder except the archive, in a stable order, and the subfolders seen.
+std::vector<TPackedFile> CollectFiles(const stdfs::path& root, const stdfs::path& archive, std::vector<stdfs::path>& folders) {
+  std::vector<TPackedFile> files;
+  for (const auto& item : stdfs::recursive_directory_iterator(root)) {
+    if (item.is_directory()) {
+      folders.push_back(item.path());
+      continue;
+    }
+    if (!item.is_regular_file() || item.path() == archive) continue;
+    files.push_back({item.path().lexically_relative(root).generic_string(), item.path()});
+  }
+  std::sort(files.begin(), files.end(), [](const TPackedFile& a, const TPackedFile& b) { return a.entry < b.entry; });
+  return files;
+}
+
+// The archive read back must hold exactly the files written, each with a sound CRC.
+void VerifyArchive(const stdfs::path& archive, const std::vector<TPackedFile>& files) {
+  std::vector<std::string> expected;
+  for (const auto& f : files) expected.push_back(f.entry);
+  std::vector<std::string> found;
+  for (const auto& e : zip::ReadZipEntries(archive.string())) found.push_back(e.name);
+  std::sort(found.begin(), found.end());
+  if (found != expected) throw std::runtime_error("Zip-архив не содержит всех файлов папки.");
+}
+
+// Removes only what went into the archive, then the subfolders left empty (deepest first).
+void DeletePacked(const std::vector<TPackedFile>& files, std::vector<stdfs::path> folders) {
+  for (const auto& f : files) stdfs::remove(f.path);
+  std::sort(folders.begin(), folders.end(), [](const stdfs::path& a, const stdfs::path& b) {
+    return a.native().size() > b.native().size();
+  });
+  for (const auto& folder : folders) {
+    std::error_code ec;
+    if (stdfs::is_empty(folder, ec)) stdfs::remove(folder, ec);
+  }
+}
+
+}  // namespace
+
+bool ZipFolder(std::string_view folder, std::string_view name, bool deletePacked) {
+  const stdfs::path root = fs::NativePath(folder);
+  const stdfs::path archive = root / (fs::NativePath(std::string(name)) + ".zip");
+  std::vector<TPackedFile> files;
+  std::vector<stdfs::path> folders;
+  try {
+    stdfs::remove(archive);
+    files = CollectFiles(root, archive, folders);
+    zip::TZipWriter writer(archive.string());
+    for (const auto& f : files) writer.AddFile(f.entry, f.path.string());
+    writer.Close();
+    VerifyArchive(archive, files);
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
+    std::error_code ec;
+    stdfs::remove(archive, ec);
+    return false;
+  }
+  if (deletePacked) {
+    try {
+      DeletePacked(files, std::move(folders));
+    } catch (...) {
+      ui::ShowError(CurrentErrorText());
+    }
+  }
+  return stdfs::exists(archive);
+}
+
+}  // namespace zemdesk

@@ -1,0 +1,47 @@
+// Packaging of an exchange export: the list of files to sign, the external signing program
+// run over that list, attachments saved from the project database, the zip of the folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zemdesk {
+
+namespace db {
+class TField;
+}
+
+// Full paths of the files to sign, in the order they were written. One list per export run.
+using TSignFiles = std::vector<std::string>;
+
+// A list holds at most this many paths (its index was a 16-bit number).
+constexpr size_t kMaxSignFiles = 32767;
+
+// Appends the path; nothing when no list is given. A full list is an error.
+void AddSignFile(TSignFiles* list, std::string_view path);
+
+// The base name of a file name read from a database: its last component, so that a stored
+// name never reaches outside the folder it is saved into. "", "." and ".." are errors.
+std::string SafeFileName(std::string_view name);
+
+// Saves a binary field to folder + the file name's safe base name (the folder is created when
+// missing, an existing file overwritten) and adds the path to the list. A missing or NULL
+// field writes nothing: false. Write errors are thrown.
+bool SaveBlobToFile(std::string_view folder, std::string_view fileName, const db::TField* field, TSignFiles* list);
+
+// Runs "Win64\sign.exe" of the program folder (as working folder) with one argument: a request
+// file "sing.txt" that lists the paths, one per line in the ANSI code page. The request lives
+// in a private temporary folder removed afterwards. True when the program ran and ended with
+// exit code 0; otherwise the "Ошибка" box tells why and the result is false.
+bool SignFiles(std::string_view programFolder, const TSignFiles& files);
+
+// Packs every file of the folder and its subfolders into folder + name + ".zip" (Deflate,
+// names relative to the folder with "/", UTF-8 names flagged), never the archive itself, and
+// reads the archive back. With `deletePacked`, then removes the files it packed and the
+// folders they leave empty; nothing else. Errors are shown in the "Ошибка" box; a failed
+// archive is removed (false), a verified one is kept even when a deletion fails afterwards.
+// Result: whether the archive exists.
+bool ZipFolder(std::string_view folder, std::string_view name, bool deletePacked);
+
+}  // namespace zemdesk

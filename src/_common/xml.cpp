@@ -1,0 +1,104 @@
+#include "_common/xml.h"
+
+#include <stdexcept>
+
+#include "_common/export_guard.h"
+#include "platform/fs/paths.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/message_box.h"
+#include "platform/xml/xml_schema.h"
+
+namespace zemdesk {
+
+TXml::TXml(std::string_view fn) {
+  try {
+    if (!fn.empty() && fs::FileExists(fn)) xmlRoot.Load(fn);
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
+  }
+  xmlCurrentNode = xmlRoot.DocumentNode();
+}
+
+std::string TXml::XmlToStr(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+      out += '\r';
+      ++i;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+std::string TXml::StrToXml(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (const char c : s) {
+    if (c == '\r') {
+      out += "\\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+namespace {
+
+constexpr size_t kShownErrors = 5;
+constexpr size_t kLineWidth = 80;
+constexpr size_t kReportLength = 4000;
+
+std::u32string WrapReason(const std::u32string& reason) {
+  std::u32string out;
+  size_t count = 0;
+  for (const char32_t c : reason) {
+    if (c == U'\r' || c == U'\n') {
+      out += c;
+      count = 0;
+      continue;
+    }
+    if (count == kLineWidth) {
+      out += U"\r\n";
+      count = 0;
+    }
+    out += c;
+    ++count;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string SchemaErrorReport(const std::vector<std::string>& reasons) {
+  std::u32string report;
+  if (reasons.size() > kShownErrors) report = text::DecodeUtf8("Первые 5 ошибок.\r\n\r\n");
+  for (size_t i = 0; i < reasons.size() && i < kShownErrors; ++i) {
+    report += WrapReason(text::DecodeUtf8(reasons[i])) + U"\r\n\r\n";
+    if (report.size() > kReportLength) break;
+  }
+  if (report.size() > kReportLength) report.resize(kReportLength);
+  return text::EncodeUtf8(report);
+}
+
+bool ValidateXmlBySchema(uintptr_t owner, std::string_view xmlPath, std::string_view xsdPath,
+                         std::string_view targetNamespace) {
+  const xml::TXmlSchema schema(xsdPath);
+  if (!targetNamespace.empty() && schema.TargetNamespace() != targetNamespace) {
+    throw std::runtime_error(text::Format("Пространство имён схемы %s (%s) не совпадает с %s.",
+                                          {std::string(xsdPath), schema.TargetNamespace(), std::string(targetNamespace)}));
+  }
+  const std::vector<xml::TXmlError> errors = schema.ValidateFile(xmlPath);
+  if (errors.empty()) return true;
+  std::vector<std::string> reasons;
+  for (const auto& e : errors) reasons.push_back(e.message);
+  ui::MessageBox({owner, "Ошибка XML-файла:\r\n" + std::string(xmlPath) + "\r\n\r\n" + SchemaErrorReport(reasons),
+                  "Ошибка", ui::TMsgButtons::mbOK});
+  return false;
+}
+
+}  // namespace zemdesk

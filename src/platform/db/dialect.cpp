@@ -1,0 +1,253 @@
+#include "platform/db/dialect.h"
+
+#include <cctype>
+#include <cstdio>
+#include <vector>
+
+#include "platform/text/unicode.h"
+
+namespace zemdesk::db {
+
+namespace {
+
+enum class TTokenKind { kSpace, kWord, kNumber, kString, kIdent, kParam, kDate, kPunct };
+
+struct TToken {
+  TTokenKind kind;
+  std::string text;
+};
+
+bool IsWordChar(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 0x80; }
+
+// Reads a quoted run starting at i (the opening quote); a doubled quote stands for itself.
+std::string ReadQuoted(std::string_view sql, size_t& i, char quote) {
+  std::string body;
+  ++i;
+  while (i < sql.size()) {
+    if (sql[i] == quote) {
+      if (i + 1 < sql.size() && sql[i + 1] == quote) {
+        body += quote;
+        i += 2;
+        continue;
+      }
+      ++i;
+      return body;
+    }
+    body += sql[i++];
+  }
+  return body;
+}
+
+std::vector<TToken> Tokenize(std::string_view sql) {
+  std::vector<TToken> tokens;
+  size_t i = 0;
+  while (i < sql.size()) {
+    const unsigned char c = sql[i];
+    const size_t start = i;
+    if (std::isspace(c)) {
+      while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+      tokens.push_back({TTokenKind::kSpace, std::string(sql.substr(start, i - start))});
+    } else if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+      while (i < sql.size() && sql[i] != '\n') ++i;
+      tokens.push_back({TTokenKind::kSpace, std::string(sql.substr(start, i - start))});
+    } else if (c == '\'' || c == '"') {
+      tokens.push_back({TTokenKind::kString, ReadQuoted(sql, i, static_cast<char>(c))});
+    } else if (c == '[') {
+      const size_t end = sql.find(']', i);
+      i = end == std::string_view::npos ? sql.size() : end + 1;
+      tokens.push_back({TTokenKind::kIdent, std::string(sql.substr(start, i - start))});
+    } else if (c == '#' && sql.find('#', i + 1) != std::string_view::npos) {
+      const size_t end = sql.find('#', i + 1);
+      tokens.push_back({TTokenKind::kDate, std::string(sql.substr(i + 1, end - i - 1))});
+      i = end + 1;
+    } else if ((c == ':' || c == '@') && i + 1 < sql.size() && IsWordChar(sql[i + 1])) {
+      ++i;
+      while (i < sql.size() && IsWordChar(sql[i])) ++i;
+      tokens.push_back({TTokenKind::kParam, std::string(sql.substr(start, i - start))});
+    } else if (std::isdigit(c)) {
+      while (i < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[i])) || sql[i] == '.')) ++i;
+      tokens.push_back({TTokenKind::kNumber, std::string(sql.substr(start, i - start))});
+    } else if (IsWordChar(c)) {
+      while (i < sql.size() && IsWordChar(sql[i])) ++i;
+      tokens.push_back({TTokenKind::kWord, std::string(sql.substr(start, i - start))});
+    } else {
+      ++i;
+      tokens.push_back({TTokenKind::kPunct, std::string(1, static_cast<char>(c))});
+    }
+  }
+  return tokens;
+}
+
+bool IsWord(const TToken& t, std::string_view word) {
+  return t.kind == TTokenKind::kWord && text::SameText(t.text, word);
+}
+
+bool IsPunct(const TToken& t, char c) { return t.kind == TTokenKind::kPunct && t.text[0] == c; }
+
+// Index of the previous / next token that is not blank, or npos.
+size_t PrevSolid(const std::vector<TToken>& t, size_t i) {
+  while (i > 0) {
+    if (t[--i].kind != TTokenKind::kSpace) return i;
+  }
+  return std::string::npos;
+}
+
+size_t NextSolid(const std::vector<TToken>& t, size_t i) {
+  for (++i; i < t.size(); ++i) {
+    if (t[i].kind != TTokenKind::kSpace) return i;
+  }
+  return std::string::npos;
+}
+
+size_t MatchingClose(const std::vector<TToken>& t, size_t open) {
+  int depth = 0;
+  for (size_t i = open; i < t.size(); ++i) {
+    if (IsPunct(t[i], '(')) ++depth;
+    if (IsPunct(t[i], ')') && --depth == 0) return i;
+  }
+  return t.size() - 1;
+}
+
+size_t MatchingOpen(const std::vector<TToken>& t, size_t close) {
+  int depth = 0;
+  for (size_t i = close + 1; i-- > 0;) {
+    if (IsPunct(t[i], ')')) ++depth;
+    if (IsPunct(t[i], '(') && --depth == 0) return i;
+  }
+  return 0;
+}
+
+// Words before a parenthesis that are not function names.
+bool IsKeyword(const TToken& t) {
+  for (const char* k : {"Select", "Where", "And", "Or", "Not", "In", "On", "From", "Like", "Is", "Then", "Else",
+                        "When", "Case", "Exists", "Values", "By", "As", "Set", "Having", "Join", "Union", "All"}) {
+    if (IsWord(t, k)) return true;
+  }
+  return false;
+}
+
+bool IsName(const TToken& t) { return t.kind == TTokenKind::kWord || t.kind == TTokenKind::kIdent; }
+
+// First token of the operand that ends at token i (a name, a qualified name, a call or a
+// parenthesised group, a literal).
+size_t OperandStart(const std::vector<TToken>& t, size_t i) {
+  if (IsPunct(t[i], ')')) {
+    const size_t open = MatchingOpen(t, i);
+    const size_t before = PrevSolid(t, open);
+    const bool call = before != std::string::npos && t[before].kind == TTokenKind::kWord && !IsKeyword(t[before]);
+    return call ? before : open;
+  }
+  size_t start = i;
+  while (IsName(t[start]) && start >= 2 && IsPunct(t[start - 1], '.') && IsName(t[start - 2])) start -= 2;
+  return start;
+}
+
+// Last token of the operand that starts at token i.
+size_t OperandEnd(const std::vector<TToken>& t, size_t i) {
+  if (IsPunct(t[i], '(')) return MatchingClose(t, i);
+  if (t[i].kind == TTokenKind::kWord && !IsKeyword(t[i])) {
+    const size_t next = NextSolid(t, i);
+    if (next != std::string::npos && IsPunct(t[next], '(')) return MatchingClose(t, next);
+  }
+  size_t end = i;
+  while (IsName(t[end]) && end + 2 < t.size() && IsPunct(t[end + 1], '.') && IsName(t[end + 2])) end += 2;
+  return end;
+}
+
+std::string DateLiteral(const std::string& body) {
+  const std::string date = text::Trim(body);
+  int m = 0, d = 0, y = 0;
+  if (std::sscanf(date.c_str(), "%d/%d/%d", &m, &d, &y) != 3) return QuotedStr(date);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, m, d);
+  const size_t blank = date.find(' ');
+  return QuotedStr(blank == std::string::npos ? std::string(buf) : buf + date.substr(blank));
+}
+
+}  // namespace
+
+namespace {
+
+std::string Enclosed(std::string_view s, char quote) {
+  std::string out(1, quote);
+  for (char c : s) {
+    out += c;
+    if (c == quote) out += quote;
+  }
+  return out + quote;
+}
+
+}  // namespace
+
+std::string QuotedStr(std::string_view s) { return Enclosed(s, '\''); }
+std::string QuotedName(std::string_view name) { return Enclosed(name, '"'); }
+
+std::string AccessToSqlite(std::string_view sql) {
+  const std::vector<TToken> t = Tokenize(sql);
+  std::vector<std::string> before(t.size() + 1), after(t.size() + 1), replace(t.size());
+  std::vector<bool> replaced(t.size(), false);
+  // Open `Top n` clauses: the parenthesis depth they belong to and their limit.
+  std::vector<std::pair<int, std::string>> limits;
+  int depth = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const TToken& tok = t[i];
+    if (IsPunct(tok, '(')) ++depth;
+    if (IsPunct(tok, ')')) {
+      while (!limits.empty() && limits.back().first == depth) {
+        before[i] += " LIMIT " + limits.back().second;
+        limits.pop_back();
+      }
+      --depth;
+    }
+    if (tok.kind == TTokenKind::kString) {
+      replace[i] = QuotedStr(tok.text);
+      replaced[i] = true;
+    } else if (tok.kind == TTokenKind::kDate) {
+      replace[i] = DateLiteral(tok.text);
+      replaced[i] = true;
+    } else if (IsWord(tok, "True") || IsWord(tok, "False")) {
+      replace[i] = IsWord(tok, "True") ? "-1" : "0";
+      replaced[i] = true;
+    } else if ((IsWord(tok, "Left") || IsWord(tok, "Right")) && NextSolid(t, i) != std::string::npos &&
+               IsPunct(t[NextSolid(t, i)], '(')) {
+      // Left and Right are join keywords to SQLite: the functions go by other names there.
+      replace[i] = IsWord(tok, "Left") ? "LeftStr" : "RightStr";
+      replaced[i] = true;
+    } else if (IsWord(tok, "Top")) {
+      const size_t n = NextSolid(t, i);
+      const size_t prev = PrevSolid(t, i);
+      const bool afterSelect = prev != std::string::npos &&
+                               (IsWord(t[prev], "Select") || IsWord(t[prev], "Distinct"));
+      if (afterSelect && n != std::string::npos && t[n].kind == TTokenKind::kNumber) {
+        limits.emplace_back(depth, t[n].text);
+        replaced[i] = replaced[n] = true;
+        for (size_t k = i + 1; k < n; ++k) replaced[k] = true;
+      }
+    } else if (IsPunct(tok, '&')) {
+      replace[i] = "||";
+      replaced[i] = true;
+      const size_t l = PrevSolid(t, i), r = NextSolid(t, i);
+      if (l != std::string::npos && r != std::string::npos) {
+        before[OperandStart(t, l)] += "ifnull(";
+        after[l] += ",'')";
+        before[r] += "ifnull(";
+        after[OperandEnd(t, r)] += ",'')";
+      }
+    }
+  }
+  std::string out;
+  for (size_t i = 0; i < t.size(); ++i) {
+    out += before[i];
+    out += replaced[i] ? replace[i] : t[i].text;
+    out += after[i];
+  }
+  // Trailing semicolons and blanks stay after the LIMIT of the outer statement.
+  size_t end = out.size();
+  while (end > 0 && (std::isspace(static_cast<unsigned char>(out[end - 1])) || out[end - 1] == ';')) --end;
+  std::string tail = out.substr(end);
+  out.resize(end);
+  for (auto it = limits.rbegin(); it != limits.rend(); ++it) out += " LIMIT " + it->second;
+  return out + tail;
+}
+
+}  // namespace zemdesk::db

@@ -1,0 +1,31 @@
+#include "platform/db/table.h"
+
+#include "platform/db/schema.h"
+#include "platform/text/unicode.h"
+
+namespace zemdesk::db {
+
+TTable::TTable(std::shared_ptr<TConnection> connection, std::string tableName)
+    : TDataSet(std::move(connection)), tableName_(std::move(tableName)) {
+  SetUpdateTable(tableName_);
+}
+
+void TTable::SetTableName(std::string tableName) {
+  Close();
+  tableName_ = std::move(tableName);
+  SetUpdateTable(tableName_);
+}
+
+std::string TTable::SelectText() const {
+  std::string name;
+  for (const std::string& t : TableNames(*Connection())) {
+    if (text::SameText(t, tableName_)) name = t;
+  }
+  if (name.empty()) {
+    throw TDbError("Table '" + tableName_ + "' not found");
+  }
+  // The row ID travels as a hidden first column: it finds the row again for Post and Delete.
+  return "SELECT rowid, * FROM [" + name + "]" + FilterClause() + SortClause();
+}
+
+}  // namespace zemdesk::db

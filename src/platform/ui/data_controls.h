@@ -1,0 +1,64 @@
+// Edit controls of the dialogs that show a field of a dataset: a date edit that can be
+// emptied with its clear button, and a lookup combo that shows a list's text for the key the
+// field holds. Each reads its field with LoadFromField and writes it back with StoreToField
+// (the dataset must be in Edit or Insert state for that).
+#pragma once
+
+#include <QComboBox>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/value.h"
+
+class QDateEdit;
+class QToolButton;
+
+namespace zemdesk::db {
+class TDataSet;
+}
+
+namespace zemdesk::ui {
+
+class TDateEdit : public QWidget {
+ public:
+  explicit TDateEdit(QWidget* parent = nullptr);
+
+  // No date: the edit shows nothing.
+  std::optional<text::TDateTime> Date() const;
+  void SetDate(std::optional<text::TDateTime> date);
+  void Clear() { SetDate(std::nullopt); }
+
+  void LoadFromField(const db::TDataSet& dataset, const std::string& field);
+  void StoreToField(db::TDataSet& dataset, const std::string& field) const;
+
+  QDateEdit* Edit() const { return edit_; }
+  QToolButton* ClearButton() const { return clear_; }
+
+ private:
+  QDateEdit* edit_;
+  QToolButton* clear_;
+  bool empty_ = true;
+};
+
+class TLookupCombo : public QComboBox {
+ public:
+  explicit TLookupCombo(QWidget* parent = nullptr);
+
+  // Items from the list dataset: the text of `listField`, the key of `keyField`.
+  void FillFromList(db::TDataSet& list, const std::string& keyField, const std::string& listField);
+
+  // The key of the chosen item; NULL when none is chosen.
+  db::TValue KeyValue() const;
+  // Chooses the item of the key; none when no item has it.
+  void SetKeyValue(const db::TValue& key);
+
+  void LoadFromField(const db::TDataSet& dataset, const std::string& field);
+  void StoreToField(db::TDataSet& dataset, const std::string& field) const;
+
+ private:
+  std::vector<db::TValue> keys_;  // item i's key, as the list holds it
+};
+
+}  // namespace zemdesk::ui

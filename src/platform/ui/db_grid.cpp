@@ -1,0 +1,206 @@
+#include "platform/ui/db_grid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPalette>
+#include <algorithm>
+
+#include "platform/db/dataset.h"
+
+namespace zemdesk::ui {
+namespace {
+
+QVariant ToVariant(const db::TValue& v) {
+  if (v.IsNull()) return {};
+  if (v.IsInteger()) return QVariant::fromValue<qlonglong>(v.AsInteger());
+  if (v.IsFloat()) return v.AsFloat();
+  if (v.IsBlob()) return QString("(BLOB)");
+  return QString::fromStdString(v.AsString());
+}
+
+int Compare(const QVariant& a, const QVariant& b) {
+  if (a.isNull() || b.isNull()) return int(!a.isNull()) - int(!b.isNull());
+  const bool numbers = a.typeId() != QMetaType::QString && b.typeId() != QMetaType::QString;
+  if (numbers) {
+    const double x = a.toDouble(), y = b.toDouble();
+    return x < y ? -1 : x > y ? 1 : 0;
+  }
+  return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+TDataSetModel::TDataSetModel(db::TDataSet& dataset, QObject* parent) : QAbstractTableModel(parent), dataset_(dataset) {}
+
+void TDataSetModel::SetColumns(std::vector<TGridColumn> columns) {
+  beginResetModel();
+  columns_ = std::move(columns);
+  endResetModel();
+}
+
+void TDataSetModel::Reload() {
+  beginResetModel();
+  rows_.clear();
+  fieldNames_.clear();
+  if (dataset_.Active()) {
+    for (const db::TFieldDef& def : dataset_.FieldDefs()) fieldNames_.push_back(QString::fromStdString(def.name));
+    const int current = dataset_.RecNo();
+    for (int recNo = 1; recNo <= dataset_.RecordCount(); ++recNo) {
+      dataset_.SetRecNo(recNo);
+      TRow row{recNo, {}};
+      for (int f = 0; f < dataset_.FieldCount(); ++f) row.values.push_back(ToVariant(dataset_.Field(f).Value()));
+      rows_.push_back(std::move(row));
+    }
+    if (current > 0) dataset_.SetRecNo(current);
+  }
+  if (columns_.empty()) {
+    for (int f = 0; f < static_cast<int>(fieldNames_.size()); ++f) {
+      TGridColumn column;
+      column.field = f;
+      columns_.push_back(column);
+    }
+  }
+  ApplySort();
+  endResetModel();
+}
+
+void TDataSetModel::SortBy(std::vector<std::pair<int, bool>> keys) {
+  beginResetModel();
+  sortKeys_ = std::move(keys);
+  ApplySort();
+  endResetModel();
+}
+
+void TDataSetModel::ApplySort() {
+  std::stable_sort(rows_.begin(), rows_.end(), [this](const TRow& a, const TRow& b) {
+    for (const auto& [column, ascending] : sortKeys_) {
+      const int field = columns_.at(column).field;
+      const int c = Compare(a.values.at(field), b.values.at(field));
+      if (c != 0) return ascending ? c < 0 : c > 0;
+    }
+    return a.recNo < b.recNo;
+  });
+}
+
+int TDataSetModel::RecNoOfRow(int row) const {
+  return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[row].recNo : 0;
+}
+
+int TDataSetModel::RowOfRecNo(int recNo) const {
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    if (rows_[i].recNo == recNo) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int TDataSetModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int TDataSetModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant TDataSetModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const TGridColumn& column = columns_.at(index.column());
+  if (role == Qt::DisplayRole) {
+    const auto& values = rows_.at(index.row()).values;
+    return column.field < static_cast<int>(values.size()) ? values[column.field] : QVariant();
+  }
+  if (role == Qt::BackgroundRole && column.readOnly) return QApplication::palette().button();
+  return {};
+}
+
+QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Vertical) return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+  if (section < 0 || section >= static_cast<int>(columns_.size())) return {};
+  const TGridColumn& column = columns_[section];
+  if (role == Qt::DisplayRole) {
+    if (!column.title.isEmpty()) return column.title;
+    return column.field < static_cast<int>(fieldNames_.size()) ? fieldNames_[column.field] : QString();
+  }
+  if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+  return {};
+}
+
+TDBGrid::TDBGrid(db::TDataSet& dataset, QWidget* parent) : QTableView(parent), dataset_(dataset), model_(dataset) {
+  setModel(&model_);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  horizontalHeader()->setSectionsMovable(true);
+  horizontalHeader()->setSectionsClickable(true);
+  verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { TitleClicked(section); });
+  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+    if (const int recNo = model_.RecNoOfRow(current.row()); recNo > 0) dataset_.SetRecNo(recNo);
+  });
+}
+
+void TDBGrid::SetColumns(std::vector<TGridColumn> columns) {
+  model_.SetColumns(std::move(columns));
+  ApplyWidths();
+}
+
+void TDBGrid::Reload() {
+  const int recNo = dataset_.RecNo();
+  model_.Reload();
+  ApplyWidths();
+  if (recNo > 0) SelectRecNo(recNo);
+}
+
+void TDBGrid::SetMultiSelect(bool multi) {
+  setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void TDBGrid::SetFitColumns(bool fit) {
+  fit_ = fit;
+  ApplyWidths();
+}
+
+void TDBGrid::ApplyWidths() {
+  const auto& columns = model_.Columns();
+  for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+    const bool stretch = fit_ && columns[i].fit;
+    horizontalHeader()->setSectionResizeMode(i, stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+    if (!stretch && columns[i].width >= 0) setColumnWidth(i, columns[i].width);
+  }
+}
+
+void TDBGrid::TitleClicked(int section) {
+  std::vector<std::pair<int, bool>> keys = model_.SortKeys();
+  const auto it = std::find_if(keys.begin(), keys.end(), [section](const auto& k) { return k.first == section; });
+  const bool ascending = it == keys.end() || !it->second;
+  if (QApplication::keyboardModifiers() & Qt::ShiftModifier) {
+    if (it != keys.end()) {
+      it->second = ascending;
+    } else {
+      keys.emplace_back(section, true);
+    }
+  } else {
+    keys = {{section, ascending}};
+  }
+  const int recNo = dataset_.RecNo();
+  model_.SortBy(std::move(keys));
+  if (recNo > 0) SelectRecNo(recNo);
+}
+
+std::vector<int> TDBGrid::SelectedRecNos() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row());
+  std::sort(rows.begin(), rows.end());
+  std::vector<int> recNos;
+  for (int row : rows) recNos.push_back(model_.RecNoOfRow(row));
+  return recNos;
+}
+
+void TDBGrid::SelectRecNo(int recNo) {
+  const int row = model_.RowOfRecNo(recNo);
+  if (row < 0) return;
+  selectRow(row);
+  setCurrentIndex(model_.index(row, 0));
+  dataset_.SetRecNo(recNo);
+}
+
+}  // namespace zemdesk::ui

@@ -1,0 +1,90 @@
+// A grid over a dataset of the database layer: columns by position in the dataset with their
+// widths and titles, a stretch ("fit") flag and a read-only look, sorting by clicking titles
+// (several columns at once with Shift, in memory), and single or multiple row selection. The
+// grid shows the rows as they were when it was last loaded; choosing a row makes it the
+// dataset's current row.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <vector>
+
+namespace zemdesk::db {
+class TDataSet;
+}
+
+namespace zemdesk::ui {
+
+struct TGridColumn {
+  int field = 0;        // position of the dataset's field, from 0
+  int width = -1;       // pixels; -1 keeps the default width
+  bool fit = false;     // stretches while the grid fits its columns to its width
+  bool readOnly = false;
+  QString title;        // empty: the field's name
+};
+
+class TDataSetModel : public QAbstractTableModel {
+ public:
+  explicit TDataSetModel(db::TDataSet& dataset, QObject* parent = nullptr);
+
+  // Columns to show; an empty list shows every field of the dataset.
+  void SetColumns(std::vector<TGridColumn> columns);
+  const std::vector<TGridColumn>& Columns() const { return columns_; }
+  // Reads the dataset's rows again (after it was opened, filtered or edited).
+  void Reload();
+
+  // Orders the rows by the grid columns given, each ascending or descending; numbers compare
+  // as numbers, texts without regard to letter case.
+  void SortBy(std::vector<std::pair<int, bool>> keys);
+  const std::vector<std::pair<int, bool>>& SortKeys() const { return sortKeys_; }
+
+  // The dataset's record number (from 1) of a grid row, and the grid row of a record number
+  // (-1 when it is not shown).
+  int RecNoOfRow(int row) const;
+  int RowOfRecNo(int recNo) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  struct TRow {
+    int recNo;
+    std::vector<QVariant> values;  // every field of the dataset
+  };
+  void ApplySort();
+
+  db::TDataSet& dataset_;
+  std::vector<TGridColumn> columns_;
+  std::vector<QString> fieldNames_;
+  std::vector<TRow> rows_;
+  std::vector<std::pair<int, bool>> sortKeys_;
+};
+
+class TDBGrid : public QTableView {
+ public:
+  explicit TDBGrid(db::TDataSet& dataset, QWidget* parent = nullptr);
+
+  TDataSetModel& Model() { return model_; }
+  void SetColumns(std::vector<TGridColumn> columns);
+  // Loads the rows and goes to the dataset's current row.
+  void Reload();
+  void SetMultiSelect(bool multi);
+  // Stretches the columns with the fit flag over the grid's width.
+  void SetFitColumns(bool fit);
+  // The record numbers of the selected rows, in grid order.
+  std::vector<int> SelectedRecNos() const;
+  // Selects the grid row of the record and makes it the dataset's current row.
+  void SelectRecNo(int recNo);
+
+ private:
+  void ApplyWidths();
+  void TitleClicked(int section);
+
+  db::TDataSet& dataset_;
+  TDataSetModel model_;
+  bool fit_ = false;
+};
+
+}  // namespace zemdesk::ui

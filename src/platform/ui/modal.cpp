@@ -1,0 +1,102 @@
+#include "platform/ui/modal.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <cstdio>
+#include <deque>
+#include <stdexcept>
+
+#include "platform/ui/application.h"
+
+namespace zemdesk::ui {
+namespace {
+
+std::deque<TDialogAnswer>& Queue() {
+  static std::deque<TDialogAnswer> answers;
+  return answers;
+}
+
+TDialogAnswer& Hook() {
+  static TDialogAnswer hook;
+  return hook;
+}
+
+TDialogAnswer TakeAnswer() {
+  if (!Queue().empty()) {
+    TDialogAnswer answer = std::move(Queue().front());
+    Queue().pop_front();
+    return answer;
+  }
+  return Hook();
+}
+
+void SetComboValue(QComboBox& combo, const QString& value) {
+  bool isNumber = false;
+  const int index = value.toInt(&isNumber);
+  combo.setCurrentIndex(isNumber ? index : combo.findText(value));
+}
+
+}  // namespace
+
+void SetControlValue(QWidget& root, const std::string& name, const std::string& value) {
+  QWidget* control = root.findChild<QWidget*>(QString::fromStdString(name));
+  if (!control) throw std::runtime_error("No control " + name);
+  const QString text = QString::fromStdString(value);
+  if (auto* e = qobject_cast<QLineEdit*>(control)) return e->setText(text);
+  if (auto* e = qobject_cast<QPlainTextEdit*>(control)) return e->setPlainText(text);
+  if (auto* e = qobject_cast<QTextEdit*>(control)) return e->setPlainText(text);
+  if (auto* c = qobject_cast<QComboBox*>(control)) return SetComboValue(*c, text);
+  if (auto* b = qobject_cast<QAbstractButton*>(control)) return b->setChecked(text == "1");
+  if (auto* s = qobject_cast<QSpinBox*>(control)) return s->setValue(text.toInt());
+  throw std::runtime_error("Control " + name + " takes no value");
+}
+
+void PressButton(QDialog& dialog, bool ok) {
+  if (ok) {
+    dialog.accept();
+  } else {
+    dialog.reject();
+  }
+}
+
+void AnswerNextDialog(TDialogAnswer answer) { Queue().push_back(std::move(answer)); }
+
+void SetDialogHook(TDialogAnswer hook) { Hook() = std::move(hook); }
+
+void ClearDialogAnswers() { Queue().clear(); }
+
+int ExecModal(QDialog& dialog) {
+  PlaceTopLevel(dialog, true);
+  TDialogAnswer answer = TakeAnswer();
+  if (!answer && IsOffscreen()) {
+    std::fprintf(stderr, "[%s] no one to answer the dialog: cancelled\n",
+                 dialog.windowTitle().toStdString().c_str());
+    return QDialog::Rejected;
+  }
+  if (answer) {
+    // Runs inside the dialog's own loop, once the dialog is open.
+    QTimer::singleShot(0, &dialog, [&dialog, answer = std::move(answer)] {
+      try {
+        answer(dialog);
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "dialog answer failed: %s\n", e.what());
+      }
+      // An answer that left the dialog open would keep an unattended run waiting forever.
+      if (dialog.isVisible() && IsOffscreen()) dialog.reject();
+    });
+  }
+  return dialog.exec();
+}
+
+bool SaveFormPicture(QWidget& form, const std::string& pngPath) {
+  return form.grab().save(QString::fromStdString(pngPath), "PNG");
+}
+
+}  // namespace zemdesk::ui

@@ -1,0 +1,38 @@
+// Modal dialogs of the library: every one runs through ExecModal, so that a test (or a host
+// without a person in front of it) can answer it: set its controls and press a button.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <string>
+
+namespace zemdesk::ui {
+
+// Sets a control of the dialog, found by objectName anywhere below it: a line or text edit
+// takes the text, a combo box the index (or the item of that text), a check box or radio
+// button "1"/"0", a spin box the number. Throws when there is no such control.
+void SetControlValue(QWidget& root, const std::string& name, const std::string& value);
+
+// Closes the dialog as its OK button would (mrOk) or as Cancel/the close box would.
+void PressButton(QDialog& dialog, bool ok);
+
+// Answers a modal dialog once it runs: sets controls and presses a button.
+using TDialogAnswer = std::function<void(QDialog& dialog)>;
+
+// Queues an answer for the next modal dialog the library shows.
+void AnswerNextDialog(TDialogAnswer answer);
+// Answers every modal dialog while set (a dlopen host's hook); an empty one removes it.
+// Queued answers go first.
+void SetDialogHook(TDialogAnswer hook);
+// Forgets queued answers (a test's clean-up).
+void ClearDialogAnswers();
+
+// Places the dialog for the owner window and shows it modally; returns the dialog's result.
+// A queued answer or the hook answers it as soon as it is open. Where no person can see it
+// (offscreen) and nothing answers, it is cancelled at once instead of waiting forever.
+int ExecModal(QDialog& dialog);
+
+// A picture of any form, as it would be drawn on the screen, saved as PNG. True on success.
+bool SaveFormPicture(QWidget& form, const std::string& pngPath);
+
+}  // namespace zemdesk::ui

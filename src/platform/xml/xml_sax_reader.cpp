@@ -1,0 +1,161 @@
+#include "platform/xml/xml_sax_reader.h"
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/fs/paths.h"
+#include "platform/text/format.h"
+#include "platform/xml/parser_setup.h"
+
+namespace zemdesk::xml {
+
+std::string TXmlSaxElement::Attribute(std::string_view name) const {
+  for (const auto& a : attributes) {
+    if (a.localName == name) return a.value;
+  }
+  return {};
+}
+
+namespace {
+
+std::string S(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
+
+class TSaxRun {
+ public:
+  explicit TSaxRun(TXmlSaxHandler& handler) : handler_(handler) {
+    sax_.initialized = XML_SAX2_MAGIC;
+    sax_.startElementNs = &TSaxRun::OnStart;
+    sax_.endElementNs = &TSaxRun::OnEnd;
+    sax_.characters = &TSaxRun::OnText;
+    sax_.ignorableWhitespace = &TSaxRun::OnText;
+    sax_.cdataBlock = &TSaxRun::OnText;
+    sax_.serror = &TSaxRun::OnError;
+  }
+
+  // Feeds one chunk; `last` ends the document.
+  void Feed(const char* data, size_t size, bool last) {
+    if (!ctxt_) {
+      // The first bytes go in at creation: they are where the encoding (a byte-order mark) is seen.
+      const size_t head = size < 4 ? size : 4;
+      ctxt_.reset(xmlCreatePushParserCtxt(&sax_, this, data, static_cast<int>(head), nullptr));
+      if (!ctxt_) throw std::bad_alloc();
+      xmlCtxtUseOptions(ctxt_.get(), SafeParseOptions());
+      data += head;
+      size -= head;
+    }
+    const int rc = xmlParseChunk(ctxt_.get(), data, static_cast<int>(size), last ? 1 : 0);
+    if (failure_) std::rethrow_exception(failure_);
+    if (rc != 0 || !error_.empty()) {
+      throw std::runtime_error(text::Format("Ошибка XML в строке %d: %s", {errorLine_, error_.empty() ? std::string("?") : error_}));
+    }
+    if (last && !sawRoot_) throw std::runtime_error("Ошибка XML: документ пуст.");
+  }
+
+ private:
+  struct TLevel {
+    TXmlSaxElement element;
+    std::string text;
+    size_t pathLength = 0;
+  };
+
+  template <typename Work>
+  void Guard(Work&& work) {
+    if (failure_) return;
+    try {
+      work();
+    } catch (...) {
+      failure_ = std::current_exception();
+      xmlStopParser(ctxt_.get());
+    }
+  }
+
+  static void OnStart(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int, const xmlChar**,
+                      int attributeCount, int, const xmlChar** attributes) {
+    TSaxRun& self = *static_cast<TSaxRun*>(ctx);
+    self.Guard([&] {
+      self.sawRoot_ = true;
+      TLevel level;
+      level.element.localName = S(localname);
+      level.element.prefix = S(prefix);
+      level.element.namespaceUri = S(uri);
+      level.element.line = xmlSAX2GetLineNumber(self.ctxt_.get());
+      for (int i = 0; i < attributeCount; ++i) {
+        const xmlChar** a = attributes + 5 * i;  // local name, prefix, URI, value start, value end
+        level.element.attributes.push_back(
+            {S(a[0]), S(a[1]), S(a[2]), std::string(reinterpret_cast<const char*>(a[3]), static_cast<size_t>(a[4] - a[3]))});
+      }
+      level.pathLength = self.path_.size();
+      self.path_ += "/" + level.element.localName;
+      self.levels_.push_back(std::move(level));
+      self.handler_.StartElement(self.path_, self.levels_.back().element);
+    });
+  }
+
+  static void OnEnd(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+    TSaxRun& self = *static_cast<TSaxRun*>(ctx);
+    self.Guard([&] {
+      TLevel& level = self.levels_.back();
+      self.handler_.EndElement(self.path_, level.element, level.text);
+      self.path_.resize(level.pathLength);
+      self.levels_.pop_back();
+    });
+  }
+
+  static void OnText(void* ctx, const xmlChar* text, int length) {
+    TSaxRun& self = *static_cast<TSaxRun*>(ctx);
+    if (self.failure_ || self.levels_.empty()) return;
+    self.levels_.back().text.append(reinterpret_cast<const char*>(text), static_cast<size_t>(length));
+  }
+
+  static void OnError(void* ctx, xmlErrorPtr error) {
+    TSaxRun& self = *static_cast<TSaxRun*>(ctx);
+    if (!error || error->level < XML_ERR_ERROR || !self.error_.empty()) return;
+    const TXmlError e = ToXmlError(error);
+    self.error_ = e.message.empty() ? "?" : e.message;
+    self.errorLine_ = e.line;
+  }
+
+  struct TCtxtFree {
+    void operator()(xmlParserCtxtPtr c) const { xmlFreeParserCtxt(c); }
+  };
+
+  TXmlSaxHandler& handler_;
+  xmlSAXHandler sax_{};
+  std::unique_ptr<xmlParserCtxt, TCtxtFree> ctxt_;
+  std::vector<TLevel> levels_;
+  std::string path_;
+  std::exception_ptr failure_;
+  std::string error_;
+  int errorLine_ = 0;
+  bool sawRoot_ = false;
+};
+
+}  // namespace
+
+void ReadXmlFile(std::string_view path, TXmlSaxHandler& handler) {
+  EnsureXmlLayer();
+  std::ifstream in(fs::NativePath(path), std::ios::binary);
+  if (!in) throw std::runtime_error(text::Format("Не удалось открыть файл %s", {std::string(path)}));
+  TSaxRun run(handler);
+  std::vector<char> chunk(kXmlReadChunk);
+  while (true) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    const auto got = static_cast<size_t>(in.gcount());
+    const bool last = got < chunk.size();
+    run.Feed(chunk.data(), got, last);
+    if (last) break;
+  }
+}
+
+void ReadXmlText(std::string_view text, TXmlSaxHandler& handler) {
+  EnsureXmlLayer();
+  TSaxRun run(handler);
+  run.Feed(text.data(), text.size(), true);
+}
+
+}  // namespace zemdesk::xml

@@ -1,0 +1,49 @@
+// Streaming reading of large XML files (plans of territory reach hundreds of megabytes): the
+// file is fed to libxml2's SAX2 parser in chunks, so memory does not grow with the file.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zemdesk::xml {
+
+struct TXmlSaxAttribute {
+  std::string localName;
+  std::string prefix;
+  std::string namespaceUri;
+  std::string value;
+};
+
+struct TXmlSaxElement {
+  std::string localName;
+  std::string prefix;
+  std::string namespaceUri;
+  std::vector<TXmlSaxAttribute> attributes;
+  int line = 0;
+
+  // The value of the attribute with this local name (any namespace), empty when absent.
+  std::string Attribute(std::string_view localName) const;
+};
+
+// Receives the document's elements in order. `path` is the element's path of local names from
+// the document element, such as "/KPT/CadastralBlocks/CadastralBlock". Throwing from a handler
+// stops the reading: the exception reaches the caller of the reader.
+class TXmlSaxHandler {
+ public:
+  virtual ~TXmlSaxHandler() = default;
+  virtual void StartElement(const std::string& path, const TXmlSaxElement& element) = 0;
+  // `text` is all text directly inside the element (its child elements' text excluded),
+  // joined however the parser split it, entity and character references resolved.
+  virtual void EndElement(const std::string& path, const TXmlSaxElement& element, const std::string& text) = 0;
+};
+
+// Both throw std::runtime_error with the parser's reason and line when the input is not
+// well-formed. Outside input: no network, no DTD loading, no external entities.
+void ReadXmlFile(std::string_view path, TXmlSaxHandler& handler);
+void ReadXmlText(std::string_view text, TXmlSaxHandler& handler);
+
+// Bytes fed to the parser per step when reading a file.
+constexpr size_t kXmlReadChunk = 256 * 1024;
+
+}  // namespace zemdesk::xml

@@ -1,0 +1,50 @@
+// Zip archives (Deflate) with UTF-8 entry names, which the register's portal and current
+// unpackers read as such because general-purpose bit 11 is set.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zemdesk::zip {
+
+// The flag that marks an entry name as UTF-8.
+constexpr uint16_t kUtf8NameFlag = 1u << 11;
+
+class TZipWriter {
+ public:
+  // Creates the archive (an existing file of that path is replaced).
+  explicit TZipWriter(std::string_view path);
+  ~TZipWriter();
+  TZipWriter(const TZipWriter&) = delete;
+  TZipWriter& operator=(const TZipWriter&) = delete;
+
+  // Adds a file under `entryName` ("/" between folders), compressed with Deflate.
+  void AddFile(std::string_view entryName, std::string_view sourcePath);
+  void AddBytes(std::string_view entryName, std::string_view bytes);
+  // Writes the central directory; throws when that fails.
+  void Close();
+
+ private:
+  void Begin(std::string_view entryName, uint64_t size, long modified);
+  void Write(const char* data, size_t size);
+  void End();
+
+  void* zip_ = nullptr;
+  std::string path_;
+};
+
+struct TZipEntry {
+  std::string name;
+  uint16_t flags = 0;
+  int method = 0;
+  uint64_t size = 0;
+  std::string bytes;  // filled only when asked for
+};
+
+// Every entry of the archive, each read through to check its CRC; throws when the archive
+// cannot be opened or an entry is damaged.
+std::vector<TZipEntry> ReadZipEntries(std::string_view path, bool withBytes = false);
+
+}  // namespace zemdesk::zip

@@ -1,0 +1,2 @@
+// The same cases against regfeed's build of the wrapper.
+#include "../statement_catalogue_test.cpp"

@@ -1,0 +1,277 @@
+#include "_common/packaging.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "_common/files.h"
+#include "platform/db/db_fixture.h"
+#include "platform/db/query.h"
+#include "platform/office/opener_processes.h"
+#include "platform/text/codepage.h"
+#include "platform/zip/zip_archive.h"
+#include "support/message_boxes.h"
+#include "support/temp_folder.h"
+
+extern char** environ;
+
+namespace zemdesk {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+std::vector<std::string> FolderContent(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : stdfs::recursive_directory_iterator(folder)) {
+    names.push_back(e.path().lexically_relative(folder).generic_string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Sets an environment variable for the length of a test.
+class TEnvironment {
+ public:
+  TEnvironment(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~TEnvironment() {
+    if (old_.empty()) {
+      ::unsetenv(name_);
+    } else {
+      ::setenv(name_, old_.c_str(), 1);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+};
+
+// ---- ZipFolder ----
+
+class ZipFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = tmp_ / "GKUZU_1/";
+    stdfs::create_directories(folder_ + "AppliedFiles/sub");
+    stdfs::create_directories(folder_ + "empty");
+    zdtest::WriteAll(folder_ + "GKUZU_1.xml", "<xml/>");
+    zdtest::WriteAll(folder_ + "AppliedFiles/Схема.pdf", "%PDF");
+    zdtest::WriteAll(folder_ + "AppliedFiles/sub/a.sig", "sig");
+    zdtest::WriteAll(folder_ + "GKUZU_1.zip", "an archive of an earlier run");
+  }
+  zdtest::TTempFolder tmp_;
+  std::string folder_;
+  zdtest::TMessageBoxRecorder boxes_;
+};
+
+TEST_F(ZipFolderTest, PacksSubfoldersWithSlashNamesAndNeverItself) {
+  // The folder as the system writes it, with a closing backslash.
+  ASSERT_TRUE(ZipFolder(tmp_ / "GKUZU_1\\", "GKUZU_1", false));
+  const auto entries = zip::ReadZipEntries(folder_ + "GKUZU_1.zip", true);
+  std::vector<std::string> names;
+  for (const auto& e : entries) {
+    names.push_back(e.name);
+    EXPECT_EQ(e.flags & zip::kUtf8NameFlag, zip::kUtf8NameFlag) << e.name;
+    EXPECT_EQ(e.method, 8) << e.name;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"AppliedFiles/sub/a.sig", "AppliedFiles/Схема.pdf", "GKUZU_1.xml"}));
+  EXPECT_EQ(entries[1].bytes, "%PDF");
+  EXPECT_TRUE(stdfs::exists(folder_ + "GKUZU_1.xml"));
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(ZipFolderTest, DeletingLeavesOnlyTheArchive) {
+  ASSERT_TRUE(ZipFolder(folder_, "GKUZU_1", true));
+  EXPECT_EQ(FolderContent(folder_), (std::vector<std::string>{"GKUZU_1.zip"}));
+  EXPECT_EQ(zip::ReadZipEntries(folder_ + "GKUZU_1.zip").size(), 3u);
+}
+
+TEST_F(ZipFolderTest, MissingFolderShowsTheBoxAndGivesFalse) {
+  EXPECT_FALSE(ZipFolder(tmp_ / "missing/", "GKUZU_1", true));
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].caption, "Ошибка");
+}
+
+TEST_F(ZipFolderTest, FailedPackingDeletesNothing) {
+  // The archive cannot be created where the name points.
+  EXPECT_FALSE(ZipFolder(folder_, "no_such_folder/GKUZU_1", true));
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(FolderContent(folder_), (std::vector<std::string>{"AppliedFiles", "AppliedFiles/sub", "AppliedFiles/sub/a.sig",
+                                                             "AppliedFiles/Схема.pdf", "GKUZU_1.xml", "GKUZU_1.zip", "empty"}));
+}
+
+// ---- SignFiles ----
+
+class SignFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program_ = tmp_ / "Программа с пробелом/";
+    temp_ = tmp_ / "temp folder/";
+    stdfs::create_directories(program_ + "Win64");
+    stdfs::create_directories(temp_);
+    // The stub records its arguments, its working folder and the request it was given.
+    zdtest::WriteAll(program_ + "Win64/sign.exe",
+                     "#!/bin/sh\n"
+                     "printf '%s\\n' \"$#\" \"$1\" \"$(pwd)\" > report.txt\n"
+                     "cp \"$1\" request.txt\n"
+                     "exit ${SIGN_EXIT:-0}\n");
+    ::chmod((program_ + "Win64/sign.exe").c_str(), 0755);
+  }
+
+  std::vector<std::string> ReportLines() {
+    std::vector<std::string> lines;
+    std::string all = zdtest::ReadAll(program_ + "report.txt");
+    for (size_t at = 0, next; (next = all.find('\n', at)) != std::string::npos; at = next + 1) {
+      lines.push_back(all.substr(at, next - at));
+    }
+    return lines;
+  }
+
+  zdtest::TTempFolder tmp_;
+  std::string program_;
+  std::string temp_;
+  zdtest::TMessageBoxRecorder boxes_;
+};
+
+TEST_F(SignFilesTest, ProgramGetsTheWholeRequestPathInItsFolder) {
+  TEnvironment tmpdir("TMPDIR", temp_);
+  const TSignFiles files = {tmp_ / "Выгрузка\\GKUZU.xml", tmp_ / "b c.pdf"};
+  ASSERT_TRUE(SignFiles(program_, files));
+  const auto lines = ReportLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "1");
+  EXPECT_EQ(lines[1].rfind(temp_, 0), 0u) << lines[1];  // whole, blank included
+  EXPECT_EQ(stdfs::path(lines[1]).filename(), "sing.txt");
+  EXPECT_EQ(stdfs::path(lines[2]), stdfs::path(program_).parent_path());
+  EXPECT_EQ(zdtest::ReadAll(program_ + "request.txt"),
+            text::Utf8ToAnsi(tmp_ / "Выгрузка/GKUZU.xml\r\n" + tmp_ / "b c.pdf\r\n"));
+  EXPECT_TRUE(stdfs::is_empty(temp_));  // the request and its folder are gone
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(SignFilesTest, EmptyListGivesAnEmptyRequest) {
+  ASSERT_TRUE(SignFiles(program_, {}));
+  EXPECT_EQ(zdtest::ReadAll(program_ + "request.txt"), "");
+}
+
+TEST_F(SignFilesTest, FailuresAreReportedAndTheRequestRemoved) {
+  TEnvironment tmpdir("TMPDIR", temp_);
+  {
+    TEnvironment exitCode("SIGN_EXIT", "3");
+    EXPECT_FALSE(SignFiles(program_, {"a"}));
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    EXPECT_NE(boxes_.Boxes()[0].text.find("3"), std::string::npos) << boxes_.Boxes()[0].text;
+  }
+  stdfs::remove(program_ + "Win64/sign.exe");
+  EXPECT_FALSE(SignFiles(program_, {"a"}));
+  ASSERT_EQ(boxes_.Boxes().size(), 2u);
+  EXPECT_EQ(boxes_.Boxes()[1].text, std::strerror(ENOENT));
+  EXPECT_EQ(boxes_.Boxes()[1].caption, "Ошибка");
+  EXPECT_TRUE(stdfs::is_empty(temp_));
+}
+
+// ---- The list and attachments ----
+
+TEST(SignList, AddSignFileAppendsInOrderAndIgnoresNoList) {
+  TSignFiles list;
+  AddSignFile(&list, "a");
+  AddSignFile(&list, "b");
+  AddSignFile(nullptr, "c");
+  EXPECT_EQ(list, (TSignFiles{"a", "b"}));
+  list.resize(kMaxSignFiles);
+  EXPECT_THROW(AddSignFile(&list, "d"), std::runtime_error);
+}
+
+// Attachments as a project database keeps them: a stored file name beside its bytes.
+class SaveBlobToFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const auto& [name, bytes] : std::vector<std::pair<std::string, db::TValue>>{
+             {"Схема.pdf", db::TValue(db::TBlob{0, 1, 2, 255})},
+             {"..\\..\\evil.bin", db::TValue(db::TBlob{7})},
+             {"/etc/passwd", db::TValue(db::TBlob{8})},
+             {"sub/../x.sig", db::TValue(db::TBlob{9})},
+             {"empty.txt", db::TValue()},
+             {"..", db::TValue(db::TBlob{1})}}) {
+      db::TQuery insert(db_.Connection());
+      insert.SetSQL("INSERT INTO Attachments (FileName, Data) VALUES (:FileName, :Data)");
+      insert.SetParam("FileName", db::TValue(name));
+      insert.SetParam("Data", bytes);
+      insert.ExecSQL();
+    }
+    rows_.SetSQL("SELECT FileName, Data FROM Attachments ORDER BY ID");
+    rows_.Open();
+  }
+  // Saves the current row's attachment, then moves to the next row.
+  bool SaveRow(const std::string& folder, TSignFiles& list) {
+    const db::TField data = rows_.FieldByName("Data");
+    const bool saved = SaveBlobToFile(folder, rows_.FieldByName("FileName").AsString(), &data, &list);
+    rows_.Next();
+    return saved;
+  }
+
+  zdtest::TScratchDatabase db_{"CREATE TABLE Attachments (ID COUNTER PRIMARY KEY, FileName TEXT(255), Data LONGBINARY)"};
+  db::TQuery rows_{db_.Connection()};
+  zdtest::TTempFolder out_;
+};
+
+TEST_F(SaveBlobToFileTest, WritesEachFieldUnderASafeNameAndListsIt) {
+  const std::string folder = out_ / "AppliedFiles\\";  // created on the first save
+  TSignFiles list;
+  const std::vector<std::string> written = {"Схема.pdf", "evil.bin", "passwd", "x.sig"};
+  for (const std::string& name : written) ASSERT_TRUE(SaveRow(folder, list)) << name;
+  EXPECT_EQ(zdtest::ReadAll(out_ / "AppliedFiles/Схема.pdf"), std::string("\0\1\2\xFF", 4));
+  EXPECT_EQ(zdtest::ReadAll(out_ / "AppliedFiles/evil.bin"), "\7");
+  EXPECT_EQ(list, (TSignFiles{folder + written[0], folder + written[1], folder + written[2], folder + written[3]}));
+  EXPECT_EQ(FolderContent(out_.Path()), (std::vector<std::string>{"AppliedFiles", "AppliedFiles/evil.bin", "AppliedFiles/passwd",
+                                                                  "AppliedFiles/x.sig", "AppliedFiles/Схема.pdf"}));
+
+  // A NULL field or no field writes nothing; a name with no file in it is an error.
+  EXPECT_FALSE(SaveRow(folder, list));
+  EXPECT_FALSE(SaveBlobToFile(folder, "a.bin", nullptr, &list));
+  EXPECT_THROW(SaveRow(folder, list), std::runtime_error);
+  EXPECT_EQ(list.size(), 4u);
+  EXPECT_EQ(FolderContent(out_.Path()).size(), 5u);
+}
+
+TEST(SafeFileName, KeepsOnlyTheLastComponent) {
+  EXPECT_EQ(SafeFileName("a\\b/c.txt"), "c.txt");
+  EXPECT_EQ(SafeFileName("Схема.pdf"), "Схема.pdf");
+  for (const char* bad : {"", ".", "..", "a\\..", "dir/"}) EXPECT_THROW(SafeFileName(bad), std::runtime_error) << bad;
+}
+
+// ---- IsWordRunning ----
+
+TEST(IsWordRunning, FollowsTheProcessesTheOpenerStarted) {
+  EXPECT_FALSE(IsWordRunning());
+  pid_t pid = 0;
+  char sleepName[] = "sleep";
+  char seconds[] = "30";
+  char* argv[] = {sleepName, seconds, nullptr};
+  ASSERT_EQ(posix_spawnp(&pid, "sleep", nullptr, nullptr, argv, environ), 0);
+  office::RememberOpenerProcess(pid);
+  EXPECT_TRUE(IsWordRunning());
+  ::kill(pid, SIGKILL);
+  bool running = true;
+  for (int i = 0; i < 500 && running; ++i) {
+    running = IsWordRunning();
+    if (running) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_FALSE(running);
+}
+
+}  // namespace
+}  // namespace zemdesk

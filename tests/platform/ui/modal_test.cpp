@@ -1,0 +1,110 @@
+#include "platform/ui/modal.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/ui/application.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/message_box.h"
+#include "support/dialogs.h"
+
+namespace zemdesk::ui {
+namespace {
+
+class TAnswered : public QDialog {
+ public:
+  TAnswered() {
+    edit = new QLineEdit(this);
+    edit->setObjectName("edName");
+    combo = new QComboBox(this);
+    combo->setObjectName("cbKind");
+    combo->addItems({"первый", "второй", "третий"});
+    check = new QCheckBox(this);
+    check->setObjectName("chkPdf");
+    label = new QLabel(this);
+    label->setObjectName("llNote");
+  }
+  QLineEdit* edit;
+  QComboBox* combo;
+  QCheckBox* check;
+  QLabel* label;
+};
+
+TEST(ModalDialogTest, AnswerSetsControlsAndPressesTheButton) {
+  zdtest::TDialogAnswers answers;
+  answers.Next({{"edName", "Иванов"}, {"cbKind", "третий"}, {"chkPdf", "1"}}, true);
+  answers.Next({{"cbKind", "1"}}, false);
+  TAnswered first;
+  EXPECT_EQ(ExecModal(first), QDialog::Accepted);
+  EXPECT_EQ(first.edit->text(), "Иванов");
+  EXPECT_EQ(first.combo->currentIndex(), 2);
+  EXPECT_TRUE(first.check->isChecked());
+  TAnswered second;
+  EXPECT_EQ(ExecModal(second), QDialog::Rejected);
+  EXPECT_EQ(second.combo->currentIndex(), 1);
+}
+
+TEST(ModalDialogTest, UnansweredDialogIsCancelledWhereNobodyCanSeeIt) {
+  zdtest::TDialogAnswers answers;
+  TAnswered dialog;
+  EXPECT_EQ(ExecModal(dialog), QDialog::Rejected);
+  // An answer that leaves the dialog open does not keep the run waiting either.
+  answers.Next([](QDialog&) {});
+  EXPECT_EQ(ExecModal(dialog), QDialog::Rejected);
+}
+
+TEST(ModalDialogTest, ControlsWithoutAValueAreRefused) {
+  EnsureApplication();
+  TAnswered dialog;
+  EXPECT_THROW(SetControlValue(dialog, "llNote", "x"), std::runtime_error);
+  EXPECT_THROW(SetControlValue(dialog, "nothing", "x"), std::runtime_error);
+}
+
+TEST(MessageBoxTest, WithoutAHookOffscreenBoxesAnswerTheirFirstButton) {
+  EnsureApplication();
+  EXPECT_EQ(MessageBox({0, "Текст", "Вопрос", TMsgButtons::mbYesNo}), TModalResult::mrYes);
+  EXPECT_EQ(MessageBox({0, "Текст", "Информация", TMsgButtons::mbOK}), TModalResult::mrOk);
+}
+
+TEST(ScaleFormTest, ScalesPositionsSizesAndOwnFonts) {
+  EnsureApplication();
+  QWidget form;
+  form.resize(200, 100);
+  QFont formFont = form.font();
+  formFont.setPixelSize(10);
+  form.setFont(formFont);
+  auto* label = new QLabel("x", &form);
+  label->setGeometry(10, 20, 40, 10);
+  QFont own;
+  own.setPixelSize(20);
+  label->setFont(own);
+  ScaleForm(form, 150);
+  EXPECT_EQ(form.size(), QSize(300, 150));
+  EXPECT_EQ(label->geometry(), QRect(15, 30, 60, 15));
+  EXPECT_EQ(label->font().pixelSize(), 30);
+  EXPECT_EQ(form.font().pixelSize(), 15);
+}
+
+TEST(ControlsTest, RadioGroupAndCheckListKeepTheirState) {
+  EnsureApplication();
+  TRadioGroup group;
+  group.SetItems({"а", "б"});
+  EXPECT_EQ(group.ItemIndex(), -1);
+  group.SetItemIndex(1);
+  EXPECT_EQ(group.ItemIndex(), 1);
+  group.SetItemIndex(-1);
+  EXPECT_EQ(group.ItemIndex(), -1);
+  TCheckListBox list;
+  list.AddItem("а");
+  list.SetItemEnabled(0, false);
+  EXPECT_FALSE(list.ItemEnabled(0));
+  list.SetChecked(0, true);
+  EXPECT_TRUE(list.Checked(0));
+}
+
+}  // namespace
+}  // namespace zemdesk::ui

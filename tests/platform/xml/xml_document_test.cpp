@@ -1,0 +1,232 @@
+#include "platform/xml/xml_document.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "support/temp_folder.h"
+
+namespace zemdesk::xml {
+namespace {
+
+// A Word 2003 XML document as the templates hold it: declaration with standalone, the
+// mso-application instruction, the root's declarations followed by its attributes.
+const std::string kWordDocument =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+    "<?mso-application progid=\"Word.Document\"?>\r\n"
+    "<w:wordDocument xmlns:aml=\"http://schemas.microsoft.com/aml/2001/core\" "
+    "xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\" "
+    "xmlns:wx=\"http://schemas.microsoft.com/office/word/2003/auxHint\" "
+    "w:macrosPresent=\"no\" xml:space=\"preserve\">"
+    "<w:body><wx:sect><w:p><w:r><w:t>Акт &amp; план</w:t></w:r></w:p>"
+    "<w:p><w:r><w:t> </w:t></w:r></w:p></wx:sect></w:body></w:wordDocument>\r\n";
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(XmlDocument, WordDocumentRoundTripsByteForByte) {
+  zdtest::TTempFolder tmp;
+  zdtest::WriteAll(tmp / "doc.xml", kWordDocument);
+  TXmlDocument doc;
+  ASSERT_TRUE(doc.Load(tmp / "doc.xml"));
+  doc.Save(tmp / "out.xml");
+  EXPECT_EQ(zdtest::ReadAll(tmp / "out.xml"), kWordDocument);
+}
+
+TEST(XmlDocument, PrefixedNodesUnderWordRootAddNoNamespaceDeclarations) {
+  TXmlDocument doc;
+  ASSERT_TRUE(doc.LoadXML(kWordDocument));
+  TXmlNode sect = doc.SelectSingleNode("//wx:sect");
+  ASSERT_TRUE(sect);
+
+  TXmlNode p = doc.CreateElement("w:p");
+  TXmlNode r = p.AppendChild(doc.CreateElement("w:r"));
+  TXmlNode props = r.AppendChild(doc.CreateElement("w:rPr"));
+  props.AppendChild(doc.CreateElement("w:b")).SetAttribute("w:val", "on");
+  r.AppendChild(doc.CreateElement("w:t")).SetText("Новый");
+  sect.AppendChild(p);
+  // A deep copy of an existing paragraph goes before the first one.
+  TXmlNode copy = doc.SelectSingleNode("//w:p").CloneNode(true);
+  sect.InsertBefore(copy, sect.FirstChild());
+  // A copy of a nested element carries its namespace when detached; placed back, it must not.
+  TXmlNode runCopy = doc.SelectSingleNode("//w:r").CloneNode(true);
+  p.AppendChild(runCopy);
+
+  const std::string out = doc.Xml();
+  EXPECT_EQ(Count(out, "xmlns"), 3u) << out;
+  EXPECT_NE(out.find("<w:p><w:r><w:rPr><w:b w:val=\"on\"/></w:rPr><w:t>Новый</w:t></w:r>"
+                     "<w:r><w:t>Акт &amp; план</w:t></w:r></w:p></wx:sect>"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(doc.SelectNodes("//w:p").Length(), 4);
+  EXPECT_EQ(copy.ParentNode(), sect);
+}
+
+TEST(XmlDocument, ElementWithUndeclaredPrefixIsRefusedUnlessItsNamespaceIsGiven) {
+  TXmlDocument doc;
+  ASSERT_TRUE(doc.LoadXML(kWordDocument));
+  EXPECT_THROW(doc.CreateElement("v:shape"), std::runtime_error);
+  TXmlNode shape = doc.CreateElement("v:shape", "urn:schemas-microsoft-com:vml");
+  doc.SelectSingleNode("//w:r").AppendChild(shape);
+  EXPECT_NE(doc.Xml().find("<v:shape xmlns:v=\"urn:schemas-microsoft-com:vml\"/>"), std::string::npos);
+  EXPECT_THROW(shape.SetAttribute("o:spid", "1"), std::runtime_error);
+}
+
+TEST(XmlDocument, FailedLoadLeavesAnEmptyDocument) {
+  zdtest::TTempFolder tmp;
+  zdtest::WriteAll(tmp / "broken.xml", "<a><b></a>");
+  TXmlDocument doc;
+  ASSERT_TRUE(doc.LoadXML("<ok/>"));
+  for (const std::string& path : {tmp / "broken.xml", tmp / "missing.xml"}) {
+    EXPECT_FALSE(doc.Load(path)) << path;
+    EXPECT_FALSE(doc.DocumentElement()) << path;
+    EXPECT_FALSE(doc.ParseError().empty()) << path;
+    EXPECT_EQ(doc.SelectNodes("//*").Length(), 0);
+  }
+  EXPECT_FALSE(doc.LoadXML("<a>"));
+  EXPECT_GT(doc.ParseErrorLine(), 0);
+}
+
+TEST(XmlDocument, FileNamesAreTakenLiterallyNotAsUris) {
+  zdtest::TTempFolder tmp;
+  zdtest::WriteAll(tmp / "Папка a b.xml", "<r/>");
+  TXmlDocument doc;
+  EXPECT_TRUE(doc.Load(tmp / "Папка a b.xml"));
+  EXPECT_FALSE(doc.Load(tmp / "Папка a%20b.xml"));
+}
+
+TEST(XmlDocument, XPathFromDocumentOrContextWithRegisteredPrefixes) {
+  TXmlDocument doc;
+  ASSERT_TRUE(doc.LoadXML(
+      "<KPT xmlns=\"urn://kpt\" xmlns:s=\"urn://spatial\"><Block N=\"1\"><s:Ord X=\"1.5\"/><s:Ord X=\"2\"/></Block>"
+      "<Block N=\"2\"><s:Ord X=\"3\"/></Block></KPT>"));
+  // Elements of the default namespace have no name until a prefix is registered for it.
+  EXPECT_EQ(doc.SelectNodes("//Block").Length(), 0);
+  doc.RegisterNamespace("k", "urn://kpt");
+  doc.RegisterNamespace("sp", "urn://spatial");
+  TXmlNodeList blocks = doc.SelectNodes("/k:KPT/k:Block");
+  ASSERT_EQ(blocks.Length(), 2);
+  EXPECT_EQ(blocks.Item(1).GetAttribute("N"), "2");
+  EXPECT_FALSE(blocks.Item(2));
+  EXPECT_EQ(blocks.Item(0).SelectNodes("sp:Ord").Length(), 2);
+  EXPECT_EQ(blocks.Item(0).SelectSingleNode("sp:Ord[2]/@X").Text(), "2");
+  EXPECT_EQ(blocks.Item(1).SelectSingleNode("..").LocalName(), "KPT");
+
+  EXPECT_THROW(doc.SelectNodes("//k:Block["), std::runtime_error);
+  EXPECT_THROW(doc.SelectNodes("//zz:Block"), std::runtime_error);
+  EXPECT_THROW(doc.SelectNodes("count(//k:Block)"), std::runtime_error);
+}
+
+TEST(XmlDocument, RemovedReplacedAndMovedNodesStayUsable) {
+  TXmlDocument doc;
+  ASSERT_TRUE(doc.LoadXML("<r><a>1</a><b>2</b><c>3</c></r>"));
+  TXmlNode root = doc.DocumentElement();
+  TXmlNode a = doc.SelectSingleNode("/r/a");
+  TXmlNode b = doc.SelectSingleNode("/r/b");
+  TXmlNode c = doc.SelectSingleNode("/r/c");
+
+  EXPECT_EQ(root.RemoveChild(a), a);
+  EXPECT_FALSE(a.ParentNode());
+  EXPECT_EQ(a.Text(), "1");
+  root.ReplaceChild(a, c);      // the removed node comes back in place of c
+  root.InsertBefore(c, b);      // and c, removed by the replace, goes first
+  root.AppendChild(b);          // moving a node already in the tree
+  EXPECT_EQ(doc.DocumentElement().Xml(), "<r><c>3</c><a>1</a><b>2</b></r>");
+  EXPECT_THROW(a.AppendChild(root), std::runtime_error);  // not inside itself
+  EXPECT_THROW(root.RemoveChild(doc.CreateElement("x")), std::runtime_error);
+}
+
+TEST(XmlDocument, TextAndAttributesEscapeOnTheWayOut) {
+  TXmlDocument doc;
+  ASSERT_TRUE(doc.LoadXML("<r a=\"x\"><t>old<i/>text</t></r>"));
+  TXmlNode t = doc.SelectSingleNode("/r/t");
+  t.SetText("<1 & 2> \"q\"\r\n");
+  doc.DocumentElement().SetAttribute("a", "<&\"\t\n>");
+  doc.DocumentElement().SetAttribute("b", "2");
+  EXPECT_EQ(doc.DocumentElement().Xml(),
+            "<r a=\"&lt;&amp;&quot;&#9;&#10;&gt;\" b=\"2\"><t>&lt;1 &amp; 2&gt; \"q\"&#13;\n</t></r>");
+  TXmlDocument again;
+  ASSERT_TRUE(again.LoadXML(doc.Xml()));
+  EXPECT_EQ(again.SelectSingleNode("/r/t").Text(), "<1 & 2> \"q\"\r\n");
+  EXPECT_EQ(again.DocumentElement().GetAttribute("a"), "<&\"\t\n>");
+  EXPECT_EQ(again.DocumentElement().GetAttribute("missing"), "");
+  again.DocumentElement().RemoveAttribute("a");
+  EXPECT_FALSE(again.DocumentElement().HasAttribute("a"));
+}
+
+TEST(XmlWriter, AttributeOrderAndIndentationAreTheCallersChoice) {
+  TXmlDocument doc;
+  ASSERT_TRUE(doc.LoadXML("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+                          "<r xmlns:a=\"u1\" Version=\"1\" xmlns:b=\"u2\" a:x=\"y\">"
+                          "<g><h>x</h><m>mixed <i>text</i></m><e/></g>"
+                          "<p xml:space=\"preserve\"><q/></p></r>"));
+  TXmlWriteOptions options;
+  options.newLine = "\n";
+  EXPECT_EQ(doc.Xml(options),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+            "<r xmlns:a=\"u1\" xmlns:b=\"u2\" Version=\"1\" a:x=\"y\"><g><h>x</h><m>mixed <i>text</i></m><e/></g>"
+            "<p xml:space=\"preserve\"><q/></p></r>\n");
+
+  options.attributeOrder["r"] = {"xmlns:a", "Version", "xmlns:b"};
+  options.indent = "\t";
+  EXPECT_EQ(doc.Xml(options),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+            "<r xmlns:a=\"u1\" Version=\"1\" xmlns:b=\"u2\" a:x=\"y\">\n"
+            "\t<g>\n"
+            "\t\t<h>x</h>\n"
+            "\t\t<m>mixed <i>text</i></m>\n"
+            "\t\t<e/>\n"
+            "\t</g>\n"
+            "\t<p xml:space=\"preserve\"><q/></p>\n"
+            "</r>\n");
+}
+
+TEST(XmlDocument, NewDocumentIsWrittenWithDeclarationAndInstructions) {
+  TXmlDocument doc;
+  TXmlNode root = doc.DocumentNode().AppendChild(doc.CreateElement("STD_MP", "urn://x-mp"));
+  root.SetAttribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
+  root.SetAttribute("Version", "09");
+  root.AppendChild(doc.CreateElement("Title", "urn://x-mp")).SetText("Межевой план");
+  doc.DocumentNode().InsertBefore(doc.CreateProcessingInstruction("mso-application", "progid=\"Word.Document\""), root);
+  EXPECT_EQ(doc.Xml(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+            "<?mso-application progid=\"Word.Document\"?>\r\n"
+            "<STD_MP xmlns=\"urn://x-mp\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" Version=\"09\">"
+            "<Title>Межевой план</Title></STD_MP>\r\n");
+  EXPECT_THROW(root.SetAttribute("xmlns:xsi", "urn://other"), std::runtime_error);
+}
+
+TEST(XmlDocument, NoNamespaceElementUnderDefaultNamespaceKeepsItsMeaning) {
+  TXmlDocument doc;
+  ASSERT_TRUE(doc.LoadXML("<r xmlns=\"urn://d\"/>"));
+  doc.DocumentElement().AppendChild(doc.CreateElement("plain"));
+  doc.DocumentElement().AppendChild(doc.CreateElement("inside", "urn://d"));
+  EXPECT_EQ(doc.DocumentElement().Xml(), "<r xmlns=\"urn://d\"><plain xmlns=\"\"/><inside/></r>");
+}
+
+TEST(XmlDocument, OutsideInputCannotReachFilesOrAmplifyEntities) {
+  zdtest::TTempFolder tmp;
+  zdtest::WriteAll(tmp / "secret.txt", "secret-content");
+  TXmlDocument doc;
+  const std::string external = "<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + tmp / "secret.txt" + "\">]><r>&x;</r>";
+  if (doc.LoadXML(external)) {
+    EXPECT_EQ(doc.DocumentElement().Text().find("secret"), std::string::npos);
+  }
+  EXPECT_EQ(doc.Xml().find("secret-content"), std::string::npos);
+
+  std::string laughs = "<!DOCTYPE r [<!ENTITY l0 \"lol\">";
+  for (int i = 1; i < 10; ++i) {
+    laughs += "<!ENTITY l" + std::to_string(i) + " \"";
+    for (int k = 0; k < 10; ++k) laughs += "&l" + std::to_string(i - 1) + ";";
+    laughs += "\">";
+  }
+  laughs += "]><r>&l9;</r>";
+  EXPECT_FALSE(doc.LoadXML(laughs));
+  EXPECT_FALSE(doc.DocumentElement());
+}
+
+}  // namespace
+}  // namespace zemdesk::xml

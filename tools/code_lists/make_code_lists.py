@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Writes the rows of the databases' code-list tables as SQL, from the register's dictionaries.
+
+Each d*.xsd dictionary of the register holds one code list: every xs:enumeration value is a code
+and its xs:documentation the text. The map file says which table of which database takes which
+dictionary, and how its columns are filled:
+
+    <database> <table> <dictionary file name> <column>=<code|text|nn|'constant'>,...
+
+"nn" numbers the rows from 1 in the dictionary's order. Lines starting with # are comments.
+
+usage: make_code_lists.py --xsd-root DIR --map FILE --database NAME --out FILE.sql
+"""
+import argparse
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+XS = '{http://www.w3.org/2001/XMLSchema}'
+
+
+def find_dictionary(root, name):
+    """The first file of that name under root, in sorted path order (the packages repeat them)."""
+    for folder, dirs, files in sorted(os.walk(root)):
+        dirs.sort()
+        if name in files:
+            return os.path.join(folder, name)
+    raise SystemExit(f'{name}: no such dictionary under {root}')
+
+
+def read_dictionary(path):
+    rows = []
+    for enum in ET.parse(path).getroot().iter(XS + 'enumeration'):
+        doc = enum.find(f'{XS}annotation/{XS}documentation')
+        text = ' '.join((doc.text or '').split()) if doc is not None else ''
+        rows.append((enum.get('value'), text))
+    return rows
+
+
+def quoted(value):
+    if isinstance(value, int):
+        return str(value)
+    return "'" + value.replace("'", "''") + "'"
+
+
+def table_sql(table, columns, rows):
+    names = [c for c, _ in columns]
+    lines = [f'DELETE FROM [{table}];']
+    for n, (code, text) in enumerate(rows, start=1):
+        values = []
+        for _, source in columns:
+            if source == 'code':
+                values.append(quoted(code))
+            elif source == 'text':
+                values.append(quoted(text))
+            elif source == 'nn':
+                values.append(str(n))
+            else:
+                values.append(source)  # a SQL constant as written in the map
+        lines.append(f'INSERT INTO [{table}] ({", ".join(names)}) VALUES ({", ".join(values)});')
+    return '\n'.join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--xsd-root', required=True)
+    parser.add_argument('--map', required=True)
+    parser.add_argument('--database', required=True)
+    parser.add_argument('--out', required=True)
+    args = parser.parse_args()
+
+    parts = ['-- Generated from the register\'s dictionaries; do not edit.', 'BEGIN;']
+    with open(args.map, encoding='utf-8') as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith('#'):
+                continue
+            database, table, dictionary, spec = line.split(None, 3)
+            if database != args.database:
+                continue
+            columns = [tuple(item.split('=', 1)) for item in spec.replace(' ', '').split(',')]
+            rows = read_dictionary(find_dictionary(args.xsd_root, dictionary))
+            parts.append(table_sql(table, columns, rows))
+    parts.append('COMMIT;')
+    tmp = args.out + '.tmp'
+    with open(tmp, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(parts) + '\n')
+    os.replace(tmp, args.out)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
