@@ -485,14 +485,16 @@ TValue TEvaluator::EvalCall(const TExpr& e) {
   }
   std::vector<TValue> args;
   args.reserve(e.args.size());
-  for (const auto& a : e.args) {
-    // Tables are named bare in TableInfo, NumCols and ColumnInfo: a name that is no variable
-    // stands for itself.
-    if (a->kind == TExprKind::Name && a->source < 0 && !engine_.FindVariable(a->upper) && engine_.FindTable(a->name)) {
-      args.push_back(TValue::String(a->name));
+  for (size_t i = 0; i < e.args.size(); ++i) {
+    // Tables (and in ColumnInfo columns) are named bare: a name that is no variable stands
+    // for itself.
+    const TExpr& a = *e.args[i];
+    const bool bare = a.kind == TExprKind::Name && a.source < 0 && !engine_.FindVariable(a.upper);
+    if (bare && (engine_.FindTable(a.name) || (i == 1 && e.upper == "COLUMNINFO"))) {
+      args.push_back(TValue::String(a.name));
       continue;
     }
-    args.push_back(Eval(*a));
+    args.push_back(Eval(a));
   }
   return CallFunction(engine_, e.upper, e.name, args);
 }

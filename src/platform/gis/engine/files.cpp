@@ -432,7 +432,9 @@ void DeleteTableFiles(const std::string& path) {
   }
 }
 
-void WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys) {
+namespace {
+
+void WriteWithDriver(const TTable& table, const std::string& path, const std::string& coordSys) {
   RegisterDrivers();
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("MapInfo File");
   if (!driver) throw TGisError("The MapInfo File driver of GDAL is missing.");
@@ -462,6 +464,29 @@ void WriteTableFile(const TTable& table, const std::string& path, const std::str
     }
     if (layer->CreateFeature(feature.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot write to table " + path));
   }
+}
+
+// The driver names the files it writes in lower case; a table saved as "X.TAB" keeps the case
+// it was given, as scripts and the Windows file system expect.
+void MatchExtensionCase(const std::string& path) {
+  const std::filesystem::path wanted(path);
+  const std::string ext = wanted.extension().string();
+  if (ext.empty() || ext == text::LowerCase(ext)) return;
+  const std::filesystem::path folder = wanted.has_parent_path() ? wanted.parent_path() : ".";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::filesystem::path p = entry.path();
+    const std::string e = p.extension().string();
+    if (p.stem() != wanted.stem() || e != text::LowerCase(e)) continue;
+    std::filesystem::rename(p, folder / (p.stem().string() + text::UpperCase(e)), ec);
+  }
+}
+
+}  // namespace
+
+void WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys) {
+  WriteWithDriver(table, path, coordSys);
+  MatchExtensionCase(path);
 }
 
 }  // namespace gis
