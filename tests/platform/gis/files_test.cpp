@@ -121,6 +121,19 @@ TEST_F(FilesTest, RollbackRestoresTheSavedRowsAndDropRemovesTheFiles) {
   EXPECT_EQ(Eval("NumTables()"), "0") << "the query over a dropped table goes with it";
 }
 
+TEST_F(FilesTest, AMifKeepsItsDeclaredTypesAndItsCoordSysClause) {
+  zdtest::WriteAll(folder / "Флаги.mif", zdtest::Ansi("Version 300\nCharset \"WindowsCyrillic\"\nDelimiter \",\"\n"
+                                                      "CoordSys NonEarth Units \"m\"\n  Bounds (-100, -100) (100, 100)\n"
+                                                      "Columns 2\n  Порядок SmallInt\n  Учтен Logical\nData\n\nNone\nNone\n"));
+  zdtest::WriteAll(folder / "Флаги.mid", "7,\"T\"\n8,\"F\"\n");
+  Do("Open Table \"" + (folder / "Флаги.mif") + "\" As Флаги");
+  EXPECT_EQ(Eval("ColumnInfo(Флаги, \"Порядок\", 3)"), "5");
+  EXPECT_EQ(Eval("ColumnInfo(Флаги, \"Учтен\", 3)"), "7");
+  EXPECT_EQ(Rows("Флаги", "Учтен"), (Strings{"T", "F"}));
+  EXPECT_EQ(Eval("TableInfo(Флаги, 29)"), "CoordSys NonEarth Units \"m\" Bounds (-100, -100) (100, 100)");
+  EXPECT_EQ(Eval("TableInfo(Флаги, 27)"), "100");
+}
+
 TEST_F(FilesTest, MissingFilesAndNamesInUseFail) {
   EXPECT_NE(DoError("Open Table \"" + (folder / "нет.TAB") + "\""), "");
   Do("Import \"" + (folder / "ГКН.mif") + "\" Type \"MIF\" Into \"" + (folder / "g.tab") + "\"");

@@ -5,12 +5,14 @@
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 
 #include "engine/coordsys.h"
 #include "engine/errors.h"
+#include "engine/file_header.h"
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -94,7 +96,10 @@ TValue ValueOfField(OGRFeature& f, int i, const TColumn& c) {
     case TColumnType::Char: return TValue::String(f.GetFieldAsString(i));
     case TColumnType::Integer:
     case TColumnType::SmallInt: return TValue::Integer(f.GetFieldAsInteger64(i));
-    case TColumnType::Logical: return TValue::Logical(f.GetFieldAsInteger(i) != 0);
+    case TColumnType::Logical: {
+      const std::string v = f.GetFieldAsString(i);
+      return TValue::Logical(v == "T" || v == "t" || (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0])) && std::stoi(v) != 0));
+    }
     case TColumnType::Float:
     case TColumnType::Decimal: return TValue::Float(f.GetFieldAsDouble(i));
     case TColumnType::Date: {
@@ -394,9 +399,16 @@ std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::st
   if (!ds || ds->GetLayerCount() < 1) throw TGisError(LastGdalError("Cannot open table " + path));
   OGRLayer& layer = *ds->GetLayer(0);
   OGRFeatureDefn& defn = *layer.GetLayerDefn();
+  const TDeclaredHeader declared = ReadDeclaredHeader(path);
   std::vector<TColumn> columns;
   for (int i = 0; i < defn.GetFieldCount(); ++i) columns.push_back(ColumnOfField(*defn.GetFieldDefn(i)));
-  auto table = std::make_unique<TBaseTable>(name, columns, CoordSysOfLayer(layer));
+  if (declared.columns.size() == columns.size()) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+      const TColumnType t = declared.columns[i].type;
+      if (t == TColumnType::SmallInt || t == TColumnType::Logical) columns[i].type = t;
+    }
+  }
+  auto table = std::make_unique<TBaseTable>(name, columns, declared.coordSys.empty() ? CoordSysOfLayer(layer) : declared.coordSys);
   table->file.path = path;
   const GIntBig count = layer.GetFeatureCount();
   if (count > 0) table->Reserve(static_cast<size_t>(count));
