@@ -61,12 +61,37 @@ void TEngine::Execute(TTokens& t, const std::string& statement) {
   throw TGisError("Unrecognized command: " + first.text + ".");
 }
 
+namespace {
+
+bool HasSubquery(const TExpr& e) {
+  if (e.subquery) return true;
+  for (const auto& a : e.args) {
+    if (HasSubquery(*a)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const TExpr& TEngine::ParsedExpression(const std::string& expression) {
+  // Fetch loops evaluate the same few texts for every row: keep their trees. A tree with a
+  // subquery keeps that subquery's rows, so it is parsed afresh each time.
+  constexpr size_t kCacheSize = 512;
+  if (auto it = parsed_.find(expression); it != parsed_.end()) return *it->second;
+  TTokens t(expression);
+  TExprPtr e = ParseExpression(t);
+  if (!t.AtEnd()) throw TGisError("Found [" + t.Peek().text + "] after the end of the expression");
+  if (HasSubquery(*e)) {
+    uncached_ = std::move(e);
+    return *uncached_;
+  }
+  if (parsed_.size() >= kCacheSize) parsed_.clear();
+  return *parsed_.emplace(expression, std::move(e)).first->second;
+}
+
 TValue TEngine::EvalValue(const std::string& expression) {
   try {
-    TTokens t(expression);
-    TExprPtr e = ParseExpression(t);
-    if (!t.AtEnd()) throw TGisError("Found [" + t.Peek().text + "] after the end of the expression");
-    return TEvaluator(*this, nullptr).Eval(*e);
+    return TEvaluator(*this, nullptr).Eval(ParsedExpression(expression));
   } catch (const TGisError& e) {
     throw TGisError(std::string(e.what()) + "\nExpression: " + expression);
   }
@@ -87,9 +112,10 @@ std::string TEngine::Eval(const std::string& expression) {
 }
 
 TTable* TEngine::FindTable(const std::string& name) const {
-  if (text::SameText(name, "Selection")) return Selection();
+  const std::string upper = text::UpperCase(name);
+  if (upper == "SELECTION") return Selection();
   for (const auto& t : tables_) {
-    if (text::SameText(t->Name(), name)) return t.get();
+    if (t->UpperName() == upper) return t.get();
   }
   return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/errors.h"
@@ -89,6 +90,7 @@ class TEngine {
 
  private:
   void Execute(TTokens& tokens, const std::string& statement);
+  const TExpr& ParsedExpression(const std::string& expression);
 
   std::vector<std::unique_ptr<TTable>> tables_;
   std::map<std::string, TVariable> variables_;
@@ -100,6 +102,8 @@ class TEngine {
   int queryCounter_ = 0;
   std::map<int, TValue> commandInfo_;
   std::vector<std::string> recorded_;
+  std::unordered_map<std::string, std::unique_ptr<TExpr>> parsed_;
+  std::unique_ptr<TExpr> uncached_;
 };
 
 }  // namespace gis

@@ -13,7 +13,17 @@ namespace gis {
 
 class TEngine;
 class TTable;
+class TSpatialIndex;
 struct TSelectStatement;
+
+// The rows of a subquery, computed once per statement; objects get a spatial index when a
+// geographic operator first needs one.
+struct TSubqueryRows {
+  TSubqueryRows();
+  ~TSubqueryRows();
+  std::vector<TValue> values;
+  std::unique_ptr<TSpatialIndex> index;
+};
 
 enum class TExprKind { Literal, Name, Member, Call, Unary, Binary, InList, InSelect, AnySelect, Star };
 
@@ -40,7 +50,7 @@ struct TExpr {
   int column = -1;
   int aggregate = -1;
   // A subquery's result, computed once per statement.
-  std::shared_ptr<std::vector<TValue>> subqueryValues;
+  std::shared_ptr<TSubqueryRows> subqueryRows;
 };
 
 TExprPtr ParseExpression(TTokens& tokens);
@@ -68,7 +78,8 @@ class TEvaluator {
   TValue EvalBinary(const TExpr& e);
   TValue EvalGeographic(const std::string& op, const TValue& a, const TValue& b);
   TValue EvalCall(const TExpr& e);
-  const std::vector<TValue>& Subquery(const TExpr& e);
+  TSubqueryRows& Subquery(const TExpr& e);
+  TValue AnyGeographic(const std::string& op, const TValue& a, TSubqueryRows& rows);
 
   TEngine& engine_;
   const TScope* scope_;

@@ -221,17 +221,35 @@ TValue SystemInfo(int64_t code) {
   throw TGisError("SystemInfo: unsupported attribute " + std::to_string(code));
 }
 
-TValue WindowInfo(TEngine& engine, const TArgs& a) {
+const TWindow& Window(TEngine& engine, const TValue& id) {
   for (const TWindow& w : engine.Windows()) {
-    if (w.id != a[0].AsInteger()) continue;
-    switch (a[1].AsInteger()) {
-      case 1: return TValue::String(w.title);
-      case 3: return TValue::Integer(w.type);
-      case 13: return TValue::Integer(w.id);
-    }
-    throw TGisError("WindowInfo: unsupported attribute " + a[1].AsString());
+    if (w.id == id.AsInteger()) return w;
   }
-  throw TGisError("Window " + a[0].AsString() + " does not exist");
+  throw TGisError("Window " + id.AsString() + " does not exist.");
+}
+
+TValue WindowInfo(TEngine& engine, const TArgs& a) {
+  const TWindow& w = Window(engine, a[0]);
+  switch (a[1].AsInteger()) {
+    case 1: return TValue::String(w.title);
+    case 3: return TValue::Integer(w.type);
+    case 13: return TValue::Integer(w.id);
+  }
+  throw TGisError("WindowInfo: unsupported attribute " + a[1].AsString());
+}
+
+TValue MapperInfo(TEngine& engine, const TArgs& a) {
+  const TWindow& w = Window(engine, a[0]);
+  if (a[1].AsInteger() == 9) return TValue::Integer(static_cast<int64_t>(w.layers.size()));
+  throw TGisError("MapperInfo: unsupported attribute " + a[1].AsString());
+}
+
+TValue LayerInfo(TEngine& engine, const TArgs& a) {
+  const TWindow& w = Window(engine, a[0]);
+  const int64_t n = a[1].AsInteger();
+  if (n < 1 || static_cast<size_t>(n) > w.layers.size()) throw TGisError("Layer " + a[1].AsString() + " does not exist.");
+  if (a[2].AsInteger() == 1) return TValue::String(w.layers[static_cast<size_t>(n - 1)]);
+  throw TGisError("LayerInfo: unsupported attribute " + a[2].AsString());
 }
 
 std::string UnitName(const std::string& abbr) {
@@ -346,6 +364,10 @@ const std::unordered_map<std::string, std::pair<std::pair<size_t, size_t>, TFunc
          if (n < 1 || static_cast<size_t>(n) > e.Windows().size()) throw TGisError("WindowID: no window " + a[0].AsString());
          return TValue::Integer(e.Windows()[static_cast<size_t>(n - 1)].id); }}},
       {"WINDOWINFO", {{2, 2}, [](TEngine& e, TArgs& a) { return WindowInfo(e, a); }}},
+      {"MAPPERINFO", {{2, 2}, [](TEngine& e, TArgs& a) { return MapperInfo(e, a); }}},
+      {"LAYERINFO", {{3, 3}, [](TEngine& e, TArgs& a) { return LayerInfo(e, a); }}},
+      // The projection dialog has no user here: it is closed with the system it was opened on.
+      {"CHOOSEPROJECTION$", {{2, 2}, [](TEngine&, TArgs& a) { return TValue::String(a[0].AsString()); }}},
       {"UNITNAME$", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::String(UnitName(a[0].AsString())); }}},
       {"PROGRAMDIRECTORY$", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::String(e.ProgramDirectory()); }}},
       {"GETMETADATA$", {{2, 2}, [](TEngine& e, TArgs& a) {

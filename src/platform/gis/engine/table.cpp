@@ -68,6 +68,8 @@ std::string ColumnTypeText(const TColumn& c) {
   return "";
 }
 
+TTable::TTable(std::string name) : name_(std::move(name)), upperName_(text::UpperCase(name_)) {}
+
 int TTable::FindColumn(const std::string& name) const {
   const std::string upper = text::UpperCase(name);
   if (auto it = index_.find(upper); it != index_.end()) return it->second;

@@ -31,13 +31,14 @@ std::string ColumnTypeText(const TColumn& column);
 
 class TTable {
  public:
-  explicit TTable(std::string name) : name_(std::move(name)) {}
+  explicit TTable(std::string name);
   virtual ~TTable() = default;
   TTable(const TTable&) = delete;
   TTable& operator=(const TTable&) = delete;
 
   const std::string& Name() const { return name_; }
-  void Rename(std::string name) { name_ = std::move(name); }
+  // The name in upper case, for lookups by name.
+  const std::string& UpperName() const { return upperName_; }
   virtual bool IsQuery() const { return false; }
   // The base table of a query table (itself for a base table).
   virtual const TTable& Base() const { return *this; }
@@ -67,6 +68,7 @@ class TTable {
 
  private:
   std::string name_;
+  std::string upperName_;
   std::unordered_map<std::string, int> index_;  // upper-case name -> column
 };
 
