@@ -132,6 +132,20 @@ TEST_F(SelectTest, QueryTablesAreViewsOverTheirBaseRows) {
   EXPECT_EQ(Eval("TableInfo(Участки, 8)"), "2");
 }
 
+TEST_F(SelectTest, InsertSelectCopiesRowsWithTheirObjects) {
+  Do("Create Table Копия (ID Char(10), Номер Char(10))");
+  Do("Create Map For Копия CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)");
+  Do("Insert Into Копия (ID, Номер, obj) Select ID_точки, Номер_точки, obj From Участки_точки Where Nпол = 2");
+  EXPECT_EQ(Rows("Копия", "Номер"), (Strings{"н5", "н6"}));
+  EXPECT_EQ(Values("Копия", "Str$(Копия.obj)"), (Strings{"Point", "Point"}));
+  Do("Insert Into Копия Select ID_участка, Номер_участка From Участки Where Номер_участка = \"ЗУ2\"");
+  EXPECT_EQ(Rows("Копия", "ID"), (Strings{"p5", "p6", "u2"}));
+  Do("Fetch Last From Копия");
+  EXPECT_EQ(Eval("CartesianArea(Копия.obj, \"sq m\")"), "5000") << "a Select list without obj still brings the row's object";
+  EXPECT_NE(DoError("Insert Into Копия (ID) Values (1, 2)"), "");
+  EXPECT_NE(DoError("Insert Into q_нет (ID) Values (1)"), "");
+}
+
 TEST_F(SelectTest, SelectWithoutNoSelectBecomesTheSelection) {
   Do("Select * From Участки_точки Where RowID in (2, 3)");
   EXPECT_EQ(Eval("SelectionInfo(1)"), "Участки_точки");

@@ -328,8 +328,9 @@ bool IsAggregateName(const std::string& upper) {
   return upper == "COUNT" || upper == "SUM" || upper == "MIN" || upper == "MAX" || upper == "AVG";
 }
 
-void Bind(TExpr& e, const TScope& scope) {
-  for (auto& a : e.args) Bind(*a, scope);
+namespace {
+
+void BindNames(TExpr& e, const TScope& scope) {
   if (e.kind == TExprKind::Name) {
     for (size_t i = 0; i < scope.tables.size(); ++i) {
       if (ResolveColumn(*scope.tables[i], e.upper, e.column)) {
@@ -352,7 +353,34 @@ void Bind(TExpr& e, const TScope& scope) {
   }
 }
 
+// True when nothing below `e` reads the scope's rows or a group's aggregates.
+bool RowFree(const TExpr& e) {
+  if ((e.kind == TExprKind::Name || e.kind == TExprKind::Member) && e.source >= 0) return false;
+  if (e.kind == TExprKind::Call && (IsAggregateName(e.upper) || e.upper == "EOT")) return false;
+  for (const auto& a : e.args) {
+    if (!a->constant && a->kind != TExprKind::Literal && !RowFree(*a)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Bind(TExpr& e, const TScope& scope) {
+  for (auto& a : e.args) Bind(*a, scope);
+  BindNames(e, scope);
+  const bool computed = e.kind == TExprKind::Call || e.kind == TExprKind::Unary || e.kind == TExprKind::Binary;
+  e.constant = computed && RowFree(e);
+}
+
 TValue TEvaluator::Eval(const TExpr& e) {
+  if (e.constant) {
+    if (!e.folded) e.folded = Evaluate(e);
+    return *e.folded;
+  }
+  return Evaluate(e);
+}
+
+TValue TEvaluator::Evaluate(const TExpr& e) {
   switch (e.kind) {
     case TExprKind::Literal:
       return e.literal;

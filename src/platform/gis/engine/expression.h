@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ struct TExpr {
   int source = -1;
   int column = -1;
   int aggregate = -1;
+  // Bound by a Select, Update or Delete: the node reads nothing of the rows, so its value is
+  // computed once for the statement ("obj Intersects Buffer(CreatePoint(x, y), ...)").
+  bool constant = false;
+  mutable std::optional<TValue> folded;
   // A subquery's result, computed once per statement.
   std::shared_ptr<TSubqueryRows> subqueryRows;
 };
@@ -64,7 +69,8 @@ struct TScope {
   const std::vector<TValue>* aggregates = nullptr;
 };
 
-// Resolves the names of `e` to scope columns; names left unresolved are variables or cursors.
+// Resolves the names of `e` to scope columns (names left unresolved are variables or cursors)
+// and marks the parts that do not depend on the row.
 void Bind(TExpr& e, const TScope& scope);
 
 class TEvaluator {
@@ -73,6 +79,7 @@ class TEvaluator {
   TValue Eval(const TExpr& e);
 
  private:
+  TValue Evaluate(const TExpr& e);
   TValue EvalName(const TExpr& e);
   TValue EvalMember(const TExpr& e);
   TValue EvalBinary(const TExpr& e);

@@ -321,6 +321,7 @@ void DoInsert(TEngine& engine, TTokens& t) {
   auto* base = dynamic_cast<TBaseTable*>(&table);
   if (!base) throw TGisError("Cannot insert into query table " + table.Name() + ".");
   std::vector<std::string> names;
+  const bool listed = t.Is("(");
   if (t.Accept("(")) {
     do {
       names.push_back(t.ExpectName());
@@ -357,8 +358,8 @@ void DoInsert(TEngine& engine, TTokens& t) {
   t.Expect("SELECT");
   std::shared_ptr<TSelectStatement> s = ParseSelect(t);
   ExpectEnd(t);
-  const bool all = s->items.size() == 1 && !s->items[0].expr;
-  const bool objectNamed = std::find(targets.begin(), targets.end(), kObjectColumn) != targets.end();
+  // Rows keep their objects unless a column list leaves the object out.
+  const bool withObject = !listed || std::find(targets.begin(), targets.end(), kObjectColumn) != targets.end();
   std::erase(targets, kObjectColumn);
   auto q = RunSelect(engine, *s, "");
   if (q->Columns().size() < targets.size()) throw TGisError("The number of values does not match the number of columns.");
@@ -366,7 +367,7 @@ void DoInsert(TEngine& engine, TTokens& t) {
     if (q->IsDeleted(r)) continue;
     const size_t row = base->AppendRow();
     for (size_t i = 0; i < targets.size(); ++i) base->Set(row, static_cast<size_t>(targets[i]), q->Get(r, i));
-    if ((all || objectNamed) && base->Mappable()) base->SetObject(row, q->GetObject(r));
+    if (withObject && base->Mappable()) base->SetObject(row, q->GetObject(r));
   }
 }
 
