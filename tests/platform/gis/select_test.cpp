@@ -146,6 +146,16 @@ TEST_F(SelectTest, InsertSelectCopiesRowsWithTheirObjects) {
   EXPECT_NE(DoError("Insert Into q_нет (ID) Values (1)"), "");
 }
 
+TEST_F(SelectTest, AQueryMayReplaceTheQueryItReads) {
+  Do("Select * From Участки_точки Where Nпол = 1 Into q_tmp NoSelect");
+  Do("Select * From q_tmp Where Nпп > 2 Into q_tmp NoSelect");
+  EXPECT_EQ(Rows("q_tmp", "ID_точки"), (Strings{"p3", "p4"}));
+  Do("Update q_tmp Set Статус_точки = \"уточн\"");
+  Do("Select * From Участки_точки Where Статус_точки = \"уточн\" Into q_check NoSelect");
+  EXPECT_EQ(Eval("TableInfo(q_check, 8)"), "2");
+  EXPECT_EQ(Eval("NumTables()"), "5");
+}
+
 TEST_F(SelectTest, SelectWithoutNoSelectBecomesTheSelection) {
   Do("Select * From Участки_точки Where RowID in (2, 3)");
   EXPECT_EQ(Eval("SelectionInfo(1)"), "Участки_точки");

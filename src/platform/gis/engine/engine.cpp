@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+
 #include "engine/expression.h"
 #include "engine/lexer.h"
 #include "engine/statements.h"
@@ -146,7 +148,15 @@ TBaseTable& TEngine::AddTable(std::unique_ptr<TBaseTable> table) {
 TTable& TEngine::AddQuery(std::unique_ptr<TQueryTable> table) {
   if (TTable* old = FindTable(table->Name()); old && !text::SameText(table->Name(), "Selection")) {
     if (!old->IsQuery()) throw TGisError("Table " + table->Name() + " is already open.");
-    CloseTable(old->Name());
+    if (table->DependsOn(*old)) {
+      // "Select ... From q Into q": the new rows are rows of the old query, which lives on
+      // unlisted as long as the engine does.
+      auto it = std::find_if(tables_.begin(), tables_.end(), [&](const auto& t) { return t.get() == old; });
+      retired_.push_back(std::move(*it));
+      tables_.erase(it);
+    } else {
+      CloseTable(old->Name());
+    }
   }
   table->cursor = 0;
   while (table->cursor < table->RowCount() && table->IsDeleted(table->cursor)) ++table->cursor;
@@ -176,10 +186,6 @@ void TEngine::CloseTable(const std::string& name) {
 TVariable* TEngine::FindVariable(const std::string& upperName) {
   auto it = variables_.find(upperName);
   return it == variables_.end() ? nullptr : &it->second;
-}
-
-void TEngine::SetVariable(const std::string& name, const TValue& v) {
-  variables_[text::UpperCase(name)] = TVariable{"", v};
 }
 
 void TEngine::DeclareVariable(const std::string& name, const std::string& upperType, const TValue& initial) {

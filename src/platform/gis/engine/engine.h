@@ -68,7 +68,6 @@ class TEngine {
   void CloseTable(const std::string& name);
 
   TVariable* FindVariable(const std::string& upperName);
-  void SetVariable(const std::string& name, const TValue& v);
   void DeclareVariable(const std::string& name, const std::string& upperType, const TValue& initial);
   void RemoveVariable(const std::string& name);
 
@@ -93,6 +92,7 @@ class TEngine {
   const TExpr& ParsedExpression(const std::string& expression);
 
   std::vector<std::unique_ptr<TTable>> tables_;
+  std::vector<std::unique_ptr<TTable>> retired_;  // replaced queries that newer ones read
   std::map<std::string, TVariable> variables_;
   TSessionSettings settings_;
   std::vector<TWindow> windows_;
