@@ -105,6 +105,20 @@ TEST_F(FilesTest, CommitAsWritesEveryTypeAndTheReopenedTableMatches) {
   EXPECT_EQ(DoError("Fetch First From Копия").empty(), false);
 }
 
+TEST_F(FilesTest, CoordinatesOfAProjectedLocalSystemKeepTheirCentimetres) {
+  Do("Create Table МСК (N Integer) File \"" + (folder / "МСК.TAB") + "\"");
+  Do("Create Map For МСК CoordSys Earth Projection 8, 1001, \"m\", 39.03333333333, 0, 1, 1300000, -4511057.63");
+  Do("Dim p As Object");
+  Do("Create Point Into Variable p (1345581.17, 537803.73)");
+  Do("Insert Into МСК (N, obj) Values (1, p)");
+  Do("Commit Table МСК");
+  Do("Close Table МСК");
+  Do("Open Table \"" + (folder / "МСК.TAB") + "\"");
+  Do("Fetch First From МСК");
+  EXPECT_EQ(Eval("Round(CentroidX(МСК.obj), \"0.01\")") + " " + Eval("Round(CentroidY(МСК.obj), \"0.01\")"), "1345581.17 537803.73");
+  EXPECT_EQ(Eval("TableInfo(МСК, 29)"), "CoordSys Earth Projection 8, 1001, \"m\", 39.03333333333, 0, 1, 1300000, -4511057.63");
+}
+
 TEST_F(FilesTest, RollbackRestoresTheSavedRowsAndDropRemovesTheFiles) {
   Do("Create Table t (a Integer) File \"" + (folder / "t.tab") + "\"");
   Do("Insert Into t (a) Values (1)");

@@ -364,17 +364,17 @@ std::string BoundsOption(const TTable& t, const std::string& clause) {
     const TBounds b = CoordSysBounds(clause);
     return text::Format("%.6f,%.6f,%.6f,%.6f", {b.minX, b.minY, b.maxX, b.maxY});
   }
-  if (text::UpperCase(clause).find("NONEARTH") == std::string::npos) return "";
   TBounds b;
   for (size_t r = 0; r < t.RowCount(); ++r) {
     if (t.IsDeleted(r)) continue;
     if (TObjectPtr o = t.GetObject(r)) b.Add(o->Bounds());
   }
   if (b.empty) return "";
-  // Coordinates are stored as integers over the bounds: a margin keeps new objects inside.
-  const double margin = std::max({1000.0, b.maxX - b.minX, b.maxY - b.minY});
-  return text::Format("%.3f,%.3f,%.3f,%.3f", {std::floor(b.minX - margin), std::floor(b.minY - margin),
-                                              std::ceil(b.maxX + margin), std::ceil(b.maxY + margin)});
+  // Coordinates are stored as integers over the bounds: bounds drawn tight around the data keep
+  // centimetres of a local system, and the margin leaves room for objects added later.
+  const double magnitude = std::max({std::fabs(b.minX), std::fabs(b.maxX), std::fabs(b.minY), std::fabs(b.maxY)});
+  const double margin = std::max({1.0, b.maxX - b.minX, b.maxY - b.minY, magnitude / 1000});
+  return text::Format("%.6f,%.6f,%.6f,%.6f", {b.minX - margin, b.minY - margin, b.maxX + margin, b.maxY + margin});
 }
 
 bool IsMifPath(const std::string& path) { return text::UpperCase(std::filesystem::path(path).extension().string()) == ".MIF"; }
