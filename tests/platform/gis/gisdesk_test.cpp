@@ -36,6 +36,10 @@ TEST(Gisdesk, OpensTheSampleProjectAndAnswersItsParcelQuery) {
 TEST(Gisdesk, CallsAnExportDeclaredBySignatureAndReportsFailures) {
   const std::string out = RunGisdesk(kProject + "--signature :S GetWindowsTempDirEx");
   EXPECT_NE(out.find("/"), std::string::npos) << out;
+  // References come back filled in: xmlOpenFile hands out the two halves of its handle.
+  const std::string xml = RunGisdesk("--signature SRR:I xmlOpenFile " + std::string(ZEMDESK_SOURCE_DIR) + "/program/cfg_styles.xml 0 0");
+  EXPECT_NE(xml.find("reference 1: "), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("reference 1: 0\nreference 2: 0"), std::string::npos) << xml;
   EXPECT_NE(RunGisdesk(kProject + "--do 'Selekt 1'").find("Unrecognized command: Selekt."), std::string::npos);
   EXPECT_NE(RunGisdesk("NoSuchExport").find("does not know how to call NoSuchExport"), std::string::npos);
 }
