@@ -80,7 +80,8 @@ TEST_F(FilesTest, CommitAsWritesEveryTypeAndTheReopenedTableMatches) {
   Do("Dim p As Object");
   Do("Create Point Into Variable p (123.45, -67.89)");
   Do("Insert Into Точки (Номер, N, K, X, S, F, D, obj) Values (\"н1\", 70000, 12, 0.125, 1.2345, 1, 20240229, p)");
-  Do("Insert Into Точки (Номер, N) Values (\"удалить\", 2)");
+  Do("Insert Into Точки (Номер, N, D) Values (\"удалить\", 2, \"01.03.2024\")");
+  EXPECT_EQ(Eval("Точки.D"), "01.03.2024") << "a date given as the user writes it";
   Do("Delete From Точки Where N = 2");
   Do("Commit Table Точки As \"" + (folder / "Копия_точек.TAB") + "\"");
   Do("Open Table \"" + (folder / "копия_точек.tab") + "\" As Копия");

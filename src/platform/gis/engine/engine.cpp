@@ -99,19 +99,7 @@ TValue TEngine::EvalValue(const std::string& expression) {
   }
 }
 
-std::string TEngine::Eval(const std::string& expression) {
-  const TValue v = EvalValue(expression);
-  if (v.Kind() == TValueKind::Date) {
-    // Dates come back as the GIS shows them in the Russian locale.
-    const int64_t d = v.AsInteger();
-    if (d == 0) return "";
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", static_cast<int>(d % 100), static_cast<int>(d / 100 % 100),
-                  static_cast<int>(d / 10000));
-    return buf;
-  }
-  return v.AsString();
-}
+std::string TEngine::Eval(const std::string& expression) { return EvalValue(expression).AsString(); }
 
 TTable* TEngine::FindTable(const std::string& name) const {
   const std::string upper = text::UpperCase(name);

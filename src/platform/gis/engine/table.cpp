@@ -1,6 +1,7 @@
 #include "engine/table.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/errors.h"
 #include "platform/text/format.h"
@@ -16,6 +17,15 @@ std::string CutToChars(const std::string& s, size_t chars) {
   if (chars == 0 || text::Utf8Length(s) <= chars) return s;
   const std::u32string u = text::DecodeUtf8(s);
   return text::EncodeUtf8(std::u32string_view(u).substr(0, chars));
+}
+
+// A date written as "YYYYMMDD" or "dd.mm.yyyy"; 0 when the text is neither.
+int64_t DateOfText(const std::string& s) {
+  int d = 0, m = 0, y = 0;
+  char tail = 0;
+  if (std::sscanf(s.c_str(), "%2d.%2d.%4d%c", &d, &m, &y, &tail) == 3) return y * 10000 + m * 100 + d;
+  double v = 0;
+  return text::TryStrToFloat(text::Trim(s), v) ? static_cast<int64_t>(v) : 0;
 }
 
 }  // namespace
@@ -37,7 +47,7 @@ TValue Coerce(const TColumn& c, const TValue& v) {
     case TColumnType::Logical:
       return TValue::Logical(v.AsLogical());
     case TColumnType::Date:
-      return v.Kind() == TValueKind::String ? TValue::Date(static_cast<int64_t>(v.AsFloat())) : TValue::Date(v.AsInteger());
+      return v.Kind() == TValueKind::String ? TValue::Date(DateOfText(v.RawString())) : TValue::Date(v.AsInteger());
   }
   return v;
 }
