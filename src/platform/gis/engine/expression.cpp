@@ -477,7 +477,9 @@ TValue TEvaluator::AnyGeographic(const std::string& op, const TValue& a, TSubque
 TValue TEvaluator::EvalGeographic(const std::string& op, const TValue& a, const TValue& b) {
   const TGeoObject* x = a.AsObject().get();
   const TGeoObject* y = b.AsObject().get();
-  if (a.Kind() != TValueKind::Object && !a.IsNull()) throw TGisError("Operator " + op + " needs objects");
+  for (const TValue* v : {&a, &b}) {
+    if (v->Kind() != TValueKind::Object && !v->IsNull()) throw TGisError("Operator " + op + " needs objects");
+  }
   if (!x || !y) return TValue::Logical(false);
   if (op == "INTERSECTS" || op == "PARTLY WITHIN" || op == "CONTAINS PART") return TValue::Logical(Intersects(*x, *y));
   if (op == "WITHIN") return TValue::Logical(CentroidWithin(*x, *y));
