@@ -63,6 +63,17 @@ TEST_F(WrapperTest, NewProjectionIsSavedIntoTheTablesOwnFile) {
   EXPECT_NE(Eval("TableInfo(Точки, 29)").find("NonEarth Units \"m\""), std::string::npos);
 }
 
+TEST(EmbeddedGis, TheFactoryStartsOneGisForTheProcess) {
+  ZdGisAutomationFactory factory = &gis::StartEmbeddedGis;
+  ZdGisAutomation* gis = factory();
+  ASSERT_EQ(gis, factory());
+  EXPECT_EQ(gis->vtbl->Do(gis, "Create Table Фабрика (a Integer)", nullptr), 0);
+  char* value = nullptr;
+  ASSERT_EQ(factory()->vtbl->Eval(gis, "NumCols(Фабрика)", &value, nullptr), 0);
+  EXPECT_STREQ(value, "1");
+  gis->vtbl->FreeText(gis, value);
+}
+
 TEST_F(WrapperTest, AFailingStatementReportsOnceAndStopsTheRest) {
   mi.Exec("Select * From Нет_таблицы Into q NoSelect");
   mi.Exec("Select * From Участки Into q_after NoSelect");
