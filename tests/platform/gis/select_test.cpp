@@ -92,6 +92,7 @@ TEST_F(SelectTest, AggregatesWithoutGroupGiveOneRowEvenWhenNothingMatches) {
   Do("Select Max(ObjectGeography(obj, 3)) From Участки Into tmp_bounds NoSelect");
   EXPECT_EQ(Eval("tmp_bounds.Col1"), "310");
   Do("Select Count(*), Max(Nпп) From Участки_точки Where Nпол = 7 Into q_tmp NoSelect");
+  EXPECT_EQ(Eval("ColumnInfo(q_tmp, \"Col2\", 1)"), "Max(Nпп)") << "a column without alias is named by its text";
   EXPECT_EQ(Eval("TableInfo(q_tmp, 8)"), "1");
   EXPECT_EQ(Eval("q_tmp.Col1"), "0");
 }
