@@ -33,6 +33,12 @@ struct TWindow {
   std::vector<std::string> layers;
 };
 
+// A walk over a table's metadata keys (MetaData Table ... SetTraverse, MetaData Traverse).
+struct TMetadataTraverse {
+  std::vector<std::pair<std::string, std::string>> entries;  // key, value
+  size_t next = 0;
+};
+
 struct TSessionSettings {
   std::string coordSys;  // "CoordSys ..." of Set CoordSys; empty: longitude/latitude
   std::string distanceUnits = "mi";
@@ -84,6 +90,7 @@ class TEngine {
   std::string NextQueryName();
   // What CommandInfo answers (the last insert's RowID and the like).
   std::map<int, TValue>& CommandInfo() { return commandInfo_; }
+  std::map<int, TMetadataTraverse>& Traversals() { return traversals_; }
   // Menu commands that changed nothing in tables, in order (for hosts and tests to read).
   std::vector<std::string>& RecordedCommands() { return recorded_; }
 
@@ -101,6 +108,7 @@ class TEngine {
   std::string selection_;
   int queryCounter_ = 0;
   std::map<int, TValue> commandInfo_;
+  std::map<int, TMetadataTraverse> traversals_;
   std::vector<std::string> recorded_;
   std::unordered_map<std::string, std::unique_ptr<TExpr>> parsed_;
   std::unique_ptr<TExpr> uncached_;

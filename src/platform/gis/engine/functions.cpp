@@ -374,7 +374,7 @@ const std::unordered_map<std::string, std::pair<std::pair<size_t, size_t>, TFunc
          const auto* base = dynamic_cast<const TBaseTable*>(&e.TableByNumberOrName(a[0]).Base());
          if (!base) return TValue::String("");
          auto it = base->metadata.find(text::UpperCase(a[1].AsString()));
-         return TValue::String(it == base->metadata.end() ? "" : it->second); }}},
+         return TValue::String(it == base->metadata.end() ? "" : it->second.second); }}},
   };
   return table;
 }

@@ -442,7 +442,62 @@ void DoImport(TEngine& engine, TTokens& t) {
   WriteTableFile(*table, target);
 }
 
+namespace {
+
+// "Into ID v" of SetTraverse, "Into Key k" and "Into Value v" of Traverse: the variable named.
+TVariable& IntoVariable(TEngine& engine, TTokens& t, const char* what) {
+  t.Expect("INTO");
+  t.Expect(what);
+  const std::string name = t.ExpectName();
+  TVariable* v = engine.FindVariable(text::UpperCase(name));
+  if (!v) throw TGisError("Variable " + name + " not defined.");
+  return *v;
+}
+
+void StartTraverse(TEngine& engine, TTokens& t, const TBaseTable& table) {
+  const std::string prefix = text::UpperCase(EvalIn(engine, t).AsString());
+  const bool hierarchical = t.Accept("HIERARCHICAL");
+  TVariable& id = IntoVariable(engine, t, "ID");
+  TMetadataTraverse walk;
+  for (const auto& [upper, entry] : table.metadata) {
+    if (upper.rfind(prefix, 0) != 0) continue;
+    // Without Hierarchical only the keys directly under the prefix are listed.
+    const std::string rest = upper.substr(prefix.size());
+    if (!hierarchical && rest.find('\\', rest.starts_with("\\") ? 1 : 0) != std::string::npos) continue;
+    walk.entries.push_back(entry);
+  }
+  auto& all = engine.Traversals();
+  const int number = all.empty() ? 1 : all.rbegin()->first + 1;
+  all[number] = std::move(walk);
+  id.value = TValue::Integer(number);
+}
+
+void StepTraverse(TEngine& engine, TTokens& t) {
+  const int number = static_cast<int>(EvalIn(engine, t).AsInteger());
+  auto it = engine.Traversals().find(number);
+  if (it == engine.Traversals().end()) throw TGisError("Metadata traverse " + std::to_string(number) + " does not exist.");
+  if (t.Accept("DESTROY")) {
+    engine.Traversals().erase(it);
+    return;
+  }
+  t.Expect("NEXT");
+  TVariable& key = IntoVariable(engine, t, "KEY");
+  TVariable& value = IntoVariable(engine, t, "VALUE");
+  TMetadataTraverse& walk = it->second;
+  // Past the last key both variables come back empty.
+  const bool more = walk.next < walk.entries.size();
+  key.value = TValue::String(more ? walk.entries[walk.next].first : "");
+  value.value = TValue::String(more ? walk.entries[walk.next].second : "");
+  if (more) ++walk.next;
+}
+
+}  // namespace
+
 void DoMetadata(TEngine& engine, TTokens& t) {
+  if (t.Accept("TRAVERSE")) {
+    StepTraverse(engine, t);
+    return ExpectEnd(t);
+  }
   t.Expect("TABLE");
   TTable& table = engine.Table(NameOrText(engine, t));
   auto* base = dynamic_cast<TBaseTable*>(&table);
@@ -450,12 +505,18 @@ void DoMetadata(TEngine& engine, TTokens& t) {
   if (t.Accept("SETKEY")) {
     const std::string key = EvalIn(engine, t).AsString();
     t.Expect("TO");
-    base->metadata[text::UpperCase(key)] = EvalIn(engine, t).AsString();
+    base->metadata[text::UpperCase(key)] = {key, EvalIn(engine, t).AsString()};
   } else if (t.Accept("DROPKEY")) {
-    base->metadata.erase(text::UpperCase(EvalIn(engine, t).AsString()));
-    t.Accept("HIERARCHICAL");
+    const std::string key = text::UpperCase(EvalIn(engine, t).AsString());
+    // Hierarchical drops the key and every key below it.
+    const bool hierarchical = t.Accept("HIERARCHICAL");
+    std::erase_if(base->metadata, [&](const auto& entry) {
+      return entry.first == key || (hierarchical && entry.first.rfind(key + "\\", 0) == 0);
+    });
+  } else if (t.Accept("SETTRAVERSE")) {
+    StartTraverse(engine, t, *base);
   } else {
-    throw TGisError("Found [" + t.Peek().text + "] while searching for [SetKey] or [DropKey]");
+    throw TGisError("Found [" + t.Peek().text + "] while searching for [SetKey], [DropKey] or [SetTraverse]");
   }
   ExpectEnd(t);
 }

@@ -105,7 +105,8 @@ class TBaseTable : public TTable {
   void Rollback();
 
   TTableFile file;
-  std::map<std::string, std::string> metadata;  // upper-case key -> value
+  // Metadata: upper-case key -> the key as written and its value.
+  std::map<std::string, std::pair<std::string, std::string>> metadata;
 
  private:
   std::string coordSys_;
