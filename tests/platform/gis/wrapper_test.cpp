@@ -63,6 +63,53 @@ TEST_F(WrapperTest, NewProjectionIsSavedIntoTheTablesOwnFile) {
   EXPECT_NE(Eval("TableInfo(Точки, 29)").find("NonEarth Units \"m\""), std::string::npos);
 }
 
+TEST_F(WrapperTest, TheWrappersStatementsRunAsTheBuildersSendThem) {
+  using zemdesk::TTextList;
+  zdtest::TTempFolder folder;
+  const std::string file = folder / "Листы.TAB";
+  mi.CreateTable("Листы", "Номер_листа SmallInt, Масштаб Integer, Подпись Char(30)", file, "NATIVE");
+  mi.CreateMap("Листы", "CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)");
+  mi.SetCoordSys("Table", "Листы");
+  mi.SetDistanceUnits("m");
+  mi.SetPaperUnits("cm");
+  mi.SetProgressBars(false);
+  mi.SetFormatNumber("9999.9");
+  const std::string v = mi.Dim("Object");
+  mi.CreateRect(zemdesk::iiVariable, v, 0, 0, 210, 297, "Pen (1,2,0) Brush (1,0,16777215)");
+  mi.Insert("Листы", {"Номер_листа", "Масштаб", "Подпись", "obj"}, {"1", "500", "\"Лист 1\"", v});
+  mi.CreateRegion(zemdesk::iiVariable, v, {"4 (0,0) (10,0) (10,10) (0,10)"}, "Pen (1,2,0) Brush (2,255,0)");
+  mi.AlterObjectNode(v, zemdesk::aoAdd, 0, 0, 5, 15);
+  mi.AlterObjectNode(v, zemdesk::aoSet, 1, 1, -1, -1);
+  mi.AlterObjectInfo(v, 2, "MakePen(2, 2, 255)");
+  mi.Insert("Листы", {"Номер_листа", "Масштаб", "obj"}, {"2", "1000", v});
+  mi.Update("Листы", {"Подпись"}, {"\"Лист 2\""}, 2);
+  mi.Fetch("Листы", zemdesk::fdLast);
+  EXPECT_EQ(mi.RowID("Листы"), 2);
+  EXPECT_EQ(mi.Eval("Листы.Подпись").AsString, "Лист 2");
+  EXPECT_EQ(mi.ObjectInfo("Листы.obj", 22).AsInteger, 5);
+  EXPECT_EQ(mi.ObjectNodeX("Листы.obj", 1, 1), -1);
+  EXPECT_EQ(mi.ObjectInfo("Листы.obj", 2).AsString, "Pen (2,2,255)");
+  EXPECT_EQ(mi.RoundMI(mi.Area("Листы.obj", "sq m"), "0.01"), 85);
+  mi.CommitTable("Листы", "", "");
+  mi.Delete("Листы", 1);
+  mi.RollbackTable("Листы");
+  mi.CloseTable("Листы", zemdesk::ctRollback);
+  mi.OpenTable(file, {zemdesk::otHide}, "Л");
+  EXPECT_EQ(mi.TableInfo("Л", 8).AsInteger, 2);
+  mi.Fetch("Л", zemdesk::fdFirst);
+  EXPECT_EQ(mi.Eval("Л.Подпись").AsString, "Лист 1");
+  EXPECT_FALSE(mi.EOT("Л"));
+  mi.Print("Готово", true);
+  mi.RunMenuCommand(304);
+  mi.RunApplication("C:\\Программа\\zemdesk.mbx");
+  mi.UnDim(v);
+  mi.DropTable("Л");
+  ASSERT_TRUE(boxes.Boxes().empty()) << boxes.Boxes().front().text;
+  EXPECT_TRUE(mi.IsSuccess);
+  EXPECT_EQ(engine.Messages(), "Готово\n");
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 TEST(EmbeddedGis, TheFactoryStartsOneGisForTheProcess) {
   ZdGisAutomationFactory factory = &gis::StartEmbeddedGis;
   ZdGisAutomation* gis = factory();

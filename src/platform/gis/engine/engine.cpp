@@ -49,6 +49,10 @@ void TEngine::Execute(TTokens& t, const std::string& statement) {
   if (word == "SET") return DoSet(*this, t);
   if (word == "PRINT") return DoPrint(*this, t);
   if (word == "RUN" && t.Accept("MENU")) return DoRunMenuCommand(*this, t);
+  if (word == "RUN" && t.Is("APPLICATION")) {
+    recorded_.push_back(statement);  // the GIS's own applications do not exist here
+    return;
+  }
   if (word == "CREATE") {
     const std::string what = t.Peek().upper;
     t.Next();
