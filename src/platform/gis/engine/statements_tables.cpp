@@ -247,7 +247,12 @@ void DoRollback(TEngine& engine, TTokens& t) {
   ExpectEnd(t);
   auto* base = dynamic_cast<TBaseTable*>(&table);
   if (!base) throw TGisError("Table " + table.Name() + " is a query; roll back its base table.");
-  base->Rollback();
+  // The saved rows are the file's: read it again rather than keep a copy of every table.
+  if (base->file.path.empty()) {
+    base->ReplaceRows(TBaseTable(base->Name(), {}, ""));
+  } else {
+    base->ReplaceRows(std::move(*ReadTableFile(base->file.path, base->Name())));
+  }
   MoveCursor(*base, 0, 1);
 }
 

@@ -155,20 +155,14 @@ void TBaseTable::Pack() {
   deleted_.assign(to, 0);
 }
 
-void TBaseTable::MarkSaved() {
-  saved_ = std::make_shared<TSnapshot>(TSnapshot{data_, objects_, deleted_});
-  file.dirty = false;
-}
-
-void TBaseTable::Rollback() {
-  if (saved_) {
-    data_ = saved_->data;
-    objects_ = saved_->objects;
-    deleted_ = saved_->deleted;
-  } else {
-    for (auto& column : data_) column.clear();
-    objects_.clear();
-    deleted_.clear();
+void TBaseTable::ReplaceRows(TBaseTable&& saved) {
+  data_ = std::move(saved.data_);
+  data_.resize(columns_.size());
+  objects_ = std::move(saved.objects_);
+  deleted_ = std::move(saved.deleted_);
+  for (size_t c = 0; c < data_.size(); ++c) {
+    data_[c].resize(deleted_.size(), DefaultValue(columns_[c]));
+    for (TValue& v : data_[c]) v = Coerce(columns_[c], v);  // the file may keep a type more loosely
   }
   file.dirty = false;
 }

@@ -100,9 +100,11 @@ class TBaseTable : public TTable {
   void Reserve(size_t rows);
   // Drops deleted rows (on save, as the GIS packs a table it writes).
   void Pack();
-  // Snapshot for Rollback: the rows as they were when the table was opened or last saved.
-  void MarkSaved();
-  void Rollback();
+  // The rows now match the table's file.
+  void MarkSaved() { file.dirty = false; }
+  // Rollback: the rows of `saved` (the table's file read again), or none for a table that has
+  // never been saved. Columns stay as they are.
+  void ReplaceRows(TBaseTable&& saved);
 
   TTableFile file;
   // Metadata: upper-case key -> the key as written and its value.
@@ -113,12 +115,6 @@ class TBaseTable : public TTable {
   std::vector<std::vector<TValue>> data_;  // by column, then row
   std::vector<TObjectPtr> objects_;
   std::vector<char> deleted_;
-  struct TSnapshot {
-    std::vector<std::vector<TValue>> data;
-    std::vector<TObjectPtr> objects;
-    std::vector<char> deleted;
-  };
-  std::shared_ptr<TSnapshot> saved_;
 };
 
 // A view: each row is a row of each source table (one source, or two for a join), columns are
