@@ -120,6 +120,25 @@ TEST_F(FilesTest, CoordinatesOfAProjectedLocalSystemKeepTheirCentimetres) {
   EXPECT_EQ(Eval("TableInfo(МСК, 29)"), "CoordSys Earth Projection 8, 1001, \"m\", 39.03333333333, 0, 1, 1300000, -4511057.63");
 }
 
+TEST_F(FilesTest, CommitAsAnotherSystemConvertsTheCoordinates) {
+  Do("Create Table Гео (N Integer)");
+  Do("Create Map For Гео CoordSys Earth Projection 1, 104");
+  Do("Dim p As Object");
+  Do("Create Point Into Variable p (39, 45)");
+  Do("Insert Into Гео (N, obj) Values (1, p)");
+  // Zone 37 of the transverse Mercator on WGS 84: its central meridian is 39°.
+  Do("Commit Table Гео As \"" + (folder / "Utm.TAB") + "\" CoordSys Earth Projection 8, 104, \"m\", 39, 0, 0.9996, 500000, 0");
+  Do("Open Table \"" + (folder / "Utm.TAB") + "\"");
+  Do("Fetch First From Utm");
+  EXPECT_EQ(Eval("Round(CentroidX(Utm.obj), \"0.01\")"), "500000");
+  EXPECT_EQ(Eval("Round(CentroidY(Utm.obj), \"1\")"), "4982950");
+  // A NonEarth system has no relation to the Earth: the numbers stay.
+  Do("Commit Table Гео As \"" + (folder / "План.TAB") + "\" CoordSys NonEarth Units \"m\"");
+  Do("Open Table \"" + (folder / "План.TAB") + "\"");
+  Do("Fetch First From План");
+  EXPECT_EQ(Eval("CentroidX(План.obj)") + " " + Eval("CentroidY(План.obj)"), "39 45");
+}
+
 TEST_F(FilesTest, RollbackRestoresTheSavedRowsAndDropRemovesTheFiles) {
   Do("Create Table t (a Integer) File \"" + (folder / "t.tab") + "\"");
   Do("Insert Into t (a) Values (1)");

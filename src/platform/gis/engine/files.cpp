@@ -359,15 +359,10 @@ std::string CoordSysOfLayer(OGRLayer& layer) {
 
 bool HasBounds(const std::string& clause) { return text::UpperCase(clause).find("BOUNDS") != std::string::npos; }
 
-std::string BoundsOption(const TTable& t, const std::string& clause) {
+std::string BoundsOption(const std::string& clause, const TBounds& b) {
   if (HasBounds(clause)) {
-    const TBounds b = CoordSysBounds(clause);
-    return text::Format("%.6f,%.6f,%.6f,%.6f", {b.minX, b.minY, b.maxX, b.maxY});
-  }
-  TBounds b;
-  for (size_t r = 0; r < t.RowCount(); ++r) {
-    if (t.IsDeleted(r)) continue;
-    if (TObjectPtr o = t.GetObject(r)) b.Add(o->Bounds());
+    const TBounds given = CoordSysBounds(clause);
+    return text::Format("%.6f,%.6f,%.6f,%.6f", {given.minX, given.minY, given.maxX, given.maxY});
   }
   if (b.empty) return "";
   // Coordinates are stored as integers over the bounds: bounds drawn tight around the data keep
@@ -375,6 +370,23 @@ std::string BoundsOption(const TTable& t, const std::string& clause) {
   const double magnitude = std::max({std::fabs(b.minX), std::fabs(b.maxX), std::fabs(b.minY), std::fabs(b.maxY)});
   const double margin = std::max({1.0, b.maxX - b.minX, b.maxY - b.minY, magnitude / 1000});
   return text::Format("%.6f,%.6f,%.6f,%.6f", {b.minX - margin, b.minY - margin, b.maxX + margin, b.maxY + margin});
+}
+
+// The conversion of coordinates from the table's system into the one it is saved in; null when
+// the numbers stay as they are (the same system, no system, or a NonEarth one on either side,
+// which the GIS cannot relate to the Earth).
+std::unique_ptr<OGRCoordinateTransformation> Transformation(const std::string& from, const std::string& to) {
+  if (from.empty() || to.empty() || text::SameText(from, to)) return nullptr;
+  OGRSpatialReference a, b;
+  if (a.importFromMICoordSys(from.c_str()) != OGRERR_NONE || b.importFromMICoordSys(to.c_str()) != OGRERR_NONE) {
+    throw TGisError("Invalid coordinate system: " + (a.IsEmpty() ? from : to));
+  }
+  if (a.IsLocal() || b.IsLocal() || a.IsSame(&b)) return nullptr;
+  a.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  b.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  std::unique_ptr<OGRCoordinateTransformation> ct(OGRCreateCoordinateTransformation(&a, &b));
+  if (!ct) throw TGisError(LastGdalError("Cannot convert coordinates into " + to));
+  return ct;
 }
 
 bool IsMifPath(const std::string& path) { return text::UpperCase(std::filesystem::path(path).extension().string()) == ".MIF"; }
@@ -451,6 +463,20 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("MapInfo File");
   if (!driver) throw TGisError("The MapInfo File driver of GDAL is missing.");
   const std::string clause = coordSys.empty() ? table.CoordSys() : coordSys;
+  // The objects first, in the system of the file: the file's bounds are drawn around them.
+  const auto ct = Transformation(table.CoordSys(), clause);
+  std::vector<std::unique_ptr<OGRGeometry>> geometries(table.RowCount());
+  TBounds extent;
+  for (size_t r = 0; r < table.RowCount(); ++r) {
+    TObjectPtr o = table.IsDeleted(r) ? nullptr : table.GetObject(r);
+    if (!o) continue;
+    geometries[r] = GeometryOfObject(*o);
+    if (ct && geometries[r]->transform(ct.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot convert an object into " + clause));
+    OGREnvelope e;
+    geometries[r]->getEnvelope(&e);
+    extent.Add(TPoint{e.MinX, e.MinY});
+    extent.Add(TPoint{e.MaxX, e.MaxY});
+  }
   DeleteTableFiles(path);
   TCslList dsOptions;
   dsOptions.Set("FORMAT", IsMifPath(path) ? "MIF" : "TAB");
@@ -460,7 +486,7 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
   const bool hasSrs = !clause.empty() && srs.importFromMICoordSys(clause.c_str()) == OGRERR_NONE;
   TCslList layerOptions;
   layerOptions.Set("ENCODING", "CP1251");
-  if (const std::string bounds = BoundsOption(table, clause); !bounds.empty()) layerOptions.Set("BOUNDS", bounds);
+  if (const std::string bounds = BoundsOption(clause, extent); !bounds.empty()) layerOptions.Set("BOUNDS", bounds);
   OGRLayer* layer = ds->CreateLayer(TableNameOfPath(path).c_str(), hasSrs ? &srs : nullptr, wkbUnknown, layerOptions.list);
   if (!layer) throw TGisError(LastGdalError("Cannot create table " + path));
   const auto& columns = table.Columns();
@@ -469,9 +495,9 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
     if (table.IsDeleted(r)) continue;
     OGRFeatureUniquePtr feature(OGRFeature::CreateFeature(layer->GetLayerDefn()));
     for (size_t i = 0; i < columns.size(); ++i) SetField(*feature, static_cast<int>(i), columns[i], table.Get(r, i));
-    if (TObjectPtr o = table.GetObject(r)) {
-      feature->SetGeometryDirectly(GeometryOfObject(*o).release());
-      const std::string style = OgrStyle(*o);
+    if (geometries[r]) {
+      feature->SetGeometryDirectly(geometries[r].release());
+      const std::string style = OgrStyle(*table.GetObject(r));
       if (!style.empty()) feature->SetStyleString(style.c_str());
     }
     if (layer->CreateFeature(feature.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot write to table " + path));
