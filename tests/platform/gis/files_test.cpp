@@ -168,6 +168,21 @@ TEST_F(FilesTest, AMifKeepsItsDeclaredTypesAndItsCoordSysClause) {
   EXPECT_EQ(Eval("TableInfo(Флаги, 27)"), "100");
 }
 
+TEST_F(FilesTest, MetadataIsKeptInTheTableFile) {
+  Do("Create Table Слой (a Integer) File \"" + (folder / "Слой.TAB") + "\"");
+  Do("MetaData Table Слой SetKey \"\\Проект\\Версия\" To \"2 \"\"бета\"\"\"");
+  Do("Insert Into Слой (a) Values (1)");
+  Do("Commit Table Слой");
+  Do("Close Table Слой");
+  Do("Open Table \"" + (folder / "Слой.TAB") + "\"");
+  EXPECT_EQ(Eval("GetMetadata$(Слой, \"\\проект\\версия\")"), "2 \"бета\"");
+  Do("MetaData Table Слой DropKey \"\\Проект\\Версия\"");
+  Do("Close Table Слой");
+  Do("Open Table \"" + (folder / "Слой.TAB") + "\"");
+  EXPECT_EQ(Eval("GetMetadata$(Слой, \"\\проект\\версия\")"), "") << "dropping a key is saved at once too";
+  EXPECT_EQ(Eval("TableInfo(Слой, 8)"), "1");
+}
+
 TEST_F(FilesTest, MissingFilesAndNamesInUseFail) {
   EXPECT_NE(DoError("Open Table \"" + (folder / "нет.TAB") + "\""), "");
   Do("Import \"" + (folder / "ГКН.mif") + "\" Type \"MIF\" Into \"" + (folder / "g.tab") + "\"");

@@ -44,7 +44,39 @@ bool ParseColumn(const std::string& line, TColumn& c) {
   return true;
 }
 
+// "\Ключ" = "Значение": one metadata line; false for any other line.
+bool ParseMetadataLine(const std::string& line, std::pair<std::string, std::string>& entry) {
+  TTokens t(line);
+  if (t.Peek().kind != TTokenKind::String || t.Peek(2).kind != TTokenKind::String || !t.Is("=", 1)) return false;
+  entry.first = t.Next().text;
+  t.Next();
+  entry.second = t.Next().text;
+  return true;
+}
+
 }  // namespace
+
+void WriteMetadataSection(const std::string& tabPath, const std::vector<std::pair<std::string, std::string>>& entries) {
+  std::ifstream in(tabPath, std::ios::binary);
+  if (!in) throw TGisError("File " + tabPath + " not found.");
+  std::string content, line;
+  bool inSection = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (StartsWithWord(line, "BEGIN_METADATA")) inSection = true;
+    if (!inSection) content += line + "\n";
+    if (StartsWithWord(line, "END_METADATA")) inSection = false;
+  }
+  in.close();
+  if (!entries.empty()) {
+    content += "begin_metadata\n";
+    for (const auto& [key, value] : entries) content += text::Utf8ToAnsi(QuoteText(key) + " = " + QuoteText(value)) + "\n";
+    content += "end_metadata\n";
+  }
+  std::ofstream out(tabPath, std::ios::binary | std::ios::trunc);
+  out << content;
+  if (!out) throw TGisError("Cannot write " + tabPath + ".");
+}
 
 TDeclaredHeader ReadDeclaredHeader(const std::string& path) {
   TDeclaredHeader header;
@@ -52,9 +84,19 @@ TDeclaredHeader ReadDeclaredHeader(const std::string& path) {
   std::string line;
   std::vector<std::string> lines;
   bool ansi = true;
+  bool metadata = false;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (StartsWithWord(line, "DATA") || StartsWithWord(line, "BEGIN_METADATA")) break;
+    if (StartsWithWord(line, "BEGIN_METADATA") || StartsWithWord(line, "END_METADATA")) {
+      metadata = StartsWithWord(line, "BEGIN_METADATA");
+      continue;
+    }
+    std::pair<std::string, std::string> entry;
+    if (metadata && ParseMetadataLine(ansi ? text::AnsiToUtf8(line) : line, entry)) {
+      header.metadata.push_back(std::move(entry));
+      continue;
+    }
+    if (StartsWithWord(line, "DATA")) break;
     if (StartsWithWord(line, "CHARSET") || StartsWithWord(line, "!CHARSET")) {
       ansi = text::UpperCase(line).find("WINDOWSCYRILLIC") != std::string::npos;
     }

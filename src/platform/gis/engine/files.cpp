@@ -422,6 +422,7 @@ std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::st
   }
   auto table = std::make_unique<TBaseTable>(name, columns, declared.coordSys.empty() ? CoordSysOfLayer(layer) : declared.coordSys);
   table->file.path = path;
+  for (const auto& [key, value] : declared.metadata) table->metadata[text::UpperCase(key)] = {key, value};
   const GIntBig count = layer.GetFeatureCount();
   if (count > 0) table->Reserve(static_cast<size_t>(count));
   layer.ResetReading();
@@ -525,6 +526,14 @@ void MatchExtensionCase(const std::string& path) {
 void WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys) {
   WriteWithDriver(table, path, coordSys);
   MatchExtensionCase(path);
+  if (const auto* base = dynamic_cast<const TBaseTable*>(&table)) SaveMetadata(*base, path);
+}
+
+void SaveMetadata(const TBaseTable& table, const std::string& path) {
+  if (IsMifPath(path)) return;
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const auto& [upper, entry] : table.metadata) entries.push_back(entry);
+  WriteMetadataSection(TablePath(path), entries);
 }
 
 }  // namespace gis

@@ -520,10 +520,13 @@ void DoMetadata(TEngine& engine, TTokens& t) {
     });
   } else if (t.Accept("SETTRAVERSE")) {
     StartTraverse(engine, t, *base);
+    return ExpectEnd(t);
   } else {
     throw TGisError("Found [" + t.Peek().text + "] while searching for [SetKey], [DropKey] or [SetTraverse]");
   }
   ExpectEnd(t);
+  // The GIS keeps metadata with the table's file at once, without Commit.
+  if (!base->file.path.empty()) SaveMetadata(*base, base->file.path);
 }
 
 }  // namespace gis
