@@ -33,6 +33,12 @@ TEST(Gisdesk, OpensTheSampleProjectAndAnswersItsParcelQuery) {
   EXPECT_NE(out.find("--- message window\n2 2105.7"), std::string::npos) << out;
 }
 
+TEST(Gisdesk, OpensOnlyTheNamedTablesInAnyLetterCase) {
+  const std::string out = RunGisdesk(kProject + "--table участки --table ГКН_участки --do 'Print NumTables()'");
+  EXPECT_NE(out.find("table Участки: 3 rows"), std::string::npos) << out << "the name as the file is spelled";
+  EXPECT_NE(out.find("--- message window\n2\n"), std::string::npos) << out;
+}
+
 TEST(Gisdesk, CallsAnExportDeclaredBySignatureAndReportsFailures) {
   const std::string out = RunGisdesk(kProject + "--signature :S GetWindowsTempDirEx");
   EXPECT_NE(out.find("/"), std::string::npos) << out;
