@@ -168,6 +168,24 @@ TEST_F(FilesTest, AMifKeepsItsDeclaredTypesAndItsCoordSysClause) {
   EXPECT_EQ(Eval("TableInfo(Флаги, 27)"), "100");
 }
 
+TEST_F(FilesTest, TextsComeBackAsTextsWithTheirStringAngleAndHeight) {
+  Do("Create Table Подписи (N Integer) File \"" + (folder / "Подписи.TAB") + "\"");
+  Do("Create Map For Подписи CoordSys NonEarth Units \"m\" Bounds (-1000, -1000) (1000, 1000)");
+  Do("Dim t As Object");
+  Do("Create Text Into Variable t \"ЗУ1 \"\"новый\"\"\" (10, 20) (40, 22.5) Font (\"Times New Roman\",0,8,255) Angle 30");
+  Do("Insert Into Подписи (N, obj) Values (1, t)");
+  Do("Commit Table Подписи");
+  Do("Close Table Подписи");
+  Do("Open Table \"" + (folder / "Подписи.TAB") + "\"");
+  Do("Fetch First From Подписи");
+  EXPECT_EQ(Eval("Str$(Подписи.obj)"), "Text");
+  EXPECT_EQ(Eval("ObjectInfo(Подписи.obj, 3)"), "ЗУ1 \"новый\"");
+  EXPECT_EQ(Eval("StyleAttr(ObjectInfo(Подписи.obj, 2), 1)"), "Times New Roman");
+  EXPECT_EQ(Eval("Round(ObjectGeography(Подписи.obj, 7), \"0.01\")"), "30");
+  EXPECT_EQ(Eval("Round(ObjectGeography(Подписи.obj, 1), \"0.01\")") + " " + Eval("Round(ObjectGeography(Подписи.obj, 2), \"0.01\")"), "10 20");
+  EXPECT_EQ(Eval("Round(ObjectGeography(Подписи.obj, 4) - ObjectGeography(Подписи.obj, 2), \"0.01\")"), "2.5");
+}
+
 TEST_F(FilesTest, MetadataIsKeptInTheTableFile) {
   Do("Create Table Слой (a Integer) File \"" + (folder / "Слой.TAB") + "\"");
   Do("MetaData Table Слой SetKey \"\\Проект\\Версия\" To \"2 \"\"бета\"\"\"");

@@ -13,6 +13,7 @@
 #include "engine/coordsys.h"
 #include "engine/errors.h"
 #include "engine/file_header.h"
+#include "engine/styles.h"
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -154,7 +155,19 @@ std::vector<long long> Numbers(const std::string& clause) {
   return out;
 }
 
+// A text's LABEL: its string, angle, height in map units, colour and font name.
+std::string LabelStyle(const TGeoObject& o) {
+  const TBounds b = o.Bounds();
+  std::string escaped;
+  for (char c : o.text) escaped += c == '"' ? std::string("\\\"") : std::string(1, c);
+  const std::string fontName = o.font.empty() ? "Arial" : StyleAttribute(o.font, 1).AsString();
+  const auto n = Numbers(o.font);
+  return text::Format("LABEL(t:\"%s\",a:%g,s:%gg,c:%s,f:\"%s\")",
+                      {escaped, o.angle, b.maxY - b.minY, Hex(n.size() >= 3 ? n[2] : 0), fontName});
+}
+
 std::string OgrStyle(const TGeoObject& o) {
+  if (o.type == TObjectType::Text) return LabelStyle(o);
   std::string s;
   if (auto n = Numbers(o.pen); n.size() >= 3) {
     s += text::Format("PEN(w:%dpx,c:%s,id:\"mapinfo-pen-%d,ogr-pen-0\")", {n[0], Hex(n[2]), n[1]});
@@ -206,6 +219,22 @@ void ApplyOgrStyle(OGRFeature& f, TGeoObject& o) {
       o.brush = isNull || !back ? text::Format("Brush (%d,%d)", {pattern < 0 ? 2 : pattern, static_cast<long long>(fore)})
                                 : text::Format("Brush (%d,%d,%d)", {pattern < 0 ? 2 : pattern, static_cast<long long>(fore),
                                                                     static_cast<long long>(ColorValue(back))});
+    } else if (tool->GetType() == OGRSTCLabel && o.type == TObjectType::Point) {
+      auto* label = static_cast<OGRStyleLabel*>(tool.get());
+      label->SetUnit(OGRSTUGround);
+      const char* textString = label->TextString(isNull);
+      if (isNull || !textString) continue;
+      const TPoint origin = o.sections[0][0];
+      const double height = label->Size(isNull);
+      // The file keeps no width: it is estimated from the height as an average letter.
+      const double width = height * 0.6 * static_cast<double>(text::Utf8Length(textString));
+      o.type = TObjectType::Text;
+      o.text = textString;
+      o.angle = label->Angle(isNull);
+      o.sections = {{origin, {origin.x + width, origin.y + height}}};
+      o.symbol.clear();
+      o.font = text::Format("Font (\"%s\",0,0,%d)", {label->FontName(isNull) ? label->FontName(isNull) : "Arial",
+                                                       static_cast<long long>(ColorValue(label->ForeColor(isNull)))});
     } else if (tool->GetType() == OGRSTCSymbol) {
       auto* sym = static_cast<OGRStyleSymbol*>(tool.get());
       sym->SetUnit(OGRSTUPoints);
@@ -317,10 +346,14 @@ std::unique_ptr<OGRGeometry> GeometryOfObject(const TGeoObject& o) {
       if (m->getNumGeometries() == 1) return std::unique_ptr<OGRGeometry>(m->getGeometryRef(0)->clone());
       return m;
     }
+    case TObjectType::Text: {
+      // The driver keeps a text as its lower-left point with a LABEL style (see OgrStyle).
+      const TBounds b = o.Bounds();
+      return std::make_unique<OGRPoint>(b.minX, b.minY);
+    }
     case TObjectType::Rect:
     case TObjectType::RoundRect:
     case TObjectType::Ellipse:
-    case TObjectType::Text:
     case TObjectType::Frame: {
       const TBounds b = o.Bounds();
       auto poly = std::make_unique<OGRPolygon>();
