@@ -88,8 +88,6 @@ class TEngine {
   TTable* Selection() const;
   void SetSelection(const std::string& queryName) { selection_ = queryName; }
   std::string NextQueryName();
-  // What CommandInfo answers (the last insert's RowID and the like).
-  std::map<int, TValue>& CommandInfo() { return commandInfo_; }
   std::map<int, TMetadataTraverse>& Traversals() { return traversals_; }
   // Menu commands that changed nothing in tables, in order (for hosts and tests to read).
   std::vector<std::string>& RecordedCommands() { return recorded_; }
@@ -107,7 +105,6 @@ class TEngine {
   std::string programDirectory_;
   std::string selection_;
   int queryCounter_ = 0;
-  std::map<int, TValue> commandInfo_;
   std::map<int, TMetadataTraverse> traversals_;
   std::vector<std::string> recorded_;
   std::unordered_map<std::string, std::unique_ptr<TExpr>> parsed_;

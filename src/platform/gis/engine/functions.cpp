@@ -353,9 +353,8 @@ const std::unordered_map<std::string, std::pair<std::pair<size_t, size_t>, TFunc
       {"COLUMNINFO", {{3, 3}, [](TEngine& e, TArgs& a) { return ColumnInfo(e, a); }}},
       {"SELECTIONINFO", {{1, 1}, [](TEngine& e, TArgs& a) { return SelectionInfo(e, a[0].AsInteger()); }}},
       {"SYSTEMINFO", {{1, 1}, [](TEngine&, TArgs& a) { return SystemInfo(a[0].AsInteger()); }}},
-      {"COMMANDINFO", {{1, 1}, [](TEngine& e, TArgs& a) {
-         auto it = e.CommandInfo().find(static_cast<int>(a[0].AsInteger()));
-         return it == e.CommandInfo().end() ? TValue::Integer(0) : it->second; }}},
+      // CommandInfo describes the event a handler runs for: no tool, menu or dialog event happens here.
+      {"COMMANDINFO", {{1, 1}, [](TEngine&, TArgs&) { return TValue::Integer(0); }}},
       {"NUMWINDOWS", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(static_cast<int64_t>(e.Windows().size())); }}},
       {"NUMALLWINDOWS", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(static_cast<int64_t>(e.Windows().size())); }}},
       {"FRONTWINDOW", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(e.Windows().empty() ? 0 : e.Windows().back().id); }}},

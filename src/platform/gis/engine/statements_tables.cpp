@@ -354,7 +354,6 @@ void DoInsert(TEngine& engine, TTokens& t) {
       if (targets[i] == kObjectColumn) StoreObject(*base, row, values[i]);
       else base->Set(row, static_cast<size_t>(targets[i]), values[i]);
     }
-    engine.CommandInfo()[13] = TValue::Integer(static_cast<int64_t>(row + 1));
     // The new row becomes the current one, so "t.col" reads what was just inserted.
     base->cursor = row;
     base->eot = false;
