@@ -33,6 +33,15 @@ TEST(Gisdesk, OpensTheSampleProjectAndAnswersItsParcelQuery) {
   EXPECT_NE(out.find("--- message window\n2 2105.7"), std::string::npos) << out;
 }
 
+TEST(Gisdesk, TheSampleSheetFrameReadsBackAsItsPaperSize) {
+  // A frame of 18 x 27 cm at Масштаб 5 (1:500) is a rectangle of 90 x 135 m.
+  const std::string out = RunGisdesk(
+      kProject + "--table Участки_листы --do 'Select * From Участки_листы Into q_sht Order By Номер_листа, Масштаб NoSelect' "
+                 "--do 'Print Round((TableInfo(q_sht, 22) - TableInfo(q_sht, 20)) / q_sht.Масштаб, \"0.1\") + \" x \" + "
+                 "Round((TableInfo(q_sht, 23) - TableInfo(q_sht, 21)) / q_sht.Масштаб, \"0.1\")'");
+  EXPECT_NE(out.find("--- message window\n18 x 27\n"), std::string::npos) << out;
+}
+
 TEST(Gisdesk, OpensOnlyTheNamedTablesInAnyLetterCase) {
   const std::string out = RunGisdesk(kProject + "--table участки --table ГКН_участки --do 'Print NumTables()'");
   EXPECT_NE(out.find("table Участки: 3 rows"), std::string::npos) << out << "the name as the file is spelled";
