@@ -21,10 +21,7 @@ CREATE TABLE Documents (
   AppliedFile_Name VARCHAR(255) COLLATE NOCASE,
   AppliedFile_Size DOUBLE,
   AppliedFile_Sign BLOB,
-  Insert_Date DATETIME,
-  Scale VARCHAR(20) COLLATE NOCASE,
-  Date_Create DATETIME,
-  Date_Update DATETIME
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime'))
 );
 CREATE TABLE Basic_Documents (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -32,7 +29,7 @@ CREATE TABLE Basic_Documents (
   IsAppendix BOOLEAN DEFAULT 0,
   IsInputData BOOLEAN DEFAULT 0,
   Document_ID INTEGER REFERENCES [Documents](ID),
-  Scale VARCHAR(20) COLLATE NOCASE,
+  Scale VARCHAR(255) COLLATE NOCASE,
   Date_Create DATETIME,
   Date_Update DATETIME
 );

@@ -66,10 +66,33 @@ CREATE TABLE Перечень_документов (
   Изображение_тип VARCHAR(10) COLLATE NOCASE,
   Изображение_название VARCHAR(255) COLLATE NOCASE,
   Изображение_подпись BLOB,
-  Nn INTEGER
+  Nn INTEGER,
+  -- The older layout's columns: the migration moves such rows into Documents and
+  -- Basic_Documents and marks them as moved.
+  Вид_документа VARCHAR(255) COLLATE NOCASE,
+  Номер_регистрации VARCHAR(50) COLLATE NOCASE,
+  Дата_регистрации DATETIME,
+  Дата_начала_действ DATETIME,
+  Дата_прекращения_действ DATETIME,
+  Нотариус VARCHAR(255) COLLATE NOCASE,
+  Особые_отметки TEXT COLLATE NOCASE,
+  Код_подразделения VARCHAR(20) COLLATE NOCASE,
+  В_исходные_документы BOOLEAN DEFAULT 0,
+  В_приложение BOOLEAN DEFAULT 0,
+  Перенос BOOLEAN DEFAULT 0
 );
+-- Network kinds of geodetic points: a point's Тип is the ID (also the item index of the editor's
+-- list), the GIS layer keeps the Code. Only the codes of the state network and of the networks
+-- of special purpose are known here; the other kinds wait for theirs.
 CREATE TABLE dGeoNets (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Code VARCHAR(20) COLLATE NOCASE,
+  Code VARCHAR(4) COLLATE NOCASE,
   Наименование VARCHAR(255) COLLATE NOCASE
 );
+INSERT INTO dGeoNets (ID, Code, Наименование) VALUES
+  (0, 'ГГС', 'Пункт государственной геодезической сети'),
+  (1, 'ГССН', 'Пункт опорной межевой сети'),
+  (2, NULL, 'Пункт съемочного обоснования'),
+  (3, NULL, 'Межевые знаки, которые использовались в качестве опорной сети или съемочного обоснования'),
+  (4, NULL, 'Точка стояния теодолитного хода'),
+  (5, NULL, 'Сеть дифференциальных геодезических станций');

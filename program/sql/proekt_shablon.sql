@@ -1,10 +1,17 @@
 -- The project template "Проект_шаблон.mdb": copied as "Проект.mdb" into every new project folder.
 -- Each document dialog keeps its title row, its lists and its window state here.
 
+-- The release version of the layout (the largest value counts), compared by the migration.
+CREATE TABLE Параметры (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  Версия VARCHAR(20) COLLATE NOCASE
+);
+INSERT INTO Параметры (Версия) VALUES ('1');
+
 -- Documents, addresses and the parcel descriptions that refer to them.
 CREATE TABLE Locations (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Is_Address BOOLEAN DEFAULT -1,
+  Is_Address INTEGER,
   RussianFederation VARCHAR(255) COLLATE NOCASE,
   Region VARCHAR(2) COLLATE NOCASE,
   District_Name VARCHAR(255) COLLATE NOCASE,
@@ -40,17 +47,17 @@ CREATE TABLE Locations (
   EGR_Date DATETIME,
   Document_ID INTEGER REFERENCES [Documents](ID),
   Address_Kind INTEGER,
-  Insert_Date DATETIME
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime'))
 );
 CREATE TABLE Categories (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Insert_Date DATETIME,
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime')),
   Category VARCHAR(12) COLLATE NOCASE,
   Document_ID INTEGER REFERENCES [Documents](ID)
 );
 CREATE TABLE Utilizations (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Insert_Date DATETIME,
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime')),
   Kind INTEGER,
   Utilization VARCHAR(12) COLLATE NOCASE,
   LandUse VARCHAR(12) COLLATE NOCASE,
@@ -60,7 +67,7 @@ CREATE TABLE Utilizations (
 );
 CREATE TABLE Encumbrances (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Insert_Date DATETIME,
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime')),
   Encumbrance VARCHAR(12) COLLATE NOCASE,
   Content TEXT COLLATE NOCASE,
   CadastralNumber_Restriction VARCHAR(40) COLLATE NOCASE,
@@ -69,7 +76,7 @@ CREATE TABLE Encumbrances (
 );
 CREATE TABLE Natural_Objects (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Insert_Date DATETIME,
+  Insert_Date DATETIME DEFAULT (datetime('now', 'localtime')),
   Forestry VARCHAR(255) COLLATE NOCASE,
   ForestUse VARCHAR(12) COLLATE NOCASE,
   ProtectiveForest VARCHAR(12) COLLATE NOCASE,
@@ -95,13 +102,13 @@ CREATE TABLE Информация_о_участках (
   Area_GKN DOUBLE,
   Note TEXT COLLATE NOCASE,
   FormulaType INTEGER,
-  CommonUse BOOLEAN DEFAULT 0,
+  CommonUse INTEGER,
   Обозначение_зоны VARCHAR(255) COLLATE NOCASE,
   Вид_зоны VARCHAR(12) COLLATE NOCASE,
   Доп_сведения TEXT COLLATE NOCASE,
   Усл_номер_ЗУ VARCHAR(40) COLLATE NOCASE,
   Учетный_номер_ПМ VARCHAR(40) COLLATE NOCASE,
-  Реестровый_номер VARCHAR(40) COLLATE NOCASE,
+  Реестровый_номер TEXT COLLATE NOCASE,
   Location_ID INTEGER REFERENCES [Locations](ID),
   Category_ID INTEGER REFERENCES [Categories](ID),
   Utilization_ID INTEGER REFERENCES [Utilizations](ID),
@@ -119,7 +126,7 @@ CREATE TABLE Объекты_доступа (
   Nn INTEGER PRIMARY KEY AUTOINCREMENT,
   Квартал VARCHAR(40) COLLATE NOCASE,
   Номер_участка VARCHAR(40) COLLATE NOCASE,
-  Номер_контура VARCHAR(20) COLLATE NOCASE,
+  Номер_контура INTEGER,
   Кадастровый_номер VARCHAR(40) COLLATE NOCASE,
   Обозначение VARCHAR(255) COLLATE NOCASE,
   Иное TEXT COLLATE NOCASE
@@ -132,7 +139,7 @@ CREATE TABLE Providing_Pass_Documents (
 CREATE TABLE ObjectsRealty (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   Parcel_ID INTEGER REFERENCES [Информация_о_участках](ID),
-  Kind INTEGER,
+  Kind VARCHAR(12) COLLATE NOCASE,
   Number VARCHAR(40) COLLATE NOCASE,
   ApartHouse BOOLEAN DEFAULT 0,
   PropertyComplex BOOLEAN DEFAULT 0
@@ -158,8 +165,8 @@ CREATE TABLE Clients (
   Person_SNILS VARCHAR(14) COLLATE NOCASE,
   Person_INN VARCHAR(12) COLLATE NOCASE,
   Person_OGRNIP VARCHAR(15) COLLATE NOCASE,
-  Person_Location_ID INTEGER REFERENCES [Locations](ID),
-  Person_Document_ID INTEGER REFERENCES [Documents](ID),
+  Person_Location_ID VARCHAR(20) COLLATE NOCASE,
+  Person_Document_ID VARCHAR(20) COLLATE NOCASE,
   Organization_Name VARCHAR(255) COLLATE NOCASE,
   Organization_INN VARCHAR(12) COLLATE NOCASE,
   Organization_OGRN VARCHAR(15) COLLATE NOCASE,
@@ -171,7 +178,7 @@ CREATE TABLE Clients (
 CREATE TABLE Титульный (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   SRF VARCHAR(2) COLLATE NOCASE,
-  Способ_образования TEXT COLLATE NOCASE,
+  Способ_образования INTEGER,
   Дата_подготовки DATETIME,
   Тип_договора VARCHAR(100) COLLATE NOCASE,
   Номер_договора VARCHAR(50) COLLATE NOCASE,
@@ -187,12 +194,12 @@ CREATE TABLE Титульный (
   КИ_Номер_регистрации VARCHAR(50) COLLATE NOCASE,
   КИ_СРО_Номер VARCHAR(50) COLLATE NOCASE,
   КИ_СРО_Дата DATETIME,
-  КИ_СРО VARCHAR(255) COLLATE NOCASE,
+  КИ_СРО TEXT COLLATE NOCASE,
   КИ_Телефон VARCHAR(50) COLLATE NOCASE,
   КИ_Адрес VARCHAR(255) COLLATE NOCASE,
   КИ_EMail VARCHAR(100) COLLATE NOCASE,
   КИ_Организация VARCHAR(255) COLLATE NOCASE,
-  КИ_Организация_Адрес VARCHAR(255) COLLATE NOCASE,
+  КИ_Организация_Адрес TEXT COLLATE NOCASE,
   Заключение_КИ TEXT COLLATE NOCASE,
   Xml_Type INTEGER,
   СКПТ_Наименование_документа VARCHAR(255) COLLATE NOCASE,
@@ -211,38 +218,36 @@ CREATE TABLE Титульный (
   Заказчик_ОГРН VARCHAR(15) COLLATE NOCASE,
   Заказчик_страна VARCHAR(100) COLLATE NOCASE
 );
-INSERT INTO Титульный (Xml_Type) VALUES (0);
 CREATE TABLE Титульный_проект (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   SRF VARCHAR(2) COLLATE NOCASE,
   Исходные_номера TEXT COLLATE NOCASE,
   Организация VARCHAR(255) COLLATE NOCASE,
-  Должность VARCHAR(255) COLLATE NOCASE,
-  Подпись VARCHAR(255) COLLATE NOCASE,
+  Должность TEXT COLLATE NOCASE,
+  Подпись VARCHAR(50) COLLATE NOCASE,
   КИ_Фамилия VARCHAR(100) COLLATE NOCASE,
   КИ_Имя VARCHAR(100) COLLATE NOCASE,
   КИ_Отчество VARCHAR(100) COLLATE NOCASE,
   КИ_Номер VARCHAR(50) COLLATE NOCASE,
-  КИ_Телефон VARCHAR(50) COLLATE NOCASE,
+  КИ_Телефон VARCHAR(100) COLLATE NOCASE,
   КИ_Адрес VARCHAR(255) COLLATE NOCASE,
-  КИ_EMail VARCHAR(100) COLLATE NOCASE,
+  КИ_EMail VARCHAR(60) COLLATE NOCASE,
   КИ_Организация VARCHAR(255) COLLATE NOCASE,
   КИ_Должность TEXT COLLATE NOCASE,
   Утвержден TEXT COLLATE NOCASE,
-  Заголовок_чертежа TEXT COLLATE NOCASE,
-  Название_чертежа TEXT COLLATE NOCASE,
-  Разработал VARCHAR(255) COLLATE NOCASE,
+  Заголовок_чертежа VARCHAR(255) COLLATE NOCASE,
+  Название_чертежа VARCHAR(100) COLLATE NOCASE,
+  Разработал VARCHAR(60) COLLATE NOCASE,
   Разработал_дата DATETIME,
-  Проверил VARCHAR(255) COLLATE NOCASE,
+  Проверил VARCHAR(60) COLLATE NOCASE,
   Проверил_дата DATETIME,
-  Контроль VARCHAR(255) COLLATE NOCASE,
+  Контроль VARCHAR(60) COLLATE NOCASE,
   Контроль_дата DATETIME,
   QuarterCadNumber VARCHAR(40) COLLATE NOCASE,
-  Method VARCHAR(12) COLLATE NOCASE,
+  Method INTEGER,
   PrjNumber VARCHAR(50) COLLATE NOCASE,
   NameObject TEXT COLLATE NOCASE
 );
-INSERT INTO Титульный_проект (SRF) VALUES (NULL);
 CREATE TABLE Титульный_картаплан (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   SRF VARCHAR(2) COLLATE NOCASE,
@@ -254,23 +259,23 @@ CREATE TABLE Титульный_картаплан (
   Ед_изм_площади INTEGER,
   BoundaryType INTEGER,
   Статус_Объекта INTEGER,
-  Объект_ЗУ INTEGER,
+  Объект_ЗУ VARCHAR(1000) COLLATE NOCASE,
   Район VARCHAR(255) COLLATE NOCASE,
   QuarterCadNumber VARCHAR(40) COLLATE NOCASE,
   Учетный_номер VARCHAR(40) COLLATE NOCASE,
-  Описание_границы TEXT COLLATE NOCASE,
+  Описание_границы INTEGER,
   Вид_зоны VARCHAR(12) COLLATE NOCASE,
   Номер_зоны VARCHAR(100) COLLATE NOCASE,
   Индекс VARCHAR(50) COLLATE NOCASE,
-  Орган_власти VARCHAR(255) COLLATE NOCASE,
-  Иные_сведения TEXT COLLATE NOCASE,
-  Вид_зоны_док TEXT COLLATE NOCASE,
+  Орган_власти VARCHAR(500) COLLATE NOCASE,
+  Иные_сведения VARCHAR(1000) COLLATE NOCASE,
+  Вид_зоны_док VARCHAR(1000) COLLATE NOCASE,
   Охраняемый_объект TEXT COLLATE NOCASE,
   ОКС_Номер VARCHAR(40) COLLATE NOCASE,
   Сер_дата_начала DATETIME,
   Сер_дата_прекращения DATETIME,
   Сер_срок_дейсвия VARCHAR(100) COLLATE NOCASE,
-  Сер_срок_бессрочный BOOLEAN DEFAULT 0,
+  Сер_срок_бессрочный VARCHAR(1) COLLATE NOCASE,
   Содержание_ограничений TEXT COLLATE NOCASE,
   Сер_тип_цели VARCHAR(12) COLLATE NOCASE,
   Сер_цель_иное TEXT COLLATE NOCASE,
@@ -281,7 +286,7 @@ CREATE TABLE Титульный_картаплан (
   LocationText TEXT COLLATE NOCASE,
   Хранение_Номер VARCHAR(50) COLLATE NOCASE,
   Хранение_Дата_передачи DATETIME,
-  Хранение_Организация VARCHAR(255) COLLATE NOCASE,
+  Хранение_Организация VARCHAR(500) COLLATE NOCASE,
   Исполнитель_Тип INTEGER,
   КИ_Фамилия VARCHAR(100) COLLATE NOCASE,
   КИ_Имя VARCHAR(100) COLLATE NOCASE,
@@ -293,6 +298,8 @@ CREATE TABLE Титульный_картаплан (
   КИ_ИНН VARCHAR(12) COLLATE NOCASE,
   КИ_СРО VARCHAR(255) COLLATE NOCASE,
   КИ_Организация VARCHAR(255) COLLATE NOCASE,
+  КИ_Организация_Адрес TEXT COLLATE NOCASE,
+  КИ_Организация_ОГРН VARCHAR(15) COLLATE NOCASE,
   КИ_Номер_регистрации VARCHAR(50) COLLATE NOCASE,
   КИ_Дата_регистрации DATETIME,
   КИ_СНИЛС VARCHAR(14) COLLATE NOCASE,
@@ -308,12 +315,11 @@ CREATE TABLE Титульный_картаплан (
   Орг_ОЛ_Серия VARCHAR(45) COLLATE NOCASE,
   Орг_ОЛ_Номер VARCHAR(45) COLLATE NOCASE,
   Орг_ОЛ_Дата_выдачи DATETIME,
-  Орг_ОЛ_Автор VARCHAR(255) COLLATE NOCASE,
+  Орг_ОЛ_Автор VARCHAR(500) COLLATE NOCASE,
   Орг_ОЛ_Изображение BLOB,
   Орг_ОЛ_Изображение_название VARCHAR(255) COLLATE NOCASE,
   Орг_ОЛ_Изображение_тип VARCHAR(10) COLLATE NOCASE
 );
-INSERT INTO Титульный_картаплан (Тип_отчета) VALUES (0);
 CREATE TABLE Титульный_схема_ОЗУ (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   Ozu_Number VARCHAR(50) COLLATE NOCASE,
@@ -349,45 +355,46 @@ CREATE TABLE Заказчики_картаплан (
   ФЛ_Имя VARCHAR(100) COLLATE NOCASE,
   ФЛ_Отчество VARCHAR(100) COLLATE NOCASE,
   ФЛ_СНИЛС VARCHAR(14) COLLATE NOCASE,
-  ФЛ_ИНН VARCHAR(12) COLLATE NOCASE,
+  ФЛ_дата_рождения DATETIME,
+  ФЛ_место_рождения VARCHAR(255) COLLATE NOCASE,
   ФЛ_Тип_Документа VARCHAR(12) COLLATE NOCASE,
   ФЛ_Серия VARCHAR(45) COLLATE NOCASE,
   ФЛ_Номер VARCHAR(45) COLLATE NOCASE,
   ФЛ_Дата_выдачи DATETIME,
-  ФЛ_Автор VARCHAR(255) COLLATE NOCASE,
-  ФЛ_Адрес VARCHAR(255) COLLATE NOCASE,
-  ФЛ_Страна VARCHAR(100) COLLATE NOCASE,
-  Орг_Наименование VARCHAR(255) COLLATE NOCASE,
-  Орг_ОГРН VARCHAR(15) COLLATE NOCASE,
-  Орг_ИНН VARCHAR(12) COLLATE NOCASE,
+  ФЛ_Автор VARCHAR(500) COLLATE NOCASE,
+  ФЛ_Код_подразделения VARCHAR(7) COLLATE NOCASE,
+  ФЛ_email VARCHAR(100) COLLATE NOCASE,
+  ФЛ_конт_адрес VARCHAR(255) COLLATE NOCASE,
+  Орг_Наименование VARCHAR(500) COLLATE NOCASE,
   Орг_Страна VARCHAR(100) COLLATE NOCASE,
-  Орг_Рег_номер VARCHAR(50) COLLATE NOCASE,
-  Орг_Дата_регистрации DATETIME,
-  Орг_Телефон VARCHAR(50) COLLATE NOCASE,
-  Орг_Адрес VARCHAR(255) COLLATE NOCASE,
-  Орг_EMail VARCHAR(100) COLLATE NOCASE,
-  Орг_Тип VARCHAR(12) COLLATE NOCASE,
+  Орг_рег_номер VARCHAR(50) COLLATE NOCASE,
+  Орг_дата_регистрации DATETIME,
+  Орг_рег_орган VARCHAR(500) COLLATE NOCASE,
+  Орг_рег_адрес VARCHAR(255) COLLATE NOCASE,
+  Орг_ИНН VARCHAR(500) COLLATE NOCASE,
+  Орг_ОГРН VARCHAR(500) COLLATE NOCASE,
+  Орг_email VARCHAR(100) COLLATE NOCASE,
+  Орг_конт_адрес VARCHAR(255) COLLATE NOCASE,
   ОЛ_Фамилия VARCHAR(100) COLLATE NOCASE,
   ОЛ_Имя VARCHAR(100) COLLATE NOCASE,
   ОЛ_Отчество VARCHAR(100) COLLATE NOCASE,
   ОЛ_Должность VARCHAR(255) COLLATE NOCASE,
-  ОЛ_СНИЛС VARCHAR(14) COLLATE NOCASE,
   ОЛ_Тип_Документа VARCHAR(12) COLLATE NOCASE,
   ОЛ_Серия VARCHAR(45) COLLATE NOCASE,
   ОЛ_Номер VARCHAR(45) COLLATE NOCASE,
   ОЛ_Дата_выдачи DATETIME,
-  ОЛ_Автор VARCHAR(255) COLLATE NOCASE,
-  ОЛ_Изображение_название VARCHAR(255) COLLATE NOCASE,
+  ОЛ_Автор VARCHAR(500) COLLATE NOCASE,
   ОЛ_Изображение_тип VARCHAR(10) COLLATE NOCASE,
-  ОЛ_Изображение BLOB,
-  Дата_подписания DATETIME
+  ОЛ_Изображение_название VARCHAR(255) COLLATE NOCASE,
+  Дата_подписания DATETIME,
+  ОЛ_Изображение BLOB
 );
 CREATE TABLE Органы_согласования_картаплан (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   Nn INTEGER,
   Тип INTEGER,
   Вид_согласования INTEGER,
-  Согласование_Организация VARCHAR(255) COLLATE NOCASE,
+  Согласование_Организация VARCHAR(500) COLLATE NOCASE,
   Согласование_ОЛ_Фамилия VARCHAR(100) COLLATE NOCASE,
   Согласование_ОЛ_Имя VARCHAR(100) COLLATE NOCASE,
   Согласование_ОЛ_Отчество VARCHAR(100) COLLATE NOCASE,
@@ -419,8 +426,11 @@ CREATE TABLE Перечень_документов_картаплан (
   Дата_создания_карты DATETIME,
   Дата_обновления_карты DATETIME,
   Изображение BLOB,
+  Изображение_тип VARCHAR(10) COLLATE NOCASE,
   Изображение_название VARCHAR(255) COLLATE NOCASE,
-  Изображение_подпись BLOB
+  Изображение_подпись BLOB,
+  Дата_публикации DATETIME,
+  Публикация VARCHAR(255) COLLATE NOCASE
 );
 -- The default document list copied into the one above by position: same column order.
 CREATE TABLE Перечень_документов_отп_картаплан (
@@ -438,8 +448,11 @@ CREATE TABLE Перечень_документов_отп_картаплан (
   Дата_создания_карты DATETIME,
   Дата_обновления_карты DATETIME,
   Изображение BLOB,
+  Изображение_тип VARCHAR(10) COLLATE NOCASE,
   Изображение_название VARCHAR(255) COLLATE NOCASE,
-  Изображение_подпись BLOB
+  Изображение_подпись BLOB,
+  Дата_публикации DATETIME,
+  Публикация VARCHAR(255) COLLATE NOCASE
 );
 CREATE TABLE Местоположения_картаплан (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -489,16 +502,47 @@ CREATE TABLE Culturals (
   Category VARCHAR(12) COLLATE NOCASE
 );
 
--- Lists a project keeps of its own (same layouts as the reference books).
+-- Lists a project keeps of its own (same layouts as the reference books). The appendix lists are
+-- document lists edited by the same record editor as Перечень_документов: same columns.
 CREATE TABLE Приложения (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Nn INTEGER,
-  Наименование TEXT COLLATE NOCASE
+  Тип VARCHAR(12) COLLATE NOCASE,
+  Наименование TEXT COLLATE NOCASE,
+  Серия VARCHAR(45) COLLATE NOCASE,
+  Номер VARCHAR(45) COLLATE NOCASE,
+  Дата_выдачи DATETIME,
+  Автор VARCHAR(255) COLLATE NOCASE,
+  Дата_публикации DATETIME,
+  Публикация VARCHAR(255) COLLATE NOCASE,
+  Масштаб_карты VARCHAR(20) COLLATE NOCASE,
+  Дата_создания_карты DATETIME,
+  Дата_обновления_карты DATETIME,
+  Включать_в_XML BOOLEAN DEFAULT -1,
+  Изображение BLOB,
+  Изображение_тип VARCHAR(10) COLLATE NOCASE,
+  Изображение_название VARCHAR(255) COLLATE NOCASE,
+  Изображение_подпись BLOB,
+  Nn INTEGER
 );
 CREATE TABLE Приложения_проект (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Nn INTEGER,
-  Наименование TEXT COLLATE NOCASE
+  Тип VARCHAR(12) COLLATE NOCASE,
+  Наименование TEXT COLLATE NOCASE,
+  Серия VARCHAR(45) COLLATE NOCASE,
+  Номер VARCHAR(45) COLLATE NOCASE,
+  Дата_выдачи DATETIME,
+  Автор VARCHAR(255) COLLATE NOCASE,
+  Дата_публикации DATETIME,
+  Публикация VARCHAR(255) COLLATE NOCASE,
+  Масштаб_карты VARCHAR(20) COLLATE NOCASE,
+  Дата_создания_карты DATETIME,
+  Дата_обновления_карты DATETIME,
+  Включать_в_XML BOOLEAN DEFAULT -1,
+  Изображение BLOB,
+  Изображение_тип VARCHAR(10) COLLATE NOCASE,
+  Изображение_название VARCHAR(255) COLLATE NOCASE,
+  Изображение_подпись BLOB,
+  Nn INTEGER
 );
 CREATE TABLE MethodGeopoints (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -610,9 +654,12 @@ CREATE TABLE Окно_Карта_план (
   cbFormula SMALLINT,
   cbUslPlan SMALLINT,
   cbRose BOOLEAN DEFAULT 0,
-  cbSignOnPlan BOOLEAN DEFAULT 0
+  cbSignOnPlan BOOLEAN DEFAULT 0,
+  cbEnclosure BOOLEAN DEFAULT 0
 );
-INSERT INTO Окно_Карта_план (clbKP) VALUES (0);
+-- The dialog presets the second area-error formula; the stored row keeps that choice until the
+-- user makes another, and the map-plan export reads it from here.
+INSERT INTO Окно_Карта_план (clbKP, cbFormula) VALUES (0, 1);
 CREATE TABLE Окно_Карта_план_xml (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   cbFolder BOOLEAN DEFAULT 0,
@@ -628,6 +675,7 @@ CREATE TABLE dCategories (
 );
 CREATE TABLE dUtilizations_01 (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
+  Nn INTEGER,
   Content TEXT COLLATE NOCASE
 );
 CREATE TABLE dEncumbrances_03 (
@@ -646,10 +694,22 @@ CREATE TABLE dOldNumbers_02 (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Content TEXT COLLATE NOCASE
 );
+-- Kinds of boundary plan: the title row's Способ_образования holds one of these numbers.
 CREATE TABLE dMethods (
-  ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
+  ID SMALLINT PRIMARY KEY,
   Content TEXT COLLATE NOCASE
 );
+INSERT INTO dMethods (ID, Content) VALUES
+  (1, 'Образование земельных участков'),
+  (2, 'Образование земельных участков путем раздела'),
+  (3, 'Образование земельных участков с изменением исходных'),
+  (4, 'Перераспределение земельных участков'),
+  (5, 'Образование земельных участков путем выдела'),
+  (6, 'Объединение земельных участков'),
+  (7, 'Перераспределение земельных участков и земель'),
+  (10, 'Образование частей земельного участка'),
+  (20, 'Уточнение местоположения границ земельного участка'),
+  (21, 'Уточнение местоположения границ единого землепользования');
 CREATE TABLE dGeopointOpred (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Content TEXT COLLATE NOCASE
@@ -672,17 +732,26 @@ CREATE TABLE dAllowedUse_04 (
   Nn INTEGER,
   Content TEXT COLLATE NOCASE
 );
+-- Kinds of the objects of a map-plan: the code is a number (0 to 255) and the group chooses the
+-- dialog page and the exchange writer. The kinds the documents treat apart are listed.
 CREATE TABLE dBoundaryTypes (
-  ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
-  Grp VARCHAR(12) COLLATE NOCASE,
+  ID SMALLINT PRIMARY KEY,
+  Grp SMALLINT,
   Content TEXT COLLATE NOCASE,
   Nn INTEGER
 );
+INSERT INTO dBoundaryTypes (ID, Grp, Content, Nn) VALUES
+  (4, 4, 'Граница населенного пункта', 1),
+  (5, 5, 'Береговая линия (граница водного объекта)', 2),
+  (17, 17, 'Проект межевания территории', 3),
+  (18, 18, 'Публичный сервитут', 4),
+  (20, 20, 'Земли, зарезервированные для государственных или муниципальных нужд', 5),
+  (22, 22, 'Сельскохозяйственные угодья', 6);
 CREATE TABLE dZones (
-  ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
-  BoundType VARCHAR(12) COLLATE NOCASE,
+  ID VARCHAR(20) COLLATE NOCASE PRIMARY KEY,
+  BoundType SMALLINT,
   Content TEXT COLLATE NOCASE,
-  Version VARCHAR(10) COLLATE NOCASE
+  Version SMALLINT
 );
 CREATE TABLE dPurposePublicEasement_01 (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,

@@ -35,6 +35,10 @@ INSERT INTO Настройки (Параметр, Наименование, Зн
   ('kladr_date', 'Версия КЛАДР от', '', 0),
   ('last_update', 'Последнее обновление', '', 0);
 
+-- The address service's access token: a setting, so that a new token needs no new release.
+INSERT INTO Настройки (Параметр, Наименование, Значение, Видимый) VALUES
+  ('fias_master_token', 'Ключ доступа к адресному сервису', '5f1c7a92-0b3e-4e6d-9c84-27a0d3b6e1f5', 0);
+
 -- The release version of the database (the largest value counts).
 CREATE TABLE Параметры (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -54,8 +58,8 @@ CREATE TABLE Кадастровые_инженеры (
   КИ_EMail VARCHAR(100) COLLATE NOCASE,
   КИ_Организация VARCHAR(255) COLLATE NOCASE,
   КИ_ИНН VARCHAR(12) COLLATE NOCASE,
-  КИ_Организация_Адрес VARCHAR(255) COLLATE NOCASE,
-  КИ_СРО VARCHAR(255) COLLATE NOCASE,
+  КИ_Организация_Адрес TEXT COLLATE NOCASE,
+  КИ_СРО TEXT COLLATE NOCASE,
   КИ_СНИЛС VARCHAR(14) COLLATE NOCASE,
   КИ_Номер_регистрации VARCHAR(50) COLLATE NOCASE,
   КИ_СРО_Дата DATETIME,
@@ -166,6 +170,9 @@ CREATE TABLE Виды_закрепления (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Наименование TEXT COLLATE NOCASE
 );
+-- The register publishes no dictionary of fixing kinds here; the one code the documents treat
+-- specially (a point without a mark) is listed so that lookups find it.
+INSERT INTO Виды_закрепления (ID, Наименование) VALUES ('626003000000', 'Закрепление отсутствует');
 CREATE TABLE dAllDocuments (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Content TEXT COLLATE NOCASE,

@@ -79,11 +79,11 @@ void LoadFormSettings(QWidget& form, const std::string& table, const std::shared
   db::TTable t(connection, table);
   t.Open();
   t.First();
-  if (t.IsEmpty()) return;
+  // No row, or no value in a column, reads as 0 and No: item 0, nothing ticked.
   const auto& defs = t.FieldDefs();
   for (int i = 1; i < t.FieldCount(); ++i) {
     QWidget* control = FindControlByName(form, defs[i].name);
-    if (!control || t.Field(i).IsNull()) continue;
+    if (!control) continue;
     LoadValue(*control, defs[i].type, t.Field(i).Value());
   }
 }

@@ -18,8 +18,8 @@ class TConnection;
 // subtree searched before the next child.
 QWidget* FindControlByName(QWidget& container, const std::string& name);
 
-// Puts the stored choices back. A table without rows, and a column without a value, leave
-// the dialog's own defaults.
+// Puts the stored choices back. A table without rows, and a column without a value, read as
+// 0 and No: combo boxes and radio groups go to item 0, check boxes and check lists are cleared.
 void LoadFormSettings(QWidget& form, const std::string& table, const std::shared_ptr<db::TConnection>& connection);
 
 // Stores the choices in the first row, creating it when the table has none. A check list of

@@ -52,9 +52,9 @@ void FillComboFromTable(const TConnectionPtr& connection, QComboBox& combo, cons
     q.SetSQL(text::Format("Select ID, %s From %s %s Order By ID", {columnExpression, table, where}));
     q.Open();
     for (; !q.Eof(); q.Next()) {
-      const int64_t id = q.Field(0).AsInteger();
-      combo.addItem(Qt(q.Field(1).AsString()), QVariant::fromValue<qlonglong>(id));
-      if (std::to_string(id) == selectId) chosen = combo.count() - 1;
+      combo.addItem(Qt(q.Field(1).AsString()), QVariant::fromValue<qlonglong>(q.Field(0).AsInteger()));
+      // The identifier is compared as the table holds it, not as the number attached.
+      if (q.Field(0).AsString() == selectId) chosen = combo.count() - 1;
     }
   });
 }

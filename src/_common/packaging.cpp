@@ -63,7 +63,8 @@ class TPrivateTempFolder {
     if (!::mkdtemp(pattern.data())) {
       throw std::runtime_error(text::Format("Не удалось создать временную папку: %s", {std::string(std::strerror(errno))}));
     }
-    path_ = pattern + "/";
+    // Absolute, since the signing program reads it from its own working folder.
+    path_ = stdfs::absolute(pattern).string() + "/";
   }
   ~TPrivateTempFolder() {
     std::error_code ec;
@@ -124,7 +125,8 @@ bool SignFiles(std::string_view programFolder, const TSignFiles& files) {
   const std::string request = temp.Path() + "sing.txt";
   fs::WriteFileBytes(request, RequestText(files));
   const std::string folder = fs::IncludeTrailingDelimiter(programFolder);
-  const std::string program = fs::NativePath(folder + "Win64\\sign.exe");
+  // Resolved here: the child changes into the program folder before it starts the program.
+  const std::string program = stdfs::absolute(fs::NativePath(folder + "Win64\\sign.exe")).string();
   pid_t pid = 0;
   if (const int rc = Spawn(program, request, fs::NativePath(folder), pid); rc != 0) {
     ui::ShowError(std::strerror(rc));

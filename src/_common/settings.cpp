@@ -148,7 +148,8 @@ std::string MaskConnectionSecrets(std::string_view cs) {
 
 }  // namespace zemdesk
 
-// Errors of the work leave GetCfgBase uncaught in the original; here the guard shows them.
+// An error of the work (an unreadable reference-book database, say) is shown in the "Ошибка" box
+// by the guard instead of reaching the host.
 ZD_EXPORT void GetCfgBase(const char* folder, TCfgBase* cfg) {
   zemdesk::GuardExport([&] {
     if (!cfg) throw std::invalid_argument("GetCfgBase: no settings record");

@@ -53,21 +53,22 @@ constexpr size_t kShownErrors = 5;
 constexpr size_t kLineWidth = 80;
 constexpr size_t kReportLength = 4000;
 
+// The break goes in right after the 80th character of a line, also when the line ends there.
+// Only a carriage return starts a new count: the line feed after it is the new line's first
+// character.
 std::u32string WrapReason(const std::u32string& reason) {
   std::u32string out;
   size_t count = 0;
   for (const char32_t c : reason) {
-    if (c == U'\r' || c == U'\n') {
-      out += c;
+    out += c;
+    if (c == U'\r') {
       count = 0;
       continue;
     }
-    if (count == kLineWidth) {
+    if (++count == kLineWidth) {
       out += U"\r\n";
       count = 0;
     }
-    out += c;
-    ++count;
   }
   return out;
 }

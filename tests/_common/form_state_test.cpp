@@ -116,18 +116,23 @@ TEST_F(FormStateTest, DisabledItemLoadsUnticked) {
   EXPECT_TRUE(form.list->Checked(3));
 }
 
-TEST_F(FormStateTest, EmptyTableAndEmptyValuesLeaveTheDialogsDefaults) {
+TEST_F(FormStateTest, EmptyTableAndEmptyValuesReadAsZeroAndNo) {
   for (const char* rows : {"", "INSERT INTO Окно_Тест (edText) VALUES ('x');"}) {
     SCOPED_TRACE(rows);
     auto database = MakeProject(rows);
     auto project = database->Connection();
-    TStateForm form;
+    TStateForm form;  // its own choices: item 2, item 1, ticked
     form.list->SetChecked(1, true);
     LoadFormSettings(form, "Окно_Тест", project);
-    EXPECT_EQ(form.kind->currentIndex(), 2);
-    EXPECT_EQ(form.mode->ItemIndex(), 1);
-    EXPECT_TRUE(form.pdf->isChecked());
-    EXPECT_TRUE(form.list->Checked(1));
+    EXPECT_EQ(form.kind->currentIndex(), 0);
+    EXPECT_EQ(form.mode->ItemIndex(), 0);
+    EXPECT_FALSE(form.pdf->isChecked());
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(form.list->Checked(i)) << i;
+    EXPECT_EQ(form.note->text(), "метка");  // a label is no choice
+    // Saving then makes the row of a table that had none.
+    SaveFormSettings(form, "Окно_Тест", project);
+    EXPECT_EQ(Stored(project, "count(*)"), 1);
+    EXPECT_EQ(Stored(project, "cbKind"), 0);
   }
 }
 

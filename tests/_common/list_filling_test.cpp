@@ -53,6 +53,11 @@ TEST_F(ListFillingTest, FillComboFromTableAttachesIdsAndSelectsById) {
   EXPECT_EQ(ItemId(combo, 2), 9);
   FillComboFromTable(connection, combo, "dRegionsRF", "Content", "", "42", true);
   EXPECT_EQ(combo.currentIndex(), -1);
+  // The identifier to select is compared with the ID's text as the table holds it.
+  connection->Execute("CREATE TABLE dCodes (ID TEXT, Content TEXT); INSERT INTO dCodes VALUES ('7', 'семь'), ('07', 'ноль семь');");
+  FillComboFromTable(connection, combo, "dCodes", "Content", "", "07", true);
+  EXPECT_EQ(combo.currentText(), "ноль семь");
+  EXPECT_EQ(ItemId(combo, combo.currentIndex()), 7);
 }
 
 TEST_F(ListFillingTest, FillComboByCodeKeepsCodesInStep) {

@@ -167,6 +167,15 @@ TEST_F(SignFilesTest, EmptyListGivesAnEmptyRequest) {
   EXPECT_EQ(zdtest::ReadAll(program_ + "request.txt"), "");
 }
 
+TEST_F(SignFilesTest, RelativeFoldersAreTakenFromTheCallersFolder) {
+  const std::string relativeTemp = stdfs::relative(temp_).string() + "/";
+  ASSERT_TRUE(stdfs::path(relativeTemp).is_relative()) << relativeTemp;
+  TEnvironment tmpdir("TMPDIR", relativeTemp);
+  ASSERT_TRUE(SignFiles(stdfs::relative(program_).string() + "/", {"a"}));
+  EXPECT_EQ(zdtest::ReadAll(program_ + "request.txt"), "a\r\n");
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
 TEST_F(SignFilesTest, FailuresAreReportedAndTheRequestRemoved) {
   TEnvironment tmpdir("TMPDIR", temp_);
   {

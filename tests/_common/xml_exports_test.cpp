@@ -64,6 +64,28 @@ TEST_F(XmlExports, ResultBufferIsSharedByBothReaders) {
   EXPECT_STREQ(first, "omega");
 }
 
+TEST_F(XmlExports, ResultSurvivesCallsThatDoNotWriteTheXmlBuffer) {
+  using TTempDir = const char* (*)();
+  const auto tempDir = lib_.Export<TTempDir>("GetWindowsTempDirEx");
+  ASSERT_EQ(select_(low_, high_, "/styles/layer"), 3);
+  const char* kept = value_(low_, high_, 0);
+  const std::string expected = Ansi("Земельные участки");
+  struct TCase {
+    const char* what;
+    std::function<void()> call;
+  };
+  const TCase cases[] = {
+      {"the common buffer", [&] { tempDir(); }},
+      {"a failed read", [&] { attribute_(low_, high_, 7, "name"); }},
+      {"a null handle", [&] { value_(0, 0, 1); }},
+      {"a selection", [&] { select_(low_, high_, "//layer[2]"); }},
+  };
+  for (const auto& c : cases) {
+    c.call();
+    EXPECT_EQ(std::string(kept), expected) << c.what;
+  }
+}
+
 TEST_F(XmlExports, EachSelectionStartsFromTheDocument) {
   ASSERT_EQ(select_(low_, high_, "/styles/layer"), 3);
   EXPECT_EQ(select_(low_, high_, "layer"), 0);  // relative to the document node, not the list

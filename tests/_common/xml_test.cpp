@@ -59,6 +59,10 @@ TEST(SchemaErrorReport, WrapsEachReasonAndCutsTheReport) {
   EXPECT_EQ(SchemaErrorReport({cyrillic}), first80 + "\r\nжжжжжжжжжжжжжжжжжжжж\r\n\r\n");
   EXPECT_EQ(SchemaErrorReport({std::string(50, 'b') + "\r" + std::string(79, 'c')}),
             std::string(50, 'b') + "\r" + std::string(79, 'c') + "\r\n\r\n");
+  EXPECT_EQ(SchemaErrorReport({"a\r\n" + std::string(80, 'c')}),
+            "a\r\n" + std::string(79, 'c') + "\r\nc\r\n\r\n");
+  // A line of exactly 80 characters gets its break too.
+  EXPECT_EQ(SchemaErrorReport({line80 + line80}), line80 + "\r\n" + line80 + "\r\n\r\n\r\n");
 
   const std::vector<std::string> seven = {"1", "2", "3", "4", "5", "6", "7"};
   EXPECT_EQ(SchemaErrorReport(seven), "Первые 5 ошибок.\r\n\r\n1\r\n\r\n2\r\n\r\n3\r\n\r\n4\r\n\r\n5\r\n\r\n");

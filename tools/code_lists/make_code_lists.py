@@ -75,10 +75,10 @@ def main():
             line = line.strip()
             if not line or line.startswith('#'):
                 continue
-            database, table, dictionary, spec = line.split(None, 3)
+            database, table, dictionary, mapping = line.split(None, 3)
             if database != args.database:
                 continue
-            columns = [tuple(item.split('=', 1)) for item in spec.replace(' ', '').split(',')]
+            columns = [tuple(item.split('=', 1)) for item in mapping.replace(' ', '').split(',')]
             rows = read_dictionary(find_dictionary(args.xsd_root, dictionary))
             parts.append(table_sql(table, columns, rows))
     parts.append('COMMIT;')

@@ -179,9 +179,12 @@ void TMapInfo::CreateTextByFont(std::string_view R, std::string_view txt, std::s
   const double ratio = TextWidthRatio(text::AnsiToUtf8(text::Utf8ToAnsi(txt)), fontName);
   const double w = h * ratio;
   // Map y grows upwards: a text hung from its top edge runs from oY down by its height.
+  // Each corner is computed from the anchor itself, so the anchored edge is exactly oX or oY.
   const double x1 = HAlign == taLeft ? oX : HAlign == taRight ? oX - w : oX - w / 2;
+  const double x2 = HAlign == taLeft ? oX + w : HAlign == taRight ? oX : oX + w / 2;
   const double y1 = VAlign == taTop ? oY : VAlign == taBottom ? oY + h : oY + h / 2;
-  CreateText(iiVariable, R, txt, x1, y1, x1 + w, y1 - h, fnt, "");
+  const double y2 = VAlign == taTop ? oY - h : VAlign == taBottom ? oY : oY - h / 2;
+  CreateText(iiVariable, R, txt, x1, y1, x2, y2, fnt, "");
 }
 
 void TMapInfo::ScaleWindow(int32_t wnd, std::string_view Lay) {

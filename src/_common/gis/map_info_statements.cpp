@@ -222,7 +222,7 @@ void TMapInfo::MetaData(std::string_view TName, TMetadataType par, std::string_v
       return;
     case mdTraverse:
       // A traverse step names the traverse and the two variables that receive key and value.
-      Exec("MetaData Traverse %s Next Into Key %s Into Value %s", {TName, KeyName, Value});
+      Exec("MetaData Traverse %s Next Into Key %s Into Value %s", {TName, KeyName, value});
       return;
     case mdDestroy:
       Exec("MetaData %s Destroy", {TName});

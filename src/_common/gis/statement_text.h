@@ -19,13 +19,18 @@ std::string VariantText(const TMIVariant& value);
 std::string Join(const TTextList& texts, std::string_view separator);
 
 // The whole text (blanks around it aside) read as a number in decimal, "." for a fraction.
-// from_chars never looks at the locale, so a "," process reads "2.5" as 2.5 too.
+// from_chars never looks at the locale, so a "," process reads "2.5" as 2.5 too. Only digits,
+// a sign, a point and an exponent make a number: "nan", "inf" and the like are texts.
 template <typename Number>
 bool ReadNumber(std::string_view text, Number& value) {
   const std::string t = text::Trim(text);
   const char* begin = t.data();
   const char* end = t.data() + t.size();
-  if (begin != end && *begin == '+') ++begin;
+  if (begin != end && *begin == '+' && end - begin > 1 && begin[1] != '-') ++begin;
+  for (const char* p = begin; p != end; ++p) {
+    const bool numeric = (*p >= '0' && *p <= '9') || *p == '.' || *p == '-' || *p == '+' || *p == 'e' || *p == 'E';
+    if (!numeric) return false;
+  }
   auto [ptr, ec] = std::from_chars(begin, end, value);
   return begin != end && ec == std::errc() && ptr == end;
 }

@@ -40,7 +40,8 @@ class TConnection {
   // The counter value given to the row that this connection inserted last.
   int64_t LastInsertID() const;
 
-  // Runs a statement (Access dialect, no parameters) that returns no rows.
+  // Runs a constant script (Access dialect, no parameters, one or more statements) that returns
+  // no rows; commands with values go through TQuery and its parameters.
   void Execute(std::string_view sql);
 
   sqlite3* Handle() const { return db_; }

@@ -38,6 +38,23 @@ const TFieldDef& TField::Def() const { return dataset_->defs_[static_cast<size_t
 const TValue& TField::Value() const { return dataset_->CurrentValue(index_); }
 void TField::SetValue(TValue value) const { dataset_->SetFieldValue(index_, std::move(value)); }
 
+std::string TField::AsString() const {
+  const TValue& v = Value();
+  text::TDateTime date = 0;
+  if (DataType() == TColumnType::ctDateTime && v.IsText() && TryParseStoredDate(v.AsString(), date)) {
+    return DisplayDate(date);
+  }
+  return v.AsString();
+}
+
+void TField::SetAsString(std::string value) const {
+  if (DataType() != TColumnType::ctDateTime) return SetValue(TValue(std::move(value)));
+  text::TDateTime date = 0;
+  if (text::Trim(value).empty()) return SetValue(TValue());
+  if (TryParseDisplayDate(text::Trim(value), date)) return SetValue(TValue::FromDateTime(date));
+  SetValue(TValue(std::move(value)));
+}
+
 void TField::LoadFromFile(std::string_view path) const {
   const std::string bytes = fs::ReadFileBytes(path);
   SetValue(TValue(TBlob(bytes.begin(), bytes.end())));
@@ -75,67 +92,61 @@ void TDataSet::BindParams(sqlite3_stmt*) const {}
 
 std::string TDataSet::FilterClause() const {
   if (!filtered_ || text::Trim(filter_).empty()) return {};
-  return " WHERE (" + AccessToSqlite(filter_) + ")";
+  return " WHERE (" + FilterToSqlite(filter_) + ")";
 }
 
 std::string TDataSet::SortClause() const {
   if (text::Trim(sort_).empty()) return {};
-  return " ORDER BY " + AccessToSqlite(sort_);
+  return " ORDER BY " + SortToSqlite(sort_);
 }
 
-void TDataSet::ReadRows(const std::string& sql, std::vector<std::vector<TValue>>& rows,
-                        std::vector<TValue>* keys) const {
-  TStatement s(*connection_, sql);
-  BindParams(s.Handle());
+void TDataSet::ReadRows(TStatement& s) {
   const int skip = HiddenRowId() ? 1 : 0;
   const int columns = sqlite3_column_count(s.Handle());
-  if (keys) keys->clear();
-  rows.clear();
+  rows_.clear();
+  rowIds_.clear();
   while (s.Step()) {
     std::vector<TValue> row;
     row.reserve(static_cast<size_t>(columns - skip));
     for (int i = skip; i < columns; ++i) row.push_back(s.Column(i));
-    if (keys && skip) keys->push_back(s.Column(0));
-    rows.push_back(std::move(row));
+    if (skip) rowIds_.push_back(s.Column(0));
+    rows_.push_back(std::move(row));
+  }
+}
+
+void TDataSet::ReadFieldDefs(const TStatement& s) {
+  const int skip = HiddenRowId() ? 1 : 0;
+  const int columns = sqlite3_column_count(s.Handle());
+  for (int i = skip; i < columns; ++i) {
+    TFieldDef def;
+    def.name = sqlite3_column_name(s.Handle(), i);
+    const char* table = sqlite3_column_table_name(s.Handle(), i);
+    const char* column = sqlite3_column_origin_name(s.Handle(), i);
+    if (table && column) {
+      const TColumnInfo info = ColumnOf(*connection_, table, column);
+      def.table = table;
+      def.column = column;
+      def.type = info.type;
+      def.size = info.size;
+      def.key = info.primaryKey;
+    } else if (const char* declared = sqlite3_column_decltype(s.Handle(), i)) {
+      def.type = ColumnTypeOf(declared, &def.size);
+    }
+    defs_.push_back(std::move(def));
   }
 }
 
 void TDataSet::Open() {
   Close();
   RequireConnection();
-  const std::string sql = SelectText();
-  {
-    TStatement s(*connection_, sql);
-    const int skip = HiddenRowId() ? 1 : 0;
-    const int columns = sqlite3_column_count(s.Handle());
-    for (int i = skip; i < columns; ++i) {
-      TFieldDef def;
-      def.name = sqlite3_column_name(s.Handle(), i);
-      const char* table = sqlite3_column_table_name(s.Handle(), i);
-      const char* column = sqlite3_column_origin_name(s.Handle(), i);
-      if (table && column) {
-        def.table = table;
-        def.column = column;
-        const char* declared = nullptr;
-        int primary = 0;
-        sqlite3_table_column_metadata(connection_->Handle(), nullptr, table, column, &declared, nullptr, nullptr,
-                                      &primary, nullptr);
-        def.type = ColumnTypeOf(declared ? declared : "", &def.size);
-        int autoinc = 0;
-        sqlite3_table_column_metadata(connection_->Handle(), nullptr, table, column, nullptr, nullptr, nullptr,
-                                      nullptr, &autoinc);
-        if (autoinc) def.type = TColumnType::ctCounter;
-        def.key = primary != 0;
-      } else if (const char* declared = sqlite3_column_decltype(s.Handle(), i)) {
-        def.type = ColumnTypeOf(declared, &def.size);
-      }
-      defs_.push_back(std::move(def));
-    }
-  }
-  ReadRows(sql, rows_, &rowIds_);
+  TStatement s(*connection_, SelectText());
+  BindParams(s.Handle());
+  ReadFieldDefs(s);
+  ReadRows(s);
   state_ = TDataSetState::dsBrowse;
   row_ = 0;
   bof_ = true;
+  eof_ = rows_.empty();
 }
 
 void TDataSet::Close() {
@@ -146,25 +157,26 @@ void TDataSet::Close() {
   buffer_.clear();
   modified_.clear();
   row_ = 0;
-  bof_ = true;
+  bof_ = eof_ = true;
 }
 
 void TDataSet::Reload(bool keepPosition) {
-  const bool hadRow = !Eof();
+  const bool hadRow = !rows_.empty();
   const TValue key = hadRow && !KeyColumn().empty() ? RowKey(row_) : TValue();
   const size_t position = row_;
-  ReadRows(SelectText(), rows_, &rowIds_);
+  TStatement s(*connection_, SelectText());
+  BindParams(s.Handle());
+  ReadRows(s);
   row_ = 0;
-  if (!keepPosition || !hadRow) return;
+  bof_ = true;
+  eof_ = rows_.empty();
+  if (!keepPosition || !hadRow || rows_.empty()) return;
   if (!key.IsNull()) {
     for (size_t i = 0; i < rows_.size(); ++i) {
-      if (SameValue(RowKey(i), key)) {
-        row_ = i;
-        return;
-      }
+      if (SameValue(RowKey(i), key)) return MoveTo(i);
     }
   }
-  row_ = std::min(position, rows_.empty() ? 0 : rows_.size() - 1);
+  MoveTo(std::min(position, rows_.size() - 1));
 }
 
 void TDataSet::Requery() {
@@ -189,47 +201,49 @@ void TDataSet::CheckBrowseMode() {
   if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) Post();
 }
 
+void TDataSet::MoveTo(size_t row) {
+  row_ = row;
+  bof_ = eof_ = false;
+}
+
 void TDataSet::First() {
   CheckBrowseMode();
   row_ = 0;
   bof_ = true;
+  eof_ = rows_.empty();
 }
 
 void TDataSet::Next() {
   CheckBrowseMode();
-  if (row_ < rows_.size()) ++row_;
-  bof_ = false;
+  if (row_ + 1 < rows_.size()) return MoveTo(row_ + 1);
+  eof_ = true;
 }
 
 void TDataSet::Prior() {
   CheckBrowseMode();
-  if (row_ == 0) {
-    bof_ = true;
-    return;
-  }
-  --row_;
-  bof_ = false;
+  if (row_ > 0) return MoveTo(row_ - 1);
+  bof_ = true;
 }
 
 void TDataSet::Last() {
   CheckBrowseMode();
   row_ = rows_.empty() ? 0 : rows_.size() - 1;
   bof_ = rows_.empty();
+  eof_ = true;
 }
 
 bool TDataSet::Eof() const {
   if (state_ == TDataSetState::dsInactive) return true;
   if (state_ == TDataSetState::dsInsert) return false;
-  return row_ >= rows_.size();
+  return eof_ || rows_.empty();
 }
 
-int TDataSet::RecNo() const { return Eof() ? 0 : static_cast<int>(row_) + 1; }
+int TDataSet::RecNo() const { return rows_.empty() ? 0 : static_cast<int>(row_) + 1; }
 
 void TDataSet::SetRecNo(int recNo) {
   CheckBrowseMode();
   if (recNo < 1 || recNo > RecordCount()) throw TDbError("Record number out of range");
-  row_ = static_cast<size_t>(recNo - 1);
-  bof_ = false;
+  MoveTo(static_cast<size_t>(recNo - 1));
 }
 
 bool TDataSet::Locate(std::string_view field, const TValue& value) {
@@ -238,8 +252,7 @@ bool TDataSet::Locate(std::string_view field, const TValue& value) {
   if (index < 0) throw TDbError("Field '" + std::string(field) + "' not found");
   for (size_t i = 0; i < rows_.size(); ++i) {
     if (SameValue(rows_[i][static_cast<size_t>(index)], value)) {
-      row_ = i;
-      bof_ = false;
+      MoveTo(i);
       return true;
     }
   }
@@ -247,6 +260,7 @@ bool TDataSet::Locate(std::string_view field, const TValue& value) {
 }
 
 void TDataSet::SetFilter(std::string filter) {
+  if (!text::Trim(filter).empty()) FilterToSqlite(filter);  // refused before it replaces the old one
   filter_ = std::move(filter);
   if (Active() && filtered_) Requery();
 }
@@ -261,6 +275,7 @@ void TDataSet::SetFiltered(bool filtered) {
 }
 
 void TDataSet::SetSort(std::string sort) {
+  if (!text::Trim(sort).empty()) SortToSqlite(sort);
   sort_ = std::move(sort);
   if (Active()) Requery();
 }
@@ -277,25 +292,30 @@ int TDataSet::FieldIndex(std::string_view name) const {
 TField TDataSet::FieldByName(std::string_view name) const {
   const int index = FieldIndex(name);
   if (index < 0) throw TDbError("Field '" + std::string(name) + "' not found");
-  if (Eof()) throw TDbError("Dataset has no current record");
   return TField(*this, index);
 }
 
 TField TDataSet::Field(int index) const {
-  if (Eof() || index < 0 || index >= FieldCount()) throw TDbError("Field index out of range");
+  if (index < 0 || index >= FieldCount()) throw TDbError("Field index out of range");
   return TField(*this, index);
 }
 
 const TValue& TDataSet::CurrentValue(int index) const {
   const auto i = static_cast<size_t>(index);
+  static const TValue kNull;
   if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) return buffer_[i];
-  if (Eof()) throw TDbError("Dataset has no current record");
+  if (rows_.empty()) return kNull;
   return rows_[row_][i];
 }
 
 void TDataSet::SetFieldValue(int index, TValue value) {
   if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) {
     throw TDbError("Dataset not in edit or insert mode");
+  }
+  // A Yes/No column holds -1 or 0 whatever true value it is given, as the platform's did: the
+  // statements test it against True (-1).
+  if (defs_[static_cast<size_t>(index)].type == TColumnType::ctBoolean && !value.IsNull()) {
+    value = TValue(value.AsBoolean());
   }
   buffer_[static_cast<size_t>(index)] = std::move(value);
   modified_[static_cast<size_t>(index)] = true;
@@ -348,7 +368,6 @@ void TDataSet::Edit() {
   if (!Active()) throw TDbError("Dataset is closed");
   if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) return;
   if (rows_.empty()) return Append();
-  if (Eof()) throw TDbError("Dataset has no current record");
   buffer_ = rows_[row_];
   modified_.assign(defs_.size(), false);
   state_ = TDataSetState::dsEdit;
@@ -394,13 +413,10 @@ void TDataSet::PostInsert() {
   s.Run();
   lastInsertId_ = connection_->LastInsertID();
   const TValue rowId(lastInsertId_);
-  std::vector<TValue> row = ReadBack(rowId);
-  for (size_t i = 0; i < row.size(); ++i) {
-    if (!text::SameText(defs_[i].table, table)) row[i] = buffer_[i];
-  }
+  std::vector<TValue> row = ReadBack(kRowId, rowId);
   rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(insertAt_), std::move(row));
   if (HiddenRowId()) rowIds_.insert(rowIds_.begin() + static_cast<std::ptrdiff_t>(insertAt_), rowId);
-  row_ = insertAt_;
+  MoveTo(insertAt_);
 }
 
 void TDataSet::PostEdit() {
@@ -420,14 +436,25 @@ void TDataSet::PostEdit() {
     s.Bind(static_cast<int>(params.size()) + 1, RowKey(row_));
     s.Run();
   }
-  rows_[row_] = buffer_;
+  rows_[row_] = ReadBack(key, NewRowKey());
 }
 
-// The row's columns of the update table as stored (defaults and counter included); columns of
-// other tables keep what the dataset holds.
-std::vector<TValue> TDataSet::ReadBack(const TValue& rowId) const {
+// The key of the row being edited once it is posted: a key field given a new value moves it.
+TValue TDataSet::NewRowKey() const {
+  const std::string table = UpdateTable(), key = KeyColumn();
+  for (size_t i = 0; i < defs_.size(); ++i) {
+    if (modified_[i] && text::SameText(defs_[i].table, table) && text::SameText(defs_[i].column, key)) {
+      return buffer_[i];
+    }
+  }
+  return RowKey(row_);
+}
+
+// The row as stored now: the update table's columns read back by the key (defaults, counters and
+// the column types' conversions included), the other columns as the dataset holds them.
+std::vector<TValue> TDataSet::ReadBack(const std::string& keyColumn, const TValue& key) const {
   const std::string table = UpdateTable();
-  std::vector<TValue> row(defs_.size());
+  std::vector<TValue> row = buffer_;
   std::string columns;
   std::vector<size_t> indexes;
   for (size_t i = 0; i < defs_.size(); ++i) {
@@ -436,8 +463,9 @@ std::vector<TValue> TDataSet::ReadBack(const TValue& rowId) const {
     indexes.push_back(i);
   }
   if (columns.empty()) return row;
-  TStatement s(*connection_, "SELECT " + columns + " FROM " + Bracketed(table) + " WHERE rowid = ?");
-  s.Bind(1, rowId);
+  TStatement s(*connection_,
+               "SELECT " + columns + " FROM " + Bracketed(table) + " WHERE " + Bracketed(keyColumn) + " = ?");
+  s.Bind(1, key);
   if (!s.Step()) return row;
   for (size_t k = 0; k < indexes.size(); ++k) row[indexes[k]] = s.Column(static_cast<int>(k));
   return row;
@@ -446,7 +474,7 @@ std::vector<TValue> TDataSet::ReadBack(const TValue& rowId) const {
 void TDataSet::Delete() {
   if (state_ == TDataSetState::dsInsert) return Cancel();
   Cancel();
-  if (Eof()) throw TDbError("Dataset has no current record");
+  if (rows_.empty()) throw TDbError("Cannot delete from an empty dataset");
   const std::string table = UpdateTable(), key = KeyColumn();
   if (key.empty()) throw TDbError("The row cannot be found again: table '" + table + "' has no key among the dataset's fields");
   if (BeforeDelete) BeforeDelete(*this);
@@ -455,7 +483,11 @@ void TDataSet::Delete() {
   s.Run();
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row_));
   if (HiddenRowId()) rowIds_.erase(rowIds_.begin() + static_cast<std::ptrdiff_t>(row_));
-  if (row_ >= rows_.size() && row_ > 0) --row_;
+  // Past the last row the cursor stands on the new last row, at Eof.
+  if (row_ >= rows_.size()) {
+    row_ = rows_.empty() ? 0 : rows_.size() - 1;
+    eof_ = true;
+  }
 }
 
 }  // namespace zemdesk::db

@@ -6,8 +6,8 @@
 //
 // Filter and sort texts are the platform's: "Видимый=True", "SRF='77' or SRF='50'",
 // "(Квартал = '...') and Номер Like '%5%'", "Nn, ID". They are expressions over the dataset's
-// fields and are evaluated by the database; build them from constants, or quote outside text
-// with QuotedStr.
+// fields and are evaluated by the database, kept to the platform's small grammar (see
+// FilterToSqlite); quote outside text in them with QuotedStr.
 #pragma once
 
 #include <functional>
@@ -25,6 +25,7 @@ struct sqlite3_stmt;
 namespace zemdesk::db {
 
 class TDataSet;
+class TStatement;
 
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 
@@ -52,7 +53,9 @@ class TField {
 
   const TValue& Value() const;
   bool IsNull() const { return Value().IsNull(); }
-  std::string AsString() const { return Value().AsString(); }
+  // A date field reads and writes its text as the platform showed dates ("dd.mm.yyyy"); copy
+  // values between fields with Value()/SetValue.
+  std::string AsString() const;
   int64_t AsInteger() const { return Value().AsInteger(); }
   double AsFloat() const { return Value().AsFloat(); }
   bool AsBoolean() const { return Value().AsBoolean(); }
@@ -61,7 +64,7 @@ class TField {
 
   // Throws TDbError unless the dataset is in Edit or Insert state.
   void SetValue(TValue value) const;
-  void SetAsString(std::string value) const { SetValue(TValue(std::move(value))); }
+  void SetAsString(std::string value) const;
   void SetAsInteger(int64_t value) const { SetValue(TValue(value)); }
   void SetAsFloat(double value) const { SetValue(TValue(value)); }
   void SetAsBoolean(bool value) const { SetValue(TValue(value)); }
@@ -102,16 +105,18 @@ class TDataSet {
   // Opens (or reopens) the dataset and goes to the row whose field holds the value.
   bool ReopenAt(std::string_view field, const TValue& value);
 
-  // Navigation. A pending edit is posted first, as the platform's datasets did.
+  // Navigation as the platform's datasets had it: a pending edit is posted first; Next on the last
+  // row sets Eof and stays on that row, Prior on the first sets Bof; the fields of an empty
+  // dataset read as NULL.
   void First();
   void Next();
   void Prior();
   void Last();
   bool Eof() const;
-  bool Bof() const { return bof_; }
+  bool Bof() const { return bof_ || rows_.empty(); }
   int RecordCount() const { return static_cast<int>(rows_.size()); }
   bool IsEmpty() const { return rows_.empty(); }
-  int RecNo() const;  // 1-based, 0 when there is no current row
+  int RecNo() const;  // 1-based, 0 for an empty dataset
   void SetRecNo(int recNo);
   // Goes to the first row whose field equals the value (text compared without regard to letter
   // case); stays put and returns false when there is none.
@@ -126,7 +131,7 @@ class TDataSet {
 
   int FieldCount() const { return static_cast<int>(defs_.size()); }
   const std::vector<TFieldDef>& FieldDefs() const { return defs_; }
-  // Throws TDbError for an unknown name or when there is no current row.
+  // Throws TDbError for an unknown name.
   TField FieldByName(std::string_view name) const;
   TField Field(int index) const;
   // -1 when the dataset has no such field.
@@ -165,14 +170,16 @@ class TDataSet {
   const TValue& CurrentValue(int index) const;
   void SetFieldValue(int index, TValue value);
   void CheckBrowseMode();
-  void AfterOpenScroll();
-  void ReadRows(const std::string& sql, std::vector<std::vector<TValue>>& rows, std::vector<TValue>* keys) const;
+  void MoveTo(size_t row);
+  void ReadFieldDefs(const TStatement& statement);
+  void ReadRows(TStatement& statement);
   // The key that finds the row in the update table: its row ID, or its primary-key value.
   std::string KeyColumn() const;
   TValue RowKey(size_t row) const;
   void PostInsert();
   void PostEdit();
-  std::vector<TValue> ReadBack(const TValue& key) const;
+  TValue NewRowKey() const;
+  std::vector<TValue> ReadBack(const std::string& keyColumn, const TValue& key) const;
   void Reload(bool keepPosition);
 
   std::shared_ptr<TConnection> connection_;
@@ -186,6 +193,7 @@ class TDataSet {
   std::vector<TValue> rowIds_;  // hidden row IDs of a table dataset
   size_t row_ = 0;
   bool bof_ = true;
+  bool eof_ = true;
   std::vector<TValue> buffer_;
   std::vector<bool> modified_;
   size_t insertAt_ = 0;

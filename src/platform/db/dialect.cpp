@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/db/connection.h"
 #include "platform/text/unicode.h"
 
 namespace zemdesk::db {
@@ -181,6 +182,64 @@ std::string Enclosed(std::string_view s, char quote) {
 
 std::string QuotedStr(std::string_view s) { return Enclosed(s, '\''); }
 std::string QuotedName(std::string_view name) { return Enclosed(name, '"'); }
+
+namespace {
+
+bool IsOneOf(const TToken& t, std::initializer_list<const char*> words) {
+  for (const char* w : words) {
+    if (IsWord(t, w)) return true;
+  }
+  return false;
+}
+
+// Checks that every token belongs to the grammar: names, literals, keywords other than those that
+// start or join statements, and the given punctuation; parentheses balanced; no function calls.
+void CheckGrammar(std::string_view text, std::string_view punct, const char* what) {
+  const std::vector<TToken> t = Tokenize(text);
+  int depth = 0;
+  const auto refuse = [&] { throw TDbError(std::string("Invalid ") + what + ": " + std::string(text)); };
+  for (size_t i = 0; i < t.size(); ++i) {
+    const TToken& tok = t[i];
+    switch (tok.kind) {
+      case TTokenKind::kSpace:
+        if (tok.text.find("--") != std::string::npos) refuse();
+        break;
+      case TTokenKind::kWord: {
+        const size_t next = NextSolid(t, i);
+        const bool call = next != std::string::npos && IsPunct(t[next], '(');
+        if (call && !IsOneOf(tok, {"In", "Not", "And", "Or"})) refuse();
+        if (IsOneOf(tok, {"Select", "Union", "From", "Where", "Insert", "Update", "Delete", "Drop", "Create",
+                          "Alter", "Attach", "Detach", "Pragma", "Exists", "Join", "Into", "Values", "Limit"})) {
+          refuse();
+        }
+        break;
+      }
+      case TTokenKind::kPunct:
+        if (punct.find(tok.text[0]) == std::string_view::npos) refuse();
+        if (tok.text[0] == '(') ++depth;
+        if (tok.text[0] == ')' && --depth < 0) refuse();
+        break;
+      case TTokenKind::kParam:
+        refuse();
+        break;
+      default:
+        break;
+    }
+  }
+  if (depth != 0) refuse();
+}
+
+}  // namespace
+
+std::string FilterToSqlite(std::string_view filter) {
+  CheckGrammar(filter, "=<>!(),.-+", "filter");
+  return AccessToSqlite(filter);
+}
+
+std::string SortToSqlite(std::string_view sort) {
+  CheckGrammar(sort, ",.", "sort");
+  return AccessToSqlite(sort);
+}
 
 std::string AccessToSqlite(std::string_view sql) {
   const std::vector<TToken> t = Tokenize(sql);

@@ -27,6 +27,14 @@ namespace zemdesk::db {
 
 std::string AccessToSqlite(std::string_view sql);
 
+// A dataset's filter ("Видимый=True", "SRF='77' or SRF='50'", "Номер Like '%5%'") or sort
+// ("Nn, ID DESC") as a SQLite condition or ordering. They keep to the platform's small grammar
+// (field names, literals, comparisons, Like, In, Is Null, And/Or/Not, parentheses; names with
+// Asc/Desc for a sort); anything else, a subquery or a second statement above all, is refused
+// with TDbError, so a filter built from outside text cannot change what the statement does.
+std::string FilterToSqlite(std::string_view filter);
+std::string SortToSqlite(std::string_view sort);
+
 // A text as a SQL string literal ('...' with quotes doubled): for the rare text that has to be
 // written into a statement or a filter instead of passed as a parameter.
 std::string QuotedStr(std::string_view text);

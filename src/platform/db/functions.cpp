@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/db/value.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
@@ -114,15 +115,19 @@ void Side(sqlite3_context* ctx, int, sqlite3_value** argv) {
   ResultText(ctx, text::EncodeUtf8(std::u32string_view(s).substr(FromLeft ? 0 : s.size() - count, count)));
 }
 
-// CStr: numbers as the system writes them (a point as decimal separator, no trailing zeros).
+// CStr: numbers as the system writes them (a point as decimal separator, no trailing zeros),
+// stored dates as the platform showed them ("dd.mm.yyyy").
 void CStr(sqlite3_context* ctx, int, sqlite3_value** argv) {
   switch (sqlite3_value_type(argv[0])) {
     case SQLITE_NULL:
       return sqlite3_result_error(ctx, "Invalid use of Null", -1);
     case SQLITE_FLOAT:
       return ResultText(ctx, text::FloatToGeneral(sqlite3_value_double(argv[0])));
-    default:
-      return ResultText(ctx, std::string(TextArg(argv[0])));
+    default: {
+      const std::string value(TextArg(argv[0]));
+      text::TDateTime date = 0;
+      return ResultText(ctx, TryParseStoredDate(value, date) ? DisplayDate(date) : value);
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+
 #include "platform/db/dialect.h"
 #include "platform/db/statement.h"
 #include "platform/text/unicode.h"
@@ -30,6 +32,7 @@ std::string TQuery::SelectText() const {
   std::string sql = AccessToSqlite(sql_);
   const std::string filter = FilterClause(), sort = SortClause();
   if (filter.empty() && sort.empty()) return sql;
+  while (!sql.empty() && (sql.back() == ';' || std::isspace(static_cast<unsigned char>(sql.back())))) sql.pop_back();
   return "SELECT * FROM (" + sql + ")" + filter + sort;
 }
 

@@ -10,18 +10,6 @@
 
 namespace zemdesk::db {
 
-namespace {
-
-// The table's name as the schema spells it; empty when there is no such table.
-std::string SchemaName(const TConnection& c, std::string_view table) {
-  for (const std::string& name : TableNames(c)) {
-    if (text::SameText(name, table)) return name;
-  }
-  return {};
-}
-
-}  // namespace
-
 TColumnType ColumnTypeOf(std::string_view declared, int* size) {
   const std::string t = text::UpperCase(text::Trim(declared));
   const size_t paren = t.find('(');
@@ -53,28 +41,39 @@ std::vector<std::string> TableNames(const TConnection& c) {
   return names;
 }
 
-bool TableExists(const TConnection& c, std::string_view table) { return !SchemaName(c, table).empty(); }
+std::string SchemaTableName(const TConnection& c, std::string_view table) {
+  for (const std::string& name : TableNames(c)) {
+    if (text::SameText(name, table)) return name;
+  }
+  return {};
+}
+
+bool TableExists(const TConnection& c, std::string_view table) { return !SchemaTableName(c, table).empty(); }
 
 std::vector<TColumnInfo> Columns(const TConnection& c, std::string_view table) {
-  const std::string name = SchemaName(c, table);
+  const std::string name = SchemaTableName(c, table);
   if (name.empty()) throw TDbError("Table '" +
                                    std::string(table) + "' not found");
   std::vector<TColumnInfo> columns;
   TStatement r(c, "PRAGMA table_info(" + QuotedName(name) + ")");
-  while (r.Step()) {
-    TColumnInfo col;
-    col.name = r.Column(1).AsString();
-    col.declaredType = r.Column(2).AsString();
-    col.type = ColumnTypeOf(col.declaredType, &col.size);
-    col.notNull = r.Column(3).AsInteger() != 0;
-    col.primaryKey = r.Column(5).AsInteger() != 0;
-    int autoinc = 0;
-    sqlite3_table_column_metadata(c.Handle(), nullptr, name.c_str(), col.name.c_str(), nullptr, nullptr, nullptr,
-                                  nullptr, &autoinc);
-    if (autoinc) col.type = TColumnType::ctCounter;
-    columns.push_back(std::move(col));
-  }
+  while (r.Step()) columns.push_back(ColumnOf(c, name, r.Column(1).AsString()));
   return columns;
+}
+
+TColumnInfo ColumnOf(const TConnection& c, const std::string& table, const std::string& column) {
+  const char* declared = nullptr;
+  int notNull = 0, primaryKey = 0, autoinc = 0;
+  if (sqlite3_table_column_metadata(c.Handle(), nullptr, table.c_str(), column.c_str(), &declared, nullptr, &notNull,
+                                    &primaryKey, &autoinc) != SQLITE_OK) {
+    throw TDbError("Column '" + table + "." + column + "' not found");
+  }
+  TColumnInfo col;
+  col.name = column;
+  col.declaredType = declared ? declared : "";
+  col.type = autoinc ? TColumnType::ctCounter : ColumnTypeOf(col.declaredType, &col.size);
+  col.notNull = notNull != 0;
+  col.primaryKey = primaryKey != 0;
+  return col;
 }
 
 std::vector<TForeignKey> ForeignKeys(const TConnection& c) {

@@ -62,9 +62,15 @@ std::vector<std::string> TableNames(const TConnection& connection);
 // for an unknown table. Table names are matched without regard to letter case.
 std::vector<TColumnInfo> Columns(const TConnection& connection, std::string_view table);
 
+// One column of a table as the schema declares it (names as the schema spells them).
+TColumnInfo ColumnOf(const TConnection& connection, const std::string& table, const std::string& column);
+
 // One entry per column pair of every foreign key of the database.
 std::vector<TForeignKey> ForeignKeys(const TConnection& connection);
 
+// The table's name as the schema spells it (found without regard to letter case); empty when the
+// database has no such table.
+std::string SchemaTableName(const TConnection& connection, std::string_view table);
 bool TableExists(const TConnection& connection, std::string_view table);
 
 }  // namespace zemdesk::db

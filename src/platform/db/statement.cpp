@@ -2,15 +2,25 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+
 namespace zemdesk::db {
 
 TStatement::TStatement(const TConnection& connection, const std::string& sql) : connection_(connection), sql_(sql) {
   if (!connection.Handle()) throw TDbError("Connection is closed");
-  if (sqlite3_prepare_v2(connection.Handle(), sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) !=
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(connection.Handle(), sql.c_str(), static_cast<int>(sql.size()), &stmt_, &tail) !=
       SQLITE_OK) {
     throw TDbError(std::string(sqlite3_errmsg(connection.Handle())) + " [" + sql + "]");
   }
   if (!stmt_) throw TDbError("Empty statement [" + sql + "]");
+  // One command is one statement, as it was with the platform's provider: a second one after a
+  // ";" would otherwise be dropped without a word.
+  for (; tail && *tail; ++tail) {
+    if (*tail == ';' || std::isspace(static_cast<unsigned char>(*tail))) continue;
+    sqlite3_finalize(stmt_);
+    throw TDbError("Characters found after end of SQL statement [" + sql + "]");
+  }
 }
 
 TStatement::~TStatement() { sqlite3_finalize(stmt_); }

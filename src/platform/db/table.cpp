@@ -1,7 +1,6 @@
 #include "platform/db/table.h"
 
 #include "platform/db/schema.h"
-#include "platform/text/unicode.h"
 
 namespace zemdesk::db {
 
@@ -17,10 +16,7 @@ void TTable::SetTableName(std::string tableName) {
 }
 
 std::string TTable::SelectText() const {
-  std::string name;
-  for (const std::string& t : TableNames(*Connection())) {
-    if (text::SameText(t, tableName_)) name = t;
-  }
+  const std::string name = SchemaTableName(*Connection(), tableName_);
   if (name.empty()) {
     throw TDbError("Table '" + tableName_ + "' not found");
   }

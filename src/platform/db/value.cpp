@@ -49,18 +49,59 @@ bool TValue::AsBoolean() const {
   return false;
 }
 
+namespace {
+
+bool HasTime(text::TDateTime value) { return value != std::floor(value); }
+
+// Reads "<a><sep><b><sep><c>[ hh:nn[:ss]]" with nothing after it.
+bool ReadDateParts(std::string_view s, const char* format, int& a, int& b, int& c, double& seconds) {
+  int h = 0, n = 0, sec = 0, used = 0;
+  const std::string text(s);
+  const int read = std::sscanf(text.c_str(), format, &a, &b, &c, &used);
+  if (read < 3) return false;
+  std::string_view rest = std::string_view(text).substr(static_cast<size_t>(used));
+  if (!rest.empty()) {
+    const std::string time(rest);
+    int tail = 0;
+    const int parts = std::sscanf(time.c_str(), " %d:%d%n:%d%n", &h, &n, &tail, &sec, &tail);
+    if (parts < 2 || static_cast<size_t>(tail) != time.size()) return false;
+  }
+  seconds = h * 3600 + n * 60 + sec;
+  return true;
+}
+
+// A date in one of the two forms; `dayFirst` for the shown form (day, month, year).
+bool ParseDate(std::string_view s, const char* format, bool dayFirst, text::TDateTime& value) {
+  int a = 0, m = 0, c = 0;
+  double seconds = 0;
+  if (!ReadDateParts(s, format, a, m, c, seconds)) return false;
+  if (!text::TryEncodeDate(dayFirst ? c : a, m, dayFirst ? a : c, value)) return false;
+  value += seconds / 86400.0;
+  return true;
+}
+
+}  // namespace
+
+bool TryParseStoredDate(std::string_view stored, text::TDateTime& value) {
+  return ParseDate(stored, "%4d-%2d-%2d%n", false, value);
+}
+
+bool TryParseDisplayDate(std::string_view shown, text::TDateTime& value) {
+  return ParseDate(shown, "%2d.%2d.%4d%n", true, value);
+}
+
+std::string DisplayDate(text::TDateTime value) {
+  return text::FormatDateTime(HasTime(value) ? "dd.mm.yyyy hh:nn:ss" : "dd.mm.yyyy", value);
+}
+
 TValue TValue::FromDateTime(text::TDateTime value) {
-  const bool hasTime = value != std::floor(value);
-  return TValue(text::FormatDateTime(hasTime ? "yyyy-mm-dd hh:nn:ss" : "yyyy-mm-dd", value));
+  return TValue(text::FormatDateTime(HasTime(value) ? "yyyy-mm-dd hh:nn:ss" : "yyyy-mm-dd", value));
 }
 
 text::TDateTime TValue::AsDateTime() const {
-  if (!IsText()) return AsFloat();
-  int y = 0, m = 0, d = 0, h = 0, n = 0, sec = 0;
-  const int read = std::sscanf(std::get<std::string>(v_).c_str(), "%d-%d-%d %d:%d:%d", &y, &m, &d, &h, &n, &sec);
   text::TDateTime date = 0;
-  if (read < 3 || !text::TryEncodeDate(y, m, d, date)) return AsFloat();
-  return date + (h * 3600 + n * 60 + sec) / 86400.0;
+  if (IsText() && TryParseStoredDate(std::get<std::string>(v_), date)) return date;
+  return AsFloat();
 }
 
 const TBlob& TValue::AsBlob() const {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -11,6 +12,13 @@
 namespace zemdesk::db {
 
 using TBlob = std::vector<uint8_t>;
+
+// Dates as the databases store them: text "yyyy-mm-dd", with " hh:nn:ss" when there is a time.
+bool TryParseStoredDate(std::string_view stored, text::TDateTime& value);
+// A date as the platform showed it: "dd.mm.yyyy", with " hh:nn:ss" when there is a time.
+std::string DisplayDate(text::TDateTime value);
+// A date typed as the platform showed it ("dd.mm.yyyy[ hh:nn[:ss]]").
+bool TryParseDisplayDate(std::string_view shown, text::TDateTime& value);
 
 class TValue {
  public:

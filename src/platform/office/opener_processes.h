@@ -8,7 +8,8 @@ namespace zemdesk::office {
 
 void RememberOpenerProcess(pid_t pid);
 
-// True when a remembered process still runs; processes that ended are reaped and forgotten.
+// True when a remembered process still runs; processes that ended are forgotten (and reaped when
+// they are children of this process).
 bool OpenerProcessRunning();
 
 }  // namespace zemdesk::office

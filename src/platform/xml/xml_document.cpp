@@ -5,6 +5,7 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <unordered_set>
@@ -21,6 +22,7 @@ struct TDocumentState {
   xmlDocPtr doc = nullptr;
   std::unordered_set<xmlNodePtr> detached;
   std::vector<std::pair<std::string, std::string>> namespaces = FixedSelectionNamespaces();
+  TXmlLayout layout;  // of the loaded text; unknown for a new document
 
   explicit TDocumentState(xmlDocPtr d) : doc(d) {}
   ~TDocumentState() {
@@ -116,6 +118,22 @@ void Link(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr reference) {
 int ReadFromFile(void* file, char* buffer, int length) {
   const size_t got = std::fread(buffer, 1, static_cast<size_t>(length), static_cast<FILE*>(file));
   return std::ferror(static_cast<FILE*>(file)) ? -1 : static_cast<int>(got);
+}
+
+// The layout of the file's text from its first and last bytes; the file is read from its
+// start again afterwards. A file that cannot be positioned (a pipe) leaves it unknown.
+TXmlLayout ReadFileLayout(FILE* file) {
+  constexpr long kHead = 64 * 1024;
+  constexpr long kEnd = 4096;
+  if (std::fseek(file, 0, SEEK_END) != 0) return {};
+  const long size = std::ftell(file);
+  if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) return {};
+  std::string head(static_cast<size_t>(std::min(size, kHead)), '\0');
+  head.resize(std::fread(head.data(), 1, head.size(), file));
+  std::string end(size > kHead ? kEnd : 0, '\0');
+  if (!end.empty() && std::fseek(file, -kEnd, SEEK_END) == 0) end.resize(std::fread(end.data(), 1, end.size(), file));
+  std::rewind(file);
+  return ReadLayout(head, size > kHead ? end : head);
 }
 
 struct TXPathContextFree {
@@ -416,10 +434,12 @@ bool TXmlDocument::Load(std::string_view path) {
   // Read through stdio rather than by name: libxml2 takes a name for a URI and would unescape
   // "%20" and the like in it.
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(native.c_str(), "rb"), std::fclose);
+  const TXmlLayout layout = file ? ReadFileLayout(file.get()) : TXmlLayout{};
   xmlDocPtr doc = file ? xmlReadIO(&ReadFromFile, nullptr, file.get(), native.c_str(), nullptr, SafeParseOptions()) : nullptr;
   parseError_ = doc ? std::string() : errors.FirstMessage("Не удалось прочитать файл " + std::string(path));
   parseErrorLine_ = doc || errors.Errors().empty() ? 0 : errors.Errors().front().line;
   Adopt(doc);
+  if (doc) state_->layout = layout;
   return doc != nullptr;
 }
 
@@ -429,6 +449,7 @@ bool TXmlDocument::LoadXML(std::string_view text) {
   parseError_ = doc ? std::string() : errors.FirstMessage("Document is empty");
   parseErrorLine_ = doc || errors.Errors().empty() ? 0 : errors.Errors().front().line;
   Adopt(doc);
+  if (doc) state_->layout = ReadLayout(text, text);
   return doc != nullptr;
 }
 
@@ -436,7 +457,7 @@ void TXmlDocument::Save(std::string_view path, const TXmlWriteOptions& options) 
   fs::WriteFileBytes(path, Xml(options));
 }
 
-std::string TXmlDocument::Xml(const TXmlWriteOptions& options) const { return WriteDocument(state_->doc, options); }
+std::string TXmlDocument::Xml(const TXmlWriteOptions& options) const { return WriteDocument(state_->doc, options, state_->layout); }
 
 TXmlNode TXmlDocument::DocumentNode() const { return {state_, AsNode(state_->doc)}; }
 

@@ -125,7 +125,7 @@ class TXmlDocument {
   int ParseErrorLine() const { return parseErrorLine_; }
 
   // UTF-8, with the XML declaration and every processing instruction and comment outside
-  // the document element.
+  // the document element; a loaded document keeps the line breaks its text had there.
   void Save(std::string_view path, const TXmlWriteOptions& options = {}) const;
   std::string Xml(const TXmlWriteOptions& options = {}) const;
 

@@ -25,6 +25,8 @@ namespace {
 
 std::string S(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
 
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
 class TSaxRun {
  public:
   explicit TSaxRun(TXmlSaxHandler& handler) : handler_(handler) {
@@ -61,7 +63,14 @@ class TSaxRun {
     TXmlSaxElement element;
     std::string text;
     size_t pathLength = 0;
+    bool hasChildren = false;
   };
+
+  // The indentation between child elements is not kept: under a container of millions of
+  // elements it would grow with the file.
+  static void DropBlankText(TLevel& level) {
+    if (level.hasChildren && IsBlank(level.text)) level.text.clear();
+  }
 
   template <typename Work>
   void Guard(Work&& work) {
@@ -79,6 +88,10 @@ class TSaxRun {
     TSaxRun& self = *static_cast<TSaxRun*>(ctx);
     self.Guard([&] {
       self.sawRoot_ = true;
+      if (!self.levels_.empty()) {
+        self.levels_.back().hasChildren = true;
+        DropBlankText(self.levels_.back());
+      }
       TLevel level;
       level.element.localName = S(localname);
       level.element.prefix = S(prefix);
@@ -100,6 +113,7 @@ class TSaxRun {
     TSaxRun& self = *static_cast<TSaxRun*>(ctx);
     self.Guard([&] {
       TLevel& level = self.levels_.back();
+      DropBlankText(level);
       self.handler_.EndElement(self.path_, level.element, level.text);
       self.path_.resize(level.pathLength);
       self.levels_.pop_back();

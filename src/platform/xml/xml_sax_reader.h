@@ -34,7 +34,8 @@ class TXmlSaxHandler {
   virtual ~TXmlSaxHandler() = default;
   virtual void StartElement(const std::string& path, const TXmlSaxElement& element) = 0;
   // `text` is all text directly inside the element (its child elements' text excluded),
-  // joined however the parser split it, entity and character references resolved.
+  // joined however the parser split it, entity and character references resolved; whitespace
+  // that only separates child elements is left out.
   virtual void EndElement(const std::string& path, const TXmlSaxElement& element, const std::string& text) = 0;
 };
 

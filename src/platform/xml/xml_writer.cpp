@@ -47,9 +47,9 @@ std::string AttributeValue(const xmlAttr* attr) {
   return std::string(Str(value.get()));
 }
 
-bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsSpace); }
 
 // Whether the element's children are laid out by indentation: only elements, comments,
 // processing instructions and whitespace between them.
@@ -61,11 +61,15 @@ bool OnlyStructure(const xmlNode* element) {
   return element->children != nullptr;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 class TWriter {
  public:
-  explicit TWriter(const TXmlWriteOptions& options) : options_(options) {}
+  explicit TWriter(const TXmlWriteOptions& options, const TXmlLayout& layout = {})
+      : options_(options), layout_(options.newLine ? TXmlLayout{} : layout), byteOrderMark_(layout.byteOrderMark) {}
 
   std::string Document(xmlDoc* doc) {
+    if (byteOrderMark_) out_ += kByteOrderMark;
     if (options_.declaration) {
       out_ += "<?xml version=\"";
       out_ += doc->version ? Str(doc->version) : "1.0";
@@ -77,12 +81,13 @@ class TWriter {
       if (doc->standalone == 1) out_ += " standalone=\"yes\"";
       if (doc->standalone == 0) out_ += " standalone=\"no\"";
       out_ += "?>";
-      out_ += options_.newLine;
     }
-    for (xmlNode* c = doc->children; c; c = c->next) {
+    size_t k = 0;
+    for (xmlNode* c = doc->children; c; c = c->next, ++k) {
+      if (k > 0 || options_.declaration) out_ += Before(k);
       Node(c, 0, false, {});
-      out_ += options_.newLine;
     }
+    out_ += layout_.known ? layout_.tail : LineBreak();
     return std::move(out_);
   }
 
@@ -153,8 +158,21 @@ class TWriter {
     out_ += "</" + name + ">";
   }
 
+  std::string LineBreak() const {
+    if (options_.newLine) return *options_.newLine;
+    for (const std::string& gap : layout_.before) {
+      if (const size_t at = gap.find('\n'); at != std::string::npos) return at > 0 && gap[at - 1] == '\r' ? "\r\n" : "\n";
+    }
+    return "\r\n";
+  }
+
+  std::string Before(size_t k) const {
+    if (!layout_.known || k >= layout_.before.size() || (k == 0 && !layout_.declared)) return LineBreak();
+    return layout_.before[k];
+  }
+
   void Indent(int depth) {
-    out_ += options_.newLine;
+    out_ += LineBreak();
     for (int i = 0; i < depth; ++i) out_ += options_.indent;
   }
 
@@ -183,12 +201,44 @@ class TWriter {
   }
 
   const TXmlWriteOptions& options_;
+  const TXmlLayout layout_;
+  const bool byteOrderMark_;
   std::string out_;
 };
 
 }  // namespace
 
-std::string WriteDocument(xmlDoc* doc, const TXmlWriteOptions& options) { return TWriter(options).Document(doc); }
+TXmlLayout ReadLayout(std::string_view head, std::string_view end) {
+  TXmlLayout layout;
+  layout.known = true;
+  layout.byteOrderMark = head.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+  size_t at = layout.byteOrderMark ? kByteOrderMark.size() : 0;
+  layout.declared = head.substr(at, 6) == "<?xml ";
+  if (layout.declared) {
+    at = head.find("?>", at);
+    if (at == std::string_view::npos) return {};
+    at += 2;
+  }
+  while (true) {
+    const size_t gap = at;
+    while (at < head.size() && IsSpace(head[at])) ++at;
+    layout.before.emplace_back(head.substr(gap, at - gap));
+    const std::string_view rest = head.substr(at);
+    const char* close = rest.substr(0, 2) == "<?" ? "?>" : rest.substr(0, 4) == "<!--" ? "-->" : nullptr;
+    if (!close) break;  // the document element, a DOCTYPE or the end of what was read
+    const size_t found = head.find(close, at);
+    if (found == std::string_view::npos) break;
+    at = found + std::char_traits<char>::length(close);
+  }
+  size_t tail = end.size();
+  while (tail > 0 && IsSpace(end[tail - 1])) --tail;
+  layout.tail = end.substr(tail);
+  return layout;
+}
+
+std::string WriteDocument(xmlDoc* doc, const TXmlWriteOptions& options, const TXmlLayout& layout) {
+  return TWriter(options, layout).Document(doc);
+}
 
 std::string WriteNode(xmlNode* node, const TXmlWriteOptions& options) { return TWriter(options).Single(node); }
 

@@ -199,6 +199,8 @@ TEST_F(Composites, CommandInfoFromStrReadsTheCallbackLocally) {
       {"MI:12,-7,\"Дом \"\"1\"\"\"", 2, "-7", -7, -7, false},
       {"MI:12,-7,\"Дом \"\"1\"\"\"", 3, "Дом \"1\"", 0, 0, false},
       {"MI:12.5,44.1,T", 5, "", 0, 0, false},
+      {"MI:1,inf,NaN", 2, "inf", 0, 0, false},
+      {"MI:1,inf,NaN", 3, "NaN", 0, 0, false},
       {"MI:12.5,44.1,T", 9, "", 0, 0, false},
       {"MI:12.5,44.1,T", 0, "", 0, 0, false},
       {"12.5,44.1,T", 1, "", 0, 0, false},
@@ -254,6 +256,11 @@ TEST_F(Composites, CreateTextByFontSizesTheBoxFromTheFont) {
   // Measured as the GIS will draw it, in the ANSI code page: what it lacks becomes "?".
   EXPECT_EQ(measured::text, "Дом ?");
   EXPECT_EQ(measured::font, "Arial");
+  // The anchored edges are the anchor itself, however far the box reaches from it.
+  gis.ClearLog();
+  mi->CreateTextByFont("R", "x", "fnt", 1e-20, -1e-20, 100, taRight, taBottom);
+  EXPECT_EQ(gis.Statements(), Texts{BY_BUILD("Create Text Into Variable R \"x\" (-96,48)(1E-20,-1E-20) Font fnt ",
+                                             "Create Text Into Variable R \"x\" (-96.00,48.00)(0.00,0.00) Font fnt ")});
   SetTextWidthRatio(previous);
 }
 

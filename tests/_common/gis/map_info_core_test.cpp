@@ -158,6 +158,12 @@ TEST_F(TWrapperTest, EvalResultConversions) {
       {"Участки", false, 0, 0},
       {"", false, 0, 0},
       {"1e12", false, 1e12, std::numeric_limits<int32_t>::max()},
+      // Words the number reader of the C++ library would take for numbers are texts here.
+      {"nan", false, 0, 0},
+      {"Infinity", false, 0, 0},
+      {"-inf", false, 0, 0},
+      {"+-5", false, 0, 0},
+      {"+5", false, 5, 5},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.value);

@@ -1,4 +1,5 @@
 #include "platform/db/dataset.h"
+#include "platform/db/dialect.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,24 @@ INSTANTIATE_TEST_SUITE_P(
                       TFilterCase{"Квартал Like '%:01:%'", "ID DESC", "4|1"}, TFilterCase{"", "Nn, ID", "2|4|3|1"},
                       TFilterCase{"SRF='99'", "", ""}));
 
+TEST(DataSet, FilterAndSortOutsideTheGrammarAreRefused) {
+  zdtest::TScratchDatabase db(kSchema);
+  TTable table(db.Connection(), "Участки");
+  table.Open();
+  for (const char* filter : {"1=1) Union Select * From Documents --", "ID = (Select Max(ID) From Documents)",
+                             "SRF='77'; Delete From Участки", "Length(SRF) = 2", "(SRF = '77'", "ID = :ID"}) {
+    EXPECT_THROW(table.SetFilter(filter), TDbError) << filter;
+  }
+  EXPECT_EQ(table.RecordCount(), 4);
+  table.SetFilter("SRF In ('77', '63') And Not (КИ_Организация_Адрес Is Null)");
+  table.SetFiltered(true);
+  EXPECT_EQ(zdtest::JoinedColumn(table, "ID"), "2|4");
+  EXPECT_THROW(table.SetSort("ID; Drop Table Участки"), TDbError);
+  // A quoted outside text stays a value.
+  table.SetFilter("КИ_Организация_Адрес = " + zemdesk::db::QuotedStr("x' Or '1'='1"));
+  EXPECT_EQ(table.RecordCount(), 0);
+}
+
 TEST(DataSet, FieldsByNameIgnoreCyrillicCaseAndByPosition) {
   zdtest::TScratchDatabase db(kSchema);
   TTable table(db.Connection(), "Участки");
@@ -99,6 +118,31 @@ TEST(DataSet, NavigatesLocatesAndReopensAtARow) {
   EXPECT_TRUE(table.ReopenAt("ID", 3));
   EXPECT_EQ(table.RecordCount(), 3);
   EXPECT_EQ(table.RecNo(), 2);
+}
+
+TEST(DataSet, EofStaysOnTheLastRowAndAnEmptyDatasetReadsNull) {
+  zdtest::TScratchDatabase db(kSchema);
+  TQuery q(db.Connection());
+  q.SetSQL("Select ID From Участки Order By ID");
+  q.Open();
+  q.Last();
+  q.Next();
+  EXPECT_TRUE(q.Eof());
+  EXPECT_EQ(q.FieldByName("ID").AsInteger(), 4);
+  q.SetSQL("Select ID, SRF From Участки Where ID < 0");
+  q.Open();
+  EXPECT_TRUE(q.Eof() && q.Bof());
+  EXPECT_EQ(q.RecNo(), 0);
+  EXPECT_TRUE(q.FieldByName("SRF").IsNull());
+  EXPECT_EQ(q.FieldByName("SRF").AsString(), "");
+  EXPECT_THROW(q.Delete(), TDbError);
+
+  TTable table(db.Connection(), "Участки");
+  table.Open();
+  table.Last();
+  table.Delete();  // deleting the last row leaves the new last row current, at Eof
+  EXPECT_TRUE(table.Eof());
+  EXPECT_EQ(table.FieldByName("ID").AsInteger(), 3);
 }
 
 TEST(DataSet, DeclaredTypesReachTheFields) {
@@ -153,11 +197,38 @@ TEST(Editing, EditPostsToTheTableAndOutsideEditIsRefused) {
   table.Locate("ID", 3);
   table.Edit();
   table.FieldByName("КИ_Организация_Адрес").SetAsString("Тверь");
+  table.FieldByName("Kind").SetAsString("7");
   table.Next();  // moving on posts, as the platform's datasets did
+  table.Prior();
+  EXPECT_EQ(table.FieldByName("Kind").Value().AsInteger(), 7);  // read back as the column stores it
+  EXPECT_TRUE(table.FieldByName("Kind").Value().IsInteger());
   TQuery q(db.Connection());
   q.SetSQL("Select КИ_Организация_Адрес From Участки Where ID = 3");
   q.Open();
   EXPECT_EQ(q.Field(0).AsString(), "Тверь");
+}
+
+TEST(Editing, YesNoFieldsStoreMinusOneForAnyTrueValue) {
+  // A copy that writes the integer 1 (or a text) into a Yes/No column must still be found by
+  // the statements and filters that test the column against True.
+  const std::vector<std::pair<TValue, int64_t>> cases = {
+      {TValue(int64_t{1}), -1}, {TValue(true), -1}, {TValue(std::string("-1")), -1},
+      {TValue(int64_t{0}), 0}, {TValue(false), 0}};
+  for (const auto& [given, stored] : cases) {
+    zdtest::TScratchDatabase db(kSchema);
+    TTable table(db.Connection(), "Участки");
+    table.Open();
+    table.Locate("ID", 2);
+    table.Edit();
+    table.FieldByName("Видимый").SetValue(given);
+    table.Post();
+    TQuery q(db.Connection());
+    q.SetSQL("Select Видимый, Count(*) From Участки Where ID = 2 and Видимый = " +
+             std::string(stored ? "True" : "False"));
+    q.Open();
+    EXPECT_EQ(q.Field(1).AsInteger(), 1) << given.AsString();
+    EXPECT_EQ(q.Field(0).AsInteger(), stored) << given.AsString();
+  }
 }
 
 TEST(Editing, EditOnAnEmptyTableAppendsARow) {
@@ -172,6 +243,25 @@ TEST(Editing, EditOnAnEmptyTableAppendsARow) {
   table.Open();
   ASSERT_EQ(table.RecordCount(), 1);
   EXPECT_EQ(table.FieldByName("cbFormula").AsInteger(), 2);
+}
+
+TEST(Editing, QueryRowsAreFoundAgainByTheirTablesTextKey) {
+  zdtest::TScratchDatabase db(
+      "CREATE TABLE dRegionsRF (ID VARCHAR(2) PRIMARY KEY, Content VARCHAR(255), Used BOOLEAN DEFAULT 0, "
+      "Updated DATETIME);"
+      "INSERT INTO dRegionsRF (ID, Content, Updated) VALUES ('50', 'Московская область', '2023-01-01'), "
+      "('77', 'Москва', '2023-01-01');");
+  TQuery q(db.Connection());
+  q.SetSQL("Select ID, Content, Used, Updated From dRegionsRF Order By ID");
+  q.Open();
+  q.Locate("ID", "77");
+  q.Edit();
+  q.FieldByName("Used").SetAsBoolean(true);
+  q.FieldByName("Updated").Clear();
+  q.Post();
+  q.Requery();
+  EXPECT_EQ(zdtest::JoinedColumn(q, "Used"), "0|-1");
+  EXPECT_EQ(zdtest::JoinedColumn(q, "Updated"), "01.01.2023|");
 }
 
 TEST(Editing, DeletingFromAJoinedQueryDeletesFromTheNamedTable) {
@@ -203,6 +293,27 @@ TEST(Editing, CountersAreNotReusedAfterDelete) {
   table.Post();
   EXPECT_EQ(table.LastInsertID(), 3);
   EXPECT_EQ(db.Connection()->LastInsertID(), 3);
+}
+
+TEST(DateFields, ReadAndTypedAsThePlatformShowedDates) {
+  zdtest::TScratchDatabase db("CREATE TABLE Documents (ID INTEGER PRIMARY KEY AUTOINCREMENT, DateDoc DATETIME, "
+                              "NameDoc VARCHAR(20));"
+                              "INSERT INTO Documents (DateDoc, NameDoc) VALUES ('2021-03-04', '2021-03-04');");
+  TTable table(db.Connection(), "Documents");
+  table.Open();
+  EXPECT_EQ(table.FieldByName("DateDoc").AsString(), "04.03.2021");
+  EXPECT_EQ(table.FieldByName("NameDoc").AsString(), "2021-03-04");  // text stays text
+  table.Edit();
+  table.FieldByName("DateDoc").SetAsString("29.02.2020 10:30");
+  table.Post();
+  TQuery q(db.Connection());
+  q.SetSQL("Select DateDoc From Documents Where DateDoc > #2020-02-28#");
+  q.Open();
+  EXPECT_EQ(q.Field(0).Value().AsString(), "2020-02-29 10:30:00");  // stored so that dates compare in order
+  table.Edit();
+  table.FieldByName("DateDoc").SetAsString("");
+  table.Post();
+  EXPECT_TRUE(table.FieldByName("DateDoc").IsNull());
 }
 
 TEST(Blobs, FileRoundTripThroughAField) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/db/connection.h"
-#include "platform/db/dataset.h"
+#include "support/datasets.h"
 #include "support/temp_folder.h"
 
 namespace zdtest {
@@ -26,13 +26,5 @@ class TScratchDatabase {
   TTempFolder folder_;
   std::shared_ptr<zemdesk::db::TConnection> connection_;
 };
-
-// One field of every row from the first, joined with "|" (the dataset is opened when closed).
-inline std::string JoinedColumn(zemdesk::db::TDataSet& ds, const std::string& field) {
-  if (!ds.Active()) ds.Open();
-  std::string out;
-  for (ds.First(); !ds.Eof(); ds.Next()) out += (out.empty() ? "" : "|") + ds.FieldByName(field).AsString();
-  return out;
-}
 
 }  // namespace zdtest

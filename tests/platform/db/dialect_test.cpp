@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         TDialectCase{"Select IIf(Видимый, 'да', 'нет') From Люди Order By ID", "да|да|нет"},
         TDialectCase{"Select Len(Фамилия) From Люди Where ID = 2", "7"},
         TDialectCase{"Select Right(Фамилия, 2) From Люди Where ID = 3", "ов"},
+        TDialectCase{"Select \"Письмо от \" & CStr(Дата) From Люди Where ID = 1", "Письмо от 04.03.2021"},
         TDialectCase{"Select CStr(1.5) & '|' & Trim('  a  ')", "1.5|a"}));
 
 TEST(DialectRewrite, LeavesParametersBracketsAndQuotesInside) {
@@ -93,6 +94,18 @@ TEST(Parameters, CyrillicNamesNullsAndTypesRoundTrip) {
   EXPECT_EQ(q.FieldByName("Видимый").AsInteger(), -1);
   EXPECT_TRUE(q.FieldByName("видимый").AsBoolean());
   EXPECT_EQ(q.FieldByName("Дата").AsDateTime(), zemdesk::text::EncodeDate(2020, 2, 29));
+}
+
+TEST(Commands, ASecondStatementIsRefusedNotDropped) {
+  zdtest::TScratchDatabase db(kSchema);
+  TQuery q(db.Connection());
+  q.SetSQL("Delete From Люди Where ID = 1; Delete From Люди");
+  EXPECT_THROW(q.ExecSQL(), zemdesk::db::TDbError);
+  q.SetSQL("Select Count(*) As N From Люди;");  // a closing ";" is no second statement
+  q.SetFilter("N > 0");
+  q.SetFiltered(true);
+  q.Open();
+  EXPECT_EQ(q.Field(0).AsInteger(), 3);
 }
 
 TEST(Parameters, MissingValueIsAnError) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace {
 
 // Runs gisdesk from the build tree with `args`; returns its standard output.
@@ -57,6 +59,30 @@ TEST(Gisdesk, CallsAnExportDeclaredBySignatureAndReportsFailures) {
   EXPECT_EQ(xml.find("reference 1: 0\nreference 2: 0"), std::string::npos) << xml;
   EXPECT_NE(RunGisdesk(kProject + "--do 'Selekt 1'").find("Unrecognized command: Selekt."), std::string::npos);
   EXPECT_NE(RunGisdesk("NoSuchExport").find("does not know how to call NoSuchExport"), std::string::npos);
+}
+
+TEST(Gisdesk, XmlQueryReadsAFileThroughTheFlatXmlInterface) {
+  zdtest::TTempFolder tmp;
+  const std::string file = tmp / "Слои.xml";
+  zdtest::WriteAll(file,
+                   "<styles><layer name=\"Участки\" type=\"Регион\">Земельные участки</layer>"
+                   "<layer name=\"Точки\">Межевые знаки</layer></styles>");
+  struct TCase {
+    std::string args;
+    std::string output;
+  };
+  const TCase cases[] = {
+      {"'" + file + "' '/styles/layer'", "nodes 2\nЗемельные участки\nМежевые знаки\n"},
+      {"'" + file + "' '/styles/layer' name", "nodes 2\nУчастки\nТочки\n"},
+      // Selected by a Cyrillic value; the attribute the node lacks reads as an empty line.
+      {"'" + file + "' \"//layer[@name='Точки']\" type", "nodes 1\n\n"},
+      {"'" + tmp / "нет.xml" + "' '//layer'", "nodes 0\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RunGisdesk("XmlQuery " + c.args), c.output) << c.args;
+
+  const std::string out = RunGisdesk("XmlQuery '" + file + "' '//layer['");
+  EXPECT_EQ(out.rfind("[Ошибка] ", 0), 0u) << out;
+  EXPECT_NE(out.find("\nnodes 0\n"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ struct TGeneralCase {
   const char* expected;
 };
 
-TEST(FormatGeneral, ShortestTextWithFifteenDigitsAndDelphiExponents) {
+TEST(FormatGeneral, ShortestTextWithFifteenDigitsAndShortExponents) {
   const TGeneralCase cases[] = {
       {0, "0"},
       {100, "100"},

@@ -107,7 +107,7 @@ TEST_F(DataControlsTest, DateEditReadsClearsAndWritesItsField) {
   table->Edit();
   edit.StoreToField(*table, "Дата");
   table->Post();
-  EXPECT_EQ(table->FieldByName("Дата").AsString().substr(0, 10), "2022-01-15");
+  EXPECT_EQ(table->FieldByName("Дата").AsDateTime(), text::EncodeDate(2022, 1, 15));
 }
 
 TEST_F(DataControlsTest, LookupComboShowsTheListTextOfTheFieldsKey) {

@@ -27,13 +27,41 @@ size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
+std::string Replaced(std::string text, const std::string& what, const std::string& with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
+  return text;
+}
+
 TEST(XmlDocument, WordDocumentRoundTripsByteForByte) {
+  const std::string lf = Replaced(kWordDocument, "\r\n", "\n");
+  const std::string packed = Replaced(kWordDocument, "\r\n", "");
+  // Larger than what is read of a file's start to learn its line breaks.
+  const std::string large = Replaced(kWordDocument, "Акт &amp; план", std::string(100000, 'x'));
+  const std::string cases[] = {
+      kWordDocument,
+      lf,
+      packed,
+      kWordDocument.substr(0, kWordDocument.size() - 2),
+      Replaced(kWordDocument, "?>\r\n<w:", "?>\r\n<!-- шаблон -->\n\n<w:"),
+      large,
+      "\xEF\xBB\xBF" + kWordDocument,
+  };
   zdtest::TTempFolder tmp;
-  zdtest::WriteAll(tmp / "doc.xml", kWordDocument);
+  for (const std::string& text : cases) {
+    zdtest::WriteAll(tmp / "doc.xml", text);
+    TXmlDocument doc;
+    ASSERT_TRUE(doc.Load(tmp / "doc.xml"));
+    doc.Save(tmp / "out.xml");
+    EXPECT_EQ(zdtest::ReadAll(tmp / "out.xml"), text) << text.substr(0, 200);
+    ASSERT_TRUE(doc.LoadXML(text));
+    EXPECT_EQ(doc.Xml(), text) << text.substr(0, 200);
+  }
+  // Line breaks the caller names replace the loaded ones.
   TXmlDocument doc;
-  ASSERT_TRUE(doc.Load(tmp / "doc.xml"));
-  doc.Save(tmp / "out.xml");
-  EXPECT_EQ(zdtest::ReadAll(tmp / "out.xml"), kWordDocument);
+  ASSERT_TRUE(doc.LoadXML(lf));
+  TXmlWriteOptions crlf;
+  crlf.newLine = "\r\n";
+  EXPECT_EQ(doc.Xml(crlf), kWordDocument);
 }
 
 TEST(XmlDocument, PrefixedNodesUnderWordRootAddNoNamespaceDeclarations) {

@@ -49,6 +49,15 @@ TEST(XmlSaxReader, JoinsTextSplitAcrossChunksAndReferences) {
   EXPECT_EQ(recorder.ended[2].text, "a & bА<c>tail");
 }
 
+TEST(XmlSaxReader, IndentationBetweenChildElementsIsNotText) {
+  TRecorder recorder;
+  ReadXmlText("<r>\n  <a> x </a>\n  <b>\n    <c/>\n  </b>\n  <m>one <i/> two</m>\n</r>", recorder);
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (const auto& seen : recorder.ended) texts.emplace_back(seen.path, seen.text);
+  EXPECT_EQ(texts, (std::vector<std::pair<std::string, std::string>>{
+                       {"/r/a", " x "}, {"/r/b/c", ""}, {"/r/b", ""}, {"/r/m/i", ""}, {"/r/m", "one  two"}, {"/r", ""}}));
+}
+
 TEST(XmlSaxReader, HandlerErrorStopsTheReading) {
   TRecorder recorder;
   recorder.onStart = [](const std::string& path, const TXmlSaxElement& element) {

@@ -91,6 +91,27 @@ int CallOpenStyle(const TScriptContext& c, const std::vector<std::string>& args)
   return 0;
 }
 
+// XmlQuery FILE XPATH [ATTRIBUTE]: the node count, then the text (or the attribute) of every
+// selected node, one a line, read through the flat XML interface as a script reads a file.
+int CallXmlQuery(const TScriptContext& c, const std::vector<std::string>& args) {
+  auto open = c.library.Export<decltype(&xmlOpenFile)>("xmlOpenFile");
+  auto select = c.library.Export<decltype(&xmlSelectNodes)>("xmlSelectNodes");
+  auto value = c.library.Export<decltype(&xmlNodeGetValue)>("xmlNodeGetValue");
+  auto attribute = c.library.Export<decltype(&xmlNodeGetAttribute)>("xmlNodeGetAttribute");
+  auto close = c.library.Export<decltype(&xmlCloseFile)>("xmlCloseFile");
+  int32_t low = 0, high = 0;
+  open(Utf8ToAnsi(Arg(args, 0, "")).c_str(), &low, &high);
+  const int32_t count = select(low, high, Utf8ToAnsi(Arg(args, 1, "")).c_str());
+  std::printf("nodes %d\n", count);
+  const std::string name = Utf8ToAnsi(Arg(args, 2, ""));
+  for (int32_t i = 0; i < count; ++i) {
+    const char* text = args.size() > 2 ? attribute(low, high, i, name.c_str()) : value(low, high, i);
+    std::printf("%s\n", AnsiToUtf8(text).c_str());
+  }
+  close(&low, &high);
+  return 0;
+}
+
 // The dialog exports that take the GIS's automation object, as the scripts declare them.
 const std::map<std::string, std::string>& DeclaredExports() {
   static const std::map<std::string, std::string> exports = {
@@ -166,6 +187,7 @@ int CallExport(const TScriptContext& c, const std::string& name, const std::vect
   if (name == "GetWindowsTempDirEx") return CallTempDir(c, args);
   if (name == "StrWidthK") return CallStrWidthK(c, args);
   if (name == "OpenStyle") return CallOpenStyle(c, args);
+  if (name == "XmlQuery") return CallXmlQuery(c, args);
   if (auto it = DeclaredExports().find(name); it != DeclaredExports().end()) return CallDeclared(c, name, it->second, args);
   throw std::runtime_error("gisdesk does not know how to call " + name + "; declare it with --signature");
 }

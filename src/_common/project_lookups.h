@@ -1,0 +1,68 @@
+// Texts that documents and exchange files print from rows of the project database and codes of
+// the reference books. Each lookup opens one query over the connection it is given and releases
+// it before returning; a missing table or column reaches the caller as an error.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zemdesk {
+
+namespace db {
+class TConnection;
+}
+
+using TDbConnection = std::shared_ptr<db::TConnection>;
+
+// The result column of the first row whose key column equals the code; empty when none. The
+// table and column names are the system's own, never the user's.
+std::string LookupByCode(const TDbConnection& con, std::string_view table, std::string_view keyColumn,
+                         std::string_view code, std::string_view resultColumn);
+
+// What ParcelLocationText gives.
+enum class TLocationKind : uint8_t {
+  Auto = 0,             // the note when there is one, else the address, else the location
+  FiasCode = 1,         // Code_FIAS
+  Address = 2,          // composed, only for a location that is an address
+  Location = 3,         // composed, only for a location that is no address (also kinds above 6)
+  LocationNoOther = 4,  // as Location, without Other
+  Other = 5,            // Other
+  Note = 6,             // Note_Value
+};
+
+// The text of the location row `locationId`, or, when that is empty, of the parcel's own
+// location (found by quarter and number).
+std::string ParcelLocationText(const TDbConnection& con, const TDbConnection& spr, std::string_view locationId,
+                               std::string_view quarter, std::string_view number, uint8_t kind);
+
+struct TDocumentRequisites {
+  std::string name, series, number, date, issueOrgan;
+};
+
+// Name (the own name, else the document kind's), series, number, date ("dd.mm.yyyy", empty when
+// none) and issuing body of a document; all empty when there is no such row.
+TDocumentRequisites DocumentRequisites(const TDbConnection& con, const TDbConnection& spr, std::string_view documentId);
+
+// The land category, with the forest's purpose and protective category joined by "," when the
+// parcel is a forest parcel. With an identifier given, that category alone.
+std::string CategoryText(const TDbConnection& con, std::string_view categoryId, std::string_view quarter,
+                         std::string_view number);
+
+// The permitted use as written by document, else the name of its code.
+std::string UtilizationText(const TDbConnection& con, std::string_view utilizationId, std::string_view quarter,
+                            std::string_view number);
+
+// The content of the encumbrance, else the name of its kind.
+std::string EncumbranceText(const TDbConnection& con, std::string_view encumbranceId, std::string_view quarter,
+                            std::string_view number);
+
+std::string ParcelNoteText(const TDbConnection& con, std::string_view quarter, std::string_view number);
+
+// The single-use land group of a parcel (empty when none) and the largest registered area of the
+// group's parcels (0 when none).
+std::string SingleUseNumber(const TDbConnection& con, std::string_view quarter, std::string_view number);
+double SingleUseAreaGKN(const TDbConnection& con, std::string_view groupNumber);
+
+}  // namespace zemdesk

@@ -1,0 +1,26 @@
+#include "_common/word_opener.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/fs/paths.h"
+#include "platform/office/document_opener.h"
+#include "platform/text/format.h"
+#include "platform/ui/message_box.h"
+
+namespace zemdesk {
+
+void OpenInWord(uintptr_t owner, std::string_view source, std::string_view target) {
+  const std::string from = fs::NativePath(source);
+  if (!fs::FileExists(from)) return;
+  const std::string to = fs::NativePath(target);
+  std::error_code error;
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+  if (error) {
+    ui::ShowError(text::Format("Файл \"%s\" используется другим приложением.", {target}), owner);
+    return;
+  }
+  office::OpenDocument(to);
+}
+
+}  // namespace zemdesk

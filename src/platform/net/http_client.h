@@ -1,0 +1,73 @@
+// The one HTTP(S) client of the system: requests with the caller's headers, through a proxy when
+// one is set. TLS peers are always verified, TLS 1.2 or newer.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zemdesk::net {
+
+// A request that did not get an answer (refused, unreachable, TLS failure) or got an error
+// status; the text says which.
+class THttpError : public std::runtime_error {
+ public:
+  THttpError(const std::string& message, long status = 0) : std::runtime_error(message), status_(status) {}
+  // The HTTP status of an error answer; 0 when the server gave none.
+  long Status() const { return status_; }
+
+ private:
+  long status_;
+};
+
+struct TProxySettings {
+  std::string server;  // empty: no proxy, whatever the environment names
+  int32_t port = 0;
+  std::string username;
+  std::string password;
+};
+
+class THttpClient {
+ public:
+  THttpClient();
+  ~THttpClient();
+  THttpClient(const THttpClient&) = delete;
+  THttpClient& operator=(const THttpClient&) = delete;
+
+  TProxySettings& ProxyParams() { return proxy_; }
+  const TProxySettings& ProxyParams() const { return proxy_; }
+
+  void SetAccept(std::string value) { accept_ = std::move(value); }
+  void SetAcceptLanguage(std::string value) { acceptLanguage_ = std::move(value); }
+  // The character set the client asks answers in ("Accept-Charset").
+  void SetCharset(std::string value) { charset_ = std::move(value); }
+  // A header of the caller's own, sent with every request; setting a name again replaces it.
+  void SetCustomHeader(const std::string& name, std::string value) { custom_[name] = std::move(value); }
+
+  // Time-outs in milliseconds; 0 leaves the library's own.
+  void SetConnectTimeout(int32_t ms) { connectTimeout_ = ms; }
+  void SetReadTimeout(int32_t ms) { readTimeout_ = ms; }
+
+  // GET: the body of a 2xx answer. Throws THttpError for a failed request or any other status.
+  std::string Get(std::string_view url);
+
+  // The status of the last answer (0 before the first or after a failed request).
+  long ResponseCode() const { return responseCode_; }
+
+ private:
+  struct TCurl;
+  std::unique_ptr<TCurl> curl_;
+  TProxySettings proxy_;
+  std::string accept_;
+  std::string acceptLanguage_;
+  std::string charset_;
+  std::map<std::string, std::string> custom_;
+  int32_t connectTimeout_ = 0;
+  int32_t readTimeout_ = 0;
+  long responseCode_ = 0;
+};
+
+}  // namespace zemdesk::net

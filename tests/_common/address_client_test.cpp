@@ -1,0 +1,132 @@
+#include "_common/address_client.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/net/http_client.h"
+#include "support/http_server.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using zemdesk::db::TConnection;
+using zemdesk::db::TQuery;
+
+struct TProxyRows {
+  std::string use, name, port, user, password;
+};
+
+// The program's reference-book database with the five proxy rows of the settings.
+class AddressClient : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zdtest::CopyProgramFile("Справочники.mdb", folder_.Path());
+    spr_ = std::make_shared<TConnection>("Data Source=" + folder_ / "Справочники.mdb");
+  }
+
+  void Exec(const std::string& sql, std::initializer_list<std::pair<const char*, std::string>> params = {}) {
+    TQuery q(spr_);
+    q.SetSQL(sql);
+    for (const auto& [name, value] : params) q.SetParam(name, value);
+    q.ExecSQL();
+  }
+
+  void SetSetting(const std::string& key, const std::string& value) {
+    Exec("Delete From Настройки Where Параметр = :P", {{"P", key}});
+    Exec("Insert Into Настройки (Параметр, Значение) Values (:P, :V)", {{"P", key}, {"V", value}});
+  }
+
+  void SetProxyRows(const TProxyRows& r) {
+    for (const auto& [key, value] : {std::pair{"update_use_proxy", r.use},
+                                     {"update_proxy_name", r.name},
+                                     {"update_proxy_port", r.port},
+                                     {"update_proxy_user", r.user},
+                                     {"update_proxy_password", r.password}}) {
+      SetSetting(key, value);
+    }
+  }
+
+  zdtest::TTempFolder folder_;
+  std::shared_ptr<TConnection> spr_;
+};
+
+TEST_F(AddressClient, SetsTheServiceHeadersWithTheBuiltInTokenWithoutItsRow) {
+  SetProxyRows({"нет", "proxy.local", "3128", "u", "p"});
+  Exec("Delete From Настройки Where Параметр = 'fias_master_token'");
+  zdtest::TLocalHttpServer server;
+  zemdesk::net::THttpClient http;
+  zemdesk::SetupAddressServiceHttp("/opt/zemdesk\\", spr_, http);
+
+  http.Get(server.Url("/api/spas/v2.0/GetAddressItemById?id=1"));
+
+  const auto requests = server.Requests();
+  const auto& h = requests.at(0).headers;
+  EXPECT_EQ(h.at("accept"), "application/json");
+  EXPECT_EQ(h.at("accept-language"), "ru");
+  EXPECT_EQ(h.at("accept-charset"), "utf-8");
+  EXPECT_EQ(h.at("master-token"), "5f1c7a92-0b3e-4e6d-9c84-27a0d3b6e1f5");
+  EXPECT_EQ(h.count("proxy-authorization"), 0u);
+}
+
+TEST_F(AddressClient, TakesTheTokenFromTheSettings) {
+  SetSetting("fias_master_token", " 11111111-2222-3333-4444-555555555555 ");
+  zdtest::TLocalHttpServer server;
+  zemdesk::net::THttpClient http;
+  zemdesk::SetupAddressServiceHttp("", spr_, http);
+  http.Get(server.Url("/"));
+  EXPECT_EQ(server.Requests().at(0).headers.at("master-token"), "11111111-2222-3333-4444-555555555555");
+}
+
+TEST_F(AddressClient, UsesTheProxyWhenSwitchedOnInAnyCase) {
+  zdtest::TLocalHttpServer proxy;
+  SetProxyRows({"ДА", " 127.0.0.1 ", " " + std::to_string(proxy.Port()) + " ", " Ivanov ", " SeCreT "});
+  zemdesk::net::THttpClient http;
+  zemdesk::SetupAddressServiceHttp("", spr_, http);
+
+  EXPECT_EQ(http.ProxyParams().server, "127.0.0.1");
+  EXPECT_EQ(http.ProxyParams().port, proxy.Port());
+  http.Get("http://fias.invalid/api/spas/v2.0/GetAddressHint");
+
+  const auto requests = proxy.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].requestLine, "GET http://fias.invalid/api/spas/v2.0/GetAddressHint HTTP/1.1");
+  // "Ivanov:SeCreT": the credentials reach the proxy in the case they were typed.
+  EXPECT_EQ(requests[0].headers.at("proxy-authorization"), "Basic SXZhbm92OlNlQ3JlVA==");
+  EXPECT_EQ(requests[0].headers.at("master-token"), "5f1c7a92-0b3e-4e6d-9c84-27a0d3b6e1f5");
+}
+
+TEST_F(AddressClient, LeavesTheProxyAloneWhenSwitchedOff) {
+  SetProxyRows({"нет", "proxy.local", "3128", "u", "p"});
+  zemdesk::net::THttpClient http;
+  http.ProxyParams() = {"kept.local", 8080, "", ""};
+  zemdesk::SetupAddressServiceHttp("", spr_, http);
+  EXPECT_EQ(http.ProxyParams().server, "kept.local");
+  EXPECT_EQ(http.ProxyParams().port, 8080);
+}
+
+TEST_F(AddressClient, TakesAPortThatIsNoNumberAsZero) {
+  SetProxyRows({"да", "proxy.local", "31a28", "", ""});
+  zemdesk::net::THttpClient http;
+  zemdesk::SetupAddressServiceHttp("", spr_, http);
+  EXPECT_EQ(http.ProxyParams().server, "proxy.local");
+  EXPECT_EQ(http.ProxyParams().port, 0);
+}
+
+TEST_F(AddressClient, ReadsTheProxyRowsByKeyWhateverTheirOrder) {
+  // Rows written back to front still give each value its own meaning.
+  for (const char* key :
+       {"update_proxy_password", "update_proxy_user", "update_proxy_port", "update_proxy_name", "update_use_proxy"}) {
+    Exec("Delete From Настройки Where Параметр = :P", {{"P", key}});
+  }
+  SetProxyRows({"да", "proxy.local", "3128", "user", "pass"});
+  Exec("Update Настройки Set ID = ID + 1000 Where Параметр = 'update_use_proxy'");
+  zemdesk::net::THttpClient http;
+  zemdesk::SetupAddressServiceHttp("", spr_, http);
+  EXPECT_EQ(http.ProxyParams().server, "proxy.local");
+  EXPECT_EQ(http.ProxyParams().port, 3128);
+  EXPECT_EQ(http.ProxyParams().username, "user");
+  EXPECT_EQ(http.ProxyParams().password, "pass");
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "_common/word_opener.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/office/document_opener.h"
+#include "support/message_boxes.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// Records what would have been opened; no program is ever started.
+class WordOpener : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ =
+        zemdesk::office::SetOpenHook([this](const std::vector<std::string>& argv) { opened_.push_back(argv.back()); });
+  }
+  void TearDown() override { zemdesk::office::SetOpenHook(std::move(previous_)); }
+
+  zdtest::TTempFolder folder_;
+  std::vector<std::string> opened_;
+  zemdesk::office::TOpenHook previous_;
+};
+
+TEST_F(WordOpener, CopiesOverTheTargetAndOpensIt) {
+  zdtest::WriteAll(folder_ / "report.xml", "new");
+  zdtest::WriteAll(folder_ / "_Межевой план.xml", "old and longer");
+  zdtest::TMessageBoxRecorder boxes;
+
+  zemdesk::OpenInWord(0, folder_ / "report.xml", folder_ / "_Межевой план.xml");
+
+  EXPECT_EQ(zdtest::ReadAll(folder_ / "_Межевой план.xml"), "new");
+  EXPECT_EQ(opened_, std::vector<std::string>{folder_ / "_Межевой план.xml"});
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(WordOpener, AcceptsTheSystemsBackslashPaths) {
+  zdtest::WriteAll(folder_ / "report.xml", "doc");
+  std::string windows = folder_.Path();
+  for (char& c : windows) c = c == '/' ? '\\' : c;
+  zemdesk::OpenInWord(0, windows + "report.xml", windows + "_Согласие.xml");
+  EXPECT_EQ(zdtest::ReadAll(folder_ / "_Согласие.xml"), "doc");
+  EXPECT_EQ(opened_, std::vector<std::string>{folder_ / "_Согласие.xml"});
+}
+
+TEST_F(WordOpener, DoesNothingWithoutASource) {
+  zdtest::TMessageBoxRecorder boxes;
+  zemdesk::OpenInWord(0, folder_ / "report.xml", folder_ / "_Согласие.xml");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "_Согласие.xml"));
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(WordOpener, ReportsATargetThatCannotBeReplacedAndOpensNothing) {
+  zdtest::WriteAll(folder_ / "report.xml", "new");
+  // A folder in the target's place cannot be overwritten by anyone, root included.
+  std::filesystem::create_directory(folder_ / "_Согласие.xml");
+  zdtest::TMessageBoxRecorder boxes;
+
+  zemdesk::OpenInWord(77, folder_ / "report.xml", folder_ / "_Согласие.xml");
+
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
+  EXPECT_EQ(boxes.Boxes()[0].owner, 77u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "Файл \"" + (folder_ / "_Согласие.xml") + "\" используется другим приложением.");
+  EXPECT_TRUE(opened_.empty());
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "support/http_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <stdexcept>
+
+namespace zdtest {
+
+namespace {
+
+int BindLocal(int& port) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) throw std::runtime_error("socket failed");
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  socklen_t len = sizeof(addr);
+  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    close(fd);
+    throw std::runtime_error("bind to 127.0.0.1 failed");
+  }
+  port = ntohs(addr.sin_port);
+  return fd;
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+TRecordedRequest ParseHead(const std::string& head) {
+  TRecordedRequest request;
+  size_t pos = head.find("\r\n");
+  request.requestLine = head.substr(0, pos);
+  while (pos != std::string::npos && pos + 2 < head.size()) {
+    const size_t start = pos + 2;
+    pos = head.find("\r\n", start);
+    const std::string line = head.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    size_t value = colon + 1;
+    while (value < line.size() && line[value] == ' ') ++value;
+    request.headers[Lower(line.substr(0, colon))] = line.substr(value);
+  }
+  return request;
+}
+
+// The path of a request line's target, also of an absolute URL sent to a proxy.
+std::string RequestPath(const std::string& requestLine) {
+  const size_t start = requestLine.find(' ') + 1;
+  std::string target = requestLine.substr(start, requestLine.find(' ', start) - start);
+  if (const size_t scheme = target.find("://"); scheme != std::string::npos) {
+    const size_t slash = target.find('/', scheme + 3);
+    target = slash == std::string::npos ? "/" : target.substr(slash);
+  }
+  return target.substr(0, target.find('?'));
+}
+
+}  // namespace
+
+TLocalHttpServer::TLocalHttpServer() {
+  listener_ = BindLocal(port_);
+  if (listen(listener_, 8) != 0) {
+    close(listener_);
+    throw std::runtime_error("listen failed");
+  }
+  thread_ = std::thread([this] { Serve(); });
+}
+
+TLocalHttpServer::~TLocalHttpServer() {
+  stopping_ = true;
+  thread_.join();
+  close(listener_);
+}
+
+std::string TLocalHttpServer::Url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+void TLocalHttpServer::SetReply(int status, std::string body) {
+  std::lock_guard lock(mutex_);
+  status_ = status;
+  body_ = std::move(body);
+}
+
+void TLocalHttpServer::SetPathReply(const std::string& path, int status, std::string body) {
+  std::lock_guard lock(mutex_);
+  pathReplies_[path] = {status, std::move(body)};
+}
+
+std::vector<TRecordedRequest> TLocalHttpServer::Requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+void TLocalHttpServer::Serve() {
+  while (!stopping_) {
+    pollfd p{listener_, POLLIN, 0};
+    if (poll(&p, 1, 50) <= 0) continue;
+    const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0) continue;
+    Answer(client);
+    close(client);
+  }
+}
+
+void TLocalHttpServer::Answer(int client) {
+  std::string head;
+  char buffer[4096];
+  while (head.find("\r\n\r\n") == std::string::npos) {
+    pollfd p{client, POLLIN, 0};
+    if (poll(&p, 1, 500) <= 0) return;
+    const ssize_t n = recv(client, buffer, sizeof(buffer), 0);
+    if (n <= 0) return;
+    head.append(buffer, static_cast<size_t>(n));
+  }
+  std::string reply;
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(ParseHead(head.substr(0, head.find("\r\n\r\n"))));
+    const auto found = pathReplies_.find(RequestPath(requests_.back().requestLine));
+    const int status = found == pathReplies_.end() ? status_ : found->second.first;
+    const std::string& body = found == pathReplies_.end() ? body_ : found->second.second;
+    reply = "HTTP/1.1 " + std::to_string(status) + " Status\r\nContent-Type: application/json\r\n" +
+            "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+  }
+  size_t sent = 0;
+  while (sent < reply.size()) {
+    const ssize_t n = send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) return;
+    sent += static_cast<size_t>(n);
+  }
+}
+
+int UnusedLocalPort() {
+  int port = 0;
+  close(BindLocal(port));
+  return port;
+}
+
+}  // namespace zdtest

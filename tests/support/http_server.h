@@ -1,0 +1,54 @@
+// A tiny HTTP server on 127.0.0.1 (a port the system picks) that records every request and
+// answers each with one fixed reply. It also serves as an HTTP proxy: a request through a proxy
+// simply arrives with the absolute URL in its request line.
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zdtest {
+
+struct TRecordedRequest {
+  std::string requestLine;                     // "GET /path HTTP/1.1"
+  std::map<std::string, std::string> headers;  // names in lower case
+};
+
+class TLocalHttpServer {
+ public:
+  TLocalHttpServer();
+  ~TLocalHttpServer();
+  TLocalHttpServer(const TLocalHttpServer&) = delete;
+  TLocalHttpServer& operator=(const TLocalHttpServer&) = delete;
+
+  int Port() const { return port_; }
+  std::string Url(const std::string& path) const;
+
+  void SetReply(int status, std::string body);
+  // A reply of its own for requests of one path (the part before any "?"); others keep the
+  // fixed reply.
+  void SetPathReply(const std::string& path, int status, std::string body);
+  std::vector<TRecordedRequest> Requests() const;
+
+ private:
+  void Serve();
+  void Answer(int client);
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  mutable std::mutex mutex_;
+  std::vector<TRecordedRequest> requests_;
+  int status_ = 200;
+  std::string body_ = "{}";
+  std::map<std::string, std::pair<int, std::string>> pathReplies_;
+  std::thread thread_;
+};
+
+// A port on 127.0.0.1 on which nothing listens (taken from the system and released again).
+int UnusedLocalPort();
+
+}  // namespace zdtest
