@@ -70,6 +70,7 @@ void Prepare(TMigration& m, const std::string& pathUpd, const std::string& dbUpd
   m.templateDb = std::make_shared<db::TConnection>(ConnectionString(pathTmp, "Справочники_шаблон.mdb"));
   m.isReferenceBook = oldConnectionString.find("Справочники.mdb") != std::string::npos;
   for (const std::string& name : order) m.tables.push_back({name, db::SchemaTableName(*m.oldDb, name)});
+  for (const db::TForeignKey& key : keys) m.referencedTables.insert(key.referencedTable);
 }
 
 // The end steps, also after a cancel: the backup packed, the window closed, the end logged.
@@ -115,7 +116,7 @@ void UpdateTables(const TUpdateContext& context, TUpdateProgress& progress, cons
   const std::string installed = folder + dbUpd;
   const std::string backup = folder + backupName;
   ReplaceByRelease(installed, backup, fs::IncludeTrailingDelimiter(pathTmp) + dbTmp);
-  TMigration m{context, progress, nullptr, nullptr, nullptr, {}};
+  TMigration m{context, progress, nullptr, nullptr, nullptr, {}, false, {}, 1};
   try {
     Prepare(m, pathUpd, dbUpd, backupName, pathTmp);
   } catch (...) {

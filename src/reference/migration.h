@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct TMigration {
   std::shared_ptr<db::TConnection> templateDb;  // held open for the length of the update
   std::vector<TMigrationTable> tables;
   bool isReferenceBook = false;
+  // Tables that a foreign key of the release copy refers to: their rows keep their old counter
+  // values like those of the fixed counter tables, or the rows pointing at them would lose them.
+  std::set<std::string> referencedTables;
   // The ID of the last `OKS` row the first pass inserted; the technical-plan module's tables that
   // lost their link to it in older layouts are tied to this one.
   int64_t lastOksKey = 1;

@@ -49,7 +49,8 @@ constexpr std::array<std::string_view, 108> kCodeLists = {
     "Способы_образования_участков", "Способы_определения_точек", "Субъекты_РФ", "Типы_геопунктов",
     "Типы_документов", "Типы_номеров", "Типы_этажей", "Приложения", "Собственники"};
 
-// Tables whose counter values other tables refer to: an inserted row keeps its old counter.
+// Tables whose counter values other tables refer to: an inserted row keeps its old counter. Tables
+// that a foreign key of the release names as referenced keep theirs too (see TMigration).
 constexpr std::array<std::string_view, 14> kCounterTables = {
     "Информация_о_участках", "Объекты_доступа", "Прохождения", "Системы_координат",
     "Системы_координат_картаплан", "Agreement_Document", "Basic_Documents", "Clients", "Flats",
@@ -178,7 +179,7 @@ bool TransferRows(TTableTransfer& t) {
   for (t.newTable.First(); !t.newTable.Eof(); t.newTable.Next()) {
     releaseKeys.insert(RowKeyText(t.newTable, t.columns, false));
   }
-  const bool counterTable = Listed(kCounterTables, t.name);
+  const bool counterTable = Listed(kCounterTables, t.name) || m.referencedTables.count(t.name) != 0;
   const int oldRows = t.oldTable.RecordCount();
   const int tableCount = static_cast<int>(m.tables.size());
   int k = 0;
