@@ -73,11 +73,15 @@ void Prepare(TMigration& m, const std::string& pathUpd, const std::string& dbUpd
   for (const db::TForeignKey& key : keys) m.referencedTables.insert(key.referencedTable);
 }
 
-// The end steps, also after a cancel: the backup packed, the window closed, the end logged.
-void FinishUpdate(TMigration& m, const std::string& backup) {
+void CloseConnections(TMigration& m) {
   m.newDb.reset();
   m.oldDb.reset();
   m.templateDb.reset();
+}
+
+// The end steps, also after a cancel: the backup packed, the window closed, the end logged.
+void FinishUpdate(TMigration& m, const std::string& backup) {
+  CloseConnections(m);
   if (fs::FileExists(backup)) {
     try {
       PackBackup(backup);
@@ -119,14 +123,13 @@ void UpdateTables(const TUpdateContext& context, TUpdateProgress& progress, cons
   TMigration m{context, progress, nullptr, nullptr, nullptr, {}, false, {}, 1};
   try {
     Prepare(m, pathUpd, dbUpd, backupName, pathTmp);
+    progress.Show(context.owner, "Обновление данных", static_cast<int32_t>(m.tables.size()) - 1);
   } catch (...) {
-    m.newDb.reset();
-    m.oldDb.reset();
-    m.templateDb.reset();
+    // Nothing has been carried over yet: the user's file goes back in place of the release copy.
+    CloseConnections(m);
     RestoreInstalled(installed, backup);
     throw;
   }
-  progress.Show(context.owner, "Обновление данных", static_cast<int32_t>(m.tables.size()) - 1);
   context.Log("Обновление данных начало...");
   if (TransferTables(m)) ConvertOldLayouts(m);
   FinishUpdate(m, backup);
