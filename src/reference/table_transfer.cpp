@@ -73,7 +73,7 @@ struct TTableTransfer {
 };
 
 void OpenSorted(db::TTable& table) {
-  table.SetSort(db::Columns(*table.Connection(), table.TableName()).front().name);
+  table.SetSort("[" + db::Columns(*table.Connection(), table.TableName()).front().name + "]");
   table.Open();
 }
 
@@ -126,11 +126,14 @@ void CopyBlob(TTableTransfer& t, const TColumnPair& c) {
   std::filesystem::remove(fs::NativePath(path), ignored);
 }
 
+// The old row's values into the new row being inserted; a filler row goes without long binary
+// values, which only the real row needs.
 void CopyOldRow(TTableTransfer& t, bool withBlobs) {
   for (const TColumnPair& c : t.columns) {
     if (!c.InOld() || c.newType == TColumnType::ctCounter) continue;
+    if (!withBlobs && (c.oldType == TColumnType::ctBlob || c.newType == TColumnType::ctBlob)) continue;
     if (c.oldType == TColumnType::ctBlob) {
-      if (withBlobs) CopyBlob(t, c);
+      CopyBlob(t, c);
       continue;
     }
     const db::TField source = t.oldTable.FieldByName(c.oldName);
@@ -180,6 +183,9 @@ bool TransferRows(TTableTransfer& t) {
     releaseKeys.insert(RowKeyText(t.newTable, t.columns, false));
   }
   const bool counterTable = Listed(kCounterTables, t.name) || m.referencedTables.count(t.name) != 0;
+  // An order column that the old layout lacked numbers the rows as they arrive.
+  const auto nn = std::find_if(t.columns.begin(), t.columns.end(), [](const TColumnPair& c) { return c.name == "Nn"; });
+  const bool newOrderColumn = nn != t.columns.end() && !nn->InOld() && nn->newType != TColumnType::ctCounter;
   const int oldRows = t.oldTable.RecordCount();
   const int tableCount = static_cast<int>(m.tables.size());
   int k = 0;
@@ -190,11 +196,7 @@ bool TransferRows(TTableTransfer& t) {
     const int rowsNow = t.newTable.RecordCount();
     t.newTable.Insert();
     CopyOldRow(t, true);
-    const auto nn = std::find_if(t.columns.begin(), t.columns.end(),
-                                 [](const TColumnPair& c) { return c.name == "Nn"; });
-    if (nn != t.columns.end() && !nn->InOld() && nn->newType != TColumnType::ctCounter) {
-      t.newTable.FieldByName(nn->name).SetAsInteger(rowsNow + 1);
-    }
+    if (newOrderColumn) t.newTable.FieldByName("Nn").SetAsInteger(rowsNow + 1);
     t.newTable.Post();
     if (t.name == "OKS") m.lastOksKey = t.newTable.FieldByName("ID").AsInteger();
   }
