@@ -2,6 +2,7 @@
 // GIS scripts call it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "migration_fixture.h"
@@ -83,6 +84,27 @@ TEST_F(MigrationTest, CancelKeepsTheRowsSoFarAndStillPacksTheBackup) {
   const std::vector<std::string> lines = LogLines();
   EXPECT_EQ(lines[lines.size() - 2], "Обновление справочника c 1 до 2");
   for (const std::string& line : lines) EXPECT_EQ(line.rfind("Дополнительные данные в ", 0), std::string::npos);
+}
+
+TEST_F(MigrationTest, TableThatFailsKeepsItsRowsSoFarAndTheNextTableFollows) {
+  // The release makes a code unique that the old layout let repeat.
+  const std::string later = "CREATE TABLE После (ID INTEGER PRIMARY KEY AUTOINCREMENT, Имя VARCHAR(10));";
+  MakeRelease("Справочники_шаблон.mdb", kBook,
+              "CREATE TABLE Уникальные (ID INTEGER PRIMARY KEY AUTOINCREMENT, Код VARCHAR(10) UNIQUE, Имя VARCHAR(10));" +
+                  later);
+  MakeInstalled(kBook, std::string(kOldBook) +
+                           "CREATE TABLE Уникальные (ID INTEGER PRIMARY KEY AUTOINCREMENT, Код VARCHAR(10), Имя VARCHAR(10));" +
+                           later +
+                           "INSERT INTO Параметры (Версия) VALUES ('1');"
+                           "INSERT INTO Уникальные (Код, Имя) VALUES ('a', 'первый'), ('a', 'второй'), ('b', 'третий');"
+                           "INSERT INTO После (Имя) VALUES ('дошли');");
+  Run(kBook);
+  EXPECT_EQ(Rows(Installed(kBook), "Select Код, Имя From Уникальные"), "a,первый");
+  EXPECT_EQ(Rows(Installed(kBook), "Select Имя From После"), "дошли");
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
+  const std::vector<std::string> lines = LogLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), boxes.Boxes()[0].text), lines.end());
 }
 
 TEST_F(MigrationTest, FailedStartPutsTheUsersFileBack) {
