@@ -113,7 +113,7 @@ void PackBackup(const std::string& backupPath) {
   stdfs::remove(Native(backupPath));
 }
 
-void UpdateTables(const TUpdateContext& context, TUpdateProgress& progress, const std::string& pathUpd,
+void UpdateTables(const TUpdateSprContext& context, TMigrationProgress& progress, const std::string& pathUpd,
                   const std::string& dbUpd, const std::string& pathTmp, const std::string& dbTmp) {
   const std::string backupName = dbUpd + BackupStamp(text::Now());
   const std::string folder = fs::IncludeTrailingDelimiter(pathUpd);

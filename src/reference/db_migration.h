@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "platform/text/datetime.h"
-#include "reference/update_context.h"
-#include "reference/update_progress.h"
+#include "reference/update_spr_context.h"
+#include "reference/migration_progress.h"
 
 namespace zemdesk::reference {
 
@@ -21,7 +21,7 @@ std::string BackupStamp(text::TDateTime moment);
 void PackBackup(const std::string& backupPath);
 
 // The migration of path_upd + db_upd to the layout of path_tmp + db_tmp.
-void UpdateTables(const TUpdateContext& context, TUpdateProgress& progress, const std::string& pathUpd,
+void UpdateTables(const TUpdateSprContext& context, TMigrationProgress& progress, const std::string& pathUpd,
                   const std::string& dbUpd, const std::string& pathTmp, const std::string& dbTmp);
 
 }  // namespace zemdesk::reference

@@ -10,7 +10,7 @@
 
 namespace zemdesk::reference {
 
-std::string GetVer(const TUpdateContext& context, std::string_view folder, std::string_view fileName) {
+std::string GetVer(const TUpdateSprContext& context, std::string_view folder, std::string_view fileName) {
   std::string version;
   try {
     const std::string connectionString = ConnectionString(folder, fileName);

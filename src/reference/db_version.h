@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "reference/update_context.h"
+#include "reference/update_spr_context.h"
 
 namespace zemdesk::reference {
 
 // The version of folder + fileName, or "" when it cannot be read (the error is reported over the
 // owner window and logged under "GetVer").
-std::string GetVer(const TUpdateContext& context, std::string_view folder, std::string_view fileName);
+std::string GetVer(const TUpdateSprContext& context, std::string_view folder, std::string_view fileName);
 
 // Versions compare as texts, unit by unit; a text is below every longer text it begins, so "10"
 // is not above "9".

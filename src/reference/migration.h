@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/db/connection.h"
-#include "reference/update_context.h"
-#include "reference/update_progress.h"
+#include "reference/update_spr_context.h"
+#include "reference/migration_progress.h"
 
 namespace zemdesk::reference {
 
@@ -21,8 +21,8 @@ struct TMigrationTable {
 };
 
 struct TMigration {
-  const TUpdateContext& context;
-  TUpdateProgress& progress;
+  const TUpdateSprContext& context;
+  TMigrationProgress& progress;
   std::shared_ptr<db::TConnection> newDb;       // the release copy at the installed path
   std::shared_ptr<db::TConnection> oldDb;       // the backup copy
   std::shared_ptr<db::TConnection> templateDb;  // held open for the length of the update

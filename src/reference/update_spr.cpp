@@ -11,7 +11,7 @@
 
 namespace zemdesk::reference {
 
-void UpdateSpr(const TUpdateContext& context, const TUpdateFiles& files, TUpdateProgress& progress) {
+void UpdateSpr(const TUpdateSprContext& context, const TUpdateFiles& files, TMigrationProgress& progress) {
   context.Log("Start UpdateSpr");
   context.Log("TempPath - " + context.tempPath);
   context.Log("path_upd - " + files.pathUpd);
@@ -37,7 +37,7 @@ ZD_EXPORT void UpdateSpr(uintptr_t owner, int32_t kind, const char* appPath, con
                          const char* pathTmp, const char* dbTmp) {
   using zemdesk::text::FromAnsiArg;
   zemdesk::GuardExport([&] {
-    const zemdesk::reference::TUpdateContext context{owner, kind, FromAnsiArg(appPath), zemdesk::GetTempDir()};
+    const zemdesk::reference::TUpdateSprContext context{owner, kind, FromAnsiArg(appPath), zemdesk::GetTempDir()};
     try {
       const auto progress = zemdesk::reference::NewWindowProgress();
       zemdesk::reference::UpdateSpr(

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "reference/update_context.h"
-#include "reference/update_progress.h"
+#include "reference/update_spr_context.h"
+#include "reference/migration_progress.h"
 
 namespace zemdesk::reference {
 
@@ -17,6 +17,6 @@ struct TUpdateFiles {
 };
 
 // Throws what the migration could not handle; the export reports it.
-void UpdateSpr(const TUpdateContext& context, const TUpdateFiles& files, TUpdateProgress& progress);
+void UpdateSpr(const TUpdateSprContext& context, const TUpdateFiles& files, TMigrationProgress& progress);
 
 }  // namespace zemdesk::reference

@@ -17,8 +17,8 @@
 #include "_common/log.h"
 #include "_common/settings.h"
 #include "platform/text/codepage.h"
-#include "reference/update_context.h"
-#include "reference/update_progress.h"
+#include "reference/update_spr_context.h"
+#include "reference/migration_progress.h"
 #include "reference/update_spr.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
@@ -26,7 +26,7 @@
 namespace zdtest {
 
 // Records every step the update reports and cancels at the first one the predicate picks.
-class TScriptedProgress : public zemdesk::reference::TUpdateProgress {
+class TScriptedProgress : public zemdesk::reference::TMigrationProgress {
  public:
   struct TStep {
     std::string message;
@@ -76,7 +76,7 @@ class MigrationTest : public ::testing::Test {
 
   TTempFolder folder;
   std::string appDir, installedDir, releaseDir;
-  zemdesk::reference::TUpdateContext context;
+  zemdesk::reference::TUpdateSprContext context;
   TScriptedProgress progress;
   TMessageBoxRecorder boxes;
 };

@@ -1,4 +1,4 @@
-#include "reference/update_progress.h"
+#include "reference/migration_progress.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace zemdesk::reference {
 
 namespace {
 
-class TWindowProgress : public TUpdateProgress {
+class TWindowProgress : public TMigrationProgress {
  public:
   ~TWindowProgress() override {
     try {
@@ -36,6 +36,6 @@ class TWindowProgress : public TUpdateProgress {
 
 }  // namespace
 
-std::unique_ptr<TUpdateProgress> NewWindowProgress() { return std::make_unique<TWindowProgress>(); }
+std::unique_ptr<TMigrationProgress> NewWindowProgress() { return std::make_unique<TWindowProgress>(); }
 
 }  // namespace zemdesk::reference

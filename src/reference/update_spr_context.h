@@ -8,7 +8,7 @@
 
 namespace zemdesk::reference {
 
-struct TUpdateContext {
+struct TUpdateSprContext {
   uintptr_t owner = 0;
   int32_t kind = 0;
   std::string appPath;   // folder of the log and of the provider file

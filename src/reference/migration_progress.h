@@ -8,9 +8,9 @@
 
 namespace zemdesk::reference {
 
-class TUpdateProgress {
+class TMigrationProgress {
  public:
-  virtual ~TUpdateProgress() = default;
+  virtual ~TMigrationProgress() = default;
   virtual void Show(uintptr_t owner, const std::string& caption, int32_t totalMaximum) = 0;
   // True when the user has cancelled.
   virtual bool Update(const std::string& message, int32_t progress, int32_t maximum, int32_t totalProgress,
@@ -19,6 +19,6 @@ class TUpdateProgress {
 };
 
 // The library's progress window, enhanced mode, without banner.
-std::unique_ptr<TUpdateProgress> NewWindowProgress();
+std::unique_ptr<TMigrationProgress> NewWindowProgress();
 
 }  // namespace zemdesk::reference
