@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "_common/gis/map_info_fwd.h"
+
 class QWidget;
 
 namespace zemdesk {
-
-class TMapInfo;
 
 namespace db {
 class TConnection;
