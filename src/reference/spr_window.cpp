@@ -164,11 +164,11 @@ void TfmSpr::ShapeGrid() {
     std::vector<ui::TGridColumn>& columns;
     // Whatever was added before an error stays in the grid, and the window is as wide as it.
     ~TApply() {
-      int width = 55;
-      for (const ui::TGridColumn& c : columns) width += c.width + 2;
       form.Grid().SetColumns(columns);
       form.Grid().Reload();
-      if (!columns.empty()) form.resize(std::max(width, 500), form.height());
+      int width = 55;
+      for (int i = 0; i < form.Grid().model()->columnCount(); ++i) width += form.Grid().columnWidth(i) + 2;
+      form.resize(std::max(width, 500), form.height());
     }
   } apply{*this, columns};
 
