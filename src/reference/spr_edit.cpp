@@ -65,7 +65,9 @@ class TfmSprEdit::TPanelBuilder {
     std::vector<QWidget*> row;
     auto* label = new QLabel(caption, panel_.panel);
     label->setWordWrap(true);
-    label->setGeometry(8, y_, kLabelWidth, std::max(height, kEditHeight));
+    // A long caption takes the lines it needs, and the row grows with it.
+    const int labelHeight = std::max(height, label->heightForWidth(kLabelWidth));
+    label->setGeometry(8, y_, kLabelWidth, labelHeight);
     row.push_back(label);
     const int count = static_cast<int>(std::max<size_t>(fields.size(), 1));
     const int width = (kFieldsRight - kFieldsLeft - (count - 1) * 4) / count;
@@ -79,8 +81,18 @@ class TfmSprEdit::TPanelBuilder {
       if (!field.empty()) panel_.links.push_back({control, field});
       row.push_back(control);
     }
-    y_ += height + (kStep - kEditHeight);
+    y_ += std::max(height, labelHeight) + (kStep - kEditHeight);
     return row;
+  }
+
+  struct TRowDef {
+    const char* caption;
+    std::vector<std::string> fields;
+    TInput kind = TInput::inEdit;
+    std::vector<std::string> names = {};
+  };
+  void Rows(std::initializer_list<TRowDef> rows) {
+    for (const TRowDef& r : rows) Row(r.caption, r.fields, r.kind, r.names);
   }
 
   QLabel* Caption(const QString& caption) {
@@ -188,22 +200,24 @@ TfmSprEdit::TPanel& TfmSprEdit::AddPanel(const char* name, std::vector<std::stri
 void TfmSprEdit::BuildCI() {
   TPanel& p = AddPanel("pnCI", {"Кадастровые_инженеры"}, 460);
   TPanelBuilder b(*this, p);
-  b.Row("Фамилия", {"КИ_Фамилия"}, TInput::inEdit, {"edCadF"});
-  b.Row("Имя", {"КИ_Имя"}, TInput::inEdit);
-  b.Row("Отчество", {"КИ_Отчество"}, TInput::inEdit);
-  b.Row("СНИЛС", {"КИ_СНИЛС"}, TInput::inEdit);
-  b.Row("ОГРНИП", {"КИ_ОГРНИП"}, TInput::inEdit);
-  b.Row("Номер члена СРО", {"КИ_СРО_Номер"}, TInput::inEdit);
-  b.Row("Дата рег. в СРО", {"КИ_СРО_Дата"}, TInput::inDate);
-  b.Row("Наименование СРО", {"КИ_СРО"}, TInput::inMemo);
-  b.Row("Контактный телефон", {"КИ_Телефон"}, TInput::inEdit);
-  b.Row("Почтовый адрес", {"КИ_Адрес"}, TInput::inEdit);
-  b.Row("Адрес электр. почты", {"КИ_EMail"}, TInput::inEdit);
-  b.Row("Сокр. название ЮЛ", {"КИ_Организация"}, TInput::inEdit);
-  b.Row("Адрес ЮЛ", {"КИ_Организация_Адрес"}, TInput::inMemo);
-  b.Row("№ квал.ат. (устар.)", {"КИ_Номер"}, TInput::inEdit);
-  b.Row("ИНН (устар.)", {"КИ_ИНН"}, TInput::inEdit);
-  b.Row("N регистр. (устар.)", {"КИ_Номер_регистрации"}, TInput::inEdit);
+  b.Rows({
+      {"Фамилия", {"КИ_Фамилия"}, TInput::inEdit, {"edCadF"}},
+      {"Имя", {"КИ_Имя"}, TInput::inEdit},
+      {"Отчество", {"КИ_Отчество"}, TInput::inEdit},
+      {"СНИЛС", {"КИ_СНИЛС"}, TInput::inEdit},
+      {"ОГРНИП", {"КИ_ОГРНИП"}, TInput::inEdit},
+      {"Номер члена СРО", {"КИ_СРО_Номер"}, TInput::inEdit},
+      {"Дата рег. в СРО", {"КИ_СРО_Дата"}, TInput::inDate},
+      {"Наименование СРО", {"КИ_СРО"}, TInput::inMemo},
+      {"Контактный телефон", {"КИ_Телефон"}, TInput::inEdit},
+      {"Почтовый адрес", {"КИ_Адрес"}, TInput::inEdit},
+      {"Адрес электр. почты", {"КИ_EMail"}, TInput::inEdit},
+      {"Сокр. название ЮЛ", {"КИ_Организация"}, TInput::inEdit},
+      {"Адрес ЮЛ", {"КИ_Организация_Адрес"}, TInput::inMemo},
+      {"№ квал.ат. (устар.)", {"КИ_Номер"}, TInput::inEdit},
+      {"ИНН (устар.)", {"КИ_ИНН"}, TInput::inEdit},
+      {"N регистр. (устар.)", {"КИ_Номер_регистрации"}, TInput::inEdit},
+  });
 }
 
 void TfmSprEdit::BuildCustMP() {
@@ -239,10 +253,12 @@ void TfmSprEdit::BuildCustMP() {
 void TfmSprEdit::BuildDevices() {
   TPanel& p = AddPanel("pnDevices", {"Средства_измерения"}, 240);
   TPanelBuilder b(*this, p);
-  b.Row("Наименование прибора", {"Наименование"}, TInput::inEdit, {"edDevicesName"});
-  b.Row("Заводской или серийный номер", {"Сертификат"}, TInput::inEdit);
-  b.Row("Реквизиты св-ва о поверке прибора", {"Свидетельство"}, TInput::inMemo);
-  b.Row("Срок действия (xml 06)", {"Регистрация_срок_действия"}, TInput::inEdit);
+  b.Rows({
+      {"Наименование прибора", {"Наименование"}, TInput::inEdit, {"edDevicesName"}},
+      {"Заводской или серийный номер", {"Сертификат"}, TInput::inEdit},
+      {"Реквизиты св-ва о поверке прибора", {"Свидетельство"}, TInput::inMemo},
+      {"Срок действия (xml 06)", {"Регистрация_срок_действия"}, TInput::inEdit},
+  });
 }
 
 void TfmSprEdit::BuildGeo() {
@@ -282,18 +298,22 @@ void TfmSprEdit::BuildGeo() {
 void TfmSprEdit::BuildCust() {
   TPanel& p = AddPanel("pnCust", {"Организации"}, 400);
   TPanelBuilder b(*this, p);
-  b.Row("Организация", {"Организация"}, TInput::inEdit, {"edCustOrg"});
-  b.Row("ИНН", {"ИНН"}, TInput::inEdit);
-  b.Row("КПП", {"КПП"}, TInput::inEdit);
-  b.Row("ОГРН", {"ОГРН"}, TInput::inEdit);
-  b.Row("Телефон", {"Телефон"}, TInput::inEdit);
-  b.Row("Адрес", {"Адрес"}, TInput::inEdit);
-  b.Row("e-mail", {"EMail"}, TInput::inEdit);
-  b.Row("Страна регистрации", {"Страна"}, TInput::inEdit);
+  b.Rows({
+      {"Организация", {"Организация"}, TInput::inEdit, {"edCustOrg"}},
+      {"ИНН", {"ИНН"}, TInput::inEdit},
+      {"КПП", {"КПП"}, TInput::inEdit},
+      {"ОГРН", {"ОГРН"}, TInput::inEdit},
+      {"Телефон", {"Телефон"}, TInput::inEdit},
+      {"Адрес", {"Адрес"}, TInput::inEdit},
+      {"e-mail", {"EMail"}, TInput::inEdit},
+      {"Страна регистрации", {"Страна"}, TInput::inEdit},
+  });
   b.Caption("Ответственное лицо:");
-  b.Row("ФИО", {"Фамилия", "Имя", "Отчество"}, TInput::inEdit);
-  b.Row("Должность", {"Должность"}, TInput::inMemo);
-  b.Row("Подпись", {"Подпись"}, TInput::inEdit);
+  b.Rows({
+      {"ФИО", {"Фамилия", "Имя", "Отчество"}, TInput::inEdit},
+      {"Должность", {"Должность"}, TInput::inMemo},
+      {"Подпись", {"Подпись"}, TInput::inEdit},
+  });
 }
 
 void TfmSprEdit::BuildTexts() {
@@ -350,25 +370,27 @@ void TfmSprEdit::BuildDocs() {
   const auto fileRow = [&](const QString& caption, const char* load, const char* state, const char* clear) {
     const int y = b.Y();
     auto* label = new QLabel(caption, p.panel);
-    label->setGeometry(8, y, kLabelWidth, kEditHeight);
+    label->setWordWrap(true);
+    const int labelHeight = std::max(kEditHeight, label->heightForWidth(kLabelWidth));
+    label->setGeometry(8, y, kLabelWidth, labelHeight);
     auto* button = new QPushButton("Загрузить", p.panel);
     button->setObjectName(load);
     button->setGeometry(kFieldsLeft, y, 80, kEditHeight + 2);
     auto* stateLabel = new QLabel(kAbsent, p.panel);
     stateLabel->setObjectName(state);
-    stateLabel->setGeometry(kFieldsLeft + 86, y, 60, kEditHeight);
+    stateLabel->setGeometry(kFieldsLeft + 86, y, 80, kEditHeight);
     auto* link = new QPushButton("Очистить", p.panel);
     link->setObjectName(clear);
     link->setFlat(true);
     link->setGeometry(kFieldsRight - 70, y, 70, kEditHeight);
-    b.Skip(kStep + 2);
+    b.Skip(std::max(kStep + 2, labelHeight + 2));
     return std::pair{button, stateLabel};
   };
   const auto [imageLoad, imageState] = fileRow("Изображение документа", "btImageLoad", "lbImageState", "lbImageClear");
   lbImageState_ = imageState;
   lbImageName_ = new QLabel(p.panel);
   lbImageName_->setObjectName("lbImageName");
-  lbImageName_->setGeometry(kFieldsLeft + 150, imageState->y(), 170, kEditHeight);
+  lbImageName_->setGeometry(kFieldsLeft + 170, imageState->y(), 80, kEditHeight);
   const auto [signLoad, signState] = fileRow("Подпись документа", "btSignLoad", "lbSignState", "lbSignClear");
   lbSignState_ = signState;
   connect(imageLoad, &QPushButton::clicked, this, [this] { RunHandled([this] { LoadImage(); }); });
@@ -617,44 +639,43 @@ std::string TfmSprEdit::PickFile(const QString& suffix, const QString& filter) {
   return od_->selectedFiles().front().toStdString();
 }
 
-void TfmSprEdit::LoadImage() {
-  const std::string path = PickFile("pdf", "Документы (*.pdf)");
-  if (path.empty()) return;
-  // Read first: a file that cannot be read leaves the row's image as it was.
+std::string TfmSprEdit::LoadFileInto(const QString& suffix, const QString& filter, const std::string& column) {
+  const std::string path = PickFile(suffix, filter);
+  if (path.empty()) return {};
+  // Read first: a file that cannot be read leaves the row's file as it was.
   const std::string bytes = fs::ReadFileBytes(path);
   if (!Editing(*tab)) tab->Edit();
+  Column(column).SetValue(db::TBlob(bytes.begin(), bytes.end()));
+  return path;
+}
+
+void TfmSprEdit::ClearFile(const char* question, const std::string& column) {
+  const auto answer = ui::MessageBox({0, question, "Предупреждение", ui::TMsgButtons::mbYesNo});
+  if (answer != ui::TModalResult::mrYes) return;
+  if (!Editing(*tab)) tab->Edit();
+  Column(column).Clear();
+  RefreshImageLabels();
+}
+
+void TfmSprEdit::LoadImage() {
+  const std::string path = LoadFileInto("pdf", "Документы (*.pdf)", "Изображение");
+  if (path.empty()) return;
   const QFileInfo info(QString::fromStdString(path));
-  Column("Изображение").SetValue(db::TBlob(bytes.begin(), bytes.end()));
   Column("Изображение_тип").SetAsString(info.suffix().left(10).toUpper().toStdString());
   Column("Изображение_название").SetAsString(info.fileName().toStdString());
   RefreshImageLabels();
 }
 
 void TfmSprEdit::ClearImage() {
-  const auto answer = ui::MessageBox({0, "Вы действительно хотите удалить прикрепленное изображение документа?",
-                                      "Предупреждение", ui::TMsgButtons::mbYesNo});
-  if (answer != ui::TModalResult::mrYes) return;
-  if (!Editing(*tab)) tab->Edit();
-  Column("Изображение").Clear();
-  RefreshImageLabels();
+  ClearFile("Вы действительно хотите удалить прикрепленное изображение документа?", "Изображение");
 }
 
 void TfmSprEdit::LoadSignature() {
-  const std::string path = PickFile("sig", "Файл подписи (*.sig)");
-  if (path.empty()) return;
-  const std::string bytes = fs::ReadFileBytes(path);
-  if (!Editing(*tab)) tab->Edit();
-  Column("Изображение_подпись").SetValue(db::TBlob(bytes.begin(), bytes.end()));
-  RefreshImageLabels();
+  if (!LoadFileInto("sig", "Файл подписи (*.sig)", "Изображение_подпись").empty()) RefreshImageLabels();
 }
 
 void TfmSprEdit::ClearSignature() {
-  const auto answer = ui::MessageBox({0, "Вы действительно хотите удалить прикрепленное файл подписи?",
-                                      "Предупреждение", ui::TMsgButtons::mbYesNo});
-  if (answer != ui::TModalResult::mrYes) return;
-  if (!Editing(*tab)) tab->Edit();
-  Column("Изображение_подпись").Clear();
-  RefreshImageLabels();
+  ClearFile("Вы действительно хотите удалить прикрепленное файл подписи?", "Изображение_подпись");
 }
 
 // ---- saving ----

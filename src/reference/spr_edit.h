@@ -99,6 +99,9 @@ class TfmSprEdit : public QDialog {
   void RefreshImageLabels();
   void NextNumber();
   std::string PickFile(const QString& suffix, const QString& filter);
+  // Reads a picked file whole into a binary column; the path, or empty when none was picked.
+  std::string LoadFileInto(const QString& suffix, const QString& filter, const std::string& column);
+  void ClearFile(const char* question, const std::string& column);
   db::TField Column(const std::string& name) const;
 
   std::vector<TPanel> panels_;

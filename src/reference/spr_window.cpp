@@ -32,37 +32,40 @@ enum class TSprFilter { sfNone, sfVisible, sfProgramKind };
 
 struct TSprShape {
   const char* table;
-  std::vector<TSprColumn> columns;
+  std::vector<TSprColumn> columns = {};
   TSprFilter filter = TSprFilter::sfNone;
   bool fixedRows = false;  // no add and delete buttons
   int textLines = 1;
-  std::vector<const char*> titles;
+  std::vector<const char*> titles = {};
   int titleLines = 1;
 };
 
 const std::vector<TSprShape>& Shapes() {
   static const std::vector<TSprShape> shapes = {
-      {"Настройки", {{2, 160, false, true}, {3, 280, true}}, TSprFilter::sfVisible, true},
-      {"Кадастровые_инженеры", {{1, 150}, {2, 150}, {3, 150}, {4, 50, true}}},
-      {"Заказчики", {{9, 160, true}, {2, 80, true}, {3, 80, true}, {4, 80, true}}},
-      {"Средства_измерения", {{1, 250}, {2, 100}, {3, 180, true}}, TSprFilter::sfNone, false, 3},
-      {"Геопункты",
-       {{2, 150, true}, {3, 40}, {4, 150}, {6, 80}, {7, 80}, {13, 45}},
-       TSprFilter::sfNone,
-       false,
-       1,
-       {"Тип сети", "Класс сети", "Название пункта", "X", "Y", "Сист. коорд."},
-       2},
-      {"Организации", {{1, 50, true}, {3, 110}, {4, 100}}},
-      {"dCadastralContents", {{2, 1600, true}}, TSprFilter::sfProgramKind, false, 3},
-      {"Заключения_КИ", {{1, 50, true}}, TSprFilter::sfNone, false, 5},
-      {"Перечень_документов", {{2, 300}, {3, 40}, {4, 100}, {5, 80}}, TSprFilter::sfNone, false, 2},
-      {"Категории_земель", {{2, 50, true}}},
-      {"Виды_использования", {{0, 50, true}, {1, 200, true}}},
-      {"Виды_использования_док", {{1, 200, true}}},
-      {"Субъекты_права", {{1, 250}, {2, 150}, {3, 120}}, TSprFilter::sfNone, false, 2},
-      {"Виды_обременений_док", {{1, 200, true}}},
-      {"Размеры_листов", {{1, 200, true}, {2, 50, true}, {3, 50, true}}},
+      {.table = "Настройки",
+       .columns = {{2, 160, false, true}, {3, 280, true}},
+       .filter = TSprFilter::sfVisible,
+       .fixedRows = true},
+      {.table = "Кадастровые_инженеры", .columns = {{1, 150}, {2, 150}, {3, 150}, {4, 50, true}}},
+      {.table = "Заказчики", .columns = {{9, 160, true}, {2, 80, true}, {3, 80, true}, {4, 80, true}}},
+      {.table = "Средства_измерения", .columns = {{1, 250}, {2, 100}, {3, 180, true}}, .textLines = 3},
+      {.table = "Геопункты",
+       .columns = {{2, 150, true}, {3, 40}, {4, 150}, {6, 80}, {7, 80}, {13, 45}},
+       .titles = {"Тип сети", "Класс сети", "Название пункта", "X", "Y", "Сист. коорд."},
+       .titleLines = 2},
+      {.table = "Организации", .columns = {{1, 50, true}, {3, 110}, {4, 100}}},
+      {.table = "dCadastralContents",
+       .columns = {{2, 1600, true}},
+       .filter = TSprFilter::sfProgramKind,
+       .textLines = 3},
+      {.table = "Заключения_КИ", .columns = {{1, 50, true}}, .textLines = 5},
+      {.table = "Перечень_документов", .columns = {{2, 300}, {3, 40}, {4, 100}, {5, 80}}, .textLines = 2},
+      {.table = "Категории_земель", .columns = {{2, 50, true}}},
+      {.table = "Виды_использования", .columns = {{0, 50, true}, {1, 200, true}}},
+      {.table = "Виды_использования_док", .columns = {{1, 200, true}}},
+      {.table = "Субъекты_права", .columns = {{1, 250}, {2, 150}, {3, 120}}, .textLines = 2},
+      {.table = "Виды_обременений_док", .columns = {{1, 200, true}}},
+      {.table = "Размеры_листов", .columns = {{1, 200, true}, {2, 50, true}, {3, 50, true}}},
   };
   return shapes;
 }
@@ -86,13 +89,13 @@ TfmSpr::TfmSpr(QWidget* owner) : QDialog(owner) {
   layout->setContentsMargins(0, 0, 0, 0);
   tb_ = new QToolBar(this);
   tb_->setObjectName("tb");
-  tbAdd = tb_->addAction("+");
+  tbAdd = tb_->addAction("Добавить");
   tbAdd->setObjectName("tbAdd");
   tbAdd->setToolTip("Добавить");
-  tbEdit = tb_->addAction("...");
+  tbEdit = tb_->addAction("Изменить");
   tbEdit->setObjectName("tbEdit");
   tbEdit->setToolTip("Изменить");
-  tbDel = tb_->addAction("-");
+  tbDel = tb_->addAction("Удалить");
   tbDel->setObjectName("tbDel");
   tbDel->setToolTip("Удалить");
   layout->addWidget(tb_);

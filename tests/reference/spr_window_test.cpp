@@ -177,6 +177,7 @@ TEST_F(SprWindowTest, SelectSprStrStandsOnTheCurrentValueAndFillsEditsAndLabels)
     std::string standing;
     Answer<TfmSpr>([&](TfmSpr& form) {
       standing = form.Table().FieldByName("Наименование").AsString();
+      ui::SaveFormPicture(form, zdtest::PicturePath("spr_window_sheet_sizes.png"));
       form.Table().SetRecNo(3);
       form.bbOkClick();
     });
