@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -12,6 +15,7 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/modal.h"
 #include "reference/window_errors.h"
 
 namespace zemdesk::reference {
@@ -120,6 +124,9 @@ TfmSpr::TfmSpr(QWidget* owner) : QDialog(owner) {
   connect(tbDel, &QAction::triggered, this, [this] { tbClick(2); });
   connect(bbOk, &QPushButton::clicked, this, [this] { bbOkClick(); });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* find = new QShortcut(QKeySequence::Find, gr_);
+  find->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(find, &QShortcut::activated, this, [this] { RunHandled([this] { Find(); }); });
   // Browsing changes the row double-clicked; the pickers choose it.
   connect(gr_, &QAbstractItemView::doubleClicked, this, [this] {
     if (SprKind == TSprKind::skOpen) {
@@ -221,6 +228,43 @@ void TfmSpr::GoToCurrentValue() {
   while (tab_.RecNo() > 1 && tab_.Field(field).AsString() != value) tab_.Prior();
   gr_->clearSelection();
   gr_->SelectRecNo(tab_.RecNo());
+}
+
+bool TfmSpr::FindNext(const std::string& text) {
+  const std::string wanted = text::UpperCase(text);
+  const ui::TDataSetModel& model = gr_->Model();
+  const int rows = model.rowCount();
+  if (wanted.empty() || rows == 0) return false;
+  const int current = std::max(model.RowOfRecNo(tab_.RecNo()), 0);
+  for (int step = 1; step <= rows; ++step) {
+    const int row = (current + step) % rows;
+    for (int column = 0; column < model.columnCount(); ++column) {
+      const std::string shown = model.index(row, column).data().toString().toStdString();
+      if (text::UpperCase(shown).find(wanted) == std::string::npos) continue;
+      gr_->clearSelection();
+      gr_->SelectRecNo(model.RecNoOfRow(row));
+      return true;
+    }
+  }
+  return false;
+}
+
+void TfmSpr::Find() {
+  QDialog dialog(this);
+  dialog.setObjectName("fmFind");
+  dialog.setWindowTitle("Поиск");
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* edit = new QLineEdit(&dialog);
+  edit->setObjectName("edFind");
+  layout->addWidget(edit);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  if (ui::ExecModal(dialog) != QDialog::Accepted) return;
+  if (!FindNext(edit->text().toStdString())) {
+    ui::ShowInformation("Строка \"" + edit->text().toStdString() + "\" не найдена.");
+  }
 }
 
 void TfmSpr::tbClick(int tag) {

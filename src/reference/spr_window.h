@@ -57,6 +57,10 @@ class TfmSpr : public QDialog {
   db::TTable& Table() { return tab_; }
   ui::TDBGrid& Grid() { return *gr_; }
 
+  // The grid's find: the next shown row, after the current one and round to the top, with a
+  // column that holds the text (letter case ignored). False when no row holds it.
+  bool FindNext(const std::string& text);
+
   // The handlers of the buttons: 0 add, 1 change, 2 delete; and "Выбрать".
   void tbClick(int tag);
   void bbOkClick();
@@ -72,6 +76,7 @@ class TfmSpr : public QDialog {
 
  private:
   void FormShow();
+  void Find();
   void ShapeGrid();
   void GoToCurrentValue();
   std::string CurrentValue() const;

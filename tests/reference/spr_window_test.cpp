@@ -7,6 +7,7 @@
 #include "_common/dialog_frame.h"
 #include "platform/db/table.h"
 #include "platform/ui/db_grid.h"
+#include "reference/spr_edit.h"
 #include "reference/spr_window.h"
 #include "reference_fixture.h"
 #include "support/library.h"
@@ -292,6 +293,54 @@ TEST_F(SprWindowTest, PickerErrorsAroundTheWindowEndInTheirBoxes) {
   EXPECT_GT(withMessage.size(), std::string("Файл справочников не найден.\r\nПроверьте настройки программы.").size());
   EXPECT_EQ(boxes.Boxes()[1].text, "Файл справочников не найден.\r\nПроверьте настройки программы.");
   EXPECT_EQ(boxes.Boxes()[1].owner, 0u);
+}
+
+TEST_F(SprWindowTest, FindGoesToTheNextRowHoldingTheTextRoundToTheTop) {
+  AddSheets();
+  std::vector<std::string> found;
+  bool missing = true;
+  Answer<TfmSpr>([&](TfmSpr& form) {
+    form.Grid().SelectRecNo(1);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(form.FindNext("a"));
+      found.push_back(form.Table().FieldByName("Наименование").AsString());
+    }
+    // Numbers are searched as the grid shows them.
+    EXPECT_TRUE(form.FindNext("59.4"));
+    found.push_back(form.Table().FieldByName("Наименование").AsString());
+    missing = form.FindNext("A5");
+    form.reject();
+  });
+  Open("Размеры_листов");
+  EXPECT_EQ(found, (std::vector<std::string>{"A3", "A2", "A4", "A2"}));
+  EXPECT_FALSE(missing);
+}
+
+TEST_F(SprWindowTest, BrowsingAddsAndChangesRowsThroughTheRecordEditor) {
+  AddSheets();
+  Answer<TfmSpr>([&](TfmSpr& form) {
+    Answer<TfmSprEdit>([](TfmSprEdit& editor) {
+      ui::SetControlValue(editor, "edPaperName", "A1");
+      ui::SetControlValue(editor, "edPaperWidth", "59.4");
+      ui::SetControlValue(editor, "edPaperHeight", "84.1");
+      editor.bbOkClick();
+    });
+    form.tbAdd->trigger();
+    EXPECT_EQ(form.Table().FieldByName("Наименование").AsString(), "A1");
+    EXPECT_EQ(form.Grid().Model().rowCount(), 4);
+    // A double click changes the row it is on.
+    form.Grid().SelectRecNo(1);
+    Answer<TfmSprEdit>([](TfmSprEdit& editor) {
+      EXPECT_EQ(editor.windowTitle().toStdString(), "Редактирование");
+      ui::SetControlValue(editor, "edPaperName", "A4 книжный");
+      editor.bbOkClick();
+    });
+    emit form.Grid().doubleClicked(form.Grid().currentIndex());
+    form.reject();
+  });
+  EXPECT_EQ(Open("Размеры_листов"), 0);
+  EXPECT_EQ(Column("Select Наименование || ' ' || Ширина || 'x' || Высота As R From Размеры_листов Order By ID", "R"),
+            "A4 книжный 21.0x29.7|A3 29.7x42.0|A2 42.0x59.4|A1 59.4x84.1");
 }
 
 }  // namespace
