@@ -142,8 +142,11 @@ bool SelectFromSpr(QWidget* owner, const std::string& caption, const TConnection
     columns.push_back({static_cast<int>(i) + 1, widths[i], false, false, {}});
     if (widths[i] > 0) ++shown;
   }
-  // One shown column fills the grid's width; several keep their own widths.
-  if (shown == 1) columns.front().fit = true;
+  // One shown column fills the grid's width (the shown one, also when a hidden column stands
+  // before it); several keep their own widths.
+  if (shown == 1) {
+    for (ui::TGridColumn& column : columns) column.fit = column.width > 0;
+  }
   form.Grid().SetColumns(columns);
   form.Grid().SetFitColumns(shown == 1);
   for (size_t i = 0; i < widths.size(); ++i) form.Grid().setColumnHidden(static_cast<int>(i), widths[i] <= 0);

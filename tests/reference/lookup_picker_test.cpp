@@ -106,9 +106,11 @@ TEST_F(LookupPickerTest, AnEmptyResultDisablesChoosing) {
 TEST_F(LookupPickerTest, OnlyTheColumnsWithAWidthAreShown) {
   bool keyShown = true;
   bool nameShown = false;
+  int nameWidth = 0;
   Answer<TfmSprSelect>([&](TfmSprSelect& form) {
     keyShown = !form.Grid().isColumnHidden(0);
     nameShown = !form.Grid().isColumnHidden(1);
+    nameWidth = form.Grid().columnWidth(1);
     ui::SaveFormPicture(form, zdtest::PicturePath("lookup_picker.png"));
     form.reject();
   });
@@ -117,6 +119,8 @@ TEST_F(LookupPickerTest, OnlyTheColumnsWithAWidthAreShown) {
                 value, {0, 300}, 1, true, 100);
   EXPECT_FALSE(keyShown);
   EXPECT_TRUE(nameShown);
+  // The one shown column stretches over the grid, wider than the 300 pixels asked.
+  EXPECT_GT(nameWidth, 300);
 }
 
 TEST_F(LookupPickerTest, AMissingReturnedColumnReachesTheCaller) {
