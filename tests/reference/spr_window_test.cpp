@@ -257,6 +257,25 @@ TEST_F(SprWindowTest, SelectSprFieldsCopiesByNameOrPositionIntoTheCallersRow) {
   }
 }
 
+TEST_F(SprWindowTest, OnlyASingleTargetFieldStretchesTheFitColumns) {
+  Exec("Insert Into Кадастровые_инженеры (КИ_Фамилия, КИ_Номер) Values ('Иванов', '77-1')");
+  Exec("Create Table Титул (ID INTEGER PRIMARY KEY, КИ_Фамилия TEXT, КИ_Имя TEXT)");
+  Exec("Insert Into Титул (ID) Values (1)");
+  db::TTable title(spr, "Титул");
+  title.Open();
+  for (const auto& [fields, stretched] :
+       {std::pair{std::vector<db::TField>{title.FieldByName("КИ_Фамилия")}, true},
+        {std::vector<db::TField>{title.FieldByName("КИ_Фамилия"), title.FieldByName("КИ_Имя")}, false}}) {
+    int fitWidth = 0;
+    Answer<TfmSpr>([&](TfmSpr& form) {
+      fitWidth = form.Grid().columnWidth(3);
+      form.reject();
+    });
+    SelectSprFields(TFieldSerch::fsByName, Source("Кадастровые_инженеры"), fields, {});
+    EXPECT_EQ(fitWidth > 50, stretched) << fields.size() << " fields";
+  }
+}
+
 TEST_F(SprWindowTest, AColumnTheTableLacksKeepsTheWindowOpenAndCopiesNothing) {
   Exec("Insert Into Кадастровые_инженеры (КИ_Фамилия, КИ_Имя) Values ('Иванов', 'Иван')");
   Exec("Create Table Титул (ID INTEGER PRIMARY KEY, КИ_Фамилия TEXT, Нет_такой TEXT)");
