@@ -95,6 +95,7 @@ TEST_F(SprEditTest, TheCustomerKindDecidesWhichFieldsAreShownAndIsStored) {
     for (const char* c : {"Заказчик_фамилия", "Заказчик_организация", "Заказчик_страна"}) after.push_back(Shown(form, c));
     Set(form, "Заказчик_организация", "Foreign Ltd");
     Set(form, "Заказчик_страна", "Кипр");
+    ui::SaveFormPicture(form, zdtest::PicturePath("spr_edit_customer.png"));
     form.bbOkClick();
   });
   EXPECT_EQ(Edit("Заказчики", 1), -1);
@@ -117,6 +118,7 @@ TEST_F(SprEditTest, AGeodeticPointsCoordinateSystemGivesItsCodeOrNone) {
       Set(form, "Название", "Пункт 1");
       form.findChild<QComboBox*>("cbGeoCS")->setEditText(QString::fromStdString(c.system));
       Set(form, "cbGeoMZ", "железная труба");
+      ui::SaveFormPicture(form, zdtest::PicturePath("spr_edit_geodetic_point.png"));
       form.bbOkClick();
     });
     EXPECT_EQ(Edit("Геопункты", std::nullopt), -1);
