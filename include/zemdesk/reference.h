@@ -5,6 +5,12 @@
 
 #include <stdint.h>
 
+/* The grid window over one table of "Справочники.mdb" in the program folder (ending with "\"),
+ * for browsing and editing. Returns -1 when the window closed with OK, else 0; a database that
+ * cannot be opened is reported in a box and gives 0. */
+ZD_EXPORT int32_t OpenSprDialog(ZdGisAutomation* automation, uintptr_t owner, int32_t progId, const char* folder,
+                                const char* tableName);
+
 /* The program settings window. localServer names a local update folder (empty: the update
  * server); version is the calling program's version. Both are passed on to the update. */
 ZD_EXPORT void SettingsDialog(uintptr_t owner, int32_t kind, const char* folder, const char* localServer,
