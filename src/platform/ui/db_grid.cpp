@@ -109,6 +109,7 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const {
     return column.field < static_cast<int>(values.size()) ? values[column.field] : QVariant();
   }
   if (role == Qt::BackgroundRole && column.readOnly) return QApplication::palette().button();
+  if (role == Qt::TextAlignmentRole && column.alignment) return int(column.alignment);
   return {};
 }
 

@@ -21,6 +21,7 @@ struct TGridColumn {
   bool fit = false;     // stretches while the grid fits its columns to its width
   bool readOnly = false;
   QString title;        // empty: the field's name
+  Qt::Alignment alignment = {};  // of the cells; none: the view's default
 };
 
 class TDataSetModel : public QAbstractTableModel {
