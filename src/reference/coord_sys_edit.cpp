@@ -15,7 +15,7 @@
 #include "platform/ui/modal.h"
 #include "reference/coord_systems.h"
 #include "reference/projection_clause.h"
-#include "reference/reported_step.h"
+#include "reference/window_errors.h"
 
 namespace zemdesk {
 namespace {
@@ -140,13 +140,13 @@ void TfmSprCoordSysEdit::accept() {
   // The OK button's work, also when OK is pressed by other means than a click.
   if (!bbOk->isEnabled()) return;
   // A failed save leaves the row unsaved and the window open; closing it cancels the row.
-  if (!RunReported([this] {
-        StoreRow();
-        tab->Post();
-      })) {
-    return;
-  }
-  QDialog::accept();
+  bool saved = false;
+  reference::RunHandled([&] {
+    StoreRow();
+    tab->Post();
+    saved = true;
+  });
+  if (saved) QDialog::accept();
 }
 
 void TfmSprCoordSysEdit::done(int result) {

@@ -16,7 +16,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "reference/coord_systems.h"
-#include "reference/reported_step.h"
+#include "reference/window_errors.h"
 
 namespace zemdesk {
 namespace {
@@ -119,7 +119,7 @@ void TfmSprCoordSys::FormShow() {
 
   qCs->Open();
   RegionFilter();
-  connect(cbRegion, &QComboBox::currentIndexChanged, this, [this] { RunReported([this] { RegionFilter(); }); });
+  connect(cbRegion, &QComboBox::currentIndexChanged, this, [this] { reference::RunHandled([this] { RegionFilter(); }); });
 }
 
 void TfmSprCoordSys::RegionFilter() {
@@ -139,7 +139,7 @@ void TfmSprCoordSys::SelectCurrentRow() {
 }
 
 void TfmSprCoordSys::tbScClick(int tag) {
-  RunReported([this, tag] { ChangeBook(tag); });
+  reference::RunHandled([this, tag] { ChangeBook(tag); });
 }
 
 void TfmSprCoordSys::ChangeBook(int tag) {
@@ -167,7 +167,12 @@ void TfmSprCoordSys::ChangeBook(int tag) {
 
 void TfmSprCoordSys::accept() {
   // A failed copy keeps the window open.
-  if (RunReported([this] { CopyChosen(); })) QDialog::accept();
+  bool copied = false;
+  reference::RunHandled([&] {
+    CopyChosen();
+    copied = true;
+  });
+  if (copied) QDialog::accept();
 }
 
 void TfmSprCoordSys::CopyChosen() {

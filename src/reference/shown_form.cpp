@@ -1,6 +1,6 @@
 #include "reference/shown_form.h"
 
-#include "reference/reported_step.h"
+#include "reference/window_errors.h"
 
 namespace zemdesk {
 
@@ -8,7 +8,7 @@ void TShownForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  RunReported([this] { FormShow(); });
+  reference::RunHandled([this] { FormShow(); });
 }
 
 }  // namespace zemdesk

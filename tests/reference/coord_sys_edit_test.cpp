@@ -8,19 +8,20 @@
 #include <QToolButton>
 
 #include "_common/gis/map_info.h"
-#include "platform/db/table.h"
 #include "reference/coord_book_fixture.h"
 #include "reference/coord_systems.h"
 #include "support/dialogs.h"
 #include "support/message_boxes.h"
 #include "support/recording_gis.h"
 
-namespace zemdesk {
+namespace zemdesk::reference {
 namespace {
 
-class CoordSysEditTest : public ::testing::Test {
+class CoordSysEditTest : public CoordBookTest {
  protected:
-  CoordSysEditTest() : mi(gis.Object(), book.folder.Path()) {
+  void SetUp() override {
+    CoordBookTest::SetUp();
+    list.SetConnection(spr);
     list.SetSQL("Select * From CoordSystems Order By ID");
     list.Open();
   }
@@ -32,15 +33,12 @@ class CoordSysEditTest : public ::testing::Test {
       answer(form);
       ui::PressButton(form, ok);
     });
-    return EditCoordSys(nullptr, mi, book.conSpr, list, isEdit, 100);
+    return EditCoordSys(nullptr, mi, spr, list, isEdit, 100);
   }
 
-  zdtest::TCoordBook book;
   zdtest::TRecordingGis gis;
-  TMapInfo mi;
-  db::TQuery list{book.conSpr};
-  zdtest::TDialogAnswers answers;
-  zdtest::TMessageBoxRecorder boxes;
+  TMapInfo mi{gis.Object(), folder.Path()};
+  db::TQuery list;
 };
 
 TEST_F(CoordSysEditTest, ChoosingARegionGivesACodeWithoutOneTheRegionsCharacters) {
@@ -111,9 +109,9 @@ TEST_F(CoordSysEditTest, AddingSavesTheSystemWithItsRegion) {
     form.edProjection->setText("NonEarth Units \"km\"");
   });
   EXPECT_TRUE(ok);
-  EXPECT_EQ(zdtest::TCoordBook::Systems(book.conSpr),
+  EXPECT_EQ(Systems(spr),
             "23.1=23,МСК-23 зона 1,1,Earth Projection 8, 1001, \"m\", 36.9, 0, 1, 1300000, -4511057.63|"
-            "50.1=50,МСК-50 зона 1,1," + std::string(zdtest::kMsk50Zone1) + "|"
+            "50.1=50,МСК-50 зона 1,1," + std::string(kMsk50Zone1) + "|"
             "50.2=50,МСК-50 зона 2,2,Earth Projection 8, 1001, \"m\", 41.48333333333, 0, 1, 2250000, -5712900.566|"
             "77.1=77,МСК-77,1,NonEarth Units \"m\"|"
             "77.2=77,МСК-77 зона 2,2,NonEarth Units \"km\"");
@@ -128,9 +126,27 @@ TEST_F(CoordSysEditTest, OkWhileDisabledSavesNothing) {
   });
   EXPECT_FALSE(ok);
   EXPECT_EQ(list.State(), db::TDataSetState::dsBrowse);
-  db::TQuery q(book.conSpr);
+  db::TQuery q(spr);
   q.SetSQL("Select Count(*) As N From CoordSystems");
   EXPECT_EQ(zdtest::JoinedColumn(q, "N"), "4");
+}
+
+TEST_F(CoordSysEditTest, AFailedSaveIsReportedAndTheRowCancelledOnClose) {
+  bool stayedOpen = false;
+  const bool ok = Edit(false, [&](TfmSprCoordSysEdit& form) {
+    form.cbRegion->setCurrentIndex(form.cbRegion->findText("77 - ", Qt::MatchStartsWith));
+    form.edCode->setText("77.1");  // the code of a system the book has
+    form.edZone->setText("3");
+    form.edContent->setText("Двойник");
+    form.accept();
+    stayedOpen = form.isVisible();
+  }, false);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
+  EXPECT_EQ(list.State(), db::TDataSetState::dsBrowse);
+  EXPECT_EQ(Column("Select Content From CoordSystems Where SRF='77'", "Content"), "МСК-77");
 }
 
 TEST_F(CoordSysEditTest, ChangingShowsTheRowAndSavesOnlyWithOk) {
@@ -146,7 +162,7 @@ TEST_F(CoordSysEditTest, ChangingShowsTheRowAndSavesOnlyWithOk) {
   EXPECT_EQ(list.FieldByName("Content").AsString(), "МСК-50 зона 2");
 
   EXPECT_TRUE(Edit(true, [](TfmSprCoordSysEdit& form) { form.edContent->setText("МСК-50, зона 2"); }));
-  db::TQuery q(book.conSpr);
+  db::TQuery q(spr);
   q.SetSQL("Select Content From CoordSystems Where ID='50.2'");
   EXPECT_EQ(zdtest::JoinedColumn(q, "Content"), "МСК-50, зона 2");
 }
@@ -159,7 +175,7 @@ TEST_F(CoordSysEditTest, ChangingAnEmptyListOpensNoWindow) {
     opened = true;
     dialog.reject();
   });
-  EXPECT_FALSE(EditCoordSys(nullptr, mi, book.conSpr, list, true, 100));
+  EXPECT_FALSE(EditCoordSys(nullptr, mi, spr, list, true, 100));
   EXPECT_FALSE(opened);
 }
 
@@ -193,4 +209,4 @@ TEST_F(CoordSysEditTest, PictureOfTheWindow) {
 }
 
 }  // namespace
-}  // namespace zemdesk
+}  // namespace zemdesk::reference

@@ -14,13 +14,14 @@
 #include "support/message_boxes.h"
 #include "support/recording_gis.h"
 
-namespace zemdesk {
+namespace zemdesk::reference {
 namespace {
 
-class CoordSysListTest : public ::testing::Test {
+class CoordSysListTest : public CoordBookTest {
  protected:
-  CoordSysListTest() : mi(gis.Object(), book.folder.Path()) {
-    con = std::make_shared<db::TConnection>("Data Source=" + book.folder.Path() + "Проект_шаблон.mdb");
+  void SetUp() override {
+    CoordBookTest::SetUp();
+    con = std::make_shared<db::TConnection>("Data Source=" + folder.Path() + "Проект_шаблон.mdb");
   }
 
   // Opens the list for the region; `answer` acts on the open window and says whether to choose.
@@ -29,7 +30,7 @@ class CoordSysListTest : public ::testing::Test {
       auto& form = static_cast<TfmSprCoordSys&>(dialog);
       ui::PressButton(form, answer(form));
     });
-    return SelectCoordSystems(nullptr, mi, con, book.conSpr, srf, 100);
+    return SelectCoordSystems(nullptr, mi, con, spr, srf, 100);
   }
 
   // The codes the grid shows, in its order.
@@ -42,11 +43,9 @@ class CoordSysListTest : public ::testing::Test {
     return codes;
   }
 
-  zdtest::TCoordBook book;
   zdtest::TRecordingGis gis;
-  TMapInfo mi;
+  TMapInfo mi{gis.Object(), folder.Path()};
   std::shared_ptr<db::TConnection> con;
-  zdtest::TDialogAnswers answers;
 };
 
 TEST_F(CoordSysListTest, TheRegionGivenChoosesTheListOtherwiseAllRegionsInUse) {
@@ -86,7 +85,7 @@ TEST_F(CoordSysListTest, ChangingTheRegionFiltersTheList) {
 }
 
 TEST_F(CoordSysListTest, ChosenSystemsAreInTheProjectOnceEach) {
-  book.AddSystem("50.3", "50", "МСК-50 зона 3", "3", "NonEarth Units \"m\"");
+  AddSystem("50.3", "50", "МСК-50 зона 3", 3, "NonEarth Units \"m\"");
   {
     db::TQuery q(con);
     q.SetSQL("Insert Into CoordSystems (ID, SRF, Content, CsZone, Projection) Values ('50.2', '50', 'Старое', 7, 'x')");
@@ -97,8 +96,8 @@ TEST_F(CoordSysListTest, ChosenSystemsAreInTheProjectOnceEach) {
     return true;
   });
   EXPECT_TRUE(ok);
-  EXPECT_EQ(zdtest::TCoordBook::Systems(con),
-            "50.1=50,МСК-50 зона 1,1," + std::string(zdtest::kMsk50Zone1) + "|"
+  EXPECT_EQ(Systems(con),
+            "50.1=50,МСК-50 зона 1,1," + std::string(kMsk50Zone1) + "|"
             "50.2=50,МСК-50 зона 2,2,Earth Projection 8, 1001, \"m\", 41.48333333333, 0, 1, 2250000, -5712900.566|"
             "50.3=50,МСК-50 зона 3,3,NonEarth Units \"m\"");
 }
@@ -108,9 +107,9 @@ TEST_F(CoordSysListTest, ChoosingWithoutASelectedRowCopiesNothing) {
     form.grCs->clearSelection();
     return true;
   }));
-  EXPECT_EQ(zdtest::TCoordBook::Systems(con), "");
+  EXPECT_EQ(Systems(con), "");
   EXPECT_FALSE(Select("50", [](TfmSprCoordSys&) { return false; }));
-  EXPECT_EQ(zdtest::TCoordBook::Systems(con), "");
+  EXPECT_EQ(Systems(con), "");
 }
 
 TEST_F(CoordSysListTest, DeletingAsksAndRemovesTheSystemFromTheBookOnly) {
@@ -132,10 +131,10 @@ TEST_F(CoordSysListTest, DeletingAsksAndRemovesTheSystemFromTheBookOnly) {
     EXPECT_EQ(boxes.Boxes()[0].caption, "Предупреждение");
     EXPECT_EQ(shown, answer == ui::TModalResult::mrYes ? "" : "77.1");
   }
-  db::TQuery q(book.conSpr);
+  db::TQuery q(spr);
   q.SetSQL("Select ID From CoordSystems Order By ID");
   EXPECT_EQ(zdtest::JoinedColumn(q, "ID"), "23.1|50.1|50.2");
-  EXPECT_EQ(zdtest::TCoordBook::Systems(con), "77.1=77,МСК-77,1,p");
+  EXPECT_EQ(Systems(con), "77.1=77,МСК-77,1,p");
 }
 
 TEST_F(CoordSysListTest, AddingAndChangingGoThroughTheEditorAndRefreshTheList) {
@@ -159,7 +158,7 @@ TEST_F(CoordSysListTest, AddingAndChangingGoThroughTheEditorAndRefreshTheList) {
     return false;
   });
   EXPECT_EQ(shown, "77.1|77.2");
-  db::TQuery q(book.conSpr);
+  db::TQuery q(spr);
   q.SetSQL("Select Content From CoordSystems Where SRF='77' Order By ID");
   EXPECT_EQ(zdtest::JoinedColumn(q, "Content"), "МСК-77|МСК-77 (2)");
 }
@@ -174,4 +173,4 @@ TEST_F(CoordSysListTest, PictureOfTheWindow) {
 }
 
 }  // namespace
-}  // namespace zemdesk
+}  // namespace zemdesk::reference

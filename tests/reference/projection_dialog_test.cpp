@@ -16,13 +16,13 @@
 #include "support/recording_gis.h"
 #include "zemdesk/zemdesk.h"
 
-namespace zemdesk {
+namespace zemdesk::reference {
 namespace {
 
 constexpr const char* kDefaultClause = "NonEarth Units \"m\" Bounds (0,0)(2000000,2000000)";
 constexpr const char* kMsk77 = "NonEarth Units \"m\"";
 
-class ProjectionDialogTest : public ::testing::Test {
+class ProjectionDialogTest : public CoordBookTest {
  protected:
   // Runs the export for the project folder; `answer` acts on the open window and says whether
   // to press "Выбрать". Returns the text in UTF-8.
@@ -31,7 +31,7 @@ class ProjectionDialogTest : public ::testing::Test {
       auto& form = static_cast<TfmProjection&>(dialog);
       ui::PressButton(form, answer(form));
     });
-    return text::AnsiToUtf8(ProjectionDialog(gis.Object(), 0, zdtest::Ansi(book.folder.Path()).c_str(),
+    return text::AnsiToUtf8(ProjectionDialog(gis.Object(), 0, zdtest::Ansi(folder.Path()).c_str(),
                                              zdtest::Ansi(project).c_str()));
   }
 
@@ -43,12 +43,9 @@ class ProjectionDialogTest : public ::testing::Test {
     return std::make_shared<db::TConnection>("Data Source=" + project + "/Проект.mdb");
   }
 
-  std::string ProjectFolder() const { return book.folder.Path() + "Новый проект"; }
+  std::string ProjectFolder() const { return folder.Path() + "Новый проект"; }
 
-  zdtest::TCoordBook book;
   zdtest::TRecordingGis gis;
-  zdtest::TDialogAnswers answers;
-  zdtest::TMessageBoxRecorder boxes;
 };
 
 TEST_F(ProjectionDialogTest, ASystemFromTheListMakesTheProjectInItsRegion) {
@@ -58,7 +55,7 @@ TEST_F(ProjectionDialogTest, ASystemFromTheListMakesTheProjectInItsRegion) {
     Choose(form, "77.1");
     return true;
   });
-  EXPECT_EQ(firstClause, zdtest::kMsk50Zone1);  // the first system's, not the settings'
+  EXPECT_EQ(firstClause, kMsk50Zone1);  // the first system's, not the settings'
   EXPECT_EQ(clause, std::string("CoordSys ") + kMsk77);
   const auto project = Project(ProjectFolder());
   for (const char* table : {"Титульный", "Титульный_картаплан", "Титульный_проект"}) {
@@ -67,7 +64,7 @@ TEST_F(ProjectionDialogTest, ASystemFromTheListMakesTheProjectInItsRegion) {
     q.SetSQL(std::string("Select SRF From ") + table);
     EXPECT_EQ(zdtest::JoinedColumn(q, "SRF"), "77");
   }
-  EXPECT_EQ(zdtest::TCoordBook::Systems(project), "77.1=77,МСК-77,1," + std::string(kMsk77));
+  EXPECT_EQ(Systems(project), "77.1=77,МСК-77,1," + std::string(kMsk77));
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -89,7 +86,7 @@ TEST_F(ProjectionDialogTest, TheListChoiceReplacesAClauseTypedByHand) {
   EXPECT_EQ(shown, "Earth Projection 8, 1001, \"m\", 41.48333333333, 0, 1, 2250000, -5712900.566");
   EXPECT_EQ(clause, "CoordSys " + shown);
   // Chosen by hand in the end: the database is the template as shipped.
-  EXPECT_EQ(zdtest::TCoordBook::Systems(Project(ProjectFolder())), "");
+  EXPECT_EQ(Systems(Project(ProjectFolder())), "");
 }
 
 TEST_F(ProjectionDialogTest, AFolderThatCannotBeMadeGetsNoDatabaseButTheClause) {
@@ -101,7 +98,7 @@ TEST_F(ProjectionDialogTest, AFolderThatCannotBeMadeGetsNoDatabaseButTheClause) 
     std::string project;
   } cases[] = {
       {"existing project", existing},
-      {"missing parent", book.folder.Path() + "нет/проект"},
+      {"missing parent", folder.Path() + "нет/проект"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,12 +109,12 @@ TEST_F(ProjectionDialogTest, AFolderThatCannotBeMadeGetsNoDatabaseButTheClause) 
     EXPECT_EQ(clause, std::string("CoordSys ") + kMsk77);
   }
   EXPECT_EQ(zdtest::ReadAll(existing + "/Проект.mdb"), "данные проекта");
-  EXPECT_FALSE(std::filesystem::exists(book.folder.Path() + "нет"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() + "нет"));
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(ProjectionDialogTest, WithoutSystemsInUseTheSettingsClauseIsChosenByHand) {
-  book.conSpr->Execute("Update dRegionsRF Set Used=False");
+  spr->Execute("Update dRegionsRF Set Used=False");
   std::string state;
   const std::string clause = Run(ProjectFolder(), [&](TfmProjection& form) {
     state = std::to_string(form.cbList->count()) + (form.rbList->isEnabled() ? " list" : "") +
@@ -130,11 +127,11 @@ TEST_F(ProjectionDialogTest, WithoutSystemsInUseTheSettingsClauseIsChosenByHand)
   db::TQuery q(project);
   q.SetSQL("Select Count(*) As N From Титульный");
   EXPECT_EQ(zdtest::JoinedColumn(q, "N"), "0");
-  EXPECT_EQ(zdtest::TCoordBook::Systems(project), "");
+  EXPECT_EQ(Systems(project), "");
 }
 
 TEST_F(ProjectionDialogTest, AFailedListIsReportedAndTheManualChoiceRemains) {
-  book.conSpr->Execute("Drop Table CoordSystems");
+  spr->Execute("Drop Table CoordSystems");
   std::string state;
   const std::string clause = Run(ProjectFolder(), [&](TfmProjection& form) {
     state = std::to_string(form.cbList->count()) + (form.rbManual->isChecked() ? " manual" : "");
@@ -149,8 +146,8 @@ TEST_F(ProjectionDialogTest, AFailedListIsReportedAndTheManualChoiceRemains) {
 }
 
 TEST_F(ProjectionDialogTest, ACancelledCallAfterAChosenOneReturnsAnEmptyText) {
-  EXPECT_EQ(Run(ProjectFolder(), [](TfmProjection&) { return true; }), std::string("CoordSys ") + zdtest::kMsk50Zone1);
-  const std::string second = book.folder.Path() + "Второй";
+  EXPECT_EQ(Run(ProjectFolder(), [](TfmProjection&) { return true; }), std::string("CoordSys ") + kMsk50Zone1);
+  const std::string second = folder.Path() + "Второй";
   EXPECT_EQ(Run(second, [](TfmProjection& form) {
               form.rbManual->setChecked(true);
               form.edManual->setText("Earth Projection 1, 104");
@@ -181,4 +178,4 @@ TEST_F(ProjectionDialogTest, PictureOfTheWindow) {
 }
 
 }  // namespace
-}  // namespace zemdesk
+}  // namespace zemdesk::reference
