@@ -67,6 +67,7 @@ TfmSprCoordSys::TfmSprCoordSys(QWidget* owner, int32_t winScale)
   grCs->setObjectName("grCs");
   grCs->setProperty("tag", 1);
   grCs->SetMultiSelect(true);
+  grCs->SetFindDialog(true);
   grCs->verticalHeader()->hide();
   grCs->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   // Positions in "Select * From CoordSystems": ID, SRF, Content, CsZone, Projection.
