@@ -101,7 +101,10 @@ TfmSprCoordSys::TfmSprCoordSys(QWidget* owner, int32_t winScale)
   ui::ScaleForm(*this, WinScale);
 }
 
-TfmSprCoordSys::~TfmSprCoordSys() = default;
+TfmSprCoordSys::~TfmSprCoordSys() {
+  // The grid reads qCs to its end; qCs goes before the form's child widgets would.
+  delete grCs;
+}
 
 void TfmSprCoordSys::FormShow() {
   qCs->SetConnection(conSpr);
