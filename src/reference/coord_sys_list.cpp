@@ -113,13 +113,12 @@ void TfmSprCoordSys::FormShow() {
   FillComboFromTable(conSpr, *cbRegion, "dRegionSRF", "ID & \" - \" & Content", "Used=True", SRFFilter, false);
   if (cbRegion->currentIndex() < 0) cbRegion->setCurrentIndex(0);
 
+  // "Все": every region in use; with none in use the empty filter shows every system.
   std::string all;
   for (int i = 1; i < cbRegion->count(); ++i) {
-    all += "or SRF=" + RegionLiteral(cbRegion->itemText(i)) + " ";
+    all += (all.empty() ? "SRF=" : " or SRF=") + RegionLiteral(cbRegion->itemText(i));
   }
-  if (!all.empty()) all.pop_back();
-  // Without the leading "or".
-  SRFFilter = all.size() > 3 ? all.substr(3) : std::string();
+  SRFFilter = all;
 
   qCs->Open();
   RegionFilter();
