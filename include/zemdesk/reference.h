@@ -1,9 +1,11 @@
-/* The exports of the reference books, the settings, the address-directory update and the
- * database update. Included by zemdesk.h. */
+/* The exports of the reference books, the settings, the address-directory update, the
+ * database update and new projects. Included by zemdesk.h. */
 #ifndef ZEMDESK_REFERENCE_H
 #define ZEMDESK_REFERENCE_H
 
 #include <stdint.h>
+
+#include "zemdesk/gis_automation.h"
 
 /* The grid window over one table of "Справочники.mdb" in the program folder (ending with "\"),
  * for browsing and editing. Returns -1 when the window closed with OK, else 0; a database that
@@ -28,5 +30,11 @@ ZD_EXPORT void CheckUpdate(uintptr_t owner, int32_t kind, const char* folder, vo
  * zip archive beside the database. Logs to the log of the program kind in app_path. */
 ZD_EXPORT void UpdateSpr(uintptr_t owner, int32_t kind, const char* app_path, const char* path_upd,
                          const char* db_upd, const char* path_tmp, const char* db_tmp);
+
+/* New project: asks for the coordinate system of the project's layers, creates the project
+ * folder with its "Проект.mdb" and returns "CoordSys " followed by the chosen clause in the
+ * dialog buffer; an empty text when the window was not closed with "Выбрать". */
+ZD_EXPORT const char* ProjectionDialog(ZdGisAutomation* mapinfo, uintptr_t owner, const char* folder,
+                                       const char* projectFolder);
 
 #endif
