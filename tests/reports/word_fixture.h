@@ -34,6 +34,14 @@ inline std::unique_ptr<zemdesk::reports::TXmlReport> LoadWordBody(const TTempFol
   return LoadWordText(folder, WordDocument(body), noBody);
 }
 
+// The texts below a node in document order, joined with `separator`.
+inline std::string Texts(zemdesk::xml::TXmlNode node, const std::string& separator = "|") {
+  std::string out;
+  const zemdesk::xml::TXmlNodeList texts = node.SelectNodes(".//w:t");
+  for (int i = 0; i < texts.Length(); ++i) out += (i ? separator : "") + texts.Item(i).Text();
+  return out;
+}
+
 // A paragraph, a run and a table row of plain texts.
 inline std::string Para(const std::string& text) { return "<w:p><w:r><w:t>" + text + "</w:t></w:r></w:p>"; }
 inline std::string Row(std::initializer_list<std::string> cells) {

@@ -16,16 +16,10 @@ namespace {
 using zdtest::LoadWordBody;
 using zdtest::Para;
 using zdtest::Row;
+using zdtest::Texts;
 
 class XmlReportTest : public ::testing::Test {
  protected:
-  // The texts of a node in document order, joined with "|".
-  static std::string Texts(xml::TXmlNode node) {
-    std::string out;
-    const xml::TXmlNodeList texts = node.SelectNodes(".//w:t");
-    for (int i = 0; i < texts.Length(); ++i) out += (i ? "|" : "") + texts.Item(i).Text();
-    return out;
-  }
   // The rows of the body's first table, each as its texts, joined with " / ".
   static std::string Rows(const TXmlReport& doc) {
     std::string out;
