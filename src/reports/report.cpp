@@ -40,8 +40,8 @@ void CloseLastSection(TXmlReport& xml) {
   xml.Body.RemoveChild(last);
 }
 
-TReport::TReport(TMapInfo* dMI, TConnectionPtr c, TConnectionPtr cs, const TCfgBase& dCfgBase,
-                 std::string_view dPath, std::string_view Blank)
+TReport::TReport(TMapInfo* dMI, TConnectionPtr c, TConnectionPtr cs, const TCfgBase& dCfgBase, std::string_view dPath,
+                 std::string_view Blank)
     : MI(dMI), con(std::move(c)), conSpr(std::move(cs)) {
   try {
     AppPath = std::string(dPath);
@@ -120,7 +120,8 @@ void TReport::CreatePDF(TXmlReport& xml, std::string_view TabName) {
     if (fs::FileExists(F)) {
       q.Append();
       q.FieldByName("File_Name").SetAsString(std::string(TabName));
-      q.FieldByName("File_Kind").SetAsString(text::UpperCase(std::filesystem::path(F).extension().string().substr(1, 3)));
+      q.FieldByName("File_Kind")
+          .SetAsString(text::UpperCase(std::filesystem::path(F).extension().string().substr(1, 3)));
       q.FieldByName("File_Obj").LoadFromFile(F);
       q.Post();
     }
@@ -131,12 +132,19 @@ void TReport::CreatePDF(TXmlReport& xml, std::string_view TabName) {
   DeleteIfExists(F);
 }
 
-bool TReport::ExportPdf() const {
-  return CfgFieldText(CfgBase.export_pdf, sizeof CfgBase.export_pdf) == "да";
+bool TReport::ExportPdf() const { return CfgFieldText(CfgBase.export_pdf, sizeof CfgBase.export_pdf) == "да"; }
+
+void TReport::BuildSections(const std::vector<TSection>& sections) {
+  PBPosTotal = 0;
+  PBMaxTotal = static_cast<int32_t>(sections.size());
+  for (const TSection& section : sections) {
+    ++PBPosTotal;
+    if (UpdateProgressWindow(PBHandle, "", section.text, 0, 1, PBPosTotal, PBMaxTotal)) return;
+    if (section.chosen) section.build(*this);
+  }
 }
 
-void TReport::Run(std::string_view builderName, int32_t steps, bool cancelOnError,
-                  const std::function<void()>& body) {
+void TReport::Run(std::string_view builderName, int32_t steps, bool cancelOnError, const std::function<void()>& body) {
   if (IsCancel) return;
   PBPos = 0;
   PBMax = steps;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "_common/gis/map_info_fwd.h"
 #include "reports/xml_report.h"
@@ -42,6 +43,16 @@ inline constexpr std::string_view kPdfSchemeZuOnKpt = "Scheme_ZU_on_KPT";
 
 using TConnectionPtr = std::shared_ptr<db::TConnection>;
 
+class TReport;
+
+// One section of a document as its dialog offers it: the progress text, whether the user chose
+// it, and its builder.
+struct TSection {
+  std::string text;
+  bool chosen = true;
+  std::function<void(TReport&)> build;
+};
+
 class TReport {
  public:
   // Loads the blank sheet `Blank` (formatted with the program folder `dPath`) and drops its
@@ -68,6 +79,10 @@ class TReport {
   // the PDF as the one row of `TabName` whose File_Name is the table's name. Errors are shown;
   // a failed conversion leaves the table as it was.
   void CreatePDF(TXmlReport& xml, std::string_view TabName);
+
+  // The dialog's loop: counts the sections in document order on the progress window (section
+  // number and total) and runs the chosen ones; stops when the user cancels on the window.
+  void BuildSections(const std::vector<TSection>& sections);
 
   // --- the builder contract ---
 

@@ -22,10 +22,18 @@ constexpr double kTwipsPerCm = 567.0;
 
 // The VML formulas of the picture frame Word writes for an embedded image.
 constexpr std::string_view kImageFormulas[] = {
-    "if lineDrawn pixelLineWidth 0", "sum @0 1 0",          "sum 0 0 @1",
-    "prod @2 1 2",                   "prod @3 21600 pixelWidth", "prod @3 21600 pixelHeight",
-    "sum @0 0 1",                    "prod @6 1 2",         "prod @7 21600 pixelWidth",
-    "sum @8 21600 0",                "prod @7 21600 pixelHeight", "sum @10 21600 0",
+    "if lineDrawn pixelLineWidth 0",
+    "sum @0 1 0",
+    "sum 0 0 @1",
+    "prod @2 1 2",
+    "prod @3 21600 pixelWidth",
+    "prod @3 21600 pixelHeight",
+    "sum @0 0 1",
+    "prod @6 1 2",
+    "prod @7 21600 pixelWidth",
+    "sum @8 21600 0",
+    "prod @7 21600 pixelHeight",
+    "sum @10 21600 0",
 };
 
 void ShowOperationError(const std::string& detail = {}) { ui::ShowError(CurrentErrorText() + detail); }
@@ -70,7 +78,7 @@ void TXmlReport::Assign(xml::TXmlNode Node) {
 
 void TXmlReport::AddAttr(xml::TXmlNode Node, const std::vector<std::string>& Name,
                          const std::vector<std::string>& Value) {
-  if (Name.size() != Value.size()) throw std::invalid_argument("AddAttr: names and values differ in number");
+  if (Name.size() != Value.size()) throw std::invalid_argument("AddAttr: число имён и значений атрибутов различается.");
   for (size_t i = 0; i < Name.size(); ++i) Node.SetAttribute(Name[i], Value[i]);
 }
 
@@ -98,9 +106,8 @@ void TXmlReport::InsertXMLParam(xml::TXmlNode root, std::string_view par, std::s
   }
 }
 
-xml::TXmlNode TXmlReport::InsertRow(xml::TXmlNode tab, xml::TXmlNode tr_pos,
-                                    xml::TXmlNode tr_clone, const std::vector<std::string>& Values,
-                                    bool IsInsert) {
+xml::TXmlNode TXmlReport::InsertRow(xml::TXmlNode tab, xml::TXmlNode tr_pos, xml::TXmlNode tr_clone,
+                                    const std::vector<std::string>& Values, bool IsInsert) {
   xml::TXmlNode row;
   std::string writing;
   try {
@@ -136,15 +143,15 @@ void TXmlReport::InsertBookmark(xml::TXmlNode Src, std::string_view Value) {
   }
 }
 
-xml::TXmlNode TXmlReport::InsertContentRow(xml::TXmlNode tab, xml::TXmlNode tr_pos,
-                                           xml::TXmlNode tr_clone, const std::vector<std::string>& Values,
-                                           bool IsNameField, std::string_view PageExtent) {
+xml::TXmlNode TXmlReport::InsertContentRow(xml::TXmlNode tab, xml::TXmlNode tr_pos, xml::TXmlNode tr_clone,
+                                           const std::vector<std::string>& Values, bool IsNameField,
+                                           std::string_view PageExtent) {
   xml::TXmlNode row;
   try {
-    if (Values.size() < 3) throw std::invalid_argument("InsertContentRow: three values expected");
+    if (Values.size() < 3) throw std::invalid_argument("InsertContentRow: нужны три значения.");
     row = tab.InsertBefore(tr_clone.CloneNode(true), tr_pos);
     const xml::TXmlNodeList texts = row.SelectNodes(".//w:t");
-    if (texts.Length() < 3) throw std::runtime_error("InsertContentRow: the row has fewer than three texts");
+    if (texts.Length() < 3) throw std::runtime_error("InsertContentRow: в строке меньше трёх текстов.");
     xml::TXmlNode t0 = texts.Item(0);
     xml::TXmlNode t1 = texts.Item(1);
     xml::TXmlNode t2 = texts.Item(2);
@@ -197,8 +204,7 @@ void TXmlReport::InsertXMLPicture(xml::TXmlNode pic, std::string_view FileName, 
     pict.AppendChild(binData);
 
     xml::TXmlNode shape = xmlRoot.CreateElement("v:shape");
-    AddAttr(shape, {"id", "type", "style"},
-            {g, "", text::Format("width:%fcm;height:%fcm", {Width, Height})});
+    AddAttr(shape, {"id", "type", "style"}, {g, "", text::Format("width:%fcm;height:%fcm", {Width, Height})});
     AddAttr(shape.AppendChild(xmlRoot.CreateElement("v:imagedata")), {"src", "o:title"}, {name, "sheet"});
     pict.AppendChild(shape);
   } catch (...) {

@@ -47,8 +47,7 @@ class TXmlReport : public TXml {
   // Appends deep copies of the children of `Node` to the body, in order.
   void Assign(xml::TXmlNode Node);
   // Sets the attributes in the given order; an attribute of the same name is replaced.
-  void AddAttr(xml::TXmlNode Node, const std::vector<std::string>& Name,
-               const std::vector<std::string>& Value);
+  void AddAttr(xml::TXmlNode Node, const std::vector<std::string>& Name, const std::vector<std::string>& Value);
   // A new, unattached "w:fldSimple" for the field instruction, showing `Default` until Word
   // updates the field.
   xml::TXmlNode AddField(std::string_view Name, std::string_view Default);
@@ -58,8 +57,7 @@ class TXmlReport : public TXml {
 
   // Writes `value` (or `DefValue` when `value` is empty) into every text below `xmlRoot` whose
   // whole content is the placeholder `par`.
-  void InsertXMLParam(xml::TXmlNode xmlRoot, std::string_view par, std::string_view value,
-                      std::string_view DefValue);
+  void InsertXMLParam(xml::TXmlNode xmlRoot, std::string_view par, std::string_view value, std::string_view DefValue);
   // Fills the texts of a row in order with `Values` ("-" for an empty value): a copy of
   // `tr_clone` inserted before `tr_pos` when `IsInsert`, otherwise `tr_pos` itself.
   xml::TXmlNode InsertRow(xml::TXmlNode tab, xml::TXmlNode tr_pos, xml::TXmlNode tr_clone,
@@ -69,13 +67,11 @@ class TXmlReport : public TXml {
   // One line of a contents table (number, title, page) from a copy of `tr_clone` inserted
   // before `tr_pos`: the title becomes a field when `IsNameField`, the page always is one,
   // followed by `PageExtent` when that is not empty.
-  xml::TXmlNode InsertContentRow(xml::TXmlNode tab, xml::TXmlNode tr_pos,
-                                 xml::TXmlNode tr_clone, const std::vector<std::string>& Values,
-                                 bool IsNameField, std::string_view PageExtent);
+  xml::TXmlNode InsertContentRow(xml::TXmlNode tab, xml::TXmlNode tr_pos, xml::TXmlNode tr_clone,
+                                 const std::vector<std::string>& Values, bool IsNameField, std::string_view PageExtent);
   // Embeds the picture file as a VML picture below `pic`, `Width` x `Height` centimetres; the
   // shape type "IMAGE" is written too when `PicInfo`.
-  void InsertXMLPicture(xml::TXmlNode pic, std::string_view FileName, double Width, double Height,
-                        bool PicInfo);
+  void InsertXMLPicture(xml::TXmlNode pic, std::string_view FileName, double Width, double Height, bool PicInfo);
   // Sets the paper of every section of the body for a picture of `psWidth` x `psHeight`
   // centimetres; `pgW` receives the page width in twips.
   void SetPage(double psWidth, double psHeight, int32_t& pgW, int32_t wLeft, int32_t wHeader);

@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <algorithm>
-#include <QPushButton>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -186,7 +186,7 @@ TEST_F(ReportTest, BuilderErrorIsLoggedWithTheBuilderName) {
     bool graphic;
     bool cancelled;
   };
-  for (const Case c : {Case{false, true}, Case{true, false}}) {
+  for (const Case& c : {Case{false, true}, Case{true, false}}) {
     SCOPED_TRACE(c.graphic ? "graphic section" : "text section");
     auto report = NewReport();
     const auto fail = [] { throw std::runtime_error("Таблица не найдена"); };
@@ -219,11 +219,36 @@ TEST_F(ReportTest, CancelledStepStopsTheSectionBeforeItIsAppended) {
   EXPECT_EQ(SavedBody(), "");
 }
 
+TEST_F(ReportTest, DialogLoopRunsTheChosenSectionsInOrder) {
+  struct Case {
+    const char* name;
+    bool cancelFirst;
+    std::string built;
+  };
+  for (const Case& c : {Case{"no cancel", false, "1:1/3 3:3/3 "}, Case{"cancelled", true, ""}}) {
+    SCOPED_TRACE(c.name);
+    ui::EnsureApplication();
+    auto report = NewReport();
+    report->PBHandle = ShowProgressWindow(0, true, "", 0, 1, 0, 1, false);
+    if (c.cancelFirst) FindProgress(report->PBHandle)->bbCancel->click();
+    std::string built;
+    const auto section = [&](const char* n) {
+      return [&built, n](TReport& r) {
+        built += std::string(n) + ":" + std::to_string(r.PBPosTotal) + "/" + std::to_string(r.PBMaxTotal) + " ";
+      };
+    };
+    report->BuildSections(
+        {{"Первый", true, section("1")}, {"Второй", false, section("2")}, {"Третий", true, section("3")}});
+    EXPECT_EQ(built, c.built);
+    CloseProgressWindow(report->PBHandle, "", false);
+  }
+}
+
 TEST_F(ReportTest, ObjectNumbersAreDistinctSortedAsTexts) {
   db::TQuery insert(con_);
   insert.SetSQL("Insert Into ObjectsRealty (Parcel_ID, Number) Values (:Parcel, :Number)");
-  const std::vector<std::pair<int, const char*>> rows = {{1, "7"}, {1, "12"}, {1, "7"}, {1, ""},
-                                                         {2, " 7"}, {2, "7"}, {2, "  "}, {3, "3"}};
+  const std::vector<std::pair<int, const char*>> rows = {{1, "7"},  {1, "12"}, {1, "7"},  {1, ""},
+                                                         {2, " 7"}, {2, "7"},  {2, "  "}, {3, "3"}};
   for (const auto& [parcel, number] : rows) {
     insert.SetParam("Parcel", parcel);
     insert.SetParam("Number", number);
@@ -286,7 +311,8 @@ TEST_F(ReportTest, PdfCopyOfASectionWithTheOfficeProgram) {
   stdfs::create_directories(pictures);
   zdtest::WriteAll(pictures + "report_pdf_copy.pdf", bytes);
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) return;
-  ASSERT_EQ(std::system(("pdftotext -layout '" + pictures + "report_pdf_copy.pdf' '" + temp_ / "copy.txt'").c_str()), 0);
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pictures + "report_pdf_copy.pdf' '" + temp_ / "copy.txt'").c_str()),
+            0);
   const std::string text = zdtest::ReadAll(temp_ / "copy.txt");
   EXPECT_NE(text.find("Схема расположения"), std::string::npos) << text;
   EXPECT_NE(text.find("Номер документа: 17"), std::string::npos) << text;
@@ -295,13 +321,14 @@ TEST_F(ReportTest, PdfCopyOfASectionWithTheOfficeProgram) {
   EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << text;
   if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) return;
   EXPECT_EQ(std::system(("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + pictures + "report_pdf_copy.pdf' '" +
-                         pictures + "report_pdf_copy'").c_str()),
+                         pictures + "report_pdf_copy'")
+                            .c_str()),
             0);
 }
 
 TEST(ReportObjType, BoundaryTypeGivesTheObjectKind) {
-  const std::vector<std::pair<int32_t, uint8_t>> cases = {{2, 2},  {3, 2},  {7, 2},  {4, 1}, {5, 1},
-                                                           {18, 1}, {22, 1}, {0, 0}, {6, 0}, {1, 0}};
+  const std::vector<std::pair<int32_t, uint8_t>> cases = {{2, 2},  {3, 2},  {7, 2}, {4, 1}, {5, 1},
+                                                          {18, 1}, {22, 1}, {0, 0}, {6, 0}, {1, 0}};
   for (const auto& [type, kind] : cases) {
     EXPECT_EQ(TReport::GetObjType(1, type, "zone"), kind) << type;
     EXPECT_EQ(TReport::GetObjType(9, type, ""), kind) << type;
@@ -343,24 +370,30 @@ class CreatePdfTest : public ReportTest {
 };
 
 TEST_F(CreatePdfTest, CopyReplacesOnlyTheTablesOwnRow) {
-  AddAttachment("Scheme_ZU_on_KPT", "Фото.jpg");
-  AddAttachment("Scheme_ZU_on_KPT", "Scheme_ZU_on_KPT");
-  auto report = NewReport();
-  for (int run = 0; run < 2; ++run) {
-    auto pdf = report->LoadPart(kBlankCommon);
-    ASSERT_FALSE(report->IsCancel);
-    BuildSection(*report, "Схема", pdf.get());
-    report->FinishPdf(*pdf, "Scheme_ZU_on_KPT");
-  }
-  EXPECT_TRUE(boxes_.Boxes().empty());
+  std::string converted;
+  for (const std::string table : {"Scheme_ZU_on_KPT", "План_границ_картаплан"}) {
+    SCOPED_TRACE(table);
+    AddAttachment(table, "Фото.jpg");
+    AddAttachment(table, table);
+    auto report = NewReport();
+    for (int run = 0; run < 2; ++run) {
+      auto pdf = report->LoadPart(kBlankCommon);
+      ASSERT_FALSE(report->IsCancel);
+      BuildSection(*report, "Схема", pdf.get());
+      report->FinishPdf(*pdf, table);
+    }
+    EXPECT_TRUE(boxes_.Boxes().empty());
 
-  db::TQuery q(con_);
-  q.SetSQL("Select File_Obj From Scheme_ZU_on_KPT Where File_Kind = 'PDF'");
-  q.Open();
-  ASSERT_EQ(q.RecordCount(), 1);
-  const db::TBlob& blob = q.FieldByName("File_Obj").AsBlob();
-  const std::string converted(blob.begin(), blob.end());
-  EXPECT_EQ(Rows("Scheme_ZU_on_KPT"), "Фото.jpg JPG 3 | Scheme_ZU_on_KPT PDF " + std::to_string(converted.size()));
+    db::TQuery q(con_);
+    q.SetSQL("Select File_Obj From " + table + " Where File_Kind = 'PDF'");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    const db::TBlob& blob = q.FieldByName("File_Obj").AsBlob();
+    converted.assign(blob.begin(), blob.end());
+    EXPECT_EQ(Rows(table), "Фото.jpg JPG 3 | " + table + " PDF " + std::to_string(converted.size()));
+    // The document itself got the section twice.
+    EXPECT_EQ(report->xmlMain->Body.SelectNodes("w:tbl").Length(), 2);
+  }
 
   // What was converted is the section, closed like a whole document.
   xml::TXmlDocument doc;
@@ -369,8 +402,6 @@ TEST_F(CreatePdfTest, CopyReplacesOnlyTheTablesOwnRow) {
   EXPECT_EQ(zdtest::Texts(doc.SelectSingleNode("/w:wordDocument/w:body")).substr(0, 10), "Схема");
   EXPECT_FALSE(stdfs::exists(temp_ / "pdf.xml"));
   EXPECT_FALSE(stdfs::exists(temp_ / "pdf.pdf"));
-  // The document itself got the section twice.
-  EXPECT_EQ(report->xmlMain->Body.SelectNodes("w:tbl").Length(), 2);
 }
 
 TEST_F(CreatePdfTest, CopyIsMadeOnlyWhenTheSettingsAskForIt) {

@@ -150,7 +150,8 @@ TEST_F(XmlReportTest, RowsAreFilledFromValuesInTextOrder) {
     SCOPED_TRACE(c.name);
     auto doc = LoadWordBody(folder_, "<w:tbl>" + Row({"a", "b", "c"}) +
                                          "<w:tr><w:tc><w:p><w:r><w:t>a</w:t></w:r><w:r><w:t>b</w:t></w:r></w:p></w:tc>"
-                                         "<w:tc>" + Para("c") + Para("d") + Para("e") + "</w:tc></w:tr></w:tbl>");
+                                         "<w:tc>" +
+                                         Para("c") + Para("d") + Para("e") + "</w:tc></w:tr></w:tbl>");
     const TXmlTable tab(doc->Body.SelectSingleNode("w:tbl"));
     const xml::TXmlNode row = doc->InsertRow(tab.xmlRoot, tab.tr, tab.tr, c.values, true);
     EXPECT_EQ(Texts(row), c.row);
@@ -226,7 +227,8 @@ TEST_F(XmlReportTest, ContentRowsReferToTheSectionBookmarks) {
   const std::vector<Case> cases = {
       {"title as field, page alone", true, "",
        "<w:tr><w:tc><w:p><w:r><w:t>3</w:t></w:r></w:p></w:tc>"
-       "<w:tc><w:p><w:r><w:fldSimple w:instr=\" REF BASICDATA_NAME \\* MERGEFORMAT \"><w:t>" + nameDefault +
+       "<w:tc><w:p><w:r><w:fldSimple w:instr=\" REF BASICDATA_NAME \\* MERGEFORMAT \"><w:t>" +
+           nameDefault +
            "</w:t></w:fldSimple></w:r></w:p></w:tc>"
            "<w:tc><w:p><w:r><w:fldSimple w:instr=\" PAGEREF BASICDATA_PAGE \\* MERGEFORMAT \"><w:t>1</w:t>"
            "</w:fldSimple></w:r></w:p></w:tc></w:tr>"},
@@ -240,9 +242,8 @@ TEST_F(XmlReportTest, ContentRowsReferToTheSectionBookmarks) {
     SCOPED_TRACE(c.name);
     auto doc = LoadWordBody(folder_, "<w:tbl>" + Row({"n", "title", "page"}) + "</w:tbl>");
     const TXmlTable tab(doc->Body.SelectSingleNode("w:tbl"));
-    const xml::TXmlNode row = doc->InsertContentRow(tab.xmlRoot, tab.tr, tab.tr,
-                                                    {"3", "REF BASICDATA_NAME", "PAGEREF BASICDATA_PAGE"},
-                                                    c.nameField, c.extent);
+    const xml::TXmlNode row = doc->InsertContentRow(
+        tab.xmlRoot, tab.tr, tab.tr, {"3", "REF BASICDATA_NAME", "PAGEREF BASICDATA_PAGE"}, c.nameField, c.extent);
     EXPECT_EQ(row.Xml(), c.row);
     EXPECT_EQ(row.NextSibling(), tab.tr);
   }
@@ -264,14 +265,14 @@ TEST_F(XmlReportTest, PictureIsEmbeddedAsVmlWithItsBytes) {
   ASSERT_TRUE(pict);
   EXPECT_EQ(pict.ParentNode(), first);
   const xml::TXmlNode shapeType = pict.SelectSingleNode("v:shapetype");
-  EXPECT_EQ(shapeType.Attributes(), (std::vector<std::pair<std::string, std::string>>{
-                                        {"id", "IMAGE"},
-                                        {"coordsize", "21600,21600"},
-                                        {"o:spt", "75"},
-                                        {"o:preferrelative", "t"},
-                                        {"path", "m@4@5l@4@11@9@11@9@5xe"},
-                                        {"filled", "f"},
-                                        {"stroked", "f"}}));
+  EXPECT_EQ(shapeType.Attributes(),
+            (std::vector<std::pair<std::string, std::string>>{{"id", "IMAGE"},
+                                                              {"coordsize", "21600,21600"},
+                                                              {"o:spt", "75"},
+                                                              {"o:preferrelative", "t"},
+                                                              {"path", "m@4@5l@4@11@9@11@9@5xe"},
+                                                              {"filled", "f"},
+                                                              {"stroked", "f"}}));
   EXPECT_EQ(shapeType.Xml().substr(shapeType.Xml().find("<v:stroke")),
             "<v:stroke joinstyle=\"miter\"/>"
             "<v:path o:extrusionok=\"f\" gradientshapeok=\"t\" o:connecttype=\"rect\"/>"
@@ -291,7 +292,8 @@ TEST_F(XmlReportTest, PictureIsEmbeddedAsVmlWithItsBytes) {
   EXPECT_EQ(name.rfind("wordml:", 0), 0u);
   EXPECT_EQ(shape.Xml(), "<v:shape id=\"" + name.substr(7) +
                              "\" type=\"\" style=\"width:15.50cm;height:10.33cm\">"
-                             "<v:imagedata src=\"" + name + "\" o:title=\"sheet\"/></v:shape>");
+                             "<v:imagedata src=\"" +
+                             name + "\" o:title=\"sheet\"/></v:shape>");
 
   // The second picture has no shape type and a name of its own.
   const xml::TXmlNode second = doc->Body.SelectSingleNode("w:p[2]/w:r/w:pict");
@@ -322,17 +324,16 @@ TEST_F(XmlReportTest, PageFitsThePicture) {
     std::string left, header;
   };
   const std::vector<Case> cases = {
-      {18, 24, 11907, 16840, "portrait", "1418", "709"},
-      {18.01, 10, 16840, 11907, "landscape", "850", "850"},
-      {27, 24, 16840, 23814, "portrait", "1418", "709"},
-      {30, 24, 23814, 16840, "landscape", "850", "850"},
+      {18, 24, 11907, 16840, "portrait", "1418", "709"}, {18.01, 10, 16840, 11907, "landscape", "850", "850"},
+      {27, 24, 16840, 23814, "portrait", "1418", "709"}, {30, 24, 23814, 16840, "landscape", "850", "850"},
       {40, 20, 24494, 17140, "portrait", "1418", "709"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
     // Two sections: every one of them gets the page.
-    const std::string sect = "<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"1\" w:h=\"2\"/>"
-                             "<w:pgMar w:top=\"11\" w:left=\"12\" w:header=\"13\"/></w:sectPr></w:pPr></w:p>";
+    const std::string sect =
+        "<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"1\" w:h=\"2\"/>"
+        "<w:pgMar w:top=\"11\" w:left=\"12\" w:header=\"13\"/></w:sectPr></w:pPr></w:p>";
     auto doc = LoadWordBody(folder_, sect + sect);
     int32_t pgW = 0;
     doc->SetPage(c.w, c.h, pgW, 1418, 709);

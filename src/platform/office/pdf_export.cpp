@@ -31,7 +31,8 @@ class TProfileFolder {
  public:
   TProfileFolder() {
     std::string pattern = (stdfs::temp_directory_path() / "zemdesk_office_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw TPdfError(std::string("Не удалось создать папку профиля: ") + std::strerror(errno));
+    if (!mkdtemp(pattern.data()))
+      throw TPdfError(std::string("Не удалось создать папку профиля: ") + std::strerror(errno));
     path_ = pattern;
   }
   ~TProfileFolder() {
@@ -40,7 +41,9 @@ class TProfileFolder {
   }
   TProfileFolder(const TProfileFolder&) = delete;
   TProfileFolder& operator=(const TProfileFolder&) = delete;
-  std::string Url() const { return QUrl::fromLocalFile(QString::fromStdString(path_.string())).toString().toStdString(); }
+  std::string Url() const {
+    return QUrl::fromLocalFile(QString::fromStdString(path_.string())).toString().toStdString();
+  }
 
  private:
   stdfs::path path_;
@@ -91,9 +94,9 @@ std::string ConvertToPdf(const std::string& source, const std::string& outFolder
 
   const TProfileFolder profile;
   std::vector<std::string> argv = CommandWords("ZEMDESK_SOFFICE_COMMAND", "soffice");
-  const std::vector<std::string> options = {"--headless", "--norestore", "--nologo",
-                                            "-env:UserInstallation=" + profile.Url(),
-                                            "--convert-to", "pdf", "--outdir", outFolder, source};
+  const std::vector<std::string> options = {
+      "--headless", "--norestore", "--nologo", "-env:UserInstallation=" + profile.Url(), "--convert-to", "pdf",
+      "--outdir",   outFolder,     source};
   argv.insert(argv.end(), options.begin(), options.end());
   const int status = RunProgram(argv);
   if (status != 0) throw TPdfError("\"" + argv[0] + "\" завершился с кодом " + std::to_string(status) + ".");
