@@ -320,10 +320,20 @@ TEST_F(ReportTest, PdfCopyOfASectionWithTheOfficeProgram) {
   // The copy is the section alone, on one page.
   EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << text;
   if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) return;
-  EXPECT_EQ(std::system(("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + pictures + "report_pdf_copy.pdf' '" +
+  ASSERT_EQ(std::system(("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + pictures + "report_pdf_copy.pdf' '" +
                          pictures + "report_pdf_copy'")
                             .c_str()),
             0);
+  // The picture keeps its 6 x 4 cm: its blue frame is drawn, not shrunk to a dot.
+  const QImage page(QString::fromStdString(pictures + "report_pdf_copy.png"));
+  int blue = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.blue() > 150 && c.red() < 100 && c.green() < 100) ++blue;
+    }
+  }
+  EXPECT_GT(blue, 300);
 }
 
 TEST(ReportObjType, BoundaryTypeGivesTheObjectKind) {
@@ -341,8 +351,8 @@ class CreatePdfTest : public ReportTest {
  protected:
   CreatePdfTest() : command_("ZEMDESK_SOFFICE_COMMAND", "sh " + app_ / "convert.sh") {
     zdtest::WriteAll(app_ / "convert.sh",
-                     "for a; do outdir=$source; source=$a; done\n"
-                     "cp \"$source\" \"$outdir/$(basename \"$source\" .xml).pdf\"\n");
+                     "while [ $# -gt 2 ]; do [ \"$1\" = --convert-to ] && format=$2; shift; done\n"
+                     "name=$(basename \"$2\"); cp \"$2\" \"$1/${name%.*}.$format\"\n");
   }
 
   // The rows of an attachment table as "name kind size".

@@ -11,10 +11,12 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "platform/office/command_line.h"
+#include "platform/xml/xml_document.h"
 
 extern char** environ;
 
@@ -26,23 +28,25 @@ namespace stdfs = std::filesystem;
 
 constexpr auto kTimeout = std::chrono::minutes(2);
 
-// A private LibreOffice profile: two runs sharing one would wait for each other or fail.
-class TProfileFolder {
+// A private working folder: the LibreOffice profile of the run (two runs sharing one would wait
+// for each other or fail) and the intermediate document.
+class TWorkFolder {
  public:
-  TProfileFolder() {
+  TWorkFolder() {
     std::string pattern = (stdfs::temp_directory_path() / "zemdesk_office_XXXXXX").string();
     if (!mkdtemp(pattern.data()))
-      throw TPdfError(std::string("Не удалось создать папку профиля: ") + std::strerror(errno));
+      throw TPdfError(std::string("Не удалось создать рабочую папку: ") + std::strerror(errno));
     path_ = pattern;
   }
-  ~TProfileFolder() {
+  ~TWorkFolder() {
     std::error_code ec;
     stdfs::remove_all(path_, ec);
   }
-  TProfileFolder(const TProfileFolder&) = delete;
-  TProfileFolder& operator=(const TProfileFolder&) = delete;
-  std::string Url() const {
-    return QUrl::fromLocalFile(QString::fromStdString(path_.string())).toString().toStdString();
+  TWorkFolder(const TWorkFolder&) = delete;
+  TWorkFolder& operator=(const TWorkFolder&) = delete;
+  const stdfs::path& Path() const { return path_; }
+  std::string ProfileUrl() const {
+    return QUrl::fromLocalFile(QString::fromStdString((path_ / "profile").string())).toString().toStdString();
   }
 
  private:
@@ -84,6 +88,58 @@ int RunProgram(const std::vector<std::string>& argv) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Converts `source` into `format` in `outFolder` and returns the new file.
+std::string Convert(const TWorkFolder& work, const std::string& source, const std::string& format,
+                    const std::string& outFolder) {
+  const std::string target = (stdfs::path(outFolder) / stdfs::path(source).stem()).string() + "." + format;
+  std::vector<std::string> argv = CommandWords("ZEMDESK_SOFFICE_COMMAND", "soffice");
+  const std::vector<std::string> options = {"--headless", "--norestore", "--nologo",
+                                            "-env:UserInstallation=" + work.ProfileUrl(),
+                                            "--convert-to", format, "--outdir", outFolder, source};
+  argv.insert(argv.end(), options.begin(), options.end());
+  const int status = RunProgram(argv);
+  if (status != 0) throw TPdfError("\"" + argv[0] + "\" завершился с кодом " + std::to_string(status) + ".");
+  // The converter reports a document it could not read only on its output: no file is the sign.
+  if (!stdfs::exists(target)) throw TPdfError("Не удалось преобразовать \"" + source + "\" в " + format + ".");
+  return target;
+}
+
+// One length of a VML style ("width:15.50cm;height:10.33cm"), empty when it has none.
+std::string StyleLength(const std::string& style, const std::string& name) {
+  std::istringstream items(style);
+  for (std::string item; std::getline(items, item, ';');) {
+    const size_t colon = item.find(':');
+    if (colon != std::string::npos && item.substr(0, colon) == name) return item.substr(colon + 1);
+  }
+  return {};
+}
+
+// LibreOffice's Word 2003 XML import of this release converts every VML length to zero, so the
+// pictures of the document would shrink to dots. The pictures of the body are framed in the same
+// order in the flat text document: their frames get the sizes the Word shapes declare. Pictures
+// of headers and footers, and a document whose counts differ, are left as they are.
+void RestorePictureSizes(const std::string& wordFile, const std::string& flatFile) {
+  xml::TXmlDocument word;
+  xml::TXmlDocument flat;
+  if (!word.Load(wordFile) || !flat.Load(flatFile)) return;
+  flat.RegisterNamespace("office", "urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+  flat.RegisterNamespace("draw", "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0");
+  const xml::TXmlNodeList shapes =
+      word.SelectNodes("/w:wordDocument/w:body//v:shape[v:imagedata][not(ancestor::w:hdr or ancestor::w:ftr)]");
+  const xml::TXmlNodeList frames = flat.SelectNodes("/office:document/office:body//draw:frame[draw:image]");
+  if (shapes.Length() == 0 || shapes.Length() != frames.Length()) return;
+  for (int i = 0; i < shapes.Length(); ++i) {
+    const std::string style = shapes.Item(i).GetAttribute("style");
+    const std::string width = StyleLength(style, "width");
+    const std::string height = StyleLength(style, "height");
+    if (width.empty() || height.empty()) continue;
+    xml::TXmlNode frame = frames.Item(i);
+    frame.SetAttribute("svg:width", width);
+    frame.SetAttribute("svg:height", height);
+  }
+  flat.Save(flatFile);
+}
+
 }  // namespace
 
 std::string ConvertToPdf(const std::string& source, const std::string& outFolder) {
@@ -92,17 +148,10 @@ std::string ConvertToPdf(const std::string& source, const std::string& outFolder
   // A copy left over from an earlier run must not pass for this one's.
   stdfs::remove(target, ec);
 
-  const TProfileFolder profile;
-  std::vector<std::string> argv = CommandWords("ZEMDESK_SOFFICE_COMMAND", "soffice");
-  const std::vector<std::string> options = {
-      "--headless", "--norestore", "--nologo", "-env:UserInstallation=" + profile.Url(), "--convert-to", "pdf",
-      "--outdir",   outFolder,     source};
-  argv.insert(argv.end(), options.begin(), options.end());
-  const int status = RunProgram(argv);
-  if (status != 0) throw TPdfError("\"" + argv[0] + "\" завершился с кодом " + std::to_string(status) + ".");
-  // The converter reports a document it could not read only on its output: no PDF is the sign.
-  if (!stdfs::exists(target)) throw TPdfError("Не удалось получить PDF из \"" + source + "\".");
-  return target;
+  const TWorkFolder work;
+  const std::string flat = Convert(work, source, "fodt", work.Path().string());
+  RestorePictureSizes(source, flat);
+  return Convert(work, flat, "pdf", outFolder);
 }
 
 }  // namespace zemdesk::office

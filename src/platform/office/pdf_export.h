@@ -13,10 +13,11 @@ class TPdfError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Writes `outFolder`/<name of `source` without its extension>.pdf and returns that path. Every
-// run has a private user profile of its own, removed afterwards, so that conversions of several
-// processes never share one. Throws TPdfError when the program cannot be started, fails, runs
-// longer than two minutes or makes no PDF.
+// Writes `outFolder`/<name of `source` without its extension>.pdf and returns that path. The
+// document passes through LibreOffice's flat text format on the way, where the pictures get back
+// the sizes its Word import loses. Every run has a private user profile of its own, removed
+// afterwards, so that conversions of several processes never share one. Throws TPdfError when the
+// program cannot be started, fails, runs longer than two minutes or makes no PDF.
 std::string ConvertToPdf(const std::string& source, const std::string& outFolder);
 
 }  // namespace zemdesk::office
