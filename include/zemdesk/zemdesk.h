@@ -47,5 +47,6 @@ typedef int32_t (*ZdMessageBoxHook)(void* context, uintptr_t owner, const char* 
 ZD_EXPORT void ZdSetMessageBoxHook(ZdMessageBoxHook hook, void* context);
 
 #include "zemdesk/dialogs.h"
+#include "zemdesk/reference.h"
 
 #endif

@@ -36,16 +36,20 @@ std::map<std::string, std::string> ReadProxyRows(const std::shared_ptr<db::TConn
 
 }  // namespace
 
-void SetupAddressServiceHttp(std::string_view, const std::shared_ptr<db::TConnection>& spr, net::THttpClient& http) {
+net::TProxySettings UserProxySettings(const std::shared_ptr<db::TConnection>& spr) {
   auto rows = ReadProxyRows(spr);
-  if (text::LowerCase(rows["update_use_proxy"]) == "да") {
-    net::TProxySettings& proxy = http.ProxyParams();
-    proxy.server = text::LowerCase(text::Trim(rows["update_proxy_name"]));
-    proxy.port = PortNumber(text::Trim(rows["update_proxy_port"]));
-    // Credentials keep the case the user typed: proxies compare them exactly.
-    proxy.username = text::Trim(rows["update_proxy_user"]);
-    proxy.password = text::Trim(rows["update_proxy_password"]);
-  }
+  net::TProxySettings proxy;
+  if (text::LowerCase(rows["update_use_proxy"]) != "да") return proxy;
+  proxy.server = text::LowerCase(text::Trim(rows["update_proxy_name"]));
+  proxy.port = PortNumber(text::Trim(rows["update_proxy_port"]));
+  // Credentials keep the case the user typed: proxies compare them exactly.
+  proxy.username = text::Trim(rows["update_proxy_user"]);
+  proxy.password = text::Trim(rows["update_proxy_password"]);
+  return proxy;
+}
+
+void SetupAddressServiceHttp(std::string_view, const std::shared_ptr<db::TConnection>& spr, net::THttpClient& http) {
+  if (net::TProxySettings proxy = UserProxySettings(spr); !proxy.server.empty()) http.ProxyParams() = proxy;
 
   http.SetAccept("application/json");
   http.SetCharset("utf-8");

@@ -52,6 +52,17 @@ TRecordedRequest ParseHead(const std::string& head) {
   return request;
 }
 
+// The path of a request line's target, also of an absolute URL sent to a proxy.
+std::string RequestPath(const std::string& requestLine) {
+  const size_t start = requestLine.find(' ') + 1;
+  std::string target = requestLine.substr(start, requestLine.find(' ', start) - start);
+  if (const size_t scheme = target.find("://"); scheme != std::string::npos) {
+    const size_t slash = target.find('/', scheme + 3);
+    target = slash == std::string::npos ? "/" : target.substr(slash);
+  }
+  return target.substr(0, target.find('?'));
+}
+
 }  // namespace
 
 TLocalHttpServer::TLocalHttpServer() {
@@ -77,6 +88,11 @@ void TLocalHttpServer::SetReply(int status, std::string body) {
   std::lock_guard lock(mutex_);
   status_ = status;
   body_ = std::move(body);
+}
+
+void TLocalHttpServer::SetPathReply(const std::string& path, int status, std::string body) {
+  std::lock_guard lock(mutex_);
+  pathReplies_[path] = {status, std::move(body)};
 }
 
 std::vector<TRecordedRequest> TLocalHttpServer::Requests() const {
@@ -109,8 +125,11 @@ void TLocalHttpServer::Answer(int client) {
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(ParseHead(head.substr(0, head.find("\r\n\r\n"))));
-    reply = "HTTP/1.1 " + std::to_string(status_) + " Status\r\nContent-Type: application/json\r\n" +
-            "Content-Length: " + std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
+    const auto found = pathReplies_.find(RequestPath(requests_.back().requestLine));
+    const int status = found == pathReplies_.end() ? status_ : found->second.first;
+    const std::string& body = found == pathReplies_.end() ? body_ : found->second.second;
+    reply = "HTTP/1.1 " + std::to_string(status) + " Status\r\nContent-Type: application/json\r\n" +
+            "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
   }
   size_t sent = 0;
   while (sent < reply.size()) {

@@ -28,6 +28,9 @@ class TLocalHttpServer {
   std::string Url(const std::string& path) const;
 
   void SetReply(int status, std::string body);
+  // A reply of its own for requests of one path (the part before any "?"); others keep the
+  // fixed reply.
+  void SetPathReply(const std::string& path, int status, std::string body);
   std::vector<TRecordedRequest> Requests() const;
 
  private:
@@ -41,6 +44,7 @@ class TLocalHttpServer {
   std::vector<TRecordedRequest> requests_;
   int status_ = 200;
   std::string body_ = "{}";
+  std::map<std::string, std::pair<int, std::string>> pathReplies_;
   std::thread thread_;
 };
 
