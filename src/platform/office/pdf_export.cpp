@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/fs/private_folder.h"
 #include "platform/office/command_line.h"
 #include "platform/xml/xml_document.h"
 
@@ -28,30 +29,10 @@ namespace stdfs = std::filesystem;
 
 constexpr auto kTimeout = std::chrono::minutes(2);
 
-// A private working folder: the LibreOffice profile of the run (two runs sharing one would wait
-// for each other or fail) and the intermediate document.
-class TWorkFolder {
- public:
-  TWorkFolder() {
-    std::string pattern = (stdfs::temp_directory_path() / "zemdesk_office_XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-      throw TPdfError(std::string("Не удалось создать рабочую папку: ") + std::strerror(errno));
-    path_ = pattern;
-  }
-  ~TWorkFolder() {
-    std::error_code ec;
-    stdfs::remove_all(path_, ec);
-  }
-  TWorkFolder(const TWorkFolder&) = delete;
-  TWorkFolder& operator=(const TWorkFolder&) = delete;
-  const stdfs::path& Path() const { return path_; }
-  std::string ProfileUrl() const {
-    return QUrl::fromLocalFile(QString::fromStdString((path_ / "profile").string())).toString().toStdString();
-  }
-
- private:
-  stdfs::path path_;
-};
+// The profile of a run: two runs sharing one would wait for each other or fail.
+std::string ProfileUrl(const fs::TPrivateFolder& work) {
+  return QUrl::fromLocalFile(QString::fromStdString(work.Path() + "profile")).toString().toStdString();
+}
 
 // Runs the program in a process group of its own (LibreOffice starts helpers) with its output
 // discarded; returns its exit status, or kills the group when it runs too long.
@@ -92,12 +73,12 @@ int RunProgram(const std::vector<std::string>& argv) {
 }
 
 // Converts `source` into `format` in `outFolder` and returns the new file.
-std::string Convert(const TWorkFolder& work, const std::string& source, const std::string& format,
+std::string Convert(const fs::TPrivateFolder& work, const std::string& source, const std::string& format,
                     const std::string& outFolder) {
   const std::string target = (stdfs::path(outFolder) / stdfs::path(source).stem()).string() + "." + format;
   std::vector<std::string> argv = CommandWords("ZEMDESK_SOFFICE_COMMAND", "soffice");
   const std::vector<std::string> options = {"--headless", "--norestore", "--nologo",
-                                            "-env:UserInstallation=" + work.ProfileUrl(),
+                                            "-env:UserInstallation=" + ProfileUrl(work),
                                             "--convert-to", format, "--outdir", outFolder, source};
   argv.insert(argv.end(), options.begin(), options.end());
   const int status = RunProgram(argv);
@@ -151,8 +132,9 @@ std::string ConvertToPdf(const std::string& source, const std::string& outFolder
   // A copy left over from an earlier run must not pass for this one's.
   stdfs::remove(target, ec);
 
-  const TWorkFolder work;
-  const std::string flat = Convert(work, source, "fodt", work.Path().string());
+  // The profile and the intermediate document.
+  const fs::TPrivateFolder work("zemdesk_office_");
+  const std::string flat = Convert(work, source, "fodt", work.Path());
   RestorePictureSizes(source, flat);
   return Convert(work, flat, "pdf", outFolder);
 }
