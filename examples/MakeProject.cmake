@@ -1,7 +1,6 @@
 # cmake -DSRC=... -DOUT=... -DICONV=... -DGISDESK=... -P MakeProject.cmake
 # Recodes each MIF/MID pair to Windows-1251 (what the Charset line declares) and imports it
 # into a TAB table of the same name.
-file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/mif)
 file(GLOB mifs ${SRC}/*.mif)
 foreach(mif IN LISTS mifs)

@@ -87,6 +87,21 @@ def line(a, b, pen="Pen (2,2,16711680)"):
     return "Line %.2f %.2f %.2f %.2f\n    %s\n" % (a[0], a[1], b[0], b[1], pen)
 
 
+def rect(a, b, pen="Pen (1,2,12632256)", brush="Brush (17,16053492)"):
+    return "Rect %.2f %.2f %.2f %.2f\n    %s\n    %s\n" % (a[0], a[1], b[0], b[1], pen, brush)
+
+
+def label(text, at, height=1.5, font='Font ("Arial",0,8,0)'):
+    width = height * 0.6 * len(text)
+    return 'Text\n    %s\n    %.2f %.2f %.2f %.2f\n    %s\n' % (q(text), at[0], at[1], at[0] + width, at[1] + height, font)
+
+
+def frame(centre, width_cm, height_cm, scale):
+    """A drawing sheet of width_cm x height_cm at `scale` metres per centimetre around `centre`."""
+    w, h = width_cm * scale / 2, height_cm * scale / 2
+    return rect((centre[0] - w, centre[1] - h), (centre[0] + w, centre[1] + h))
+
+
 def split(ring):
     """Cuts a ring across in two: the cut joins the middle of its first edge to the middle of
     the edge half way round; both new nodes are new boundary points."""
@@ -171,9 +186,9 @@ def main(source, folder):
         ids = []
         for k, p in enumerate(ring):
             point_id += 1
-            ids.append(str(point_id))
+            ids.append("т%d" % point_id)
             new = numbers[p].startswith("н")
-            pnt.add([pid, 1, str(point_id), numbers[p], k + 1, "образ" if new else "учтен", 0.1,
+            pnt.add([pid, 1, ids[-1], numbers[p], k + 1, "образ" if new else "учтен", 0.1,
                      "" if new else "сущ", formula, "Аналитический метод" if new else "Геодезический метод",
                      p[0], p[1], str(k + 1), "", ""], point(p))
         for k in range(len(ring)):
@@ -182,8 +197,27 @@ def main(source, folder):
                      "по меже" if numbers[ring[a]].startswith("н") and numbers[ring[b]].startswith("н") else "по забору"],
                     line(ring[a], ring[b]))
 
+    # Annotations: the parcels' numbers at their first node and the points' numbers beside them.
+    ann = Table("Участки_оформление", [("ID_объекта", "Char(20)"), ("Тип", "Char(20)")])
+    for pid, number, status, contour, ring in parcels[:2]:
+        cx = sum(p[0] for p in ring) / len(ring)
+        cy = sum(p[1] for p in ring) / len(ring)
+        ann.add([pid, "Номер участка"], label(":" + number, (cx, cy), 2.5))
+    for values, obj in pnt.rows:
+        x, y = values[10], values[11]
+        ann.add([values[2], "Номер точки"], label(values[3], (x + 0.5, y + 0.5)))
+
+    # One drawing sheet per scheme: 18 x 27 cm; the parcels at 1:500, the quarter at 1:2000.
+    sheets = [("Участки_листы", 5, "77"), ("Схема_участков_листы", 20, ""), ("Геодезические_изм_листы", 20, "")]
+    centre = (sum(p[0] for p in divided) / len(divided), sum(p[1] for p in divided) / len(divided))
+    sheet_tables = []
+    for name, scale, parcel in sheets:
+        t = Table(name, [("Номер_листа", "SmallInt"), ("ID_участка", "Char(40)"), ("Масштаб", "Float")])
+        t.add([1, parcel, float(scale)], frame(centre, 18, 27, scale))
+        sheet_tables.append(t)
+
     os.makedirs(folder, exist_ok=True)
-    for t in (kv, gkn, oks, geo, uch, pnt, lnk):
+    for t in [kv, gkn, oks, geo, uch, pnt, lnk, ann] + sheet_tables:
         t.write(folder)
 
 

@@ -85,6 +85,29 @@ TEST_F(AutomationTest, MetadataKeysAreKeptPerTable) {
   Do("MetaData Table Участки SetKey \"\\Проект\\Версия\" To \"2\"");
   EXPECT_EQ(CallEval("GetMetadata$(Участки, \"\\проект\\версия\")"), "2");
   EXPECT_EQ(CallEval("GetMetadata$(Участки, \"\\нет\")"), "");
+
+  Do("MetaData Table Участки SetKey \"\\Проект\\Автор\" To \"Образцов\"");
+  Do("MetaData Table Участки SetKey \"\\Слой\" To \"Участки\"");
+  Do("Dim id As Integer");
+  Do("Dim k, v As String");
+  const auto walk = [&](const std::string& setTraverse) {
+    Do(setTraverse);
+    std::vector<std::string> seen;
+    for (;;) {
+      Do("MetaData Traverse id Next Into Key k Into Value v");
+      if (Eval("k").empty()) break;
+      seen.push_back(Eval("k") + "=" + Eval("v"));
+    }
+    Do("MetaData Traverse id Destroy");
+    return seen;
+  };
+  EXPECT_EQ(walk("MetaData Table Участки SetTraverse \"\\\" Hierarchical Into ID id"),
+            (std::vector<std::string>{"\\Проект\\Автор=Образцов", "\\Проект\\Версия=2", "\\Слой=Участки"}));
+  EXPECT_EQ(walk("MetaData Table Участки SetTraverse \"\\Проект\" Into ID id"),
+            (std::vector<std::string>{"\\Проект\\Автор=Образцов", "\\Проект\\Версия=2"}));
+  EXPECT_NE(DoError("MetaData Traverse id Next Into Key k Into Value v"), "") << "a destroyed traverse is gone";
+  Do("MetaData Table Участки DropKey \"\\Проект\" Hierarchical");
+  EXPECT_EQ(walk("MetaData Table Участки SetTraverse \"\\\" Hierarchical Into ID id"), (std::vector<std::string>{"\\Слой=Участки"}));
 }
 
 }  // namespace

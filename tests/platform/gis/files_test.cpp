@@ -80,7 +80,8 @@ TEST_F(FilesTest, CommitAsWritesEveryTypeAndTheReopenedTableMatches) {
   Do("Dim p As Object");
   Do("Create Point Into Variable p (123.45, -67.89)");
   Do("Insert Into Точки (Номер, N, K, X, S, F, D, obj) Values (\"н1\", 70000, 12, 0.125, 1.2345, 1, 20240229, p)");
-  Do("Insert Into Точки (Номер, N) Values (\"удалить\", 2)");
+  Do("Insert Into Точки (Номер, N, D) Values (\"удалить\", 2, \"01.03.2024\")");
+  EXPECT_EQ(Eval("Точки.D"), "01.03.2024") << "a date given as the user writes it";
   Do("Delete From Точки Where N = 2");
   Do("Commit Table Точки As \"" + (folder / "Копия_точек.TAB") + "\"");
   Do("Open Table \"" + (folder / "копия_точек.tab") + "\" As Копия");
@@ -105,6 +106,39 @@ TEST_F(FilesTest, CommitAsWritesEveryTypeAndTheReopenedTableMatches) {
   EXPECT_EQ(DoError("Fetch First From Копия").empty(), false);
 }
 
+TEST_F(FilesTest, CoordinatesOfAProjectedLocalSystemKeepTheirCentimetres) {
+  Do("Create Table МСК (N Integer) File \"" + (folder / "МСК.TAB") + "\"");
+  Do("Create Map For МСК CoordSys Earth Projection 8, 1001, \"m\", 39.03333333333, 0, 1, 1300000, -4511057.63");
+  Do("Dim p As Object");
+  Do("Create Point Into Variable p (1345581.17, 537803.73)");
+  Do("Insert Into МСК (N, obj) Values (1, p)");
+  Do("Commit Table МСК");
+  Do("Close Table МСК");
+  Do("Open Table \"" + (folder / "МСК.TAB") + "\"");
+  Do("Fetch First From МСК");
+  EXPECT_EQ(Eval("Round(CentroidX(МСК.obj), \"0.01\")") + " " + Eval("Round(CentroidY(МСК.obj), \"0.01\")"), "1345581.17 537803.73");
+  EXPECT_EQ(Eval("TableInfo(МСК, 29)"), "CoordSys Earth Projection 8, 1001, \"m\", 39.03333333333, 0, 1, 1300000, -4511057.63");
+}
+
+TEST_F(FilesTest, CommitAsAnotherSystemConvertsTheCoordinates) {
+  Do("Create Table Гео (N Integer)");
+  Do("Create Map For Гео CoordSys Earth Projection 1, 104");
+  Do("Dim p As Object");
+  Do("Create Point Into Variable p (39, 45)");
+  Do("Insert Into Гео (N, obj) Values (1, p)");
+  // Zone 37 of the transverse Mercator on WGS 84: its central meridian is 39°.
+  Do("Commit Table Гео As \"" + (folder / "Utm.TAB") + "\" CoordSys Earth Projection 8, 104, \"m\", 39, 0, 0.9996, 500000, 0");
+  Do("Open Table \"" + (folder / "Utm.TAB") + "\"");
+  Do("Fetch First From Utm");
+  EXPECT_EQ(Eval("Round(CentroidX(Utm.obj), \"0.01\")"), "500000");
+  EXPECT_EQ(Eval("Round(CentroidY(Utm.obj), \"1\")"), "4982950");
+  // A NonEarth system has no relation to the Earth: the numbers stay.
+  Do("Commit Table Гео As \"" + (folder / "План.TAB") + "\" CoordSys NonEarth Units \"m\"");
+  Do("Open Table \"" + (folder / "План.TAB") + "\"");
+  Do("Fetch First From План");
+  EXPECT_EQ(Eval("CentroidX(План.obj)") + " " + Eval("CentroidY(План.obj)"), "39 45");
+}
+
 TEST_F(FilesTest, RollbackRestoresTheSavedRowsAndDropRemovesTheFiles) {
   Do("Create Table t (a Integer) File \"" + (folder / "t.tab") + "\"");
   Do("Insert Into t (a) Values (1)");
@@ -119,6 +153,52 @@ TEST_F(FilesTest, RollbackRestoresTheSavedRowsAndDropRemovesTheFiles) {
   EXPECT_FALSE(std::filesystem::exists(folder / "t.tab"));
   EXPECT_FALSE(std::filesystem::exists(folder / "t.dat"));
   EXPECT_EQ(Eval("NumTables()"), "0") << "the query over a dropped table goes with it";
+}
+
+TEST_F(FilesTest, AMifKeepsItsDeclaredTypesAndItsCoordSysClause) {
+  zdtest::WriteAll(folder / "Флаги.mif", zdtest::Ansi("Version 300\nCharset \"WindowsCyrillic\"\nDelimiter \",\"\n"
+                                                      "CoordSys NonEarth Units \"m\"\n  Bounds (-100, -100) (100, 100)\n"
+                                                      "Columns 2\n  Порядок SmallInt\n  Учтен Logical\nData\n\nNone\nNone\n"));
+  zdtest::WriteAll(folder / "Флаги.mid", "7,\"T\"\n8,\"F\"\n");
+  Do("Open Table \"" + (folder / "Флаги.mif") + "\" As Флаги");
+  EXPECT_EQ(Eval("ColumnInfo(Флаги, \"Порядок\", 3)"), "5");
+  EXPECT_EQ(Eval("ColumnInfo(Флаги, \"Учтен\", 3)"), "7");
+  EXPECT_EQ(Rows("Флаги", "Учтен"), (Strings{"T", "F"}));
+  EXPECT_EQ(Eval("TableInfo(Флаги, 29)"), "CoordSys NonEarth Units \"m\" Bounds (-100, -100) (100, 100)");
+  EXPECT_EQ(Eval("TableInfo(Флаги, 27)"), "100");
+}
+
+TEST_F(FilesTest, TextsComeBackAsTextsWithTheirStringAngleAndHeight) {
+  Do("Create Table Подписи (N Integer) File \"" + (folder / "Подписи.TAB") + "\"");
+  Do("Create Map For Подписи CoordSys NonEarth Units \"m\" Bounds (-1000, -1000) (1000, 1000)");
+  Do("Dim t As Object");
+  Do("Create Text Into Variable t \"ЗУ1 \"\"новый\"\"\" (10, 20) (40, 22.5) Font (\"Times New Roman\",0,8,255) Angle 30");
+  Do("Insert Into Подписи (N, obj) Values (1, t)");
+  Do("Commit Table Подписи");
+  Do("Close Table Подписи");
+  Do("Open Table \"" + (folder / "Подписи.TAB") + "\"");
+  Do("Fetch First From Подписи");
+  EXPECT_EQ(Eval("Str$(Подписи.obj)"), "Text");
+  EXPECT_EQ(Eval("ObjectInfo(Подписи.obj, 3)"), "ЗУ1 \"новый\"");
+  EXPECT_EQ(Eval("StyleAttr(ObjectInfo(Подписи.obj, 2), 1)"), "Times New Roman");
+  EXPECT_EQ(Eval("Round(ObjectGeography(Подписи.obj, 7), \"0.01\")"), "30");
+  EXPECT_EQ(Eval("Round(ObjectGeography(Подписи.obj, 1), \"0.01\")") + " " + Eval("Round(ObjectGeography(Подписи.obj, 2), \"0.01\")"), "10 20");
+  EXPECT_EQ(Eval("Round(ObjectGeography(Подписи.obj, 4) - ObjectGeography(Подписи.obj, 2), \"0.01\")"), "2.5");
+}
+
+TEST_F(FilesTest, MetadataIsKeptInTheTableFile) {
+  Do("Create Table Слой (a Integer) File \"" + (folder / "Слой.TAB") + "\"");
+  Do("MetaData Table Слой SetKey \"\\Проект\\Версия\" To \"2 \"\"бета\"\"\"");
+  Do("Insert Into Слой (a) Values (1)");
+  Do("Commit Table Слой");
+  Do("Close Table Слой");
+  Do("Open Table \"" + (folder / "Слой.TAB") + "\"");
+  EXPECT_EQ(Eval("GetMetadata$(Слой, \"\\проект\\версия\")"), "2 \"бета\"");
+  Do("MetaData Table Слой DropKey \"\\Проект\\Версия\"");
+  Do("Close Table Слой");
+  Do("Open Table \"" + (folder / "Слой.TAB") + "\"");
+  EXPECT_EQ(Eval("GetMetadata$(Слой, \"\\проект\\версия\")"), "") << "dropping a key is saved at once too";
+  EXPECT_EQ(Eval("TableInfo(Слой, 8)"), "1");
 }
 
 TEST_F(FilesTest, MissingFilesAndNamesInUseFail) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -35,9 +36,28 @@ TEST(Gisdesk, OpensTheSampleProjectAndAnswersItsParcelQuery) {
   EXPECT_NE(out.find("--- message window\n2 2105.7"), std::string::npos) << out;
 }
 
+TEST(Gisdesk, TheSampleSheetFrameReadsBackAsItsPaperSize) {
+  // A frame of 18 x 27 cm at Масштаб 5 (1:500) is a rectangle of 90 x 135 m.
+  const std::string out = RunGisdesk(
+      kProject + "--table Участки_листы --do 'Select * From Участки_листы Into q_sht Order By Номер_листа, Масштаб NoSelect' "
+                 "--do 'Print Round((TableInfo(q_sht, 22) - TableInfo(q_sht, 20)) / q_sht.Масштаб, \"0.1\") + \" x \" + "
+                 "Round((TableInfo(q_sht, 23) - TableInfo(q_sht, 21)) / q_sht.Масштаб, \"0.1\")'");
+  EXPECT_NE(out.find("--- message window\n18 x 27\n"), std::string::npos) << out;
+}
+
+TEST(Gisdesk, OpensOnlyTheNamedTablesInAnyLetterCase) {
+  const std::string out = RunGisdesk(kProject + "--table участки --table ГКН_участки --do 'Print NumTables()'");
+  EXPECT_NE(out.find("table Участки: 3 rows"), std::string::npos) << out << "the name as the file is spelled";
+  EXPECT_NE(out.find("--- message window\n2\n"), std::string::npos) << out;
+}
+
 TEST(Gisdesk, CallsAnExportDeclaredBySignatureAndReportsFailures) {
   const std::string out = RunGisdesk(kProject + "--signature :S GetWindowsTempDirEx");
   EXPECT_NE(out.find("/"), std::string::npos) << out;
+  // References come back filled in: xmlOpenFile hands out the two halves of its handle.
+  const std::string xml = RunGisdesk("--signature SRR:I xmlOpenFile " + std::string(ZEMDESK_SOURCE_DIR) + "/program/cfg_styles.xml 0 0");
+  EXPECT_NE(xml.find("reference 1: "), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("reference 1: 0\nreference 2: 0"), std::string::npos) << xml;
   EXPECT_NE(RunGisdesk(kProject + "--do 'Selekt 1'").find("Unrecognized command: Selekt."), std::string::npos);
   EXPECT_NE(RunGisdesk("NoSuchExport").find("does not know how to call NoSuchExport"), std::string::npos);
 }
@@ -64,6 +84,26 @@ TEST(Gisdesk, XmlQueryReadsAFileThroughTheFlatXmlInterface) {
   const std::string out = RunGisdesk("XmlQuery '" + file + "' '//layer['");
   EXPECT_EQ(out.rfind("[Ошибка] ", 0), 0u) << out;
   EXPECT_NE(out.find("\nnodes 0\n"), std::string::npos) << out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Gisdesk, AnswersTheLibrarysDialogsInTheOrderTheyOpen) {
+  zdtest::TTempFolder tmp;
+  const std::string project = tmp.Path() + "Новый проект/";
+  // "ok" with a control set: the new project is made with the clause typed by hand.
+  const std::string made = RunGisdesk(kProject + "--answer 'ok:rbManual=1;edManual=NonEarth Units \"m\"' ProjectionDialog '" +
+                                      project + "'");
+  EXPECT_NE(made.find("[dialog fmProjection] OK\nCoordSys NonEarth Units \"m\"\n"), std::string::npos) << made;
+  EXPECT_TRUE(std::filesystem::exists(project + "Проект.mdb")) << made;
+  // Without an answer the dialog is cancelled and nothing is made.
+  const std::string other = tmp.Path() + "Другой/";
+  const std::string cancelled = RunGisdesk(kProject + "ProjectionDialog '" + other + "'");
+  EXPECT_NE(cancelled.find("[dialog fmProjection] cancelled"), std::string::npos) << cancelled;
+  EXPECT_FALSE(std::filesystem::exists(other));
+  EXPECT_NE(RunGisdesk("--answer maybe GetCfgBase").find("--answer begins with ok or cancel"), std::string::npos);
 }
 
 }  // namespace

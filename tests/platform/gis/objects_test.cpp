@@ -61,6 +61,20 @@ TEST_F(ObjectsTest, NodesAreAddedSetAndRemovedAndARegionGrowsFromNothing) {
   EXPECT_NE(DoError("Alter Object v Node Set Position 5, 1 (0, 0)"), "");
 }
 
+TEST_F(ObjectsTest, DegenerateObjectsAnswerPredicatesWithoutFailing) {
+  // A region still being drawn node by node and a one-node polyline meet other objects as
+  // the shapes they are so far.
+  Do("Dim r As Object");
+  Do("Create Region Into Variable r 1 2 (0,0) (10,0)");
+  Do("Create Pline Into Variable v 1 (5,5)");
+  EXPECT_EQ(Eval("r Intersects v"), "F");
+  EXPECT_EQ(Eval("v Intersects Buffer(CreatePoint(5, 5), 12, 1, \"m\")"), "F");
+  EXPECT_EQ(Eval("CartesianArea(r, \"sq m\")"), "0");
+  Do("Dim t As String");
+  Do("t = \"text\"");
+  EXPECT_THROW(Eval("r Intersects t"), gis::TGisError);
+}
+
 TEST_F(ObjectsTest, GeographyAndStylesChangeThroughAlterObject) {
   Do("Create Point Into Variable v (1, 2)");
   Do("Alter Object v Geography 1, 100");

@@ -92,6 +92,7 @@ TEST_F(SelectTest, AggregatesWithoutGroupGiveOneRowEvenWhenNothingMatches) {
   Do("Select Max(ObjectGeography(obj, 3)) From Участки Into tmp_bounds NoSelect");
   EXPECT_EQ(Eval("tmp_bounds.Col1"), "310");
   Do("Select Count(*), Max(Nпп) From Участки_точки Where Nпол = 7 Into q_tmp NoSelect");
+  EXPECT_EQ(Eval("ColumnInfo(q_tmp, \"Col2\", 1)"), "Max(Nпп)") << "a column without alias is named by its text";
   EXPECT_EQ(Eval("TableInfo(q_tmp, 8)"), "1");
   EXPECT_EQ(Eval("q_tmp.Col1"), "0");
 }
@@ -130,6 +131,30 @@ TEST_F(SelectTest, QueryTablesAreViewsOverTheirBaseRows) {
   EXPECT_EQ(Eval("Round(CartesianArea(q_base.obj, \"sq m\"), \"0.01\")"), "5000");
   Do("Delete From q_tmp");
   EXPECT_EQ(Eval("TableInfo(Участки, 8)"), "2");
+}
+
+TEST_F(SelectTest, InsertSelectCopiesRowsWithTheirObjects) {
+  Do("Create Table Копия (ID Char(10), Номер Char(10))");
+  Do("Create Map For Копия CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)");
+  Do("Insert Into Копия (ID, Номер, obj) Select ID_точки, Номер_точки, obj From Участки_точки Where Nпол = 2");
+  EXPECT_EQ(Rows("Копия", "Номер"), (Strings{"н5", "н6"}));
+  EXPECT_EQ(Values("Копия", "Str$(Копия.obj)"), (Strings{"Point", "Point"}));
+  Do("Insert Into Копия Select ID_участка, Номер_участка From Участки Where Номер_участка = \"ЗУ2\"");
+  EXPECT_EQ(Rows("Копия", "ID"), (Strings{"p5", "p6", "u2"}));
+  Do("Fetch Last From Копия");
+  EXPECT_EQ(Eval("CartesianArea(Копия.obj, \"sq m\")"), "5000") << "a Select list without obj still brings the row's object";
+  EXPECT_NE(DoError("Insert Into Копия (ID) Values (1, 2)"), "");
+  EXPECT_NE(DoError("Insert Into q_нет (ID) Values (1)"), "");
+}
+
+TEST_F(SelectTest, AQueryMayReplaceTheQueryItReads) {
+  Do("Select * From Участки_точки Where Nпол = 1 Into q_tmp NoSelect");
+  Do("Select * From q_tmp Where Nпп > 2 Into q_tmp NoSelect");
+  EXPECT_EQ(Rows("q_tmp", "ID_точки"), (Strings{"p3", "p4"}));
+  Do("Update q_tmp Set Статус_точки = \"уточн\"");
+  Do("Select * From Участки_точки Where Статус_точки = \"уточн\" Into q_check NoSelect");
+  EXPECT_EQ(Eval("TableInfo(q_check, 8)"), "2");
+  EXPECT_EQ(Eval("NumTables()"), "5");
 }
 
 TEST_F(SelectTest, SelectWithoutNoSelectBecomesTheSelection) {

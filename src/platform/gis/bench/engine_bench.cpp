@@ -2,6 +2,7 @@
 // Run: build/gis_benchmark (not part of the tests).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -97,9 +98,23 @@ void BM_FetchLoopThroughAutomation(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(rows);
 }
 
+// Saving the points as a TAB file and opening it again (the register layers' path).
+void BM_SaveAndOpenTab(benchmark::State& state) {
+  gis::TEngine& e = Engine();
+  const std::string file = std::filesystem::temp_directory_path() / "gis_benchmark_points.TAB";
+  for (auto _ : state) {
+    e.Do("Commit Table Точки As \"" + file + "\"");
+    e.Do("Open Table \"" + file + "\" As Копия");
+    e.Do("Close Table Копия");
+  }
+  e.Do("Open Table \"" + file + "\" As Копия");
+  e.Do("Drop Table Копия");
+}
+
 BENCHMARK(BM_GroupedSelect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WithinAnyJoin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FetchLoopThroughAutomation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAndOpenTab)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

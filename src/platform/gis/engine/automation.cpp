@@ -54,4 +54,10 @@ const ZdGisAutomationVtbl kVtbl = {ZD_GIS_AUTOMATION_VERSION, Do, Eval, SetCallB
 
 TAutomation::TAutomation(TEngine& engine) : ZdGisAutomation{&kVtbl}, engine_(engine) {}
 
+ZdGisAutomation* StartEmbeddedGis() {
+  static TEngine engine;
+  static TAutomation automation(engine);
+  return &automation;
+}
+
 }  // namespace gis

@@ -16,4 +16,8 @@ class TAutomation : public ZdGisAutomation {
   TEngine& engine_;
 };
 
+// A ZdGisAutomationFactory: the embedded GIS of this process, started on the first call and
+// living until the process ends (regfeed has no GIS of its own to attach to).
+ZdGisAutomation* StartEmbeddedGis();
+
 }  // namespace gis

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+
 #include "engine/expression.h"
 #include "engine/lexer.h"
 #include "engine/statements.h"
@@ -47,6 +49,10 @@ void TEngine::Execute(TTokens& t, const std::string& statement) {
   if (word == "SET") return DoSet(*this, t);
   if (word == "PRINT") return DoPrint(*this, t);
   if (word == "RUN" && t.Accept("MENU")) return DoRunMenuCommand(*this, t);
+  if (word == "RUN" && t.Is("APPLICATION")) {
+    recorded_.push_back(statement);  // the GIS's own applications do not exist here
+    return;
+  }
   if (word == "CREATE") {
     const std::string what = t.Peek().upper;
     t.Next();
@@ -61,35 +67,49 @@ void TEngine::Execute(TTokens& t, const std::string& statement) {
   throw TGisError("Unrecognized command: " + first.text + ".");
 }
 
+namespace {
+
+bool HasSubquery(const TExpr& e) {
+  if (e.subquery) return true;
+  for (const auto& a : e.args) {
+    if (HasSubquery(*a)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+const TExpr& TEngine::ParsedExpression(const std::string& expression) {
+  // Fetch loops evaluate the same few texts for every row: keep their trees. A tree with a
+  // subquery keeps that subquery's rows, so it is parsed afresh each time.
+  constexpr size_t kCacheSize = 512;
+  if (auto it = parsed_.find(expression); it != parsed_.end()) return *it->second;
+  TTokens t(expression);
+  TExprPtr e = ParseExpression(t);
+  if (!t.AtEnd()) throw TGisError("Found [" + t.Peek().text + "] after the end of the expression");
+  if (HasSubquery(*e)) {
+    uncached_ = std::move(e);
+    return *uncached_;
+  }
+  if (parsed_.size() >= kCacheSize) parsed_.clear();
+  return *parsed_.emplace(expression, std::move(e)).first->second;
+}
+
 TValue TEngine::EvalValue(const std::string& expression) {
   try {
-    TTokens t(expression);
-    TExprPtr e = ParseExpression(t);
-    if (!t.AtEnd()) throw TGisError("Found [" + t.Peek().text + "] after the end of the expression");
-    return TEvaluator(*this, nullptr).Eval(*e);
+    return TEvaluator(*this, nullptr).Eval(ParsedExpression(expression));
   } catch (const TGisError& e) {
     throw TGisError(std::string(e.what()) + "\nExpression: " + expression);
   }
 }
 
-std::string TEngine::Eval(const std::string& expression) {
-  const TValue v = EvalValue(expression);
-  if (v.Kind() == TValueKind::Date) {
-    // Dates come back as the GIS shows them in the Russian locale.
-    const int64_t d = v.AsInteger();
-    if (d == 0) return "";
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", static_cast<int>(d % 100), static_cast<int>(d / 100 % 100),
-                  static_cast<int>(d / 10000));
-    return buf;
-  }
-  return v.AsString();
-}
+std::string TEngine::Eval(const std::string& expression) { return EvalValue(expression).AsString(); }
 
 TTable* TEngine::FindTable(const std::string& name) const {
-  if (text::SameText(name, "Selection")) return Selection();
+  const std::string upper = text::UpperCase(name);
+  if (upper == "SELECTION") return Selection();
   for (const auto& t : tables_) {
-    if (text::SameText(t->Name(), name)) return t.get();
+    if (t->UpperName() == upper) return t.get();
   }
   return nullptr;
 }
@@ -120,7 +140,15 @@ TBaseTable& TEngine::AddTable(std::unique_ptr<TBaseTable> table) {
 TTable& TEngine::AddQuery(std::unique_ptr<TQueryTable> table) {
   if (TTable* old = FindTable(table->Name()); old && !text::SameText(table->Name(), "Selection")) {
     if (!old->IsQuery()) throw TGisError("Table " + table->Name() + " is already open.");
-    CloseTable(old->Name());
+    if (table->DependsOn(*old)) {
+      // "Select ... From q Into q": the new rows are rows of the old query, which lives on
+      // unlisted as long as the engine does.
+      auto it = std::find_if(tables_.begin(), tables_.end(), [&](const auto& t) { return t.get() == old; });
+      retired_.push_back(std::move(*it));
+      tables_.erase(it);
+    } else {
+      CloseTable(old->Name());
+    }
   }
   table->cursor = 0;
   while (table->cursor < table->RowCount() && table->IsDeleted(table->cursor)) ++table->cursor;
@@ -150,10 +178,6 @@ void TEngine::CloseTable(const std::string& name) {
 TVariable* TEngine::FindVariable(const std::string& upperName) {
   auto it = variables_.find(upperName);
   return it == variables_.end() ? nullptr : &it->second;
-}
-
-void TEngine::SetVariable(const std::string& name, const TValue& v) {
-  variables_[text::UpperCase(name)] = TVariable{"", v};
 }
 
 void TEngine::DeclareVariable(const std::string& name, const std::string& upperType, const TValue& initial) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/errors.h"
@@ -30,6 +31,12 @@ struct TWindow {
   int type = 1;  // WIN_MAPPER
   std::string title;
   std::vector<std::string> layers;
+};
+
+// A walk over a table's metadata keys (MetaData Table ... SetTraverse, MetaData Traverse).
+struct TMetadataTraverse {
+  std::vector<std::pair<std::string, std::string>> entries;  // key, value
+  size_t next = 0;
 };
 
 struct TSessionSettings {
@@ -67,7 +74,6 @@ class TEngine {
   void CloseTable(const std::string& name);
 
   TVariable* FindVariable(const std::string& upperName);
-  void SetVariable(const std::string& name, const TValue& v);
   void DeclareVariable(const std::string& name, const std::string& upperType, const TValue& initial);
   void RemoveVariable(const std::string& name);
 
@@ -82,15 +88,16 @@ class TEngine {
   TTable* Selection() const;
   void SetSelection(const std::string& queryName) { selection_ = queryName; }
   std::string NextQueryName();
-  // What CommandInfo answers (the last insert's RowID and the like).
-  std::map<int, TValue>& CommandInfo() { return commandInfo_; }
+  std::map<int, TMetadataTraverse>& Traversals() { return traversals_; }
   // Menu commands that changed nothing in tables, in order (for hosts and tests to read).
   std::vector<std::string>& RecordedCommands() { return recorded_; }
 
  private:
   void Execute(TTokens& tokens, const std::string& statement);
+  const TExpr& ParsedExpression(const std::string& expression);
 
   std::vector<std::unique_ptr<TTable>> tables_;
+  std::vector<std::unique_ptr<TTable>> retired_;  // replaced queries that newer ones read
   std::map<std::string, TVariable> variables_;
   TSessionSettings settings_;
   std::vector<TWindow> windows_;
@@ -98,8 +105,10 @@ class TEngine {
   std::string programDirectory_;
   std::string selection_;
   int queryCounter_ = 0;
-  std::map<int, TValue> commandInfo_;
+  std::map<int, TMetadataTraverse> traversals_;
   std::vector<std::string> recorded_;
+  std::unordered_map<std::string, std::unique_ptr<TExpr>> parsed_;
+  std::unique_ptr<TExpr> uncached_;
 };
 
 }  // namespace gis

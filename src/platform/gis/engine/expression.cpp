@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/select.h"
+#include "engine/spatial_index.h"
 #include "engine/table.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -257,12 +258,6 @@ class TParser {
   TTokens& t_;
 };
 
-std::string NameKey(const TValue& v) {
-  if (v.Kind() == TValueKind::String) return "s" + text::UpperCase(v.RawString());
-  if (v.IsNumber()) return "n" + NumberText(v.AsFloat());
-  return "o" + v.AsString();
-}
-
 bool Like(const std::u32string& s, size_t i, const std::u32string& p, size_t j) {
   for (; j < p.size(); ++j) {
     if (p[j] == U'%') {
@@ -324,14 +319,18 @@ bool ResolveColumn(const TTable& t, const std::string& upper, int& column) {
 
 }  // namespace
 
+TSubqueryRows::TSubqueryRows() = default;
+TSubqueryRows::~TSubqueryRows() = default;
+
 TExprPtr ParseExpression(TTokens& tokens) { return TParser(tokens).Or(); }
 
 bool IsAggregateName(const std::string& upper) {
   return upper == "COUNT" || upper == "SUM" || upper == "MIN" || upper == "MAX" || upper == "AVG";
 }
 
-void Bind(TExpr& e, const TScope& scope) {
-  for (auto& a : e.args) Bind(*a, scope);
+namespace {
+
+void BindNames(TExpr& e, const TScope& scope) {
   if (e.kind == TExprKind::Name) {
     for (size_t i = 0; i < scope.tables.size(); ++i) {
       if (ResolveColumn(*scope.tables[i], e.upper, e.column)) {
@@ -354,7 +353,34 @@ void Bind(TExpr& e, const TScope& scope) {
   }
 }
 
+// True when nothing below `e` reads the scope's rows or a group's aggregates.
+bool RowFree(const TExpr& e) {
+  if ((e.kind == TExprKind::Name || e.kind == TExprKind::Member) && e.source >= 0) return false;
+  if (e.kind == TExprKind::Call && (IsAggregateName(e.upper) || e.upper == "EOT")) return false;
+  for (const auto& a : e.args) {
+    if (!a->constant && a->kind != TExprKind::Literal && !RowFree(*a)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Bind(TExpr& e, const TScope& scope) {
+  for (auto& a : e.args) Bind(*a, scope);
+  BindNames(e, scope);
+  const bool computed = e.kind == TExprKind::Call || e.kind == TExprKind::Unary || e.kind == TExprKind::Binary;
+  e.constant = computed && RowFree(e);
+}
+
 TValue TEvaluator::Eval(const TExpr& e) {
+  if (e.constant) {
+    if (!e.folded) e.folded = Evaluate(e);
+    return *e.folded;
+  }
+  return Evaluate(e);
+}
+
+TValue TEvaluator::Evaluate(const TExpr& e) {
   switch (e.kind) {
     case TExprKind::Literal:
       return e.literal;
@@ -381,7 +407,7 @@ TValue TEvaluator::Eval(const TExpr& e) {
     }
     case TExprKind::InSelect: {
       const TValue v = Eval(*e.args[0]);
-      for (const TValue& s : Subquery(e)) {
+      for (const TValue& s : Subquery(e).values) {
         if (ValuesEqual(v, s)) return TValue::Logical(true);
       }
       return TValue::Logical(false);
@@ -413,29 +439,47 @@ TValue TEvaluator::EvalMember(const TExpr& e) {
   return ScopeValue(one, 0, column);
 }
 
-const std::vector<TValue>& TEvaluator::Subquery(const TExpr& e) {
-  if (e.subqueryValues) return *e.subqueryValues;
+TSubqueryRows& TEvaluator::Subquery(const TExpr& e) {
+  if (e.subqueryRows) return *e.subqueryRows;
   auto q = RunSelect(engine_, *e.subquery, "");
-  auto values = std::make_shared<std::vector<TValue>>();
+  auto rows = std::make_shared<TSubqueryRows>();
   const bool objects = !e.subquery->items.empty() && e.subquery->items[0].expr &&
                        e.subquery->items[0].expr->kind == TExprKind::Name &&
                        (e.subquery->items[0].expr->upper == "OBJ" || e.subquery->items[0].expr->upper == "OBJECT");
   for (size_t r = 0, n = q->RowCount(); r < n; ++r) {
     if (q->IsDeleted(r)) continue;
     if (objects) {
-      if (TObjectPtr o = q->GetObject(r)) values->push_back(TValue::Object(std::move(o)));
+      if (TObjectPtr o = q->GetObject(r)) rows->values.push_back(TValue::Object(std::move(o)));
       continue;
     }
-    if (!q->Columns().empty()) values->push_back(q->Get(r, 0));
+    if (!q->Columns().empty()) rows->values.push_back(q->Get(r, 0));
   }
-  const_cast<TExpr&>(e).subqueryValues = values;
-  return *values;
+  const_cast<TExpr&>(e).subqueryRows = rows;
+  return *rows;
+}
+
+TValue TEvaluator::AnyGeographic(const std::string& op, const TValue& a, TSubqueryRows& rows) {
+  if (!a.AsObject()) return EvalGeographic(op, a, TValue());
+  if (!rows.index) {
+    std::vector<TBounds> bounds;
+    for (const TValue& v : rows.values) bounds.push_back(v.AsObject() ? v.AsObject()->Bounds() : TBounds());
+    rows.index = std::make_unique<TSpatialIndex>(bounds);
+  }
+  // Every operator needs the two bounds to meet, so only the objects near the row's count.
+  std::vector<size_t> candidates;
+  rows.index->Candidates(a.AsObject()->Bounds(), candidates);
+  for (size_t i : candidates) {
+    if (EvalGeographic(op, a, rows.values[i]).AsLogical()) return TValue::Logical(true);
+  }
+  return TValue::Logical(false);
 }
 
 TValue TEvaluator::EvalGeographic(const std::string& op, const TValue& a, const TValue& b) {
   const TGeoObject* x = a.AsObject().get();
   const TGeoObject* y = b.AsObject().get();
-  if (a.Kind() != TValueKind::Object && !a.IsNull()) throw TGisError("Operator " + op + " needs objects");
+  for (const TValue* v : {&a, &b}) {
+    if (v->Kind() != TValueKind::Object && !v->IsNull()) throw TGisError("Operator " + op + " needs objects");
+  }
   if (!x || !y) return TValue::Logical(false);
   if (op == "INTERSECTS" || op == "PARTLY WITHIN" || op == "CONTAINS PART") return TValue::Logical(Intersects(*x, *y));
   if (op == "WITHIN") return TValue::Logical(CentroidWithin(*x, *y));
@@ -451,9 +495,10 @@ TValue TEvaluator::EvalBinary(const TExpr& e) {
   const TValue a = Eval(*e.args[0]);
   const bool geographic = op == "INTERSECTS" || op.find("WITHIN") != std::string::npos || op.rfind("CONTAINS", 0) == 0;
   if (e.args[1]->kind == TExprKind::AnySelect) {
-    for (const TValue& b : Subquery(*e.args[1])) {
-      const TValue r = geographic ? EvalGeographic(op, a, b) : TValue::Logical(CompareValues(a, b) == 0);
-      if (r.AsLogical()) return r;
+    TSubqueryRows& rows = Subquery(*e.args[1]);
+    if (geographic) return AnyGeographic(op, a, rows);
+    for (const TValue& b : rows.values) {
+      if (CompareValues(a, b) == 0) return TValue::Logical(true);
     }
     return TValue::Logical(false);
   }
@@ -486,16 +531,15 @@ TValue TEvaluator::EvalCall(const TExpr& e) {
   std::vector<TValue> args;
   args.reserve(e.args.size());
   for (size_t i = 0; i < e.args.size(); ++i) {
-    const auto& a = e.args[i];
-    // Tables are named bare in TableInfo, NumCols and ColumnInfo, and so is ColumnInfo's column
-    // ("Col1" or its name): a name that is no variable stands for itself.
-    const bool column = e.upper == "COLUMNINFO" && i == 1;
-    if (a->kind == TExprKind::Name && a->source < 0 && !engine_.FindVariable(a->upper) &&
-        (column || engine_.FindTable(a->name))) {
-      args.push_back(TValue::String(a->name));
+    // Tables (and in ColumnInfo columns) are named bare: a name that is no variable stands
+    // for itself.
+    const TExpr& a = *e.args[i];
+    const bool bare = a.kind == TExprKind::Name && a.source < 0 && !engine_.FindVariable(a.upper);
+    if (bare && (engine_.FindTable(a.name) || (i == 1 && e.upper == "COLUMNINFO"))) {
+      args.push_back(TValue::String(a.name));
       continue;
     }
-    args.push_back(Eval(*a));
+    args.push_back(Eval(a));
   }
   return CallFunction(engine_, e.upper, e.name, args);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,17 @@ namespace gis {
 
 class TEngine;
 class TTable;
+class TSpatialIndex;
 struct TSelectStatement;
+
+// The rows of a subquery, computed once per statement; objects get a spatial index when a
+// geographic operator first needs one.
+struct TSubqueryRows {
+  TSubqueryRows();
+  ~TSubqueryRows();
+  std::vector<TValue> values;
+  std::unique_ptr<TSpatialIndex> index;
+};
 
 enum class TExprKind { Literal, Name, Member, Call, Unary, Binary, InList, InSelect, AnySelect, Star };
 
@@ -39,8 +50,12 @@ struct TExpr {
   int source = -1;
   int column = -1;
   int aggregate = -1;
+  // Bound by a Select, Update or Delete: the node reads nothing of the rows, so its value is
+  // computed once for the statement ("obj Intersects Buffer(CreatePoint(x, y), ...)").
+  bool constant = false;
+  mutable std::optional<TValue> folded;
   // A subquery's result, computed once per statement.
-  std::shared_ptr<std::vector<TValue>> subqueryValues;
+  std::shared_ptr<TSubqueryRows> subqueryRows;
 };
 
 TExprPtr ParseExpression(TTokens& tokens);
@@ -54,7 +69,8 @@ struct TScope {
   const std::vector<TValue>* aggregates = nullptr;
 };
 
-// Resolves the names of `e` to scope columns; names left unresolved are variables or cursors.
+// Resolves the names of `e` to scope columns (names left unresolved are variables or cursors)
+// and marks the parts that do not depend on the row.
 void Bind(TExpr& e, const TScope& scope);
 
 class TEvaluator {
@@ -63,12 +79,14 @@ class TEvaluator {
   TValue Eval(const TExpr& e);
 
  private:
+  TValue Evaluate(const TExpr& e);
   TValue EvalName(const TExpr& e);
   TValue EvalMember(const TExpr& e);
   TValue EvalBinary(const TExpr& e);
   TValue EvalGeographic(const std::string& op, const TValue& a, const TValue& b);
   TValue EvalCall(const TExpr& e);
-  const std::vector<TValue>& Subquery(const TExpr& e);
+  TSubqueryRows& Subquery(const TExpr& e);
+  TValue AnyGeographic(const std::string& op, const TValue& a, TSubqueryRows& rows);
 
   TEngine& engine_;
   const TScope* scope_;

@@ -5,12 +5,15 @@
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 
 #include "engine/coordsys.h"
 #include "engine/errors.h"
+#include "engine/file_header.h"
+#include "engine/styles.h"
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -94,7 +97,10 @@ TValue ValueOfField(OGRFeature& f, int i, const TColumn& c) {
     case TColumnType::Char: return TValue::String(f.GetFieldAsString(i));
     case TColumnType::Integer:
     case TColumnType::SmallInt: return TValue::Integer(f.GetFieldAsInteger64(i));
-    case TColumnType::Logical: return TValue::Logical(f.GetFieldAsInteger(i) != 0);
+    case TColumnType::Logical: {
+      const std::string v = f.GetFieldAsString(i);
+      return TValue::Logical(v == "T" || v == "t" || (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0])) && std::stoi(v) != 0));
+    }
     case TColumnType::Float:
     case TColumnType::Decimal: return TValue::Float(f.GetFieldAsDouble(i));
     case TColumnType::Date: {
@@ -149,7 +155,19 @@ std::vector<long long> Numbers(const std::string& clause) {
   return out;
 }
 
+// A text's LABEL: its string, angle, height in map units, colour and font name.
+std::string LabelStyle(const TGeoObject& o) {
+  const TBounds b = o.Bounds();
+  std::string escaped;
+  for (char c : o.text) escaped += c == '"' ? std::string("\\\"") : std::string(1, c);
+  const std::string fontName = o.font.empty() ? "Arial" : StyleAttribute(o.font, 1).AsString();
+  const auto n = Numbers(o.font);
+  return text::Format("LABEL(t:\"%s\",a:%g,s:%gg,c:%s,f:\"%s\")",
+                      {escaped, o.angle, b.maxY - b.minY, Hex(n.size() >= 3 ? n[2] : 0), fontName});
+}
+
 std::string OgrStyle(const TGeoObject& o) {
+  if (o.type == TObjectType::Text) return LabelStyle(o);
   std::string s;
   if (auto n = Numbers(o.pen); n.size() >= 3) {
     s += text::Format("PEN(w:%dpx,c:%s,id:\"mapinfo-pen-%d,ogr-pen-0\")", {n[0], Hex(n[2]), n[1]});
@@ -201,6 +219,22 @@ void ApplyOgrStyle(OGRFeature& f, TGeoObject& o) {
       o.brush = isNull || !back ? text::Format("Brush (%d,%d)", {pattern < 0 ? 2 : pattern, static_cast<long long>(fore)})
                                 : text::Format("Brush (%d,%d,%d)", {pattern < 0 ? 2 : pattern, static_cast<long long>(fore),
                                                                     static_cast<long long>(ColorValue(back))});
+    } else if (tool->GetType() == OGRSTCLabel && o.type == TObjectType::Point) {
+      auto* label = static_cast<OGRStyleLabel*>(tool.get());
+      label->SetUnit(OGRSTUGround);
+      const char* textString = label->TextString(isNull);
+      if (isNull || !textString) continue;
+      const TPoint origin = o.sections[0][0];
+      const double height = label->Size(isNull);
+      // The file keeps no width: it is estimated from the height as an average letter.
+      const double width = height * 0.6 * static_cast<double>(text::Utf8Length(textString));
+      o.type = TObjectType::Text;
+      o.text = textString;
+      o.angle = label->Angle(isNull);
+      o.sections = {{origin, {origin.x + width, origin.y + height}}};
+      o.symbol.clear();
+      o.font = text::Format("Font (\"%s\",0,0,%d)", {label->FontName(isNull) ? label->FontName(isNull) : "Arial",
+                                                       static_cast<long long>(ColorValue(label->ForeColor(isNull)))});
     } else if (tool->GetType() == OGRSTCSymbol) {
       auto* sym = static_cast<OGRStyleSymbol*>(tool.get());
       sym->SetUnit(OGRSTUPoints);
@@ -312,10 +346,14 @@ std::unique_ptr<OGRGeometry> GeometryOfObject(const TGeoObject& o) {
       if (m->getNumGeometries() == 1) return std::unique_ptr<OGRGeometry>(m->getGeometryRef(0)->clone());
       return m;
     }
+    case TObjectType::Text: {
+      // The driver keeps a text as its lower-left point with a LABEL style (see OgrStyle).
+      const TBounds b = o.Bounds();
+      return std::make_unique<OGRPoint>(b.minX, b.minY);
+    }
     case TObjectType::Rect:
     case TObjectType::RoundRect:
     case TObjectType::Ellipse:
-    case TObjectType::Text:
     case TObjectType::Frame: {
       const TBounds b = o.Bounds();
       auto poly = std::make_unique<OGRPolygon>();
@@ -354,22 +392,34 @@ std::string CoordSysOfLayer(OGRLayer& layer) {
 
 bool HasBounds(const std::string& clause) { return text::UpperCase(clause).find("BOUNDS") != std::string::npos; }
 
-std::string BoundsOption(const TTable& t, const std::string& clause) {
+std::string BoundsOption(const std::string& clause, const TBounds& b) {
   if (HasBounds(clause)) {
-    const TBounds b = CoordSysBounds(clause);
-    return text::Format("%.6f,%.6f,%.6f,%.6f", {b.minX, b.minY, b.maxX, b.maxY});
-  }
-  if (text::UpperCase(clause).find("NONEARTH") == std::string::npos) return "";
-  TBounds b;
-  for (size_t r = 0; r < t.RowCount(); ++r) {
-    if (t.IsDeleted(r)) continue;
-    if (TObjectPtr o = t.GetObject(r)) b.Add(o->Bounds());
+    const TBounds given = CoordSysBounds(clause);
+    return text::Format("%.6f,%.6f,%.6f,%.6f", {given.minX, given.minY, given.maxX, given.maxY});
   }
   if (b.empty) return "";
-  // Coordinates are stored as integers over the bounds: a margin keeps new objects inside.
-  const double margin = std::max({1000.0, b.maxX - b.minX, b.maxY - b.minY});
-  return text::Format("%.3f,%.3f,%.3f,%.3f", {std::floor(b.minX - margin), std::floor(b.minY - margin),
-                                              std::ceil(b.maxX + margin), std::ceil(b.maxY + margin)});
+  // Coordinates are stored as integers over the bounds: bounds drawn tight around the data keep
+  // centimetres of a local system, and the margin leaves room for objects added later.
+  const double magnitude = std::max({std::fabs(b.minX), std::fabs(b.maxX), std::fabs(b.minY), std::fabs(b.maxY)});
+  const double margin = std::max({1.0, b.maxX - b.minX, b.maxY - b.minY, magnitude / 1000});
+  return text::Format("%.6f,%.6f,%.6f,%.6f", {b.minX - margin, b.minY - margin, b.maxX + margin, b.maxY + margin});
+}
+
+// The conversion of coordinates from the table's system into the one it is saved in; null when
+// the numbers stay as they are (the same system, no system, or a NonEarth one on either side,
+// which the GIS cannot relate to the Earth).
+std::unique_ptr<OGRCoordinateTransformation> Transformation(const std::string& from, const std::string& to) {
+  if (from.empty() || to.empty() || text::SameText(from, to)) return nullptr;
+  OGRSpatialReference a, b;
+  if (a.importFromMICoordSys(from.c_str()) != OGRERR_NONE || b.importFromMICoordSys(to.c_str()) != OGRERR_NONE) {
+    throw TGisError("Invalid coordinate system: " + (a.IsEmpty() ? from : to));
+  }
+  if (a.IsLocal() || b.IsLocal() || a.IsSame(&b)) return nullptr;
+  a.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  b.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  std::unique_ptr<OGRCoordinateTransformation> ct(OGRCreateCoordinateTransformation(&a, &b));
+  if (!ct) throw TGisError(LastGdalError("Cannot convert coordinates into " + to));
+  return ct;
 }
 
 bool IsMifPath(const std::string& path) { return text::UpperCase(std::filesystem::path(path).extension().string()) == ".MIF"; }
@@ -394,10 +444,18 @@ std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::st
   if (!ds || ds->GetLayerCount() < 1) throw TGisError(LastGdalError("Cannot open table " + path));
   OGRLayer& layer = *ds->GetLayer(0);
   OGRFeatureDefn& defn = *layer.GetLayerDefn();
+  const TDeclaredHeader declared = ReadDeclaredHeader(path);
   std::vector<TColumn> columns;
   for (int i = 0; i < defn.GetFieldCount(); ++i) columns.push_back(ColumnOfField(*defn.GetFieldDefn(i)));
-  auto table = std::make_unique<TBaseTable>(name, columns, CoordSysOfLayer(layer));
+  if (declared.columns.size() == columns.size()) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+      const TColumnType t = declared.columns[i].type;
+      if (t == TColumnType::SmallInt || t == TColumnType::Logical) columns[i].type = t;
+    }
+  }
+  auto table = std::make_unique<TBaseTable>(name, columns, declared.coordSys.empty() ? CoordSysOfLayer(layer) : declared.coordSys);
   table->file.path = path;
+  for (const auto& [key, value] : declared.metadata) table->metadata[text::UpperCase(key)] = {key, value};
   const GIntBig count = layer.GetFeatureCount();
   if (count > 0) table->Reserve(static_cast<size_t>(count));
   layer.ResetReading();
@@ -432,11 +490,27 @@ void DeleteTableFiles(const std::string& path) {
   }
 }
 
-void WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys) {
+namespace {
+
+void WriteWithDriver(const TTable& table, const std::string& path, const std::string& coordSys) {
   RegisterDrivers();
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("MapInfo File");
   if (!driver) throw TGisError("The MapInfo File driver of GDAL is missing.");
   const std::string clause = coordSys.empty() ? table.CoordSys() : coordSys;
+  // The objects first, in the system of the file: the file's bounds are drawn around them.
+  const auto ct = Transformation(table.CoordSys(), clause);
+  std::vector<std::unique_ptr<OGRGeometry>> geometries(table.RowCount());
+  TBounds extent;
+  for (size_t r = 0; r < table.RowCount(); ++r) {
+    TObjectPtr o = table.IsDeleted(r) ? nullptr : table.GetObject(r);
+    if (!o) continue;
+    geometries[r] = GeometryOfObject(*o);
+    if (ct && geometries[r]->transform(ct.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot convert an object into " + clause));
+    OGREnvelope e;
+    geometries[r]->getEnvelope(&e);
+    extent.Add(TPoint{e.MinX, e.MinY});
+    extent.Add(TPoint{e.MaxX, e.MaxY});
+  }
   DeleteTableFiles(path);
   TCslList dsOptions;
   dsOptions.Set("FORMAT", IsMifPath(path) ? "MIF" : "TAB");
@@ -446,7 +520,7 @@ void WriteTableFile(const TTable& table, const std::string& path, const std::str
   const bool hasSrs = !clause.empty() && srs.importFromMICoordSys(clause.c_str()) == OGRERR_NONE;
   TCslList layerOptions;
   layerOptions.Set("ENCODING", "CP1251");
-  if (const std::string bounds = BoundsOption(table, clause); !bounds.empty()) layerOptions.Set("BOUNDS", bounds);
+  if (const std::string bounds = BoundsOption(clause, extent); !bounds.empty()) layerOptions.Set("BOUNDS", bounds);
   OGRLayer* layer = ds->CreateLayer(TableNameOfPath(path).c_str(), hasSrs ? &srs : nullptr, wkbUnknown, layerOptions.list);
   if (!layer) throw TGisError(LastGdalError("Cannot create table " + path));
   const auto& columns = table.Columns();
@@ -455,13 +529,44 @@ void WriteTableFile(const TTable& table, const std::string& path, const std::str
     if (table.IsDeleted(r)) continue;
     OGRFeatureUniquePtr feature(OGRFeature::CreateFeature(layer->GetLayerDefn()));
     for (size_t i = 0; i < columns.size(); ++i) SetField(*feature, static_cast<int>(i), columns[i], table.Get(r, i));
-    if (TObjectPtr o = table.GetObject(r)) {
-      feature->SetGeometryDirectly(GeometryOfObject(*o).release());
-      const std::string style = OgrStyle(*o);
+    if (geometries[r]) {
+      feature->SetGeometryDirectly(geometries[r].release());
+      const std::string style = OgrStyle(*table.GetObject(r));
       if (!style.empty()) feature->SetStyleString(style.c_str());
     }
     if (layer->CreateFeature(feature.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot write to table " + path));
   }
+}
+
+// The driver names the files it writes in lower case; a table saved as "X.TAB" keeps the case
+// it was given, as scripts and the Windows file system expect.
+void MatchExtensionCase(const std::string& path) {
+  const std::filesystem::path wanted(path);
+  const std::string ext = wanted.extension().string();
+  if (ext.empty() || ext == text::LowerCase(ext)) return;
+  const std::filesystem::path folder = wanted.has_parent_path() ? wanted.parent_path() : ".";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::filesystem::path p = entry.path();
+    const std::string e = p.extension().string();
+    if (p.stem() != wanted.stem() || e != text::LowerCase(e)) continue;
+    std::filesystem::rename(p, folder / (p.stem().string() + text::UpperCase(e)), ec);
+  }
+}
+
+}  // namespace
+
+void WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys) {
+  WriteWithDriver(table, path, coordSys);
+  MatchExtensionCase(path);
+  if (const auto* base = dynamic_cast<const TBaseTable*>(&table)) SaveMetadata(*base, path);
+}
+
+void SaveMetadata(const TBaseTable& table, const std::string& path) {
+  if (IsMifPath(path)) return;
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const auto& [upper, entry] : table.metadata) entries.push_back(entry);
+  WriteMetadataSection(TablePath(path), entries);
 }
 
 }  // namespace gis

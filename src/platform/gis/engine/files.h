@@ -16,6 +16,9 @@ std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::st
 // what was there; `coordSys` overrides the table's own clause when not empty.
 void WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys = "");
 
+// Writes the metadata of a base table saved as a TAB file into that file (nothing for MIF).
+void SaveMetadata(const TBaseTable& table, const std::string& path);
+
 // Removes a table's files (.TAB, .DAT, .MAP, .ID, .IND, or .MIF and .MID).
 void DeleteTableFiles(const std::string& path);
 

@@ -221,17 +221,35 @@ TValue SystemInfo(int64_t code) {
   throw TGisError("SystemInfo: unsupported attribute " + std::to_string(code));
 }
 
-TValue WindowInfo(TEngine& engine, const TArgs& a) {
+const TWindow& Window(TEngine& engine, const TValue& id) {
   for (const TWindow& w : engine.Windows()) {
-    if (w.id != a[0].AsInteger()) continue;
-    switch (a[1].AsInteger()) {
-      case 1: return TValue::String(w.title);
-      case 3: return TValue::Integer(w.type);
-      case 13: return TValue::Integer(w.id);
-    }
-    throw TGisError("WindowInfo: unsupported attribute " + a[1].AsString());
+    if (w.id == id.AsInteger()) return w;
   }
-  throw TGisError("Window " + a[0].AsString() + " does not exist");
+  throw TGisError("Window " + id.AsString() + " does not exist.");
+}
+
+TValue WindowInfo(TEngine& engine, const TArgs& a) {
+  const TWindow& w = Window(engine, a[0]);
+  switch (a[1].AsInteger()) {
+    case 1: return TValue::String(w.title);
+    case 3: return TValue::Integer(w.type);
+    case 13: return TValue::Integer(w.id);
+  }
+  throw TGisError("WindowInfo: unsupported attribute " + a[1].AsString());
+}
+
+TValue MapperInfo(TEngine& engine, const TArgs& a) {
+  const TWindow& w = Window(engine, a[0]);
+  if (a[1].AsInteger() == 9) return TValue::Integer(static_cast<int64_t>(w.layers.size()));
+  throw TGisError("MapperInfo: unsupported attribute " + a[1].AsString());
+}
+
+TValue LayerInfo(TEngine& engine, const TArgs& a) {
+  const TWindow& w = Window(engine, a[0]);
+  const int64_t n = a[1].AsInteger();
+  if (n < 1 || static_cast<size_t>(n) > w.layers.size()) throw TGisError("Layer " + a[1].AsString() + " does not exist.");
+  if (a[2].AsInteger() == 1) return TValue::String(w.layers[static_cast<size_t>(n - 1)]);
+  throw TGisError("LayerInfo: unsupported attribute " + a[2].AsString());
 }
 
 std::string UnitName(const std::string& abbr) {
@@ -335,9 +353,8 @@ const std::unordered_map<std::string, std::pair<std::pair<size_t, size_t>, TFunc
       {"COLUMNINFO", {{3, 3}, [](TEngine& e, TArgs& a) { return ColumnInfo(e, a); }}},
       {"SELECTIONINFO", {{1, 1}, [](TEngine& e, TArgs& a) { return SelectionInfo(e, a[0].AsInteger()); }}},
       {"SYSTEMINFO", {{1, 1}, [](TEngine&, TArgs& a) { return SystemInfo(a[0].AsInteger()); }}},
-      {"COMMANDINFO", {{1, 1}, [](TEngine& e, TArgs& a) {
-         auto it = e.CommandInfo().find(static_cast<int>(a[0].AsInteger()));
-         return it == e.CommandInfo().end() ? TValue::Integer(0) : it->second; }}},
+      // CommandInfo describes the event a handler runs for: no tool, menu or dialog event happens here.
+      {"COMMANDINFO", {{1, 1}, [](TEngine&, TArgs&) { return TValue::Integer(0); }}},
       {"NUMWINDOWS", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(static_cast<int64_t>(e.Windows().size())); }}},
       {"NUMALLWINDOWS", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(static_cast<int64_t>(e.Windows().size())); }}},
       {"FRONTWINDOW", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(e.Windows().empty() ? 0 : e.Windows().back().id); }}},
@@ -346,13 +363,17 @@ const std::unordered_map<std::string, std::pair<std::pair<size_t, size_t>, TFunc
          if (n < 1 || static_cast<size_t>(n) > e.Windows().size()) throw TGisError("WindowID: no window " + a[0].AsString());
          return TValue::Integer(e.Windows()[static_cast<size_t>(n - 1)].id); }}},
       {"WINDOWINFO", {{2, 2}, [](TEngine& e, TArgs& a) { return WindowInfo(e, a); }}},
+      {"MAPPERINFO", {{2, 2}, [](TEngine& e, TArgs& a) { return MapperInfo(e, a); }}},
+      {"LAYERINFO", {{3, 3}, [](TEngine& e, TArgs& a) { return LayerInfo(e, a); }}},
+      // The projection dialog has no user here: it is closed with the system it was opened on.
+      {"CHOOSEPROJECTION$", {{2, 2}, [](TEngine&, TArgs& a) { return TValue::String(a[0].AsString()); }}},
       {"UNITNAME$", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::String(UnitName(a[0].AsString())); }}},
       {"PROGRAMDIRECTORY$", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::String(e.ProgramDirectory()); }}},
       {"GETMETADATA$", {{2, 2}, [](TEngine& e, TArgs& a) {
          const auto* base = dynamic_cast<const TBaseTable*>(&e.TableByNumberOrName(a[0]).Base());
          if (!base) return TValue::String("");
          auto it = base->metadata.find(text::UpperCase(a[1].AsString()));
-         return TValue::String(it == base->metadata.end() ? "" : it->second); }}},
+         return TValue::String(it == base->metadata.end() ? "" : it->second.second); }}},
   };
   return table;
 }

@@ -88,7 +88,12 @@ GEOSCoordSequence* Sequence(const std::vector<TPoint>& pts, bool close) {
   return s;
 }
 
-GEOSGeometry* Ring(const std::vector<TPoint>& pts) { return GEOSGeom_createLinearRing_r(Geos(), Sequence(pts, true)); }
+// A closed ring of the points; null when they make none (fewer than three distinct nodes).
+GEOSGeometry* Ring(const std::vector<TPoint>& pts) {
+  const bool closed = pts.size() > 1 && pts.front().x == pts.back().x && pts.front().y == pts.back().y;
+  if (pts.size() - (closed ? 1 : 0) < 3) return nullptr;
+  return GEOSGeom_createLinearRing_r(Geos(), Sequence(pts, true));
+}
 
 GEOSGeometry* Collection(int type, std::vector<GEOSGeometry*>& items) {
   return GEOSGeom_createCollection_r(Geos(), type, items.data(), static_cast<unsigned>(items.size()));
@@ -105,10 +110,13 @@ GEOSGeometry* BuildGeos(const TGeoObject& o);
 GEOSGeometry* BuildRegion(const std::vector<std::vector<TPoint>>& rings) {
   std::vector<GEOSGeometry*> polygons;
   for (const TPolygonRings& p : GroupRings(rings)) {
+    GEOSGeometry* outer = Ring(rings[p.outer]);
+    if (!outer) continue;
     std::vector<GEOSGeometry*> holes;
-    for (size_t h : p.holes) holes.push_back(Ring(rings[h]));
-    polygons.push_back(GEOSGeom_createPolygon_r(Geos(), Ring(rings[p.outer]), holes.data(),
-                                                static_cast<unsigned>(holes.size())));
+    for (size_t h : p.holes) {
+      if (GEOSGeometry* hole = Ring(rings[h])) holes.push_back(hole);
+    }
+    polygons.push_back(GEOSGeom_createPolygon_r(Geos(), outer, holes.data(), static_cast<unsigned>(holes.size())));
   }
   return Collection(GEOS_MULTIPOLYGON, polygons);
 }
@@ -129,7 +137,9 @@ GEOSGeometry* BuildGeos(const TGeoObject& o) {
     case TObjectType::Line:
     case TObjectType::Arc:
     case TObjectType::Polyline:
-      for (const auto& s : o.sections) items.push_back(GEOSGeom_createLineString_r(Geos(), Sequence(s, false)));
+      for (const auto& s : o.sections) {
+        if (s.size() >= 2) items.push_back(GEOSGeom_createLineString_r(Geos(), Sequence(s, false)));
+      }
       return Collection(GEOS_MULTILINESTRING, items);
     case TObjectType::Multipoint:
       for (const auto& s : o.sections)

@@ -13,6 +13,12 @@ bool NamePart(unsigned char c) { return NameStart(c) || std::isdigit(c); }
 
 }  // namespace
 
+std::string QuoteText(std::string_view s) {
+  std::string out = "\"";
+  for (char c : s) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
 size_t NumberLength(std::string_view s, size_t from) {
   auto digit = [&](size_t k) { return k < s.size() && std::isdigit(static_cast<unsigned char>(s[k])); };
   size_t j = from;

@@ -20,6 +20,9 @@ struct TToken {
 // Length of the number written at `from` (digits, a point, an exponent); 0 when none.
 size_t NumberLength(std::string_view text, size_t from);
 
+// A MapBasic string literal of the text: in double quotes, each quote doubled.
+std::string QuoteText(std::string_view s);
+
 // Throws TGisError for an unterminated string or a character that starts no token.
 std::vector<TToken> Tokenize(std::string_view text);
 

@@ -134,13 +134,15 @@ void TSelectRun::ExpandItems() {
     CollectAggregates(e, aggregates_);
     const bool plainColumn = (e.kind == TExprKind::Name || e.kind == TExprKind::Member) && e.source >= 0;
     if (plainColumn && e.column == kObjectColumn) continue;  // the object comes with the row
-    std::string name = item.alias;
-    if (name.empty()) name = plainColumn && e.column >= 0 ? scope_.tables[static_cast<size_t>(e.source)]->Columns()[static_cast<size_t>(e.column)].name : e.kind == TExprKind::Member ? e.member : e.name;
     if (plainColumn && e.column >= 0) {
+      const TTable& source = *scope_.tables[static_cast<size_t>(e.source)];
+      const std::string& name = item.alias.empty() ? source.Columns()[static_cast<size_t>(e.column)].name : item.alias;
       items_.push_back({&e, e.source, static_cast<size_t>(e.column), name});
-    } else {
-      items_.push_back({&e, -1, 0, name});
+      continue;
     }
+    // An expression without an alias is named by its text, as the user wrote it.
+    std::string name = item.alias.empty() ? text::Trim(std::string_view(s_.text).substr(e.offset, e.end - e.offset)) : item.alias;
+    items_.push_back({&e, -1, 0, name});
   }
   grouped_ = !s_.groupBy.empty() || !aggregates_.empty();
 }
@@ -420,6 +422,7 @@ std::unique_ptr<TQueryTable> TSelectRun::Run(const std::string& name) {
 
 std::shared_ptr<TSelectStatement> ParseSelect(TTokens& t) {
   auto s = std::make_shared<TSelectStatement>();
+  s->text = std::string(t.Text());
   do {
     TSelectItem item;
     if (t.Is("*") ) {

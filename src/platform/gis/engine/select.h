@@ -23,6 +23,7 @@ struct TOrderKey {
 };
 
 struct TSelectStatement {
+  std::string text;  // the statement the Select is part of (expression offsets point into it)
   std::vector<TSelectItem> items;
   std::vector<std::string> from;
   TExprPtr where;

@@ -250,8 +250,11 @@ void DoCreateObject(TEngine& engine, TTokens& t, const std::string& kind) {
     case TObjectType::Point: o->sections.push_back({ParsePoint(engine, t)}); break;
     case TObjectType::Line:
     case TObjectType::Rect:
-    case TObjectType::RoundRect:
     case TObjectType::Ellipse: o->sections.push_back(ParsePoints(engine, t, 2)); break;
+    case TObjectType::RoundRect:
+      o->sections.push_back(ParsePoints(engine, t, 2));
+      EvalIn(engine, t);  // the corners' rounding: kept by nothing that reads objects here
+      break;
     case TObjectType::Polyline: ParsePline(engine, t, *o); break;
     case TObjectType::Region: ParseRegion(engine, t, *o); break;
     case TObjectType::Multipoint: ParseMultipoint(engine, t, *o); break;
@@ -262,7 +265,6 @@ void DoCreateObject(TEngine& engine, TTokens& t, const std::string& kind) {
       break;
     default: break;
   }
-  if (o->type == TObjectType::RoundRect && !t.Is("PEN") && !t.Is("BRUSH") && !t.Is("INTO") && !t.AtEnd()) EvalIn(engine, t);
   while (TrailingClause(engine, t, *o, target)) {
   }
   ExpectEnd(t);

@@ -93,6 +93,9 @@ void DoRunMenuCommand(TEngine& engine, TTokens& t) {
   const bool byId = t.Accept("ID");
   const int64_t n = EvalIn(engine, t).AsInteger();
   ExpectEnd(t);
+  // 304 clears the selection; the others work on windows and dialogs and are only recorded.
+  constexpr int64_t kUnselectAll = 304;
+  if (!byId && n == kUnselectAll) engine.SetSelection("");
   engine.RecordedCommands().push_back(std::string("Run Menu Command ") + (byId ? "ID " : "") + std::to_string(n));
 }
 

@@ -247,7 +247,12 @@ void DoRollback(TEngine& engine, TTokens& t) {
   ExpectEnd(t);
   auto* base = dynamic_cast<TBaseTable*>(&table);
   if (!base) throw TGisError("Table " + table.Name() + " is a query; roll back its base table.");
-  base->Rollback();
+  // The saved rows are the file's: read it again rather than keep a copy of every table.
+  if (base->file.path.empty()) {
+    base->ReplaceRows(TBaseTable(base->Name(), {}, ""));
+  } else {
+    base->ReplaceRows(std::move(*ReadTableFile(base->file.path, base->Name())));
+  }
   MoveCursor(*base, 0, 1);
 }
 
@@ -321,6 +326,7 @@ void DoInsert(TEngine& engine, TTokens& t) {
   auto* base = dynamic_cast<TBaseTable*>(&table);
   if (!base) throw TGisError("Cannot insert into query table " + table.Name() + ".");
   std::vector<std::string> names;
+  const bool listed = t.Is("(");
   if (t.Accept("(")) {
     do {
       names.push_back(t.ExpectName());
@@ -348,7 +354,6 @@ void DoInsert(TEngine& engine, TTokens& t) {
       if (targets[i] == kObjectColumn) StoreObject(*base, row, values[i]);
       else base->Set(row, static_cast<size_t>(targets[i]), values[i]);
     }
-    engine.CommandInfo()[13] = TValue::Integer(static_cast<int64_t>(row + 1));
     // The new row becomes the current one, so "t.col" reads what was just inserted.
     base->cursor = row;
     base->eot = false;
@@ -357,8 +362,8 @@ void DoInsert(TEngine& engine, TTokens& t) {
   t.Expect("SELECT");
   std::shared_ptr<TSelectStatement> s = ParseSelect(t);
   ExpectEnd(t);
-  const bool all = s->items.size() == 1 && !s->items[0].expr;
-  const bool objectNamed = std::find(targets.begin(), targets.end(), kObjectColumn) != targets.end();
+  // Rows keep their objects unless a column list leaves the object out.
+  const bool withObject = !listed || std::find(targets.begin(), targets.end(), kObjectColumn) != targets.end();
   std::erase(targets, kObjectColumn);
   auto q = RunSelect(engine, *s, "");
   if (q->Columns().size() < targets.size()) throw TGisError("The number of values does not match the number of columns.");
@@ -366,7 +371,7 @@ void DoInsert(TEngine& engine, TTokens& t) {
     if (q->IsDeleted(r)) continue;
     const size_t row = base->AppendRow();
     for (size_t i = 0; i < targets.size(); ++i) base->Set(row, static_cast<size_t>(targets[i]), q->Get(r, i));
-    if ((all || objectNamed) && base->Mappable()) base->SetObject(row, q->GetObject(r));
+    if (withObject && base->Mappable()) base->SetObject(row, q->GetObject(r));
   }
 }
 
@@ -441,7 +446,62 @@ void DoImport(TEngine& engine, TTokens& t) {
   WriteTableFile(*table, target);
 }
 
+namespace {
+
+// "Into ID v" of SetTraverse, "Into Key k" and "Into Value v" of Traverse: the variable named.
+TVariable& IntoVariable(TEngine& engine, TTokens& t, const char* what) {
+  t.Expect("INTO");
+  t.Expect(what);
+  const std::string name = t.ExpectName();
+  TVariable* v = engine.FindVariable(text::UpperCase(name));
+  if (!v) throw TGisError("Variable " + name + " not defined.");
+  return *v;
+}
+
+void StartTraverse(TEngine& engine, TTokens& t, const TBaseTable& table) {
+  const std::string prefix = text::UpperCase(EvalIn(engine, t).AsString());
+  const bool hierarchical = t.Accept("HIERARCHICAL");
+  TVariable& id = IntoVariable(engine, t, "ID");
+  TMetadataTraverse walk;
+  for (const auto& [upper, entry] : table.metadata) {
+    if (upper.rfind(prefix, 0) != 0) continue;
+    // Without Hierarchical only the keys directly under the prefix are listed.
+    const std::string rest = upper.substr(prefix.size());
+    if (!hierarchical && rest.find('\\', rest.starts_with("\\") ? 1 : 0) != std::string::npos) continue;
+    walk.entries.push_back(entry);
+  }
+  auto& all = engine.Traversals();
+  const int number = all.empty() ? 1 : all.rbegin()->first + 1;
+  all[number] = std::move(walk);
+  id.value = TValue::Integer(number);
+}
+
+void StepTraverse(TEngine& engine, TTokens& t) {
+  const int number = static_cast<int>(EvalIn(engine, t).AsInteger());
+  auto it = engine.Traversals().find(number);
+  if (it == engine.Traversals().end()) throw TGisError("Metadata traverse " + std::to_string(number) + " does not exist.");
+  if (t.Accept("DESTROY")) {
+    engine.Traversals().erase(it);
+    return;
+  }
+  t.Expect("NEXT");
+  TVariable& key = IntoVariable(engine, t, "KEY");
+  TVariable& value = IntoVariable(engine, t, "VALUE");
+  TMetadataTraverse& walk = it->second;
+  // Past the last key both variables come back empty.
+  const bool more = walk.next < walk.entries.size();
+  key.value = TValue::String(more ? walk.entries[walk.next].first : "");
+  value.value = TValue::String(more ? walk.entries[walk.next].second : "");
+  if (more) ++walk.next;
+}
+
+}  // namespace
+
 void DoMetadata(TEngine& engine, TTokens& t) {
+  if (t.Accept("TRAVERSE")) {
+    StepTraverse(engine, t);
+    return ExpectEnd(t);
+  }
   t.Expect("TABLE");
   TTable& table = engine.Table(NameOrText(engine, t));
   auto* base = dynamic_cast<TBaseTable*>(&table);
@@ -449,14 +509,23 @@ void DoMetadata(TEngine& engine, TTokens& t) {
   if (t.Accept("SETKEY")) {
     const std::string key = EvalIn(engine, t).AsString();
     t.Expect("TO");
-    base->metadata[text::UpperCase(key)] = EvalIn(engine, t).AsString();
+    base->metadata[text::UpperCase(key)] = {key, EvalIn(engine, t).AsString()};
   } else if (t.Accept("DROPKEY")) {
-    base->metadata.erase(text::UpperCase(EvalIn(engine, t).AsString()));
-    t.Accept("HIERARCHICAL");
+    const std::string key = text::UpperCase(EvalIn(engine, t).AsString());
+    // Hierarchical drops the key and every key below it.
+    const bool hierarchical = t.Accept("HIERARCHICAL");
+    std::erase_if(base->metadata, [&](const auto& entry) {
+      return entry.first == key || (hierarchical && entry.first.rfind(key + "\\", 0) == 0);
+    });
+  } else if (t.Accept("SETTRAVERSE")) {
+    StartTraverse(engine, t, *base);
+    return ExpectEnd(t);
   } else {
-    throw TGisError("Found [" + t.Peek().text + "] while searching for [SetKey] or [DropKey]");
+    throw TGisError("Found [" + t.Peek().text + "] while searching for [SetKey], [DropKey] or [SetTraverse]");
   }
   ExpectEnd(t);
+  // The GIS keeps metadata with the table's file at once, without Commit.
+  if (!base->file.path.empty()) SaveMetadata(*base, base->file.path);
 }
 
 }  // namespace gis

@@ -1,6 +1,7 @@
 #include "engine/table.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/errors.h"
 #include "platform/text/format.h"
@@ -16,6 +17,15 @@ std::string CutToChars(const std::string& s, size_t chars) {
   if (chars == 0 || text::Utf8Length(s) <= chars) return s;
   const std::u32string u = text::DecodeUtf8(s);
   return text::EncodeUtf8(std::u32string_view(u).substr(0, chars));
+}
+
+// A date written as "YYYYMMDD" or "dd.mm.yyyy"; 0 when the text is neither.
+int64_t DateOfText(const std::string& s) {
+  int d = 0, m = 0, y = 0;
+  char tail = 0;
+  if (std::sscanf(s.c_str(), "%2d.%2d.%4d%c", &d, &m, &y, &tail) == 3) return y * 10000 + m * 100 + d;
+  double v = 0;
+  return text::TryStrToFloat(text::Trim(s), v) ? static_cast<int64_t>(v) : 0;
 }
 
 }  // namespace
@@ -37,7 +47,7 @@ TValue Coerce(const TColumn& c, const TValue& v) {
     case TColumnType::Logical:
       return TValue::Logical(v.AsLogical());
     case TColumnType::Date:
-      return v.Kind() == TValueKind::String ? TValue::Date(static_cast<int64_t>(v.AsFloat())) : TValue::Date(v.AsInteger());
+      return v.Kind() == TValueKind::String ? TValue::Date(DateOfText(v.RawString())) : TValue::Date(v.AsInteger());
   }
   return v;
 }
@@ -67,6 +77,8 @@ std::string ColumnTypeText(const TColumn& c) {
   }
   return "";
 }
+
+TTable::TTable(std::string name) : name_(std::move(name)), upperName_(text::UpperCase(name_)) {}
 
 int TTable::FindColumn(const std::string& name) const {
   const std::string upper = text::UpperCase(name);
@@ -143,20 +155,14 @@ void TBaseTable::Pack() {
   deleted_.assign(to, 0);
 }
 
-void TBaseTable::MarkSaved() {
-  saved_ = std::make_shared<TSnapshot>(TSnapshot{data_, objects_, deleted_});
-  file.dirty = false;
-}
-
-void TBaseTable::Rollback() {
-  if (saved_) {
-    data_ = saved_->data;
-    objects_ = saved_->objects;
-    deleted_ = saved_->deleted;
-  } else {
-    for (auto& column : data_) column.clear();
-    objects_.clear();
-    deleted_.clear();
+void TBaseTable::ReplaceRows(TBaseTable&& saved) {
+  data_ = std::move(saved.data_);
+  data_.resize(columns_.size());
+  objects_ = std::move(saved.objects_);
+  deleted_ = std::move(saved.deleted_);
+  for (size_t c = 0; c < data_.size(); ++c) {
+    data_[c].resize(deleted_.size(), DefaultValue(columns_[c]));
+    for (TValue& v : data_[c]) v = Coerce(columns_[c], v);  // the file may keep a type more loosely
   }
   file.dirty = false;
 }

@@ -31,13 +31,14 @@ std::string ColumnTypeText(const TColumn& column);
 
 class TTable {
  public:
-  explicit TTable(std::string name) : name_(std::move(name)) {}
+  explicit TTable(std::string name);
   virtual ~TTable() = default;
   TTable(const TTable&) = delete;
   TTable& operator=(const TTable&) = delete;
 
   const std::string& Name() const { return name_; }
-  void Rename(std::string name) { name_ = std::move(name); }
+  // The name in upper case, for lookups by name.
+  const std::string& UpperName() const { return upperName_; }
   virtual bool IsQuery() const { return false; }
   // The base table of a query table (itself for a base table).
   virtual const TTable& Base() const { return *this; }
@@ -67,6 +68,7 @@ class TTable {
 
  private:
   std::string name_;
+  std::string upperName_;
   std::unordered_map<std::string, int> index_;  // upper-case name -> column
 };
 
@@ -98,24 +100,21 @@ class TBaseTable : public TTable {
   void Reserve(size_t rows);
   // Drops deleted rows (on save, as the GIS packs a table it writes).
   void Pack();
-  // Snapshot for Rollback: the rows as they were when the table was opened or last saved.
-  void MarkSaved();
-  void Rollback();
+  // The rows now match the table's file.
+  void MarkSaved() { file.dirty = false; }
+  // Rollback: the rows of `saved` (the table's file read again), or none for a table that has
+  // never been saved. Columns stay as they are.
+  void ReplaceRows(TBaseTable&& saved);
 
   TTableFile file;
-  std::map<std::string, std::string> metadata;  // upper-case key -> value
+  // Metadata: upper-case key -> the key as written and its value.
+  std::map<std::string, std::pair<std::string, std::string>> metadata;
 
  private:
   std::string coordSys_;
   std::vector<std::vector<TValue>> data_;  // by column, then row
   std::vector<TObjectPtr> objects_;
   std::vector<char> deleted_;
-  struct TSnapshot {
-    std::vector<std::vector<TValue>> data;
-    std::vector<TObjectPtr> objects;
-    std::vector<char> deleted;
-  };
-  std::shared_ptr<TSnapshot> saved_;
 };
 
 // A view: each row is a row of each source table (one source, or two for a join), columns are

@@ -53,7 +53,10 @@ std::string TValue::AsString() const {
     case TValueKind::Float: return NumberText(d_);
     case TValueKind::String:
     case TValueKind::Style: return s_;
-    case TValueKind::Date: return i_ ? std::to_string(i_) : "";
+    case TValueKind::Date:
+      // As the GIS shows dates in the Russian locale.
+      if (i_ == 0) return "";
+      return text::Format("%.2d.%.2d.%.4d", {static_cast<int>(i_ % 100), static_cast<int>(i_ / 100 % 100), static_cast<int>(i_ / 10000)});
     case TValueKind::Object: return o_ ? o_->TypeName() : "";
   }
   return "";

@@ -4,19 +4,10 @@
 #include <filesystem>
 
 #include "engine/files.h"
+#include "engine/lexer.h"
 #include "platform/text/unicode.h"
 
 namespace gisdesk {
-
-namespace {
-
-std::string Quoted(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return out + "\"";
-}
-
-}  // namespace
 
 std::vector<std::string> OpenProjectTables(gis::TEngine& engine, const std::string& folder,
                                            const std::vector<std::string>& names) {
@@ -32,7 +23,7 @@ std::vector<std::string> OpenProjectTables(gis::TEngine& engine, const std::stri
   std::vector<std::string> opened;
   for (const std::string& f : files) {
     const std::string name = gis::TableNameOfPath(f);
-    engine.Do("Open Table " + Quoted(f) + " As " + Quoted(name));
+    engine.Do("Open Table " + gis::QuoteText(f) + " As " + gis::QuoteText(name));
     opened.push_back(name);
   }
   return opened;

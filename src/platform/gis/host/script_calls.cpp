@@ -138,6 +138,8 @@ int CallDeclared(const TScriptContext& c, const std::string& name, const std::st
   if (params.size() > kSlots) throw std::runtime_error("too many arguments in " + signature);
   std::vector<std::string> texts;
   texts.reserve(params.size());
+  std::vector<int32_t> references;  // filled by the export; printed after the call
+  references.reserve(params.size());
   intptr_t slot[kSlots] = {};
   size_t next = 0;
   for (size_t i = 0; i < params.size(); ++i) {
@@ -155,6 +157,10 @@ int CallDeclared(const TScriptContext& c, const std::string& name, const std::st
         texts.push_back(Utf8ToAnsi(Arg(args, next++, "")));
         slot[i] = reinterpret_cast<intptr_t>(texts.back().c_str());
         break;
+      case 'R':
+        references.push_back(static_cast<int32_t>(std::stol(Arg(args, next++, "0"))));
+        slot[i] = reinterpret_cast<intptr_t>(&references.back());
+        break;
       default: throw std::runtime_error("bad signature " + signature);
     }
   }
@@ -167,6 +173,7 @@ int CallDeclared(const TScriptContext& c, const std::string& name, const std::st
     case 'S': std::printf("%s\n", r ? AnsiToUtf8(reinterpret_cast<const char*>(r)).c_str() : ""); break;
     default: break;
   }
+  for (size_t i = 0; i < references.size(); ++i) std::printf("reference %zu: %d\n", i + 1, references[i]);
   return 0;
 }
 

@@ -20,7 +20,8 @@ struct TScriptContext {
 // Runs the export with the given arguments (UTF-8 on the command line); returns the exit code.
 // `signature` declares an export the host does not know, as a script's Declare would:
 // argument letters G (automation object), W (owner window), P (program folder), I (integer),
-// S (text), then ":" and the result letter N (none), B (Boolean), I (integer) or S (text).
+// S (text), R (reference to an integer, printed after the call), then ":" and the result
+// letter N (none), B (Boolean), I (integer) or S (text).
 int CallExport(const TScriptContext& context, const std::string& name, const std::vector<std::string>& args,
                const std::string& signature = "");
 

@@ -1,0 +1,128 @@
+#include "engine/file_header.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/errors.h"
+#include "engine/lexer.h"
+#include "platform/text/codepage.h"
+#include "platform/text/unicode.h"
+
+namespace gis {
+
+namespace text = zemdesk::text;
+
+namespace {
+
+bool StartsWithWord(const std::string& line, const char* upperWord) {
+  return text::UpperCase(text::Trim(line)).rfind(upperWord, 0) == 0;
+}
+
+// "Номер Char (20)", "Площадь Decimal(12,2)", "N SmallInt": one declared column.
+bool ParseColumn(const std::string& line, TColumn& c) {
+  TTokens t(line);
+  if (t.AtEnd()) return false;
+  c = TColumn{};
+  c.name = t.Next().text;
+  const std::string type = t.Next().upper;
+  static const std::pair<const char*, TColumnType> kTypes[] = {
+      {"CHAR", TColumnType::Char},     {"DECIMAL", TColumnType::Decimal}, {"FLOAT", TColumnType::Float},
+      {"INTEGER", TColumnType::Integer}, {"SMALLINT", TColumnType::SmallInt}, {"DATE", TColumnType::Date},
+      {"LOGICAL", TColumnType::Logical}};
+  bool known = false;
+  for (const auto& [name, kind] : kTypes) {
+    if (type == name) {
+      c.type = kind;
+      known = true;
+    }
+  }
+  if (!known) return false;
+  if (t.Accept("(")) {
+    c.width = std::stoi(t.Next().text);
+    if (t.Accept(",")) c.decimals = std::stoi(t.Next().text);
+  }
+  return true;
+}
+
+// "\Ключ" = "Значение": one metadata line; false for any other line.
+bool ParseMetadataLine(const std::string& line, std::pair<std::string, std::string>& entry) {
+  TTokens t(line);
+  if (t.Peek().kind != TTokenKind::String || t.Peek(2).kind != TTokenKind::String || !t.Is("=", 1)) return false;
+  entry.first = t.Next().text;
+  t.Next();
+  entry.second = t.Next().text;
+  return true;
+}
+
+}  // namespace
+
+void WriteMetadataSection(const std::string& tabPath, const std::vector<std::pair<std::string, std::string>>& entries) {
+  std::ifstream in(tabPath, std::ios::binary);
+  if (!in) throw TGisError("File " + tabPath + " not found.");
+  std::string content, line;
+  bool inSection = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (StartsWithWord(line, "BEGIN_METADATA")) inSection = true;
+    if (!inSection) content += line + "\n";
+    if (StartsWithWord(line, "END_METADATA")) inSection = false;
+  }
+  in.close();
+  if (!entries.empty()) {
+    content += "begin_metadata\n";
+    for (const auto& [key, value] : entries) content += text::Utf8ToAnsi(QuoteText(key) + " = " + QuoteText(value)) + "\n";
+    content += "end_metadata\n";
+  }
+  std::ofstream out(tabPath, std::ios::binary | std::ios::trunc);
+  out << content;
+  if (!out) throw TGisError("Cannot write " + tabPath + ".");
+}
+
+TDeclaredHeader ReadDeclaredHeader(const std::string& path) {
+  TDeclaredHeader header;
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  std::vector<std::string> lines;
+  bool ansi = true;
+  bool metadata = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (StartsWithWord(line, "BEGIN_METADATA") || StartsWithWord(line, "END_METADATA")) {
+      metadata = StartsWithWord(line, "BEGIN_METADATA");
+      continue;
+    }
+    std::pair<std::string, std::string> entry;
+    if (metadata && ParseMetadataLine(ansi ? text::AnsiToUtf8(line) : line, entry)) {
+      header.metadata.push_back(std::move(entry));
+      continue;
+    }
+    if (StartsWithWord(line, "DATA")) break;
+    if (StartsWithWord(line, "CHARSET") || StartsWithWord(line, "!CHARSET")) {
+      ansi = text::UpperCase(line).find("WINDOWSCYRILLIC") != std::string::npos;
+    }
+    lines.push_back(line);
+  }
+  try {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const std::string l = ansi ? text::AnsiToUtf8(lines[i]) : lines[i];
+      if (StartsWithWord(l, "COORDSYS")) {
+        header.coordSys = text::Trim(l);
+        // A clause may go on over the next lines (Bounds on a line of its own).
+        while (i + 1 < lines.size() && StartsWithWord(lines[i + 1], "BOUNDS")) header.coordSys += " " + text::Trim(lines[++i]);
+        continue;
+      }
+      if (!StartsWithWord(l, "COLUMNS") && !StartsWithWord(l, "FIELDS")) continue;
+      const long count = std::stol(text::Trim(l).substr(text::Trim(l).find(' ') + 1));
+      for (long k = 0; k < count && i + 1 < lines.size(); ++k) {
+        TColumn c;
+        if (!ParseColumn(ansi ? text::AnsiToUtf8(lines[++i]) : lines[++i], c)) return {};
+        header.columns.push_back(c);
+      }
+    }
+  } catch (const std::exception&) {
+    return {};  // a header the engine cannot read: keep what the driver says
+  }
+  return header;
+}
+
+}  // namespace gis
