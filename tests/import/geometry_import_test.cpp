@@ -202,7 +202,8 @@ TEST_F(GeometryImport, ElementsBecomeOneObjectOrSeparateObjectsByTheirKinds) {
     ASSERT_EQ(Import(Parcel(c.elements)), import::grImported);
     EXPECT_EQ(Kinds(), c.kinds);
     for (size_t i = 0; i < vars.size() && i < c.sections.size(); ++i) {
-      if (c.kinds[i] != "Point") EXPECT_EQ(engine.Eval("ObjectInfo(" + vars[i] + ", 21)"), std::to_string(c.sections[i]));
+      if (c.kinds[i] == "Point") continue;
+      EXPECT_EQ(engine.Eval("ObjectInfo(" + vars[i] + ", 21)"), std::to_string(c.sections[i]));
     }
     EXPECT_FALSE(ScratchLeft());
     EXPECT_EQ(engine.Eval("NumTables()"), "0") << "the scratch table is dropped";
