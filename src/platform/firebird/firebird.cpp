@@ -1,6 +1,7 @@
 #include "platform/firebird/firebird.h"
 
 #include <firebird/Interface.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -55,13 +56,35 @@ struct TReleaser {
 template <typename T>
 using TRef = std::unique_ptr<T, TReleaser<T>>;
 
+// A name beside `path` that no other process writes: several processes may set up the private
+// root at once, and each file appears there whole by a rename.
+std::filesystem::path PrivateName(const std::filesystem::path& path) {
+  return path.string() + "." + std::to_string(getpid()) + ".part";
+}
+
+// The per-user folder of the engine's locks and configuration. The engine loads what that
+// configuration names, so a folder that someone else owns or may write is never used.
+std::filesystem::path PrivateFolder() {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("zemdesk-firebird-" + std::to_string(getuid()));
+  mkdir(folder.c_str(), 0700);
+  struct stat info {};
+  if (lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+      (info.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
+    return folder;
+  }
+  std::string fresh = (fs::temp_directory_path() / "zemdesk-firebird-XXXXXX").string();
+  if (!mkdtemp(fresh.data())) throw TFbError("No private folder for the database engine");
+  return fresh;
+}
+
 }  // namespace
 
 void PrepareEmbeddedEngine() {
   static std::once_flag once;
   std::call_once(once, [] {
     namespace fs = std::filesystem;
-    const fs::path base = fs::temp_directory_path() / ("zemdesk-firebird-" + std::to_string(getuid()));
+    const fs::path base = PrivateFolder();
     std::error_code ignored;
     if (!getenv("FIREBIRD_LOCK")) {
       fs::create_directories(base / "lock", ignored);
@@ -79,10 +102,19 @@ void PrepareEmbeddedEngine() {
     }
     // The character-set module is refused through a link: it is copied.
     fs::create_directories(root / "intl", ignored);
-    fs::copy_file(installed / "intl" / "libfbintl.so", root / "intl" / "libfbintl.so",
-                  fs::copy_options::update_existing, ignored);
+    const fs::path intl = root / "intl" / "libfbintl.so";
+    if (fs::file_size(intl, ignored) != fs::file_size(installed / "intl" / "libfbintl.so", ignored)) {
+      const fs::path part = PrivateName(intl);
+      fs::copy_file(installed / "intl" / "libfbintl.so", part, fs::copy_options::overwrite_existing, ignored);
+      fs::rename(part, intl, ignored);
+    }
     // SuperClassic lets the loader and the GIS link open one store file at the same time.
-    std::ofstream(root / "firebird.conf") << "ServerMode = SuperClassic\n";
+    const fs::path conf = root / "firebird.conf";
+    if (!fs::exists(conf)) {
+      const fs::path part = PrivateName(conf);
+      std::ofstream(part) << "ServerMode = SuperClassic\n";
+      fs::rename(part, conf, ignored);
+    }
     setenv("FIREBIRD", root.c_str(), 1);
   });
 }
