@@ -23,6 +23,7 @@ using Firebird::IStatus;
 using Firebird::ThrowStatusWrapper;
 
 constexpr unsigned kUtf8CharSet = 4;
+constexpr size_t kLongestText = 32765;  // the engine's limit for a VARCHAR value
 // ISC dates count days from 17 November 1858; the store's dates from 30 December 1899.
 constexpr int kIscDateShift = 15018;
 
@@ -287,6 +288,7 @@ ISC_QUAD WriteBlob(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird:
 void DescribeParam(ThrowStatusWrapper* st, Firebird::IMetadataBuilder* b, unsigned i, const TFbValue& v) {
   b->setScale(st, i, 0);
   if (const auto* s = std::get_if<std::string>(&v)) {
+    if (s->size() > kLongestText) throw TFbError("Text parameter longer than " + std::to_string(kLongestText) + " bytes");
     b->setType(st, i, SQL_VARYING + 1);
     b->setCharSet(st, i, kUtf8CharSet);
     b->setLength(st, i, std::max<unsigned>(1, static_cast<unsigned>(s->size())));
