@@ -137,12 +137,15 @@ TEST_F(EngineComposites, CreateFieldsListListsTheColumnsThenNone) {
 
 TEST_F(EngineComposites, FindLayerGivesThePositionOfTheLayerInItsWindow) {
   MakeTables();
-  engine.Windows().push_back({7, 1, "Участки,Справка Карта", {"Участки", "Косметический слой", "Справка"}});
-  if (!Answers("MapperInfo(7,9)")) GTEST_SKIP() << "the embedded GIS has no layer information yet";
-  EXPECT_EQ(mi->FindLayer(7, "Справка"), 3);
-  EXPECT_EQ(mi->FindLayer(7, "Участки"), 1);
-  EXPECT_EQ(mi->FindLayer(7, "справка"), 0);
-  EXPECT_EQ(mi->FindLayer(7, "Точки"), 0);
+  Do("Create Table Точки (Номер Char(10))");
+  Do(std::string("Create Map For Точки ") + kLocal);
+  Do(std::string("Create Map For Справка ") + kLocal);
+  Do("Map From Участки, Точки, Справка");
+  const int window = std::stoi(Eval("FrontWindow()"));
+  EXPECT_EQ(mi->FindLayer(window, "Справка"), 3);
+  EXPECT_EQ(mi->FindLayer(window, "Участки"), 1);
+  EXPECT_EQ(mi->FindLayer(window, "справка"), 0);
+  EXPECT_EQ(mi->FindLayer(window, "Нет"), 0);
   EXPECT_TRUE(mi->IsSuccess) << mi->ErrorStr;
 }
 
