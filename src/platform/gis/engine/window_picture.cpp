@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "engine/engine.h"
 #include "engine/expression.h"
@@ -94,12 +95,16 @@ class TMapPainter {
   QPen MakePen(const std::string& clause) const;
   void FillRegion(const QPainterPath& path, const std::string& brush);
   void DrawSymbol(const QPointF& at, const std::string& clause);
+  static void PaintSymbol(QPainter& painter, const QPointF& at, const std::vector<TValue>& v, double size);
   void DrawText(const TGeoObject& o);
   void DrawLabel(const QPointF& at, const QString& label, const std::string& font, const std::string& position);
   QPainterPath Path(const std::vector<std::vector<TPoint>>& sections, bool closed) const;
 
   TEngine& engine_;
   QPainter painter_;
+  // A register layer has hundreds of thousands of points in a handful of symbols: each symbol
+  // is drawn once and copied.
+  std::map<std::string, QImage> sprites_;
   double dpi_;
   double pixelsPerUnit_ = 1, centerX_ = 0, centerY_ = 0, halfWidth_ = 0, halfHeight_ = 0;
 };
@@ -136,17 +141,31 @@ void TMapPainter::FillRegion(const QPainterPath& path, const std::string& clause
 }
 
 void TMapPainter::DrawSymbol(const QPointF& at, const std::string& clause) {
-  const std::vector<TValue> v = StyleValues(clause.empty() ? "Symbol (35,0,12)" : clause);
+  auto it = sprites_.find(clause);
+  if (it == sprites_.end()) {
+    const std::vector<TValue> v = StyleValues(clause.empty() ? "Symbol (35,0,12)" : clause);
+    const double size = Points(IntAt(v, 2, 12));
+    const int side = static_cast<int>(std::ceil(2 * size)) + 4;
+    QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    QPainter p(&sprite);
+    p.setRenderHint(QPainter::Antialiasing);
+    PaintSymbol(p, QPointF(side / 2.0, side / 2.0), v, size);
+    it = sprites_.emplace(clause, std::move(sprite)).first;
+  }
+  painter_.drawImage(QPointF(at.x() - it->second.width() / 2.0, at.y() - it->second.height() / 2.0), it->second);
+}
+
+void TMapPainter::PaintSymbol(QPainter& painter, const QPointF& at, const std::vector<TValue>& v, double size) {
   const int shape = IntAt(v, 0, 35);
   const QColor color = Rgb(IntAt(v, 1, 0));
-  const double size = Points(IntAt(v, 2, 12));
   if (v.size() > 3 && v[3].Kind() == TValueKind::String) {  // a symbol of a font: its character
     QFont font(QString::fromStdString(v[3].RawString()));
     font.setPixelSize(std::max(1, static_cast<int>(size)));
-    painter_.setFont(font);
-    painter_.setPen(color);
+    painter.setFont(font);
+    painter.setPen(color);
     const QRectF box(at.x() - size, at.y() - size, 2 * size, 2 * size);
-    painter_.drawText(box, Qt::AlignCenter, QString(QChar(shape)));
+    painter.drawText(box, Qt::AlignCenter, QString(QChar(shape)));
     return;
   }
   if (shape == 31) return;  // the blank symbol
@@ -156,13 +175,13 @@ void TMapPainter::DrawSymbol(const QPointF& at, const std::string& clause) {
   QPainterPath path;
   if (shape == 49 || shape == 50) {  // cross and diagonal cross: lines only
     const double d = shape == 49 ? r : r * 0.7;
-    painter_.setPen(QPen(color, std::max(1.0, size / 8)));
+    painter.setPen(QPen(color, std::max(1.0, size / 8)));
     if (shape == 49) {
-      painter_.drawLine(QPointF(at.x() - d, at.y()), QPointF(at.x() + d, at.y()));
-      painter_.drawLine(QPointF(at.x(), at.y() - d), QPointF(at.x(), at.y() + d));
+      painter.drawLine(QPointF(at.x() - d, at.y()), QPointF(at.x() + d, at.y()));
+      painter.drawLine(QPointF(at.x(), at.y() - d), QPointF(at.x(), at.y() + d));
     } else {
-      painter_.drawLine(QPointF(at.x() - d, at.y() - d), QPointF(at.x() + d, at.y() + d));
-      painter_.drawLine(QPointF(at.x() - d, at.y() + d), QPointF(at.x() + d, at.y() - d));
+      painter.drawLine(QPointF(at.x() - d, at.y() - d), QPointF(at.x() + d, at.y() + d));
+      painter.drawLine(QPointF(at.x() - d, at.y() + d), QPointF(at.x() + d, at.y() - d));
     }
     return;
   }
@@ -183,8 +202,8 @@ void TMapPainter::DrawSymbol(const QPointF& at, const std::string& clause) {
     default: path.addEllipse(at, r, r); break;
   }
   path.closeSubpath();
-  if (filled) painter_.fillPath(path, color);
-  else painter_.strokePath(path, QPen(color, std::max(1.0, size / 10)));
+  if (filled) painter.fillPath(path, color);
+  else painter.strokePath(path, QPen(color, std::max(1.0, size / 10)));
 }
 
 QPainterPath TMapPainter::Path(const std::vector<std::vector<TPoint>>& sections, bool closed) const {
