@@ -187,6 +187,7 @@ TEST_F(WindowsTest, TheCloneStatementRecreatesTheWindowAsTheFrontWindow) {
   Do("Set Map Window " + w + " Center(12.5, 40.25) Scale 1 Units \"cm\" For 7.5 Units \"m\"");
   Do("Set Map Window " + w + " Layer Участки Label Font(\"Arial\",1,8,0) With Номер_участка Auto On");
   Do("Set Map Window " + w + " Layer Участки_точки Display Off");
+  Do("Shade Window " + w + " Участки With Номер_контура Values 1 Brush (2,255,0), 2 Pen (1,2,255) Default Brush (1,0,0)");
 
   Do(Eval("WindowInfo(" + w + ", 15)"));
   const std::string clone = Front();
@@ -200,6 +201,11 @@ TEST_F(WindowsTest, TheCloneStatementRecreatesTheWindowAsTheFrontWindow) {
     copy.replace(copy.find('%'), 1, clone);
     EXPECT_EQ(Eval(copy), Eval(original)) << e;
   }
+  EXPECT_NE(Eval("WindowInfo(" + clone + ", 15)")
+                .find("\nShade Window FrontWindow() Участки With Номер_контура Values 1 Brush (2,255,0), 2 Pen (1,2,255) Default Brush (1,0,0)"),
+            std::string::npos);
+  // The copy's own clone is the same text: nothing of the window was lost on the way.
+  EXPECT_EQ(Eval("WindowInfo(" + clone + ", 15)"), Eval("WindowInfo(" + w + ", 15)"));
   Do("Browse Номер_участка, Тип_участка From Участки");
   const std::string browser = Front();
   Do(Eval("WindowInfo(" + browser + ", 15)"));

@@ -78,6 +78,25 @@ std::string LayerList(const TWindow& w) {
   return s;
 }
 
+std::string Literal(const TValue& v) { return v.Kind() == TValueKind::String ? QuoteText(v.RawString()) : v.AsString(); }
+
+std::string ShadeStyles(const TShadeValue& v) {
+  std::string s;
+  for (const std::string* clause : {&v.pen, &v.brush, &v.symbol}) {
+    if (!clause->empty()) s += " " + *clause;
+  }
+  return s;
+}
+
+std::string ShadeStatement(const TMapLayer& l) {
+  std::string s = "\nShade Window FrontWindow() " + l.table + " With " + l.shade.expression + " Values ";
+  for (size_t i = 0; i < l.shade.values.size(); ++i) {
+    s += (i ? ", " : "") + Literal(l.shade.values[i].value) + ShadeStyles(l.shade.values[i]);
+  }
+  const std::string fallback = ShadeStyles(l.shade.fallback);
+  return fallback.empty() ? s : s + " Default" + fallback;
+}
+
 std::string LayerClauses(const TMapLayer& l) {
   std::string s;
   if (!l.visible) s += "\nSet Map Window FrontWindow() Layer " + l.table + " Display Off";
@@ -89,6 +108,7 @@ std::string LayerClauses(const TMapLayer& l) {
     if (!lb.with.empty()) s += " With " + lb.with;
     s += std::string(" Overlap ") + (lb.overlap ? "On" : "Off") + " Auto " + (lb.autoOn ? "On" : "Off");
   }
+  if (l.shade.active) s += ShadeStatement(l);
   return s;
 }
 
