@@ -10,3 +10,8 @@ build/gisdesk --project "$PROJECT" CreateLogEx 1 "Запуск gisdesk"
 build/gisdesk --project "$PROJECT" GetCfgBase
 build/gisdesk --project "$PROJECT" OpenStyle "Участки"
 build/gisdesk --project "$PROJECT" StrWidthK "Межевой план" "Times New Roman"
+# A new project beside the sample one, its coordinate system typed in the dialog.
+rm -rf build/examples/new_project
+build/gisdesk --project "$PROJECT" --answer 'ok:rbManual=1;edManual=NonEarth Units "m" Bounds (0, 0) (2000000, 2000000)' \
+  ProjectionDialog build/examples/new_project/
+ls build/examples/new_project

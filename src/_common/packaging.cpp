@@ -15,6 +15,7 @@
 #include "_common/files.h"
 #include "platform/db/dataset.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/private_folder.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
 #include "platform/ui/message_box.h"
@@ -52,32 +53,6 @@ bool SaveBlobToFile(std::string_view folder, std::string_view fileName, const db
 }
 
 namespace {
-
-// A folder only this process uses, removed with everything in it at the end.
-class TPrivateTempFolder {
- public:
-  TPrivateTempFolder() {
-    std::string pattern = fs::NativePath(GetTempDir());
-    if (pattern.empty() || pattern.back() != '/') pattern += '/';
-    pattern += "zemdesk_sign_XXXXXX";
-    if (!::mkdtemp(pattern.data())) {
-      throw std::runtime_error(text::Format("Не удалось создать временную папку: %s", {std::string(std::strerror(errno))}));
-    }
-    // Absolute, since the signing program reads it from its own working folder.
-    path_ = stdfs::absolute(pattern).string() + "/";
-  }
-  ~TPrivateTempFolder() {
-    std::error_code ec;
-    stdfs::remove_all(path_, ec);
-  }
-  TPrivateTempFolder(const TPrivateTempFolder&) = delete;
-  TPrivateTempFolder& operator=(const TPrivateTempFolder&) = delete;
-
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 class TSpawnActions {
  public:
@@ -121,7 +96,7 @@ std::string RequestText(const TSignFiles& files) {
 }  // namespace
 
 bool SignFiles(std::string_view programFolder, const TSignFiles& files) {
-  const TPrivateTempFolder temp;
+  const fs::TPrivateFolder temp("zemdesk_sign_");
   const std::string request = temp.Path() + "sing.txt";
   fs::WriteFileBytes(request, RequestText(files));
   const std::string folder = fs::IncludeTrailingDelimiter(programFolder);

@@ -47,6 +47,7 @@ class TField {
 
   const std::string& FieldName() const;
   int Index() const { return index_; }
+  TDataSet& DataSet() const { return *dataset_; }
   const TFieldDef& Def() const;
   TColumnType DataType() const { return Def().type; }
   int Size() const { return Def().size; }

@@ -5,11 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <sstream>
 
+#include "platform/office/command_line.h"
 #include "platform/office/opener_processes.h"
 
 namespace zemdesk::office {
@@ -91,11 +90,7 @@ void Spawn(const std::vector<std::string>& argv) {
 }  // namespace
 
 std::vector<std::string> OpenCommandLine(const std::string& path) {
-  const char* setting = std::getenv("ZEMDESK_OPEN_COMMAND");
-  std::istringstream words(setting && *setting ? setting : "xdg-open");
-  std::vector<std::string> argv;
-  for (std::string w; words >> w;) argv.push_back(w);
-  if (argv.empty()) argv.push_back("xdg-open");
+  std::vector<std::string> argv = CommandWords("ZEMDESK_OPEN_COMMAND", "xdg-open");
   argv.push_back(path);
   return argv;
 }

@@ -1,11 +1,18 @@
 #include "platform/ui/db_grid.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QPalette>
+#include <QPushButton>
 #include <algorithm>
 
 #include "platform/db/dataset.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal.h"
 
 namespace zemdesk::ui {
 namespace {
@@ -109,6 +116,7 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const {
     return column.field < static_cast<int>(values.size()) ? values[column.field] : QVariant();
   }
   if (role == Qt::BackgroundRole && column.readOnly) return QApplication::palette().button();
+  if (role == Qt::TextAlignmentRole && column.alignment) return int(column.alignment);
   return {};
 }
 
@@ -201,6 +209,57 @@ void TDBGrid::SelectRecNo(int recNo) {
   selectRow(row);
   setCurrentIndex(model_.index(row, 0));
   dataset_.SetRecNo(recNo);
+}
+
+void TDBGrid::SetFindDialog(bool enabled) {
+  if (enabled == (find_ != nullptr)) return;
+  if (!enabled) {
+    delete find_;
+    find_ = nullptr;
+    return;
+  }
+  find_ = new QAction(this);
+  find_->setShortcut(QKeySequence::Find);
+  find_->setShortcutContext(Qt::WidgetShortcut);
+  connect(find_, &QAction::triggered, this, [this] { ShowFindDialog(); });
+  addAction(find_);
+}
+
+void TDBGrid::ShowFindDialog() {
+  QDialog dialog(this);
+  dialog.setObjectName("FindDialog");
+  dialog.setWindowTitle("Поиск");
+  auto* edit = new QLineEdit(lastFind_, &dialog);
+  edit->setObjectName("edFind");
+  edit->setMinimumWidth(250);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText("Найти");
+  buttons->button(QDialogButtonBox::Cancel)->setText("Отмена");
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(edit);
+  layout->addWidget(buttons);
+  if (ExecModal(dialog) != QDialog::Accepted || edit->text().isEmpty()) return;
+  lastFind_ = edit->text();
+  if (!FindNext(lastFind_)) ShowInformation("Текст \"" + lastFind_.toStdString() + "\" не найден");
+}
+
+bool TDBGrid::FindNext(const QString& text) {
+  const int rows = model_.rowCount();
+  const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+  for (int step = 1; step <= rows; ++step) {
+    const int row = (current + step) % rows;
+    for (int column = 0; column < model_.columnCount(); ++column) {
+      if (!model_.data(model_.index(row, column), Qt::DisplayRole).toString().contains(text, Qt::CaseInsensitive)) {
+        continue;
+      }
+      clearSelection();
+      SelectRecNo(model_.RecNoOfRow(row));
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace zemdesk::ui

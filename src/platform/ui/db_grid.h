@@ -7,6 +7,8 @@
 
 #include <QAbstractTableModel>
 #include <QTableView>
+
+class QAction;
 #include <vector>
 
 namespace zemdesk::db {
@@ -21,6 +23,7 @@ struct TGridColumn {
   bool fit = false;     // stretches while the grid fits its columns to its width
   bool readOnly = false;
   QString title;        // empty: the field's name
+  Qt::Alignment alignment = {};  // of the cells; none: the view's default
 };
 
 class TDataSetModel : public QAbstractTableModel {
@@ -77,6 +80,12 @@ class TDBGrid : public QTableView {
   std::vector<int> SelectedRecNos() const;
   // Selects the grid row of the record and makes it the dataset's current row.
   void SelectRecNo(int recNo);
+  // The find dialog: Ctrl+F asks for a text ("Поиск") and goes to the next row that shows it.
+  void SetFindDialog(bool enabled);
+  void ShowFindDialog();
+  // Goes to the first row after the current one, wrapping round, with a shown cell that
+  // contains the text (letter case ignored); false when no row has one.
+  bool FindNext(const QString& text);
 
  private:
   void ApplyWidths();
@@ -85,6 +94,8 @@ class TDBGrid : public QTableView {
   db::TDataSet& dataset_;
   TDataSetModel model_;
   bool fit_ = false;
+  QAction* find_ = nullptr;
+  QString lastFind_;
 };
 
 }  // namespace zemdesk::ui

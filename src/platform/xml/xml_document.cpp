@@ -395,13 +395,17 @@ TXmlNode TXmlNode::ReplaceChild(const TXmlNode& newChild, const TXmlNode& oldChi
   return RemoveChild(oldChild);
 }
 
-TXmlNode TXmlNode::CloneNode(bool deep) const {
+TXmlNode TXmlNode::CloneNode(bool deep) const { return CopyInto(doc_, deep); }
+
+TXmlNode TXmlNode::CopyInto(const std::shared_ptr<TDocumentState>& target, bool deep) const {
   const xmlNodePtr n = Require();
   if (n->type == XML_DOCUMENT_NODE) throw std::runtime_error("Документ XML нельзя скопировать как узел.");
-  xmlNodePtr copy = xmlDocCopyNode(n, doc_->doc, deep ? 1 : 2);
+  // A copy into another document declares the namespaces it uses on its top element; inserting
+  // it drops those its new place already has in scope.
+  xmlNodePtr copy = xmlDocCopyNode(n, target->doc, deep ? 1 : 2);
   if (!copy) throw std::bad_alloc();
-  doc_->detached.insert(copy);
-  return {doc_, copy};
+  target->detached.insert(copy);
+  return {target, copy};
 }
 
 std::string TXmlNode::Xml(const TXmlWriteOptions& options) const { return WriteNode(Require(), options); }
@@ -495,6 +499,8 @@ TXmlNode TXmlDocument::CreateTextNode(std::string_view text) {
   state_->detached.insert(node);
   return {state_, node};
 }
+
+TXmlNode TXmlDocument::ImportNode(const TXmlNode& node, bool deep) { return node.CopyInto(state_, deep); }
 
 TXmlNode TXmlDocument::CreateProcessingInstruction(std::string_view target, std::string_view data) {
   xmlNodePtr node = xmlNewDocPI(state_->doc, X(std::string(target)), X(std::string(data)));

@@ -92,6 +92,9 @@ class TXmlNode {
   _xmlNode* Require() const;
   // Checks that `child` may go under this node and takes it out of its current place.
   void TakeForInsertion(const TXmlNode& child) const;
+  // A copy of the node that belongs to the `target` document, not yet in its tree.
+  TXmlNode CopyInto(const std::shared_ptr<TDocumentState>& target, bool deep) const;
+  friend class TXmlDocument;
 
   std::shared_ptr<TDocumentState> doc_;
   _xmlNode* node_ = nullptr;
@@ -140,6 +143,9 @@ class TXmlDocument {
   // declares it itself. A prefix that is neither declared nor given a namespace is an error.
   TXmlNode CreateElement(std::string_view qualifiedName, std::string_view namespaceUri = {});
   TXmlNode CreateTextNode(std::string_view text);
+  // A copy of a node of any document (this one included) that belongs to this document, to be
+  // inserted here; the source is unchanged.
+  TXmlNode ImportNode(const TXmlNode& node, bool deep);
   TXmlNode CreateProcessingInstruction(std::string_view target, std::string_view data);
 
   TXmlNodeList SelectNodes(std::string_view xpath) const { return DocumentNode().SelectNodes(xpath); }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -83,6 +84,26 @@ TEST(Gisdesk, XmlQueryReadsAFileThroughTheFlatXmlInterface) {
   const std::string out = RunGisdesk("XmlQuery '" + file + "' '//layer['");
   EXPECT_EQ(out.rfind("[Ошибка] ", 0), 0u) << out;
   EXPECT_NE(out.find("\nnodes 0\n"), std::string::npos) << out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Gisdesk, AnswersTheLibrarysDialogsInTheOrderTheyOpen) {
+  zdtest::TTempFolder tmp;
+  const std::string project = tmp.Path() + "Новый проект/";
+  // "ok" with a control set: the new project is made with the clause typed by hand.
+  const std::string made = RunGisdesk(kProject + "--answer 'ok:rbManual=1;edManual=NonEarth Units \"m\"' ProjectionDialog '" +
+                                      project + "'");
+  EXPECT_NE(made.find("[dialog fmProjection] OK\nCoordSys NonEarth Units \"m\"\n"), std::string::npos) << made;
+  EXPECT_TRUE(std::filesystem::exists(project + "Проект.mdb")) << made;
+  // Without an answer the dialog is cancelled and nothing is made.
+  const std::string other = tmp.Path() + "Другой/";
+  const std::string cancelled = RunGisdesk(kProject + "ProjectionDialog '" + other + "'");
+  EXPECT_NE(cancelled.find("[dialog fmProjection] cancelled"), std::string::npos) << cancelled;
+  EXPECT_FALSE(std::filesystem::exists(other));
+  EXPECT_NE(RunGisdesk("--answer maybe GetCfgBase").find("--answer begins with ok or cancel"), std::string::npos);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "platform/ui/data_controls.h"
 #include "platform/ui/db_grid.h"
 #include "platform/db/db_fixture.h"
+#include "support/dialogs.h"
+#include "support/message_boxes.h"
 
 namespace zemdesk::ui {
 namespace {
@@ -87,6 +89,37 @@ TEST_F(DataControlsTest, MultiSelectionGivesTheSelectedRecords) {
   grid.selectionModel()->select(grid.Model().index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
   // The grid opened on the dataset's current record, the first.
   EXPECT_EQ(grid.SelectedRecNos(), (std::vector<int>{1, 2, 4}));
+}
+
+TEST_F(DataControlsTest, FindGoesToTheNextRowShowingTheTextAndWrapsRound) {
+  TDBGrid grid(*table);
+  grid.Reload();
+  grid.SelectRecNo(1);
+  const std::pair<const char*, int> steps[] = {{"а", 2}, {"а", 4}, {"А", 2}, {"2", 1}, {"21", 1}};
+  for (const auto& [text, recNo] : steps) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(grid.FindNext(text));
+    EXPECT_EQ(table->RecNo(), recNo);
+    EXPECT_EQ(grid.SelectedRecNos(), (std::vector<int>{recNo}));
+  }
+  EXPECT_FALSE(grid.FindNext("ж"));
+  EXPECT_EQ(table->RecNo(), 1);
+}
+
+TEST_F(DataControlsTest, FindDialogAsksForTheTextAndSaysWhenNoRowHasIt) {
+  zdtest::TDialogAnswers answers;
+  zdtest::TMessageBoxRecorder boxes;
+  TDBGrid grid(*table);
+  grid.Reload();
+  grid.SetFindDialog(true);
+  answers.Next({{"edFind", "в"}}, true);
+  grid.ShowFindDialog();
+  EXPECT_EQ(table->RecNo(), 3);
+  answers.Next({{"edFind", "ж"}}, true);
+  grid.ShowFindDialog();
+  EXPECT_EQ(table->RecNo(), 3);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "Текст \"ж\" не найден");
 }
 
 TEST_F(DataControlsTest, DateEditReadsClearsAndWritesItsField) {

@@ -93,6 +93,28 @@ TEST(XmlDocument, PrefixedNodesUnderWordRootAddNoNamespaceDeclarations) {
   EXPECT_EQ(copy.ParentNode(), sect);
 }
 
+TEST(XmlDocument, ImportedNodesBelongToTheTargetAndDeclareOnlyWhatItLacks) {
+  TXmlDocument part;
+  ASSERT_TRUE(part.LoadXML(kWordDocument));
+  TXmlDocument target;
+  ASSERT_TRUE(target.LoadXML("<w:wordDocument xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\">"
+                             "<w:body/></w:wordDocument>"));
+  TXmlNode body = target.SelectSingleNode("//w:body");
+  const TXmlNode source = part.SelectSingleNode("//wx:sect");
+  // A node of another document cannot move over; its imported copy can.
+  EXPECT_THROW(body.AppendChild(source), std::runtime_error);
+  body.AppendChild(target.ImportNode(source, true));
+  body.AppendChild(target.ImportNode(source, false));
+
+  // The copy keeps "wx", which the target's root does not declare; "w" is in scope already.
+  EXPECT_EQ(body.Xml(),
+            "<w:body><wx:sect xmlns:wx=\"http://schemas.microsoft.com/office/word/2003/auxHint\">"
+            "<w:p><w:r><w:t>Акт &amp; план</w:t></w:r></w:p><w:p><w:r><w:t> </w:t></w:r></w:p></wx:sect>"
+            "<wx:sect xmlns:wx=\"http://schemas.microsoft.com/office/word/2003/auxHint\"/></w:body>");
+  EXPECT_EQ(part.Xml(), kWordDocument);
+  EXPECT_EQ(target.SelectNodes("//w:t").Length(), 2);
+}
+
 TEST(XmlDocument, ElementWithUndeclaredPrefixIsRefusedUnlessItsNamespaceIsGiven) {
   TXmlDocument doc;
   ASSERT_TRUE(doc.LoadXML(kWordDocument));

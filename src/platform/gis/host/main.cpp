@@ -1,9 +1,10 @@
 // gisdesk [--program DIR] [--project DIR [--table NAME]...] [--do STATEMENT]... [--signature SIG]
-//         [EXPORT [ARG...]]
+//         [--answer ok|cancel[:CONTROL=VALUE;...]]... [EXPORT [ARG...]]
 // Opens a project's tables in the embedded GIS, runs the given statements, then loads
 // libzemdesk.so from the program folder and calls one export as a GIS script would, handing it
 // the GIS as its automation object; prints the export's result, every message box the library
-// shows and the GIS's message window.
+// shows and the GIS's message window. The library's modal dialogs get the --answer texts in the
+// order they open; any other dialog is cancelled.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/automation.h"
 #include "engine/engine.h"
+#include "host/dialog_answers.h"
 #include "host/library.h"
 #include "host/project.h"
 #include "host/script_calls.h"
@@ -34,6 +36,7 @@ struct TOptions {
   std::vector<std::string> tables;
   std::vector<std::string> statements;
   std::string signature;
+  std::vector<gisdesk::TDialogAnswer> answers;
   std::vector<std::string> args;  // the export's name, then its arguments
 };
 
@@ -48,6 +51,7 @@ TOptions ParseOptions(int argc, char** argv) {
     else if (a == "--table" && hasValue) o.tables.push_back(argv[++i]);
     else if (a == "--do" && hasValue) o.statements.push_back(argv[++i]);
     else if (a == "--signature" && hasValue) o.signature = argv[++i];
+    else if (a == "--answer" && hasValue) o.answers.push_back(gisdesk::ParseDialogAnswer(argv[++i]));
     else o.args.push_back(a);
   }
   if (o.program.back() != '/') o.program += '/';
@@ -57,11 +61,17 @@ TOptions ParseOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  TOptions o = ParseOptions(argc, argv);
+  TOptions o;
+  try {
+    o = ParseOptions(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gisdesk: %s\n", e.what());
+    return 2;
+  }
   if (o.args.empty() && o.statements.empty()) {
     std::fprintf(stderr,
                  "usage: gisdesk [--program DIR] [--project DIR [--table NAME]...] [--do STATEMENT]... [--signature SIG] "
-                 "[EXPORT [ARG...]]\n");
+                 "[--answer ok|cancel[:CONTROL=VALUE;...]]... [EXPORT [ARG...]]\n");
     return 2;
   }
   try {
@@ -78,6 +88,7 @@ int main(int argc, char** argv) {
     if (!o.args.empty()) {
       gisdesk::TLibrary library(o.program + "libzemdesk.so");
       library.Export<void (*)(ZdMessageBoxHook, void*)>("ZdSetMessageBoxHook")(PrintBox, nullptr);
+      gisdesk::InstallDialogAnswers(library, o.answers);
       const std::string name = o.args.front();
       o.args.erase(o.args.begin());
       rc = gisdesk::CallExport({library, o.program, &automation}, name, o.args, o.signature);

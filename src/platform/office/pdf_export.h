@@ -1,0 +1,23 @@
+// PDF copies of Word 2003 XML documents, made by LibreOffice without a window. The program is
+// named by the environment variable ZEMDESK_SOFFICE_COMMAND (default "soffice") and started
+// directly, never through a shell.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace zemdesk::office {
+
+class TPdfError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Writes `outFolder`/<name of `source` without its extension>.pdf and returns that path. The
+// document passes through LibreOffice's flat text format on the way, where the pictures get back
+// the sizes its Word import loses. Every run has a private user profile of its own, removed
+// afterwards, so that conversions of several processes never share one. Throws TPdfError when the
+// program cannot be started, fails, runs longer than two minutes or makes no PDF.
+std::string ConvertToPdf(const std::string& source, const std::string& outFolder);
+
+}  // namespace zemdesk::office

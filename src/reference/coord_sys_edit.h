@@ -1,0 +1,55 @@
+// The window of one coordinate system, over the current row of the caller's dataset.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "_common/gis/map_info_fwd.h"
+#include "reference/shown_form.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace zemdesk {
+
+namespace db {
+class TConnection;
+class TDataSet;
+}  // namespace db
+
+class TfmSprCoordSysEdit : public TShownForm {
+ public:
+  TfmSprCoordSysEdit(QWidget* owner, int32_t winScale);
+
+  int32_t WinScale;
+  TMapInfo* MI = nullptr;
+  std::shared_ptr<db::TConnection> conSpr;
+  db::TDataSet* tab = nullptr;  // the data source's dataset
+  bool IsEdit = false;
+
+  QComboBox* cbRegion;
+  QLineEdit* edCode;
+  QLineEdit* edZone;
+  QLineEdit* edContent;
+  QLineEdit* edProjection;
+  QToolButton* sbProjection;
+  QPushButton* bbOk;
+  QPushButton* bbCancel;
+
+  void accept() override;
+  void done(int result) override;
+
+ protected:
+  void FormShow() override;
+
+ private:
+  void CheckOk();
+  void RegionChange();
+  void ProjectionClick();
+  void LoadRow();
+  void StoreRow();
+};
+
+}  // namespace zemdesk

@@ -1,0 +1,60 @@
+// The list of the reference book's coordinate systems, from which systems are chosen for a
+// project.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "_common/gis/map_info_fwd.h"
+#include "reference/shown_form.h"
+
+class QComboBox;
+class QPushButton;
+class QToolButton;
+
+namespace zemdesk {
+
+namespace db {
+class TConnection;
+class TQuery;
+}  // namespace db
+namespace ui {
+class TDBGrid;
+}
+
+class TfmSprCoordSys : public TShownForm {
+ public:
+  TfmSprCoordSys(QWidget* owner, int32_t winScale);
+  ~TfmSprCoordSys() override;
+
+  TMapInfo* MI = nullptr;
+  std::shared_ptr<db::TConnection> con;
+  std::shared_ptr<db::TConnection> conSpr;
+  int32_t WinScale;
+  std::string SRFFilter;  // on entry the region to preselect, then the filter of "Все"
+
+  QComboBox* cbRegion;
+  QToolButton* sbCsAdd;
+  QToolButton* sbCsEdit;
+  QToolButton* sbCsDel;
+  ui::TDBGrid* grCs;
+  QPushButton* bbOk;
+  QPushButton* bbCancel;
+  std::unique_ptr<db::TQuery> qCs;
+
+  // The buttons by tag: 0 adds, 1 changes, 2 deletes a system.
+  void tbScClick(int tag);
+  void accept() override;
+
+ protected:
+  void FormShow() override;
+
+ private:
+  void RegionFilter();
+  void SelectCurrentRow();
+  void ChangeBook(int tag);
+  void CopyChosen();
+};
+
+}  // namespace zemdesk

@@ -1,0 +1,187 @@
+#include "reports/report.h"
+
+#include <filesystem>
+
+#include "_common/export_guard.h"
+#include "_common/files.h"
+#include "_common/log.h"
+#include "_common/progress.h"
+#include "_common/settings.h"
+#include "platform/db/db.h"
+#include "platform/fs/paths.h"
+#include "platform/office/pdf_export.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/message_box.h"
+
+namespace zemdesk::reports {
+
+namespace {
+
+// Removes a file when it exists; a missing file is no error.
+void DeleteIfExists(std::string_view path) {
+  std::error_code ec;
+  std::filesystem::remove(fs::NativePath(path), ec);
+}
+
+// The direct child paragraphs of the body, the last one unassigned when there is none.
+xml::TXmlNode LastBodyParagraph(const TXmlReport& xml) {
+  const xml::TXmlNodeList paragraphs = xml.Body.SelectNodes("w:p");
+  return paragraphs.Item(paragraphs.Length() - 1);
+}
+
+}  // namespace
+
+void CloseLastSection(TXmlReport& xml) {
+  xml::TXmlNode last = LastBodyParagraph(xml);
+  if (!last) return;
+  xml::TXmlNode sectPr = last.SelectSingleNode("w:pPr/w:sectPr");
+  if (sectPr) xml.Body.InsertBefore(sectPr.CloneNode(true), last);
+  xml.Body.RemoveChild(last);
+}
+
+TReport::TReport(TMapInfo* dMI, TConnectionPtr c, TConnectionPtr cs, const TCfgBase& dCfgBase, std::string_view dPath,
+                 std::string_view Blank)
+    : MI(dMI), con(std::move(c)), conSpr(std::move(cs)) {
+  try {
+    AppPath = std::string(dPath);
+    TempPath = GetTempDir();
+    CfgBase = dCfgBase;
+    DeleteIfExists(text::Format("%s%s", {TempPath, "report.xml"}));
+    xmlMain = std::make_unique<TXmlReport>(text::Format(Blank, {AppPath}), IsCancel);
+    // The blank's closing paragraph goes: the appended sections bring their own.
+    xml::TXmlNode last = LastBodyParagraph(*xmlMain);
+    if (last) xmlMain->Body.RemoveChild(last);
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
+  }
+}
+
+TReport::~TReport() {
+  try {
+    if (!xmlMain) throw std::runtime_error("Документ не создан.");
+    CloseLastSection(*xmlMain);
+    xmlMain->xmlRoot.Save(text::Format("%s%s", {TempPath, "report.xml"}));
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
+  }
+}
+
+int32_t TReport::ObjectNumbers(int32_t ParcelID, std::string& Bld, bool /*IsExist*/) {
+  Bld.clear();
+  db::TQuery q(con);
+  q.SetSQL(
+      "Select Number From ObjectsRealty Where Parcel_ID = :Parcel_ID and Len(Trim(Number)) > 0 "
+      "Group By Number Order By Number");
+  q.SetParam("Parcel_ID", ParcelID);
+  q.Open();
+  for (q.First(); !q.Eof(); q.Next()) Bld += ", " + text::Trim(q.FieldByName("Number").AsString());
+  if (!Bld.empty()) Bld.erase(0, 2);
+  return q.RecordCount();
+}
+
+uint8_t TReport::GetObjType(int32_t /*TypeRep*/, int32_t TypeObj, std::string_view /*TypeZone*/) {
+  switch (TypeObj) {
+    case 2:
+    case 3:
+    case 7:
+      return 2;
+    case 4:
+    case 5:
+    case 18:
+    case 22:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+void TReport::CreatePDF(TXmlReport& xml, std::string_view TabName) {
+  const std::string X = text::Format("%s%s", {TempPath, "pdf.xml"});
+  const std::string F = text::Format("%s%s", {TempPath, "pdf.pdf"});
+  try {
+    CloseLastSection(xml);
+    xml.xmlRoot.Save(X);
+    office::ConvertToPdf(fs::NativePath(X), fs::NativePath(TempPath));
+  } catch (...) {
+    // Nothing is stored, and the saved part stays for a look at what failed.
+    ui::ShowError(CurrentErrorText());
+    return;
+  }
+  try {
+    // The table name is one of the fixed attachment tables, never outside text.
+    db::TQuery del(con);
+    del.SetSQL(text::Format("Delete From %0:s Where File_Name = \"%0:s\"", {TabName}));
+    del.ExecSQL();
+
+    db::TQuery q(con);
+    q.SetSQL(text::Format("Select File_Name, File_Kind, File_Obj From %s", {TabName}));
+    q.Open();
+    if (fs::FileExists(F)) {
+      q.Append();
+      q.FieldByName("File_Name").SetAsString(std::string(TabName));
+      q.FieldByName("File_Kind")
+          .SetAsString(text::UpperCase(std::filesystem::path(F).extension().string().substr(1, 3)));
+      q.FieldByName("File_Obj").LoadFromFile(F);
+      q.Post();
+    }
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
+  }
+  DeleteIfExists(X);
+  DeleteIfExists(F);
+}
+
+bool TReport::ExportPdf() const { return CfgFieldText(CfgBase.export_pdf, sizeof CfgBase.export_pdf) == "да"; }
+
+void TReport::BuildSections(const std::vector<TSection>& sections) {
+  PBPosTotal = 0;
+  PBMaxTotal = static_cast<int32_t>(sections.size());
+  for (const TSection& section : sections) {
+    ++PBPosTotal;
+    if (UpdateProgressWindow(PBHandle, "", section.text, 0, 1, PBPosTotal, PBMaxTotal)) return;
+    if (section.chosen) section.build(*this);
+  }
+}
+
+void TReport::Run(std::string_view builderName, int32_t steps, bool cancelOnError, const std::function<void()>& body) {
+  if (IsCancel) return;
+  PBPos = 0;
+  PBMax = steps;
+  try {
+    body();
+  } catch (...) {
+    ReportError(0, AppPath, kKindZemdesk, "Ошибка", builderName, CurrentErrorText());
+    if (cancelOnError) IsCancel = true;
+  }
+}
+
+void TReport::RunBuilder(std::string_view builderName, int32_t steps, const std::function<void()>& body) {
+  Run(builderName, steps, true, body);
+}
+
+void TReport::RunGraphicBuilder(std::string_view builderName, int32_t steps, const std::function<void()>& body) {
+  Run(builderName, steps, false, body);
+}
+
+std::unique_ptr<TXmlReport> TReport::LoadPart(std::string_view templatePath) {
+  return std::make_unique<TXmlReport>(text::Format(templatePath, {AppPath}), IsCancel);
+}
+
+bool TReport::Step(std::string_view text) {
+  const bool cancelled = UpdateProgressWindow(PBHandle, "", std::string(text), PBPos, PBMax, PBPosTotal, PBMaxTotal);
+  ++PBPos;
+  if (cancelled) IsCancel = true;
+  return cancelled;
+}
+
+void TReport::AppendPart(const TXmlReport& part, TXmlReport* pdf) {
+  xmlMain->Assign(part.Body);
+  if (pdf) pdf->Assign(part.Body);
+}
+
+void TReport::FinishPdf(TXmlReport& pdf, std::string_view TabName) {
+  if (ExportPdf()) CreatePDF(pdf, TabName);
+}
+
+}  // namespace zemdesk::reports

@@ -1,0 +1,131 @@
+// TReport: the Word document under construction. A document dialog creates one over a blank
+// sheet, runs the section builders (methods of this class) in document order and frees it,
+// which writes the document as "report.xml" into the temporary folder; the dialog then copies
+// that file into the project folder and opens it.
+//
+// Every section builder follows one contract, served by RunBuilder, LoadPart, Step and
+// AppendPart: it does nothing once the document is cancelled; it loads its template (a missing
+// one cancels the document); it reports each progress step and stops on a cancel without
+// appending; it appends the filled part; an error is logged with the builder's name, shown and
+// cancels the document (the graphic sections log and show it but do not cancel).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "_common/gis/map_info_fwd.h"
+#include "reports/xml_report.h"
+#include "zemdesk/cfg_base.h"
+
+namespace zemdesk::db {
+class TConnection;
+}
+
+namespace zemdesk::reports {
+
+// The blank sheets a document starts from ("%s" is the program folder).
+inline constexpr std::string_view kBlankBoundaryPlan = "%sОтчеты\\Межевой план\\00 - Чистый лист.xml";
+inline constexpr std::string_view kBlankLocation = "%sОтчеты\\Описание местоположения\\00 - Чистый лист.xml";
+inline constexpr std::string_view kBlankCommon = "%sОтчеты\\Общие\\Чистый лист.xml";
+
+// The attachment tables that hold the PDF copies of sections.
+inline constexpr std::string_view kPdfInputData = "Input_Data";
+inline constexpr std::string_view kPdfNewParcels = "New_Parcels";
+inline constexpr std::string_view kPdfSchemeGeodesic = "Scheme_Geodesic";
+inline constexpr std::string_view kPdfSchemeDisposition = "Scheme_Disposition";
+inline constexpr std::string_view kPdfDiagramParcels = "Diagram_Parcels";
+inline constexpr std::string_view kPdfBoundaryPlan = "План_границ_картаплан";
+inline constexpr std::string_view kPdfSchemeZuOnKpt = "Scheme_ZU_on_KPT";
+
+using TConnectionPtr = std::shared_ptr<db::TConnection>;
+
+class TReport;
+
+// One section of a document as its dialog offers it: the progress text, whether the user chose
+// it, and its builder.
+struct TSection {
+  std::string text;
+  bool chosen = true;
+  std::function<void(TReport&)> build;
+};
+
+class TReport {
+ public:
+  // Loads the blank sheet `Blank` (formatted with the program folder `dPath`) and drops its
+  // closing paragraph; deletes the "report.xml" of an earlier document. A blank without a body
+  // cancels the document from the start. Errors are shown; the object exists all the same.
+  TReport(TMapInfo* dMI, TConnectionPtr c, TConnectionPtr cs, const TCfgBase& dCfgBase, std::string_view dPath,
+          std::string_view Blank);
+  // Closes the last section and saves the document as "report.xml" in the temporary folder,
+  // also after a cancel (the document as far as it got). Errors are shown.
+  virtual ~TReport();
+  TReport(const TReport&) = delete;
+  TReport& operator=(const TReport&) = delete;
+
+  // The realty-object numbers of a parcel, distinct, sorted as texts and joined with ", ";
+  // returns how many. `IsExist` does not change the result.
+  int32_t ObjectNumbers(int32_t ParcelID, std::string& Bld, bool IsExist);
+
+  // The kind of object a map-plan or location description speaks of, from its boundary type:
+  // 2 a land-management object, 1 an object whose boundary location is described, 0 a zone
+  // with special conditions of use.
+  static uint8_t GetObjType(int32_t TypeRep, int32_t TypeObj, std::string_view TypeZone);
+
+  // Closes the last section of `xml` (the document is changed), converts it to PDF and stores
+  // the PDF as the one row of `TabName` whose File_Name is the table's name. Errors are shown;
+  // a failed conversion leaves the table as it was.
+  void CreatePDF(TXmlReport& xml, std::string_view TabName);
+
+  // The dialog's loop: counts the sections in document order on the progress window (section
+  // number and total) and runs the chosen ones; stops when the user cancels on the window.
+  void BuildSections(const std::vector<TSection>& sections);
+
+  // --- the builder contract ---
+
+  // Runs a builder's body unless the document is cancelled: the step counter starts at 0 of
+  // `steps`; an error is logged as "<builderName>: <text>", shown and cancels the document.
+  void RunBuilder(std::string_view builderName, int32_t steps, const std::function<void()>& body);
+  // The same for the graphic sections, whose errors leave the document going.
+  void RunGraphicBuilder(std::string_view builderName, int32_t steps, const std::function<void()>& body);
+  // A section template (or a PDF document's blank sheet) by its path format with "%s" for the
+  // program folder. The load writes the cancel flag: true when the template has no body.
+  std::unique_ptr<TXmlReport> LoadPart(std::string_view templatePath);
+  // One progress step; true when the user has cancelled (the document is then cancelled and
+  // the builder returns without appending its part).
+  bool Step(std::string_view text);
+  // Appends the filled part to the document and, when the section keeps one, to its PDF
+  // document.
+  void AppendPart(const TXmlReport& part, TXmlReport* pdf = nullptr);
+  // Stores the PDF document as the section's copy when the settings ask for PDF copies.
+  void FinishPdf(TXmlReport& pdf, std::string_view TabName);
+  bool ExportPdf() const;
+
+  TMapInfo* MI = nullptr;
+  TConnectionPtr con;
+  TConnectionPtr conSpr;
+  TCfgBase CfgBase{};
+  std::string AppPath;
+  std::string TempPath;
+  bool IsCancel = false;
+  uintptr_t PBHandle = 0;
+  int32_t PBPos = 0;
+  int32_t PBMax = 0;
+  int32_t PBPosTotal = 0;
+  int32_t PBMaxTotal = 0;
+  std::unique_ptr<TXmlReport> xmlMain;
+  uint8_t FormulaType = 0;
+  uint8_t MPKind = 0;
+
+ private:
+  void Run(std::string_view builderName, int32_t steps, bool cancelOnError, const std::function<void()>& body);
+};
+
+// Moves the section properties of the body's last paragraph to the end of the body and drops
+// that paragraph, so the document ends with its last section's page setup.
+void CloseLastSection(TXmlReport& xml);
+
+}  // namespace zemdesk::reports

@@ -1,0 +1,244 @@
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/db/table.h"
+#include "platform/ui/modal.h"
+#include "reference/pickers.h"
+#include "reference/spr_edit.h"
+#include "reference_fixture.h"
+
+namespace zemdesk::reference {
+namespace {
+
+class SprEditTest : public ReferenceTest {
+ protected:
+  // Opens the editor on the table's row of the ID (a new row when none is given).
+  int32_t Edit(const std::string& table, std::optional<int> id, int32_t progId = 1) {
+    tab = std::make_unique<db::TTable>(spr, table);
+    tab->Open();
+    if (id) {
+      EXPECT_TRUE(tab->Locate("ID", *id));
+    }
+    return EditSprRecord(nullptr, nullptr, progId, spr, spr, table, *tab, id.has_value(), 100);
+  }
+
+  static void Set(QDialog& form, const std::string& control, const std::string& value) {
+    ui::SetControlValue(form, control, value);
+  }
+
+  static bool Shown(QDialog& form, const char* control) {
+    return form.findChild<QWidget*>(control)->isVisibleTo(&form);
+  }
+
+  std::unique_ptr<db::TTable> tab;
+};
+
+TEST_F(SprEditTest, ANewDocumentWithoutANameGetsItsKindsNameAndTheNextNumber) {
+  Exec("Delete From dAllDocuments_03");
+  Exec("Insert Into dAllDocuments_03 (ID, Content) Values ('558101010000', 'Межевой план'), "
+       "('558219010000', 'Свидетельство')");
+  Exec("Insert Into Перечень_документов (Наименование, Nn) Values ('Первый', 4), ('Второй', 9)");
+  QString caption;
+  Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+    caption = form.windowTitle();
+    EXPECT_EQ(form.ShownPanel()->objectName().toStdString(), "pnDocs");
+    EXPECT_EQ(form.height(), 495);
+    EXPECT_TRUE(Shown(form, "Публикация"));
+    EXPECT_FALSE(Shown(form, "cbInXml"));
+    Set(form, "cbDocKind", "Свидетельство");
+    Set(form, "Серия", "50 АБ");
+    ui::SaveFormPicture(form, zdtest::PicturePath("spr_edit_documents.png"));
+    form.findChild<QPushButton*>("bbOk")->click();
+  });
+  EXPECT_EQ(Edit("Перечень_документов", std::nullopt), -1);
+  EXPECT_EQ(caption.toStdString(), "Создание");
+  EXPECT_EQ(Column("Select Тип || '/' || Наименование || '/' || Серия || '/' || Nn As R From Перечень_документов "
+                   "Where Nn > 9",
+                   "R"),
+            "558219010000/Свидетельство/50 АБ/10");
+  EXPECT_EQ(tab->State(), db::TDataSetState::dsBrowse);
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(SprEditTest, AnOrderNumberIsGivenOnlyWhenTheRowHasNone) {
+  Exec("Insert Into Средства_измерения (ID, Наименование, Nn) Values (1, 'Семь', 7), (2, 'Ноль', 0), "
+       "(3, 'Пусто', Null)");
+  struct TCase {
+    int id;
+    std::string nn;
+  };
+  for (const TCase& c : {TCase{1, "7"}, {2, "8"}, {3, "9"}}) {
+    Answer<TfmSprEdit>([](TfmSprEdit& form) { form.bbOkClick(); });
+    EXPECT_EQ(Edit("Средства_измерения", c.id), -1);
+    EXPECT_EQ(Column("Select Nn From Средства_измерения Where ID = " + std::to_string(c.id), "Nn"), c.nn) << c.id;
+  }
+}
+
+TEST_F(SprEditTest, AStandardTextTakesTheProgramKindOfTheWindow) {
+  Answer<TfmSprEdit>([](TfmSprEdit& form) {
+    Set(form, "mmCause", "Вынос границ");
+    form.bbOkClick();
+  });
+  EXPECT_EQ(Edit("dCadastralContents", std::nullopt, 2), -1);
+  EXPECT_EQ(Column("Select Kind || ':' || Content As R From dCadastralContents", "R"), "2:Вынос границ");
+}
+
+TEST_F(SprEditTest, TheCustomerKindDecidesWhichFieldsAreShownAndIsStored) {
+  Exec("Insert Into Заказчики (ID, Тип_заказчика, Заказчик_фамилия) Values (1, 0, 'Сидоров')");
+  std::vector<bool> before, after;
+  Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+    for (const char* c : {"Заказчик_фамилия", "Заказчик_организация", "Заказчик_страна"}) before.push_back(Shown(form, c));
+    Set(form, "cbCustMPType", "Иностранное юридическое лицо");
+    for (const char* c : {"Заказчик_фамилия", "Заказчик_организация", "Заказчик_страна"}) after.push_back(Shown(form, c));
+    Set(form, "Заказчик_организация", "Foreign Ltd");
+    Set(form, "Заказчик_страна", "Кипр");
+    ui::SaveFormPicture(form, zdtest::PicturePath("spr_edit_customer.png"));
+    form.bbOkClick();
+  });
+  EXPECT_EQ(Edit("Заказчики", 1), -1);
+  EXPECT_EQ(before, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(after, (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(Column("Select Тип_заказчика || '/' || Заказчик_организация || '/' || Заказчик_страна As R From Заказчики",
+                   "R"),
+            "3/Foreign Ltd/Кипр");
+}
+
+TEST_F(SprEditTest, AGeodeticPointsCoordinateSystemGivesItsCodeOrNone) {
+  Exec("Insert Into CoordSystems (ID, SRF, Content) Values ('50.1', '50', 'МСК-50 зона 1')");
+  struct TCase {
+    std::string system;
+    std::string code;
+  };
+  for (const TCase& c : {TCase{"МСК-50 зона 1", "50.1"}, {"Местная система", ""}}) {
+    Exec("Delete From Геопункты");
+    Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+      Set(form, "Название", "Пункт 1");
+      form.findChild<QComboBox*>("cbGeoCS")->setEditText(QString::fromStdString(c.system));
+      Set(form, "cbGeoMZ", "железная труба");
+      ui::SaveFormPicture(form, zdtest::PicturePath("spr_edit_geodetic_point.png"));
+      form.bbOkClick();
+    });
+    EXPECT_EQ(Edit("Геопункты", std::nullopt), -1);
+    EXPECT_EQ(Column("Select Тип || '/' || Название || '/' || Система_координат || '/' || Nz(CsCode, '') || '/' || "
+                     "Тип_МЗ As R From Геопункты",
+                     "R"),
+              "0/Пункт 1/" + c.system + "/" + c.code + "/железная труба");
+  }
+}
+
+TEST_F(SprEditTest, AnImageIsStoredWithItsKindInCapitalsAndItsBareName) {
+  Exec("Insert Into Перечень_документов (ID, Наименование) Values (1, 'Документ')");
+  const std::string file = folder / "Скан.PdF";
+  zdtest::WriteAll(file, "%PDF-1.4 image");
+  std::string state;
+  Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+    answers.Next([&](QDialog& dialog) {
+      auto& od = dynamic_cast<QFileDialog&>(dialog);
+      od.selectFile(QString::fromStdString(file));
+      static_cast<QDialog&>(od).accept();
+    });
+    form.LoadImage();
+    state = form.findChild<QLabel*>("lbImageState")->text().toStdString();
+    form.bbOkClick();
+  });
+  EXPECT_EQ(Edit("Перечень_документов", 1), -1);
+  EXPECT_EQ(state, "PDF");
+  EXPECT_EQ(Column("Select Изображение_тип || '/' || Изображение_название || '/' || CStr(Изображение) As R "
+                   "From Перечень_документов",
+                   "R"),
+            "PDF/Скан.PdF/%PDF-1.4 image");
+}
+
+TEST_F(SprEditTest, CancellingLeavesTheStoredRowAsItWas) {
+  Exec("Insert Into Перечень_документов (ID, Наименование, Изображение, Изображение_тип) "
+       "Values (1, 'Документ', X'0102', 'PDF')");
+  std::string stateAfterClear;
+  Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+    Set(form, "edDocsName", "Изменённый");
+    form.ClearImage();
+    stateAfterClear = form.findChild<QLabel*>("lbImageState")->text().toStdString();
+    form.bbCancelClick();
+  });
+  EXPECT_EQ(Edit("Перечень_документов", 1), 0);
+  EXPECT_EQ(stateAfterClear, "отсутствует");
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "Вы действительно хотите удалить прикрепленное изображение документа?");
+  EXPECT_EQ(Column("Select Наименование || '/' || Length(Изображение) As R From Перечень_документов", "R"),
+            "Документ/2");
+  EXPECT_EQ(tab->State(), db::TDataSetState::dsBrowse);
+}
+
+TEST_F(SprEditTest, ChangingAnEmptyListOpensNoWindow) {
+  bool opened = false;
+  Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+    opened = true;
+    form.bbOkClick();
+  });
+  db::TTable empty(spr, "Субъекты_права");
+  empty.Open();
+  EXPECT_EQ(EditSprRecord(nullptr, nullptr, 1, spr, spr, "Субъекты_права", empty, true, 100), 0);
+  EXPECT_FALSE(opened);
+  ui::ClearDialogAnswers();
+}
+
+TEST_F(SprEditTest, ATableWithoutAPanelIsStillNumberedAndSaved) {
+  Exec("Create Table Свой_список (ID INTEGER PRIMARY KEY AUTOINCREMENT, Текст TEXT, Nn INTEGER)");
+  Exec("Insert Into Свой_список (Текст, Nn) Values ('Первый', 3)");
+  bool noPanel = false;
+  Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+    noPanel = form.ShownPanel() == nullptr;
+    form.bbOkClick();
+  });
+  EXPECT_EQ(Edit("Свой_список", std::nullopt), -1);
+  EXPECT_TRUE(noPanel);
+  EXPECT_EQ(Column("Select Nn From Свой_список Order By ID", "Nn"), "3|4");
+}
+
+TEST_F(SprEditTest, ARowTheDatabaseRefusesIsReportedAndGivenUp) {
+  Exec("Insert Into Субъекты_права (ID, Субъект) Values (1, 'Прежний')");
+  Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+    Set(form, "edSubjName", "Новый");
+    ui::SaveFormPicture(form, zdtest::PicturePath("spr_edit_subjects.png"));
+    form.bbOkClick();
+  });
+  tab = std::make_unique<db::TTable>(spr, "Субъекты_права");
+  tab->Open();
+  tab->BeforePost = [](db::TDataSet&) { throw db::TDbError("Запись заблокирована"); };
+  EXPECT_EQ(EditSprRecord(nullptr, nullptr, 1, spr, spr, "Субъекты_права", *tab, true, 100), 0);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
+  EXPECT_NE(boxes.Boxes()[0].text.find("Запись заблокирована"), std::string::npos);
+  EXPECT_EQ(tab->State(), db::TDataSetState::dsBrowse);
+  EXPECT_EQ(Column("Select Субъект From Субъекты_права", "Субъект"), "Прежний");
+}
+
+TEST_F(SprEditTest, ThePanelsOfTheListsPickedInOtherDialogsAreShownWithTheirSizes) {
+  struct TCase {
+    std::string table, panel;
+    int width, height;
+    std::string focus;
+  };
+  for (const TCase& c : {TCase{"Кадастровые_инженеры", "pnCI", 494, 460, "edCadF"},
+                         {"Размеры_листов", "pnPapers", 294, 170, "edPaperName"},
+                         {"Организации", "pnCust", 494, 400, "edCustOrg"}}) {
+    std::string panel, focus;
+    QSize size;
+    Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+      panel = form.ShownPanel()->objectName().toStdString();
+      size = form.size();
+      if (QWidget* f = form.focusWidget()) focus = f->objectName().toStdString();
+      ui::SaveFormPicture(form, zdtest::PicturePath("spr_edit_" + c.panel + ".png"));
+      form.bbCancelClick();
+    });
+    EXPECT_EQ(Edit(c.table, std::nullopt), 0);
+    EXPECT_EQ(panel, c.panel);
+    EXPECT_EQ(size, QSize(c.width, c.height)) << c.table;
+    EXPECT_EQ(focus, c.focus) << c.table;
+  }
+}
+
+}  // namespace
+}  // namespace zemdesk::reference

@@ -1,0 +1,455 @@
+#include "reports/report.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "_common/log.h"
+#include "_common/progress.h"
+#include "platform/db/db.h"
+#include "platform/text/codepage.h"
+#include "platform/ui/application.h"
+#include "support/datasets.h"
+#include "support/message_boxes.h"
+#include "support/temp_folder.h"
+#include "word_fixture.h"
+
+namespace zemdesk::reports {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+constexpr std::string_view kSection = "%sОтчеты\\Общие\\01 - Раздел.xml";
+
+// Sets an environment variable for the life of the object.
+class TScopedEnv {
+ public:
+  TScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~TScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class ReportTest : public ::testing::Test {
+ protected:
+  ReportTest() : tmpdir_("TMPDIR", temp_.Path()) {
+    stdfs::create_directories(stdfs::path(app_.Path()) / "Отчеты" / "Общие");
+    stdfs::copy_file(stdfs::path(ZEMDESK_PROGRAM_DIR) / "Отчеты" / "Общие" / "Чистый лист.xml",
+                     stdfs::path(app_.Path()) / "Отчеты" / "Общие" / "Чистый лист.xml");
+    stdfs::copy_file(stdfs::path(ZEMDESK_SOURCE_DIR) / "tests" / "fixtures" / "reports" / "01 - Раздел.xml",
+                     stdfs::path(app_.Path()) / "Отчеты" / "Общие" / "01 - Раздел.xml");
+    zdtest::CopyProgramFile("Проект_шаблон.mdb", app_.Path());
+    con_ = std::make_shared<db::TConnection>("Data Source=" + app_ / "Проект_шаблон.mdb");
+    CreateLog(app_.Path(), kKindZemdesk, "start");
+    SetExportPdf("да");
+  }
+
+  void SetExportPdf(const std::string& value) {
+    std::memset(cfg_.export_pdf, 0, sizeof cfg_.export_pdf);
+    const std::string ansi = text::Utf8ToAnsi(value);
+    std::memcpy(cfg_.export_pdf, ansi.data(), std::min(ansi.size(), sizeof cfg_.export_pdf));
+  }
+
+  std::unique_ptr<TReport> NewReport(std::string_view blank = kBlankCommon) {
+    return std::make_unique<TReport>(nullptr, con_, nullptr, cfg_, app_.Path(), blank);
+  }
+
+  // A section as every builder makes one: template, placeholders, rows, progress steps.
+  static void BuildSection(TReport& report, const std::string& title, TXmlReport* pdf = nullptr,
+                           std::string_view path = kSection) {
+    report.RunBuilder("Раздел", 2, [&] {
+      auto part = report.LoadPart(path);
+      part->InsertXMLParam(part->Body, "%title", title, "");
+      part->InsertXMLParam(part->Body, "%doc_number", "", "б/н");
+      TXmlTable tab(part->Body.SelectSingleNode("w:tbl[1]"));
+      if (report.Step("Точки")) return;
+      for (const char* n : {"1", "2"}) part->InsertRow(tab.xmlRoot, tab.tr, tab.tr, {n, title + n, ""}, true);
+      tab.xmlRoot.RemoveChild(tab.tr);
+      if (report.Step("Сборка")) return;
+      report.AppendPart(*part, pdf);
+    });
+  }
+
+  std::string ReportPath() const { return temp_ / "report.xml"; }
+
+  // The body of the saved document: its children's names and their texts, "|" between them.
+  std::string SavedBody() const {
+    xml::TXmlDocument doc;
+    EXPECT_TRUE(doc.Load(ReportPath()));
+    std::string out;
+    const xml::TXmlNodeList children = doc.SelectNodes("/w:wordDocument/w:body/*");
+    for (int i = 0; i < children.Length(); ++i) {
+      const xml::TXmlNode c = children.Item(i);
+      const std::string texts = zdtest::Texts(c, "");
+      out += (i ? " | " : "") + c.NodeName() + (texts.empty() ? "" : " " + texts);
+    }
+    return out;
+  }
+
+  std::string LogText() const { return text::AnsiToUtf8(zdtest::ReadAll(app_ / LogFileName(kKindZemdesk))); }
+
+  zdtest::TTempFolder app_;
+  zdtest::TTempFolder temp_;
+  TScopedEnv tmpdir_;
+  std::shared_ptr<db::TConnection> con_;
+  TCfgBase cfg_{};
+  zdtest::TMessageBoxRecorder boxes_;
+};
+
+TEST_F(ReportTest, DocumentWithoutSectionsIsTheBlankWithoutItsClosingParagraph) {
+  zdtest::WriteAll(ReportPath(), "an earlier document");
+  const std::string blank = zdtest::ReadAll(app_ / "Отчеты/Общие/Чистый лист.xml");
+  NewReport().reset();
+
+  std::string expected = blank;
+  const size_t p = expected.find("<w:p>");
+  expected.erase(p, expected.find("</w:p>") + 6 - p);
+  EXPECT_EQ(zdtest::ReadAll(ReportPath()), expected);
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(ReportTest, SectionsFollowEachOtherAndTheLastOneClosesTheDocument) {
+  auto report = NewReport();
+  report->PBMaxTotal = 2;
+  BuildSection(*report, "Первый");
+  BuildSection(*report, "Второй");
+  EXPECT_FALSE(report->IsCancel);
+  EXPECT_EQ(report->PBPos, 2);
+  report.reset();
+
+  // The first section keeps its break in its closing paragraph; the second's page setup closes
+  // the body and its closing paragraph is gone.
+  EXPECT_EQ(SavedBody(),
+            "w:p Первый | w:p Номер документа: б/н | w:p %title (не заполняется) | "
+            "w:tbl №ТочкаЗакрепление1Первый1-2Первый2- | w:p | "
+            "w:p Второй | w:p Номер документа: б/н | w:p %title (не заполняется) | "
+            "w:tbl №ТочкаЗакрепление1Второй1-2Второй2- | w:sectPr");
+  xml::TXmlDocument doc;
+  ASSERT_TRUE(doc.Load(ReportPath()));
+  EXPECT_EQ(doc.SelectSingleNode("/w:wordDocument/w:body/w:sectPr/w:pgMar").GetAttribute("w:left"), "1418");
+  EXPECT_EQ(doc.SelectNodes("/w:wordDocument/w:body/w:p[last()]/w:pPr/w:sectPr").Length(), 0);
+  EXPECT_EQ(doc.SelectNodes("//w:sectPr").Length(), 2);
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(ReportTest, MissingBlankCancelsTheDocumentAndWritesNoReport) {
+  zdtest::WriteAll(ReportPath(), "an earlier document");
+  auto report = NewReport("%sОтчеты\\Общие\\Нет такого.xml");
+  EXPECT_TRUE(report->IsCancel);
+  bool ran = false;
+  report->RunBuilder("Раздел", 1, [&] { ran = true; });
+  EXPECT_FALSE(ran);
+  report.reset();
+
+  EXPECT_FALSE(stdfs::exists(ReportPath()));
+  ASSERT_EQ(boxes_.Boxes().size(), 2u);  // at creation and at the end
+  for (const auto& box : boxes_.Boxes()) EXPECT_EQ(box.caption, "Ошибка");
+}
+
+TEST_F(ReportTest, MissingTemplateCancelsTheRestOfTheDocument) {
+  auto report = NewReport();
+  BuildSection(*report, "Первый", nullptr, "%sОтчеты\\Общие\\99 - Нет такого.xml");
+  EXPECT_TRUE(report->IsCancel);
+  BuildSection(*report, "Второй");
+  report.reset();
+
+  EXPECT_EQ(SavedBody(), "");
+  // Filling a part without a body fails; the failure that ends the builder is logged.
+  ASSERT_FALSE(boxes_.Boxes().empty());
+  EXPECT_NE(LogText().find("] Раздел: " + boxes_.Boxes().back().text), std::string::npos) << LogText();
+}
+
+TEST_F(ReportTest, BuilderErrorIsLoggedWithTheBuilderName) {
+  struct Case {
+    bool graphic;
+    bool cancelled;
+  };
+  for (const Case& c : {Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(c.graphic ? "graphic section" : "text section");
+    auto report = NewReport();
+    const auto fail = [] { throw std::runtime_error("Таблица не найдена"); };
+    if (c.graphic) {
+      report->RunGraphicBuilder("Scheme", 1, fail);
+    } else {
+      report->RunBuilder("BasicData", 1, fail);
+    }
+    EXPECT_EQ(report->IsCancel, c.cancelled);
+    const std::string line = (c.graphic ? "Scheme" : "BasicData") + std::string(": Таблица не найдена\r\n");
+    EXPECT_NE(LogText().find(line), std::string::npos) << LogText();
+    ASSERT_FALSE(boxes_.Boxes().empty());
+    EXPECT_EQ(boxes_.Boxes().back().text, "Таблица не найдена");
+    EXPECT_EQ(boxes_.Boxes().back().caption, "Ошибка");
+  }
+}
+
+TEST_F(ReportTest, CancelledStepStopsTheSectionBeforeItIsAppended) {
+  ui::EnsureApplication();
+  auto report = NewReport();
+  report->PBHandle = ShowProgressWindow(0, true, "", 0, 1, 0, 1, false);
+  QPointer<TfmProgress> form = FindProgress(report->PBHandle);
+  ASSERT_TRUE(form);
+  form->bbCancel->click();
+  BuildSection(*report, "Первый");
+  EXPECT_TRUE(report->IsCancel);
+  EXPECT_EQ(report->PBPos, 1);
+  CloseProgressWindow(report->PBHandle, "", false);
+  report.reset();
+  EXPECT_EQ(SavedBody(), "");
+}
+
+TEST_F(ReportTest, DialogLoopRunsTheChosenSectionsInOrder) {
+  struct Case {
+    const char* name;
+    bool cancelFirst;
+    std::string built;
+  };
+  for (const Case& c : {Case{"no cancel", false, "1:1/3 3:3/3 "}, Case{"cancelled", true, ""}}) {
+    SCOPED_TRACE(c.name);
+    ui::EnsureApplication();
+    auto report = NewReport();
+    report->PBHandle = ShowProgressWindow(0, true, "", 0, 1, 0, 1, false);
+    if (c.cancelFirst) FindProgress(report->PBHandle)->bbCancel->click();
+    std::string built;
+    const auto section = [&](const char* n) {
+      return [&built, n](TReport& r) {
+        built += std::string(n) + ":" + std::to_string(r.PBPosTotal) + "/" + std::to_string(r.PBMaxTotal) + " ";
+      };
+    };
+    report->BuildSections(
+        {{"Первый", true, section("1")}, {"Второй", false, section("2")}, {"Третий", true, section("3")}});
+    EXPECT_EQ(built, c.built);
+    CloseProgressWindow(report->PBHandle, "", false);
+  }
+}
+
+TEST_F(ReportTest, ObjectNumbersAreDistinctSortedAsTexts) {
+  db::TQuery insert(con_);
+  insert.SetSQL("Insert Into ObjectsRealty (Parcel_ID, Number) Values (:Parcel, :Number)");
+  const std::vector<std::pair<int, const char*>> rows = {{1, "7"},  {1, "12"}, {1, "7"},  {1, ""},
+                                                         {2, " 7"}, {2, "7"},  {2, "  "}, {3, "3"}};
+  for (const auto& [parcel, number] : rows) {
+    insert.SetParam("Parcel", parcel);
+    insert.SetParam("Number", number);
+    insert.ExecSQL();
+  }
+  struct Case {
+    int parcel;
+    int count;
+    std::string text;
+  };
+  // " 7" is a number of its own in the grouping and sorts first; the text shows it trimmed.
+  for (const Case& c : {Case{1, 2, "12, 7"}, Case{2, 2, "7, 7"}, Case{3, 1, "3"}, Case{4, 0, ""}}) {
+    SCOPED_TRACE(c.parcel);
+    auto report = NewReport();
+    std::string bld = "old";
+    EXPECT_EQ(report->ObjectNumbers(c.parcel, bld, c.parcel % 2 == 0), c.count);
+    EXPECT_EQ(bld, c.text);
+  }
+}
+
+// The real office program, once: the stored copy is a PDF of the section with its texts and
+// picture. The first page goes to build/pictures for a look.
+TEST_F(ReportTest, PdfCopyOfASectionWithTheOfficeProgram) {
+  const std::string soffice = QStandardPaths::findExecutable("soffice").toStdString();
+  if (soffice.empty()) GTEST_SKIP() << "soffice is not installed";
+
+  QImage image(300, 200, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setPen(QPen(Qt::blue, 6));
+  painter.drawRect(20, 20, 260, 160);
+  painter.drawLine(20, 20, 280, 180);
+  painter.end();
+  ASSERT_TRUE(image.save(QString::fromStdString(app_ / "sheet.png")));
+
+  auto report = NewReport();
+  auto pdf = report->LoadPart(kBlankCommon);
+  report->RunBuilder("Схема", 1, [&] {
+    auto part = report->LoadPart(kSection);
+    part->InsertXMLParam(part->Body, "%title", "Схема расположения", "");
+    part->InsertXMLParam(part->Body, "%doc_number", "17", "");
+    TXmlTable tab(part->Body.SelectSingleNode("w:tbl"));
+    part->InsertRow(tab.xmlRoot, tab.tr, tab.tr, {"1", "н1", "металлический штырь"}, false);
+    part->InsertXMLPicture(part->Body.SelectSingleNode("w:p[2]/w:r[2]"), app_ / "sheet.png", 6, 4, true);
+    report->AppendPart(*part, pdf.get());
+  });
+  report->CreatePDF(*pdf, "Scheme_Geodesic");
+  ASSERT_TRUE(boxes_.Boxes().empty()) << boxes_.Boxes()[0].text;
+
+  db::TQuery q(con_);
+  q.SetSQL("Select File_Kind, File_Obj From Scheme_Geodesic Where File_Name = 'Scheme_Geodesic'");
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 1);
+  EXPECT_EQ(q.FieldByName("File_Kind").AsString(), "PDF");
+  const db::TBlob& blob = q.FieldByName("File_Obj").AsBlob();
+  const std::string bytes(blob.begin(), blob.end());
+  ASSERT_EQ(bytes.substr(0, 5), "%PDF-");
+
+  const std::string pictures = std::string(ZEMDESK_BINARY_DIR) + "/pictures/";
+  stdfs::create_directories(pictures);
+  zdtest::WriteAll(pictures + "report_pdf_copy.pdf", bytes);
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) return;
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pictures + "report_pdf_copy.pdf' '" + temp_ / "copy.txt'").c_str()),
+            0);
+  const std::string text = zdtest::ReadAll(temp_ / "copy.txt");
+  EXPECT_NE(text.find("Схема расположения"), std::string::npos) << text;
+  EXPECT_NE(text.find("Номер документа: 17"), std::string::npos) << text;
+  EXPECT_NE(text.find("металлический штырь"), std::string::npos) << text;
+  // The copy is the section alone, on one page.
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << text;
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) return;
+  ASSERT_EQ(std::system(("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + pictures + "report_pdf_copy.pdf' '" +
+                         pictures + "report_pdf_copy'")
+                            .c_str()),
+            0);
+  // The picture keeps its 6 x 4 cm: its blue frame is drawn, not shrunk to a dot.
+  const QImage page(QString::fromStdString(pictures + "report_pdf_copy.png"));
+  int blue = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.blue() > 150 && c.red() < 100 && c.green() < 100) ++blue;
+    }
+  }
+  EXPECT_GT(blue, 300);
+}
+
+TEST(ReportObjType, BoundaryTypeGivesTheObjectKind) {
+  const std::vector<std::pair<int32_t, uint8_t>> cases = {{2, 2},  {3, 2},  {7, 2}, {4, 1}, {5, 1},
+                                                          {18, 1}, {22, 1}, {0, 0}, {6, 0}, {1, 0}};
+  for (const auto& [type, kind] : cases) {
+    EXPECT_EQ(TReport::GetObjType(1, type, "zone"), kind) << type;
+    EXPECT_EQ(TReport::GetObjType(9, type, ""), kind) << type;
+  }
+}
+
+// A stand-in for the office program: the "PDF" it writes is the document it was given, so the
+// stored bytes show what was converted.
+class CreatePdfTest : public ReportTest {
+ protected:
+  CreatePdfTest() : command_("ZEMDESK_SOFFICE_COMMAND", "sh " + app_ / "convert.sh") {
+    zdtest::WriteAll(app_ / "convert.sh",
+                     "while [ $# -gt 2 ]; do [ \"$1\" = --convert-to ] && format=$2; shift; done\n"
+                     "name=$(basename \"$2\"); cp \"$2\" \"$1/${name%.*}.$format\"\n");
+  }
+
+  // The rows of an attachment table as "name kind size".
+  std::string Rows(const std::string& table) {
+    db::TQuery q(con_);
+    q.SetSQL("Select File_Name, File_Kind, File_Obj From " + table + " Order By ID");
+    q.Open();
+    std::string out;
+    for (; !q.Eof(); q.Next()) {
+      out += (out.empty() ? "" : " | ") + q.FieldByName("File_Name").AsString() + " " +
+             q.FieldByName("File_Kind").AsString() + " " + std::to_string(q.FieldByName("File_Obj").AsBlob().size());
+    }
+    return out;
+  }
+
+  void AddAttachment(const std::string& table, const std::string& name) {
+    db::TQuery q(con_);
+    q.SetSQL("Insert Into " + table + " (File_Name, File_Kind, File_Obj) Values (:Name, 'JPG', :Obj)");
+    q.SetParam("Name", name);
+    q.SetParam("Obj", db::TBlob{1, 2, 3});
+    q.ExecSQL();
+  }
+
+  TScopedEnv command_;
+};
+
+TEST_F(CreatePdfTest, CopyReplacesOnlyTheTablesOwnRow) {
+  std::string converted;
+  for (const std::string table : {"Scheme_ZU_on_KPT", "План_границ_картаплан"}) {
+    SCOPED_TRACE(table);
+    AddAttachment(table, "Фото.jpg");
+    AddAttachment(table, table);
+    auto report = NewReport();
+    for (int run = 0; run < 2; ++run) {
+      auto pdf = report->LoadPart(kBlankCommon);
+      ASSERT_FALSE(report->IsCancel);
+      BuildSection(*report, "Схема", pdf.get());
+      report->FinishPdf(*pdf, table);
+    }
+    EXPECT_TRUE(boxes_.Boxes().empty());
+
+    db::TQuery q(con_);
+    q.SetSQL("Select File_Obj From " + table + " Where File_Kind = 'PDF'");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    const db::TBlob& blob = q.FieldByName("File_Obj").AsBlob();
+    converted.assign(blob.begin(), blob.end());
+    EXPECT_EQ(Rows(table), "Фото.jpg JPG 3 | " + table + " PDF " + std::to_string(converted.size()));
+    // The document itself got the section twice.
+    EXPECT_EQ(report->xmlMain->Body.SelectNodes("w:tbl").Length(), 2);
+  }
+
+  // What was converted is the section, closed like a whole document.
+  xml::TXmlDocument doc;
+  ASSERT_TRUE(doc.LoadXML(converted));
+  EXPECT_EQ(doc.SelectSingleNode("/w:wordDocument/w:body/*[last()]").NodeName(), "w:sectPr");
+  EXPECT_EQ(zdtest::Texts(doc.SelectSingleNode("/w:wordDocument/w:body")).substr(0, 10), "Схема");
+  EXPECT_FALSE(stdfs::exists(temp_ / "pdf.xml"));
+  EXPECT_FALSE(stdfs::exists(temp_ / "pdf.pdf"));
+}
+
+TEST_F(CreatePdfTest, CopyIsMadeOnlyWhenTheSettingsAskForIt) {
+  SetExportPdf("нет");
+  auto report = NewReport();
+  auto pdf = report->LoadPart(kBlankCommon);
+  BuildSection(*report, "Схема", pdf.get());
+  report->FinishPdf(*pdf, "Input_Data");
+  EXPECT_EQ(Rows("Input_Data"), "");
+}
+
+TEST_F(CreatePdfTest, FailedConversionKeepsTheEarlierCopy) {
+  struct Case {
+    const char* name;
+    std::string command;
+  };
+  const std::vector<Case> cases = {
+      {"program missing", app_ / "no-such-program"},
+      {"program fails", "false"},
+      {"no PDF made", "true"},
+  };
+  AddAttachment("New_Parcels", "New_Parcels");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TScopedEnv command("ZEMDESK_SOFFICE_COMMAND", c.command);
+    const size_t before = boxes_.Boxes().size();
+    auto report = NewReport();
+    auto pdf = report->LoadPart(kBlankCommon);
+    BuildSection(*report, "Участки", pdf.get());
+    report->CreatePDF(*pdf, "New_Parcels");
+    EXPECT_EQ(Rows("New_Parcels"), "New_Parcels JPG 3");
+    ASSERT_EQ(boxes_.Boxes().size(), before + 1);
+    EXPECT_EQ(boxes_.Boxes().back().caption, "Ошибка");
+    // The part stays for a look at what could not be converted.
+    EXPECT_TRUE(stdfs::exists(temp_ / "pdf.xml"));
+    EXPECT_FALSE(report->IsCancel);
+  }
+}
+
+}  // namespace
+}  // namespace zemdesk::reports
