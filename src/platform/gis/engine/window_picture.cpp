@@ -81,6 +81,11 @@ class TMapPainter {
     centerY_ = w.centerY;
     halfWidth_ = image.width() / 2.0;
     halfHeight_ = image.height() / 2.0;
+    // Objects this far outside the picture may still reach into it with a symbol or a label.
+    const double margin = kReachPixels / pixelsPerUnit_;
+    const double halfX = halfWidth_ / pixelsPerUnit_ + margin, halfY = halfHeight_ / pixelsPerUnit_ + margin;
+    reach_.Add(TPoint{centerX_ - halfX, centerY_ - halfY});
+    reach_.Add(TPoint{centerX_ + halfX, centerY_ + halfY});
   }
 
   void DrawLayer(const TMapLayer& layer);
@@ -100,8 +105,15 @@ class TMapPainter {
   void DrawLabel(const QPointF& at, const QString& label, const std::string& font, const std::string& position);
   QPainterPath Path(const std::vector<std::vector<TPoint>>& sections, bool closed) const;
 
+  bool InReach(const TGeoObject& o) const {
+    const TBounds b = o.Bounds();
+    return !b.empty && b.maxX >= reach_.minX && b.minX <= reach_.maxX && b.maxY >= reach_.minY && b.minY <= reach_.maxY;
+  }
+
+  static constexpr double kReachPixels = 300;
   TEngine& engine_;
   QPainter painter_;
+  TBounds reach_;  // the picture's ground and a margin around it
   // A register layer has hundreds of thousands of points in a handful of symbols: each symbol
   // is drawn once and copied.
   std::map<std::string, QImage> sprites_;
@@ -311,7 +323,7 @@ void TMapPainter::DrawLayer(const TMapLayer& layer) {
   for (size_t row = 0; row < table->RowCount(); ++row) {
     if (table->IsDeleted(row)) continue;
     const TObjectPtr o = table->GetObject(row);
-    if (o) DrawObject(*o, ShadeStyles(engine_, layer.shade, *table, row, shading.get()));
+    if (o && InReach(*o)) DrawObject(*o, ShadeStyles(engine_, layer.shade, *table, row, shading.get()));
   }
 }
 
@@ -344,7 +356,7 @@ void TMapPainter::DrawLabels(const TMapLayer& layer) {
   if (!e) return;
   for (size_t row = 0; row < table->RowCount(); ++row) {
     const TObjectPtr o = table->IsDeleted(row) ? nullptr : table->GetObject(row);
-    if (!o) continue;
+    if (!o || !InReach(*o)) continue;
     TScope scope{{table}, {table->UpperName()}, {row}};
     const std::string label = TEvaluator(engine_, &scope).Eval(*e).AsString();
     const TPoint c = o->Centroid();
