@@ -169,6 +169,8 @@ TEST_F(WindowsTest, SetWindowTitlesSizesAndBringsToTheFront) {
   EXPECT_EQ(Eval("WindowInfo(" + first + ", 4)"), "4.25");
   Do("Set Window " + first + " Width 15 Units \"mm\" Height 2 Units \"cm\"");
   EXPECT_EQ(Eval("WindowInfo(" + first + ", 4)"), "1.5");
+  Do("Set Window " + first + " Restore");
+  EXPECT_EQ(Front(), browser) << "restoring a window does not raise it";
   Do("Set Window " + first + " Restore Front");
   EXPECT_EQ(Front(), first);
   EXPECT_NE(DoError("Set Window " + first + " Width 0"), "");

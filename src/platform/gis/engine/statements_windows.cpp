@@ -263,7 +263,7 @@ void DoSetWindow(TEngine& engine, TTokens& t) {
     } else if (PlacementClause(engine, t, changed)) {
     } else if (RecordedOption(t, changed)) {
       const std::string& option = changed.options.back();
-      front = front || text::SameText(option, "Front") || text::SameText(option, "Restore");
+      front = front || text::SameText(option, "Front");
     } else {
       throw TGisError("Found [" + t.Peek().text + "] while searching for a Set Window clause");
     }
