@@ -309,6 +309,21 @@ TEST_F(WindowsTest, SaveWorkspaceAndRunApplicationReopenTablesAndWindows) {
   Do("Run Application \"" + workspace + "\"");
   EXPECT_EQ(Eval("NumTables()"), "1");
   EXPECT_NE(DoError("Run Application \"" + folder / "Нет.wor" + "\""), "");
+
+  // A table file that has gone: its window stays closed, the rest of the workspace opens.
+  Do("Create Table Точки (Номер Char(10))");
+  Do("Commit Table Точки As \"" + folder / "Точки.TAB" + "\"");
+  Do("Close Table Точки");
+  Do("Open Table \"" + folder / "Точки.TAB" + "\"");
+  Do("Browse * From Точки");
+  Do("Save Workspace As \"" + workspace + "\"");
+  Do("Close All");
+  std::filesystem::remove(folder / "Участки.TAB");
+  const std::string error = DoError("Run Application \"" + workspace + "\"");
+  EXPECT_NE(error.find("Участки.TAB"), std::string::npos) << error;
+  EXPECT_EQ(Eval("NumTables()"), "1");
+  EXPECT_EQ(Eval("WindowInfo(FrontWindow(), 1)"), "Точки Browser");
+  EXPECT_EQ(Eval("NumWindows()"), "1");
   Do("Run Application \"tools.mbx\"");
   EXPECT_EQ(engine.RecordedCommands().back(), "Run Application \"tools.mbx\"");
 }

@@ -71,6 +71,9 @@ void RunWorkspace(TEngine& engine, const std::string& file) {
   const std::string bytes = zemdesk::fs::ReadFileBytes(path);
   const bool ansi = text::UpperCase(bytes).find("!CHARSET WINDOWSCYRILLIC") != std::string::npos;
   const std::string content = ansi ? text::AnsiToUtf8(bytes) : bytes;
+  // A table whose file has gone takes its own lines down, not the rest of the workspace; the
+  // first failure is reported once everything else has been opened.
+  std::string firstError;
   size_t from = 0;
   while (from < content.size()) {
     size_t end = content.find_first_of("\r\n", from);
@@ -78,8 +81,13 @@ void RunWorkspace(TEngine& engine, const std::string& file) {
     const std::string line = text::Trim(content.substr(from, end - from));
     from = end + 1;
     if (line.empty() || line[0] == '!' || OpensOpenTable(engine, line)) continue;
-    engine.Do(line);
+    try {
+      engine.Do(line);
+    } catch (const TGisError& e) {
+      if (firstError.empty()) firstError = e.what();
+    }
   }
+  if (!firstError.empty()) throw TGisError(firstError);
 }
 
 }  // namespace
