@@ -145,6 +145,10 @@ TEST_F(WindowsTest, LayersAreAddedRemovedAndLabelled) {
   EXPECT_EQ(Eval("LayerInfo(" + w + ", 2, 28)"), "T");
   Do("Set Map Window " + w + " Layer Участки Label  Auto Off");
   EXPECT_EQ(Eval("LayerInfo(" + w + ", 2, 28)"), "F");
+  // Labels and shading by a column the table lacks fail when they are set, not when drawn.
+  EXPECT_NE(DoError("Set Map Window " + w + " Layer Участки Label With Нет_колонки Auto On"), "");
+  EXPECT_EQ(Eval("LayerInfo(" + w + ", 2, 28)"), "F");
+  EXPECT_NE(DoError("Shade Window " + w + " Участки With Нет_колонки Values 1 Brush (2,255,0)"), "");
 
   // A closed table leaves the map; a map left without layers closes.
   Do("Close Table Участки_связи");

@@ -126,7 +126,10 @@ void LabelClauses(TEngine& engine, TTokens& t, TLayerLabels& labels) {
 
 void LayerClause(TEngine& engine, TTokens& t, TWindow& w) {
   TMapLayer& layer = Layer(w, LayerDesignator(engine, t));
-  if (t.Accept("LABEL")) return LabelClauses(engine, t, layer.labels);
+  if (t.Accept("LABEL")) {
+    LabelClauses(engine, t, layer.labels);
+    return CheckRowExpression(engine, layer.labels.with, layer.table);
+  }
   if (t.Accept("DISPLAY")) {
     if (t.Accept("OFF")) layer.visible = false;
     else if (t.Accept("ON") || t.Accept("GRAPHIC") || t.Accept("GLOBAL")) layer.visible = true;
@@ -326,6 +329,7 @@ void DoShade(TEngine& engine, TTokens& t) {
     }
   }
   ExpectEnd(t);
+  CheckRowExpression(engine, shade.expression, layer.table);
   layer.shade = std::move(shade);
 }
 

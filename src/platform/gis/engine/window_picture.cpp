@@ -299,27 +299,17 @@ void TMapPainter::DrawObject(const TGeoObject& o, const TStyles& s) {
 // The row's styles under the layer's shading, or none to keep its own.
 TStyles ShadeStyles(TEngine& engine, const TShade& shade, TTable& table, size_t row, const TExpr* expression) {
   if (!shade.active || !expression) return {};
-  TScope scope{{&table}, {table.UpperName()}, {row}};
-  const std::string value = TEvaluator(engine, &scope).Eval(*expression).AsString();
+  const std::string value = EvalAtRow(engine, *expression, table, row).AsString();
   for (const TShadeValue& v : shade.values) {
     if (v.value.AsString() == value) return {v.pen, v.brush, v.symbol};
   }
   return {shade.fallback.pen, shade.fallback.brush, shade.fallback.symbol};
 }
 
-TExprPtr BoundExpression(const std::string& source, const TTable& table) {
-  if (source.empty()) return nullptr;
-  TTokens tokens(source);
-  TExprPtr e = ParseExpression(tokens);
-  TScope scope{{const_cast<TTable*>(&table)}, {table.UpperName()}, {0}};
-  Bind(*e, scope);
-  return e;
-}
-
 void TMapPainter::DrawLayer(const TMapLayer& layer) {
   TTable* table = engine_.FindTable(layer.table);
   if (!table || !layer.visible) return;
-  const TExprPtr shading = layer.shade.active ? BoundExpression(layer.shade.expression, *table) : nullptr;
+  const TExprPtr shading = layer.shade.active ? RowExpression(layer.shade.expression, *table) : nullptr;
   for (size_t row = 0; row < table->RowCount(); ++row) {
     if (table->IsDeleted(row)) continue;
     const TObjectPtr o = table->GetObject(row);
@@ -352,13 +342,12 @@ void TMapPainter::DrawLabels(const TMapLayer& layer) {
   if (!table || !layer.visible || !layer.labels.autoOn) return;
   // Without a With clause a layer is labelled with its first column.
   const std::string source = !layer.labels.with.empty() ? layer.labels.with : table->Columns().empty() ? "" : "Col1";
-  const TExprPtr e = BoundExpression(source, *table);
+  const TExprPtr e = RowExpression(source, *table);
   if (!e) return;
   for (size_t row = 0; row < table->RowCount(); ++row) {
     const TObjectPtr o = table->IsDeleted(row) ? nullptr : table->GetObject(row);
     if (!o || !InReach(*o)) continue;
-    TScope scope{{table}, {table->UpperName()}, {row}};
-    const std::string label = TEvaluator(engine_, &scope).Eval(*e).AsString();
+    const std::string label = EvalAtRow(engine_, *e, *table, row).AsString();
     const TPoint c = o->Centroid();
     DrawLabel(At(c), QString::fromStdString(label), layer.labels.font, layer.labels.position);
   }

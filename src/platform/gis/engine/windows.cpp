@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/expression.h"
 #include "engine/lexer.h"
 #include "engine/units.h"
 #include "platform/text/format.h"
@@ -61,6 +62,30 @@ void ZoomTo(TWindow& w, const TBounds& b) {
   w.centerY = (b.minY + b.maxY) / 2;
   const double fit = std::max((b.maxX - b.minX) / w.width, (b.maxY - b.minY) / w.height);
   if (fit > 0) w.scale = fit;
+}
+
+std::unique_ptr<TExpr> RowExpression(const std::string& source, const TTable& table) {
+  if (source.empty()) return nullptr;
+  TTokens tokens(source);
+  TExprPtr e = ParseExpression(tokens);
+  TScope scope{{const_cast<TTable*>(&table)}, {table.UpperName()}, {0}};
+  Bind(*e, scope);
+  return e;
+}
+
+TValue EvalAtRow(TEngine& engine, const TExpr& e, TTable& table, size_t row) {
+  TScope scope{{&table}, {table.UpperName()}, {row}};
+  return TEvaluator(engine, &scope).Eval(e);
+}
+
+void CheckRowExpression(TEngine& engine, const std::string& source, const std::string& tableName) {
+  TTable& table = engine.Table(tableName);
+  const TExprPtr e = RowExpression(source, table);
+  for (size_t row = 0; e && row < table.RowCount(); ++row) {
+    if (table.IsDeleted(row) || !table.GetObject(row)) continue;
+    EvalAtRow(engine, *e, table, row);
+    return;
+  }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // the statements convert from the units they are given in.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 namespace gis {
 
 class TEngine;
+class TTable;
+struct TExpr;
 
 // Window types as WindowInfo(w, 3) gives them.
 enum class TWindowType { Mapper = 1, Browser = 2, Layout = 3 };
@@ -75,6 +78,14 @@ TBounds ViewBounds(const TWindow& w);
 TBounds LayerBounds(const TEngine& engine, const TWindow& w, const std::string& layer = {});
 // Centres the view on the bounds and sets the scale so that they fill the window.
 void ZoomTo(TWindow& w, const TBounds& b);
+
+// A label or shading expression bound to the columns of the layer's table; null for an empty
+// text. EvalAtRow gives its value at one row.
+std::unique_ptr<TExpr> RowExpression(const std::string& source, const TTable& table);
+TValue EvalAtRow(TEngine& engine, const TExpr& e, TTable& table, size_t row);
+// Evaluates the expression at the table's first row with an object, so that a statement naming
+// a column the table lacks fails when it is run, not when the window is drawn.
+void CheckRowExpression(TEngine& engine, const std::string& source, const std::string& table);
 
 // The statements that make a copy of the window (WindowInfo(w, 15)), one per line; run back
 // through Do they recreate it as the front window.
