@@ -1,4 +1,4 @@
-// Window statements: Map From, Add Map, Remove Map, Set Map, Set Window, Browse, Shade.
+// Window statements: Map From, Add Map, Remove Map, Set Map, Set Window, Browse, Shade, Save Window.
 #include <algorithm>
 #include <cmath>
 
