@@ -23,6 +23,7 @@
 
 namespace zemdesk::db {
 class TConnection;
+class TDataSet;
 }
 
 namespace zemdesk::reports {
@@ -74,6 +75,11 @@ class TReport {
   // 2 a land-management object, 1 an object whose boundary location is described, 0 a zone
   // with special conditions of use.
   static uint8_t GetObjType(int32_t TypeRep, int32_t TypeObj, std::string_view TypeZone);
+
+  // The section listing the source documents of a boundary plan (RType 0, from `qDocs`), a
+  // land-survey project (1, from `qDocs`) or a map-plan (2, from `tabDocs`, titled by the current
+  // row of `tabTitle`); see reports/basic_data.h. `q` is not read.
+  void BasicData(uint8_t RType, db::TDataSet* tabTitle, db::TDataSet* tabDocs, db::TDataSet* qDocs, db::TDataSet* q);
 
   // Closes the last section of `xml` (the document is changed), converts it to PDF and stores
   // the PDF as the one row of `TabName` whose File_Name is the table's name. Errors are shown;
