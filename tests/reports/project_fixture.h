@@ -129,10 +129,15 @@ class TProjectFixture : public ::testing::Test {
     }
   }
 
+  // A region (not a rectangle object: the documents take regions only) into "fixture_obj".
+  static std::string RectangleRegion(double x1, double y1, double x2, double y2) {
+    return "Create Region Into Variable fixture_obj 1 4 (" + Number(x1) + ", " + Number(y1) + ") (" + Number(x2) + ", " +
+           Number(y1) + ") (" + Number(x2) + ", " + Number(y2) + ") (" + Number(x1) + ", " + Number(y2) + ")";
+  }
+
   // A piece ("УП") of the project: a rectangle with its own number.
   void AddPiece(const std::string& number, double x1, double y1, double x2, double y2, double declared = 0) {
-    Do("Create Rect Into Variable fixture_obj (" + Number(x1) + ", " + Number(y1) + ") (" + Number(x2) + ", " +
-       Number(y2) + ")");
+    Do(RectangleRegion(x1, y1, x2, y2));
     Do("Insert Into Участки (ID_участка, Номер_участка, Тип_участка, Статус_участка, Тип_контура, Площадь_декл, obj) "
        "Values (\"piece" + number + "\", \"" + number + "\", \"УП\", \"образ\", \"образ\", " + Number(declared) +
        ", fixture_obj)");
@@ -141,8 +146,7 @@ class TProjectFixture : public ::testing::Test {
   // A contour of a register parcel.
   void AddRegisterContour(const std::string& quarter, const std::string& number, int contour, double declared,
                           const std::string& category, double x1, double y1, double x2, double y2) {
-    Do("Create Region Into Variable fixture_obj 1 4 (" + Number(x1) + ", " + Number(y1) + ") (" + Number(x2) + ", " +
-       Number(y1) + ") (" + Number(x2) + ", " + Number(y2) + ") (" + Number(x1) + ", " + Number(y2) + ")");
+    Do(RectangleRegion(x1, y1, x2, y2));
     Do("Insert Into ГКН_Участки (Квартал, Номер, Тип, Статус, Площадь, Номер_контура, Категория_земель, obj) Values (\"" +
        quarter + "\", \"" + number + "\", \"ЗУ\", \"учтен\", " + Number(declared) + ", " + std::to_string(contour) +
        ", \"" + category + "\", fixture_obj)");
