@@ -36,7 +36,7 @@ ZD_EXPORT uint8_t CatalogDialog(ZdGisAutomation* automation, uintptr_t owner, co
                              report.Catalog();
                              ++report.PBPosTotal;
                            });
-    reports::ShowDocument(mi, owner, kCatalogFile);
+    reports::ShowDocument(project, owner, kCatalogFile);
     return 0;
   });
 }
@@ -47,13 +47,13 @@ ZD_EXPORT uint8_t CatalogAllDialog(ZdGisAutomation* automation, uintptr_t owner,
     reports::TDocumentExport call(automation, owner, folder);
     const std::string& appPath = call.appPath;
     TMapInfo& mi = call.mi;
-    reports::ProjectFolder(mi);
+    const std::string project = reports::ProjectFolder(mi);
     reports::BuildDocument(std::make_unique<reports::TReport>(&mi, nullptr, nullptr, TCfgBase{}, appPath, reports::kBlankCommon),
                            "Формирование общего каталога ЗУ", 10, 1, [](reports::TReport& report) {
                              report.CatalogAll();
                              ++report.PBPosTotal;
                            });
-    reports::ShowDocument(mi, owner, kCatalogFile);
+    reports::ShowDocument(project, owner, kCatalogFile);
     return 0;
   });
 }

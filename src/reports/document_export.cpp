@@ -47,9 +47,9 @@ void BuildDocument(std::unique_ptr<TReport> report, std::string_view caption, in
   report.reset();
 }
 
-void ShowDocument(TMapInfo& MI, uintptr_t owner, std::string_view fileName) {
+void ShowDocument(std::string_view projectFolder, uintptr_t owner, std::string_view fileName) {
   const std::string source = text::Format("%s%s", {GetTempDir(), "report.xml"});
-  OpenInWord(owner, source, text::Format("%s\\%s", {ProjectFolder(MI), fileName}));
+  OpenInWord(owner, source, text::Format("%s\\%s", {projectFolder, fileName}));
 }
 
 std::string ProjectFolder(TMapInfo& MI) {

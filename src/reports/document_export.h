@@ -37,7 +37,7 @@ void BuildDocument(std::unique_ptr<TReport> report, std::string_view caption, in
 
 // The "report.xml" of the temporary folder copied over `fileName` in the project folder and
 // opened; nothing when the report was not written.
-void ShowDocument(TMapInfo& MI, uintptr_t owner, std::string_view fileName);
+void ShowDocument(std::string_view projectFolder, uintptr_t owner, std::string_view fileName);
 
 // The export's common start: the owner window owns the library's windows (and is active again
 // at the end), the program folder comes in as ANSI text, the GIS wrapper is made over the

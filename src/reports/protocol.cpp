@@ -205,7 +205,8 @@ ZD_EXPORT uint8_t ProtocolDialog(ZdGisAutomation* automation, uintptr_t owner, c
     reports::BuildDocument(
         std::make_unique<reports::TReport>(&mi, con, conSpr, cfg, text::LowerCase(appPath), reports::kBlankCommon),
         "Формирование протокола образования ЗУ", 10, 10, [&](reports::TReport& report) { report.Protocol(engineer); });
-    reports::ShowDocument(mi, owner, reports::kProtocolFile);
+    // The GIS is asked again: the table may have been saved elsewhere meanwhile.
+    reports::ShowDocument(reports::ProjectFolder(mi), owner, reports::kProtocolFile);
     return 0;
   });
 }

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "_common/settings.h"
 #include "project_fixture.h"
 #include "reports/catalog_texts.h"
+#include "windowed_gis.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::reports {
@@ -30,6 +32,15 @@ class CatalogTest : public zdtest::TProjectFixture {
                {{{"q1", "1", 300, 300}, {"q2", "2", 300, 320}, {"q3", "3", 320, 320}, {"q4", "4", 320, 300}}});
     AddContour("c4", "50:01:0101001", "77", "ЗУ", "измен", "учтен", 1, 0,
                {{{"r1", "11", 500, 500}, {"r2", "12", 500, 510}, {"r3", "13", 510, 510}}});
+  }
+
+  std::string ExportKind() const { return Setting("export_kind"); }
+  std::string ExportSize() const { return Setting("export_size"); }
+  std::string Setting(const std::string& key) const {
+    TCfgBase cfg{};
+    FillCfgBase(program.Path(), cfg);
+    if (key == "export_kind") return CfgFieldText(cfg.export_kind, sizeof cfg.export_kind);
+    return CfgFieldText(cfg.export_size, sizeof cfg.export_size);
   }
 
   std::vector<Rows> DocumentTables() {
@@ -95,6 +106,45 @@ TEST_F(CatalogTest, PerParcelCatalogPrintsRoundedPointsAnglesAndLengthsRingByRin
   // hole's 0.5 plus the second contour's 50, in whole metres.
   EXPECT_NE(body.find("Площадь, м²: |257|"), std::string::npos) << body;
   EXPECT_NE(body.find("Категория земель: |-|"), std::string::npos);
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(CatalogTest, PerParcelCatalogPicturesEverySheetAtItsScaleInAClonedWindow) {
+  AddContour("c3", "50:01:0101001", "ЗУ2", "ЗУ", "уточн", "учтен", 1, 0,
+             {{{"q1", "1", 300, 300}, {"q2", "2", 300, 320}, {"q3", "3", 320, 320}, {"q4", "4", 320, 300}}});
+  // Sheet 1 at 1:500, 100 m by 50 m; sheet 2 without a scale, 40 m by 80 m.
+  Do(RectangleRegion(0, 0, 100, 50));
+  Do("Insert Into Участки_листы (Номер_листа, Масштаб, obj) Values (1, 5, fixture_obj)");
+  Do(RectangleRegion(1000, 0, 1040, 80));
+  Do("Insert Into Участки_листы (Номер_листа, Масштаб, obj) Values (2, 0, fixture_obj)");
+  zdtest::TWindowedGis gis(automation);
+
+  EXPECT_EQ(CatalogDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
+  const Rows statements = {
+      "Map From Участки, Участки_листы",
+      "Set Window 8 Title \"Отчет\" Position (0, 0) ScrollBars Off Printer Default Floating",
+      "Remove Map Window 8 Layer Участки_листы",
+      "Set Window 8 Width 15.50  Height 7.75",
+      "Set Map Window 8 Center(50.00, 25.00)  Scale 1 Units \"cm\" For 6.45 Units \"m\" ",
+      "Save Window 8 As \"" + temp.Path() + "sheet.exp\" Type \"" + ExportKind() + "\" Width 20.00 Units \"cm\" "
+          "Height 10.00 Units \"cm\" Resolution " + ExportSize() + " ",
+      "Set Window 8 Width 7.75  Height 15.50",
+      "Set Map Window 8 Center(1020.00, 40.00)  Scale 1 Units \"cm\" For 5.16 Units \"m\" ",
+      "Save Window 8 As \"" + temp.Path() + "sheet.exp\" Type \"" + ExportKind() + "\" Width 7.75 Units \"cm\" "
+          "Height 15.50 Units \"cm\" Resolution " + ExportSize() + " ",
+      "Close Window 8",
+  };
+  EXPECT_EQ(gis.WindowStatements(), statements);
+
+  auto doc = Document("_Межевой план.xml");
+  const xml::TXmlNode graphic = doc->Body.SelectNodes("w:tbl").Item(1);
+  // Both sheets get a picture row; the scale label is the first sheet's, where it stood.
+  EXPECT_EQ(TableRows(graphic), (Rows{"Участки_листы", " ", " ", "Масштаб 1:500"}));
+  const xml::TXmlNodeList shapes = graphic.SelectNodes(".//v:shape");
+  ASSERT_EQ(shapes.Length(), 2);
+  // The first sheet's frame at its true size at 1:500; the second fills 15.5 cm on its longer side.
+  EXPECT_EQ(shapes.Item(0).GetAttribute("style"), "width:20.00cm;height:10.00cm");
+  EXPECT_EQ(shapes.Item(1).GetAttribute("style"), "width:7.75cm;height:15.50cm");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
