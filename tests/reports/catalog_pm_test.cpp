@@ -7,6 +7,7 @@
 
 #include "platform/db/db.h"
 #include "project_fixture.h"
+#include "windowed_gis.h"
 #include "xlsx_reader.h"
 #include "zemdesk/zemdesk.h"
 
@@ -110,6 +111,17 @@ TEST_F(CatalogPMTest, HeadingsAreLeftAlignedTheNumberRedAndTheListBordered) {
     EXPECT_EQ(look.color, c.color) << c.cell;
     EXPECT_EQ(look.border, c.border) << c.cell;
   }
+}
+
+TEST_F(CatalogPMTest, CancelDuringTheSecondParcelShowsNothing) {
+  MakeParcels();
+  zdtest::TWindowedGis gis(automation);
+  gis.CancelAt("Into q_cnt", 1);  // while the first parcel is written
+  EXPECT_EQ(CatalogPMDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(std::filesystem::exists(Workbook()));
+  EXPECT_FALSE(zdtest::TWindowedGis::ProgressWindowOpen());
+  EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(CatalogPMTest, WithoutTheProjectDatabaseNothingIsWrittenOrOpened) {

@@ -180,6 +180,24 @@ TEST_F(CatalogTest, CommonCatalogNumbersNodesThroughAllContoursOfAParcel) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+TEST_F(CatalogTest, ACancelKeepsTheParcelsDoneInThePerParcelCatalogAndNoneInTheCommonOne) {
+  MakeParcels();
+  zdtest::TWindowedGis gis(automation);
+  gis.CancelAt("Into q_cnt", 1);  // while the first parcel is written
+  EXPECT_EQ(CatalogDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
+  std::vector<Rows> tables = DocumentTables();
+  ASSERT_EQ(tables.size(), 2u);
+  EXPECT_EQ(tables[0][1].substr(0, tables[0][1].find('|')), "50:01:0101001:ЗУ1");
+
+  gis.CancelAt("Into q_cnt", 1);
+  EXPECT_EQ(CatalogAllDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
+  EXPECT_TRUE(DocumentTables().empty());
+  // Both documents are still shown, and no progress window is left behind.
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_FALSE(zdtest::TWindowedGis::ProgressWindowOpen());
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(CatalogTest, CommonCatalogDropsTheLeadingColonOfAWholeCadastralNumberOnly) {
   const struct {
     const char* number;

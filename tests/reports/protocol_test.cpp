@@ -8,6 +8,7 @@
 
 #include "platform/db/db.h"
 #include "project_fixture.h"
+#include "windowed_gis.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::reports {
@@ -91,6 +92,19 @@ TEST_F(ProtocolTest, WithoutPiecesTheTablesKeepTheirTemplateRowsAndTheEngineerIs
   EXPECT_EQ(tables[2], (Rows{kFormedHeader, " | | | "}));
   EXPECT_NE(texts.find("Кадастровый инженер |" + std::string(20, '_') + "|"), std::string::npos) << texts;
   EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(ProtocolTest, ACancelLeavesTheProtocolOutButTheDocumentIsStillShown) {
+  AddRegisterContour("50:01:0101001", "5", 1, 1000, "Земли запаса", 0, 0, 100, 100);
+  AddPiece("1", 0, 0, 50, 100);
+  AddContour("z1", "50:01:0101001", "ЗУ1", "ЗУ", "образ", "образ", 1, 0,
+             {{{"a1", "1", 0, 0}, {"a2", "2", 0, 100}, {"a3", "3", 100, 100}, {"a4", "4", 100, 0}}});
+  zdtest::TWindowedGis gis(automation);
+  gis.CancelAt("Into q_cnt", 1);  // at the register's parcel
+  EXPECT_EQ(ProtocolDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
+  ASSERT_EQ(opened, Rows{project / "_Протокол образования ЗУ.xml"});
+  EXPECT_TRUE(Tables().empty());
+  EXPECT_FALSE(zdtest::TWindowedGis::ProgressWindowOpen());
 }
 
 TEST_F(ProtocolTest, AProjectWithoutItsDatabaseMakesNoDocument) {

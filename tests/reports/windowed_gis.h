@@ -1,17 +1,21 @@
 // The embedded GIS has no windows; the drawing-sheet pictures need one. This automation object
 // answers the window statements and functions itself (one drawing window, its clone made by
 // running the statement WindowInfo(..., 15) gives, saved pictures written as small PNG files)
-// and hands everything else to the embedded GIS. Window statements are recorded in order.
+// and hands everything else to the embedded GIS. Window statements are recorded in order. A
+// test may also have the user press "Cancel" on the progress window when a statement passes.
 #pragma once
 
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "_common/progress.h"
 #include "engine/automation.h"
 #include "zemdesk/gis_automation.h"
 
@@ -27,6 +31,19 @@ class TWindowedGis {
 
   ZdGisAutomation* Object() { return &object_.base; }
   const std::vector<std::string>& WindowStatements() const { return statements_; }
+
+  // Presses "Cancel" on the open progress window when the `count`-th statement containing
+  // `fragment` is run.
+  void CancelAt(const std::string& fragment, int count) {
+    cancelFragment_ = fragment;
+    cancelCount_ = count;
+  }
+  static bool ProgressWindowOpen() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (dynamic_cast<zemdesk::TfmProgress*>(w) && w->isVisible()) return true;
+    }
+    return false;
+  }
 
  private:
   struct TObject {
@@ -80,7 +97,16 @@ class TWindowedGis {
     return true;
   }
 
+  void CancelOn(const std::string& statement) {
+    if (cancelFragment_.empty() || statement.find(cancelFragment_) == std::string::npos) return;
+    if (--cancelCount_ != 0) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* form = dynamic_cast<zemdesk::TfmProgress*>(w)) form->bbCancelClick();
+    }
+  }
+
   static int Do(ZdGisAutomation* self, const char* statement, char** error) {
+    Self(self).CancelOn(statement);
     if (Self(self).Run(statement)) {
       *error = nullptr;
       return 0;
@@ -109,6 +135,8 @@ class TWindowedGis {
   bool cloned_ = false;
   std::string cloneTitle_ = "Чертеж земельных участков";
   std::vector<std::string> statements_;
+  std::string cancelFragment_;
+  int cancelCount_ = 0;
 };
 
 }  // namespace zdtest
