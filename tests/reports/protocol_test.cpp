@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "_common/log.h"
 #include "platform/db/db.h"
 #include "project_fixture.h"
 #include "windowed_gis.h"
@@ -105,6 +106,23 @@ TEST_F(ProtocolTest, ACancelLeavesTheProtocolOutButTheDocumentIsStillShown) {
   ASSERT_EQ(opened, Rows{project / "_Протокол образования ЗУ.xml"});
   EXPECT_TRUE(Tables().empty());
   EXPECT_FALSE(zdtest::TWindowedGis::ProgressWindowOpen());
+}
+
+TEST_F(ProtocolTest, ATemplateWithoutItsThreeTablesIsReportedAndTheEmptyDocumentStillShown) {
+  CreateLog(program.Path(), kKindZemdesk, "start");
+  // A part with one table only.
+  std::filesystem::copy_file(program / "Отчеты/Общие/Каталог координат общий.xml",
+                             program / "Отчеты/Общие/Протокол образования ЗУ.xml",
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(ProtocolDialog(&automation, 0, ProgramArg().c_str()), 0);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
+  EXPECT_EQ(boxes.Boxes()[0].text, "В шаблоне протокола нет трех таблиц.");
+  // The log is kept in the ANSI code page.
+  EXPECT_NE(zdtest::ReadAll(program / LogFileName(kKindZemdesk)).find(zdtest::Ansi("Protocol: В шаблоне протокола нет трех таблиц.")),
+            std::string::npos);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(Tables().empty());
 }
 
 TEST_F(ProtocolTest, AProjectWithoutItsDatabaseMakesNoDocument) {
