@@ -33,7 +33,9 @@ constexpr std::string_view kPolygonLinks =
     "Участки_точки Where Участки_связи.ID_участка = \"%s\" and Участки_связи.Номер_полигона = %d   and "
     "Участки_точки.ID_точки = Участки_связи.ID_точки1 Order By Номер_связи Into %s NoSelect";
 
-double Length(double y1, double x1, double y2, double x2) { return std::sqrt((y2 - y1) * (y2 - y1) + (x2 - x1) * (x2 - x1)); }
+double Length(double y1, double x1, double y2, double x2) {
+  return std::sqrt((y2 - y1) * (y2 - y1) + (x2 - x1) * (x2 - x1));
+}
 
 // The point rows of one coordinate table: the parcel's first row fills the six-cell row in
 // place, every later row is a copy of the five-cell prototype.
@@ -91,7 +93,8 @@ class TPictureWindow {
     if (old != 0) MI.CloseWindow(old, false);
     MI.Exec("%s", {MI.WindowInfo(drawing, 15).AsString});
     id_ = MI.FrontWindow();
-    MI.SetWindow(id_, text::Format("Title %s Position (0, 0) ScrollBars Off Printer Default Floating", {QuoteMI("Отчет")}));
+    MI.SetWindow(id_,
+                 text::Format("Title %s Position (0, 0) ScrollBars Off Printer Default Floating", {QuoteMI("Отчет")}));
     for (const char* layer : {"Участки_листы", "Абрисы"}) {
       if (MI.FindLayer(id_, layer) != 0) MI.RemoveMap(id_, layer, false);
     }
@@ -124,7 +127,8 @@ void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_
     mi.SetCoordSys("Table", "Участки_листы");
     mi.Exec("%s = %s.obj", {variable, sheets.Name()});
     double bounds[4];
-    for (int32_t code = 1; code <= 4; ++code) bounds[code - 1] = static_cast<double>(mi.ObjectGeography(variable, code).AsFloat);
+    for (int32_t code = 1; code <= 4; ++code)
+      bounds[code - 1] = static_cast<double>(mi.ObjectGeography(variable, code).AsFloat);
     const double x1 = bounds[0], y1 = bounds[1], x2 = bounds[2], y2 = bounds[3];
     const double W = x2 - x1;
     const double H = y2 - y1;
@@ -134,8 +138,10 @@ void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_
     const double k = M > 0 ? width * M / W : 1;
     double zoom = W > H ? W / width : H / height;
     mi.SetWindow(window, text::Format("Width %f  Height %f", {width, height}));
-    mi.SetMap(window, text::Format("Center(%f, %f)  Scale 1 Units \"cm\" For %f Units \"m\"", {(x1 + x2) / 2, (y1 + y2) / 2, zoom}),
-              {});
+    mi.SetMap(
+        window,
+        text::Format("Center(%f, %f)  Scale 1 Units \"cm\" For %f Units \"m\"", {(x1 + x2) / 2, (y1 + y2) / 2, zoom}),
+        {});
     width /= k;
     height /= k;
     zoom *= k * 100;
@@ -149,7 +155,8 @@ void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_
     part.SetPage(width, height, pageWidth, 1134, 567);
     xml::TXmlNode row = part.InsertRow(graphic.xmlRoot, graphic.th, graphic.th, {" "}, true);
     part.InsertXMLPicture(row.SelectNodes("w:tc/w:p").Item(0), report.TempPath + "sheet.exp", width, height, false);
-    part.InsertXMLParam(part.Body, "%scale", text::Format("Масштаб 1:%d", {static_cast<int64_t>(std::nearbyint(zoom))}), "");
+    part.InsertXMLParam(part.Body, "%scale", text::Format("Масштаб 1:%d", {static_cast<int64_t>(std::nearbyint(zoom))}),
+                        "");
   }
   graphic.xmlRoot.RemoveChild(graphic.th);
 }
@@ -194,11 +201,12 @@ void TReport::Catalog() {
       TXmlTable graphic(tables.Item(1));
 
       const xml::TXmlNode whole = part->xmlRoot.DocumentElement();
-      const double area = ParcelsArea(mi, "Участки",
-                                      text::Format("Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" "
-                                                   "and Номер_участка = \"%s\" and Тип_контура <> \"%s\"",
-                                                   {type, status, quarter, number, "удал"}),
-                                      true);
+      const double area =
+          ParcelsArea(mi, "Участки",
+                      text::Format("Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" "
+                                   "and Номер_участка = \"%s\" and Тип_контура <> \"%s\"",
+                                   {type, status, quarter, number, "удал"}),
+                      true);
       part->InsertXMLParam(whole, "%zu", cadNumber, "");
       part->InsertXMLParam(whole, "%zu_sq", text::FloatToGeneral(area), "");
       part->InsertXMLParam(part->Body, "%zu_cat", CategoryText(con, "", quarter, number), "-");
@@ -220,14 +228,15 @@ void TReport::Catalog() {
               TQueryTable links(mi, "q_lnk");
               for (mi.Fetch(links.Name(), fdFirst); !mi.EOT(links.Name()); mi.Fetch(links.Name(), fdNext)) {
                 const TLinkEnds e = LinkEnds(mi, links.Name());
-                rows.Add(ColumnText(mi, links.Name(), "Номер_точки"), text::FloatToGeneral(e.y1), text::FloatToGeneral(e.x1),
-                         AngleText(DirectionAngle(e.y1, e.x1, e.y2, e.x2)),
+                rows.Add(ColumnText(mi, links.Name(), "Номер_точки"), text::FloatToGeneral(e.y1),
+                         text::FloatToGeneral(e.x1), AngleText(DirectionAngle(e.y1, e.x1, e.y2, e.x2)),
                          text::Format("%0.2f", {Length(e.y1, e.x1, e.y2, e.x2)}));
               }
               mi.Fetch(links.Name(), fdFirst);
               if (mi.EOT(links.Name())) continue;
               const TLinkEnds e = LinkEnds(mi, links.Name());
-              rows.Close(ColumnText(mi, links.Name(), "Номер_точки"), text::FloatToGeneral(e.y1), text::FloatToGeneral(e.x1));
+              rows.Close(ColumnText(mi, links.Name(), "Номер_точки"), text::FloatToGeneral(e.y1),
+                         text::FloatToGeneral(e.x1));
             }
           }
           mi.Fetch(contours.Name(), fdNext);

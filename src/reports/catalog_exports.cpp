@@ -48,11 +48,12 @@ ZD_EXPORT uint8_t CatalogAllDialog(ZdGisAutomation* automation, uintptr_t owner,
     const std::string& appPath = call.appPath;
     TMapInfo& mi = call.mi;
     const std::string project = reports::ProjectFolder(mi);
-    reports::BuildDocument(std::make_unique<reports::TReport>(&mi, nullptr, nullptr, TCfgBase{}, appPath, reports::kBlankCommon),
-                           "Формирование общего каталога ЗУ", 10, 1, [](reports::TReport& report) {
-                             report.CatalogAll();
-                             ++report.PBPosTotal;
-                           });
+    reports::BuildDocument(
+        std::make_unique<reports::TReport>(&mi, nullptr, nullptr, TCfgBase{}, appPath, reports::kBlankCommon),
+        "Формирование общего каталога ЗУ", 10, 1, [](reports::TReport& report) {
+          report.CatalogAll();
+          ++report.PBPosTotal;
+        });
     reports::ShowDocument(project, owner, kCatalogFile);
     return 0;
   });

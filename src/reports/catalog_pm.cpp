@@ -118,10 +118,11 @@ bool BuildCoordinateList(TMapInfo& mi, const TConnectionPtr& con, uintptr_t& pro
     ++row;
     const std::string coordSystem =
         LookupByCode(con, "CoordSystems", "ID", ColumnText(mi, parcels.Name(), "Система_координат"), "Content");
-    const double area = ParcelsArea(
-        mi, "Участки",
-        text::Format("Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = \"%s\"", {status, quarter, number}),
-        true);
+    const double area =
+        ParcelsArea(mi, "Участки",
+                    text::Format("Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = \"%s\"",
+                                 {status, quarter, number}),
+                    true);
     sheet.ParcelHeading(row, number, cadNumber, coordSystem, area);
     row += 5;
 
@@ -153,7 +154,8 @@ ZD_EXPORT uint8_t CatalogPMDialog(ZdGisAutomation* automation, uintptr_t owner, 
     reports::TDocumentExport call(automation, owner, folder);
     TMapInfo& mi = call.mi;
     const reports::TConnectionPtr con = reports::OpenDatabase(reports::ProjectFolder(mi), "Проект.mdb");
-    uintptr_t progress = ShowProgressWindow(owner, true, "Формирование каталога координат проекта межевания", 0, 10, 0, 2, false);
+    uintptr_t progress =
+        ShowProgressWindow(owner, true, "Формирование каталога координат проекта межевания", 0, 10, 0, 2, false);
     struct TCloseProgress {
       uintptr_t& handle;
       ~TCloseProgress() { CloseProgressWindow(handle, "\r\nСоздание закончено.", false); }

@@ -59,7 +59,8 @@ struct TPieces {
 
 // Drops a list's closing separator.
 void DropTail(std::string& list, std::string_view separator) {
-  if (list.size() >= separator.size() && list.compare(list.size() - separator.size(), separator.size(), separator) == 0) {
+  if (list.size() >= separator.size() &&
+      list.compare(list.size() - separator.size(), separator.size(), separator) == 0) {
     list.resize(list.size() - separator.size());
   }
 }
@@ -90,8 +91,8 @@ void TReport::Protocol(std::string_view CAD_FIO) {
       if (registerPass) {
         mi.Exec(kRegisterParcels, {"ГКН_Участки", "Участки", "q_zu_new"});
       } else {
-        mi.Exec(kParcelGroups, {"Участки", kParcelTypes, "\"образ\",\"измен\",\"уточн\",\"учтен\",\"удал\"", "",
-                                  "q_zu_new"});
+        mi.Exec(kParcelGroups,
+                {"Участки", kParcelTypes, "\"образ\",\"измен\",\"уточн\",\"учтен\",\"удал\"", "", "q_zu_new"});
       }
       TQueryTable parcels(mi, "q_zu_new");
       PBPosTotal = 0;
@@ -150,8 +151,8 @@ void TReport::Protocol(std::string_view CAD_FIO) {
         DropTail(pieces.numbers, separator);
         DropTail(pieces.areas, " + ");
         if (isFormed) {
-          part->InsertRow(formed.xmlRoot, formed.tr, formed.tr, {std::to_string(j), cadNumber, pieces.numbers, pieces.areas},
-                          true);
+          part->InsertRow(formed.xmlRoot, formed.tr, formed.tr,
+                          {std::to_string(j), cadNumber, pieces.numbers, pieces.areas}, true);
           ++j;
         } else {
           part->InsertRow(sources.xmlRoot, sources.tr, sources.tr,
@@ -183,8 +184,9 @@ std::string EngineerShortName(const reports::TConnectionPtr& con) {
   q.SetSQL("Select КИ_Фамилия, КИ_Имя, КИ_Отчество From Титульный");
   q.Open();
   if (q.Eof()) return TextOrUnderscores("", 20);
-  const std::string name = reports::ShortName(q.FieldByName("КИ_Фамилия").AsString(), q.FieldByName("КИ_Имя").AsString(),
-                                              q.FieldByName("КИ_Отчество").AsString());
+  const std::string name =
+      reports::ShortName(q.FieldByName("КИ_Фамилия").AsString(), q.FieldByName("КИ_Имя").AsString(),
+                         q.FieldByName("КИ_Отчество").AsString());
   return TextOrUnderscores(name, 20);
 }
 

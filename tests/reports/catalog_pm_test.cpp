@@ -61,11 +61,21 @@ TEST_F(CatalogPMTest, WritesEachParcelsHeadingContoursAndClosedRingsInGeodeticOr
       "Обозначение характерных точек границ|Координаты, м|",
       "|X|Y",
       "Контур 1||",
-      "н1|0|0", "н2|100|0", "н3|100|100", "н4|0|100", "н1|0|0",
+      "н1|0|0",
+      "н2|100|0",
+      "н3|100|100",
+      "н4|0|100",
+      "н1|0|0",
       "||",
-      "н5|10|10", "н6|20|10", "н7|20|20", "н5|10|10",
+      "н5|10|10",
+      "н6|20|10",
+      "н7|20|20",
+      "н5|10|10",
       "Контур 2||",
-      "н8|0|200", "н9|10.5|200", "н10|0|210.25", "н8|0|200",
+      "н8|0|200",
+      "н9|10.5|200",
+      "н10|0|210.25",
+      "н8|0|200",
       "№ участка на чертеже межевания: :ЗУ2||",
       "Кадастровый номер земельного участка: 50:01:0101001:ЗУ2||",
       "Каталог координат характерных точек в системе координат: ||",
@@ -73,7 +83,11 @@ TEST_F(CatalogPMTest, WritesEachParcelsHeadingContoursAndClosedRingsInGeodeticOr
       "Обозначение характерных точек границ|Координаты, м|",
       "|X|Y",
       // One contour: no contour row; points by identifier, not by their place in the ring.
-      "4|300|320", "3|320|320", "2|320|300", "1|300|300", "4|300|320",
+      "4|300|320",
+      "3|320|320",
+      "2|320|300",
+      "1|300|300",
+      "4|300|320",
   };
   ASSERT_EQ(sheet.LastRow(), static_cast<int>(rows.size()));
   for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(sheet.Row(static_cast<int>(i) + 1), rows[i]) << "row " << i + 1;
@@ -100,9 +114,9 @@ TEST_F(CatalogPMTest, HeadingsAreLeftAlignedTheNumberRedAndTheListBordered) {
     const char* color;
     bool border;
   } cases[] = {
-      {"A1", "center", "", false},     {"A3", "left", "FFFF0000", true}, {"A4", "left", "", true},
-      {"A6", "left", "", true},        {"A7", "center", "", true},       {"B8", "center", "", true},
-      {"C13", "center", "", true},     {"B15", "center", "", true},      {"C35", "center", "", true},
+      {"A1", "center", "", false},       {"A3", "left", "FFFF0000", true}, {"A4", "left", "", true},
+      {"A6", "left", "", true},          {"A7", "center", "", true},       {"B8", "center", "", true},
+      {"C13", "center", "", true},       {"B15", "center", "", true},      {"C35", "center", "", true},
       {"A25", "left", "FFFF0000", true},
   };
   for (const auto& c : cases) {

@@ -23,9 +23,10 @@ class CatalogTest : public zdtest::TProjectFixture {
   // ЗУ1 (being formed): a contour with an outer ring and a hole, and a second contour; ЗУ2
   // (being specified) of one square contour; a changed parcel that no catalogue lists.
   void MakeParcels() {
-    AddContour("c1", "50:01:0101001", "ЗУ1", "ЗУ", "образ", "образ", 1, 0,
-               {{{"p1", "н1", 100.004, 200}, {"p2", "н2", 104, 203}, {"p3", "н3", 104, 253.5}, {"p4", "н4", 100, 253.5}},
-                {{"h1", "н5", 101, 210}, {"h2", "н6", 101, 211}, {"h3", "н7", 102, 211}}});
+    AddContour(
+        "c1", "50:01:0101001", "ЗУ1", "ЗУ", "образ", "образ", 1, 0,
+        {{{"p1", "н1", 100.004, 200}, {"p2", "н2", 104, 203}, {"p3", "н3", 104, 253.5}, {"p4", "н4", 100, 253.5}},
+         {{"h1", "н5", 101, 210}, {"h2", "н6", 101, 211}, {"h3", "н7", 102, 211}}});
     AddContour("c2", "50:01:0101001", "ЗУ1", "ЗУ", "образ", "образ", 2, 0,
                {{{"t1", "н8", 200, 300}, {"t2", "н9", 200, 310}, {"t3", "н10", 210, 300}}});
     AddContour("c3", "50:01:0101001", "ЗУ2", "ЗУ", "уточн", "учтен", 1, 0,
@@ -59,12 +60,8 @@ TEST(CatalogAngleText, TruncatesDegreesMinutesAndSecondsIntoFieldsOfThree) {
     double degrees;
     const char* text;
   } cases[] = {
-      {0, "  0°  0'  0\""},
-      {90, " 90°  0'  0\""},
-      {53.13010235415598, " 53°  7' 48\""},
-      {359.99999, "359° 59' 59\""},
-      {12.5, " 12° 30'  0\""},
-      {225, "225°  0'  0\""},
+      {0, "  0°  0'  0\""},         {90, " 90°  0'  0\""},   {53.13010235415598, " 53°  7' 48\""},
+      {359.99999, "359° 59' 59\""}, {12.5, " 12° 30'  0\""}, {225, "225°  0'  0\""},
   };
   for (const auto& c : cases) EXPECT_EQ(AngleText(c.degrees), c.text) << c.degrees;
 }
@@ -126,12 +123,16 @@ TEST_F(CatalogTest, PerParcelCatalogPicturesEverySheetAtItsScaleInAClonedWindow)
       "Remove Map Window 8 Layer Участки_листы",
       "Set Window 8 Width 15.50  Height 7.75",
       "Set Map Window 8 Center(50.00, 25.00)  Scale 1 Units \"cm\" For 6.45 Units \"m\" ",
-      "Save Window 8 As \"" + temp.Path() + "sheet.exp\" Type \"" + ExportKind() + "\" Width 20.00 Units \"cm\" "
-          "Height 10.00 Units \"cm\" Resolution " + ExportSize() + " ",
+      "Save Window 8 As \"" + temp.Path() + "sheet.exp\" Type \"" + ExportKind() +
+          "\" Width 20.00 Units \"cm\" "
+          "Height 10.00 Units \"cm\" Resolution " +
+          ExportSize() + " ",
       "Set Window 8 Width 7.75  Height 15.50",
       "Set Map Window 8 Center(1020.00, 40.00)  Scale 1 Units \"cm\" For 5.16 Units \"m\" ",
-      "Save Window 8 As \"" + temp.Path() + "sheet.exp\" Type \"" + ExportKind() + "\" Width 7.75 Units \"cm\" "
-          "Height 15.50 Units \"cm\" Resolution " + ExportSize() + " ",
+      "Save Window 8 As \"" + temp.Path() + "sheet.exp\" Type \"" + ExportKind() +
+          "\" Width 7.75 Units \"cm\" "
+          "Height 15.50 Units \"cm\" Resolution " +
+          ExportSize() + " ",
       "Close Window 8",
   };
   EXPECT_EQ(gis.WindowStatements(), statements);

@@ -46,7 +46,8 @@ class TProjectFixture : public ::testing::Test {
     CopyProgramFile("Справочники.mdb", program.Path());
     CopyProgramFile("Проект_шаблон.mdb", project.Path());
     stdfs::rename(stdfs::path(project.Path()) / "Проект_шаблон.mdb", stdfs::path(project.Path()) / "Проект.mdb");
-    previousOpener_ = zemdesk::office::SetOpenHook([this](const std::vector<std::string>& argv) { opened.push_back(argv.back()); });
+    previousOpener_ =
+        zemdesk::office::SetOpenHook([this](const std::vector<std::string>& argv) { opened.push_back(argv.back()); });
     MakeTables();
   }
   ~TProjectFixture() override {
@@ -93,10 +94,7 @@ class TProjectFixture : public ::testing::Test {
     for (const TCorner& c : corners) nodes += " (" + Number(c.x) + ", " + Number(c.y) + ")";
     return nodes;
   }
-  static std::string Number(double v) {
-    std::string s = std::to_string(v);
-    return s;
-  }
+  static std::string Number(double v) { return std::to_string(v); }
 
   // A contour of "Участки" made of rings (the first the outer one), with its boundary links and
   // points: ring i is polygon i, its points numbered in the order given.
@@ -131,23 +129,24 @@ class TProjectFixture : public ::testing::Test {
 
   // A region (not a rectangle object: the documents take regions only) into "fixture_obj".
   static std::string RectangleRegion(double x1, double y1, double x2, double y2) {
-    return "Create Region Into Variable fixture_obj 1 4 (" + Number(x1) + ", " + Number(y1) + ") (" + Number(x2) + ", " +
-           Number(y1) + ") (" + Number(x2) + ", " + Number(y2) + ") (" + Number(x1) + ", " + Number(y2) + ")";
+    return "Create Region Into Variable fixture_obj 1 4 (" + Number(x1) + ", " + Number(y1) + ") (" + Number(x2) +
+           ", " + Number(y1) + ") (" + Number(x2) + ", " + Number(y2) + ") (" + Number(x1) + ", " + Number(y2) + ")";
   }
 
   // A piece ("УП") of the project: a rectangle with its own number.
   void AddPiece(const std::string& number, double x1, double y1, double x2, double y2, double declared = 0) {
     Do(RectangleRegion(x1, y1, x2, y2));
     Do("Insert Into Участки (ID_участка, Номер_участка, Тип_участка, Статус_участка, Тип_контура, Площадь_декл, obj) "
-       "Values (\"piece" + number + "\", \"" + number + "\", \"УП\", \"образ\", \"образ\", " + Number(declared) +
-       ", fixture_obj)");
+       "Values (\"piece" +
+       number + "\", \"" + number + "\", \"УП\", \"образ\", \"образ\", " + Number(declared) + ", fixture_obj)");
   }
 
   // A contour of a register parcel.
   void AddRegisterContour(const std::string& quarter, const std::string& number, int contour, double declared,
                           const std::string& category, double x1, double y1, double x2, double y2) {
     Do(RectangleRegion(x1, y1, x2, y2));
-    Do("Insert Into ГКН_Участки (Квартал, Номер, Тип, Статус, Площадь, Номер_контура, Категория_земель, obj) Values (\"" +
+    Do("Insert Into ГКН_Участки (Квартал, Номер, Тип, Статус, Площадь, Номер_контура, Категория_земель, obj) Values "
+       "(\"" +
        quarter + "\", \"" + number + "\", \"ЗУ\", \"учтен\", " + Number(declared) + ", " + std::to_string(contour) +
        ", \"" + category + "\", fixture_obj)");
   }

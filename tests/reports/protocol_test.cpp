@@ -71,7 +71,8 @@ TEST_F(ProtocolTest, ListsSourceParcelsWithTheirPiecesAndFormedParcelsAssembledF
   std::string texts;
   const std::vector<Rows> tables = Tables(&texts);
   ASSERT_EQ(tables.size(), 3u);
-  EXPECT_EQ(tables[0], (Rows{kSourcesHeader, "1|50:01:0101001:5|10100|Земли промышленности", "2|50:01:0101001:78|400|-"}));
+  EXPECT_EQ(tables[0],
+            (Rows{kSourcesHeader, "1|50:01:0101001:5|10100|Земли промышленности", "2|50:01:0101001:78|400|-"}));
   EXPECT_EQ(tables[1], (Rows{kPiecesHeader, "1|50:01:0101001:5|3|:1; :2; :3", "2|50:01:0101001:78|1|:4"}));
   EXPECT_EQ(tables[2], (Rows{kFormedHeader, "1|50:01:0101001:ЗУ1|:1 + :2|5000 м² + 5000 м²"}));
   EXPECT_NE(texts.find("Кадастровый инженер |Иванов П.|"), std::string::npos) << texts;
@@ -119,7 +120,8 @@ TEST_F(ProtocolTest, ATemplateWithoutItsThreeTablesIsReportedAndTheEmptyDocument
   EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
   EXPECT_EQ(boxes.Boxes()[0].text, "В шаблоне протокола нет трех таблиц.");
   // The log is kept in the ANSI code page.
-  EXPECT_NE(zdtest::ReadAll(program / LogFileName(kKindZemdesk)).find(zdtest::Ansi("Protocol: В шаблоне протокола нет трех таблиц.")),
+  EXPECT_NE(zdtest::ReadAll(program / LogFileName(kKindZemdesk))
+                .find(zdtest::Ansi("Protocol: В шаблоне протокола нет трех таблиц.")),
             std::string::npos);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_TRUE(Tables().empty());

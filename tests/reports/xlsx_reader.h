@@ -43,7 +43,8 @@ class TXlsxSheet {
       style_[ref] = c.HasAttribute("s") ? std::stoi(c.GetAttribute("s")) : 0;
     }
     const auto rows = sheet.SelectNodes("//x:sheetData/x:row[@ht]");
-    for (int i = 0; i < rows.Length(); ++i) heights_[std::stoi(rows.Item(i).GetAttribute("r"))] = std::stod(rows.Item(i).GetAttribute("ht"));
+    for (int i = 0; i < rows.Length(); ++i)
+      heights_[std::stoi(rows.Item(i).GetAttribute("r"))] = std::stod(rows.Item(i).GetAttribute("ht"));
     const auto merges = sheet.SelectNodes("//x:mergeCell");
     for (int i = 0; i < merges.Length(); ++i) merges_.insert(merges.Item(i).GetAttribute("ref"));
     const auto cols = sheet.SelectNodes("//x:cols/x:col[@customWidth]");

@@ -111,7 +111,9 @@ void TWorkbook::SaveAs(const std::string& path) const {
     formats.emplace(key, f);
     return f;
   };
-  auto cellFormat = [&](const TCell& cell) { return formatOf(cell.horizontal.value_or(horizontal_), cell.color, cell.border); };
+  auto cellFormat = [&](const TCell& cell) {
+    return formatOf(cell.horizontal.value_or(horizontal_), cell.color, cell.border);
+  };
 
   lxw_format* sheetFormat = formatOf(horizontal_, std::nullopt, 0);
   Check(worksheet_set_column(sheet, 0, LXW_COL_MAX - 1, LXW_DEF_COL_WIDTH, sheetFormat));

@@ -49,7 +49,7 @@ class TWorkbook {
   template <typename Change>
   void ForRange(const TCellRange& range, Change change);
 
-  int32_t horizontal_ = 1;  // general
+  int32_t horizontal_ = 1;    // general
   int32_t vertical_ = -4107;  // bottom
   bool wrap_ = false;
   std::map<int32_t, double> widths_;
