@@ -149,6 +149,18 @@ TEST_F(CatalogTest, PerParcelCatalogPicturesEverySheetAtItsScaleInAClonedWindow)
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+TEST_F(CatalogTest, PerParcelCatalogWithoutSheetsEmptiesTheScaleAndKeepsThePrototypeRow) {
+  AddContour("c3", "50:01:0101001", "ЗУ2", "ЗУ", "уточн", "учтен", 1, 0,
+             {{{"q1", "1", 300, 300}, {"q2", "2", 300, 320}, {"q3", "3", 320, 320}, {"q4", "4", 320, 300}}});
+  zdtest::TWindowedGis gis(automation);
+  EXPECT_EQ(CatalogDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
+  const std::vector<Rows> tables = DocumentTables();
+  ASSERT_EQ(tables.size(), 2u);
+  EXPECT_EQ(tables[1], (Rows{"%gr_title", " ", ""}));
+  EXPECT_EQ(gis.WindowStatements().back(), "Close Window 8");
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(CatalogTest, CommonCatalogNumbersNodesThroughAllContoursOfAParcel) {
   MakeParcels();
   EXPECT_EQ(CatalogAllDialog(&automation, 0, ProgramArg().c_str()), 0);
