@@ -8,7 +8,7 @@
 #include "platform/db/db.h"
 #include "project_fixture.h"
 #include "windowed_gis.h"
-#include "xlsx_reader.h"
+#include "support/xlsx_reader.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::reports {

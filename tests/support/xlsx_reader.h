@@ -40,6 +40,7 @@ class TXlsxSheet {
       std::string value = v ? v.Text() : "";
       if (c.GetAttribute("t") == "s" && v) value = shared.at(std::stoul(value));
       values_[ref] = value;
+      texts_[ref] = c.GetAttribute("t") == "s";
       style_[ref] = c.HasAttribute("s") ? std::stoi(c.GetAttribute("s")) : 0;
     }
     const auto rows = sheet.SelectNodes("//x:sheetData/x:row[@ht]");
@@ -57,6 +58,11 @@ class TXlsxSheet {
   std::string Value(const std::string& ref) const {
     const auto it = values_.find(ref);
     return it == values_.end() ? std::string() : it->second;
+  }
+  // Whether the cell holds text (a shared string) rather than a number.
+  bool IsText(const std::string& ref) const {
+    const auto it = texts_.find(ref);
+    return it != texts_.end() && it->second;
   }
   // The cells A to C of a row joined by "|".
   std::string Row(int row) const {
@@ -115,6 +121,7 @@ class TXlsxSheet {
   }
 
   std::map<std::string, std::string> values_;
+  std::map<std::string, bool> texts_;
   std::map<std::string, int> style_;
   std::vector<TCellLook> looks_;
   std::map<int, double> heights_;
