@@ -110,6 +110,17 @@ class TReport {
   void FinishPdf(TXmlReport& pdf, std::string_view TabName);
   bool ExportPdf() const;
 
+  // --- the stand-alone documents' builders ---
+
+  // The protocol of parcel formation: the source parcels with their pieces and the formed
+  // parcels assembled from them; `CAD_FIO` is the engineer's short name.
+  void Protocol(std::string_view CAD_FIO);
+  // The catalogue of turning points: one section per parcel being formed or specified, with the
+  // pictures of the drawing sheets.
+  void Catalog();
+  // The common catalogue: one table per parcel, its contours' nodes numbered from 1.
+  void CatalogAll();
+
   TMapInfo* MI = nullptr;
   TConnectionPtr con;
   TConnectionPtr conSpr;
