@@ -2,7 +2,6 @@
 // writing of parcels and their parts, one store row per collected contour.
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "loader/xml_frame.h"

@@ -63,6 +63,8 @@ TEST_F(TKptCurrentTest, PlanFillsBlockParcelsBuildingsBoundsAndZones) {
   EXPECT_EQ(Rows("select \"Номер\", MT, X, Y from POINTS order by ID rows 3"),
             (Table{{"17", "0.1", "200", "100"}, {"18", "0.1", "210", "100"}, {"19", "0.2", "210", "110"}}));
   EXPECT_EQ(Scalar("select count(*) from POINTS"), "12");
+  // An ordinal number is no point number in a plan.
+  EXPECT_EQ(Rows("select \"Номер\" from POINTS where X = 400"), (Table{{"20"}}));
 
   // Buildings keep their full number; one contour per spatial element.
   EXPECT_EQ(Rows("select \"Квартал\", \"Тип\", \"Номер\", \"Номер_контура\", \"Назначение\", \"Радиус\", "
