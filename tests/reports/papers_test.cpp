@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -489,6 +491,29 @@ TEST_F(PapersTest, AFailedStatementEmptiesTheWindowUntilItCloses) {
   EXPECT_EQ(Items().size(), 1u);
 }
 
+TEST_F(PapersTest, ActivationRefreshesAndTheUsersCloseForgetsTheWindow) {
+  MakeSheetTable("Участки_листы");
+  Do("Map From Участки_листы");
+  Show();
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(&Window(), &deactivate);
+  EXPECT_FALSE(Window().InForm);
+  AddFrame("Участки_листы", 3, 5, 0, 0, 90, 85);
+  Window().UpdateTable = "Участки_листы";
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&Window(), &activate);
+  EXPECT_TRUE(Window().InForm);
+  EXPECT_EQ(Items(), Texts{"     3. 18.0x17.0; 1:500"});
+  EXPECT_TRUE(Window().UpdateTable.empty());
+
+  Window().close();
+  EXPECT_EQ(PapersWindow(), nullptr);
+  EXPECT_STREQ(UpdatePapers(), "");
+  AddPaper(0, 10, 10);  // no window: nothing happens
+  EXPECT_EQ(Frames("Участки_листы").size(), 1u);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(PapersTest, ASecondShowKeepsTheOpenWindow) {
   MakeSheetTable("Участки_листы");
   Do("Map From Участки_листы");
@@ -500,23 +525,50 @@ TEST_F(PapersTest, ASecondShowKeepsTheOpenWindow) {
   EXPECT_EQ(first->AppPath, kProgram);
 }
 
-TEST_F(PapersTest, ListsTheFramesOfTheSampleQuarter) {
+TEST_F(PapersTest, FramesTheSampleQuarter) {
   const std::filesystem::path quarter = std::filesystem::path(ZEMDESK_BINARY_DIR) / "examples" / "quarter";
   if (!std::filesystem::exists(quarter / "Участки_листы.TAB")) GTEST_SKIP() << "the sample project is not built";
   zdtest::TTempFolder folder;
+  const Texts tables{"Участки", "Участки_точки", "Участки_связи", "Участки_листы"};
   for (const auto& e : std::filesystem::directory_iterator(quarter)) {
-    if (e.path().stem() == "Участки_листы" || e.path().stem() == "Участки") {
+    if (std::find(tables.begin(), tables.end(), e.path().stem().string()) != tables.end()) {
       std::filesystem::copy_file(e.path(), std::filesystem::path(folder.Path()) / e.path().filename());
     }
   }
-  Do("Open Table \"" + folder.Path() + "/Участки.TAB\"");
-  Do("Open Table \"" + folder.Path() + "/Участки_листы.TAB\"");
-  Do("Map From Участки_листы, Участки");
+  for (const std::string& t : tables) Do("Open Table \"" + folder.Path() + "/" + t + ".TAB\"");
+  Do("Map From Участки_листы, Участки_точки, Участки_связи, Участки");
   Show();
   EXPECT_EQ(Items(), Texts{"     1. 18.0x27.0; 1:500"});
   SelectItems({0});
-  Window().resize(230, 300);
   EXPECT_TRUE(ui::SaveFormPicture(Window(), zdtest::PicturePath("fmPapers.png")));
+
+  // 18 x 17 cm frames at 1:200 cover every point of the parcels.
+  answers.Next(Fill({{"cbScale", "200"}}, true));
+  Button("sbCreate").click();
+  ASSERT_TRUE(boxes.Boxes().empty()) << boxes.Boxes().front().text;
+  const auto frames = Frames("Участки_листы");
+  ASSERT_GT(frames.size(), 1u);
+  Do("Fetch First From Участки_точки");
+  while (Eval("EOT(Участки_точки)") != "T") {
+    const double x = std::stod(Eval("CentroidX(Участки_точки.obj)"));
+    const double y = std::stod(Eval("CentroidY(Участки_точки.obj)"));
+    const bool covered = std::any_of(frames.begin(), frames.end(), [&](const TFrame& f) {
+      return f.minX <= x && x <= f.maxX && f.minY <= y && y <= f.maxY;
+    });
+    EXPECT_TRUE(covered) << x << " " << y;
+    Do("Fetch Next From Участки_точки");
+  }
+  for (size_t i = 0; i < frames.size(); ++i) {
+    ExpectFrame(frames[i], static_cast<int>(i + 1), "", 2, frames[i].minX, frames[i].minY, frames[i].minX + 36,
+                frames[i].minY + 34);
+  }
+  Window().InForm = false;
+  EXPECT_EQ(Changed(), "Участки_листы");
+  EXPECT_EQ(Items().size(), frames.size());
+  Button("sbLabel").click();
+  Do("Set Map Window FrontWindow() Zoom Entire");
+  Do("Save Window FrontWindow() As \"" + zdtest::PicturePath("papers_quarter_frames.png") +
+     "\" Type \"PNG\" Width 16 Units \"cm\" Height 16 Units \"cm\" Resolution 100");
 }
 
 // ---- the sheet-format dialog ----
