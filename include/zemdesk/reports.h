@@ -1,9 +1,8 @@
-/* The exports of the stand-alone documents: the protocol of parcel formation and the
- * coordinate catalogues. Included by zemdesk.h.
+/* The exports of the report engine and the general documents. Included by zemdesk.h.
  *
- * Each takes the GIS automation object, the owner window and the program folder (ending with
- * "\"), shows no form of its own, builds its document from the project open in the GIS (the
- * folder of the table "Участки") and opens it; each returns false. */
+ * The protocol and catalogue exports take the GIS automation object, the owner window and the
+ * program folder (ending with "\"), show no form of their own, build their document from the
+ * project open in the GIS (the folder of the table "Участки") and open it; each returns false. */
 #ifndef ZEMDESK_REPORTS_H
 #define ZEMDESK_REPORTS_H
 
@@ -23,5 +22,26 @@ ZD_EXPORT uint8_t CatalogAllDialog(ZdGisAutomation* automation, uintptr_t owner,
 /* The land-survey project's list of point coordinates as a workbook, opened unsaved from the
  * temporary folder. */
 ZD_EXPORT uint8_t CatalogPMDialog(ZdGisAutomation* automation, uintptr_t owner, const char* folder);
+
+/* The drawing-sheet window: stays open beside the GIS until the user or ClosePapers closes it.
+ * A second call while it is open brings it to the front and refreshes it; the arguments are
+ * then ignored. winScale is the window scale in percent. */
+ZD_EXPORT void ShowPapers(ZdGisAutomation* automation, uintptr_t owner, const char* folder, int32_t winScale);
+
+/* The sheet table the window changed since it last followed the GIS (empty when none, when no
+ * window is open or while the window itself is active), in the dialog buffer; the window then
+ * follows the map window in front of the GIS. */
+ZD_EXPORT const char* UpdatePapers(void);
+
+/* Closes the drawing-sheet window, if open. */
+ZD_EXPORT void ClosePapers(void);
+
+/* The click of the scripts' map tool 1100: adds a frame centred at (x, y), in the coordinate
+ * system of the sheet table. The first argument is not used. */
+ZD_EXPORT void AddPaper(intptr_t unused, double x, double y);
+
+/* The numbering dialog: start number in/out; mode in/out (below 0 on entry greys the
+ * all/selected choice; out 0 "all", 1 "selected"); winScale in percent. True when confirmed. */
+ZD_EXPORT uint8_t PapersNumber(uintptr_t owner, int32_t* startNumber, int32_t* mode, int32_t* winScale);
 
 #endif
