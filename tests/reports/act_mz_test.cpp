@@ -34,11 +34,7 @@ class ActMZTest : public GeneralDocumentTest {
   // Runs the export; `fill` acts on the open dialog, which is then closed with "Создать" or
   // "Отмена".
   bool Run(const std::function<void(TfmActMZ&)>& fill, bool create = true) {
-    Answer<TfmActMZ>([fill, create](TfmActMZ& form) {
-      fill(form);
-      ui::PressButton(form, create);
-    });
-    return ActMZDialog(gis.Object(), 0, zdtest::Ansi(app.Path()).c_str()) != 0;
+    return RunDialog<TfmActMZ>(ActMZDialog, fill, create);
   }
 
   // Runs the export with the receiver's entries and the scheme's scale typed in.
@@ -56,17 +52,7 @@ class ActMZTest : public GeneralDocumentTest {
   std::string Output() const { return project / "_Акт о сдаче межевых знаков.xml"; }
 
   // The texts of each act of the document ("|" between texts).
-  std::vector<std::string> Acts() const {
-    std::vector<std::string> acts;
-    const std::string texts = BodyTexts(Output());
-    const std::string title = "АКТ|";
-    for (size_t at = texts.find(title); at != std::string::npos;) {
-      const size_t next = texts.find(title, at + title.size());
-      acts.push_back(texts.substr(at, next == std::string::npos ? std::string::npos : next - at));
-      at = next;
-    }
-    return acts;
-  }
+  std::vector<std::string> Acts() const { return Parts(Output(), "АКТ"); }
 
   // The rows below the header of each act's mark table.
   std::vector<std::vector<std::string>> MarkRows() const {

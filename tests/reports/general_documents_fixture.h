@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/office/document_opener.h"
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
+#include "platform/ui/modal.h"
 #include "platform/xml/xml_document.h"
 #include "project_gis.h"
 #include "support/datasets.h"
@@ -166,11 +168,37 @@ class GeneralDocumentTest : public ::testing::Test {
     answers.Next([fn](QDialog& d) { fn(dynamic_cast<TForm&>(d)); });
   }
 
+  // Runs a document dialog's export; `fill` acts on the open dialog, which is then closed with
+  // "Создать" or "Отмена". True when the export says it was closed with "Создать".
+  template <typename TForm>
+  bool RunDialog(uint8_t (*dialogExport)(ZdGisAutomation*, uintptr_t, const char*),
+                 const std::function<void(TForm&)>& fill, bool create) {
+    Answer<TForm>([fill, create](TForm& form) {
+      fill(form);
+      ui::PressButton(form, create);
+    });
+    return dialogExport(gis.Object(), 0, zdtest::Ansi(app.Path()).c_str()) != 0;
+  }
+
   // The texts of the body of a generated document, "|" between them.
   static std::string BodyTexts(const std::string& path) {
     xml::TXmlDocument doc;
     EXPECT_TRUE(doc.Load(path)) << path;
     return zdtest::Texts(doc.SelectSingleNode("/w:wordDocument/w:body"));
+  }
+
+  // The texts of each document part that a generated document holds, the parts told apart by
+  // their title text.
+  static std::vector<std::string> Parts(const std::string& path, const std::string& titleText) {
+    std::vector<std::string> parts;
+    const std::string texts = BodyTexts(path);
+    const std::string title = titleText + "|";
+    for (size_t at = texts.find(title); at != std::string::npos;) {
+      const size_t next = texts.find(title, at + title.size());
+      parts.push_back(texts.substr(at, next == std::string::npos ? std::string::npos : next - at));
+      at = next;
+    }
+    return parts;
   }
 
   zdtest::TTempFolder app;
