@@ -10,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "_common/log.h"
 #include "general_documents_fixture.h"
+#include "platform/text/codepage.h"
 #include "platform/ui/modal.h"
 #include "reference/spr_window.h"
 #include "zemdesk/zemdesk.h"
@@ -116,6 +118,18 @@ TEST_F(ConsentTest, EmptyPersonFieldsAreLeftAsLinesToFillIn) {
 
 TEST_F(ConsentTest, WithoutNeighboursTheBlankDocumentIsStillWrittenAndOpened) {
   ASSERT_TRUE(Run(FillPerson));
+  EXPECT_EQ(BodyTexts(Output()), "");
+  EXPECT_THAT(opened, ElementsAre(Output()));
+}
+
+TEST_F(ConsentTest, AnErrorInTheBuildIsLoggedShownAndTheDocumentStillOpened) {
+  CreateLog(app.Path(), kKindZemdesk, "start");
+  Exec(prj, "Drop Table Neighbours");
+  ASSERT_TRUE(Run(FillPerson));
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
+  EXPECT_THAT(boxes.Boxes()[0].text, HasSubstr("Neighbours"));
+  EXPECT_THAT(text::AnsiToUtf8(zdtest::ReadAll(app / LogFileName(kKindZemdesk))), HasSubstr("Consent: "));
   EXPECT_EQ(BodyTexts(Output()), "");
   EXPECT_THAT(opened, ElementsAre(Output()));
 }
