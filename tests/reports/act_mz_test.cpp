@@ -264,6 +264,19 @@ TEST_F(ActMZTest, EveryPictureMarkerGetsTheSchemeSavedForItsAct) {
   EXPECT_EQ(doc.SelectNodes("//w:t[. = '%mz_pic']").Length(), 0);
 }
 
+TEST_F(ActMZTest, AFailedSchemeExportInsertsNoPictureOfAnEarlierOne) {
+  AddSmallParcel();
+  zdtest::WriteAll(temp / "sheet.exp", "picture of another parcel");
+  gis.failSave = true;
+  ASSERT_TRUE(RunWithScale("500"));
+  xml::TXmlDocument doc;
+  ASSERT_TRUE(doc.Load(Output()));
+  EXPECT_EQ(doc.SelectNodes("//w:binData").Length(), 0);
+  ASSERT_FALSE(boxes.Boxes().empty());
+  EXPECT_THAT(boxes.Boxes()[0].text, HasSubstr("Unable to write the picture file."));
+  EXPECT_THAT(opened, ElementsAre(Output()));
+}
+
 TEST_F(ActMZTest, TheDialogShowsTheStoredRowAndKeepsOnlyWhatIsCreated) {
   struct TCase {
     const char* name;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class TProjectGis {
   double windowScale = 4;
   // Runs at every "Save Window", once the picture is written.
   std::function<void()> onSave;
+  // "Save Window" fails as a full disk would make it.
+  bool failSave = false;
 
  private:
   struct TWindow {
@@ -69,6 +72,7 @@ class TProjectGis {
     } else if (std::regex_search(s, m, std::regex("^Close Window (\\d+)"))) {
       std::erase_if(windows_, [&](const TWindow& w) { return w.id == std::stoi(m[1]); });
     } else if (std::regex_search(s, m, std::regex("^Save Window \\d+ As \"([^\"]*)\""))) {
+      if (failSave) throw std::runtime_error("Unable to write the picture file.");
       QImage picture(20, 26, QImage::Format_RGB32);
       picture.fill(QColor(255, 255, 255));
       picture.save(QString::fromStdString(m[1]), "JPEG");
