@@ -6,14 +6,15 @@
 #include "_common/gis/map_info.h"
 #include "_common/progress.h"
 #include "_common/project_lookups.h"
+#include "_common/settings.h"
 #include "_common/text_routines.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
-#include "reports/document_texts.h"
 #include "reports/fixing_kind.h"
-#include "reports/parcel_groups.h"
+#include "reports/document_export.h"
+#include "reports/parcel_queries.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -29,18 +30,14 @@ constexpr int32_t kPictureScaleFactor = 50;
 constexpr int32_t kPictureWidthCm = 17;
 constexpr int32_t kPictureHeightCm = 22;
 
+constexpr std::string_view kParcelTable = "q_zu_new";
+constexpr std::string_view kActParcelStatuses = "\"образ\",\"уточн\",\"измен\"";
+
 struct TParcelKey {
   std::string quarter;
   std::string number;
   std::string status;
 };
-
-std::string ActParcelTypes() { return MIList({"ЗУ", "ЕЗ"}); }
-std::string ActParcelStatuses() { return MIList({"образ", "уточн", "измен"}); }
-
-std::string ColumnText(TMapInfo& MI, std::string_view table, std::string_view column) {
-  return MI.Eval("%s.%s", {table, column}).AsString;
-}
 
 // The row of one boundary mark: the line's first point, where the line starts, its length and
 // the point's fixing.
@@ -63,22 +60,12 @@ std::vector<std::string> MarkRow(TReport& report, int32_t n) {
 // contours, numbered on across contours and rings; returns how many.
 int32_t AddMarkRows(TReport& report, TXmlReport& part, const TXmlTable& table, const TParcelKey& parcel) {
   TMapInfo& MI = *report.MI;
-  MI.Exec(
-      "Select ID_участка, Статус_участка, Тип_контура, Квартал, Номер_участка, Номер_контура, Система_координат, "
-      "Mt,  Round(CartesianArea(obj, \"sq m\"), \"0.01\") \"Площадь\", Round(Площадь_декл, \"0.01\") "
-      "\"Площадь_декл\", (ObjectGeography(obj, 3)-ObjectGeography(obj, 1)) \"K1\", (ObjectGeography(obj, "
-      "4)-ObjectGeography(obj, 2)) \"K2\", Len(Тип_контура) \"Длина_типа\", Формула_погрешности From %s Where "
-      "Квартал = \"%s\" and Номер_участка = \"%s\" and Статус_участка = \"%s\" and Тип_контура in(%s) Into %s "
-      "Order By Длина_типа Desc, Тип_контура, Номер_контура NoSelect",
-      {"Участки", TMapInfo::StrToMI(parcel.quarter), TMapInfo::StrToMI(parcel.number),
-       TMapInfo::StrToMI(parcel.status), MIList({"образ", "учтен"}), "q_cnt"});
+  MI.Exec(kParcelContours, {"Участки", TMapInfo::StrToMI(parcel.quarter), TMapInfo::StrToMI(parcel.number),
+                            TMapInfo::StrToMI(parcel.status), kContourTypes, "q_cnt"});
   int32_t n = 1;
   for (MI.Fetch("q_cnt", fdFirst); !MI.EOT("q_cnt"); MI.Fetch("q_cnt", fdNext)) {
     const std::string contour = TMapInfo::StrToMI(ColumnText(MI, "q_cnt", "ID_участка"));
-    MI.Exec(
-        "Select Номер_полигона From Участки_связи Where ID_участка = \"%s\" Group By Номер_полигона Order By "
-        "Номер_полигона Into %s NoSelect",
-        {contour, "q_lnk_pol"});
+    MI.Exec(kContourPolygons, {contour, "q_lnk_pol"});
     for (MI.Fetch("q_lnk_pol", fdFirst); !MI.EOT("q_lnk_pol"); MI.Fetch("q_lnk_pol", fdNext)) {
       const int32_t ring = MI.Eval("q_lnk_pol.Номер_полигона").AsInteger;
       MI.Exec(
@@ -117,13 +104,13 @@ void InsertScheme(TReport& report, TXmlReport& part, const TParcelKey& parcel, i
   MI.Exec(
       "Select * From %s Where ID_участка in (Select ID_участка From %s Where Тип_участка in (%s) and "
       "Статус_участка in (%s) and Номер_участка = \"%s\") Into %s NoSelect",
-      {"Участки_связи", "Участки", ActParcelTypes(), ActParcelStatuses(), number, "q_lnk"});
+      {"Участки_связи", "Участки", kParcelTypes, kActParcelStatuses, number, "q_lnk"});
   MI.Exec("Select * From %s Where ID_точки in (Select ID_точки1 From %s) Into %s NoSelect",
           {"Участки_точки", "q_lnk", "q_pnt"});
   MI.Exec(
       "Select * From %s Where ID_объекта in (Select ID_участка From %s Where Тип_участка in (%s) and "
       "Статус_участка in (%s) and Номер_участка = \"%s\") Into %s NoSelect",
-      {"Участки_оформление", "Участки", ActParcelTypes(), ActParcelStatuses(), number, "q_app"});
+      {"Участки_оформление", "Участки", kParcelTypes, kActParcelStatuses, number, "q_app"});
   MI.Exec("Select * From %s Where ID_объекта in (Select ID_точки From %s) Into %s NoSelect",
           {"Участки_оформление", "q_pnt", "q_cnt"});
 
@@ -149,8 +136,8 @@ void InsertScheme(TReport& report, TXmlReport& part, const TParcelKey& parcel, i
   const TCfgBase& cfg = report.CfgBase;
   MI.Exec(
       "Save Window %d As \"%ssheet.exp\" Type \"%s\" Width %d Units \"cm\" Height %d Units \"cm\" Resolution %s ",
-      {window, report.TempPath, CfgText(cfg.export_kind, sizeof cfg.export_kind), kPictureWidthCm, kPictureHeightCm,
-       CfgText(cfg.export_size, sizeof cfg.export_size)});
+      {window, report.TempPath, CfgFieldText(cfg.export_kind, sizeof cfg.export_kind), kPictureWidthCm,
+       kPictureHeightCm, CfgFieldText(cfg.export_size, sizeof cfg.export_size)});
 
   const xml::TXmlNodeList markers = part.Body.SelectNodes(text::Format(".//w:t[. = \"%s\"]", {kPictureMarker}));
   for (int i = 0; i < markers.Length(); ++i) {
@@ -169,13 +156,13 @@ void TReport::ActMZ(const std::string& CAD_FIO, const std::string& CAD_Addr, con
   RunBuilder("ActMZ", 0, [&] {
     // Every coordinate below is read in the system of the boundary lines.
     MI->SetCoordSys("Table", "Участки_связи");
-    SelectParcelGroups(*MI, ActParcelTypes(), ActParcelStatuses());
+    MI->Exec(kParcelGroups, {"Участки", kParcelTypes, kActParcelStatuses, "", kParcelTable});
     PBPosTotal = 0;
-    PBMaxTotal = MI->TableInfo(kParcelGroups, 8).AsInteger;
+    PBMaxTotal = MI->TableInfo(kParcelTable, 8).AsInteger;
     bool picInfo = true;
-    for (MI->Fetch(kParcelGroups, fdFirst); !MI->EOT(kParcelGroups); MI->Fetch(kParcelGroups, fdNext)) {
-      const TParcelKey parcel{ColumnText(*MI, kParcelGroups, "Квартал"), ColumnText(*MI, kParcelGroups, "Номер_участка"),
-                              ColumnText(*MI, kParcelGroups, "Статус_участка")};
+    for (MI->Fetch(kParcelTable, fdFirst); !MI->EOT(kParcelTable); MI->Fetch(kParcelTable, fdNext)) {
+      const TParcelKey parcel{ColumnText(*MI, kParcelTable, "Квартал"), ColumnText(*MI, kParcelTable, "Номер_участка"),
+                              ColumnText(*MI, kParcelTable, "Статус_участка")};
       if (UpdateProgressWindow(PBHandle, "", "Земельный участок " + parcel.number, 0, 0, PBPosTotal, PBMaxTotal)) {
         IsCancel = true;
         return;
@@ -196,9 +183,9 @@ void TReport::ActMZ(const std::string& CAD_FIO, const std::string& CAD_Addr, con
           {"%zu_location",
            TextOrUnderscores(ParcelLocationText(con, conSpr, "", parcel.quarter, parcel.number, 0), 35)},
           {"%zu_other", TextOrUnderscores(ParcelNoteText(con, parcel.quarter, parcel.number), 81)},
-          {"%year", YearText(CfgBase, "2013")},
       };
       for (const auto& [name, value] : values) part->InsertXMLParam(part->Body, name, value, "");
+      part->InsertXMLParam(part->Body, "%year", CfgFieldText(CfgBase.cur_year, sizeof CfgBase.cur_year), "2013");
 
       const int32_t count = AddMarkRows(*this, *part, marks, parcel);
       if (count > 0) marks.xmlRoot.RemoveChild(marks.tr);
@@ -208,7 +195,7 @@ void TReport::ActMZ(const std::string& CAD_FIO, const std::string& CAD_Addr, con
       AppendPart(*part);
       picInfo = false;
     }
-    MI->CloseTable(kParcelGroups, ctRollback);
+    MI->CloseTable(kParcelTable, ctRollback);
   });
 }
 

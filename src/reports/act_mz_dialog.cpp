@@ -15,7 +15,7 @@
 #include "_common/text_routines.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
-#include "reports/person_name.h"
+#include "reports/document_export.h"
 #include "reports/report.h"
 #include "zemdesk/zemdesk.h"
 
@@ -29,7 +29,7 @@ std::pair<std::string, std::string> EngineerOfTitle(const std::shared_ptr<db::TC
   q.SetSQL("Select КИ_Фамилия, КИ_Имя, КИ_Отчество, КИ_Адрес From Титульный");
   q.Open();
   if (q.Eof()) return {};
-  return {ShortPersonName(q.FieldByName("КИ_Фамилия").AsString(), q.FieldByName("КИ_Имя").AsString(),
+  return {ShortName(q.FieldByName("КИ_Фамилия").AsString(), q.FieldByName("КИ_Имя").AsString(),
                           q.FieldByName("КИ_Отчество").AsString()),
           q.FieldByName("КИ_Адрес").AsString()};
 }

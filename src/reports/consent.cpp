@@ -2,10 +2,11 @@
 // listing the holder's parcels that the register layer knows.
 #include "_common/gis/map_info.h"
 #include "_common/project_lookups.h"
+#include "_common/settings.h"
 #include "_common/text_routines.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
-#include "reports/document_texts.h"
+#include "reports/document_export.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -84,12 +85,12 @@ void TReport::Consent(const std::string& OL_Org, const std::string& OL_FIO, cons
           {"%ol_org", TextOrUnderscores(OL_Org, 30)},
           {"%ol_fio", TextOrUnderscores(OL_FIO, 20)},
           {"%ol_post", TextOrUnderscores(OL_Post, 20)},
-          {"%year", YearText(CfgBase, "2015")},
           {"%zu_kv", TextOrUnderscores(lists.blocks, 20)},
           {"%zu", TextOrUnderscores(lists.parcels, 20)},
           {"%zu_location", TextOrUnderscores(lists.locations, 60)},
       };
       for (const auto& [name, value] : values) part->InsertXMLParam(part->Body, name, value, "");
+      part->InsertXMLParam(part->Body, "%year", CfgFieldText(CfgBase.cur_year, sizeof CfgBase.cur_year), "2015");
       AppendPart(*part);
     }
   });

@@ -8,15 +8,11 @@
 #include <QToolButton>
 
 #include "_common/gis/map_info.h"
-#include "_common/progress.h"
-#include "_common/settings.h"
-#include "_common/word_opener.h"
 #include "platform/db/db.h"
-#include "platform/text/format.h"
 #include "platform/ui/application.h"
 #include "reference/pickers.h"
 #include "reference/window_errors.h"
-#include "reports/person_name.h"
+#include "reports/document_export.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -34,13 +30,6 @@ std::string OnOneLine(std::string text) {
 }
 
 }  // namespace
-
-std::string ProjectFolderOf(TMapInfo& MI) {
-  const std::string file = MI.TableInfo("Участки", 19).AsString;
-  // The GIS names the file as the system spells paths; the folder ends at the last delimiter.
-  const size_t at = file.find_last_of("\\/");
-  return at == std::string::npos ? std::string() : file.substr(0, at);
-}
 
 QLabel* NewLabel(QWidget* parent, const char* name, const char* text, int left, int top) {
   auto* label = new QLabel(text, parent);
@@ -147,14 +136,14 @@ db::TTable& TGeneralDocumentForm::Row() const {
 
 std::string TGeneralDocumentForm::PersonShortName() const {
   const db::TTable& row = Row();
-  return ShortPersonName(row.FieldByName("КИ_Фамилия").AsString(), row.FieldByName("КИ_Имя").AsString(),
+  return ShortName(row.FieldByName("КИ_Фамилия").AsString(), row.FieldByName("КИ_Имя").AsString(),
                          row.FieldByName("КИ_Отчество").AsString());
 }
 
 void TGeneralDocumentForm::FormShow() {
-  PrjPath = ProjectFolderOf(*MI);
-  conSpr = std::make_shared<db::TConnection>(ConnectionString(AppPath, "Справочники.mdb"));
-  con = std::make_shared<db::TConnection>(ConnectionString(PrjPath, "Проект.mdb"));
+  PrjPath = ProjectFolder(*MI);
+  conSpr = OpenDatabase(AppPath, "Справочники.mdb");
+  con = OpenDatabase(PrjPath, "Проект.mdb");
   row_ = std::make_unique<db::TTable>(con, kind_.tableName);
   row_->Open();
   const bool isNew = row_->IsEmpty();
@@ -197,28 +186,10 @@ void TGeneralDocumentForm::bbOkClick() {
   db::TTable& row = Row();
   edits.Store(row);
   row.Post();
-  CreateDocument(Builder());
-}
-
-void TGeneralDocumentForm::CreateDocument(const std::function<void(TReport&)>& build) {
-  auto report = std::make_unique<TReport>(MI.get(), con, conSpr, CfgBase, AppPath, kBlankCommon);
-  report->PBPosTotal = 0;
-  report->PBMaxTotal = 10;
-  // Whatever the build ends with, the window closes and the document is written.
-  struct TFinish {
-    TReport& report;
-    ~TFinish() {
-      reference::RunHandled([this] { CloseProgressWindow(report.PBHandle, "\r\nСоздание закончено.", false); });
-    }
-  };
-  {
-    TFinish finish{*report};
-    report->PBHandle = ShowProgressWindow(ui::OwnerWindow(), true, kind_.progressCaption, 0, 10, 0, 10, false);
-    build(*report);
-  }
-  const std::string source = report->TempPath + "report.xml";
-  report.reset();
-  OpenInWord(ui::OwnerWindow(), source, text::Format("%s\\%s", {PrjPath, kind_.fileName}));
+  const std::function<void(TReport&)> build = Builder();
+  BuildDocument(std::make_unique<TReport>(MI.get(), con, conSpr, CfgBase, AppPath, kBlankCommon),
+                kind_.progressCaption, 10, 10, build);
+  ShowDocument(PrjPath, ui::OwnerWindow(), kind_.fileName);
 }
 
 void TGeneralDocumentForm::done(int result) {

@@ -36,9 +36,6 @@ namespace reports {
 
 class TReport;
 
-// The folder of the file of the GIS table "Участки", without a closing delimiter.
-std::string ProjectFolderOf(TMapInfo& MI);
-
 // A label of a dialog at its place, sized to its text.
 QLabel* NewLabel(QWidget* parent, const char* name, const char* text, int left, int top);
 
@@ -136,7 +133,6 @@ class TGeneralDocumentForm : public TShownForm {
 
  private:
   void bbOkClick();
-  void CreateDocument(const std::function<void(TReport&)>& build);
 
   TDocumentKind kind_;
   std::unique_ptr<db::TTable> row_;

@@ -114,9 +114,11 @@ std::vector<TSqlText> AllSqlTexts() {
     const auto ext = entry.path().extension();
     if (ext != ".cpp" && ext != ".h") continue;
     // The database layer builds its own statements from the schema's names; the GIS wrapper and
-    // engine speak the GIS's language, not a database's.
+    // engine speak the GIS's language, not a database's. regfeed's statements go to its Firebird
+    // store, whose tests run every one of them.
     const std::string path = entry.path().generic_string();
     if (path.find("/platform/db/") != std::string::npos || path.find("/gis/") != std::string::npos) continue;
+    if (path.find("/src/loader/") != std::string::npos) continue;
     for (auto& t : SqlTexts(entry.path())) all.push_back(std::move(t));
   }
   return all;

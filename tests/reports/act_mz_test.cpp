@@ -17,7 +17,7 @@
 #include "general_documents_fixture.h"
 #include "platform/ui/modal.h"
 #include "reference/spr_window.h"
-#include "reports/person_name.h"
+#include "reports/document_export.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::reports {
@@ -81,7 +81,7 @@ class ActMZTest : public GeneralDocumentTest {
   }
 };
 
-TEST(ShortPersonName, WritesTheInitialsThatAreGiven) {
+TEST(ShortName, WritesTheInitialsThatAreGiven) {
   struct TCase {
     const char* surname;
     const char* name;
@@ -96,7 +96,7 @@ TEST(ShortPersonName, WritesTheInitialsThatAreGiven) {
       {"", "", "", ""},
   };
   for (const TCase& c : cases) {
-    EXPECT_EQ(ShortPersonName(c.surname, c.name, c.patronymic), c.expected) << c.surname << " " << c.name;
+    EXPECT_EQ(ShortName(c.surname, c.name, c.patronymic), c.expected) << c.surname << " " << c.name;
   }
 }
 

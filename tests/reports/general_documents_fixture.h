@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "support/dialogs.h"
 #include "support/library.h"
 #include "support/message_boxes.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 #include "word_fixture.h"
 
@@ -46,8 +45,6 @@ class GeneralDocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ui::EnsureApplication();
-    if (const char* old = std::getenv("TMPDIR")) savedTmp_ = old;
-    setenv("TMPDIR", temp.Path().c_str(), 1);
     previousOpener_ = office::SetOpenHook([this](const std::vector<std::string>& argv) { opened.push_back(argv.back()); });
 
     zdtest::CopyProgramFile("Справочники.mdb", app.Path());
@@ -64,11 +61,6 @@ class GeneralDocumentTest : public ::testing::Test {
 
   void TearDown() override {
     office::SetOpenHook(std::move(previousOpener_));
-    if (savedTmp_) {
-      setenv("TMPDIR", savedTmp_->c_str(), 1);
-    } else {
-      unsetenv("TMPDIR");
-    }
   }
 
   // The project's GIS tables, empty, as files of the project folder.
@@ -204,6 +196,7 @@ class GeneralDocumentTest : public ::testing::Test {
   zdtest::TTempFolder app;
   zdtest::TTempFolder project;
   zdtest::TTempFolder temp;
+  zdtest::TScopedEnv tmpdir{"TMPDIR", temp.Path()};
   zdtest::TProjectGis gis;
   std::shared_ptr<db::TConnection> prj;
   std::shared_ptr<db::TConnection> spr;
@@ -212,7 +205,6 @@ class GeneralDocumentTest : public ::testing::Test {
   zdtest::TMessageBoxRecorder boxes;
 
  private:
-  std::optional<std::string> savedTmp_;
   office::TOpenHook previousOpener_;
 };
 

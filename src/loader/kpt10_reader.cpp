@@ -1,0 +1,347 @@
+#include "loader/kpt10_reader.h"
+
+#include <cmath>
+
+namespace regfeed {
+
+namespace {
+
+const std::string kBlockPath = "/KPT/CadastralBlocks/CadastralBlock";
+const std::string kParcelPath = kBlockPath + "/Parcels/Parcel";
+const std::string kBoundPath = kBlockPath + "/Bounds/Bound";
+const std::string kZonePath = kBlockPath + "/Zones/Zone";
+const std::string kRealtyPath = kBlockPath + "/ObjectsRealty/ObjectRealty";
+const std::string kBuildingPath = kRealtyPath + "/Building";
+const std::string kConstructionPath = kRealtyPath + "/Construction";
+const std::string kUncompletedPath = kRealtyPath + "/Uncompleted";
+const std::string kOmsPointPath = kBlockPath + "/OMSPoints/OMSPoint";
+
+const std::vector<std::string> kParcelKinds = {"01", "02", "05", "03", "04"};
+const std::vector<std::string> kParcelStates = {"01", "06", "05", "07", "08"};
+
+// The location details parcels and buildings share; false when `child` names none of them.
+bool TakeLocation(const std::string& child, const std::string& text, TLocation& l) {
+  static const std::pair<const char*, std::string TLocation::*> kTexts[] = {
+      {"/Location/inBounds", &TLocation::InBounds},
+      {"/Location/Placed", &TLocation::Placed},
+      {"/Location/Elaboration/ReferenceMark", &TLocation::ReferenceMark},
+      {"/Location/Elaboration/Distance", &TLocation::Distance},
+      {"/Location/Elaboration/Direction", &TLocation::Direction},
+      {"/Location/Address/OKATO", &TLocation::OKATO},
+      {"/Location/Address/KLADR", &TLocation::KLADR},
+      {"/Location/Address/OKTMO", &TLocation::OKTMO},
+      {"/Location/Address/PostalCode", &TLocation::PostalCode},
+      {"/Location/Address/Region", &TLocation::Region},
+      {"/Location/Address/Other", &TLocation::Other},
+      {"/Location/Address/Note", &TLocation::Note}};
+  if (child == "/Location/Address/AddressOrLocation") {
+    double n = 0;
+    const bool whole = zemdesk::text::TryStrToFloat(text, n) && n == std::floor(n);
+    l.AddressOrLocation = static_cast<std::uint8_t>(whole ? static_cast<std::int64_t>(n) : 0);
+    return true;
+  }
+  for (const auto& [path, field] : kTexts) {
+    if (child == path) {
+      l.*field = text;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Plans of these versions give the cost in the attribute "Value" of an empty element; without
+// it every cost would be stored as 0.
+void TakeCostValue(TAttributes oAttributes, double& cost) {
+  if (TSAXContentHandler::HasAttribute(oAttributes, "Value")) cost = LenientNumber(oAttributes->Attribute("Value"));
+}
+
+}  // namespace
+
+TKPT10_ContentHandler::TKPT10_ContentHandler(bool is_prepare, TdmFib& store)
+    : TSAXContentHandler(is_prepare, store,
+                         {"SpatialData", "Area", "Name", "Location", "Category", "Utilization",
+                          "ParentCadastralNumbers", "CadastralCost", "Description", "AccountNumber", "Contours",
+                          "Boundaries", "AssignationBuilding", "AssignationName", "PNmb", "PName", "PClass", "OrdX",
+                          "OrdY", "SubjectsBoundary", "MunicipalBoundary", "InhabitedLocalityBoundary",
+                          "EntitySpatial"},
+                         "EntitySpatial", 50) {}
+
+void TKPT10_ContentHandler::GetPrepareData(TStepType st, TAttributes oAttributes, const std::string& strChars) {
+  const std::string& root = ParsePath.Root;
+  if (st == TStepType::stStartElement && root == kBlockPath) {
+    PrepareData.Cadastral = Attribute(oAttributes, "CadastralNumber");
+    PrepareData.Subject = PrepareData.Cadastral.substr(0, 2);
+    return;
+  }
+  if (st != TStepType::stCharacters) return;
+  if (root == "/KPT/CertificationDoc/Organization") PrepareData.CertDoc.Organization = strChars;
+  if (root == "/KPT/CertificationDoc/Date") PrepareData.CertDoc.Date = LenientDate(strChars);
+  if (root == "/KPT/CertificationDoc/Number") PrepareData.CertDoc.Number = strChars;
+}
+
+void TKPT10_ContentHandler::GetData(TStepType st, TAttributes oAttributes, const std::string& strChars) {
+  const std::string& parent = ParsePath.Parent;
+  if (parent == kBlockPath) return xmlCadastralBlock(st, oAttributes, strChars);
+  if (parent == kParcelPath) return xmlParcel(st, oAttributes, strChars);
+  if (parent == kBoundPath) return xmlBound(st, oAttributes, strChars);
+  if (parent == kZonePath) return xmlZone(st, oAttributes, strChars);
+  if (parent == kBuildingPath || parent == kConstructionPath || parent == kUncompletedPath) {
+    return xmlOks(st, oAttributes, strChars);
+  }
+  if (parent == kOmsPointPath) return xmlOmsPoint(st, oAttributes, strChars);
+}
+
+void TKPT10_ContentHandler::xmlCadastralBlock(TStepType st, TAttributes oAttributes, const std::string& strChars) {
+  const TParsePath& p = ParsePath;
+  TCadastralBlock& b = CadastralBlock;
+  if (st == TStepType::stStartElement) {
+    if (p.Root == kBlockPath) {
+      b.Block = Attribute(oAttributes, "CadastralNumber");
+      b.Area = 0;
+      Contours.clear();
+    } else if (!p.EntitySpatial.empty()) {
+      xmlEntitySpatial(oAttributes, false);
+    }
+    return;
+  }
+  if (st == TStepType::stCharacters) {
+    // The block's area is given in hectares and kept in square metres.
+    if (p.Child == "/Area/Total") b.Area = static_cast<std::int64_t>(std::nearbyint(LenientNumber(strChars) * 10000));
+    return;
+  }
+  if (st != TStepType::stEndElement) return;
+  if (p.Root == kBlockPath + "/SpatialData") {
+    for (TContour& contour : Contours) dm.InsertCadastralBlock(b.Block, b.Area, Doc(), contour.Obj);
+    Contours.clear();
+  } else if (p.Root == kBlockPath) {
+    dm.InsertCadastralBlock(b.Block, b.Area, Doc(), {});
+  }
+}
+
+void TKPT10_ContentHandler::xmlParcel(TStepType st, TAttributes oAttributes, const std::string& strChars) {
+  const TParsePath& p = ParsePath;
+  TParcel& r = Parcel;
+  if (st == TStepType::stStartElement) {
+    if (p.Root == kParcelPath) {
+      r.Block = CadastralBlock.Block;
+      r.ParcelNumber = Attribute(oAttributes, "CadastralNumber");
+      r.ParcelState = TdmFib::ConvertParcelState(Attribute(oAttributes, "State"), kParcelStates);
+      r.DateCreated = LenientDate(Attribute(oAttributes, "DateCreated"));
+      r.ParcelType = r.Formula = r.LandUse = r.Category = r.Method = "";
+      r.CoordSystem = 0;
+      r.Area = 0;
+      r.Inaccuracy = r.CadastralCost = 0;
+      // Details a parcel's file may lack must not be carried over from the previous parcel.
+      r.ParentCadastralNumber.clear();
+      r.Location = TLocation{};
+      Contours.clear();
+      ContourID = "1";
+      r.NoSpatial = true;
+    } else if (p.Child == "/Utilization") {
+      for (const char* name : {"ByDoc", "Utilization", "LandUse"}) {
+        if (HasAttribute(oAttributes, name)) {
+          r.LandUse = oAttributes->Attribute(name);
+          break;
+        }
+      }
+    } else if (p.Child == "/CadastralCost") {
+      TakeCostValue(oAttributes, r.CadastralCost);
+    } else if (p.Child == "/Contours/Contour") {
+      ContourID = Attribute(oAttributes, "NumberRecord");
+    } else if (!p.EntitySpatial.empty()) {
+      xmlEntitySpatial(oAttributes, false);
+    }
+    return;
+  }
+  if (st == TStepType::stCharacters) {
+    const std::string& c = p.Child;
+    if (c == "/Area/Area") {
+      r.Area = StrictInteger(strChars);
+    } else if (c == "/Area/Inaccuracy") {
+      r.Inaccuracy = LenientNumber(strChars);
+    } else if (c == "/Name") {
+      r.ParcelType = TdmFib::ConvertParcelKind(strChars, kParcelKinds);
+    } else if (c == "/Category") {
+      r.Category = dm.GetContent("D_CATEGORIES_01", "ID", strChars, "CONTENT");
+      if (r.Category.empty()) r.Category = strChars;
+    } else if (c == "/ParentCadastralNumbers/CadastralNumber") {
+      r.ParentCadastralNumber = strChars;
+    } else if (c == "/CadastralCost") {
+      r.CadastralCost = LenientNumber(strChars);
+    } else {
+      TakeLocation(c, strChars, r.Location);
+    }
+    return;
+  }
+  if (st == TStepType::stEndElement && p.Root == kParcelPath) WriteParcel();
+}
+
+void TKPT10_ContentHandler::WriteParcel() {
+  TParcel& r = Parcel;
+  if (r.ParcelType == "ЕЗО" || r.ParcelType == "ЕЗУ") {
+    // An entry of a unified land holding is stored under the holding, its contours named by
+    // the entry's own full number.
+    r.ParcelType = "ЕЗ";
+    for (TContour& contour : Contours) contour.Contour = r.ParcelNumber;
+    if (!r.ParentCadastralNumber.empty()) {
+      r.Block = SplitCadastralNumber(r.ParentCadastralNumber, r.Block).block;
+      r.ParcelNumber = r.ParentCadastralNumber;
+    }
+  }
+  r.ParcelNumber = SplitCadastralNumber(r.ParcelNumber, r.Block).own;
+  // Only the first contour carries the parcel's area and inaccuracy.
+  bool first = true;
+  WriteObject(r.NoSpatial, ContourID, [&](TContour& contour) {
+    const double area = first ? static_cast<double>(r.Area) : 0;
+    const double inaccuracy = first ? r.Inaccuracy : 0;
+    first = false;
+    dm.InsertParcel(r.Block, r.ParcelNumber, r.ParcelType, r.ParcelState, contour.Contour, "учтен", r.CoordSystem,
+                    area, r.Formula, inaccuracy, r.LandUse, r.Category, r.Method, r.Location, r.CadastralCost,
+                    r.DateCreated, Doc(), contour.Obj);
+    if (!contour.Obj.empty()) dm.InsertParcelPoints(contour.Obj);
+  });
+}
+
+void TKPT10_ContentHandler::xmlBound(TStepType st, TAttributes oAttributes, const std::string& strChars) {
+  const TParsePath& p = ParsePath;
+  TBound& r = Bound;
+  if (st == TStepType::stStartElement) {
+    if (p.Root == kBoundPath) {
+      r.Block = CadastralBlock.Block;
+      r.BoundNumber.clear();
+      r.Description.clear();
+      Contours.clear();
+      r.NoSpatial = true;
+    } else if (p.Child == "/SubjectsBoundary") {
+      r.BoundType = "РФ";
+    } else if (p.Child == "/MunicipalBoundary") {
+      r.BoundType = "МО";
+    } else if (p.Child == "/InhabitedLocalityBoundary") {
+      r.BoundType = "НП";
+    } else if (!p.EntitySpatial.empty()) {
+      xmlEntitySpatial(oAttributes, false);
+    }
+    return;
+  }
+  if (st == TStepType::stCharacters) {
+    if (p.Child == "/Description") r.Description = strChars;
+    if (p.Child == "/AccountNumber") r.BoundNumber = strChars;
+    return;
+  }
+  if (st != TStepType::stEndElement || p.Root != kBoundPath) return;
+  WriteObject(r.NoSpatial, "", [&](TContour& contour) {
+    dm.InsertBound(r.Block, r.BoundNumber, r.BoundType, r.Description, Doc(), contour.Obj);
+  });
+}
+
+void TKPT10_ContentHandler::xmlZone(TStepType st, TAttributes oAttributes, const std::string& strChars) {
+  const TParsePath& p = ParsePath;
+  TZone& r = Zone;
+  if (st == TStepType::stStartElement) {
+    if (p.Root == kZonePath) {
+      r.Block = CadastralBlock.Block;
+      r.ZoneNumber.clear();
+      r.Description.clear();
+      Contours.clear();
+      r.NoSpatial = true;
+    } else if (!p.EntitySpatial.empty()) {
+      xmlEntitySpatial(oAttributes, false);
+    }
+    return;
+  }
+  if (st == TStepType::stCharacters) {
+    if (p.Child == "/Description") r.Description = strChars;
+    if (p.Child == "/AccountNumber") r.ZoneNumber = strChars;
+    return;
+  }
+  if (st != TStepType::stEndElement || p.Root != kZonePath) return;
+  WriteObject(r.NoSpatial, "", [&](TContour& contour) {
+    dm.InsertZone(r.Block, r.ZoneNumber, r.Description, Doc(), contour.Obj);
+  });
+}
+
+void TKPT10_ContentHandler::xmlOks(TStepType st, TAttributes oAttributes, const std::string& strChars) {
+  const TParsePath& p = ParsePath;
+  TOks& r = Oks;
+  const bool itself = p.Root == kBuildingPath || p.Root == kConstructionPath || p.Root == kUncompletedPath;
+  if (st == TStepType::stStartElement) {
+    if (itself) {
+      r.Block = CadastralBlock.Block;
+      r.OksNumber = Attribute(oAttributes, "CadastralNumber");
+      r.OksType = p.Root == kBuildingPath ? "ЗД" : p.Root == kConstructionPath ? "СО" : "НС";
+      r.Assignation.clear();
+      r.Area = r.CadastralCost = 0;
+      r.Location = TLocation{};
+      Contours.clear();
+      ContourID.clear();
+      r.NoSpatial = true;
+    } else if (p.Child == "/CadastralCost") {
+      TakeCostValue(oAttributes, r.CadastralCost);
+    } else if (!p.EntitySpatial.empty()) {
+      xmlEntitySpatial(oAttributes, true);
+    }
+    return;
+  }
+  if (st == TStepType::stCharacters) {
+    const std::string& c = p.Child;
+    if (c == "/AssignationBuilding") {
+      r.Assignation = dm.GetContent("D_ASSBUILDING", "ID", strChars, "CONTENT");
+      if (r.Assignation.empty()) r.Assignation = strChars;
+    } else if (c == "/AssignationName") {
+      r.Assignation = strChars;
+    } else if (c == "/Area") {
+      r.Area = StrictNumber(strChars);
+    } else if (c == "/CadastralCost") {
+      r.CadastralCost = LenientNumber(strChars);
+    } else if (p.EntitySpatial == "/EntitySpatial/SpatialElement/SpelementUnit/R") {
+      const double radius = StrictNumber(strChars);
+      if (!Contours.empty()) Contours.back().Radius = radius;
+    } else {
+      TakeLocation(c, strChars, r.Location);
+    }
+    return;
+  }
+  if (st != TStepType::stEndElement || !itself) return;
+  r.OksNumber = SplitCadastralNumber(r.OksNumber, r.Block).own;
+  WriteObject(r.NoSpatial, "", [&](TContour& contour) {
+    dm.InsertOks(r.Block, r.OksNumber, r.OksType, contour.Contour, r.Assignation, contour.Radius, r.Area, r.Location,
+                 r.CadastralCost, Doc(), contour.Obj);
+  });
+}
+
+void TKPT10_ContentHandler::xmlOmsPoint(TStepType st, TAttributes, const std::string& strChars) {
+  const TParsePath& p = ParsePath;
+  TOMSPoint& r = OMSPoint;
+  if (st == TStepType::stStartElement && p.Root == kOmsPointPath) {
+    r.Block = CadastralBlock.Block;
+    r.OMSNumber.clear();
+    r.Name.clear();
+    r.OMSClass.clear();
+    return;
+  }
+  if (st == TStepType::stCharacters) {
+    // The point's OrdX is the register's northing, stored second as the map's y.
+    if (p.Child == "/PNmb") r.OMSNumber = strChars;
+    if (p.Child == "/PName") r.Name = strChars;
+    if (p.Child == "/PClass") r.OMSClass = strChars;
+    if (p.Child == "/OrdX") r.Ygeo = StrictNumber(strChars);
+    if (p.Child == "/OrdY") r.Xgeo = StrictNumber(strChars);
+    return;
+  }
+  if (st == TStepType::stEndElement && p.Root == kOmsPointPath) {
+    dm.InsertOMSPoint(r.Block, r.OMSNumber, r.Name, r.OMSClass, r.Xgeo, r.Ygeo, Doc());
+  }
+}
+
+void PrepareKPT10(const std::string& FileName, TdmFib& store, TPrepareData& Data) {
+  TKPT10_ContentHandler handler(true, store);
+  RunPreparePass(FileName, handler, Data);
+}
+
+std::uint8_t LoadKPT10(const TPrepareData& Data, TdmFib& store, const TInitProgress& InitProgress,
+                       const TUpdateProgress& UpdateProgress) {
+  TKPT10_ContentHandler handler(false, store);
+  return RunLoadPass(Data, store, handler, InitProgress, UpdateProgress);
+}
+
+}  // namespace regfeed

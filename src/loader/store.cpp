@@ -1,0 +1,140 @@
+#include "loader/store.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/text/unicode.h"
+
+namespace regfeed {
+
+namespace fb = zemdesk::firebird;
+namespace text = zemdesk::text;
+
+namespace {
+
+const char* const kStoreName = "EGRN.fdb";
+
+std::string WithDelimiter(std::string path) {
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path;
+}
+
+std::string PickText(const std::string& id, const std::vector<std::string>& d_xml, const char* fallback,
+                     std::initializer_list<const char*> texts) {
+  const auto found = std::find(d_xml.begin(), d_xml.end(), id);
+  const auto position = static_cast<size_t>(found - d_xml.begin());
+  if (found == d_xml.end() || position >= texts.size()) return fallback;
+  return texts.begin()[position];
+}
+
+}  // namespace
+
+TdmFib::TdmFib(std::string path) : AppPath(std::move(path)) {
+  fb::PrepareEmbeddedEngine();
+}
+
+TdmFib::~TdmFib() {
+  queries_.clear();
+  try {
+    connection_.Close();
+  } catch (...) {
+    // Nothing to tell at destruction.
+  }
+}
+
+void TdmFib::ShowError(const std::string& text) {
+  if (Handle) Handle(text, "Ошибка");
+}
+
+bool TdmFib::Connect() {
+  if (dbName.empty()) {
+    const std::optional<std::string> chosen = ChooseFile ? ChooseFile() : std::nullopt;
+    if (!chosen) return false;
+    const std::filesystem::path file(*chosen);
+    dbPath = WithDelimiter(file.parent_path().string());
+    dbName = file.filename().string();
+  }
+  if (dbName != kStoreName && dbName != "Проект.mdb" && dbName != "Квадра.mdb") {
+    if (Handle) {
+      Handle(text::Format("Необходимо выбрать один из файлов данных:\r\n - Межевой план (%s)\r\n - Технический план "
+                          "(%s)\r\n - Файл сведений ЕГРН (%s)",
+                          {"Проект.mdb", "Квадра.mdb", kStoreName}),
+             "Информация");
+    }
+    return false;
+  }
+  try {
+    queries_.clear();
+    connection_.Close();
+    if (dbName != kStoreName) {
+      // A start through a project database always begins with an empty store.
+      std::error_code ignored;
+      std::filesystem::copy_file(AppPath + "EGRN_Template.fdb", dbPath + kStoreName,
+                                 std::filesystem::copy_options::overwrite_existing, ignored);
+      dbName = kStoreName;
+    }
+    connection_.Open(dbPath + kStoreName);
+    dbName.clear();
+    WriteLog("Соединение с базой данных \"%s\"", {connection_.Path()}, true);
+    return connection_.IsOpen();
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+    return false;
+  }
+}
+
+void TdmFib::WriteLog(const std::string& msg, std::initializer_list<text::FormatArg> args, bool isClear) {
+  if (!Log) return;
+  if (isClear) Log->clear();
+  Log->push_back(args.size() == 0 ? msg : text::Format(msg, args));
+}
+
+fb::TFbQuery& TdmFib::Prepared(const std::string& sql, bool readOnly) {
+  auto& query = queries_[sql];
+  if (!query) query = std::make_unique<fb::TFbQuery>(connection_, sql, readOnly);
+  return *query;
+}
+
+std::string TdmFib::GetContent(const std::string& tabName, const std::string& keyName, const std::string& keyValue,
+                               const std::string& contentName) {
+  // Table and column names come from the readers' own constants, never from a file.
+  fb::TFbQuery& query =
+      Prepared(text::Format("Select %s From %s Where %s=?", {contentName, tabName, keyName}), true);
+  query.SetParams({keyValue});
+  query.Open();
+  std::string result = query.Eof() ? std::string() : fb::ValueText(query.Field(0));
+  query.Close();
+  return result;
+}
+
+std::string TdmFib::ConvertParcelKind(const std::string& kindID, const std::vector<std::string>& d_xml) {
+  return PickText(kindID, d_xml, "ЗУ", {"ЗУ", "ЕЗ", "ЗУ", "ЕЗО", "ЕЗУ"});
+}
+
+std::string TdmFib::ConvertParcelState(const std::string& stateID, const std::vector<std::string>& d_xml) {
+  return PickText(stateID, d_xml, "учтен", {"учтен", "учтен", "врем", "снят", "анул"});
+}
+
+std::string TdmFib::BuildNote(const TLocation& l) {
+  std::string note;
+  if (!l.Region.empty()) note += ", " + l.Region;
+  const std::pair<const std::string*, const std::string*> named[] = {
+      {&l.District_Name, &l.District_Type},           {&l.City_Name, &l.City_Type},
+      {&l.SovietVillage_Name, &l.SovietVillage_Type}, {&l.UrbanDistrict_Name, &l.UrbanDistrict_Type},
+      {&l.Locality_Name, &l.Locality_Type},           {&l.Street_Name, &l.Street_Type}};
+  for (const auto& [name, type] : named) {
+    if (!name->empty()) note += text::Format(", %s %s", {*name, *type});
+  }
+  const std::pair<const std::string*, const std::string*> valued[] = {{&l.Level1_Value, &l.Level1_Type},
+                                                                      {&l.Level2_Value, &l.Level2_Type},
+                                                                      {&l.Level3_Value, &l.Level3_Type},
+                                                                      {&l.Apartment_Value, &l.Apartment_Type}};
+  for (const auto& [value, type] : valued) {
+    if (!value->empty()) note += text::Format(", %s %s", {*type, *value});
+  }
+  const std::string other = text::Trim(l.Other);
+  if (!other.empty()) note += ", " + other;
+  return note.empty() ? note : note.substr(2);
+}
+
+}  // namespace regfeed

@@ -1,0 +1,94 @@
+// regfeed's extract store: the embedded Firebird database "EGRN.fdb" of the database folder,
+// with one update-or-insert writer per register object kind and the directory look-ups.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "loader/store_records.h"
+#include "platform/firebird/firebird.h"
+#include "platform/text/format.h"
+
+namespace regfeed {
+
+// Shows a message box with this text and caption; the owner window is the hook's business.
+using TMessageHandle = std::function<void(const std::string& text, const std::string& caption)>;
+// Asks for the database file to open: its full path, or nothing when the user cancels.
+using TChooseFile = std::function<std::optional<std::string>()>;
+
+class TdmFib {
+ public:
+  // `path`: the program folder, with a trailing delimiter.
+  explicit TdmFib(std::string path);
+  ~TdmFib();
+  TdmFib(const TdmFib&) = delete;
+  TdmFib& operator=(const TdmFib&) = delete;
+
+  std::string AppPath;
+  std::string dbPath;
+  std::string dbName;
+  TMessageHandle Handle;
+  TChooseFile ChooseFile;
+  std::vector<std::string>* Log = nullptr;
+  TFormatSettings FS;
+
+  bool Connect();
+  void WriteLog(const std::string& msg, std::initializer_list<zemdesk::text::FormatArg> args = {},
+                bool isClear = false);
+  std::string GetContent(const std::string& tabName, const std::string& keyName, const std::string& keyValue,
+                         const std::string& contentName);
+
+  static std::string ConvertParcelKind(const std::string& kindID, const std::vector<std::string>& d_xml);
+  static std::string ConvertParcelState(const std::string& stateID, const std::vector<std::string>& d_xml);
+  static std::string BuildNote(const TLocation& location);
+  // The geometry blob; none for an empty geometry. Sets ES[0].SpatialType.
+  static std::optional<std::string> EntitySpatial(TEntitySpatial& ES);
+
+  std::string InsertCadastralBlock(const std::string& Block, std::int64_t Area, const std::string& Doc,
+                                   TEntitySpatial ES);
+  std::string InsertParcel(const std::string& Block, const std::string& ParcelNumber, const std::string& ParcelType,
+                           const std::string& ParcelState, const std::string& Contour, const std::string& ContourType,
+                           std::int32_t CoordSystem, double Area, const std::string& Formula, double Inaccuracy,
+                           const std::string& LandUse, const std::string& Category, const std::string& Method,
+                           const TLocation& Location, double CadastralCost, double DateCreated, const std::string& Doc,
+                           TEntitySpatial ES);
+  void InsertParcelPoints(const TEntitySpatial& ES);
+  std::string InsertSubParcel(const std::string& Block, const std::string& SubParcelNumber,
+                              const std::string& SubParcelType, const std::string& SubParcelState,
+                              const std::string& Contour, std::int32_t CoordSystem, double Area,
+                              const std::string& Encumbrance, TEntitySpatial ES);
+  std::string InsertBound(const std::string& Block, const std::string& BoundNumber, const std::string& BoundType,
+                          const std::string& Description, const std::string& Doc, TEntitySpatial ES);
+  std::string InsertZone(const std::string& Block, const std::string& ZoneNumber, const std::string& Description,
+                         const std::string& Doc, TEntitySpatial ES);
+  std::string InsertOks(const std::string& Block, const std::string& OksNumber, const std::string& OksType,
+                        const std::string& Contour, const std::string& Assignation, double Radius, double Area,
+                        const TLocation& Location, double CadastralCost, const std::string& Doc, TEntitySpatial ES);
+  std::string InsertOMSPoint(const std::string& Block, const std::string& OMSNumber, const std::string& OMSName,
+                             const std::string& OMSClass, double Xgeo, double Ygeo, const std::string& Doc);
+
+  zemdesk::firebird::TFbDatabase& Connection() { return connection_; }
+
+ private:
+  struct TColumn {
+    std::string name;
+    zemdesk::firebird::TFbValue value;
+  };
+  // Finds the row of `table` whose key columns hold the key values, edits it or appends one.
+  void UpdateOrInsert(const std::string& table, const std::vector<TColumn>& keys, const std::vector<TColumn>& columns);
+  zemdesk::firebird::TFbQuery& Prepared(const std::string& sql, bool readOnly = false);
+  void ShowError(const std::string& text);
+  // Runs a writer's work; a failure is shown and gives the empty result.
+  std::string Guarded(const std::function<std::string()>& write);
+
+  zemdesk::firebird::TFbDatabase connection_;
+  std::map<std::string, std::unique_ptr<zemdesk::firebird::TFbQuery>> queries_;
+};
+
+}  // namespace regfeed

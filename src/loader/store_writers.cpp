@@ -1,0 +1,254 @@
+#include "loader/store.h"
+
+#include "platform/text/datetime.h"
+
+namespace regfeed {
+
+namespace fb = zemdesk::firebird;
+namespace text = zemdesk::text;
+
+namespace {
+
+fb::TFbValue Text(const std::string& s) { return s; }
+fb::TFbValue Number(double d) { return d; }
+fb::TFbValue Integer(std::int64_t n) { return n; }
+
+std::string LocationText(const TLocation& location) {
+  return location.Note.empty() ? TdmFib::BuildNote(location) : location.Note;
+}
+
+std::string BoundStyle(std::uint8_t type, const std::string& boundType) {
+  if (type == 1) return {};
+  std::string pen = "Pen(25,14,16711680)";
+  if (boundType == "МО" || boundType == "НП") pen = "Pen(25, 1,16711680)";
+  if (boundType == "БЛ") pen = "Pen(20, 1,16711680)";
+  return type == 5 ? pen + " Brush(1,0,0)" : pen;
+}
+
+std::string OksStyle(std::uint8_t type) {
+  if (type == 1) return "Symbol(34,0,12)";
+  if (type == 4) return "Pen(2,2,0)";
+  return "Pen(2,2,0) Brush(1,0,0)";
+}
+
+}  // namespace
+
+std::string TdmFib::Guarded(const std::function<std::string()>& write) {
+  try {
+    return write();
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+    return {};
+  }
+}
+
+void TdmFib::UpdateOrInsert(const std::string& table, const std::vector<TColumn>& keys,
+                            const std::vector<TColumn>& columns) {
+  // Key values are bound as parameters: a number with an apostrophe is looked up like any other.
+  std::string where;
+  std::vector<fb::TFbValue> keyValues;
+  for (const TColumn& key : keys) {
+    where += (where.empty() ? "" : " and ") + key.name + "=?";
+    keyValues.push_back(key.value);
+  }
+  fb::TFbQuery& lookup = Prepared("Select ID From " + table + " Where " + where);
+  lookup.SetParams(keyValues);
+  lookup.Open();
+  const bool found = !lookup.Eof();
+  const fb::TFbValue id = found ? lookup.Field(0) : fb::TFbValue{};
+  lookup.Close();
+
+  std::string names, marks, sets;
+  std::vector<fb::TFbValue> values;
+  for (const TColumn& column : columns) {
+    names += (names.empty() ? "" : ", ") + column.name;
+    marks += marks.empty() ? "?" : ", ?";
+    sets += (sets.empty() ? "" : ", ") + column.name + "=?";
+    values.push_back(column.value);
+  }
+  if (found) {
+    values.push_back(id);
+    fb::TFbQuery& update = Prepared("Update " + table + " Set " + sets + " Where ID=?");
+    update.SetParams(std::move(values));
+    update.ExecSQL();
+  } else {
+    fb::TFbQuery& insert = Prepared("Insert Into " + table + " (" + names + ") Values (" + marks + ")");
+    insert.SetParams(std::move(values));
+    insert.ExecSQL();
+  }
+  // Every posted row is committed at once, as the grid and the GIS link expect.
+  connection_.Commit();
+}
+
+namespace {
+
+// Appends the blob and the style when the object brought a geometry; otherwise both stay as
+// they are (null in a new row).
+template <typename Columns, typename StyleOf>
+void AddGeometry(Columns& columns, TEntitySpatial& ES, StyleOf styleOf) {
+  std::optional<std::string> blob = TdmFib::EntitySpatial(ES);
+  if (!blob) return;
+  columns.push_back({"SW_STYLE", Text(styleOf(ES[0].SpatialType))});
+  columns.push_back({"SW_GEOMETRY", fb::TFbBlob{std::move(*blob)}});
+}
+
+}  // namespace
+
+std::string TdmFib::InsertCadastralBlock(const std::string& Block, std::int64_t Area, const std::string& Doc,
+                                         TEntitySpatial ES) {
+  if (Block.empty()) return {};
+  return Guarded([&] {
+    std::vector<TColumn> columns = {{"\"BLOCK\"", Text(Block)}, {"AREA", Integer(Area)}, {"DOC", Text(Doc)}};
+    AddGeometry(columns, ES, [](std::uint8_t) { return "Pen(20,2,255) Brush(1,0,0)"; });
+    UpdateOrInsert("BLOCKS_CONTOURS", {{"\"BLOCK\"", Text(Block)}}, columns);
+    return Block;
+  });
+}
+
+std::string TdmFib::InsertParcel(const std::string& Block, const std::string& ParcelNumber,
+                                 const std::string& ParcelType, const std::string& ParcelState,
+                                 const std::string& Contour, const std::string& ContourType, std::int32_t CoordSystem,
+                                 double Area, const std::string& Formula, double Inaccuracy,
+                                 const std::string& LandUse, const std::string& Category, const std::string& Method,
+                                 const TLocation& Location, double CadastralCost, double DateCreated,
+                                 const std::string& Doc, TEntitySpatial ES) {
+  if (Block.empty() && ParcelNumber.empty()) return {};
+  return Guarded([&] {
+    // The registration date is shown as users read dates, not in the store's exchange form.
+    const fb::TFbValue created =
+        DateCreated == 0 ? fb::TFbValue{} : Text(text::FormatDateTime("dd.mm.yyyy", DateCreated));
+    std::vector<TColumn> columns = {
+        {"\"BLOCK\"", Text(Block)},        {"PARCEL_NUMBER", Text(ParcelNumber)},
+        {"PARCEL_TYPE", Text(ParcelType)}, {"PARCEL_STATE", Text(ParcelState)},
+        {"CONTOUR", Text(Contour)},        {"CONTOUR_TYPE", Text(ContourType)},
+        {"COORD_SYSTEM", Integer(CoordSystem)}, {"AREA", Number(Area)},
+        {"FORMULA", Text(Formula)},        {"INACCURACY", Number(Inaccuracy)},
+        {"LANDUSE", Text(LandUse)},        {"CATEGORY", Text(Category)},
+        {"METHOD", Text(Method)},          {"KLADR", Text(Location.KLADR)},
+        {"LOCATION", Text(LocationText(Location))}, {"CADASTRAL_COST", Number(CadastralCost)},
+        {"DATE_CREATED", created},         {"DOC", Text(Doc)}};
+    AddGeometry(columns, ES, [](std::uint8_t) { return "Pen(20,2,0) Brush(1,0,0)"; });
+    UpdateOrInsert("PARCELS_CONTOURS",
+                   {{"\"BLOCK\"", Text(Block)}, {"PARCEL_NUMBER", Text(ParcelNumber)}, {"CONTOUR", Text(Contour)}},
+                   columns);
+    return ParcelNumber;
+  });
+}
+
+void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
+  Guarded([&] {
+    fb::TFbQuery& lookup = Prepared("Select ID From PARCELS_POINTS Where SW_X = ? and SW_Y = ?");
+    fb::TFbQuery& insert = Prepared(
+        "Insert Into PARCELS_POINTS (POINT_NUMBER, POINT_STATE, DISPOSITION, ZACREP, INACCURACY, SW_STYLE, SW_X, "
+        "SW_Y) Values (?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const TSpatialElement& element : ES) {
+      for (const TCoordXY& v : element.Coords) {
+        lookup.SetParams({Number(v.Y), Number(v.X)});
+        lookup.Open();
+        const bool present = !lookup.Eof();
+        lookup.Close();
+        if (present) continue;  // a vertex shared by several parcels is stored once
+        insert.SetParams({v.No.empty() ? fb::TFbValue{} : Text(v.No), Text("учтен"), Text(""), Text(v.GeopointZacrep), Number(v.DeltaGeopoint),
+                          Text("Symbol(41,0,6,\"MapInfo Cartographic\",0,0)"), Number(v.Y), Number(v.X)});
+        insert.ExecSQL();
+        connection_.Commit();
+      }
+    }
+    return std::string();
+  });
+}
+
+std::string TdmFib::InsertSubParcel(const std::string& Block, const std::string& SubParcelNumber,
+                                    const std::string& SubParcelType, const std::string& SubParcelState,
+                                    const std::string& Contour, std::int32_t CoordSystem, double Area,
+                                    const std::string& Encumbrance, TEntitySpatial ES) {
+  if (Block.empty() && SubParcelNumber.empty()) return {};
+  return Guarded([&] {
+    std::vector<TColumn> columns = {{"\"BLOCK\"", Text(Block)},
+                                    {"SUBPARCEL_NUMBER", Text(SubParcelNumber)},
+                                    {"SUBPARCEL_TYPE", Text(SubParcelType)},
+                                    {"SUBPARCEL_STATE", Text(SubParcelState)},
+                                    {"CONTOUR", Text(Contour)},
+                                    {"COORD_SYSTEM", Integer(CoordSystem)},
+                                    {"AREA", Number(Area)},
+                                    {"INACCURACY", Number(0)},
+                                    {"ENCUMBRANCE", Text(Encumbrance)}};
+    AddGeometry(columns, ES, [](std::uint8_t) { return "Pen(20,2,0) Brush(1,0,0)"; });
+    UpdateOrInsert("SUBPARCELS_CONTOURS",
+                   {{"\"BLOCK\"", Text(Block)}, {"SUBPARCEL_NUMBER", Text(SubParcelNumber)}, {"CONTOUR", Text(Contour)}},
+                   columns);
+    return SubParcelNumber;
+  });
+}
+
+std::string TdmFib::InsertBound(const std::string& Block, const std::string& BoundNumber,
+                                const std::string& BoundType, const std::string& Description,
+                                const std::string& Doc, TEntitySpatial ES) {
+  if (BoundNumber.empty()) return {};
+  return Guarded([&] {
+    std::vector<TColumn> columns = {{"\"BLOCK\"", Text(Block)},
+                                    {"BOUND_NUMBER", Text(BoundNumber)},
+                                    {"BOUND_TYPE", Text(BoundType)},
+                                    {"\"NAME\"", Text(Description)},
+                                    {"DOC", Text(Doc)}};
+    AddGeometry(columns, ES, [&](std::uint8_t type) { return BoundStyle(type, BoundType); });
+    UpdateOrInsert("BOUNDS_CONTOURS", {{"\"BLOCK\"", Text(Block)}, {"BOUND_NUMBER", Text(BoundNumber)}}, columns);
+    return BoundNumber;
+  });
+}
+
+std::string TdmFib::InsertZone(const std::string& Block, const std::string& ZoneNumber,
+                               const std::string& Description, const std::string& Doc, TEntitySpatial ES) {
+  if (ZoneNumber.empty()) return {};
+  return Guarded([&] {
+    std::vector<TColumn> columns = {{"\"BLOCK\"", Text(Block)},
+                                    {"ZONE_NUMBER", Text(ZoneNumber)},
+                                    {"\"NAME\"", Text(Description)},
+                                    {"DOC", Text(Doc)}};
+    AddGeometry(columns, ES, [](std::uint8_t) { return "Pen(30,7,16711935) Brush(1,0,0)"; });
+    UpdateOrInsert("ZONES_CONTOURS", {{"\"BLOCK\"", Text(Block)}, {"ZONE_NUMBER", Text(ZoneNumber)}}, columns);
+    return ZoneNumber;
+  });
+}
+
+std::string TdmFib::InsertOks(const std::string& Block, const std::string& OksNumber, const std::string& OksType,
+                              const std::string& Contour, const std::string& Assignation, double Radius, double Area,
+                              const TLocation& Location, double CadastralCost, const std::string& Doc,
+                              TEntitySpatial ES) {
+  if (OksNumber.empty()) return {};
+  return Guarded([&] {
+    std::vector<TColumn> columns = {{"\"BLOCK\"", Text(Block)},         {"OKS_NUMBER", Text(OksNumber)},
+                                    {"OKS_TYPE", Text(OksType)},         {"CONTOUR", Text(Contour)},
+                                    {"ASSIGNATION", Text(Assignation)},  {"RADIUS", Number(Radius)},
+                                    {"AREA", Number(Area)},              {"LOCATION", Text(LocationText(Location))},
+                                    {"CADASTRAL_COST", Number(CadastralCost)}, {"DOC", Text(Doc)}};
+    AddGeometry(columns, ES, OksStyle);
+    UpdateOrInsert("OKS_CONTOURS",
+                   {{"\"BLOCK\"", Text(Block)}, {"OKS_NUMBER", Text(OksNumber)}, {"CONTOUR", Text(Contour)}},
+                   columns);
+    return OksNumber;
+  });
+}
+
+std::string TdmFib::InsertOMSPoint(const std::string& Block, const std::string& OMSNumber,
+                                   const std::string& OMSName, const std::string& OMSClass, double Xgeo, double Ygeo,
+                                   const std::string& Doc) {
+  if (OMSNumber.empty()) return {};
+  return Guarded([&] {
+    UpdateOrInsert("OMS_POINTS", {{"\"BLOCK\"", Text(Block)}, {"OMS_NUMBER", Text(OMSNumber)}},
+                   {{"\"BLOCK\"", Text(Block)},
+                    {"OMS_NUMBER", Text(OMSNumber)},
+                    {"OMS_TYPE", Text("ОМС")},
+                    {"\"NAME\"", Text(OMSName)},
+                    {"\"CLASS\"", Text(OMSClass)},
+                    {"X_GEO", Number(Xgeo)},
+                    {"Y_GEO", Number(Ygeo)},
+                    {"DOC", Text(Doc)},
+                    {"SW_STYLE", Text("Symbol(33,16711680,12,\"UZgeopunkt\",0,0)")},
+                    {"SW_X", Number(Xgeo)},
+                    {"SW_Y", Number(Ygeo)}});
+    return OMSNumber;
+  });
+}
+
+}  // namespace regfeed

@@ -1,0 +1,253 @@
+#include "loader/xml_frame.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/text/datetime.h"
+#include "platform/text/format.h"
+
+namespace regfeed {
+
+namespace text = zemdesk::text;
+namespace xml = zemdesk::xml;
+
+std::uint16_t DetectXmlType(const std::string& FileName) {
+  std::ifstream file(FileName, std::ios::binary);
+  if (!file) throw std::runtime_error(text::Format("Не удалось открыть файл \"%s\"", {FileName}));
+  std::string head(1024, '\0');
+  file.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(file.gcount()));
+  if (file.bad()) throw std::runtime_error(text::Format("Не удалось прочитать файл \"%s\"", {FileName}));
+  // The signatures are ASCII, so a character cut at the end of the head cannot hide one.
+  static const char* const kSignatures[] = {
+      "urn://x-artefacts-rosreestr-ru/outgoing/kpt/9.0",  "urn://x-artefacts-rosreestr-ru/outgoing/kpt/10.0",
+      "urn://x-artefacts-rosreestr-ru/outgoing/kvzu/6.0", "urn://x-artefacts-rosreestr-ru/outgoing/kvzu/7.0",
+      "extract_cadastral_plan_territory",                 "extract_base_params_land"};
+  for (std::uint16_t kind = 1; kind <= 6; ++kind) {
+    if (head.find(kSignatures[kind - 1]) != std::string::npos) return kind;
+  }
+  return 0;
+}
+
+void ClearPrepareData(TPrepareData& Data) {
+  Data.XmlFile.clear();
+  Data.Subject.clear();
+  Data.Cadastral.clear();
+  Data.CertDoc.ID = 0;
+  Data.CertDoc.Date = 0;
+  Data.CertDoc.Number.clear();
+  Data.CertDoc.Organization.clear();
+  Data.LastUpdate = 0;
+  Data.Count = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+double LenientNumber(const std::string& s) {
+  double value = 0;
+  return text::TryStrToFloat(s, value) ? value : 0;
+}
+
+double StrictNumber(const std::string& s) {
+  double value = 0;
+  if (!text::TryStrToFloat(s, value)) {
+    throw std::runtime_error(text::Format("'%s' is not a valid floating point value", {s}));
+  }
+  return value;
+}
+
+std::int64_t StrictInteger(const std::string& s) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (s.empty() || error != std::errc() || end != s.data() + s.size()) {
+    throw std::runtime_error(text::Format("'%s' is not a valid integer value", {s}));
+  }
+  return value;
+}
+
+double LenientDate(const std::string& s) {
+  // "yyyy-mm-dd"; a time or zone after the date belongs to no column of the store.
+  int year = 0, month = 0, day = 0;
+  if (s.size() < 10 || s[4] != '-' || s[7] != '-') return 0;
+  const char* p = s.data();
+  if (std::from_chars(p, p + 4, year).ptr != p + 4 || std::from_chars(p + 5, p + 7, month).ptr != p + 7 ||
+      std::from_chars(p + 8, p + 10, day).ptr != p + 10) {
+    return 0;
+  }
+  text::TDateTime date = 0;
+  return text::TryEncodeDate(year, month, day, date) ? date : 0;
+}
+
+TSplitNumber SplitCadastralNumber(const std::string& number, const std::string& currentBlock) {
+  const auto from = static_cast<std::int64_t>(currentBlock.size()) - 2;  // 1-based position
+  const size_t colon = from < 1 ? std::string::npos : number.find(':', static_cast<size_t>(from - 1));
+  if (colon == std::string::npos) return {"", number};
+  return {number.substr(0, colon), number.substr(colon + 1)};
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TSAXContentHandler::TSAXContentHandler(bool isPrepare, TdmFib& store, std::set<std::string> anchors,
+                                       std::string entitySpatialName, std::int32_t progressStep)
+    : dm(store),
+      IsPrepare(isPrepare),
+      anchors_(std::move(anchors)),
+      entitySpatialName_(std::move(entitySpatialName)),
+      progressStep_(progressStep) {}
+
+bool TSAXContentHandler::HasAttribute(TAttributes oAttributes, const std::string& AttrName) {
+  if (!oAttributes) return false;
+  for (const auto& a : oAttributes->attributes) {
+    if (a.localName == AttrName) return true;
+  }
+  return false;
+}
+
+std::string TSAXContentHandler::Attribute(TAttributes oAttributes, const std::string& name) {
+  if (!HasAttribute(oAttributes, name)) {
+    throw std::runtime_error(text::Format("Нет атрибута \"%s\" у элемента \"%s\"",
+                                          {name, oAttributes ? oAttributes->localName : std::string()}));
+  }
+  return oAttributes->Attribute(name);
+}
+
+void TSAXContentHandler::Dispatch(TStepType st, TAttributes oAttributes, const std::string& strChars) {
+  if (IsPrepare) {
+    GetPrepareData(st, oAttributes, strChars);
+  } else {
+    GetData(st, oAttributes, strChars);
+  }
+}
+
+void TSAXContentHandler::startDocument() {
+  ParsePath = TParsePath{};
+  if (IsPrepare) {
+    PrepareData.XmlFile.clear();
+    PrepareData.Subject.clear();
+    PrepareData.CertDoc = TCertDoc{};
+    PrepareData.CoordSystems.clear();
+    GetPrepareData(TStepType::stStartDocument, nullptr, {});
+    return;
+  }
+  if (InitProgress) {
+    InitProgress("  " + std::filesystem::path(PrepareData.XmlFile).filename().string(), PrepareData.Count);
+  }
+}
+
+void TSAXContentHandler::endDocument() {
+  if (IsPrepare) {
+    PrepareData.Count = ParsePath.Progress;
+    return;
+  }
+  if (UpdateProgress) UpdateProgress("", true, -1);
+}
+
+void TSAXContentHandler::StartElement(const std::string&, const xml::TXmlSaxElement& element) {
+  const std::string step = "/" + element.localName;
+  TParsePath& p = ParsePath;
+  p.Root += step;
+  if (anchors_.count(element.localName) || !p.Child.empty()) p.Child += step;
+  if (p.Child.empty()) p.Parent += step;
+  if (element.localName == entitySpatialName_ || !p.EntitySpatial.empty()) p.EntitySpatial += step;
+  Dispatch(TStepType::stStartElement, &element, element.localName);
+}
+
+void TSAXContentHandler::EndElement(const std::string&, const xml::TXmlSaxElement& element, const std::string& text) {
+  // The parser hands an element's whole text with its end; it is handled while the element is
+  // still the current one, as a characters event would be.
+  if (!text.empty()) Dispatch(TStepType::stCharacters, nullptr, text);
+  TParsePath& p = ParsePath;
+  if (!IsPrepare) {
+    GetData(TStepType::stEndElement, nullptr, element.localName);
+    if (UpdateProgress && p.Progress % progressStep_ == 0) UpdateProgress("", false, p.Progress);
+  }
+  const size_t cut = element.localName.size() + 1;
+  p.Root.resize(p.Root.size() - cut);
+  if (!p.Child.empty()) p.Child.resize(p.Child.size() - cut);
+  if (p.Child.empty()) p.Parent = p.Root;
+  if (!p.EntitySpatial.empty()) p.EntitySpatial.resize(p.EntitySpatial.size() - cut);
+  ++p.Progress;
+}
+
+void TSAXContentHandler::AttributeFormGeometry(TAttributes oAttributes, bool IsOks) {
+  const std::string& es = ParsePath.EntitySpatial;
+  const std::string& name = entitySpatialName_;
+  if (es == "/" + name) {
+    if (IsOks) return;
+    TContour contour;
+    contour.Contour = ContourID;
+    contour.Area = ContourArea;
+    Contours.push_back(std::move(contour));
+    PointID.clear();
+    return;
+  }
+  if (es == "/" + name + "/SpatialElement") {
+    if (IsOks) {
+      TContour contour;
+      contour.Contour = std::to_string(Contours.size() + 1);
+      Contours.push_back(std::move(contour));
+      PointID.clear();
+    }
+    // Outside a contour only a file that breaks the register's schema puts one: it is skipped.
+    if (!Contours.empty()) Contours.back().Obj.emplace_back();
+    return;
+  }
+  if (es == "/" + name + "/SpatialElement/SpelementUnit") {
+    PointID = Attribute(oAttributes, "SuNmb");
+    return;
+  }
+  if (es == "/" + name + "/SpatialElement/SpelementUnit/Ordinate") {
+    TCoordXY v;
+    v.No = PointID;
+    v.X = LenientNumber(Attribute(oAttributes, "X"));
+    v.Y = LenientNumber(Attribute(oAttributes, "Y"));
+    v.DeltaGeopoint = LenientNumber(oAttributes->Attribute("DeltaGeopoint"));
+    v.GeopointZacrep = oAttributes->Attribute("GeopointZacrep");
+    if (!Contours.empty() && !Contours.back().Obj.empty()) Contours.back().Obj.back().Coords.push_back(std::move(v));
+  }
+}
+
+void TSAXContentHandler::WriteObject(bool& NoSpatial, const std::string& emptyName,
+                                     const std::function<void(TContour&)>& write) {
+  if (Contours.empty()) {
+    if (!NoSpatial) return;
+    TContour none;
+    none.Contour = emptyName;
+    write(none);
+    return;
+  }
+  for (TContour& contour : Contours) write(contour);
+  Contours.clear();
+  NoSpatial = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void RunPreparePass(const std::string& FileName, TSAXContentHandler& handler, TPrepareData& Data) {
+  handler.startDocument();
+  xml::ReadXmlFile(FileName, handler);
+  handler.endDocument();
+  Data = handler.PrepareData;
+}
+
+std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHandler& handler,
+                         const TInitProgress& initProgress, const TUpdateProgress& updateProgress) {
+  try {
+    handler.PrepareData = Data;
+    handler.InitProgress = initProgress;
+    handler.UpdateProgress = updateProgress;
+    handler.startDocument();
+    xml::ReadXmlFile(Data.XmlFile, handler);
+    handler.endDocument();
+    return 2;
+  } catch (const std::exception& e) {
+    if (store.Handle) store.Handle(e.what(), "Ошибка");
+    store.WriteLog(e.what());
+    return 0;
+  }
+}
+
+}  // namespace regfeed

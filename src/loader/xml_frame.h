@@ -1,0 +1,171 @@
+// The reading frame every register-file reader plugs into: kinds of file, the records the two
+// passes exchange with the main window, and the content-handler base that tracks element paths,
+// dispatches events to object handlers and assembles geometry.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "loader/store.h"
+#include "platform/xml/xml_sax_reader.h"
+
+namespace regfeed {
+
+enum class TStepType { stStartDocument, stEndDocument, stStartElement, stEndElement, stCharacters };
+
+using TInitProgress = std::function<void(const std::string& Txt, std::int32_t pc)>;
+using TUpdateProgress = std::function<void(const std::string& Txt, bool IsEnd, std::int32_t pc)>;
+
+struct TParsePath {
+  std::string Root, Parent, Child, EntitySpatial;
+  std::int32_t Progress = 0;
+};
+
+struct TCertDoc {
+  std::int32_t ID = 0;
+  double Date = 0;
+  std::string Number, Organization, FullName;
+};
+
+struct TCoordSystem {
+  std::string CsID, CsName, CsSprID, CsSprName;
+};
+
+struct TPrepareData {
+  std::string XmlFile, Subject, Cadastral;
+  TCertDoc CertDoc;
+  double LastUpdate = 0;
+  std::vector<TCoordSystem> CoordSystems;
+  std::int32_t Count = 0;
+};
+
+struct TCadastralBlock {
+  std::string Block;
+  std::int64_t Area = 0;
+};
+
+struct TParcel {
+  std::string Block, ParcelNumber, ParcelType, ParcelState, ParentCadastralNumber;
+  std::int32_t CoordSystem = 0;
+  std::int64_t Area = 0;
+  std::string Formula;
+  double Inaccuracy = 0;
+  std::string LandUse, Category, Method;
+  TLocation Location;
+  double CadastralCost = 0;
+  double DateCreated = 0;
+  bool NoSpatial = false;
+};
+
+struct TSubParcel {
+  std::string Block, SubParcelNumber, SubParcelState;
+  std::int32_t CoordSystem = 0;
+  double Area = 0;
+  std::string Encumbrance;
+  bool NoSpatial = false;
+};
+
+struct TBound {
+  std::string Block, BoundNumber, BoundType, Description;
+  bool NoSpatial = false;
+};
+
+struct TZone {
+  std::string Block, ZoneNumber, Description;
+  bool NoSpatial = false;
+};
+
+struct TOks {
+  std::string Block, OksNumber, OksType, Assignation;
+  double Area = 0;
+  TLocation Location;
+  double CadastralCost = 0;
+  bool NoSpatial = false;
+};
+
+struct TOMSPoint {
+  std::string Block, OMSNumber, Name, OMSClass;
+  double Xgeo = 0, Ygeo = 0;
+};
+
+// The kind of a register file from its first 1024 bytes: 0 unknown, 1 plan 09, 2 plan 10,
+// 3 extract 06, 4 extract 07, 5 current plan, 6 current extract. Throws when it cannot be read.
+std::uint16_t DetectXmlType(const std::string& FileName);
+void ClearPrepareData(TPrepareData& Data);
+
+// Element attributes of a start event; null for characters and end events.
+using TAttributes = const zemdesk::xml::TXmlSaxElement*;
+
+class TSAXContentHandler : public zemdesk::xml::TXmlSaxHandler {
+ public:
+  TSAXContentHandler(bool isPrepare, TdmFib& store, std::set<std::string> anchors, std::string entitySpatialName,
+                     std::int32_t progressStep);
+
+  void startDocument();
+  void endDocument();
+  void StartElement(const std::string& path, const zemdesk::xml::TXmlSaxElement& element) override;
+  void EndElement(const std::string& path, const zemdesk::xml::TXmlSaxElement& element,
+                  const std::string& text) override;
+
+  static bool HasAttribute(TAttributes oAttributes, const std::string& AttrName);
+
+  TdmFib& dm;
+  TParsePath ParsePath;
+  bool IsPrepare;
+  TPrepareData PrepareData;
+  TCadastralBlock CadastralBlock;
+  TParcel Parcel;
+  TSubParcel SubParcel;
+  TBound Bound;
+  TZone Zone;
+  TOks Oks;
+  TOMSPoint OMSPoint;
+  std::vector<TContour> Contours;
+  std::string ContourID;
+  double ContourArea = 0;
+  std::string PointID;
+  TInitProgress InitProgress;
+  TUpdateProgress UpdateProgress;
+
+ protected:
+  virtual void GetPrepareData(TStepType st, TAttributes oAttributes, const std::string& strChars) = 0;
+  virtual void GetData(TStepType st, TAttributes oAttributes, const std::string& strChars) = 0;
+
+  // A required attribute; its absence ends the pass.
+  static std::string Attribute(TAttributes oAttributes, const std::string& name);
+  // Geometry given in attributes of SpatialElement/SpelementUnit/Ordinate, on start events.
+  void AttributeFormGeometry(TAttributes oAttributes, bool IsOks);
+  const std::string& Doc() const { return PrepareData.CertDoc.FullName; }
+  // Writes the finished object: once per collected contour, or once without geometry (a
+  // contour named `emptyName`) when it brought none and `NoSpatial` is still set.
+  void WriteObject(bool& NoSpatial, const std::string& emptyName, const std::function<void(TContour&)>& write);
+
+ private:
+  void Dispatch(TStepType st, TAttributes oAttributes, const std::string& strChars);
+  std::set<std::string> anchors_;
+  std::string entitySpatialName_;
+  std::int32_t progressStep_;
+};
+
+// Conversions with the store's formats. Lenient ones give 0 for a bad text; strict ones throw.
+double LenientNumber(const std::string& s);
+double StrictNumber(const std::string& s);
+std::int64_t StrictInteger(const std::string& s);
+double LenientDate(const std::string& s);
+
+// Splitting of a full cadastral number against the current block number's length.
+struct TSplitNumber {
+  std::string block;
+  std::string own;
+};
+TSplitNumber SplitCadastralNumber(const std::string& number, const std::string& currentBlock);
+
+// The two passes over a file with a reader's handler.
+void RunPreparePass(const std::string& FileName, TSAXContentHandler& handler, TPrepareData& Data);
+std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHandler& handler,
+                         const TInitProgress& initProgress, const TUpdateProgress& updateProgress);
+
+}  // namespace regfeed

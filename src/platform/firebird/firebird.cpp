@@ -1,0 +1,517 @@
+#include "platform/firebird/firebird.h"
+
+#include <firebird/Interface.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include <cstdio>
+#include <cstdlib>
+#include <strings.h>
+
+namespace zemdesk::firebird {
+
+namespace {
+
+using Firebird::FbException;
+using Firebird::IMaster;
+using Firebird::IStatus;
+using Firebird::ThrowStatusWrapper;
+
+constexpr unsigned kUtf8CharSet = 4;
+constexpr size_t kLongestText = 32765;  // the engine's limit for a VARCHAR value
+// ISC dates count days from 17 November 1858; the store's dates from 30 December 1899.
+constexpr int kIscDateShift = 15018;
+
+IMaster* Master() { return Firebird::fb_get_master_interface(); }
+
+std::string StatusText(IStatus* status) {
+  char buffer[2048] = {};
+  Master()->getUtilInterface()->formatStatus(buffer, sizeof buffer, status);
+  return buffer;
+}
+
+// Runs a call of the client interface and turns the engine's failure into TFbError.
+template <typename Fn>
+auto Call(Fn&& fn) {
+  ThrowStatusWrapper status(Master()->getStatus());
+  struct TDispose {
+    ThrowStatusWrapper& s;
+    ~TDispose() { s.dispose(); }
+  } dispose{status};
+  try {
+    return fn(&status);
+  } catch (const FbException& e) {
+    throw TFbError(StatusText(e.getStatus()));
+  }
+}
+
+template <typename T>
+struct TReleaser {
+  void operator()(T* p) const { p->release(); }
+};
+template <typename T>
+using TRef = std::unique_ptr<T, TReleaser<T>>;
+
+// A name beside `path` that no other process writes: several processes may set up the private
+// root at once, and each file appears there whole by a rename.
+std::filesystem::path PrivateName(const std::filesystem::path& path) {
+  return path.string() + "." + std::to_string(getpid()) + ".part";
+}
+
+// The per-user folder of the engine's locks and configuration. The engine loads what that
+// configuration names, so a folder that someone else owns or may write is never used.
+std::filesystem::path PrivateFolder() {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("zemdesk-firebird-" + std::to_string(getuid()));
+  mkdir(folder.c_str(), 0700);
+  struct stat info {};
+  if (lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+      (info.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
+    return folder;
+  }
+  std::string fresh = (fs::temp_directory_path() / "zemdesk-firebird-XXXXXX").string();
+  if (!mkdtemp(fresh.data())) throw TFbError("No private folder for the database engine");
+  return fresh;
+}
+
+}  // namespace
+
+void PrepareEmbeddedEngine() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    namespace fs = std::filesystem;
+    const fs::path base = PrivateFolder();
+    std::error_code ignored;
+    if (!getenv("FIREBIRD_LOCK")) {
+      fs::create_directories(base / "lock", ignored);
+      setenv("FIREBIRD_LOCK", (base / "lock").c_str(), 1);
+    }
+    if (getenv("FIREBIRD")) return;
+    // The engine finds its plugins, messages and character sets beside its configuration, so the
+    // private root links them from the installed one and only the configuration is its own.
+    const fs::path installed = ZEMDESK_FIREBIRD_ROOT;
+    const fs::path root = base / "root";
+    fs::create_directories(root, ignored);
+    for (const char* name : {"plugins", "firebird.msg", "plugins.conf", "UDF", "lib"}) {
+      if (!fs::exists(installed / name) || fs::exists(fs::symlink_status(root / name))) continue;
+      fs::create_symlink(installed / name, root / name, ignored);
+    }
+    // The character-set module is refused through a link: it is copied.
+    fs::create_directories(root / "intl", ignored);
+    const fs::path intl = root / "intl" / "libfbintl.so";
+    if (fs::file_size(intl, ignored) != fs::file_size(installed / "intl" / "libfbintl.so", ignored)) {
+      const fs::path part = PrivateName(intl);
+      fs::copy_file(installed / "intl" / "libfbintl.so", part, fs::copy_options::overwrite_existing, ignored);
+      fs::rename(part, intl, ignored);
+    }
+    // SuperClassic lets the loader and the GIS link open one store file at the same time.
+    const fs::path conf = root / "firebird.conf";
+    if (!fs::exists(conf)) {
+      const fs::path part = PrivateName(conf);
+      std::ofstream(part) << "ServerMode = SuperClassic\n";
+      fs::rename(part, conf, ignored);
+    }
+    setenv("FIREBIRD", root.c_str(), 1);
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct TFbDatabase::TImpl {
+  TRef<Firebird::IAttachment> attachment;
+  TRef<Firebird::ITransaction> writer;
+  TRef<Firebird::ITransaction> reader;
+};
+
+TFbDatabase::TFbDatabase() : impl_(std::make_unique<TImpl>()) {}
+
+TFbDatabase::~TFbDatabase() {
+  try {
+    Close();
+  } catch (...) {
+    // Closing at destruction has nobody to tell.
+  }
+}
+
+namespace {
+
+TRef<Firebird::ITransaction> StartTransaction(Firebird::IAttachment* attachment, bool readOnly) {
+  return Call([&](ThrowStatusWrapper* st) {
+    auto* util = Master()->getUtilInterface();
+    auto* tpb = util->getXpbBuilder(st, Firebird::IXpbBuilder::TPB, nullptr, 0);
+    tpb->insertTag(st, readOnly ? isc_tpb_read : isc_tpb_write);
+    tpb->insertTag(st, isc_tpb_read_committed);
+    tpb->insertTag(st, isc_tpb_rec_version);
+    tpb->insertTag(st, isc_tpb_nowait);
+    auto* tra = attachment->startTransaction(st, tpb->getBufferLength(st), tpb->getBuffer(st));
+    tpb->dispose();
+    return TRef<Firebird::ITransaction>(tra);
+  });
+}
+
+}  // namespace
+
+void TFbDatabase::Open(const std::string& path) {
+  Close();
+  PrepareEmbeddedEngine();
+  impl_->attachment = Call([&](ThrowStatusWrapper* st) {
+    auto* util = Master()->getUtilInterface();
+    auto* dpb = util->getXpbBuilder(st, Firebird::IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(st, isc_dpb_user_name, "SYSDBA");
+    dpb->insertString(st, isc_dpb_lc_ctype, "UTF8");
+    TRef<Firebird::IProvider> provider(Master()->getDispatcher());
+    auto* att = provider->attachDatabase(st, path.c_str(), dpb->getBufferLength(st), dpb->getBuffer(st));
+    dpb->dispose();
+    return TRef<Firebird::IAttachment>(att);
+  });
+  impl_->writer = StartTransaction(impl_->attachment.get(), false);
+  impl_->reader = StartTransaction(impl_->attachment.get(), true);
+  path_ = path;
+}
+
+void TFbDatabase::Close() {
+  if (!impl_->attachment) return;
+  // Whatever happens below, the handles are given up.
+  TRef<Firebird::ITransaction> writer = std::move(impl_->writer);
+  TRef<Firebird::ITransaction> reader = std::move(impl_->reader);
+  TRef<Firebird::IAttachment> attachment = std::move(impl_->attachment);
+  Call([&](ThrowStatusWrapper* st) {
+    if (writer) writer->commit(st), writer.release();
+    if (reader) reader->commit(st), reader.release();
+    attachment->detach(st);
+    attachment.release();
+    return 0;
+  });
+}
+
+bool TFbDatabase::IsOpen() const { return impl_->attachment != nullptr; }
+
+void TFbDatabase::Commit() {
+  Call([&](ThrowStatusWrapper* st) {
+    impl_->writer->commitRetaining(st);
+    return 0;
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct TFbQuery::TImpl {
+  TFbDatabase& database;
+  Firebird::ITransaction* transaction;
+  TRef<Firebird::IStatement> statement;
+  TRef<Firebird::IResultSet> cursor;
+  TRef<Firebird::IMessageMetadata> output;  // coerced to the types TFbValue holds
+  std::vector<unsigned char> outBuffer;
+  std::vector<std::string> names;
+  std::vector<TFbValue> params;
+};
+
+namespace {
+
+// The output message with every column turned into one of TFbValue's kinds.
+TRef<Firebird::IMessageMetadata> CoerceOutput(ThrowStatusWrapper* st, Firebird::IMessageMetadata* original) {
+  TRef<Firebird::IMetadataBuilder> builder(original->getBuilder(st));
+  const unsigned count = original->getCount(st);
+  for (unsigned i = 0; i < count; ++i) {
+    const unsigned type = original->getType(st, i);
+    const int scale = original->getScale(st, i);
+    switch (type) {
+      case SQL_TEXT:
+      case SQL_VARYING:
+        builder->setType(st, i, SQL_VARYING + 1);
+        if (original->getCharSet(st, i) > 1) {
+          builder->setCharSet(st, i, kUtf8CharSet);
+          builder->setLength(st, i, std::min(original->getLength(st, i) * 4, 32765u));
+        }
+        break;
+      case SQL_SHORT:
+      case SQL_LONG:
+      case SQL_INT64:
+        builder->setType(st, i, (scale < 0 ? SQL_DOUBLE : SQL_INT64) + 1);
+        builder->setLength(st, i, 8);
+        builder->setScale(st, i, 0);
+        break;
+      case SQL_FLOAT:
+      case SQL_DOUBLE:
+      case SQL_D_FLOAT:
+        builder->setType(st, i, SQL_DOUBLE + 1);
+        builder->setLength(st, i, 8);
+        builder->setScale(st, i, 0);
+        break;
+      case SQL_TYPE_DATE:
+      case SQL_BLOB:
+        builder->setType(st, i, type + 1);
+        break;
+      default:
+        builder->setType(st, i, SQL_VARYING + 1);
+        builder->setCharSet(st, i, kUtf8CharSet);
+        builder->setLength(st, i, 256);
+        break;
+    }
+  }
+  return TRef<Firebird::IMessageMetadata>(builder->getMetadata(st));
+}
+
+std::string ReadBlob(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird::ITransaction* tra, ISC_QUAD id) {
+  TRef<Firebird::IBlob> blob(att->openBlob(st, tra, &id, 0, nullptr));
+  std::string bytes;
+  char chunk[16384];
+  for (;;) {
+    unsigned got = 0;
+    const int rc = blob->getSegment(st, sizeof chunk, chunk, &got);
+    if (rc == IStatus::RESULT_NO_DATA) break;
+    bytes.append(chunk, got);
+  }
+  blob->close(st);
+  blob.release();
+  return bytes;
+}
+
+ISC_QUAD WriteBlob(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird::ITransaction* tra, const std::string& bytes) {
+  ISC_QUAD id{};
+  TRef<Firebird::IBlob> blob(att->createBlob(st, tra, &id, 0, nullptr));
+  for (size_t at = 0; at < bytes.size(); at += 16384) {
+    const size_t n = std::min<size_t>(16384, bytes.size() - at);
+    blob->putSegment(st, static_cast<unsigned>(n), bytes.data() + at);
+  }
+  blob->close(st);
+  blob.release();
+  return id;
+}
+
+// One parameter's SQL type, as the value to be sent asks for it.
+void DescribeParam(ThrowStatusWrapper* st, Firebird::IMetadataBuilder* b, unsigned i, const TFbValue& v) {
+  b->setScale(st, i, 0);
+  if (const auto* s = std::get_if<std::string>(&v)) {
+    if (s->size() > kLongestText) throw TFbError("Text parameter longer than " + std::to_string(kLongestText) + " bytes");
+    b->setType(st, i, SQL_VARYING + 1);
+    b->setCharSet(st, i, kUtf8CharSet);
+    b->setLength(st, i, std::max<unsigned>(1, static_cast<unsigned>(s->size())));
+  } else if (std::holds_alternative<std::int64_t>(v)) {
+    b->setType(st, i, SQL_INT64 + 1);
+    b->setLength(st, i, 8);
+  } else if (std::holds_alternative<double>(v)) {
+    b->setType(st, i, SQL_DOUBLE + 1);
+    b->setLength(st, i, 8);
+  } else if (std::holds_alternative<TFbBlob>(v)) {
+    b->setType(st, i, SQL_BLOB + 1);
+    b->setSubType(st, i, 0);
+    b->setLength(st, i, sizeof(ISC_QUAD));
+  } else if (std::holds_alternative<TFbDate>(v)) {
+    b->setType(st, i, SQL_TYPE_DATE + 1);
+    b->setLength(st, i, sizeof(ISC_DATE));
+  } else {
+    b->setType(st, i, SQL_VARYING + 1);
+    b->setCharSet(st, i, kUtf8CharSet);
+    b->setLength(st, i, 1);
+  }
+}
+
+struct TInputMessage {
+  TRef<Firebird::IMessageMetadata> meta;
+  std::vector<unsigned char> buffer;
+};
+
+TInputMessage BuildInput(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird::ITransaction* tra,
+                         const std::vector<TFbValue>& params) {
+  TInputMessage msg;
+  if (params.empty()) return msg;
+  const auto count = static_cast<unsigned>(params.size());
+  TRef<Firebird::IMetadataBuilder> builder(Master()->getMetadataBuilder(st, count));
+  for (unsigned i = 0; i < count; ++i) DescribeParam(st, builder.get(), i, params[i]);
+  msg.meta.reset(builder->getMetadata(st));
+  msg.buffer.assign(msg.meta->getMessageLength(st), 0);
+  for (unsigned i = 0; i < count; ++i) {
+    unsigned char* at = msg.buffer.data() + msg.meta->getOffset(st, i);
+    auto* isNull = reinterpret_cast<short*>(msg.buffer.data() + msg.meta->getNullOffset(st, i));
+    const TFbValue& v = params[i];
+    *isNull = std::holds_alternative<std::monostate>(v) ? -1 : 0;
+    if (const auto* s = std::get_if<std::string>(&v)) {
+      const auto len = static_cast<unsigned short>(s->size());
+      std::memcpy(at, &len, sizeof len);
+      std::memcpy(at + sizeof len, s->data(), s->size());
+    } else if (const auto* n = std::get_if<std::int64_t>(&v)) {
+      std::memcpy(at, n, sizeof *n);
+    } else if (const auto* d = std::get_if<double>(&v)) {
+      std::memcpy(at, d, sizeof *d);
+    } else if (const auto* b = std::get_if<TFbBlob>(&v)) {
+      const ISC_QUAD id = WriteBlob(st, att, tra, b->bytes);
+      std::memcpy(at, &id, sizeof id);
+    } else if (const auto* date = std::get_if<TFbDate>(&v)) {
+      const ISC_DATE days = static_cast<ISC_DATE>(date->days) + kIscDateShift;
+      std::memcpy(at, &days, sizeof days);
+    }
+  }
+  return msg;
+}
+
+TFbValue ReadColumn(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird::ITransaction* tra,
+                    Firebird::IMessageMetadata* meta, const unsigned char* buffer, unsigned i) {
+  if (*reinterpret_cast<const short*>(buffer + meta->getNullOffset(st, i))) return std::monostate{};
+  const unsigned char* at = buffer + meta->getOffset(st, i);
+  switch (meta->getType(st, i) & ~1u) {
+    case SQL_VARYING: {
+      unsigned short len = 0;
+      std::memcpy(&len, at, sizeof len);
+      return std::string(reinterpret_cast<const char*>(at + sizeof len), len);
+    }
+    case SQL_INT64: {
+      std::int64_t n = 0;
+      std::memcpy(&n, at, sizeof n);
+      return n;
+    }
+    case SQL_DOUBLE: {
+      double d = 0;
+      std::memcpy(&d, at, sizeof d);
+      return d;
+    }
+    case SQL_TYPE_DATE: {
+      ISC_DATE days = 0;
+      std::memcpy(&days, at, sizeof days);
+      return TFbDate{static_cast<double>(days - kIscDateShift)};
+    }
+    case SQL_BLOB: {
+      ISC_QUAD id{};
+      std::memcpy(&id, at, sizeof id);
+      return TFbBlob{ReadBlob(st, att, tra, id)};
+    }
+    default:
+      return std::monostate{};
+  }
+}
+
+}  // namespace
+
+TFbQuery::TFbQuery(TFbDatabase& database, const std::string& sql, bool readOnly)
+    : impl_(new TImpl{database, nullptr, {}, {}, {}, {}, {}, {}}) {
+  if (!database.IsOpen()) throw TFbError("The database is not open");
+  impl_->transaction = readOnly ? database.impl_->reader.get() : database.impl_->writer.get();
+  Call([&](ThrowStatusWrapper* st) {
+    impl_->statement.reset(database.impl_->attachment->prepare(st, impl_->transaction, 0, sql.c_str(), 3,
+                                                               Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+    TRef<Firebird::IMessageMetadata> original(impl_->statement->getOutputMetadata(st));
+    if (original->getCount(st) == 0) return 0;
+    impl_->output = CoerceOutput(st, original.get());
+    impl_->outBuffer.assign(impl_->output->getMessageLength(st), 0);
+    for (unsigned i = 0; i < original->getCount(st); ++i) impl_->names.emplace_back(original->getAlias(st, i));
+    return 0;
+  });
+}
+
+TFbQuery::~TFbQuery() {
+  try {
+    Close();
+  } catch (...) {
+    // A cursor that fails to close at destruction has nobody to tell.
+  }
+}
+
+void TFbQuery::SetParam(size_t index, TFbValue value) {
+  if (impl_->params.size() <= index) impl_->params.resize(index + 1);
+  impl_->params[index] = std::move(value);
+}
+
+void TFbQuery::SetParams(std::vector<TFbValue> values) { impl_->params = std::move(values); }
+
+void TFbQuery::ExecSQL() {
+  Close();
+  auto* att = impl_->database.impl_->attachment.get();
+  Call([&](ThrowStatusWrapper* st) {
+    TInputMessage in = BuildInput(st, att, impl_->transaction, impl_->params);
+    impl_->statement->execute(st, impl_->transaction, in.meta.get(), in.buffer.empty() ? nullptr : in.buffer.data(),
+                              nullptr, nullptr);
+    return 0;
+  });
+}
+
+void TFbQuery::Open() {
+  Close();
+  auto* att = impl_->database.impl_->attachment.get();
+  Call([&](ThrowStatusWrapper* st) {
+    TInputMessage in = BuildInput(st, att, impl_->transaction, impl_->params);
+    impl_->cursor.reset(impl_->statement->openCursor(st, impl_->transaction, in.meta.get(),
+                                                     in.buffer.empty() ? nullptr : in.buffer.data(),
+                                                     impl_->output.get(), 0));
+    return 0;
+  });
+  Fetch();
+}
+
+void TFbQuery::Next() {
+  if (!eof_) Fetch();
+}
+
+void TFbQuery::Fetch() {
+  auto* att = impl_->database.impl_->attachment.get();
+  Call([&](ThrowStatusWrapper* st) {
+    if (impl_->cursor->fetchNext(st, impl_->outBuffer.data()) != IStatus::RESULT_OK) {
+      eof_ = true;
+      row_.clear();
+      return 0;
+    }
+    eof_ = false;
+    const unsigned count = impl_->output->getCount(st);
+    row_.resize(count);
+    for (unsigned i = 0; i < count; ++i) {
+      row_[i] = ReadColumn(st, att, impl_->transaction, impl_->output.get(), impl_->outBuffer.data(), i);
+    }
+    return 0;
+  });
+}
+
+void TFbQuery::Close() {
+  eof_ = true;
+  row_.clear();
+  if (!impl_->cursor) return;
+  TRef<Firebird::IResultSet> cursor = std::move(impl_->cursor);
+  Call([&](ThrowStatusWrapper* st) {
+    cursor->close(st);
+    cursor.release();
+    return 0;
+  });
+}
+
+size_t TFbQuery::FieldCount() const { return impl_->names.size(); }
+
+std::string TFbQuery::FieldName(size_t index) const { return impl_->names.at(index); }
+
+const TFbValue& TFbQuery::Field(size_t index) const {
+  if (eof_) throw TFbError("No current row");
+  return row_.at(index);
+}
+
+const TFbValue& TFbQuery::FieldByName(const std::string& name) const {
+  for (size_t i = 0; i < impl_->names.size(); ++i) {
+    if (strcasecmp(impl_->names[i].c_str(), name.c_str()) == 0) return Field(i);
+  }
+  throw TFbError("Field '" + name + "' not found");
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool IsNull(const TFbValue& value) { return std::holds_alternative<std::monostate>(value); }
+
+std::string ValueText(const TFbValue& value) {
+  if (const auto* s = std::get_if<std::string>(&value)) return *s;
+  if (const auto* n = std::get_if<std::int64_t>(&value)) return std::to_string(*n);
+  if (const auto* b = std::get_if<TFbBlob>(&value)) return b->bytes;
+  if (IsNull(value)) return {};
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.15g", ValueNumber(value));
+  return buffer;
+}
+
+double ValueNumber(const TFbValue& value) {
+  if (const auto* n = std::get_if<std::int64_t>(&value)) return static_cast<double>(*n);
+  if (const auto* d = std::get_if<double>(&value)) return *d;
+  if (const auto* date = std::get_if<TFbDate>(&value)) return date->days;
+  if (const auto* s = std::get_if<std::string>(&value)) return std::strtod(s->c_str(), nullptr);
+  return 0;
+}
+
+}  // namespace zemdesk::firebird

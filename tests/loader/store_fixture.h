@@ -1,0 +1,57 @@
+// A fresh extract store made from the program folder's template in a temporary folder, with the
+// store's message boxes recorded instead of shown.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "loader/store.h"
+#include "support/temp_folder.h"
+
+namespace regfeed_test {
+
+struct TBox {
+  std::string text;
+  std::string caption;
+};
+
+class TStoreTest : public ::testing::Test {
+ protected:
+  TStoreTest() : store(ZEMDESK_PROGRAM_DIR "/") {
+    store.Log = &log;
+    store.Handle = [this](const std::string& text, const std::string& caption) { boxes.push_back({text, caption}); };
+    store.dbPath = folder.Path();
+    store.dbName = "Проект.mdb";
+    EXPECT_TRUE(store.Connect()) << (boxes.empty() ? "" : boxes.front().text);
+  }
+
+  // Every row of a select, each column as text (null as "<null>").
+  std::vector<std::vector<std::string>> Rows(const std::string& sql) {
+    zemdesk::firebird::TFbQuery query(store.Connection(), sql);
+    std::vector<std::vector<std::string>> rows;
+    for (query.Open(); !query.Eof(); query.Next()) {
+      std::vector<std::string> row;
+      for (size_t i = 0; i < query.FieldCount(); ++i) {
+        const auto& value = query.Field(i);
+        row.push_back(zemdesk::firebird::IsNull(value) ? "<null>" : zemdesk::firebird::ValueText(value));
+      }
+      rows.push_back(std::move(row));
+    }
+    return rows;
+  }
+
+  std::string Scalar(const std::string& sql) {
+    const auto rows = Rows(sql);
+    return rows.empty() || rows.front().empty() ? "<none>" : rows.front().front();
+  }
+
+  zdtest::TTempFolder folder;
+  std::vector<std::string> log;
+  std::vector<TBox> boxes;
+  regfeed::TdmFib store;
+};
+
+}  // namespace regfeed_test

@@ -1,0 +1,313 @@
+#include <cstring>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "loader/store.h"
+#include "loader/store_fixture.h"
+#include "platform/text/datetime.h"
+
+namespace {
+
+using regfeed::TCoordXY;
+using regfeed::TdmFib;
+using regfeed::TEntitySpatial;
+using regfeed::TLocation;
+using regfeed::TSpatialElement;
+using regfeed_test::TStoreTest;
+using ::testing::ElementsAre;
+
+TSpatialElement Ring(std::initializer_list<std::pair<double, double>> xy) {
+  TSpatialElement element;
+  int n = 0;
+  for (const auto& [x, y] : xy) element.Coords.push_back({std::to_string(++n), x, y, 0.1, ""});
+  return element;
+}
+
+template <typename T>
+T At(const std::string& blob, size_t offset) {
+  T value{};
+  std::memcpy(&value, blob.data() + offset, sizeof value);
+  return value;
+}
+
+// ------------------------------------------------------------------ geometry blob
+
+TEST(GeometryBlob, ClosedRingWithHoleIsTypeFiveWithEastingFirst) {
+  TEntitySpatial es = {Ring({{100, 200}, {100, 260}, {150, 260}, {100, 200}}),
+                       Ring({{110, 210}, {110, 220}, {120, 220}})};
+  const std::string blob = *TdmFib::EntitySpatial(es);
+  EXPECT_EQ(es[0].SpatialType, 5);
+  ASSERT_EQ(blob.size(), 95u + (6 + 4 * 16) + (6 + 3 * 16));
+  EXPECT_EQ(std::string(33, '\0'), blob.substr(0, 33));
+  EXPECT_EQ(At<std::uint8_t>(blob, 33), 100);
+  EXPECT_EQ(At<std::uint16_t>(blob, 42), 5);
+  EXPECT_EQ(At<std::uint8_t>(blob, 44), 1);
+  // Bounds: smallest Y, smallest X, largest Y, largest X.
+  EXPECT_EQ(At<double>(blob, 45), 200);
+  EXPECT_EQ(At<double>(blob, 53), 100);
+  EXPECT_EQ(At<double>(blob, 61), 260);
+  EXPECT_EQ(At<double>(blob, 69), 150);
+  EXPECT_EQ(At<double>(blob, 77), 200);  // first vertex, easting first
+  EXPECT_EQ(At<double>(blob, 85), 100);
+  EXPECT_EQ(At<std::uint16_t>(blob, 93), 2);
+  EXPECT_EQ(At<std::int32_t>(blob, 95), 4);
+  EXPECT_EQ(At<std::uint16_t>(blob, 99), 0);
+  EXPECT_EQ(At<double>(blob, 101), 200);
+  EXPECT_EQ(At<double>(blob, 109), 100);
+  const size_t second = 95 + 6 + 4 * 16;
+  EXPECT_EQ(At<std::int32_t>(blob, second), 3);
+  EXPECT_EQ(At<double>(blob, second + 6), 210);
+  EXPECT_EQ(At<double>(blob, second + 14), 110);
+}
+
+TEST(GeometryBlob, TypeIsDecidedByTheFirstElementOnly) {
+  struct TCase {
+    TEntitySpatial es;
+    std::uint8_t type;
+  };
+  const TCase cases[] = {
+      {{Ring({{1, 2}, {3, 4}, {5, 6}})}, 4},
+      {{Ring({{1, 2}, {3, 4}, {1, 2}})}, 5},
+      {{Ring({{1, 2}, {3, 4}, {1, 3}}), Ring({{0, 0}, {1, 1}, {0, 0}})}, 4},
+      {{Ring({{7, 8}})}, 1},
+      {{TSpatialElement{}}, 4},
+  };
+  for (TCase c : cases) {
+    ASSERT_TRUE(TdmFib::EntitySpatial(c.es).has_value());
+    EXPECT_EQ(c.es[0].SpatialType, c.type);
+  }
+  TEntitySpatial none;
+  EXPECT_FALSE(TdmFib::EntitySpatial(none).has_value());
+}
+
+TEST(GeometryBlob, SinglePointIsA77ByteBlob) {
+  TEntitySpatial es = {Ring({{500.25, 1000.5}})};
+  const std::string blob = *TdmFib::EntitySpatial(es);
+  ASSERT_EQ(blob.size(), 77u);
+  EXPECT_EQ(At<std::uint8_t>(blob, 33), 100);
+  EXPECT_EQ(std::string(3, '\0'), blob.substr(34, 3));
+  double y = 1000.5;
+  EXPECT_EQ(blob.substr(37, 5), std::string(reinterpret_cast<const char*>(&y), 5));
+  EXPECT_EQ(At<std::uint16_t>(blob, 42), 1);
+  EXPECT_EQ(At<double>(blob, 45), 1000.5);
+  EXPECT_EQ(At<double>(blob, 53), 500.25);
+  EXPECT_EQ(At<double>(blob, 61), 1000.5);
+  EXPECT_EQ(At<double>(blob, 69), 500.25);
+}
+
+// ------------------------------------------------------------------ conversions
+
+TEST(StoreConversions, ParcelKindsAndStates) {
+  const std::vector<std::string> kinds = {"01", "02", "05", "03", "04"};
+  const std::vector<std::string> states = {"01", "06", "05", "07", "08"};
+  const std::pair<const char*, const char*> kindCases[] = {{"01", "ЗУ"}, {"02", "ЕЗ"},  {"05", "ЗУ"},
+                                                           {"03", "ЕЗО"}, {"04", "ЕЗУ"}, {"99", "ЗУ"}};
+  for (const auto& [code, text] : kindCases) EXPECT_EQ(TdmFib::ConvertParcelKind(code, kinds), text) << code;
+  const std::pair<const char*, const char*> stateCases[] = {{"01", "учтен"}, {"06", "учтен"}, {"05", "врем"},
+                                                            {"07", "снят"},  {"08", "анул"},  {"", "учтен"}};
+  for (const auto& [code, text] : stateCases) EXPECT_EQ(TdmFib::ConvertParcelState(code, states), text) << code;
+}
+
+TEST(StoreConversions, BuildNoteJoinsTheAddressParts) {
+  TLocation l;
+  EXPECT_EQ(TdmFib::BuildNote(l), "");
+  l.Region = "36";
+  l.District_Name = "Борисоглебский";
+  l.District_Type = "р-н";
+  l.Street_Name = "Ленина";
+  l.Street_Type = "ул";
+  l.Level1_Type = "д";
+  l.Level1_Value = "5";
+  l.Apartment_Type = "кв";
+  l.Apartment_Value = "12";
+  l.Other = "  у реки ";
+  EXPECT_EQ(TdmFib::BuildNote(l), "36, Борисоглебский р-н, Ленина ул, д 5, кв 12, у реки");
+  TLocation cityOnly;
+  cityOnly.City_Name = "Борисоглебск";
+  cityOnly.City_Type = "г";
+  EXPECT_EQ(TdmFib::BuildNote(cityOnly), "Борисоглебск г");
+}
+
+// ------------------------------------------------------------------ connection
+
+TEST_F(TStoreTest, TemplateHoldsTheDirectoriesAndTheMapCatalogue) {
+  EXPECT_EQ(store.GetContent("D_CATEGORIES_01", "ID", "003002000000", "CONTENT"), "Земли населённых пунктов");
+  EXPECT_EQ(store.GetContent("D_ASSBUILDING", "ID", "204003000000", "CONTENT"), "Многоквартирный дом");
+  EXPECT_EQ(store.GetContent("D_ENCUMBRANCES_04", "ID", "022099000000", "CONTENT"),
+            "Прочие ограничения прав и обременения объекта недвижимости");
+  EXPECT_EQ(store.GetContent("D_CATEGORIES_01", "ID", "nope", "CONTENT"), "");
+  EXPECT_EQ(Scalar("select CONTENT from D_XMLTYPES where ID = 6"), "КВЗУ 11");
+  const auto catalogue = Rows("select TABLENAME, SPATIALTYPE, RENDITIONTYPE, OWNERNAME from MAPINFO_MAPCATALOG");
+  ASSERT_EQ(catalogue.size(), 8u);
+  std::vector<std::string> names;
+  for (const auto& row : catalogue) names.push_back(row[0]);
+  EXPECT_THAT(names, ElementsAre("BLOCKS", "PARCELS", "SUBPARCELS", "POINTS", "OKS", "BOUNDS", "ZONES", "OMS"));
+  EXPECT_EQ(catalogue[3][1], "4");
+  EXPECT_EQ(catalogue[1][1].substr(0, 3), "5.3");
+  EXPECT_EQ(catalogue[0][3], "OWNER");
+  EXPECT_THAT(log, ElementsAre("Соединение с базой данных \"" + folder.Path() + "EGRN.fdb\""));
+}
+
+TEST_F(TStoreTest, ConnectRefusesOtherNamesAndKeepsOrReplacesTheStore) {
+  store.InsertCadastralBlock("36:04:0103072", 1, "", {});
+  // Opening the store itself keeps its rows.
+  store.dbName = "EGRN.fdb";
+  ASSERT_TRUE(store.Connect());
+  EXPECT_EQ(Scalar("select count(*) from BLOCKS"), "1");
+  // A name differing only in letter case is refused, and refused again without asking.
+  for (int i = 0; i < 2; ++i) {
+    store.dbName = i == 0 ? "egrn.fdb" : store.dbName;
+    EXPECT_FALSE(store.Connect());
+  }
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].caption, "Информация");
+  EXPECT_EQ(boxes[0].text,
+            "Необходимо выбрать один из файлов данных:\r\n - Межевой план (Проект.mdb)\r\n - Технический план "
+            "(Квадра.mdb)\r\n - Файл сведений ЕГРН (EGRN.fdb)");
+  // A project database starts again from the empty template.
+  store.dbName = "Квадра.mdb";
+  ASSERT_TRUE(store.Connect());
+  EXPECT_EQ(Scalar("select count(*) from BLOCKS"), "0");
+  // Without a name the user is asked; cancelling changes nothing.
+  store.ChooseFile = [] { return std::optional<std::string>(); };
+  EXPECT_FALSE(store.Connect());
+  EXPECT_TRUE(store.Connection().IsOpen());
+}
+
+TEST_F(TStoreTest, FailedOpenIsShownAsError) {
+  store.dbPath = folder.Path() + "missing/";
+  store.dbName = "EGRN.fdb";
+  EXPECT_FALSE(store.Connect());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Ошибка");
+  EXPECT_EQ(store.dbName, "EGRN.fdb");
+}
+
+// ------------------------------------------------------------------ writers
+
+TEST_F(TStoreTest, WritingAnObjectTwiceUpdatesItsRow) {
+  TEntitySpatial ring = {Ring({{1, 2}, {1, 5}, {4, 5}, {1, 2}})};
+  EXPECT_EQ(store.InsertCadastralBlock("36:04:0103072", 1177200, "", ring), "36:04:0103072");
+  // The block's own end comes without geometry: area and document change, geometry stays.
+  EXPECT_EQ(store.InsertCadastralBlock("36:04:0103072", 1177300, "№ 1 от 01.02.2020", {}), "36:04:0103072");
+  EXPECT_EQ(Rows("select \"Квартал\", \"Площадь\", \"Документ\", SW_STYLE, octet_length(SW_GEOMETRY) from BLOCKS"),
+            (std::vector<std::vector<std::string>>{
+                {"36:04:0103072", "1177300", "№ 1 от 01.02.2020", "Pen(20,2,255) Brush(1,0,0)", "165"}}));
+
+  for (int i = 0; i < 2; ++i) {
+    store.InsertOks("36:04:0103072", "15", "ЗД", "1", "Жилое", 0, 50.5 + i, TLocation{}, 1000, "", {});
+    store.InsertOks("36:04:0103072", "15", "ЗД", "2", "Жилое", 3.5, 50.5 + i, TLocation{}, 1000, "", {});
+  }
+  EXPECT_EQ(Rows("select \"Номер_контура\", \"Радиус\", \"Площадь\", SW_STYLE from OKS order by 1"),
+            (std::vector<std::vector<std::string>>{{"1", "0", "51.5", "<null>"}, {"2", "3.5", "51.5", "<null>"}}));
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(TStoreTest, WritersNeedTheirKey) {
+  EXPECT_EQ(store.InsertCadastralBlock("", 1, "", {}), "");
+  EXPECT_EQ(store.InsertParcel("", "", "ЗУ", "учтен", "1", "учтен", 0, 0, "", 0, "", "", "", {}, 0, 0, "", {}), "");
+  EXPECT_EQ(store.InsertBound("36:04:0103072", "", "РФ", "", "", {}), "");
+  EXPECT_EQ(store.InsertZone("36:04:0103072", "", "", "", {}), "");
+  EXPECT_EQ(store.InsertOks("36:04:0103072", "", "ЗД", "", "", 0, 0, {}, 0, "", {}), "");
+  EXPECT_EQ(store.InsertOMSPoint("36:04:0103072", "", "", "", 0, 0, ""), "");
+  EXPECT_EQ(Scalar("select (select count(*) from BLOCKS_CONTOURS) + (select count(*) from PARCELS_CONTOURS) + "
+                   "(select count(*) from BOUNDS_CONTOURS) + (select count(*) from ZONES_CONTOURS) + "
+                   "(select count(*) from OKS_CONTOURS) + (select count(*) from OMS_POINTS) from RDB$DATABASE"),
+            "0");
+}
+
+TEST_F(TStoreTest, KeyWithApostropheIsStoredAndFoundAgain) {
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(store.InsertZone("36:04:0103072", "36.04.2-'7", "Охранная", "", {}), "36.04.2-'7");
+  EXPECT_EQ(Rows("select \"Учетный_номер\", \"Наименование\" from ZONES"),
+            (std::vector<std::vector<std::string>>{{"36.04.2-'7", "Охранная"}}));
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(TStoreTest, FailedWriteIsShownAndSkipped) {
+  const std::string tooLong(200, 'x');
+  EXPECT_EQ(store.InsertOks("36:04:0103072", "15", tooLong, "", "", 0, 0, {}, 0, "", {}), "");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Ошибка");
+  EXPECT_FALSE(boxes[0].text.empty());
+  EXPECT_EQ(Scalar("select count(*) from OKS"), "0");
+  // The store goes on with the next object.
+  EXPECT_EQ(store.InsertOks("36:04:0103072", "16", "ЗД", "", "", 0, 0, {}, 0, "", {}), "16");
+}
+
+TEST_F(TStoreTest, ParcelRowTakesLocationTextAndRegistrationDate) {
+  TLocation located;
+  located.KLADR = "3600500100000";
+  located.Region = "36";
+  located.City_Name = "Борисоглебск";
+  located.City_Type = "г";
+  TLocation noted = located;
+  noted.Note = "в 1,2 км на восток";
+  store.InsertParcel("36:04:0103072", "1", "ЗУ", "учтен", "1", "учтен", 0, 414, "", 7, "", "", "", located, 0,
+                     zemdesk::text::EncodeDate(2015, 9, 9), "", {});
+  store.InsertParcel("36:04:0103072", "2", "ЗУ", "учтен", "1", "учтен", 0, 415, "", 7, "", "", "", noted, 0, 0, "",
+                     {});
+  EXPECT_EQ(Rows("select \"Номер\", \"Код_КЛАДР\", \"Местоположение\", \"Дата_постановки\", SW_GEOMETRY from PARCELS "
+                 "order by 1"),
+            (std::vector<std::vector<std::string>>{
+                {"1", "3600500100000", "36, Борисоглебск г", "09.09.2015", "<null>"},
+                {"2", "3600500100000", "в 1,2 км на восток", "<null>", "<null>"}}));
+}
+
+TEST_F(TStoreTest, BoundaryStyleFollowsTypeAndShape) {
+  struct TCase {
+    const char* boundType;
+    TEntitySpatial es;
+    const char* style;
+  };
+  const TCase cases[] = {
+      {"РФ", {Ring({{0, 0}, {0, 1}, {1, 1}, {0, 0}})}, "Pen(25,14,16711680) Brush(1,0,0)"},
+      {"МО", {Ring({{0, 0}, {0, 1}, {1, 1}, {0, 0}})}, "Pen(25, 1,16711680) Brush(1,0,0)"},
+      {"НП", {Ring({{0, 0}, {0, 1}, {1, 1}})}, "Pen(25, 1,16711680)"},
+      {"БЛ", {Ring({{0, 0}, {0, 1}})}, "Pen(20, 1,16711680)"},
+      {"ЗЗ", {Ring({{0, 0}, {0, 1}})}, "Pen(25,14,16711680)"},
+      {"РФ", {Ring({{0, 0}})}, ""},
+  };
+  int n = 0;
+  for (const TCase& c : cases) {
+    const std::string number = std::to_string(++n);
+    store.InsertBound("36:04:0103072", number, c.boundType, "", "", c.es);
+    EXPECT_EQ(Scalar("select SW_STYLE from BOUNDS_CONTOURS where BOUND_NUMBER = '" + number + "'"), c.style)
+        << c.boundType << " " << number;
+  }
+}
+
+TEST_F(TStoreTest, SharedVerticesAreStoredOnce) {
+  TEntitySpatial first = {Ring({{478182.52, 2296721.31}, {478189.51, 2296740.05}, {478182.52, 2296721.31}})};
+  TEntitySpatial second = {Ring({{478189.51, 2296740.05}, {478170.11, 2296747.28}})};
+  first[0].Coords[0].GeopointZacrep = "Закрепление отсутствует";
+  store.InsertParcelPoints(first);
+  store.InsertParcelPoints(second);
+  EXPECT_EQ(Rows("select \"Номер\", \"Статус\", \"Привязка\", \"Закрепление\", MT, X, Y, SW_STYLE from POINTS order by ID"),
+            (std::vector<std::vector<std::string>>{
+                {"1", "учтен", "", "Закрепление отсутствует", "0.1", "2296721.31", "478182.52",
+                 "Symbol(41,0,6,\"MapInfo Cartographic\",0,0)"},
+                {"2", "учтен", "", "", "0.1", "2296740.05", "478189.51", "Symbol(41,0,6,\"MapInfo Cartographic\",0,0)"},
+                {"2", "учтен", "", "", "0.1", "2296747.28", "478170.11", "Symbol(41,0,6,\"MapInfo Cartographic\",0,0)"}}));
+}
+
+TEST_F(TStoreTest, PointNumberThatIsNoIntegerStopsTheVertices) {
+  TEntitySpatial es = {Ring({{10, 10}, {20, 20}, {30, 30}})};
+  es[0].Coords[1].No = "н2";
+  store.InsertParcelPoints(es);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Ошибка");
+  EXPECT_EQ(Rows("select \"Номер\", X from POINTS"), (std::vector<std::vector<std::string>>{{"1", "10"}}));
+}
+
+TEST_F(TStoreTest, NetworkPointTakesEastingAsMapX) {
+  store.InsertOMSPoint("36:04:0103072", "1234", "Борисоглебск", "3 класс", 1000, 500, "Док");
+  EXPECT_EQ(Rows("select \"Тип\", \"Номер\", \"Название\", \"Класс\", \"Xгео\", \"Yгео\", \"Квартал\", SW_X, SW_Y, "
+                 "SW_STYLE from OMS"),
+            (std::vector<std::vector<std::string>>{{"ОМС", "1234", "Борисоглебск", "3 класс", "1000", "500",
+                                                    "36:04:0103072", "1000", "500",
+                                                    "Symbol(33,16711680,12,\"UZgeopunkt\",0,0)"}}));
+}
+
+}  // namespace

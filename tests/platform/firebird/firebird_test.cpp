@@ -1,0 +1,88 @@
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/firebird/firebird.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fb = zemdesk::firebird;
+
+class TFirebirdTest : public ::testing::Test {
+ protected:
+  TFirebirdTest() {
+    std::filesystem::copy_file(ZEMDESK_PROGRAM_DIR "/EGRN_Template.fdb", path);
+    db.Open(path);
+  }
+  zdtest::TTempFolder folder;
+  const std::string path = folder / "store.fdb";
+  fb::TFbDatabase db;
+};
+
+TEST_F(TFirebirdTest, ValuesOfEveryKindRoundTrip) {
+  fb::TFbQuery insert(db,
+                      "insert into XMLFILES (ID, SUBJECT, XMLNAME, CURRENTUPDATE, \"ROWCOUNT\", DOCNUMBER) "
+                      "values (?, ?, ?, ?, ?, ?)");
+  insert.SetParams({std::int64_t{0}, std::string("36"), std::string("Выписка «ЕГРН» №1.xml"), fb::TFbDate{42256},
+                    std::int64_t{21842}, fb::TFbValue{}});
+  insert.ExecSQL();
+  std::string bytes(70000, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+  fb::TFbQuery blob(db, "insert into BLOCKS_CONTOURS (\"BLOCK\", AREA, SW_GEOMETRY) values (?, ?, ?)");
+  blob.SetParams({std::string("36:04:0103072"), 1177200.0, fb::TFbBlob{bytes}});
+  blob.ExecSQL();
+  db.Commit();
+
+  fb::TFbQuery files(db, "select ID, SUBJECT, XMLNAME, CURRENTUPDATE, \"ROWCOUNT\", DOCNUMBER from XMLFILES");
+  files.Open();
+  ASSERT_FALSE(files.Eof());
+  EXPECT_EQ(fb::ValueText(files.FieldByName("id")), "1");  // the trigger numbers a zero key
+  EXPECT_EQ(fb::ValueText(files.Field(2)), "Выписка «ЕГРН» №1.xml");
+  EXPECT_EQ(std::get<fb::TFbDate>(files.Field(3)).days, 42256);
+  EXPECT_EQ(std::get<std::int64_t>(files.Field(4)), 21842);
+  EXPECT_TRUE(fb::IsNull(files.Field(5)));
+  files.Next();
+  EXPECT_TRUE(files.Eof());
+
+  fb::TFbQuery read(db, "select AREA, SW_GEOMETRY from BLOCKS_CONTOURS where \"BLOCK\" = ?", true);
+  read.SetParams({std::string("36:04:0103072")});
+  read.Open();
+  ASSERT_FALSE(read.Eof());
+  EXPECT_EQ(std::get<std::int64_t>(read.Field(0)), 1177200);
+  EXPECT_EQ(std::get<fb::TFbBlob>(read.Field(1)).bytes, bytes);
+}
+
+TEST_F(TFirebirdTest, EngineErrorsArriveWithTheirText) {
+  try {
+    fb::TFbQuery query(db, "select NOPE from BLOCKS_CONTOURS");
+    FAIL() << "prepared a statement on a missing column";
+  } catch (const fb::TFbError& e) {
+    EXPECT_NE(std::string(e.what()).find("NOPE"), std::string::npos) << e.what();
+  }
+  fb::TFbDatabase missing;
+  EXPECT_THROW(missing.Open(folder / "none.fdb"), fb::TFbError);
+  EXPECT_FALSE(missing.IsOpen());
+}
+
+TEST_F(TFirebirdTest, AnotherProcessReadsTheFileWhileItIsOpen) {
+  fb::TFbQuery insert(db, "insert into BLOCKS_CONTOURS (\"BLOCK\") values (?)");
+  insert.SetParams({std::string("36:04:0103072")});
+  insert.ExecSQL();
+  db.Commit();
+  // The engine's settings of this process reach the child through the environment.
+  const std::string script = folder / "count.sql";
+  zdtest::WriteAll(script, "select 'rows=' || count(*) from BLOCKS_CONTOURS;\n");
+  const std::string command = "isql-fb -q -user SYSDBA -i '" + script + "' '" + path + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  EXPECT_EQ(pclose(pipe), 0) << output;
+  EXPECT_NE(output.find("rows=1"), std::string::npos) << output;
+}
+
+}  // namespace
