@@ -264,6 +264,23 @@ TEST_F(ActMZTest, EveryPictureMarkerGetsTheSchemeSavedForItsAct) {
   EXPECT_EQ(doc.SelectNodes("//w:t[. = '%mz_pic']").Length(), 0);
 }
 
+TEST_F(ActMZTest, TheEmbeddedGisDrawsTheSchemeItself) {
+  AddSmallParcel();
+  gis::TAutomation automation(gis.engine);
+  Answer<TfmActMZ>([](TfmActMZ& form) {
+    form.edScale->setText("500");
+    ui::PressButton(form, true);
+  });
+  ASSERT_TRUE(ActMZDialog(&automation, 0, zdtest::Ansi(app.Path()).c_str()));
+  xml::TXmlDocument doc;
+  ASSERT_TRUE(doc.Load(Output()));
+  const xml::TXmlNodeList pictures = doc.SelectNodes("//w:binData");
+  ASSERT_EQ(pictures.Length(), 1);
+  EXPECT_EQ(pictures.Item(0).Text().substr(0, 4), "/9j/");  // a JPEG file
+  EXPECT_THAT(BodyTexts(Output()), HasSubstr("|Масштаб 1:500|"));
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(ActMZTest, AFailedSchemeExportInsertsNoPictureOfAnEarlierOne) {
   AddSmallParcel();
   zdtest::WriteAll(temp / "sheet.exp", "picture of another parcel");

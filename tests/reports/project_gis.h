@@ -1,8 +1,8 @@
 // The GIS of a small project for the document builders: its tables live in the embedded GIS
-// (made by the test in the project folder), while its map windows, which belong to the GIS's
-// screen, are stood in for here: the statements that open, set up, save and close them are
-// recorded, "Save Window" writes a small picture, and the window functions answer from the
-// windows opened so far.
+// (made by the test in the project folder), while its map windows are stood in for here, so that
+// a test fixes what the window's scale is, sees the statements that open, set up, save and close
+// the windows in order, and can make a save fail; "Save Window" writes a small picture and the
+// window functions answer from the windows opened so far.
 #pragma once
 
 #include <QColor>
