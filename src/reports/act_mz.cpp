@@ -2,18 +2,18 @@
 // row per boundary mark and a scheme of the marks from a GIS map window.
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "_common/gis/map_info.h"
 #include "_common/progress.h"
 #include "_common/project_lookups.h"
 #include "_common/settings.h"
 #include "_common/text_routines.h"
-#include "platform/db/db.h"
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
-#include "reports/fixing_kind.h"
 #include "reports/document_export.h"
+#include "reports/fixing_kind.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 
