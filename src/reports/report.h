@@ -110,6 +110,17 @@ class TReport {
   void FinishPdf(TXmlReport& pdf, std::string_view TabName);
   bool ExportPdf() const;
 
+  // --- general documents ---
+
+  // One act of handing over boundary marks for each new, specified and changed parcel: its
+  // marks, the persons of the act (texts as printed) and a scheme of the marks at 1:Scale
+  // (0: the scale that shows all of them).
+  void ActMZ(const std::string& CAD_FIO, const std::string& CAD_Addr, const std::string& OL_FIO,
+             const std::string& OL_Present, const std::string& OL_Post, int32_t Scale);
+  // One consent form for each right holder of the project's neighbouring parcels, listing his
+  // parcels known to the register; the interested person's texts as entered.
+  void Consent(const std::string& OL_Org, const std::string& OL_FIO, const std::string& OL_Post);
+
   // --- the stand-alone documents' builders ---
 
   // The protocol of parcel formation: the source parcels with their pieces and the formed
