@@ -4,6 +4,7 @@
 
 #include "engine/expression.h"
 #include "engine/lexer.h"
+#include "engine/server.h"
 #include "engine/statements.h"
 #include "platform/text/unicode.h"
 
@@ -63,6 +64,8 @@ void TEngine::Execute(TTokens& t, const std::string& statement) {
   if (word == "COMMIT") return DoCommit(*this, t);
   if (word == "ROLLBACK") return DoRollback(*this, t);
   if (word == "DROP") return DoDrop(*this, t);
+  if (word == "SERVER") return DoServer(*this, t);
+  if (word == "UNLINK") return DoUnlink(*this, t);
   if (word == "INSERT") return DoInsert(*this, t);
   if (word == "UPDATE") return DoUpdate(*this, t);
   if (word == "DELETE") return DoDelete(*this, t);

@@ -92,6 +92,11 @@ class TEngine {
   std::map<int, TMetadataTraverse>& Traversals() { return traversals_; }
   // Menu commands that changed nothing in tables, in order (for hosts and tests to read).
   std::vector<std::string>& RecordedCommands() { return recorded_; }
+  // Server connections by number: the database file each one reads.
+  std::map<int, std::string>& ServerConnections() { return servers_; }
+  int& ServerCounter() { return serverCounter_; }
+  // Tables linked to a server (upper-case names) until Unlink makes them plain.
+  std::map<std::string, int>& LinkedTables() { return linked_; }
 
  private:
   void Execute(TTokens& tokens, const std::string& statement);
@@ -111,6 +116,9 @@ class TEngine {
   int queryCounter_ = 0;
   std::map<int, TMetadataTraverse> traversals_;
   std::vector<std::string> recorded_;
+  std::map<int, std::string> servers_;
+  int serverCounter_ = 0;
+  std::map<std::string, int> linked_;
   std::unordered_map<std::string, std::unique_ptr<TExpr>> parsed_;
   std::unique_ptr<TExpr> uncached_;
 };

@@ -426,7 +426,12 @@ bool IsMifPath(const std::string& path) { return text::UpperCase(std::filesystem
 
 }  // namespace
 
-std::string TablePath(const std::string& path) { return zemdesk::fs::NativePath(path); }
+std::string TablePath(const std::string& path) {
+  // A table named without extension is the GIS's own ".TAB" file.
+  const std::string native = zemdesk::fs::NativePath(path);
+  if (std::filesystem::path(native).has_extension()) return native;
+  return zemdesk::fs::NativePath(path + ".TAB");
+}
 
 std::string TableNameOfPath(const std::string& path) {
   std::string p = path;

@@ -6,6 +6,7 @@
 
 #include "engine/coordsys.h"
 #include "engine/engine.h"
+#include "engine/server.h"
 #include "engine/expression.h"
 #include "engine/lexer.h"
 #include "engine/styles.h"
@@ -290,6 +291,7 @@ const std::unordered_map<std::string, std::pair<std::pair<size_t, size_t>, TFunc
   using P = std::pair<size_t, size_t>;
   static const std::unordered_map<std::string, std::pair<P, TFunction>> table = {
       // texts
+      {"SERVER_CONNECT", {{2, 2}, [](TEngine& e, TArgs& a) { return TValue::Integer(ServerConnect(e, a[0].AsString(), a[1].AsString())); }}},
       {"LEN", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Integer(static_cast<int64_t>(text::Utf8Length(a[0].AsString()))); }}},
       {"MID$", {{3, 3}, [](TEngine&, TArgs& a) { return Mid(a); }}},
       {"LEFT$", {{2, 2}, [](TEngine&, TArgs& a) { const auto s = Chars(a[0]); return FromChars(std::u32string_view(s).substr(0, static_cast<size_t>(std::max<int64_t>(0, a[1].AsInteger())))); }}},

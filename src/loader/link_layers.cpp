@@ -1,0 +1,260 @@
+#include "loader/link_layers.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "_common/settings.h"
+#include "platform/db/db.h"
+#include "loader/readers.h"
+#include "platform/fs/paths.h"
+#include "platform/text/datetime.h"
+
+namespace regfeed {
+
+namespace text = zemdesk::text;
+namespace db = zemdesk::db;
+
+namespace {
+
+struct TLayerLink {
+  const char* View;
+  const char* Layer;
+  const char* Select;
+  bool Regions;
+};
+
+// In the order of work; each select text as written inside the link statement's string.
+const TLayerLink kLayers[] = {
+    {"BLOCKS", "ГКН_Кварталы",
+     R"(select ""Квартал"", ""Площадь"", ""Документ"", SW_STYLE, OBJECT from BLOCKS)", false},
+    {"PARCELS", "ГКН_Участки",
+     R"(select ""Квартал"", ""Номер"", ""Тип"", ""Статус"", ""Номер_контура"", ""Тип_контура"", ""Система_коорд"", ""Площадь"", ""Формула"", Mt, ""Вид_права"", ""Категория"", ""Метод_измерений"", ""Код_КЛАДР"", ""Местоположение"", ""Стоимость"", ""Дата_постановки"", ""Документ"", SW_STYLE, OBJECT from PARCELS)",
+     true},
+    {"POINTS", "ГКН_Участки_точки",
+     R"(select ""Номер"", ""Статус"", ""Привязка"", ""Закрепление"", Mt, ""X"", ""Y"", SW_STYLE, OBJECT from POINTS)",
+     false},
+    {"SUBPARCELS", "ГКН_Участки_части",
+     R"(select ""Квартал"", ""Номер"", ""Тип"", ""Статус"", ""Номер_контура"", ""Площадь"", ""Погрешность"", ""Ограничение"", SW_STYLE, OBJECT from SUBPARCELS)",
+     true},
+    {"OKS", "ГКН_Объекты_КС",
+     R"(select ""Квартал"", ""Тип"", ""Номер"", ""Номер_контура"", ""Назначение"", ""Радиус"", ""Площадь"", ""Местоположение"", ""Стоимость"", SW_STYLE, OBJECT from OKS)",
+     false},
+    {"BOUNDS", "ГКН_Границы",
+     R"(select ""Квартал"", ""Учетный_номер"", ""Наименование"", SW_STYLE, OBJECT from BOUNDS)", true},
+    {"ZONES", "ГКН_Зоны", R"(select ""Квартал"", ""Учетный_номер"", ""Наименование"", SW_STYLE, OBJECT from ZONES)",
+     true},
+    {"OMS", "ГКН_Пункты_ОМС",
+     R"(select ""Тип"", ""Номер"", ""Название"", ""Класс"", ""Xгео"", ""Yгео"", ""Квартал"", SW_STYLE, OBJECT from OMS)",
+     false},
+};
+
+// Runs `work`, then `closing` in every case, also when `work` throws.
+template <typename TWork, typename TClosing>
+void Guarded(TWork work, TClosing closing) {
+  try {
+    work();
+  } catch (...) {
+    closing();
+    throw;
+  }
+  closing();
+}
+
+// The folder of the store's open database file, with a trailing delimiter.
+std::string DatabaseFolder(TdmFib& store) {
+  return std::filesystem::path(store.Connection().Path()).parent_path().string() + "/";
+}
+
+}  // namespace
+
+void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapInfo& MI,
+                 const TInitProgress& OnInitProgress, const TUpdateProgress& OnUpdateProgress,
+                 const std::function<void(const TUploadFile&)>& post, const TLinkSettings& settings) {
+  store.WriteLog("\r\nЗагрузка xml-файлов в БД...");
+  bool loaded = false;
+  TPrepareData data;
+  for (TUploadFile& file : files) {
+    if (file.State <= 0) continue;
+    data.XmlFile = file.XmlFile;
+    data.Subject = file.Subject;
+    data.Count = file.RowCount;
+    data.CertDoc.Date = file.DocDate;
+    data.CertDoc.Number = file.DocNumber;
+    data.CertDoc.FullName = text::Format("%s от %s", {file.DocNumber, text::FormatDateTime("dd.mm.yyyy", file.DocDate)});
+    if (LoadXmlFile(file.XmlType, data, store, OnInitProgress, OnUpdateProgress) == 0) continue;
+    file.State = -1;
+    if (post) post(file);
+    loaded = true;
+  }
+  if (!loaded) {
+    store.WriteLog("Нет фоступных файлов для импорта.");
+    return;
+  }
+  LinkRegisterLayers(MI, store, settings);
+  store.WriteLog("Запись документов в проект...");
+  const std::string folder = DatabaseFolder(store);
+  for (const TUploadFile& file : files) {
+    if (file.State < 0) WriteProjectDocument(folder, file.XmlType, file.DocNumber, "", file.DocDate);
+  }
+  store.WriteLog("Импорт завершен.");
+}
+
+void RepairRegions(zemdesk::TMapInfo& MI, const std::string& FSpec, const std::string& TName) {
+  const std::string var = MI.Dim("Object");
+  Guarded(
+      [&] {
+        MI.OpenTable(FSpec, {}, TName);
+        MI.Exec("Select * From %s Where Str$(obj) = \"Region\" Into %s NoSelect", {TName, "q_tmp_region"});
+        if (MI.TableInfo("q_tmp_region", 8).AsInteger <= 0) return;
+        MI.Exec("%s = %s.obj", {var, "q_tmp_region"});
+        MI.Exec("Set Style Pen ObjectInfo(%s, %d)", {var, 2});
+        MI.Exec("Set Style Brush ObjectInfo(%s, %d)", {var, 3});
+        MI.Exec("Update %s Set obj = ConvertToRegion(ConvertToPLine(obj))", {"q_tmp_region"});
+        MI.CommitTable(TName, "", "");
+      },
+      [&] {
+        MI.CloseTable(TName, zemdesk::ctRollback);
+        if (!var.empty()) MI.UnDim(var);
+      });
+}
+
+void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSettings& settings) {
+  // The database folder is the one of the store's open file, whatever folder the user chose.
+  const std::string database = store.Connection().Path();
+  const std::string folder = DatabaseFolder(store);
+  const std::string workspace = folder + "Egrn.wor";
+  store.WriteLog("Сохранение слоев в проекте...");
+  int server = 0;
+  Guarded(
+      [&] {
+        MI.SetProgressBars(false);
+        MI.SaveWorkspace(workspace);
+        MI.CloseAll(false);
+        const std::string connection = "Driver=Firebird/InterBase(r) driver;Dbname=" + database +
+                                       ";Client=" + store.AppPath + "Win32\\fbclient32e.dll" +
+                                       ";CHARSET=WIN1251;UID=SYSDBA;PWD=" + settings.ServerPassword;
+        server = MI.Eval("Server_Connect(\"ODBC\", \"%s\")", {connection}).AsInteger;
+        for (const TLayerLink& layer : kLayers) {
+          store.WriteLog("  %s", {layer.Layer});
+          MI.Exec("Server %d Link Table \"%s\" Into %s File \"%s\"",
+                  {server, layer.Select, layer.View, folder + "_" + layer.View + ".TAB"});
+          if (MI.IsSuccess) {
+            MI.CommitTable(layer.View, folder + layer.Layer, "");
+            if (layer.Regions) RepairRegions(MI, folder + layer.Layer, layer.Layer);
+          } else {
+            // The connect's failure text names the statement, password included.
+            store.WriteLog("  Error: %s", {zemdesk::MaskConnectionSecrets(MI.ErrorStr)});
+          }
+          MI.ErrorState(false, "");
+          MI.Exec("Unlink %s", {layer.View});
+          MI.ErrorState(false, "");
+          MI.DropTable(layer.View);
+          MI.ErrorState(false, "");
+        }
+      },
+      [&] {
+        MI.ErrorState(false, "");
+        if (server > 0) MI.Exec("Server %d Disconnect", {server});
+        MI.ErrorState(false, "");
+        MI.RunApplication(workspace);
+        MI.ErrorState(false, "");
+        std::error_code ignored;
+        std::filesystem::remove(zemdesk::fs::NativePath(workspace), ignored);
+      });
+}
+
+void WriteProjectDocument(const std::string& dbFolder, int XmlType, const std::string& DocNumber,
+                          const std::string& DocIssueOrgan, double DocDate) {
+  std::string code, name;
+  if (XmlType == 1 || XmlType == 2 || XmlType == 5) {
+    code = "558217000000";
+    name = "Кадастровый план территории";
+  } else if (XmlType == 3 || XmlType == 4 || XmlType == 6) {
+    code = "558214010000";
+    name = "Кадастровая выписка о земельном участке";
+  } else {
+    return;
+  }
+  const bool project = zemdesk::fs::FileExists(dbFolder + "Проект.mdb");
+  if (!project && !zemdesk::fs::FileExists(dbFolder + "Квадра.mdb")) return;
+  auto connection = std::make_shared<db::TConnection>(
+      "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + dbFolder + (project ? "Проект.mdb" : "Квадра.mdb") +
+      ";Persist Security Info=False");
+  std::unique_ptr<db::TQuery> query;
+  // A document without a date is looked up by its missing date.
+  const db::TValue date = DocDate == 0 ? db::TValue() : db::TValue::FromDateTime(DocDate);
+  // Opens a statement with the document's code, number and date as its parameters.
+  const auto open = [&](const std::string& sql) -> db::TQuery& {
+    query = std::make_unique<db::TQuery>(connection);
+    query->SetSQL(sql);
+    if (sql.find(":Code") != std::string::npos) query->SetParam("Code", db::TValue(code));
+    if (sql.find(":Number") != std::string::npos) query->SetParam("Number", db::TValue(DocNumber));
+    if (sql.find(":DocDate") != std::string::npos) query->SetParam("DocDate", date);
+    query->Open();
+    return *query;
+  };
+  const auto nextNumber = [&](const std::string& table) {
+    db::TQuery& max = open("Select Max(Nn) From " + table);
+    return max.Eof() || max.Field(0).IsNull() ? int64_t{1} : max.Field(0).AsInteger() + 1;
+  };
+  const std::string dateMatch = DocDate == 0 ? " Is Null" : "=:DocDate";
+  const auto setDate = [&](db::TQuery& q, const char* field) { q.FieldByName(field).SetValue(date); };
+  // A new row of a document list (the project's or the sibling module's), not yet posted.
+  const auto appendListRow = [&](db::TQuery& list, int64_t next) {
+    list.Append();
+    list.FieldByName("Nn").SetAsInteger(next);
+    list.FieldByName("Тип").SetAsString(code);
+    list.FieldByName("Номер").SetAsString(DocNumber);
+    setDate(list, "Дата_выдачи");
+    list.FieldByName("Наименование").SetAsString(name);
+    list.FieldByName("Автор").SetAsString(DocIssueOrgan);
+  };
+  if (project) {
+    const std::string documentSql =
+        "Select ID, Code_Document, Number, DateDoc, NameDoc, IssueOrgan From Documents Where Code_Document=:Code "
+        "and Number=:Number and DateDoc" + dateMatch;
+    db::TQuery* q = &open(documentSql);
+    if (q->Eof()) {
+      q->Append();
+      q->FieldByName("Code_Document").SetAsString(code);
+      q->FieldByName("Number").SetAsString(DocNumber);
+      setDate(*q, "DateDoc");
+      q->FieldByName("NameDoc").SetAsString(name);
+      q->FieldByName("IssueOrgan").SetAsString(DocIssueOrgan);
+      q->Post();
+      q = &open(documentSql);
+    }
+    const int64_t documentId = q->FieldByName("ID").AsInteger();
+    int64_t next = nextNumber("Basic_Documents");
+    db::TQuery basic(connection);
+    basic.SetSQL("Select Nn, Document_ID From Basic_Documents Where Document_ID=:Id");
+    basic.SetParam("Id", db::TValue(documentId));
+    basic.Open();
+    if (basic.Eof()) {
+      basic.Append();
+      basic.FieldByName("Nn").SetAsInteger(next);
+      basic.FieldByName("Document_ID").SetAsInteger(documentId);
+      basic.Post();
+    }
+    next = nextNumber("Перечень_документов_картаплан");
+    db::TQuery& list = open("Select Nn, Тип, Номер, Дата_выдачи, Наименование, Автор, Включать_в_XML From "
+         "Перечень_документов_картаплан Where Тип=:Code and Номер=:Number and Дата_выдачи" + dateMatch);
+    if (list.Eof()) {
+      appendListRow(list, next);
+      list.FieldByName("Включать_в_XML").SetAsBoolean(true);
+      list.Post();
+    }
+    return;
+  }
+  const int64_t next = nextNumber("Перечень_документов");
+  db::TQuery& list = open("Select Nn, Тип, Номер, Дата_выдачи, Наименование, Автор, В_исходные_документы, В_приложение From "
+       "Перечень_документов Where Тип=:Code and Номер=:Number and Дата_выдачи" + dateMatch);
+  if (list.Eof()) {
+    appendListRow(list, next);
+    list.FieldByName("В_исходные_документы").SetAsBoolean(true);
+    list.FieldByName("В_приложение").SetAsBoolean(false);
+    list.Post();
+  }
+}
+
+}  // namespace regfeed

@@ -1,0 +1,51 @@
+// The loading operation's GIS half: the eight register layers of the database folder rebuilt in
+// the GIS from the store's views, with the user's open tables and windows kept in a workspace
+// around the rebuild; and each loaded file recorded as a source document of the project.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "_common/gis/map_info.h"
+#include "loader/store.h"
+#include "loader/xml_frame.h"
+
+namespace regfeed {
+
+// The password of the store's server connection: a setting, with the shipped default.
+struct TLinkSettings {
+  std::string ServerPassword = "gravelpit";
+};
+
+// One row of the list of added files, as the loading operation reads and changes it.
+struct TUploadFile {
+  std::int16_t State = 0;  // above 0: waiting with its kind; -1: loaded
+  std::uint16_t XmlType = 0;
+  std::string XmlFile, Subject, DocNumber;
+  std::int32_t RowCount = 0;
+  double DocDate = 0;
+};
+
+// The button "Загрузка файлов КВ/КПТ": loads every waiting file of `files` into the store (a
+// loaded row gets State -1 and `post` is called with it), then, when anything was loaded, links
+// the register layers and records every loaded row as a source document of the store's folder.
+void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapInfo& MI,
+                 const TInitProgress& OnInitProgress, const TUpdateProgress& OnUpdateProgress,
+                 const std::function<void(const TUploadFile&)>& post = {}, const TLinkSettings& settings = {});
+
+// Links every view of the store into the GIS and saves it as its register layer ("ГКН_Кварталы"
+// ...) in the store's folder; regions of the area layers are rebuilt. The GIS's open tables and
+// windows are saved to "Egrn.wor" before and reopened from it after, also after an error.
+void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSettings& settings = {});
+
+// Rebuilds the region objects of the GIS table stored at FSpec (without extension) opened as TName.
+void RepairRegions(zemdesk::TMapInfo& MI, const std::string& FSpec, const std::string& TName);
+
+// Records one loaded file (kind 1..6) as a source document in "Проект.mdb" of dbFolder, or
+// else in "Квадра.mdb"; a document with the same code, number and date is recorded once.
+void WriteProjectDocument(const std::string& dbFolder, int XmlType, const std::string& DocNumber,
+                          const std::string& DocIssueOrgan, double DocDate);
+
+}  // namespace regfeed

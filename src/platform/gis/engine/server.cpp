@@ -1,0 +1,258 @@
+#include "engine/server.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <regex>
+
+#include "engine/engine.h"
+#include "engine/errors.h"
+#include "engine/files.h"
+#include "engine/lexer.h"
+#include "engine/statements.h"
+#include "platform/firebird/firebird.h"
+#include "platform/text/unicode.h"
+
+namespace gis {
+
+namespace fb = zemdesk::firebird;
+
+namespace {
+
+// The value of one "Key=value" pair of a connection string; empty when absent.
+std::string ConnectionValue(const std::string& connection, const std::string& key) {
+  size_t start = 0;
+  while (start <= connection.size()) {
+    size_t end = connection.find(';', start);
+    if (end == std::string::npos) end = connection.size();
+    const std::string pair = connection.substr(start, end - start);
+    const size_t eq = pair.find('=');
+    if (eq != std::string::npos && zemdesk::text::SameText(zemdesk::text::Trim(pair.substr(0, eq)), key)) {
+      return pair.substr(eq + 1);
+    }
+    start = end + 1;
+  }
+  return {};
+}
+
+template <typename T>
+bool ReadAt(const std::string& bytes, size_t offset, T& value) {
+  if (offset + sizeof value > bytes.size()) return false;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);  // little-endian host
+  return true;
+}
+
+// "Pen(25, 1,16711680) Brush(1,0,0)" -> {"Pen (25,1,16711680)", "Brush (1,0,0)"}: clauses as the
+// GIS writes them, blanks outside quoted texts dropped.
+void ApplyStyle(const std::string& style, TGeoObject& object) {
+  static const std::regex clause(R"((Pen|Brush|Symbol|Font)\s*\(([^)]*)\))", std::regex::icase);
+  for (auto it = std::sregex_iterator(style.begin(), style.end(), clause); it != std::sregex_iterator(); ++it) {
+    std::string args;
+    bool quoted = false;
+    for (char c : (*it)[2].str()) {
+      if (c == '"') quoted = !quoted;
+      if (c != ' ' || quoted) args += c;
+    }
+    const std::string kind = zemdesk::text::UpperCase((*it)[1].str());
+    const std::string name = kind == "PEN" ? "Pen" : kind == "BRUSH" ? "Brush" : kind == "SYMBOL" ? "Symbol" : "Font";
+    const std::string text = name + " (" + args + ")";
+    if (kind == "PEN") object.pen = text;
+    if (kind == "BRUSH") object.brush = text;
+    if (kind == "SYMBOL") object.symbol = text;
+    if (kind == "FONT") object.font = text;
+  }
+}
+
+// Days since 30 December 1899 as the GIS's yyyymmdd date.
+TValue DateValue(double days) {
+  using namespace std::chrono;
+  const year_month_day d{sys_days{year{1899} / December / 30} + std::chrono::days{static_cast<int64_t>(days)}};
+  return TValue::Date(static_cast<int>(d.year()) * 10000 + static_cast<unsigned>(d.month()) * 100 +
+                      static_cast<unsigned>(d.day()));
+}
+
+TColumn ColumnOf(const std::string& name, const fb::TFbValue& sample) {
+  TColumn c;
+  c.name = name;
+  if (std::holds_alternative<std::int64_t>(sample)) {
+    c.type = TColumnType::Integer;
+  } else if (std::holds_alternative<double>(sample)) {
+    c.type = TColumnType::Float;
+  } else if (std::holds_alternative<fb::TFbDate>(sample)) {
+    c.type = TColumnType::Date;
+  } else {
+    c.type = TColumnType::Char;
+    c.width = 254;
+  }
+  return c;
+}
+
+TValue ValueOf(const fb::TFbValue& v) {
+  if (const auto* s = std::get_if<std::string>(&v)) return TValue::String(*s);
+  if (const auto* i = std::get_if<std::int64_t>(&v)) return TValue::Integer(*i);
+  if (const auto* d = std::get_if<double>(&v)) return TValue::Float(*d);
+  if (const auto* d = std::get_if<fb::TFbDate>(&v)) return DateValue(d->days);
+  return TValue::String("");
+}
+
+// The catalogue's entry for one table of the server.
+struct TCatalogueEntry {
+  std::string spatialColumn, xColumn, yColumn, coordSys, renditionColumn;
+  bool points = false;
+};
+
+TCatalogueEntry CatalogueEntry(fb::TFbDatabase& db, const std::string& table) {
+  fb::TFbQuery q(db,
+                 "select SPATIALTYPE, SPATIALCOLUMN, XCOLUMNNAME, YCOLUMNNAME, COORDINATESYSTEM, RENDITIONCOLUMN "
+                 "from MAPINFO_MAPCATALOG where upper(TABLENAME) = upper(?)",
+                 true);
+  q.SetParam(0, table);
+  q.Open();
+  if (q.Eof()) throw TGisError("Table " + table + " is not in the server's map catalogue.");
+  TCatalogueEntry e;
+  e.points = static_cast<int>(fb::ValueNumber(q.Field(0))) == 4;
+  e.spatialColumn = zemdesk::text::Trim(fb::ValueText(q.Field(1)));
+  e.xColumn = zemdesk::text::Trim(fb::ValueText(q.Field(2)));
+  e.yColumn = zemdesk::text::Trim(fb::ValueText(q.Field(3)));
+  e.coordSys = zemdesk::text::Trim(fb::ValueText(q.Field(4)));
+  e.renditionColumn = zemdesk::text::Trim(fb::ValueText(q.Field(5)));
+  return e;
+}
+
+void LinkTable(TEngine& engine, const std::string& database, const std::string& select, const std::string& name,
+               const std::string& file) {
+  static const std::regex from(R"(\bfrom\s+("?)([A-Za-z_0-9$]+)\1)", std::regex::icase);
+  std::smatch m;
+  if (!std::regex_search(select, m, from)) throw TGisError("The server statement names no table: " + select);
+  if (engine.FindTable(name)) throw TGisError("Table " + name + " is already open.");
+  fb::PrepareEmbeddedEngine();
+  fb::TFbDatabase db;
+  db.Open(database);
+  const TCatalogueEntry entry = CatalogueEntry(db, m[2].str());
+  // OBJECT of the select list stands for the catalogue's spatial column(s).
+  static const std::regex object(R"(\bOBJECT\b)", std::regex::icase);
+  const std::string spatial = entry.points ? entry.xColumn + ", " + entry.yColumn : entry.spatialColumn;
+  const std::string serverSelect = std::regex_replace(select, object, spatial, std::regex_constants::format_first_only);
+  fb::TFbQuery q(db, serverSelect, true);
+  q.Open();
+  const size_t fields = q.FieldCount();
+  const size_t attributes = fields - (entry.points ? 2 : 1);
+  int style = -1;
+  std::vector<TColumn> columns;
+  std::vector<size_t> columnFields;
+  for (size_t i = 0; i < attributes; ++i) {
+    if (zemdesk::text::SameText(q.FieldName(i), entry.renditionColumn)) {
+      style = static_cast<int>(i);
+      continue;
+    }
+    columns.push_back(ColumnOf(q.FieldName(i), q.Eof() ? fb::TFbValue{std::string()} : q.Field(i)));
+    columnFields.push_back(i);
+  }
+  auto table = std::make_unique<TBaseTable>(name, columns, entry.coordSys);
+  for (; !q.Eof(); q.Next()) {
+    const size_t row = table->AppendRow();
+    for (size_t c = 0; c < columnFields.size(); ++c) {
+      if (!fb::IsNull(q.Field(columnFields[c]))) table->Set(row, c, ValueOf(q.Field(columnFields[c])));
+    }
+    TObjectPtr shape;
+    if (entry.points) {
+      if (!fb::IsNull(q.Field(attributes)) && !fb::IsNull(q.Field(attributes + 1))) {
+        shape = MakePoint(fb::ValueNumber(q.Field(attributes)), fb::ValueNumber(q.Field(attributes + 1)));
+      }
+    } else if (const auto* blob = std::get_if<fb::TFbBlob>(&q.Field(attributes))) {
+      shape = DecodeStoreGeometry(blob->bytes);
+    }
+    if (shape && style >= 0 && !fb::IsNull(q.Field(static_cast<size_t>(style)))) {
+      auto styled = CloneObject(*shape);
+      ApplyStyle(fb::ValueText(q.Field(static_cast<size_t>(style))), *styled);
+      shape = styled;
+    }
+    if (shape) table->SetObject(row, shape);
+  }
+  const std::string path = TablePath(file);
+  WriteTableFile(*table, path);
+  table->file.path = path;
+  table->MarkSaved();
+  engine.AddTable(std::move(table));
+}
+
+}  // namespace
+
+TObjectPtr DecodeStoreGeometry(const std::string& blob) {
+  std::uint16_t type = 0;
+  if (!ReadAt(blob, 42, type)) return nullptr;
+  if (type == 1) {
+    double x = 0, y = 0;
+    if (!ReadAt(blob, 45, x) || !ReadAt(blob, 53, y)) return nullptr;
+    return MakePoint(x, y);
+  }
+  if (type != 4 && type != 5) return nullptr;
+  std::uint16_t elements = 0;
+  if (!ReadAt(blob, 93, elements)) return nullptr;
+  auto object = std::make_shared<TGeoObject>(type == 5 ? TObjectType::Region : TObjectType::Polyline);
+  size_t offset = 95;
+  for (std::uint16_t e = 0; e < elements; ++e) {
+    std::int32_t count = 0;
+    if (!ReadAt(blob, offset, count) || count < 0) return nullptr;
+    offset += 6;
+    std::vector<TPoint> section;
+    for (std::int32_t v = 0; v < count; ++v, offset += 16) {
+      TPoint p;
+      if (!ReadAt(blob, offset, p.x) || !ReadAt(blob, offset + 8, p.y)) return nullptr;
+      section.push_back(p);
+    }
+    object->sections.push_back(std::move(section));
+  }
+  if (object->sections.empty()) return nullptr;
+  return object;
+}
+
+int ServerConnect(TEngine& engine, const std::string& kind, const std::string& connection) {
+  if (!zemdesk::text::SameText(kind, "ODBC")) throw TGisError("Unsupported server toolkit: " + kind);
+  const std::string database = ConnectionValue(connection, "Dbname");
+  if (database.empty()) throw TGisError("The connection string names no database (Dbname=).");
+  // Connecting proves the database can be read; every link opens it anew.
+  fb::PrepareEmbeddedEngine();
+  fb::TFbDatabase db;
+  try {
+    db.Open(database);
+  } catch (const fb::TFbError& e) {
+    throw TGisError(std::string("Unable to connect to the server: ") + e.what());
+  }
+  const int number = ++engine.ServerCounter();
+  engine.ServerConnections()[number] = database;
+  return number;
+}
+
+void DoServer(TEngine& engine, TTokens& t) {
+  const int64_t number = EvalIn(engine, t).AsInteger();
+  const auto server = engine.ServerConnections().find(static_cast<int>(number));
+  if (server == engine.ServerConnections().end()) throw TGisError("Invalid server connection number: " + std::to_string(number));
+  if (t.Accept("DISCONNECT")) {
+    ExpectEnd(t);
+    engine.ServerConnections().erase(server);
+    return;
+  }
+  t.Expect("LINK");
+  t.Expect("TABLE");
+  const std::string select = EvalIn(engine, t).AsString();
+  t.Expect("INTO");
+  const std::string name = NameOrText(engine, t);
+  t.Expect("FILE");
+  const std::string file = NameOrText(engine, t);
+  ExpectEnd(t);
+  try {
+    LinkTable(engine, server->second, select, name, file);
+  } catch (const fb::TFbError& e) {
+    throw TGisError(std::string("Server error: ") + e.what());
+  }
+  engine.LinkedTables()[zemdesk::text::UpperCase(name)] = static_cast<int>(number);
+}
+
+void DoUnlink(TEngine& engine, TTokens& t) {
+  const std::string name = engine.Table(NameOrText(engine, t)).Name();
+  ExpectEnd(t);
+  if (engine.LinkedTables().erase(zemdesk::text::UpperCase(name)) == 0) throw TGisError("Table " + name + " is not a linked table.");
+}
+
+}  // namespace gis

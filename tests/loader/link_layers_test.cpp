@@ -1,0 +1,220 @@
+// Linking the store's views into the embedded GIS as the eight register layers of the project
+// folder, and recording loaded files as source documents of the project databases.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/automation.h"
+#include "engine/engine.h"
+#include "engine/server.h"
+#include "loader/kpt10_reader.h"
+#include "loader/link_layers.h"
+#include "loader/store_fixture.h"
+#include "platform/db/db.h"
+#include "platform/text/datetime.h"
+#include "support/message_boxes.h"
+
+namespace {
+
+using regfeed_test::TStoreTest;
+using Texts = std::vector<std::string>;
+namespace fsys = std::filesystem;
+
+const std::string kPlan = ZEMDESK_SHARED_DIR "/register/samples/kpt_v10/kitangelov_kpt10_9.xml";
+const char* const kLayers[] = {"ГКН_Кварталы", "ГКН_Участки",    "ГКН_Участки_точки", "ГКН_Участки_части",
+                               "ГКН_Объекты_КС", "ГКН_Границы", "ГКН_Зоны",          "ГКН_Пункты_ОМС"};
+const char* const kViews[] = {"BLOCKS", "PARCELS", "POINTS", "SUBPARCELS", "OKS", "BOUNDS", "ZONES", "OMS"};
+
+class TLinkTest : public TStoreTest {
+ protected:
+  void LoadPlan() {
+    regfeed::TPrepareData data;
+    regfeed::PrepareKPT10(kPlan, store, data);
+    data.XmlFile = kPlan;
+    data.CertDoc.FullName = "36/исх/17-486905 от 06.07.2017";
+    ASSERT_GT(regfeed::LoadKPT10(data, store, {}, {}), 0);
+  }
+  std::string Eval(const std::string& expression) { return engine.Eval(expression); }
+  std::string Folder() const { return folder.Path() + "/"; }
+
+  zdtest::TMessageBoxRecorder recorder;
+  gis::TEngine engine;
+  gis::TAutomation automation{engine};
+  zemdesk::TMapInfo mi{&automation};
+};
+
+TEST_F(TLinkTest, RealPlanBecomesEightLayersAndTheUsersTablesComeBack) {
+  LoadPlan();
+  // The user's own table and its map window, open before the rebuild.
+  engine.Do("Create Table Мои_точки (Имя Char(10)) File \"" + Folder() + "Мои_точки.TAB\"");
+  engine.Do("Create Map For Мои_точки CoordSys NonEarth Units \"m\" Bounds (-5000000, -5000000) (15000000, 15000000)");
+  engine.Do("Insert Into Мои_точки (Имя, obj) Values (\"a\", CreatePoint(1, 2))");
+  engine.Do("Commit Table Мои_точки");
+  engine.Do("Map From Мои_точки");
+  log.clear();
+
+  regfeed::LinkRegisterLayers(mi, store);
+
+  EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
+  EXPECT_EQ(log, (Texts{"Сохранение слоев в проекте...", "  ГКН_Кварталы", "  ГКН_Участки", "  ГКН_Участки_точки",
+                        "  ГКН_Участки_части", "  ГКН_Объекты_КС", "  ГКН_Границы", "  ГКН_Зоны", "  ГКН_Пункты_ОМС"}));
+  // The workspace brought back exactly the user's table and window; nothing of the linking stays.
+  EXPECT_EQ(Eval("NumTables()"), "1");
+  EXPECT_EQ(Eval("TableInfo(1, 1)"), "Мои_точки");
+  EXPECT_EQ(Eval("NumWindows()"), "1");
+  EXPECT_FALSE(fsys::exists(Folder() + "Egrn.wor"));
+  for (const char* view : kViews) {
+    EXPECT_FALSE(fsys::exists(Folder() + "_" + view + ".TAB")) << view;
+    EXPECT_FALSE(fsys::exists(Folder() + "_" + view + ".DAT")) << view;
+  }
+  EXPECT_TRUE(engine.ServerConnections().empty());
+
+  // Each layer on disk holds every row of its view, and an object for each row with geometry.
+  for (size_t i = 0; i < 8; ++i) {
+    SCOPED_TRACE(kLayers[i]);
+    ASSERT_TRUE(fsys::exists(Folder() + kLayers[i] + ".TAB"));
+    engine.Do(std::string("Open Table \"") + Folder() + kLayers[i] + "\" As L");
+    const std::string rows = Scalar(std::string("select count(*) from ") + kViews[i]);
+    EXPECT_EQ(Eval("TableInfo(L, 8)"), rows);
+    if (rows != "0") {
+      const std::string spatial = i == 2 || i == 7 ? "SW_X" : "SW_GEOMETRY";
+      EXPECT_EQ(Eval("TableInfo(L, 5)"), "T");
+      engine.Do("Select * From L Where obj Into q_object NoSelect");
+      EXPECT_EQ(Eval("TableInfo(q_object, 8)"),
+                Scalar(std::string("select count(*) from ") + kViews[i] + " where " + spatial + " is not null"));
+      engine.Do("Close Table q_object");
+    }
+    engine.Do("Close Table L");
+  }
+
+  // The quarter keeps its attributes, its ring and its rendition.
+  engine.Do("Open Table \"" + Folder() + "ГКН_Кварталы\" As Q");
+  engine.Do("Fetch First From Q");
+  EXPECT_EQ(Eval("Q.Квартал"), "36:04:2315014");
+  EXPECT_EQ(Eval("Q.Документ"), "36/исх/17-486905 от 06.07.2017");
+  EXPECT_EQ(Eval("Str$(Q.obj)"), "Region");
+  EXPECT_EQ(Eval("ObjectInfo(Q.obj, 2)"), "Pen (20,2,255)");
+  engine.Do("Close Table Q");
+
+  // Parcel vertices stand at the store's easting and northing.
+  const auto first = Rows("select first 1 \"Номер\", SW_X, SW_Y from POINTS order by ID");
+  ASSERT_EQ(first.size(), 1u);
+  engine.Do("Open Table \"" + Folder() + "ГКН_Участки_точки\" As P");
+  engine.Do("Select * From P Where Номер = " + first[0][0] + " Into q_p NoSelect");
+  engine.Do("Fetch First From q_p");
+  EXPECT_EQ(Eval("Str$(q_p.obj)"), "Point");
+  EXPECT_DOUBLE_EQ(std::stod(Eval("CentroidX(q_p.obj)")), std::stod(first[0][1]));
+  EXPECT_DOUBLE_EQ(std::stod(Eval("CentroidY(q_p.obj)")), std::stod(first[0][2]));
+}
+
+TEST_F(TLinkTest, FailedConnectStillReopensTheWorkspaceAndHidesThePassword) {
+  LoadPlan();
+  // The GIS cannot open the store: its file has moved away.
+  store.Connection().Close();
+  fsys::rename(Folder() + "EGRN.fdb", Folder() + "moved.fdb");
+  log.clear();
+  regfeed::TLinkSettings settings;
+  settings.ServerPassword = "s3cret";
+
+  regfeed::LinkRegisterLayers(mi, store, settings);
+
+  ASSERT_EQ(log.size(), 17u);
+  EXPECT_THAT(log[2], ::testing::StartsWith("  Error: "));
+  for (const std::string& line : log) EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+  EXPECT_FALSE(recorder.Boxes().empty());
+  EXPECT_FALSE(fsys::exists(Folder() + "Egrn.wor"));
+  EXPECT_FALSE(fsys::exists(Folder() + "ГКН_Кварталы.TAB"));
+}
+
+TEST(StoreGeometry, BlobsOfTheStoreBecomeObjects) {
+  regfeed::TEntitySpatial ring(1), line(1), point(1);
+  const auto coords = [](std::initializer_list<std::pair<double, double>> xy) {
+    std::vector<regfeed::TCoordXY> c;
+    for (const auto& [x, y] : xy) c.push_back({"", x, y});
+    return c;
+  };
+  ring[0].Coords = coords({{100, 10}, {100, 20}, {110, 20}, {100, 10}});
+  line[0].Coords = coords({{100, 10}, {105, 30}});
+  point[0].Coords = coords({{7, 3}});
+  const auto decoded = [](regfeed::TEntitySpatial& es) { return gis::DecodeStoreGeometry(*regfeed::TdmFib::EntitySpatial(es)); };
+  const auto r = decoded(ring);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->TypeName(), "Region");
+  ASSERT_EQ(r->sections.size(), 1u);
+  // Easting (Y) first: the map's x.
+  EXPECT_EQ(r->sections[0][2].x, 20);
+  EXPECT_EQ(r->sections[0][2].y, 110);
+  const auto l = decoded(line);
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->TypeName(), "Polyline");
+  EXPECT_EQ(l->sections[0][1].x, 30);
+  const auto p = decoded(point);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->TypeName(), "Point");
+  EXPECT_EQ(p->Bounds().minX, 3);
+  EXPECT_EQ(p->Bounds().minY, 7);
+  EXPECT_FALSE(gis::DecodeStoreGeometry("short"));
+}
+
+class TProjectDocumentTest : public ::testing::Test {
+ protected:
+  std::string Folder() const { return folder.Path() + "/"; }
+  Texts Rows(const std::string& file, const std::string& sql) {
+    auto connection = std::make_shared<zemdesk::db::TConnection>("Data Source=" + Folder() + file);
+    zemdesk::db::TQuery q(connection);
+    q.SetSQL(sql);
+    Texts rows;
+    for (q.Open(); !q.Eof(); q.Next()) {
+      std::string row;
+      for (int i = 0; i < q.FieldCount(); ++i) row += (i ? "|" : "") + q.Field(i).AsString();
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  zdtest::TTempFolder folder;
+};
+
+TEST_F(TProjectDocumentTest, ProjectRecordsEachDocumentOnce) {
+  zdtest::CopyProgramFile("Проект_шаблон.mdb", folder.Path());
+  fsys::rename(Folder() + "Проект_шаблон.mdb", Folder() + "Проект.mdb");
+  zdtest::CopyProgramFile("Квадра.mdb", folder.Path());
+  const double date = zemdesk::text::EncodeDate(2017, 7, 6);
+  regfeed::WriteProjectDocument(Folder(), 1, "36/исх/17-486905", "", date);
+  regfeed::WriteProjectDocument(Folder(), 2, "36/исх/17-486905", "", date);  // the same document again
+  regfeed::WriteProjectDocument(Folder(), 6, "99/1", "", date);
+  regfeed::WriteProjectDocument(Folder(), 0, "ignored", "", date);
+  regfeed::WriteProjectDocument(Folder(), 4, "O'Brien\" or 1=1", "", 0);
+
+  EXPECT_EQ(Rows("Проект.mdb", "Select Code_Document, Number, NameDoc From Documents Order By ID"),
+            (Texts{"558217000000|36/исх/17-486905|Кадастровый план территории",
+                   "558214010000|99/1|Кадастровая выписка о земельном участке",
+                   "558214010000|O'Brien\" or 1=1|Кадастровая выписка о земельном участке"}));
+  EXPECT_EQ(Rows("Проект.mdb", "Select Nn, Document_ID From Basic_Documents Order By Nn"),
+            Rows("Проект.mdb", "Select (Select Count(*) From Documents d2 Where d2.ID <= d.ID), ID From Documents d Order By ID"));
+  EXPECT_EQ(Rows("Проект.mdb", "Select Nn, Тип, Номер, Включать_в_XML From Перечень_документов_картаплан Order By Nn"),
+            (Texts{"1|558217000000|36/исх/17-486905|-1", "2|558214010000|99/1|-1",
+                   "3|558214010000|O'Brien\" or 1=1|-1"}));
+  // With the project present the sibling module's database is left alone.
+  EXPECT_TRUE(Rows("Квадра.mdb", "Select Nn From Перечень_документов").empty());
+  // The undated document is found again by its missing date.
+  regfeed::WriteProjectDocument(Folder(), 4, "O'Brien\" or 1=1", "", 0);
+  EXPECT_EQ(Rows("Проект.mdb", "Select Count(*) From Documents"), Texts{"3"});
+}
+
+TEST_F(TProjectDocumentTest, SiblingModuleGetsItsDocumentList) {
+  zdtest::CopyProgramFile("Квадра.mdb", folder.Path());
+  const double date = zemdesk::text::EncodeDate(2020, 1, 31);
+  regfeed::WriteProjectDocument(Folder(), 5, "77/2020", "", date);
+  regfeed::WriteProjectDocument(Folder(), 5, "77/2020", "", date);
+  EXPECT_EQ(Rows("Квадра.mdb", "Select Nn, Тип, Номер, Наименование, В_исходные_документы, В_приложение From "
+                                "Перечень_документов"),
+            Texts{"1|558217000000|77/2020|Кадастровый план территории|-1|0"});
+}
+
+TEST_F(TProjectDocumentTest, FolderWithoutProjectRecordsNothing) {
+  regfeed::WriteProjectDocument(Folder(), 1, "1", "", 1);
+  EXPECT_TRUE(fsys::is_empty(folder.Path()));
+}
+
+}  // namespace
