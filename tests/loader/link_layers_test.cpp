@@ -127,6 +127,53 @@ TEST_F(TLinkTest, FailedConnectStillReopensTheWorkspaceAndHidesThePassword) {
   EXPECT_FALSE(fsys::exists(Folder() + "ГКН_Кварталы.TAB"));
 }
 
+TEST_F(TLinkTest, UploadWithNothingLoadedLeavesTheGisAlone) {
+  std::vector<regfeed::TUploadFile> files(3);
+  files[0] = {0, 1, kPlan, "36", "1", 10, 0};                           // not waiting
+  files[1] = {-1, 1, kPlan, "36", "2", 10, 0};                          // loaded before
+  files[2] = {1, 1, Folder() + "absent.xml", "36", "3", 10, 0};         // fails to load
+  int posted = 0;
+  log.clear();
+  regfeed::UploadFiles(files, store, mi, {}, {}, [&](const regfeed::TUploadFile&) { ++posted; });
+  // Between the two lines only the failing reader's own report.
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log.front(), "\r\nЗагрузка xml-файлов в БД...");
+  EXPECT_THAT(log[1], ::testing::HasSubstr("absent.xml"));
+  EXPECT_EQ(log.back(), "Нет фоступных файлов для импорта.");
+  EXPECT_EQ(files[2].State, 1);
+  EXPECT_EQ(posted, 0);
+  EXPECT_EQ(Eval("NumTables()"), "0");
+  EXPECT_FALSE(fsys::exists(Folder() + "ГКН_Кварталы.TAB"));
+}
+
+TEST_F(TLinkTest, UploadLoadsLinksAndRecordsTheDocument) {
+  zdtest::CopyProgramFile("Проект_шаблон.mdb", folder.Path());
+  fsys::rename(Folder() + "Проект_шаблон.mdb", Folder() + "Проект.mdb");
+  const double date = zemdesk::text::EncodeDate(2017, 7, 6);
+  std::vector<regfeed::TUploadFile> files = {{1, 1, kPlan, "36", "36/исх/17-486905", 21842, date},
+                                             {0, 3, kPlan, "36", "never", 1, date}};
+  std::vector<std::int16_t> posted;
+  log.clear();
+  regfeed::UploadFiles(files, store, mi, {}, {}, [&](const regfeed::TUploadFile& f) { posted.push_back(f.State); });
+
+  EXPECT_EQ(posted, std::vector<std::int16_t>{-1});
+  EXPECT_EQ(files[1].State, 0);
+  ASSERT_GE(log.size(), 4u);
+  EXPECT_EQ(log.front(), "\r\nЗагрузка xml-файлов в БД...");
+  EXPECT_EQ(log[log.size() - 2], "Запись документов в проект...");
+  EXPECT_EQ(log.back(), "Импорт завершен.");
+  EXPECT_EQ(Scalar("select first 1 \"Документ\" from BLOCKS"), "36/исх/17-486905 от 06.07.2017");
+  EXPECT_TRUE(fsys::exists(Folder() + "ГКН_Участки.TAB"));
+  auto project = std::make_shared<zemdesk::db::TConnection>("Data Source=" + Folder() + "Проект.mdb");
+  zemdesk::db::TQuery q(project);
+  q.SetSQL("Select Code_Document, Number, NameDoc From Documents");
+  q.Open();
+  ASSERT_FALSE(q.Eof());
+  EXPECT_EQ(q.Field(0).AsString() + "|" + q.Field(1).AsString(), "558217000000|36/исх/17-486905");
+  q.Next();
+  EXPECT_TRUE(q.Eof());
+}
+
 TEST(StoreGeometry, BlobsOfTheStoreBecomeObjects) {
   regfeed::TEntitySpatial ring(1), line(1), point(1);
   const auto coords = [](std::initializer_list<std::pair<double, double>> xy) {
