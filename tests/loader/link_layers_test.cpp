@@ -12,8 +12,10 @@
 #include "loader/link_layers.h"
 #include "loader/store_fixture.h"
 #include "platform/db/db.h"
+#include "platform/fs/paths.h"
 #include "platform/text/datetime.h"
 #include "support/message_boxes.h"
+#include "support/recording_gis.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ class TLinkTest : public TStoreTest {
     ASSERT_GT(regfeed::LoadKPT10(data, store, {}, {}), 0);
   }
   std::string Eval(const std::string& expression) { return engine.Eval(expression); }
-  std::string Folder() const { return folder.Path() + "/"; }
+  std::string Folder() const { return zemdesk::fs::IncludeTrailingDelimiter(folder.Path()); }
 
   zdtest::TMessageBoxRecorder recorder;
   gis::TEngine engine;
@@ -174,6 +176,49 @@ TEST_F(TLinkTest, UploadLoadsLinksAndRecordsTheDocument) {
   EXPECT_TRUE(q.Eof());
 }
 
+// The statements sent to the GIS, in order, when one view fails to link: the others still are
+// committed, every temporary table is unlinked and dropped, and the workspace comes back.
+TEST_F(TLinkTest, OneFailingViewSkipsOnlyItsLayer) {
+  zdtest::TRecordingGis gis;
+  zemdesk::TMapInfo recorded(gis.Object());
+  gis.ClearLog();
+  gis.Answer("Server_Connect(\"ODBC\", \"Driver=Firebird/InterBase(r) driver;Dbname=" + store.Connection().Path() +
+                 ";Client=" ZEMDESK_PROGRAM_DIR "/Win32\\fbclient32e.dll;CHARSET=WIN1251;UID=SYSDBA;PWD=gravelpit\")",
+             "3");
+  gis.FailOn("Into POINTS File", "No such view");
+  log.clear();
+
+  regfeed::LinkRegisterLayers(recorded, store);
+
+  Texts sent;
+  for (const std::string& st : gis.Statements()) {
+    for (const char* head : {"Set ProgressBars", "Save Workspace", "Close All", "Server", "Commit", "Unlink", "Drop", "Run"}) {
+      if (st.rfind(head, 0) == 0) sent.push_back(st);
+    }
+  }
+  const std::string f = Folder();
+  Texts expected = {"Set ProgressBars Off", "Save Workspace As \"" + f + "Egrn.wor\"", "Close All "};
+  for (size_t i = 0; i < 8; ++i) {
+    const std::string view = kViews[i];
+    const std::string link = "Server 3 Link Table \"";
+    expected.push_back(link);
+    if (view != "POINTS") expected.push_back("Commit Table " + view + " As \"" + f + kLayers[i] + "\" ");
+    expected.push_back("Unlink " + view);
+    expected.push_back("Drop Table " + view);
+  }
+  expected.push_back("Server 3 Disconnect");
+  expected.push_back("Run Application \"" + f + "Egrn.wor\"");
+  for (std::string& st : sent) {
+    if (st.rfind("Server 3 Link Table \"", 0) == 0) {
+      EXPECT_THAT(st, ::testing::HasSubstr(" File \"" + f + "_"));
+      st = "Server 3 Link Table \"";
+    }
+  }
+  EXPECT_EQ(sent, expected);
+  EXPECT_THAT(log, ::testing::Contains(::testing::StartsWith("  Error: No such view")));
+  EXPECT_EQ(log.size(), 10u);
+}
+
 TEST(StoreGeometry, BlobsOfTheStoreBecomeObjects) {
   regfeed::TEntitySpatial ring(1), line(1), point(1);
   const auto coords = [](std::initializer_list<std::pair<double, double>> xy) {
@@ -206,7 +251,7 @@ TEST(StoreGeometry, BlobsOfTheStoreBecomeObjects) {
 
 class TProjectDocumentTest : public ::testing::Test {
  protected:
-  std::string Folder() const { return folder.Path() + "/"; }
+  std::string Folder() const { return zemdesk::fs::IncludeTrailingDelimiter(folder.Path()); }
   Texts Rows(const std::string& file, const std::string& sql) {
     auto connection = std::make_shared<zemdesk::db::TConnection>("Data Source=" + Folder() + file);
     zemdesk::db::TQuery q(connection);
