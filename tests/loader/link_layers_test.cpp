@@ -97,7 +97,19 @@ TEST_F(TLinkTest, RealPlanBecomesEightLayersAndTheUsersTablesComeBack) {
   EXPECT_EQ(Eval("Q.Документ"), "36/исх/17-486905 от 06.07.2017");
   EXPECT_EQ(Eval("Str$(Q.obj)"), "Region");
   EXPECT_EQ(Eval("ObjectInfo(Q.obj, 2)"), "Pen (20,2,255)");
+  // Columns keep the types of the store's columns.
+  for (const auto& [column, type] : std::vector<std::pair<std::string, std::string>>{
+           {"Квартал", "1"}, {"Площадь", "4"}, {"Документ", "1"}}) {
+    EXPECT_EQ(Eval("ColumnInfo(Q, \"" + column + "\", 3)"), type) << column;
+  }
+  EXPECT_EQ(Eval("ColumnInfo(Q, \"Квартал\", 4)"), "15");
+  EXPECT_EQ(Eval("ColumnInfo(Q, \"Документ\", 4)"), "100");
   engine.Do("Close Table Q");
+
+  engine.Do("Open Table \"" + Folder() + "ГКН_Участки\" As U");
+  EXPECT_EQ(Eval("ColumnInfo(U, \"Площадь\", 3)") + Eval("ColumnInfo(U, \"Площадь\", 5)"), "22");
+  EXPECT_EQ(Eval("ColumnInfo(U, \"Система_коорд\", 3)"), "4");
+  engine.Do("Close Table U");
 
   // Parcel vertices stand at the store's easting and northing.
   const auto first = Rows("select first 1 \"Номер\", SW_X, SW_Y from POINTS order by ID");

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -208,6 +209,7 @@ struct TFbQuery::TImpl {
   TRef<Firebird::IMessageMetadata> output;  // coerced to the types TFbValue holds
   std::vector<unsigned char> outBuffer;
   std::vector<std::string> names;
+  std::vector<TFbColumnType> types;
   std::vector<TFbValue> params;
 };
 
@@ -255,6 +257,44 @@ TRef<Firebird::IMessageMetadata> CoerceOutput(ThrowStatusWrapper* st, Firebird::
     }
   }
   return TRef<Firebird::IMessageMetadata>(builder->getMetadata(st));
+}
+
+TFbColumnType DeclaredType(ThrowStatusWrapper* st, Firebird::IMessageMetadata* meta, unsigned i) {
+  TFbColumnType t;
+  const int scale = meta->getScale(st, i);
+  switch (meta->getType(st, i) & ~1u) {
+    case SQL_TEXT:
+    case SQL_VARYING: {
+      // WIN1251 and the other one-byte sets give characters; UTF8 four bytes each.
+      const unsigned bytes = meta->getLength(st, i);
+      t.kind = TFbColumnType::Text;
+      t.length = meta->getCharSet(st, i) == kUtf8CharSet ? bytes / 4 : bytes;
+      break;
+    }
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
+      const unsigned type = meta->getType(st, i) & ~1u;
+      t.kind = scale < 0 ? TFbColumnType::Decimal : TFbColumnType::Integer;
+      t.precision = type == SQL_SHORT ? 4 : type == SQL_LONG ? 9 : 18;
+      t.scale = static_cast<unsigned>(-std::min(scale, 0));
+      break;
+    }
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+      t.kind = TFbColumnType::Float;
+      break;
+    case SQL_TYPE_DATE:
+      t.kind = TFbColumnType::Date;
+      break;
+    case SQL_BLOB:
+      t.kind = TFbColumnType::Blob;
+      break;
+    default:
+      break;
+  }
+  return t;
 }
 
 std::string ReadBlob(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird::ITransaction* tra, ISC_QUAD id) {
@@ -398,7 +438,10 @@ TFbQuery::TFbQuery(TFbDatabase& database, const std::string& sql, bool readOnly)
     if (original->getCount(st) == 0) return 0;
     impl_->output = CoerceOutput(st, original.get());
     impl_->outBuffer.assign(impl_->output->getMessageLength(st), 0);
-    for (unsigned i = 0; i < original->getCount(st); ++i) impl_->names.emplace_back(original->getAlias(st, i));
+    for (unsigned i = 0; i < original->getCount(st); ++i) {
+      impl_->names.emplace_back(original->getAlias(st, i));
+      impl_->types.push_back(DeclaredType(st, original.get(), i));
+    }
     return 0;
   });
 }
@@ -479,6 +522,8 @@ void TFbQuery::Close() {
 size_t TFbQuery::FieldCount() const { return impl_->names.size(); }
 
 std::string TFbQuery::FieldName(size_t index) const { return impl_->names.at(index); }
+
+const TFbColumnType& TFbQuery::FieldType(size_t index) const { return impl_->types.at(index); }
 
 const TFbValue& TFbQuery::Field(size_t index) const {
   if (eof_) throw TFbError("No current row");

@@ -38,6 +38,15 @@ void PrepareEmbeddedEngine();
 
 class TFbDatabase;
 
+// The declared type of a result column: what a copy of the column into another table needs.
+struct TFbColumnType {
+  enum TKind { Text, Integer, Decimal, Float, Date, Blob, Other };
+  TKind kind = Other;
+  unsigned length = 0;  // characters of a text column
+  unsigned precision = 0;  // digits of an integer or decimal column (4, 9 or 18)
+  unsigned scale = 0;  // digits after the point of a decimal column
+};
+
 // One statement prepared once and run as often as needed with positional ("?") parameters.
 class TFbQuery {
  public:
@@ -61,6 +70,7 @@ class TFbQuery {
 
   size_t FieldCount() const;
   std::string FieldName(size_t index) const;
+  const TFbColumnType& FieldType(size_t index) const;
   // Columns of the current row: by position, or by name (alias) without regard to ASCII case.
   const TFbValue& Field(size_t index) const;
   const TFbValue& FieldByName(const std::string& name) const;

@@ -1,5 +1,6 @@
 #include "engine/server.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -71,18 +72,33 @@ TValue DateValue(double days) {
                       static_cast<unsigned>(d.day()));
 }
 
-TColumn ColumnOf(const std::string& name, const fb::TFbValue& sample) {
+// The GIS column of a server column of the declared type (texts wider than the GIS allows are cut).
+TColumn ColumnOf(const std::string& name, const fb::TFbColumnType& type) {
   TColumn c;
   c.name = name;
-  if (std::holds_alternative<std::int64_t>(sample)) {
-    c.type = TColumnType::Integer;
-  } else if (std::holds_alternative<double>(sample)) {
-    c.type = TColumnType::Float;
-  } else if (std::holds_alternative<fb::TFbDate>(sample)) {
-    c.type = TColumnType::Date;
-  } else {
-    c.type = TColumnType::Char;
-    c.width = 254;
+  switch (type.kind) {
+    case fb::TFbColumnType::Integer:
+      c.type = type.precision <= 4 ? TColumnType::SmallInt : TColumnType::Integer;
+      if (type.precision > 9) {
+        c.type = TColumnType::Decimal;
+        c.width = 20;
+      }
+      break;
+    case fb::TFbColumnType::Decimal:
+      c.type = TColumnType::Decimal;
+      c.width = static_cast<int>(type.precision) + 2;
+      c.decimals = static_cast<int>(type.scale);
+      break;
+    case fb::TFbColumnType::Float:
+      c.type = TColumnType::Float;
+      break;
+    case fb::TFbColumnType::Date:
+      c.type = TColumnType::Date;
+      break;
+    default:
+      c.type = TColumnType::Char;
+      c.width = std::clamp(static_cast<int>(type.length), 1, 254);
+      break;
   }
   return c;
 }
@@ -145,7 +161,7 @@ void LinkTable(TEngine& engine, const std::string& database, const std::string& 
       style = static_cast<int>(i);
       continue;
     }
-    columns.push_back(ColumnOf(q.FieldName(i), q.Eof() ? fb::TFbValue{std::string()} : q.Field(i)));
+    columns.push_back(ColumnOf(q.FieldName(i), q.FieldType(i)));
     columnFields.push_back(i);
   }
   auto table = std::make_unique<TBaseTable>(name, columns, entry.coordSys);
