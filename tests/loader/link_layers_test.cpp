@@ -79,9 +79,9 @@ TEST_F(TLinkTest, RealPlanBecomesEightLayersAndTheUsersTablesComeBack) {
     engine.Do(std::string("Open Table \"") + Folder() + kLayers[i] + "\" As L");
     const std::string rows = Scalar(std::string("select count(*) from ") + kViews[i]);
     EXPECT_EQ(Eval("TableInfo(L, 8)"), rows);
+    EXPECT_EQ(Eval("TableInfo(L, 5)"), "T");
     if (rows != "0") {
       const std::string spatial = i == 2 || i == 7 ? "SW_X" : "SW_GEOMETRY";
-      EXPECT_EQ(Eval("TableInfo(L, 5)"), "T");
       engine.Do("Select * From L Where obj Into q_object NoSelect");
       EXPECT_EQ(Eval("TableInfo(q_object, 8)"),
                 Scalar(std::string("select count(*) from ") + kViews[i] + " where " + spatial + " is not null"));

@@ -155,6 +155,24 @@ TEST_F(FilesTest, RollbackRestoresTheSavedRowsAndDropRemovesTheFiles) {
   EXPECT_EQ(Eval("NumTables()"), "0") << "the query over a dropped table goes with it";
 }
 
+TEST_F(FilesTest, AnEmptyMappableTableOpensMappableAgainAndTakesObjects) {
+  // Saved, closed and opened again from its file, named with or without extension.
+  const auto reopen = [&](const std::string& file) {
+    Do("Commit Table e");
+    Do("Close Table e");
+    Do("Open Table \"" + (folder / file) + "\"");
+  };
+  Do("Create Table e (a Integer) File \"" + (folder / "e.TAB") + "\"");
+  Do("Create Map For e CoordSys NonEarth Units \"m\" Bounds (-1000, -1000) (1000, 1000)");
+  reopen("e");  // a table named without extension is its ".TAB" file
+  EXPECT_EQ(Eval("TableInfo(e, 5)"), "T");
+  EXPECT_EQ(Eval("TableInfo(e, 8)"), "0");
+  Do("Insert Into e (a, obj) Values (1, CreatePoint(5, 6))");
+  reopen("e.TAB");
+  EXPECT_EQ(Eval("TableInfo(e, 8)"), "1");
+  EXPECT_EQ(Eval("CentroidX(e.obj)"), "5");
+}
+
 TEST_F(FilesTest, AMifKeepsItsDeclaredTypesAndItsCoordSysClause) {
   zdtest::WriteAll(folder / "Флаги.mif", zdtest::Ansi("Version 300\nCharset \"WindowsCyrillic\"\nDelimiter \",\"\n"
                                                       "CoordSys NonEarth Units \"m\"\n  Bounds (-100, -100) (100, 100)\n"

@@ -541,6 +541,13 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
     }
     if (layer->CreateFeature(feature.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot write to table " + path));
   }
+  // The driver gives a table its map file with the first object only: an empty mappable table
+  // gets one object at once taken back, so that it opens mappable again.
+  if (hasSrs && extent.empty) {
+    OGRFeatureUniquePtr probe(OGRFeature::CreateFeature(layer->GetLayerDefn()));
+    probe->SetGeometryDirectly(new OGRPoint(0, 0));
+    if (layer->CreateFeature(probe.get()) == OGRERR_NONE) layer->DeleteFeature(probe->GetFID());
+  }
 }
 
 // The driver names the files it writes in lower case; a table saved as "X.TAB" keeps the case
