@@ -97,6 +97,7 @@ TEST_F(TLinkTest, RealPlanBecomesEightLayersAndTheUsersTablesComeBack) {
   EXPECT_EQ(Eval("Q.Документ"), "36/исх/17-486905 от 06.07.2017");
   EXPECT_EQ(Eval("Str$(Q.obj)"), "Region");
   EXPECT_EQ(Eval("ObjectInfo(Q.obj, 2)"), "Pen (20,2,255)");
+  EXPECT_EQ(Eval("ObjectInfo(Q.obj, 3)"), "Brush (1,0,0)");
   // Columns keep the types of the store's columns.
   for (const auto& [column, type] : std::vector<std::pair<std::string, std::string>>{
            {"Квартал", "1"}, {"Площадь", "4"}, {"Документ", "1"}}) {
@@ -106,7 +107,12 @@ TEST_F(TLinkTest, RealPlanBecomesEightLayersAndTheUsersTablesComeBack) {
   EXPECT_EQ(Eval("ColumnInfo(Q, \"Документ\", 4)"), "100");
   engine.Do("Close Table Q");
 
+  // Rebuilt parcel regions keep the parcels' rendition.
   engine.Do("Open Table \"" + Folder() + "ГКН_Участки\" As U");
+  engine.Do("Fetch First From U");
+  EXPECT_EQ(Eval("Str$(U.obj)"), "Region");
+  EXPECT_EQ(Eval("ObjectInfo(U.obj, 2)"), "Pen (20,2,0)");
+  EXPECT_EQ(Eval("ObjectInfo(U.obj, 3)"), "Brush (1,0,0)");
   EXPECT_EQ(Eval("ColumnInfo(U, \"Площадь\", 3)") + Eval("ColumnInfo(U, \"Площадь\", 5)"), "22");
   EXPECT_EQ(Eval("ColumnInfo(U, \"Система_коорд\", 3)"), "4");
   engine.Do("Close Table U");

@@ -108,6 +108,17 @@ TEST_F(ObjectsTest, VariablesAreDeclaredAssignedAndRemoved) {
   EXPECT_NE(DoError("Dim x As Thing"), "");
 }
 
+TEST_F(ObjectsTest, ARegionMadeOfALineFillsWithTheCurrentBrushAndARegionKeepsItsOwn) {
+  Do("Set Style Brush MakeBrush(1, 0, 0)");
+  Do("Dim r, v, l, f As Object");
+  Do("Create Region Into Variable r 1 4 (0,0) (10,0) (10,10) (0,0) Brush (8,255,0)");
+  Do("Create Pline Into Variable v 3 (0,0) (10,0) (10,10)");
+  Do("l = ConvertToRegion(v)");
+  Do("f = ConvertToRegion(r)");
+  EXPECT_EQ(Eval("ObjectInfo(l, 3)"), "Brush (1,0,0)");
+  EXPECT_EQ(Eval("ObjectInfo(f, 3)"), "Brush (8,255,0)");
+}
+
 TEST_F(ObjectsTest, MessagesGoToTheMessageWindowAndAFormFeedClearsIt) {
   Do("Print \"Участок \" + 1");
   Do("Print 2.5");

@@ -355,7 +355,15 @@ const std::unordered_map<std::string, std::pair<std::pair<size_t, size_t>, TFunc
          l->pen = e.Settings().pen;
          return TValue::Object(l); }}},
       {"CONVERTTOPLINE", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Object(ConvertToPline(Obj(a[0], "ConvertToPline"))); }}},
-      {"CONVERTTOREGION", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Object(ConvertToRegion(Obj(a[0], "ConvertToRegion"))); }}},
+      {"CONVERTTOREGION", {{1, 1}, [](TEngine& e, TArgs& a) {
+         // An object without a brush (a polyline) fills with the current brush.
+         const TGeoObject& source = Obj(a[0], "ConvertToRegion");
+         TObjectPtr region = ConvertToRegion(source);
+         if (!source.brush.empty()) return TValue::Object(region);
+         auto filled = CloneObject(*region);
+         filled->brush = e.Settings().brush;
+         return TValue::Object(filled);
+       }}},
       {"EXTRACTNODES", {{5, 5}, [](TEngine&, TArgs& a) { return ExtractNodes(Obj(a[0], "ExtractNodes"), a); }}},
       // styles
       {"MAKEPEN", {{3, 3}, [](TEngine&, TArgs& a) { return TValue::Style(StyleClause("Pen", a)); }}},
