@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "_common/settings.h"
 #include "platform/db/db.h"
 #include "loader/readers.h"
 #include "platform/fs/paths.h"
@@ -142,8 +141,7 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
             MI.CommitTable(layer.View, folder + layer.Layer, "");
             if (layer.Regions) RepairRegions(MI, folder + layer.Layer, layer.Layer);
           } else {
-            // The connect's failure text names the statement, password included.
-            store.WriteLog("  Error: %s", {zemdesk::MaskConnectionSecrets(MI.ErrorStr)});
+            store.WriteLog("  Error: %s", {MI.ErrorStr});
           }
           MI.ErrorState(false, "");
           MI.Exec("Unlink %s", {layer.View});

@@ -142,7 +142,8 @@ TEST_F(TLinkTest, FailedConnectStillReopensTheWorkspaceAndHidesThePassword) {
   ASSERT_EQ(log.size(), 17u);
   EXPECT_THAT(log[2], ::testing::StartsWith("  Error: "));
   for (const std::string& line : log) EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
-  EXPECT_FALSE(recorder.Boxes().empty());
+  ASSERT_FALSE(recorder.Boxes().empty());
+  for (const auto& box : recorder.Boxes()) EXPECT_EQ(box.text.find("s3cret"), std::string::npos) << box.text;
   EXPECT_FALSE(fsys::exists(Folder() + "Egrn.wor"));
   EXPECT_FALSE(fsys::exists(Folder() + "ГКН_Кварталы.TAB"));
 }

@@ -6,6 +6,7 @@
 
 #include "_common/export_guard.h"
 #include "_common/gis/statement_text.h"
+#include "_common/settings.h"
 #include "_common/text_routines.h"
 #include "platform/text/datetime.h"
 #include "platform/ui/message_box.h"
@@ -123,8 +124,10 @@ void TMapInfo::ErrorState(bool Flag, std::string_view Msg) {
 }
 
 void TMapInfo::Fail(const std::string& message, bool show) {
-  ErrorState(true, message);
-  if (show) ui::ShowError(message);
+  // A failed server connect names its connection string: its password is never shown.
+  const std::string masked = MaskConnectionSecrets(message);
+  ErrorState(true, masked);
+  if (show) ui::ShowError(masked);
 }
 
 void TMapInfo::DoStatement(const std::string& statement) {
