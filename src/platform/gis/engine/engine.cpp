@@ -192,6 +192,7 @@ TTable& TEngine::AddQuery(std::unique_ptr<TQueryTable> table) {
 
 void TEngine::CloseTable(const std::string& name) {
   TTable& t = Table(name);
+  linked_.erase(t.UpperName());
   // Queries over the table close with it, as their rows are its rows.
   for (size_t i = tables_.size(); i-- > 0;) {
     if (tables_[i].get() != &t && tables_[i]->DependsOn(t)) {
