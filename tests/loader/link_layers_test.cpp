@@ -238,6 +238,43 @@ TEST_F(TLinkTest, OneFailingViewSkipsOnlyItsLayer) {
   EXPECT_EQ(log.size(), 10u);
 }
 
+TEST_F(TLinkTest, ServerStatementsRefuseWhatTheyCannotServe) {
+  engine.Do("Create Table Plain (A Char(5))");
+  const std::string store = "Dbname=" + this->store.Connection().Path();
+  struct TCase {
+    std::string statement, error;
+  } cases[] = {
+      {"Dim n As Integer", ""},
+      {"n = Server_Connect(\"ORAINET\", \"" + store + "\")", "Unsupported server toolkit"},
+      {"n = Server_Connect(\"ODBC\", \"Driver=x;UID=SYSDBA\")", "names no database"},
+      {"n = Server_Connect(\"ODBC\", \"Dbname=" + Folder() + "none.fdb\")", "Unable to connect"},
+      {"Server 7 Disconnect", "Invalid server connection number"},
+      {"n = Server_Connect(\"ODBC\", \"" + store + "\")", ""},
+      {"Server n Link Table \"select \"\"Квартал\"\" from NOWHERE\" Into B File \"" + Folder() + "b.TAB\"",
+       "not in the server's map catalogue"},
+      {"Server n Link Table \"select 1 from RDB$DATABASE where 1 = 0\" Into B File \"" + Folder() + "b.TAB\"",
+       "map catalogue"},
+      {"Unlink Plain", "is not a linked table"},
+      {"Server n Disconnect", ""},
+      {"Server n Disconnect", "Invalid server connection number"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.statement);
+    std::string error;
+    try {
+      engine.Do(c.statement);
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    if (c.error.empty()) {
+      EXPECT_EQ(error, "");
+    } else {
+      EXPECT_THAT(error, ::testing::HasSubstr(c.error));
+    }
+  }
+  EXPECT_FALSE(fsys::exists(Folder() + "b.TAB"));
+}
+
 TEST(StoreGeometry, BlobsOfTheStoreBecomeObjects) {
   regfeed::TEntitySpatial ring(1), line(1), point(1);
   const auto coords = [](std::initializer_list<std::pair<double, double>> xy) {

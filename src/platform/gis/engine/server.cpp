@@ -12,6 +12,7 @@
 #include "engine/lexer.h"
 #include "engine/statements.h"
 #include "platform/firebird/firebird.h"
+#include "platform/fs/paths.h"
 #include "platform/text/unicode.h"
 
 namespace gis {
@@ -225,8 +226,9 @@ TObjectPtr DecodeStoreGeometry(const std::string& blob) {
 
 int ServerConnect(TEngine& engine, const std::string& kind, const std::string& connection) {
   if (!zemdesk::text::SameText(kind, "ODBC")) throw TGisError("Unsupported server toolkit: " + kind);
-  const std::string database = ConnectionValue(connection, "Dbname");
-  if (database.empty()) throw TGisError("The connection string names no database (Dbname=).");
+  const std::string named = ConnectionValue(connection, "Dbname");
+  if (named.empty()) throw TGisError("The connection string names no database (Dbname=).");
+  const std::string database = zemdesk::fs::NativePath(named);
   // Connecting proves the database can be read; every link opens it anew.
   fb::PrepareEmbeddedEngine();
   fb::TFbDatabase db;
