@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/automation.h"
@@ -236,6 +237,29 @@ TEST_F(TLinkTest, OneFailingViewSkipsOnlyItsLayer) {
   EXPECT_EQ(sent, expected);
   EXPECT_THAT(log, ::testing::Contains(::testing::StartsWith("  Error: No such view")));
   EXPECT_EQ(log.size(), 10u);
+}
+
+TEST_F(TLinkTest, TwoPlansAndAnExtractGiveOneLinkingAndThreeDocuments) {
+  zdtest::CopyProgramFile("Проект_шаблон.mdb", folder.Path());
+  fsys::rename(Folder() + "Проект_шаблон.mdb", Folder() + "Проект.mdb");
+  const std::string samples = ZEMDESK_SHARED_DIR "/register/samples/";
+  const double date = zemdesk::text::EncodeDate(2020, 3, 1);
+  std::vector<regfeed::TUploadFile> files = {
+      {1, 1, samples + "kpt_v10/kitangelov_kpt10_5.xml", "", "П-1", 1, date},
+      {2, 2, samples + "kpt_v10/kitangelov_kpt10_9.xml", "", "П-2", 1, date},
+      {3, 3, samples + "kvzu_v07/kitangelov_kvzu07.xml", "", "В-1", 1, date}};
+  log.clear();
+  regfeed::UploadFiles(files, store, mi, {}, {});
+
+  for (const auto& f : files) EXPECT_EQ(f.State, -1) << f.XmlFile;
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Сохранение слоев в проекте..."), 1);
+  EXPECT_EQ(log.back(), "Импорт завершен.");
+  auto project = std::make_shared<zemdesk::db::TConnection>("Data Source=" + Folder() + "Проект.mdb");
+  zemdesk::db::TQuery q(project);
+  q.SetSQL("Select Number, Code_Document From Documents Order By Number");
+  Texts documents;
+  for (q.Open(); !q.Eof(); q.Next()) documents.push_back(q.Field(0).AsString() + "|" + q.Field(1).AsString());
+  EXPECT_EQ(documents, (Texts{"В-1|558214010000", "П-1|558217000000", "П-2|558217000000"}));
 }
 
 TEST_F(TLinkTest, ServerStatementsRefuseWhatTheyCannotServe) {
