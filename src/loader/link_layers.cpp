@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/db/db.h"
 #include "loader/readers.h"
+#include "platform/db/db.h"
 #include "platform/fs/paths.h"
 #include "platform/text/datetime.h"
 
