@@ -106,6 +106,11 @@ int64_t RoundHalfEven(double value) {
   return result;
 }
 
+xml::TXmlNode PictureRun(TXmlReport& xml, xml::TXmlNode paragraph) {
+  xml::TXmlNode run = LastOf(paragraph, "w:r");
+  return run ? run : paragraph.AppendChild(xml.xmlRoot.CreateElement("w:r"));
+}
+
 TSheetView FrameView(TMapInfo& MI, std::string_view obj) {
   TSheetView v;
   v.minX = MI.ObjectGeography(obj, 1).AsFloat;
@@ -263,7 +268,7 @@ void TReport::InsertXMLUsl(TXmlReport& xml, TXmlTable& tab, std::string_view Usl
                   CfgFieldText(CfgBase.export_size, sizeof CfgBase.export_size)});
         if (row) {
           xml::TXmlNode p = row.SelectSingleNode("w:tc/w:p");
-          if (p) xml.InsertXMLPicture(p, picture, w, h, false);
+          if (p) xml.InsertXMLPicture(PictureRun(xml, p), picture, w, h, false);
         }
         MI->Fetch("q_usl", fdNext);
       }
@@ -507,7 +512,7 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
       } else if (P.Length() > 1) {
         P.Item(0).ParentNode().RemoveChild(P.Item(0));
       }
-      part->InsertXMLPicture(picturePara, TempPath + "sheet.exp", width, height, First);
+      part->InsertXMLPicture(PictureRun(*part, picturePara), TempPath + "sheet.exp", width, height, First);
 
       const bool showsScale = OneOf(Kind, {3, 4, 6, 7, 8, 61, 71, 81});
       part->InsertXMLParam(part->Body, "%scale",

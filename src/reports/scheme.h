@@ -61,6 +61,11 @@ double FrameFactor(const TSheetView& view, double scale);
 std::string SaveSheetStatement(int32_t win, std::string_view tempPath, std::string_view kind, double width,
                                double height, std::string_view resolution);
 
+class TXmlReport;
+// Where a picture for a paragraph goes: a run of the paragraph (its last, or a new one), since
+// readers of the document look for pictures in runs only.
+xml::TXmlNode PictureRun(TXmlReport& xml, xml::TXmlNode paragraph);
+
 // Whole number with halves to even, as the scale lines show it.
 int64_t RoundHalfEven(double value);
 

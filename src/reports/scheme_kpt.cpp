@@ -74,6 +74,13 @@ void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
     auto zuTable = std::make_unique<TXmlTable>(bodyTables.Item(0));
     auto sheetTable = std::make_unique<TXmlTable>(bodyTables.Item(1));
     const xml::TXmlNode whole = part->xmlRoot.DocumentElement();
+    // The tables that became templates go with their wrappers; the part joins the document.
+    const auto finish = [&] {
+      zuTable.reset();
+      sheetTable.reset();
+      AppendPart(*part);
+      if (ExportPdf()) CreatePDF(*part, kPdfSchemeZuOnKpt);
+    };
 
     // The document the scheme refers to.
     tabTitle.First();
@@ -95,8 +102,12 @@ void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
     AppendLogLine(AppPath, kKindZemdesk, text::Format("Количество ЗУ - %d", {parcels}));
 
     if (parcels <= 0) {
+      // Without a new parcel there is nothing to draw either: the tables stay as they are.
       for (const char* par : {"%zu", "%zu_sq", "%coordsys", "%zu_kv", "%scale"}) part->InsertXMLParam(whole, par, "", "");
-    } else {
+      finish();
+      return;
+    }
+    {
       zuTable->IsTemplate = true;
       MI->Fetch("q_zu_new", fdFirst);
       while (!MI->EOT("q_zu_new")) {
@@ -265,7 +276,8 @@ void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
 
           xml::TXmlNode firstRow = clone.SelectSingleNode(".//w:tr");
           xml::TXmlNode picturePara = firstRow ? firstRow.SelectSingleNode("w:tc/w:p") : xml::TXmlNode();
-          if (picturePara) part->InsertXMLPicture(picturePara, TempPath + "sheet.exp", width, height, true);
+          if (picturePara)
+            part->InsertXMLPicture(PictureRun(*part, picturePara), TempPath + "sheet.exp", width, height, true);
           int32_t pgW = 0;
           part->SetPage(width, height, pgW, 1134, 567);
           part->InsertXMLParam(clone, "%scale", text::Format("Масштаб 1:%d", {RoundHalfEven(S)}), "");
@@ -289,10 +301,7 @@ void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
       AppendLogLine(AppPath, kKindZemdesk, "Учпешно.");
     }
     MI->UnDim(V);
-    zuTable.reset();
-    sheetTable.reset();
-    AppendPart(*part);
-    if (ExportPdf()) CreatePDF(*part, kPdfSchemeZuOnKpt);
+    finish();
   });
 }
 

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <filesystem>
 
 #include "_common/dialog_frame.h"
 #include "_common/export_guard.h"
@@ -74,7 +73,10 @@ TfmSKPTDoc::TfmSKPTDoc() {
 TfmSKPTDoc::~TfmSKPTDoc() = default;
 
 void TfmSKPTDoc::FormShow() {
-  PrjPath = std::filesystem::path(MI->TableInfo("Участки", 19).AsString).parent_path().string();
+  // The GIS names the file in its own form, with either separator.
+  const std::string file = MI->TableInfo("Участки", 19).AsString;
+  const size_t slash = file.find_last_of("\\/");
+  PrjPath = slash == std::string::npos ? std::string() : file.substr(0, slash);
   conSpr = std::make_shared<db::TConnection>(ConnectionString(AppPath, "Справочники.mdb"));
   con = std::make_shared<db::TConnection>(ConnectionString(PrjPath + "\\", "Проект.mdb"));
   tabTitle = std::make_unique<db::TTable>(con, "Титульный");
@@ -91,8 +93,14 @@ void TfmSKPTDoc::FormShow() {
 }
 
 void TfmSKPTDoc::PostTitle() {
-  if (!tabTitle || !tabTitle->Active() || tabTitle->Eof()) return;
-  tabTitle->Edit();
+  if (!tabTitle || !tabTitle->Active()) return;
+  // The controls stand for the first row; an empty table gets that row.
+  tabTitle->First();
+  if (tabTitle->Eof()) {
+    tabTitle->Append();
+  } else {
+    tabTitle->Edit();
+  }
   tabTitle->FieldByName("СКПТ_Наименование_документа").SetAsString(edDocName->text().toStdString());
   tabTitle->FieldByName("СКПТ_Номер_документа").SetAsString(edDocNumber->text().toStdString());
   dtDocDate->StoreToField(*tabTitle, "СКПТ_Дата_документа");

@@ -80,6 +80,8 @@ TEST_F(SchemeTest, EachFrameBecomesAPictureOfItsSizeOnPaperWithItsScale) {
   for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
 
   const std::vector<xml::TXmlNode> tables = BodyTables();
+  // Kept for a look at the pages.
+  zdtest::WriteAll(zdtest::PicturePath("scheme_drawing_document.xml"), zdtest::ReadAll(temp_ / "report.xml"));
   ASSERT_EQ(tables.size(), 4u);  // frame and legend of two sheets
   const struct {
     int width, height;
