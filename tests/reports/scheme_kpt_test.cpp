@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gis_report_fixture.h"
+#include "_common/progress.h"
 #include "platform/office/document_opener.h"
 #include "platform/ui/modal.h"
 #include "reports/scheme_kpt_dialog.h"
@@ -161,6 +162,24 @@ TEST_F(SchemeKptTest, WithoutTheSchemeWindowOrNewParcelsThePlaceholdersAreHandle
     EXPECT_EQ(doc_.SelectNodes("//w:binData").Length(), 0);
     Do("Drop Table Условные_обозначения");
   }
+}
+
+TEST_F(SchemeKptTest, ACancelAmongTheParcelsLeavesTheSectionOut) {
+  OpenSchemeWindow();
+  auto report = NewReport(kBlankCommon);
+  report->PBHandle = ShowProgressWindow(0, true, "Формирование", 0, 10, 0, 1, false);
+  FindProgress(report->PBHandle)->IsCancel = true;
+  db::TTable title(con_, "Титульный");
+  title.Open();
+  db::TQuery qCS(con_);
+  qCS.SetSQL("Select * From CoordSystems");
+  qCS.Open();
+  report->SchemeKPT(title, qCS);
+  EXPECT_TRUE(report->IsCancel);
+  CloseProgressWindow(report->PBHandle, "", false);
+  report.reset();
+  EXPECT_EQ(Saved().SelectNodes("/w:wordDocument/w:body/w:tbl").Length(), 0);
+  EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
 TEST_F(SchemeKptTest, TheDialogKeepsTheDocumentDataSavesTheSchemeAndOpensIt) {

@@ -192,6 +192,66 @@ TEST_F(SchemeTest, AFailingStatementIsShownAndTheDocumentGoesOn) {
   EXPECT_FALSE(boxes_.Boxes().empty());
 }
 
+TEST_F(SchemeTest, KindsFillTheirSheetsOneByOne) {
+  const struct {
+    uint8_t kind;
+    const char* layer;
+    const char* window;
+    std::vector<std::string> sheets;  // a text each sheet holds, in order
+    const char* pageStart;            // the first page number the document starts from
+  } cases[] = {
+      // The signed scheme first, then the unsigned sheets under their own title.
+      {8,
+       "Объекты_земл_листы",
+       "Объекты землеустройства",
+       {"Местоположение", "План границ объекта", "План границ объекта"},
+       ""},
+      // The territory survey sheets count themselves; the first sets where the numbering starts.
+      {5, "Проектный_план_листы", "Проектный план", {"Лист |1|", "Лист |2|", "Лист |3|"}, "7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    const std::string layer = c.layer;
+    Do("Create Table " + layer + " (Номер_листа SmallInt, Масштаб Float)");
+    Do("Create Map For " + layer + " CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)");
+    Do("Dim o As Object");
+    for (int n = 1; n <= 3; ++n) {
+      Do("Create Rect Into Variable o (" + std::to_string(n * 100) + ", 0) (" + std::to_string(n * 100 + 50) + ", 50)");
+      Do("Insert Into " + layer + " (Номер_листа, Масштаб, obj) Values (" + std::to_string(n) + ", 0, o)");
+    }
+    Do("Undim o");
+    Do("Map From " + layer);
+    Do("Set Window FrontWindow() Title \"" + std::string(c.window) + "\"");
+
+    auto report = NewReport(kBlankBoundaryPlan);
+    report->Scheme(c.kind, umNone, false, false, 0, 2, "Объект", "", "", "7", nullptr);
+    report.reset();
+    for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+
+    // The sheets: each ends with the paragraph that carries its page setup (the last one with
+    // the body's own).
+    doc_ = Saved();
+    std::vector<std::string> sheets(1);
+    const xml::TXmlNodeList children = doc_.SelectNodes("/w:wordDocument/w:body/*");
+    for (int i = 0; i < children.Length(); ++i) {
+      sheets.back() += Texts(children.Item(i)) + "|";
+      if (children.Item(i).SelectSingleNode("w:pPr/w:sectPr")) sheets.emplace_back();
+    }
+    if (sheets.back().empty()) sheets.pop_back();
+    ASSERT_EQ(sheets.size(), c.sheets.size()) << testing::PrintToString(sheets);
+    for (size_t i = 0; i < sheets.size(); ++i)
+      EXPECT_NE(sheets[i].find(c.sheets[i]), std::string::npos) << i << ": " << sheets[i];
+    EXPECT_EQ(sheets[0].find("План границ объекта"), std::string::npos);
+    const xml::TXmlNodeList starts = doc_.SelectNodes("//w:pgNumType");
+    if (*c.pageStart) {
+      ASSERT_EQ(starts.Length(), 1);
+      EXPECT_EQ(starts.Item(0).GetAttribute("w:start"), c.pageStart);
+    }
+    Do("Close Window FrontWindow()");
+    Do("Drop Table " + layer);
+  }
+}
+
 TEST(SchemeKindTest, KindsNameTheirWindowsTablesAndBookmarks) {
   const struct {
     uint8_t kind;
