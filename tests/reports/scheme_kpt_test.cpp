@@ -61,15 +61,20 @@ class SchemeKptTest : public zdtest::GisReportTest {
     Do("Set Window FrontWindow() Title \"" + std::string(kScheme) + "\"");
   }
 
-  // Runs the builder into a document and returns the saved body's tables.
-  std::vector<xml::TXmlNode> Build() {
-    auto report = NewReport(kBlankCommon);
+  // Runs the builder over the project's title row and coordinate systems.
+  void RunBuilder(TReport& report) {
     db::TTable title(con_, "Титульный");
     title.Open();
     db::TQuery qCS(con_);
     qCS.SetSQL("Select *\r\nFrom CoordSystems\r\nOrder By ID");
     qCS.Open();
-    report->SchemeKPT(title, qCS);
+    report.SchemeKPT(title, qCS);
+  }
+
+  // Runs the builder into a document and returns the saved body's tables.
+  std::vector<xml::TXmlNode> Build() {
+    auto report = NewReport(kBlankCommon);
+    RunBuilder(*report);
     report.reset();
     doc_ = Saved();
     std::vector<xml::TXmlNode> out;
@@ -169,12 +174,7 @@ TEST_F(SchemeKptTest, ACancelAmongTheParcelsLeavesTheSectionOut) {
   auto report = NewReport(kBlankCommon);
   report->PBHandle = ShowProgressWindow(0, true, "Формирование", 0, 10, 0, 1, false);
   FindProgress(report->PBHandle)->IsCancel = true;
-  db::TTable title(con_, "Титульный");
-  title.Open();
-  db::TQuery qCS(con_);
-  qCS.SetSQL("Select * From CoordSystems");
-  qCS.Open();
-  report->SchemeKPT(title, qCS);
+  RunBuilder(*report);
   EXPECT_TRUE(report->IsCancel);
   CloseProgressWindow(report->PBHandle, "", false);
   report.reset();
