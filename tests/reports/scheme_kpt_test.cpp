@@ -169,6 +169,16 @@ TEST_F(SchemeKptTest, WithoutTheSchemeWindowOrNewParcelsThePlaceholdersAreHandle
   }
 }
 
+TEST_F(SchemeKptTest, AQuoteInAParcelNumberStaysPartOfTheValue) {
+  MakeLegend("СЗУ", 1);
+  Do("Update Участки Set Номер_участка = \"ЗУ\"\"2\" Where Номер_участка = \"ЗУ2\"");
+  const std::vector<xml::TXmlNode> tables = Build();
+  for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+  ASSERT_EQ(tables.size(), 3u);
+  EXPECT_NE(Texts(tables[1]).find("26:05:060402:ЗУ\"2"), std::string::npos);
+  EXPECT_GE(Lines(tables[1]).size(), 4u) << "the parcel's contour is found by its number";
+}
+
 TEST_F(SchemeKptTest, ACancelAmongTheParcelsLeavesTheSectionOut) {
   OpenSchemeWindow();
   auto report = NewReport(kBlankCommon);
