@@ -199,15 +199,25 @@ TEST_F(SchemeTest, KindsFillTheirSheetsOneByOne) {
     const char* window;
     std::vector<std::string> sheets;  // a text each sheet holds, in order
     const char* pageStart;            // the first page number the document starts from
+    const char* overview;             // the title of an open sheet layout window, if any
   } cases[] = {
       // The signed scheme first, then the unsigned sheets under their own title.
       {8,
        "Объекты_земл_листы",
        "Объекты землеустройства",
        {"Местоположение", "План границ объекта", "План границ объекта"},
+       "",
        ""},
       // The territory survey sheets count themselves; the first sets where the numbering starts.
-      {5, "Проектный_план_листы", "Проектный план", {"Лист |1|", "Лист |2|", "Лист |3|"}, "7"},
+      {5, "Проектный_план_листы", "Проектный план", {"Лист |1|", "Лист |2|", "Лист |3|"}, "7", ""},
+      // With the layout window the map-plan starts with an overview; the frames are detached sheets.
+      {6,
+       "Объекты_земл_листы",
+       "Объекты землеустройства",
+       {"Обзорная схема границ объекта землеустройства", "Выносной лист № 1", "Выносной лист № 2",
+        "Выносной лист № 3"},
+       "",
+       "Схема листов карты-плана"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
@@ -222,6 +232,10 @@ TEST_F(SchemeTest, KindsFillTheirSheetsOneByOne) {
     Do("Undim o");
     Do("Map From " + layer);
     Do("Set Window FrontWindow() Title \"" + std::string(c.window) + "\"");
+    if (*c.overview) {
+      Do("Map From " + layer + " Width 6 Height 4");
+      Do("Set Window FrontWindow() Title \"" + std::string(c.overview) + "\"");
+    }
 
     auto report = NewReport(kBlankBoundaryPlan);
     report->Scheme(c.kind, umNone, false, false, 0, 2, "Объект", "", "", "7", nullptr);
@@ -247,7 +261,8 @@ TEST_F(SchemeTest, KindsFillTheirSheetsOneByOne) {
       ASSERT_EQ(starts.Length(), 1);
       EXPECT_EQ(starts.Item(0).GetAttribute("w:start"), c.pageStart);
     }
-    Do("Close Window FrontWindow()");
+    EXPECT_EQ(doc_.SelectNodes("//v:shape[@path]").Length(), 0) << "the wind rose is left out";
+    while (Eval("NumWindows()") != "0") Do("Close Window FrontWindow()");
     Do("Drop Table " + layer);
   }
 }
