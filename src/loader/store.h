@@ -75,6 +75,23 @@ class TdmFib {
 
   zemdesk::firebird::TFbDatabase& Connection() { return connection_; }
 
+  // While a load runs, posted rows are committed together, every so many rows and when the load
+  // ends, however it ends: a failure keeps everything posted before it, as a commit of every
+  // row would. Outside a load each posted row is committed at once.
+  class TLoadBatch {
+   public:
+    explicit TLoadBatch(TdmFib& store);
+    // Commits what is left; a failure to do so is shown.
+    ~TLoadBatch();
+    TLoadBatch(const TLoadBatch&) = delete;
+    TLoadBatch& operator=(const TLoadBatch&) = delete;
+    // Commits what is left now, passing a failure on.
+    void Commit();
+
+   private:
+    TdmFib& store_;
+  };
+
  private:
   struct TColumn {
     std::string name;
@@ -87,7 +104,13 @@ class TdmFib {
   // Runs a writer's work; a failure is shown and gives the empty result.
   std::string Guarded(const std::function<std::string()>& write);
 
+  // A row was posted: commits it, or within a load counts it towards the batch's commit.
+  void Posted();
+  void CommitBatch();
+
   zemdesk::firebird::TFbDatabase connection_;
+  bool loading_ = false;
+  int uncommitted_ = 0;
   std::map<std::string, std::unique_ptr<zemdesk::firebird::TFbQuery>> queries_;
 };
 

@@ -42,6 +42,41 @@ std::string TdmFib::Guarded(const std::function<std::string()>& write) {
   }
 }
 
+namespace {
+
+// Rows of a load committed together: few enough to keep the transaction small, enough to make
+// the commit's cost vanish beside the rows'.
+constexpr int kRowsPerCommit = 5000;
+
+}  // namespace
+
+void TdmFib::Posted() {
+  // Outside a load every posted row is committed at once, as the grid and the GIS link expect.
+  if (loading_ && ++uncommitted_ < kRowsPerCommit) return;
+  CommitBatch();
+}
+
+void TdmFib::CommitBatch() {
+  uncommitted_ = 0;
+  if (connection_.IsOpen()) connection_.Commit();
+}
+
+TdmFib::TLoadBatch::TLoadBatch(TdmFib& store) : store_(store) {
+  store_.loading_ = true;
+  store_.uncommitted_ = 0;
+}
+
+TdmFib::TLoadBatch::~TLoadBatch() {
+  store_.loading_ = false;
+  try {
+    store_.CommitBatch();
+  } catch (const std::exception& e) {
+    store_.ShowError(e.what());
+  }
+}
+
+void TdmFib::TLoadBatch::Commit() { store_.CommitBatch(); }
+
 void TdmFib::UpdateOrInsert(const std::string& table, const std::vector<TColumn>& keys,
                             const std::vector<TColumn>& columns) {
   // Key values are bound as parameters: a number with an apostrophe is looked up like any other.
@@ -76,8 +111,7 @@ void TdmFib::UpdateOrInsert(const std::string& table, const std::vector<TColumn>
     insert.SetParams(std::move(values));
     insert.ExecSQL();
   }
-  // Every posted row is committed at once, as the grid and the GIS link expect.
-  connection_.Commit();
+  Posted();
 }
 
 namespace {
@@ -151,7 +185,7 @@ void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
         insert.SetParams({v.No.empty() ? fb::TFbValue{} : Text(v.No), Text("учтен"), Text(""), Text(v.GeopointZacrep), Number(v.DeltaGeopoint),
                           Text("Symbol(41,0,6,\"MapInfo Cartographic\",0,0)"), Number(v.Y), Number(v.X)});
         insert.ExecSQL();
-        connection_.Commit();
+        Posted();
       }
     }
     return std::string();

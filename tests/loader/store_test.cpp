@@ -292,6 +292,16 @@ TEST_F(TStoreTest, SharedVerticesAreStoredOnce) {
                 {"2", "учтен", "", "", "0.1", "2296747.28", "478170.11", "Symbol(41,0,6,\"MapInfo Cartographic\",0,0)"}}));
 }
 
+// The engine compares a vertex with the column's two decimals, so coordinates that round alike
+// find the same row; minus zero is zero.
+TEST_F(TStoreTest, VerticesAreComparedAsTheColumnKeepsThem) {
+  TEntitySpatial es = {Ring({{10.004, 20.5}, {10.004, 20.5}, {10, 20.5}, {-0.0, 0}, {0, 0}, {10.006, 20.5}})};
+  store.InsertParcelPoints(es);
+  store.InsertParcelPoints(es);
+  EXPECT_EQ(Rows("select \"Номер\", X, Y from POINTS order by ID"),
+            (std::vector<std::vector<std::string>>{{"1", "20.5", "10"}, {"4", "0", "0"}, {"6", "20.5", "10.01"}}));
+}
+
 TEST_F(TStoreTest, PointNumberThatIsNoIntegerStopsTheVertices) {
   TEntitySpatial es = {Ring({{10, 10}, {20, 20}, {30, 30}})};
   es[0].Coords[1].No = "н2";
