@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "loader/store_records.h"
@@ -107,10 +108,28 @@ class TdmFib {
   // A row was posted: commits it, or within a load counts it towards the batch's commit.
   void Posted();
   void CommitBatch();
+  // Vertices by their map coordinates in hundredths, as the columns keep them.
+  struct TVertexKey {
+    std::int64_t x = 0, y = 0;
+    bool operator==(const TVertexKey&) const = default;
+  };
+  struct TVertexHash {
+    size_t operator()(const TVertexKey& k) const {
+      return std::hash<std::int64_t>()(k.x) * 1000003u ^ std::hash<std::int64_t>()(k.y);
+    }
+  };
+  // Whether a vertex is stored at the coordinates of `v`, compared as the engine does.
+  bool VertexStored(const TCoordXY& v);
+  // Keeps the vertex just inserted (its stored coordinates are the insert's current row).
+  void VertexPosted(const zemdesk::firebird::TFbQuery& insert);
+  void ForgetVertices();
 
   zemdesk::firebird::TFbDatabase connection_;
   bool loading_ = false;
   int uncommitted_ = 0;
+  // Within a load, the store's vertices are known in memory after the first look at them.
+  std::unordered_set<TVertexKey, TVertexHash> vertices_;
+  bool verticesRead_ = false;
   std::map<std::string, std::unique_ptr<zemdesk::firebird::TFbQuery>> queries_;
 };
 

@@ -1,5 +1,7 @@
 #include "loader/store.h"
 
+#include <cmath>
+
 #include "platform/text/datetime.h"
 
 namespace regfeed {
@@ -64,10 +66,12 @@ void TdmFib::CommitBatch() {
 TdmFib::TLoadBatch::TLoadBatch(TdmFib& store) : store_(store) {
   store_.loading_ = true;
   store_.uncommitted_ = 0;
+  store_.ForgetVertices();
 }
 
 TdmFib::TLoadBatch::~TLoadBatch() {
   store_.loading_ = false;
+  store_.ForgetVertices();
   try {
     store_.CommitBatch();
   } catch (const std::exception& e) {
@@ -169,22 +173,66 @@ std::string TdmFib::InsertParcel(const std::string& Block, const std::string& Pa
   });
 }
 
+namespace {
+
+// A map coordinate in the hundredths that the columns keep, as the engine rounds a compared
+// value; none when the rounding could go either way or overflow: then the engine is asked.
+std::optional<std::int64_t> Hundredths(double value) {
+  const double scaled = value * 100;
+  if (!std::isfinite(scaled) || std::fabs(scaled) > 1e15) return std::nullopt;
+  if (std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-6) return std::nullopt;
+  return static_cast<std::int64_t>(std::nearbyint(scaled));
+}
+
+// A stored coordinate, which is whole hundredths.
+std::int64_t StoredHundredths(const fb::TFbValue& value) {
+  return static_cast<std::int64_t>(std::llround(fb::ValueNumber(value) * 100));
+}
+
+}  // namespace
+
+void TdmFib::ForgetVertices() {
+  vertices_.clear();
+  verticesRead_ = false;
+}
+
+bool TdmFib::VertexStored(const TCoordXY& v) {
+  const std::optional<std::int64_t> x = Hundredths(v.Y), y = Hundredths(v.X);
+  if (loading_ && x && y) {
+    if (!verticesRead_) {
+      fb::TFbQuery& all = Prepared("Select SW_X, SW_Y From PARCELS_POINTS Where SW_X is not null and SW_Y is not null");
+      for (all.Open(); !all.Eof(); all.Next()) {
+        vertices_.insert({StoredHundredths(all.Field(0)), StoredHundredths(all.Field(1))});
+      }
+      all.Close();
+      verticesRead_ = true;
+    }
+    return vertices_.count({*x, *y}) != 0;
+  }
+  fb::TFbQuery& lookup = Prepared("Select ID From PARCELS_POINTS Where SW_X = ? and SW_Y = ?");
+  lookup.SetParams({Number(v.Y), Number(v.X)});
+  lookup.Open();
+  const bool present = !lookup.Eof();
+  lookup.Close();
+  return present;
+}
+
+void TdmFib::VertexPosted(const fb::TFbQuery& insert) {
+  if (verticesRead_) vertices_.insert({StoredHundredths(insert.Field(0)), StoredHundredths(insert.Field(1))});
+}
+
 void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
   Guarded([&] {
-    fb::TFbQuery& lookup = Prepared("Select ID From PARCELS_POINTS Where SW_X = ? and SW_Y = ?");
     fb::TFbQuery& insert = Prepared(
         "Insert Into PARCELS_POINTS (POINT_NUMBER, POINT_STATE, DISPOSITION, ZACREP, INACCURACY, SW_STYLE, SW_X, "
-        "SW_Y) Values (?, ?, ?, ?, ?, ?, ?, ?)");
+        "SW_Y) Values (?, ?, ?, ?, ?, ?, ?, ?) Returning SW_X, SW_Y");
     for (const TSpatialElement& element : ES) {
       for (const TCoordXY& v : element.Coords) {
-        lookup.SetParams({Number(v.Y), Number(v.X)});
-        lookup.Open();
-        const bool present = !lookup.Eof();
-        lookup.Close();
-        if (present) continue;  // a vertex shared by several parcels is stored once
+        if (VertexStored(v)) continue;  // a vertex shared by several parcels is stored once
         insert.SetParams({v.No.empty() ? fb::TFbValue{} : Text(v.No), Text("учтен"), Text(""), Text(v.GeopointZacrep), Number(v.DeltaGeopoint),
                           Text("Symbol(41,0,6,\"MapInfo Cartographic\",0,0)"), Number(v.Y), Number(v.X)});
         insert.ExecSQL();
+        VertexPosted(insert);
         Posted();
       }
     }

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -293,13 +294,33 @@ TEST_F(TStoreTest, SharedVerticesAreStoredOnce) {
 }
 
 // The engine compares a vertex with the column's two decimals, so coordinates that round alike
-// find the same row; minus zero is zero.
+// find the same row; minus zero is zero. A load, which knows the vertices in memory, must find
+// exactly the rows the engine finds, halves that round either way and vertices stored before
+// the load included.
 TEST_F(TStoreTest, VerticesAreComparedAsTheColumnKeepsThem) {
-  TEntitySpatial es = {Ring({{10.004, 20.5}, {10.004, 20.5}, {10, 20.5}, {-0.0, 0}, {0, 0}, {10.006, 20.5}})};
-  store.InsertParcelPoints(es);
-  store.InsertParcelPoints(es);
-  EXPECT_EQ(Rows("select \"Номер\", X, Y from POINTS order by ID"),
-            (std::vector<std::vector<std::string>>{{"1", "20.5", "10"}, {"4", "0", "0"}, {"6", "20.5", "10.01"}}));
+  const TEntitySpatial es = {Ring({{10.004, 20.5}, {10.004, 20.5}, {10, 20.5}, {-0.0, 0}, {0, 0}, {10.006, 20.5},
+                                   {30.005, 1}, {30.01, 1}, {30, 1}, {0.125, 1}, {0.125, 1}, {0.13, 1}, {0.12, 1}})};
+  const std::vector<std::vector<std::string>> expected = {
+      {"1", "20.5", "10"}, {"4", "0", "0"}, {"6", "20.5", "10.01"}, {"7", "1", "30.01"}, {"9", "1", "30"},
+      {"10", "1", "0.13"}, {"13", "1", "0.12"}};
+  const std::string points = "select \"Номер\", X, Y from POINTS order by ID";
+  for (const bool inLoad : {false, true}) {
+    SCOPED_TRACE(inLoad ? "in a load" : "alone");
+    zemdesk::firebird::TFbQuery(store.Connection(), "delete from PARCELS_POINTS").ExecSQL();
+    {
+      std::optional<TdmFib::TLoadBatch> load;
+      if (inLoad) load.emplace(store);
+      store.InsertParcelPoints(es);
+      store.InsertParcelPoints(es);
+    }
+    EXPECT_EQ(Rows(points), expected);
+  }
+  {
+    TdmFib::TLoadBatch load(store);
+    store.InsertParcelPoints(es);
+  }
+  EXPECT_EQ(Rows(points), expected);
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(TStoreTest, PointNumberThatIsNoIntegerStopsTheVertices) {

@@ -424,9 +424,10 @@ void TFbQuery::ExecSQL() {
   Call([&](ThrowStatusWrapper* st) {
     TInputMessage in = BuildInput(st, att, impl_->transaction, impl_->params);
     impl_->statement->execute(st, impl_->transaction, in.meta.get(), in.buffer.empty() ? nullptr : in.buffer.data(),
-                              nullptr, nullptr);
+                              impl_->output.get(), impl_->output ? impl_->outBuffer.data() : nullptr);
     return 0;
   });
+  if (impl_->output) TakeRow();
 }
 
 void TFbQuery::Open() {
@@ -447,14 +448,20 @@ void TFbQuery::Next() {
 }
 
 void TFbQuery::Fetch() {
+  const bool fetched = Call([&](ThrowStatusWrapper* st) {
+    return impl_->cursor->fetchNext(st, impl_->outBuffer.data()) == IStatus::RESULT_OK;
+  });
+  if (!fetched) {
+    eof_ = true;
+    row_.clear();
+    return;
+  }
+  TakeRow();
+}
+
+void TFbQuery::TakeRow() {
   auto* att = impl_->database.impl_->attachment.get();
   Call([&](ThrowStatusWrapper* st) {
-    if (impl_->cursor->fetchNext(st, impl_->outBuffer.data()) != IStatus::RESULT_OK) {
-      eof_ = true;
-      row_.clear();
-      return 0;
-    }
-    eof_ = false;
     const unsigned count = impl_->output->getCount(st);
     row_.resize(count);
     for (unsigned i = 0; i < count; ++i) {
@@ -462,6 +469,7 @@ void TFbQuery::Fetch() {
     }
     return 0;
   });
+  eof_ = false;
 }
 
 void TFbQuery::Close() {
