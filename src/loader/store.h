@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -122,7 +123,16 @@ class TdmFib {
   bool VertexStored(const TCoordXY& v);
   // Keeps the vertex just inserted (its stored coordinates are the insert's current row).
   void VertexPosted(const zemdesk::firebird::TFbQuery& insert);
-  void ForgetVertices();
+  // Rows of an object table by the text of their key; kAskTheEngine for a key several rows share.
+  static constexpr std::int64_t kAskTheEngine = -1;
+  struct TKnownRows {
+    bool read = false;
+    std::unordered_map<std::string, std::int64_t> ids;
+  };
+  // The rows of `table` by key, read on the first write to it within a load.
+  TKnownRows& KnownRows(const std::string& table, const std::vector<TColumn>& keys);
+  // Drops what a load knew of the store.
+  void ForgetLoad();
 
   zemdesk::firebird::TFbDatabase connection_;
   bool loading_ = false;
@@ -130,6 +140,7 @@ class TdmFib {
   // Within a load, the store's vertices are known in memory after the first look at them.
   std::unordered_set<TVertexKey, TVertexHash> vertices_;
   bool verticesRead_ = false;
+  std::map<std::string, TKnownRows> knownRows_;
   std::map<std::string, std::unique_ptr<zemdesk::firebird::TFbQuery>> queries_;
 };
 

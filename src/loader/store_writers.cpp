@@ -66,12 +66,12 @@ void TdmFib::CommitBatch() {
 TdmFib::TLoadBatch::TLoadBatch(TdmFib& store) : store_(store) {
   store_.loading_ = true;
   store_.uncommitted_ = 0;
-  store_.ForgetVertices();
+  store_.ForgetLoad();
 }
 
 TdmFib::TLoadBatch::~TLoadBatch() {
   store_.loading_ = false;
-  store_.ForgetVertices();
+  store_.ForgetLoad();
   try {
     store_.CommitBatch();
   } catch (const std::exception& e) {
@@ -81,21 +81,62 @@ TdmFib::TLoadBatch::~TLoadBatch() {
 
 void TdmFib::TLoadBatch::Commit() { store_.CommitBatch(); }
 
+namespace {
+
+// One key value as the engine compares texts: trailing blanks do not count.
+std::string KeyPart(std::string value) {
+  value.erase(value.find_last_not_of(' ') + 1);
+  return std::to_string(value.size()) + ':' + value;
+}
+
+}  // namespace
+
+TdmFib::TKnownRows& TdmFib::KnownRows(const std::string& table, const std::vector<TColumn>& keys) {
+  TKnownRows& known = knownRows_[table];
+  if (known.read) return known;
+  std::string names;
+  for (const TColumn& key : keys) names += ", " + key.name;
+  fb::TFbQuery& all = Prepared("Select ID" + names + " From " + table);
+  for (all.Open(); !all.Eof(); all.Next()) {
+    std::string keyText;
+    bool complete = true;
+    for (size_t i = 1; i <= keys.size(); ++i) {
+      complete = complete && !fb::IsNull(all.Field(i));
+      keyText += KeyPart(fb::ValueText(all.Field(i)));
+    }
+    if (!complete) continue;  // a null key matches nothing
+    const auto [row, fresh] = known.ids.emplace(keyText, std::get<std::int64_t>(all.Field(0)));
+    if (!fresh) row->second = kAskTheEngine;  // which of several rows is found is the engine's business
+  }
+  all.Close();
+  known.read = true;
+  return known;
+}
+
 void TdmFib::UpdateOrInsert(const std::string& table, const std::vector<TColumn>& keys,
                             const std::vector<TColumn>& columns) {
   // Key values are bound as parameters: a number with an apostrophe is looked up like any other.
-  std::string where;
+  std::string where, keyText;
   std::vector<fb::TFbValue> keyValues;
   for (const TColumn& key : keys) {
     where += (where.empty() ? "" : " and ") + key.name + "=?";
     keyValues.push_back(key.value);
+    keyText += KeyPart(fb::ValueText(key.value));
   }
-  fb::TFbQuery& lookup = Prepared("Select ID From " + table + " Where " + where);
-  lookup.SetParams(keyValues);
-  lookup.Open();
-  const bool found = !lookup.Eof();
-  const fb::TFbValue id = found ? lookup.Field(0) : fb::TFbValue{};
-  lookup.Close();
+  // Within a load the table's rows are known by key; outside it, or for a key that several rows
+  // share, the engine looks the row up.
+  TKnownRows* known = loading_ ? &KnownRows(table, keys) : nullptr;
+  const auto row = known ? known->ids.find(keyText) : decltype(known->ids.end()){};
+  fb::TFbValue id;
+  if (known && row != known->ids.end() && row->second != kAskTheEngine) {
+    id = row->second;
+  } else if (!known || row != known->ids.end()) {
+    fb::TFbQuery& lookup = Prepared("Select ID From " + table + " Where " + where);
+    lookup.SetParams(keyValues);
+    lookup.Open();
+    if (!lookup.Eof()) id = lookup.Field(0);
+    lookup.Close();
+  }
 
   std::string names, marks, sets;
   std::vector<fb::TFbValue> values;
@@ -105,15 +146,16 @@ void TdmFib::UpdateOrInsert(const std::string& table, const std::vector<TColumn>
     sets += (sets.empty() ? "" : ", ") + column.name + "=?";
     values.push_back(column.value);
   }
-  if (found) {
+  if (!fb::IsNull(id)) {
     values.push_back(id);
     fb::TFbQuery& update = Prepared("Update " + table + " Set " + sets + " Where ID=?");
     update.SetParams(std::move(values));
     update.ExecSQL();
   } else {
-    fb::TFbQuery& insert = Prepared("Insert Into " + table + " (" + names + ") Values (" + marks + ")");
+    fb::TFbQuery& insert = Prepared("Insert Into " + table + " (" + names + ") Values (" + marks + ") Returning ID");
     insert.SetParams(std::move(values));
     insert.ExecSQL();
+    if (known) known->ids[keyText] = std::get<std::int64_t>(insert.Field(0));
   }
   Posted();
 }
@@ -191,9 +233,10 @@ std::int64_t StoredHundredths(const fb::TFbValue& value) {
 
 }  // namespace
 
-void TdmFib::ForgetVertices() {
+void TdmFib::ForgetLoad() {
   vertices_.clear();
   verticesRead_ = false;
+  knownRows_.clear();
 }
 
 bool TdmFib::VertexStored(const TCoordXY& v) {

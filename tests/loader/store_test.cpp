@@ -226,6 +226,50 @@ TEST_F(TStoreTest, KeyWithApostropheIsStoredAndFoundAgain) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// An object's row is found as the engine compares its key: trailing blanks do not count, letter
+// case does. A load, which knows the rows in memory, must find the same rows, those stored
+// before it and a key that two rows share included.
+TEST_F(TStoreTest, ObjectRowsAreFoundAsTheEngineComparesKeys) {
+  const auto write = [&] {
+    store.InsertZone("36:04:0103072", "1", "а", "", {});
+    store.InsertZone("36:04:0103072", "1 ", "б", "", {});
+    store.InsertZone("36:04:0103072", "Ж", "в", "", {});
+    store.InsertZone("36:04:0103072", "ж", "г", "", {});
+    store.InsertZone("36:04:0103072 ", "1", "д", "", {});
+    store.InsertZone("36:04:0103072", "двойной", "е", "", {});
+  };
+  const std::string zones = "select \"Квартал\", \"Учетный_номер\", \"Наименование\" from ZONES order by ID";
+  std::vector<std::vector<std::string>> alone;
+  for (const bool inLoad : {false, true}) {
+    SCOPED_TRACE(inLoad ? "in a load" : "alone");
+    zemdesk::firebird::TFbQuery(store.Connection(), "delete from ZONES_CONTOURS").ExecSQL();
+    zemdesk::firebird::TFbQuery twice(store.Connection(),
+                                      "insert into ZONES_CONTOURS (\"BLOCK\", ZONE_NUMBER, \"NAME\") "
+                                      "values ('36:04:0103072', 'двойной', 'x')");
+    twice.ExecSQL();
+    twice.ExecSQL();
+    {
+      std::optional<TdmFib::TLoadBatch> load;
+      if (inLoad) load.emplace(store);
+      write();
+    }
+    const auto rows = Rows(zones);
+    if (!inLoad) alone = rows;
+    EXPECT_EQ(rows, alone);
+  }
+  ASSERT_EQ(alone.size(), 5u);
+  EXPECT_EQ(alone[2], (std::vector<std::string>{"36:04:0103072 ", "1", "д"}));
+  EXPECT_EQ(alone[3], (std::vector<std::string>{"36:04:0103072", "Ж", "в"}));
+  EXPECT_EQ(alone[4], (std::vector<std::string>{"36:04:0103072", "ж", "г"}));
+  EXPECT_EQ(Scalar("select count(*) from ZONES where \"Наименование\" = 'е'"), "1");
+  {
+    TdmFib::TLoadBatch load(store);
+    write();
+  }
+  EXPECT_EQ(Rows(zones), alone);
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(TStoreTest, FailedWriteIsShownAndSkipped) {
   const std::string tooLong(200, 'x');
   EXPECT_EQ(store.InsertOks("36:04:0103072", "15", tooLong, "", "", 0, 0, {}, 0, "", {}), "");
