@@ -107,7 +107,7 @@ class TdmFib {
   std::string Guarded(const std::function<std::string()>& write);
 
   // A row was posted: commits it, or within a load counts it towards the batch's commit.
-  void Posted();
+  void Posted(int rows = 1);
   void CommitBatch();
   // Vertices by their map coordinates in hundredths, as the columns keep them.
   struct TVertexKey {
@@ -119,10 +119,13 @@ class TdmFib {
       return std::hash<std::int64_t>()(k.x) * 1000003u ^ std::hash<std::int64_t>()(k.y);
     }
   };
-  // Whether a vertex is stored at the coordinates of `v`, compared as the engine does.
-  bool VertexStored(const TCoordXY& v);
-  // Keeps the vertex just inserted (its stored coordinates are the insert's current row).
-  void VertexPosted(const zemdesk::firebird::TFbQuery& insert);
+  // Within a load, the key of `v` when it can be compared in memory (the store's vertices then
+  // being known); none when the engine must compare it.
+  std::optional<TVertexKey> KnownVertexKey(const TCoordXY& v);
+  // Inserts one vertex, keeping its stored coordinates when the vertices are known.
+  void InsertVertex(const TCoordXY& v);
+  // Inserts the vertices waiting to be written, in order, and empties the list.
+  void InsertVertices(std::vector<const TCoordXY*>& pending);
   // Rows of an object table by the text of their key; kAskTheEngine for a key several rows share.
   static constexpr std::int64_t kAskTheEngine = -1;
   struct TKnownRows {

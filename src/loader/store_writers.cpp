@@ -52,9 +52,10 @@ constexpr int kRowsPerCommit = 5000;
 
 }  // namespace
 
-void TdmFib::Posted() {
+void TdmFib::Posted(int rows) {
   // Outside a load every posted row is committed at once, as the grid and the GIS link expect.
-  if (loading_ && ++uncommitted_ < kRowsPerCommit) return;
+  uncommitted_ += rows;
+  if (loading_ && uncommitted_ < kRowsPerCommit) return;
   CommitBatch();
 }
 
@@ -239,46 +240,120 @@ void TdmFib::ForgetLoad() {
   knownRows_.clear();
 }
 
-bool TdmFib::VertexStored(const TCoordXY& v) {
+std::optional<TdmFib::TVertexKey> TdmFib::KnownVertexKey(const TCoordXY& v) {
   const std::optional<std::int64_t> x = Hundredths(v.Y), y = Hundredths(v.X);
-  if (loading_ && x && y) {
-    if (!verticesRead_) {
-      fb::TFbQuery& all = Prepared("Select SW_X, SW_Y From PARCELS_POINTS Where SW_X is not null and SW_Y is not null");
-      for (all.Open(); !all.Eof(); all.Next()) {
-        vertices_.insert({StoredHundredths(all.Field(0)), StoredHundredths(all.Field(1))});
-      }
-      all.Close();
-      verticesRead_ = true;
+  if (!loading_ || !x || !y) return std::nullopt;
+  if (!verticesRead_) {
+    fb::TFbQuery& all = Prepared("Select SW_X, SW_Y From PARCELS_POINTS Where SW_X is not null and SW_Y is not null");
+    for (all.Open(); !all.Eof(); all.Next()) {
+      vertices_.insert({StoredHundredths(all.Field(0)), StoredHundredths(all.Field(1))});
     }
-    return vertices_.count({*x, *y}) != 0;
+    all.Close();
+    verticesRead_ = true;
   }
-  fb::TFbQuery& lookup = Prepared("Select ID From PARCELS_POINTS Where SW_X = ? and SW_Y = ?");
-  lookup.SetParams({Number(v.Y), Number(v.X)});
-  lookup.Open();
-  const bool present = !lookup.Eof();
-  lookup.Close();
-  return present;
+  return TVertexKey{*x, *y};
 }
 
-void TdmFib::VertexPosted(const fb::TFbQuery& insert) {
+namespace {
+
+// Values of one vertex's row besides the constant ones.
+void AddVertexValues(std::vector<fb::TFbValue>& values, const TCoordXY& v) {
+  values.push_back(v.No.empty() ? fb::TFbValue{} : Text(v.No));
+  values.push_back(Text(v.GeopointZacrep));
+  values.push_back(Number(v.DeltaGeopoint));
+  values.push_back(Number(v.Y));
+  values.push_back(Number(v.X));
+}
+
+const char* const kVertexInsert =
+    "Insert Into PARCELS_POINTS (POINT_NUMBER, POINT_STATE, DISPOSITION, ZACREP, INACCURACY, SW_STYLE, SW_X, SW_Y) "
+    "Values (%s, 'учтен', '', %s, %s, 'Symbol(41,0,6,\"MapInfo Cartographic\",0,0)', %s, %s)";
+
+// Vertices inserted by one statement; blocks of fewer rows take the tail of a batch.
+constexpr size_t kVerticesPerBlock = 32;
+
+// The statement inserting `n` vertices at once. Its parameters have the columns' own types, so
+// each value is converted as a single insert would convert it.
+const std::string& VertexBlock(size_t n) {
+  static const std::vector<std::string> blocks = [] {
+    std::vector<std::string> texts(kVerticesPerBlock + 1);
+    for (size_t count = 1; count <= kVerticesPerBlock; count *= 2) {
+      std::string params, body;
+      for (size_t i = 0; i < count; ++i) {
+        const std::string k = std::to_string(i);
+        params += (i == 0 ? "" : ", ") + text::Format("n%s Integer = ?, z%s VarChar(150) = ?, d%s Decimal(8,2) = ?, "
+                                                      "x%s Decimal(18,2) = ?, y%s Decimal(18,2) = ?",
+                                                      {k, k, k, k, k});
+        body += text::Format(kVertexInsert, {":n" + k, ":z" + k, ":d" + k, ":x" + k, ":y" + k}) + ";\n";
+      }
+      texts[count] = "Execute Block (" + params + ") As Begin\n" + body + "End";
+    }
+    return texts;
+  }();
+  return blocks.at(n);
+}
+
+}  // namespace
+
+void TdmFib::InsertVertex(const TCoordXY& v) {
+  fb::TFbQuery& insert = Prepared(text::Format(kVertexInsert, {"?", "?", "?", "?", "?"}) + " Returning SW_X, SW_Y");
+  std::vector<fb::TFbValue> values;
+  AddVertexValues(values, v);
+  insert.SetParams(std::move(values));
+  insert.ExecSQL();
   if (verticesRead_) vertices_.insert({StoredHundredths(insert.Field(0)), StoredHundredths(insert.Field(1))});
+  Posted();
+}
+
+void TdmFib::InsertVertices(std::vector<const TCoordXY*>& pending) {
+  size_t at = 0;
+  try {
+    while (at < pending.size()) {
+      size_t n = kVerticesPerBlock;
+      while (n > pending.size() - at) n /= 2;
+      fb::TFbQuery& block = Prepared(VertexBlock(n));
+      std::vector<fb::TFbValue> values;
+      values.reserve(n * 5);
+      for (size_t i = at; i < at + n; ++i) AddVertexValues(values, *pending[i]);
+      block.SetParams(std::move(values));
+      block.ExecSQL();
+      Posted(static_cast<int>(n));
+      at += n;
+    }
+  } catch (const fb::TFbError&) {
+    // A block the engine refuses left nothing behind: its vertices go one at a time, so that
+    // those before the faulty one are kept and the fault is the faulty one's own.
+    for (size_t i = at; i < pending.size(); ++i) vertices_.erase(*KnownVertexKey(*pending[i]));
+    const std::vector<const TCoordXY*> rest(pending.begin() + static_cast<std::ptrdiff_t>(at), pending.end());
+    pending.clear();
+    for (const TCoordXY* v : rest) InsertVertex(*v);
+  }
+  pending.clear();
 }
 
 void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
   Guarded([&] {
-    fb::TFbQuery& insert = Prepared(
-        "Insert Into PARCELS_POINTS (POINT_NUMBER, POINT_STATE, DISPOSITION, ZACREP, INACCURACY, SW_STYLE, SW_X, "
-        "SW_Y) Values (?, ?, ?, ?, ?, ?, ?, ?) Returning SW_X, SW_Y");
+    // Within a load the new vertices are written in blocks; a vertex whose coordinates only the
+    // engine can compare is looked up there once the vertices before it are written.
+    std::vector<const TCoordXY*> pending;
     for (const TSpatialElement& element : ES) {
       for (const TCoordXY& v : element.Coords) {
-        if (VertexStored(v)) continue;  // a vertex shared by several parcels is stored once
-        insert.SetParams({v.No.empty() ? fb::TFbValue{} : Text(v.No), Text("учтен"), Text(""), Text(v.GeopointZacrep), Number(v.DeltaGeopoint),
-                          Text("Symbol(41,0,6,\"MapInfo Cartographic\",0,0)"), Number(v.Y), Number(v.X)});
-        insert.ExecSQL();
-        VertexPosted(insert);
-        Posted();
+        if (const std::optional<TVertexKey> key = KnownVertexKey(v)) {
+          // A vertex shared by several parcels is stored once.
+          if (vertices_.insert(*key).second) pending.push_back(&v);
+          if (pending.size() == kVerticesPerBlock) InsertVertices(pending);
+          continue;
+        }
+        InsertVertices(pending);
+        fb::TFbQuery& lookup = Prepared("Select ID From PARCELS_POINTS Where SW_X = ? and SW_Y = ?");
+        lookup.SetParams({Number(v.Y), Number(v.X)});
+        lookup.Open();
+        const bool present = !lookup.Eof();
+        lookup.Close();
+        if (!present) InsertVertex(v);
       }
     }
+    InsertVertices(pending);
     return std::string();
   });
 }

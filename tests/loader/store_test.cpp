@@ -367,13 +367,26 @@ TEST_F(TStoreTest, VerticesAreComparedAsTheColumnKeepsThem) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// A load writes vertices in blocks; a refused one must still keep the vertices before it, skip
+// those after it, and leave the skipped ones to be written by a later call.
 TEST_F(TStoreTest, PointNumberThatIsNoIntegerStopsTheVertices) {
-  TEntitySpatial es = {Ring({{10, 10}, {20, 20}, {30, 30}})};
-  es[0].Coords[1].No = "н2";
-  store.InsertParcelPoints(es);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].caption, "Ошибка");
-  EXPECT_EQ(Rows("select \"Номер\", X from POINTS"), (std::vector<std::vector<std::string>>{{"1", "10"}}));
+  for (const bool inLoad : {false, true}) {
+    SCOPED_TRACE(inLoad ? "in a load" : "alone");
+    zemdesk::firebird::TFbQuery(store.Connection(), "delete from PARCELS_POINTS").ExecSQL();
+    boxes.clear();
+    TEntitySpatial es = {Ring({{10, 10}, {20, 20}, {30, 30}})};
+    es[0].Coords[1].No = "н2";
+    std::optional<TdmFib::TLoadBatch> load;
+    if (inLoad) load.emplace(store);
+    store.InsertParcelPoints(es);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Ошибка");
+    EXPECT_EQ(Rows("select \"Номер\", X from POINTS"), (std::vector<std::vector<std::string>>{{"1", "10"}}));
+    es[0].Coords[1].No = "2";
+    store.InsertParcelPoints(es);
+    EXPECT_EQ(Rows("select \"Номер\", X from POINTS order by ID"),
+              (std::vector<std::vector<std::string>>{{"1", "10"}, {"2", "20"}, {"3", "30"}}));
+  }
 }
 
 TEST_F(TStoreTest, NetworkPointTakesEastingAsMapX) {
