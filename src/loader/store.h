@@ -87,7 +87,7 @@ class TdmFib {
     ~TLoadBatch();
     TLoadBatch(const TLoadBatch&) = delete;
     TLoadBatch& operator=(const TLoadBatch&) = delete;
-    // Commits what is left now, passing a failure on.
+    // Commits what is left now and ends the batch, passing a failure on.
     void Commit();
 
    private:
@@ -109,6 +109,8 @@ class TdmFib {
   // A row was posted: commits it, or within a load counts it towards the batch's commit.
   void Posted(int rows = 1);
   void CommitBatch();
+  // Makes the vertex table's secondary indexes active or not; false when the engine refused.
+  bool SetVertexIndexes(bool active);
   // Vertices by their map coordinates in hundredths, as the columns keep them.
   struct TVertexKey {
     std::int64_t x = 0, y = 0;

@@ -64,23 +64,56 @@ void TdmFib::CommitBatch() {
   if (connection_.IsOpen()) connection_.Commit();
 }
 
+namespace {
+
+// The vertex table's indexes serve look-ups outside a load; within one the vertices are known in
+// memory, and an index built once at the end costs far less than one kept up row by row.
+const char* const kVertexIndexes[] = {"PARCELS_POINTS_PNT_NO", "PARCELS_POINTS_PNT_X", "PARCELS_POINTS_PNT_Y"};
+
+}  // namespace
+
+bool TdmFib::SetVertexIndexes(bool active) {
+  if (!connection_.IsOpen()) return false;
+  CommitBatch();
+  // Statements prepared against the table would hold it in use.
+  queries_.clear();
+  try {
+    for (const char* name : kVertexIndexes) {
+      fb::TFbQuery(connection_, std::string("Alter Index ") + name + (active ? " Active" : " Inactive")).ExecSQL();
+    }
+    connection_.Commit();
+    return true;
+  } catch (const fb::TFbError&) {
+    // The engine refused (another transaction is changing the table's definition): the indexes
+    // stay as they are, which costs time only.
+    connection_.Rollback();
+    return false;
+  }
+}
+
 TdmFib::TLoadBatch::TLoadBatch(TdmFib& store) : store_(store) {
   store_.loading_ = true;
   store_.uncommitted_ = 0;
   store_.ForgetLoad();
+  // Indexes that a broken-off load left unbuilt are built at this one's end.
+  store_.SetVertexIndexes(false);
 }
 
 TdmFib::TLoadBatch::~TLoadBatch() {
-  store_.loading_ = false;
-  store_.ForgetLoad();
   try {
-    store_.CommitBatch();
+    Commit();
   } catch (const std::exception& e) {
     store_.ShowError(e.what());
   }
 }
 
-void TdmFib::TLoadBatch::Commit() { store_.CommitBatch(); }
+void TdmFib::TLoadBatch::Commit() {
+  if (!store_.loading_) return;
+  store_.loading_ = false;
+  store_.ForgetLoad();
+  store_.CommitBatch();
+  store_.SetVertexIndexes(true);
+}
 
 namespace {
 

@@ -367,6 +367,34 @@ TEST_F(TStoreTest, VerticesAreComparedAsTheColumnKeepsThem) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// A load lets the vertex indexes go and builds them again at its end, also while another
+// attachment reads the table.
+TEST_F(TStoreTest, VertexIndexesAreActiveAfterEveryLoad) {
+  const std::string inactive =
+      "select count(*) from RDB$INDICES where RDB$RELATION_NAME = 'PARCELS_POINTS' and RDB$INDEX_INACTIVE = 1";
+  const TEntitySpatial es = {Ring({{10, 10}, {20, 20}, {30, 30}})};
+  {
+    TdmFib::TLoadBatch load(store);
+    EXPECT_EQ(Scalar(inactive), "3");
+    store.InsertParcelPoints(es);
+  }
+  EXPECT_EQ(Scalar(inactive), "0");
+  {
+    zemdesk::firebird::TFbDatabase other;
+    other.Open(store.Connection().Path());
+    zemdesk::firebird::TFbQuery holding(other, "select ID from PARCELS_POINTS where SW_X = ?");
+    holding.SetParams({10.0});
+    holding.Open();
+    {
+      TdmFib::TLoadBatch load(store);
+      store.InsertParcelPoints({Ring({{40, 40}})});
+    }
+    EXPECT_EQ(CommittedRows(inactive), (std::vector<std::vector<std::string>>{{"0"}}));
+  }
+  EXPECT_EQ(Scalar("select count(*) from POINTS"), "4");
+  EXPECT_TRUE(boxes.empty());
+}
+
 // A load writes vertices in blocks; a refused one must still keep the vertices before it, skip
 // those after it, and leave the skipped ones to be written by a later call.
 TEST_F(TStoreTest, PointNumberThatIsNoIntegerStopsTheVertices) {

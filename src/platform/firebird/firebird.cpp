@@ -198,6 +198,13 @@ void TFbDatabase::Commit() {
   });
 }
 
+void TFbDatabase::Rollback() {
+  Call([&](ThrowStatusWrapper* st) {
+    impl_->writer->rollbackRetaining(st);
+    return 0;
+  });
+}
+
 // ---------------------------------------------------------------------------------------------
 
 

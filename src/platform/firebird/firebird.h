@@ -91,6 +91,8 @@ class TFbDatabase {
 
   // Commits the write transaction's work and goes on in the same transaction context.
   void Commit();
+  // Undoes the write transaction's work since its last commit and goes on in the same context.
+  void Rollback();
 
  private:
   friend class TFbQuery;
