@@ -48,5 +48,6 @@ ZD_EXPORT void ZdSetMessageBoxHook(ZdMessageBoxHook hook, void* context);
 
 #include "zemdesk/dialogs.h"
 #include "zemdesk/reference.h"
+#include "zemdesk/reports.h"
 
 #endif

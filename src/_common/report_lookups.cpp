@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
 #include "platform/text/format.h"
 #include "platform/ui/message_box.h"
 
@@ -13,34 +14,6 @@ namespace zemdesk {
 namespace {
 
 constexpr std::string_view kPointsTable = "Участки_точки";
-
-// Temporary query tables are dropped without saving however the routine ends.
-class TQueryTable {
- public:
-  TQueryTable(TMapInfo& MI, std::string_view name) : MI_(MI), name_(name) {}
-  ~TQueryTable() { MI_.CloseTable(name_, ctRollback); }
-  TQueryTable(const TQueryTable&) = delete;
-  TQueryTable& operator=(const TQueryTable&) = delete;
-  const std::string& Name() const { return name_; }
-  int32_t RowCount() const { return MI_.TableInfo(name_, 8).AsInteger; }
-
- private:
-  TMapInfo& MI_;
-  std::string name_;
-};
-
-class TObjectVariable {
- public:
-  explicit TObjectVariable(TMapInfo& MI) : MI_(MI), name_(MI.Dim("Object")) {}
-  ~TObjectVariable() { MI_.UnDim(name_); }
-  TObjectVariable(const TObjectVariable&) = delete;
-  TObjectVariable& operator=(const TObjectVariable&) = delete;
-  const std::string& Name() const { return name_; }
-
- private:
-  TMapInfo& MI_;
-  std::string name_;
-};
 
 // A stretch of border shared with a neighbouring object: from one point name to another.
 struct TStretch {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "loader/kpt10_reader.h"
+#include "loader/readers.h"
 #include "platform/text/format.h"
 
 namespace {
@@ -38,15 +38,15 @@ int main(int argc, char** argv) {
   if (!store.Connect()) return 1;
 
   const auto kind = regfeed::DetectXmlType(file);
-  if (kind != 1 && kind != 2) {
-    std::fprintf(stderr, "%s: this kind of register file is not read yet (%u)\n", file.c_str(), kind);
+  if (kind == 0) {
+    std::fprintf(stderr, "%s: not a register file that regfeed reads\n", file.c_str());
     return 1;
   }
   const auto started = std::chrono::steady_clock::now();
   regfeed::TPrepareData data;
-  regfeed::PrepareKPT10(file, store, data);
+  regfeed::PrepareXmlFile(kind, file, store, data);
   data.XmlFile = file;
-  const auto result = regfeed::LoadKPT10(data, store, {}, {});
+  const auto result = regfeed::LoadXmlFile(kind, data, store, {}, {});
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
   store.WriteLog("Время работы: %s", {Format("%.2f s", {elapsed.count()})});
   for (const auto& line : log) std::printf("%s\n", line.c_str());

@@ -23,6 +23,7 @@
 
 namespace zemdesk::db {
 class TConnection;
+class TDataSet;
 }
 
 namespace zemdesk::reports {
@@ -75,6 +76,11 @@ class TReport {
   // with special conditions of use.
   static uint8_t GetObjType(int32_t TypeRep, int32_t TypeObj, std::string_view TypeZone);
 
+  // The section listing the source documents of a boundary plan (RType 0, from `qDocs`), a
+  // land-survey project (1, from `qDocs`) or a map-plan (2, from `tabDocs`, titled by the current
+  // row of `tabTitle`); see reports/basic_data.h. `q` is not read.
+  void BasicData(uint8_t RType, db::TDataSet* tabTitle, db::TDataSet* tabDocs, db::TDataSet* qDocs, db::TDataSet* q);
+
   // Closes the last section of `xml` (the document is changed), converts it to PDF and stores
   // the PDF as the one row of `TabName` whose File_Name is the table's name. Errors are shown;
   // a failed conversion leaves the table as it was.
@@ -103,6 +109,28 @@ class TReport {
   // Stores the PDF document as the section's copy when the settings ask for PDF copies.
   void FinishPdf(TXmlReport& pdf, std::string_view TabName);
   bool ExportPdf() const;
+
+  // --- general documents ---
+
+  // One act of handing over boundary marks for each new, specified and changed parcel: its
+  // marks, the persons of the act (texts as printed) and a scheme of the marks at 1:Scale
+  // (0: the scale that shows all of them).
+  void ActMZ(const std::string& CAD_FIO, const std::string& CAD_Addr, const std::string& OL_FIO,
+             const std::string& OL_Present, const std::string& OL_Post, int32_t Scale);
+  // One consent form for each right holder of the project's neighbouring parcels, listing his
+  // parcels known to the register; the interested person's texts as entered.
+  void Consent(const std::string& OL_Org, const std::string& OL_FIO, const std::string& OL_Post);
+
+  // --- the stand-alone documents' builders ---
+
+  // The protocol of parcel formation: the source parcels with their pieces and the formed
+  // parcels assembled from them; `CAD_FIO` is the engineer's short name.
+  void Protocol(std::string_view CAD_FIO);
+  // The catalogue of turning points: one section per parcel being formed or specified, with the
+  // pictures of the drawing sheets.
+  void Catalog();
+  // The common catalogue: one table per parcel, its contours' nodes numbered from 1.
+  void CatalogAll();
 
   TMapInfo* MI = nullptr;
   TConnectionPtr con;

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "platform/ui/application.h"
 #include "support/datasets.h"
 #include "support/message_boxes.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 #include "word_fixture.h"
 
@@ -31,26 +31,6 @@ namespace {
 namespace stdfs = std::filesystem;
 
 constexpr std::string_view kSection = "%sОтчеты\\Общие\\01 - Раздел.xml";
-
-// Sets an environment variable for the life of the object.
-class TScopedEnv {
- public:
-  TScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~TScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class ReportTest : public ::testing::Test {
  protected:
@@ -112,7 +92,7 @@ class ReportTest : public ::testing::Test {
 
   zdtest::TTempFolder app_;
   zdtest::TTempFolder temp_;
-  TScopedEnv tmpdir_;
+  zdtest::TScopedEnv tmpdir_;
   std::shared_ptr<db::TConnection> con_;
   TCfgBase cfg_{};
   zdtest::TMessageBoxRecorder boxes_;
@@ -376,7 +356,7 @@ class CreatePdfTest : public ReportTest {
     q.ExecSQL();
   }
 
-  TScopedEnv command_;
+  zdtest::TScopedEnv command_;
 };
 
 TEST_F(CreatePdfTest, CopyReplacesOnlyTheTablesOwnRow) {
@@ -436,7 +416,7 @@ TEST_F(CreatePdfTest, FailedConversionKeepsTheEarlierCopy) {
   AddAttachment("New_Parcels", "New_Parcels");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const TScopedEnv command("ZEMDESK_SOFFICE_COMMAND", c.command);
+    const zdtest::TScopedEnv command("ZEMDESK_SOFFICE_COMMAND", c.command);
     const size_t before = boxes_.Boxes().size();
     auto report = NewReport();
     auto pdf = report->LoadPart(kBlankCommon);

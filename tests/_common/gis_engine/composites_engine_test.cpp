@@ -137,12 +137,44 @@ TEST_F(EngineComposites, CreateFieldsListListsTheColumnsThenNone) {
 
 TEST_F(EngineComposites, FindLayerGivesThePositionOfTheLayerInItsWindow) {
   MakeTables();
-  engine.Windows().push_back({7, 1, "Участки,Справка Карта", {"Участки", "Косметический слой", "Справка"}});
-  if (!Answers("MapperInfo(7,9)")) GTEST_SKIP() << "the embedded GIS has no layer information yet";
-  EXPECT_EQ(mi->FindLayer(7, "Справка"), 3);
-  EXPECT_EQ(mi->FindLayer(7, "Участки"), 1);
-  EXPECT_EQ(mi->FindLayer(7, "справка"), 0);
-  EXPECT_EQ(mi->FindLayer(7, "Точки"), 0);
+  Do("Create Table Точки (Номер Char(10))");
+  Do(std::string("Create Map For Точки ") + kLocal);
+  Do(std::string("Create Map For Справка ") + kLocal);
+  Do("Map From Участки, Точки, Справка");
+  const int window = std::stoi(Eval("FrontWindow()"));
+  EXPECT_EQ(mi->FindLayer(window, "Справка"), 3);
+  EXPECT_EQ(mi->FindLayer(window, "Участки"), 1);
+  EXPECT_EQ(mi->FindLayer(window, "справка"), 0);
+  EXPECT_EQ(mi->FindLayer(window, "Нет"), 0);
+  EXPECT_TRUE(mi->IsSuccess) << mi->ErrorStr;
+}
+
+TEST_F(EngineComposites, TheReportWindowIsACloneOfTheDrawingWithoutItsSheetLayer) {
+  MakeTables();
+  Do("Create Table Листы (Номер_листа SmallInt)");
+  Do(std::string("Create Map For Листы ") + kLocal);
+  mi->SetPaperUnits("cm");
+  const int32_t drawing = mi->MapFrom("Участки, Листы", "Position (0, 0)  Width 8.5  Height 11");
+  ASSERT_GT(drawing, 0);
+  mi->SetWindow(drawing, "Title \"Чертеж земельных участков\"");
+  EXPECT_EQ(mi->FindWindow("Чертеж земельных", true), drawing);
+  EXPECT_EQ(mi->FindWindow("Чертеж земельных", false), 0);
+
+  mi->Exec(mi->WindowInfo(drawing, 15).AsString);
+  const int32_t report = mi->FrontWindow();
+  EXPECT_NE(report, drawing);
+  mi->SetWindow(report, "Title \"Отчет\" Position (0, 0) ScrollBars Off Printer Default Floating");
+  if (mi->FindLayer(report, "Листы") > 0) mi->RemoveMap(report, "Листы", false);
+  EXPECT_EQ(mi->FindLayer(report, "Листы"), 0);
+  EXPECT_EQ(mi->FindLayer(drawing, "Листы"), 2) << "the drawing keeps its layers";
+
+  // Zoom Entire over the last layer with rows: the parcels span x -30..110 and y 5..95.
+  mi->SetMap(report, "Center(0, 0) Scale 1 Units \"cm\" For 1000 Units \"m\"", {});
+  mi->ScaleWindow(report, "");
+  EXPECT_EQ(Eval("MapperInfo(" + std::to_string(report) + ", 3)"), "40");
+  EXPECT_EQ(Eval("MapperInfo(" + std::to_string(report) + ", 4)"), "50");
+  mi->CloseWindow(report, false);
+  EXPECT_EQ(mi->FindWindow("Отчет", true), 0);
   EXPECT_TRUE(mi->IsSuccess) << mi->ErrorStr;
 }
 

@@ -1,6 +1,7 @@
 // The host as the main job runs it: the sample project opened, statements run, exports called.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -11,9 +12,10 @@
 
 namespace {
 
-// Runs gisdesk from the build tree with `args`; returns its standard output.
-std::string RunGisdesk(const std::string& args) {
-  const std::string command = std::string(ZEMDESK_BINARY_DIR) + "/gisdesk " + args + " 2>&1";
+// Runs gisdesk from the build tree with `args` (after `environment`, an env command when not
+// empty); returns its standard output.
+std::string RunGisdesk(const std::string& args, const std::string& environment = "") {
+  const std::string command = environment + std::string(ZEMDESK_BINARY_DIR) + "/gisdesk " + args + " 2>&1";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::string out;
   std::array<char, 4096> buf{};
@@ -43,6 +45,27 @@ TEST(Gisdesk, TheSampleSheetFrameReadsBackAsItsPaperSize) {
                  "--do 'Print Round((TableInfo(q_sht, 22) - TableInfo(q_sht, 20)) / q_sht.Масштаб, \"0.1\") + \" x \" + "
                  "Round((TableInfo(q_sht, 23) - TableInfo(q_sht, 21)) / q_sht.Масштаб, \"0.1\")'");
   EXPECT_NE(out.find("--- message window\n18 x 27\n"), std::string::npos) << out;
+}
+
+TEST(Gisdesk, SavesAPictureOfTheSampleQuarterAndFailsCleanlyWithoutADisplay) {
+  const std::string pictures = std::string(ZEMDESK_BINARY_DIR) + "/pictures/";
+  std::filesystem::create_directories(pictures);
+  const std::string file = pictures + "quarter.jpg";
+  std::filesystem::remove(file);
+  const std::string statements =
+      "--do 'Set Paper Units \"cm\"' --do 'Map From Участки, Участки_точки, ГКН_Участки Width 8.5 Height 11' "
+      "--do 'Set Map Layer Участки Label Font (\"Arial\",257,9,255,16777215) With Номер_участка Auto On' "
+      "--do 'Save Window FrontWindow() As \"" + file + "\" Type \"JPEG\" Width 17 Units \"cm\" Height 22 Units \"cm\" Resolution 100' "
+      "--do 'Print WindowInfo(FrontWindow(), 1)'";
+
+  const std::string headless = RunGisdesk(kProject + statements, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ");
+  EXPECT_NE(headless.find("gisdesk: Save Window: there is no display to draw on"), std::string::npos) << headless;
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  const std::string out = RunGisdesk(kProject + statements, "env QT_QPA_PLATFORM=offscreen ");
+  EXPECT_NE(out.find("--- message window\nУчастки,Участки_точки,ГКН_Участки Map\n"), std::string::npos) << out;
+  const QImage picture(QString::fromStdString(file));
+  EXPECT_EQ(picture.size(), QSize(669, 866)) << "17 x 22 cm at 100 dots per inch";
 }
 
 TEST(Gisdesk, OpensOnlyTheNamedTablesInAnyLetterCase) {

@@ -116,7 +116,7 @@ TEST_F(ObjectsTest, MessagesGoToTheMessageWindowAndAFormFeedClearsIt) {
   EXPECT_EQ(engine.Messages(), "");
 }
 
-TEST_F(ObjectsTest, SessionSettingsAreKeptAndCheckedAndWindowStatementsFail) {
+TEST_F(ObjectsTest, SessionSettingsAreKeptAndCheckedAndStatementsOnAMissingWindowFail) {
   Do("Set Distance Units \"m\"");
   Do("Set Paper Units \"cm\"");
   Do("Set ProgressBars Off");

@@ -111,10 +111,27 @@ void BM_SaveAndOpenTab(benchmark::State& state) {
   e.Do("Drop Table Копия");
 }
 
+// A sheet picture of the whole quarter (17 x 22 cm at 300 dots per inch) with every point and
+// parcel drawn; needs a Qt platform (QT_QPA_PLATFORM=offscreen without a display).
+// Argument 0: the whole quarter; 1: one sheet at 1:500 (85 x 110 m of it).
+void BM_SaveWindowPicture(benchmark::State& state) {
+  gis::TEngine& e = Engine();
+  e.Do("Set Paper Units \"cm\"");
+  e.Do("Map From Точки, Участки Width 8.5 Height 11");
+  if (state.range(0) == 1) e.Do("Set Map Center(1000, 1000) Scale 1 Units \"cm\" For 10 Units \"m\"");
+  const std::string file = std::filesystem::temp_directory_path() / "gis_benchmark_sheet.exp";
+  for (auto _ : state) {
+    e.Do("Save Window FrontWindow() As \"" + file + "\" Type \"JPEG\" Width 17 Units \"cm\" Height 22 Units \"cm\" Resolution 300");
+  }
+  e.Do("Close Window FrontWindow()");
+  std::filesystem::remove(file);
+}
+
 BENCHMARK(BM_GroupedSelect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WithinAnyJoin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FetchLoopThroughAutomation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAndOpenTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveWindowPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

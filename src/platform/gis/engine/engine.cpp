@@ -14,7 +14,32 @@ namespace text = zemdesk::text;
 TEngine::TEngine() = default;
 TEngine::~TEngine() = default;
 
+namespace {
+
+// Lines of a text of several statements (a window's clone, a workspace), split outside strings.
+std::vector<std::string> StatementLines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  bool quoted = false;
+  for (char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && (c == '\n' || c == '\r')) {
+      lines.emplace_back();
+      continue;
+    }
+    lines.back() += c;
+  }
+  return lines;
+}
+
+}  // namespace
+
 void TEngine::Do(const std::string& statement) {
+  if (statement.find_first_of("\r\n") != std::string::npos) {
+    for (const std::string& line : StatementLines(statement)) {
+      if (line.find_first_not_of(" \t") != std::string::npos) Do(line);
+    }
+    return;
+  }
   try {
     TTokens t(statement);
     Execute(t, statement);
@@ -49,10 +74,14 @@ void TEngine::Execute(TTokens& t, const std::string& statement) {
   if (word == "SET") return DoSet(*this, t);
   if (word == "PRINT") return DoPrint(*this, t);
   if (word == "RUN" && t.Accept("MENU")) return DoRunMenuCommand(*this, t);
-  if (word == "RUN" && t.Is("APPLICATION")) {
-    recorded_.push_back(statement);  // the GIS's own applications do not exist here
-    return;
-  }
+  if (word == "RUN" && t.Accept("APPLICATION")) return DoRunApplication(*this, t, statement);
+  if (word == "MAP") return DoMapFrom(*this, t);
+  if (word == "ADD" && t.Accept("MAP")) return DoAddMap(*this, t);
+  if (word == "REMOVE" && t.Accept("MAP")) return DoRemoveMap(*this, t);
+  if (word == "BROWSE") return DoBrowse(*this, t);
+  if (word == "SHADE") return DoShade(*this, t);
+  if (word == "SAVE" && t.Accept("WINDOW")) return DoSaveWindow(*this, t);
+  if (word == "SAVE" && t.Accept("WORKSPACE")) return DoSaveWorkspace(*this, t);
   if (word == "CREATE") {
     const std::string what = t.Peek().upper;
     t.Next();
@@ -163,16 +192,59 @@ void TEngine::CloseTable(const std::string& name) {
   // Queries over the table close with it, as their rows are its rows.
   for (size_t i = tables_.size(); i-- > 0;) {
     if (tables_[i].get() != &t && tables_[i]->DependsOn(t)) {
+      RemoveLayers(tables_[i]->Name());
       if (text::SameText(tables_[i]->Name(), selection_)) selection_.clear();
       tables_.erase(tables_.begin() + static_cast<long>(i));
     }
   }
   for (size_t i = 0; i < tables_.size(); ++i) {
     if (tables_[i].get() != &t) continue;
+    RemoveLayers(t.Name());
     if (text::SameText(t.Name(), selection_)) selection_.clear();
     tables_.erase(tables_.begin() + static_cast<long>(i));
     return;
   }
+}
+
+void TEngine::RemoveLayers(const std::string& table) {
+  // A closed table leaves the maps that show it; a window left without layers closes.
+  for (size_t i = windows_.size(); i-- > 0;) {
+    auto& layers = windows_[i].layers;
+    const size_t before = layers.size();
+    layers.erase(std::remove_if(layers.begin(), layers.end(), [&](const TMapLayer& l) { return text::SameText(l.table, table); }),
+                 layers.end());
+    if (layers.empty() && before > 0) CloseWindow(windows_[i].id);
+  }
+}
+
+TWindow& TEngine::AddWindow(TWindow window) {
+  // Ids are far from the window numbers 1, 2, ... so that either can name a window.
+  constexpr int kFirstWindowId = 1001;
+  window.id = kFirstWindowId + windowCounter_++;
+  front_ = window.id;
+  windows_.push_back(std::move(window));
+  return windows_.back();
+}
+
+TWindow& TEngine::Window(const TValue& idOrNumber) {
+  const int64_t n = idOrNumber.AsInteger();
+  for (TWindow& w : windows_) {
+    if (w.id == n) return w;
+  }
+  if (n >= 1 && static_cast<size_t>(n) <= windows_.size()) return windows_[static_cast<size_t>(n - 1)];
+  throw TGisError("Window " + idOrNumber.AsString() + " does not exist.");
+}
+
+void TEngine::CloseWindow(int id) {
+  auto it = std::find_if(windows_.begin(), windows_.end(), [&](const TWindow& w) { return w.id == id; });
+  if (it == windows_.end()) throw TGisError("Window " + std::to_string(id) + " does not exist.");
+  windows_.erase(it);
+  if (front_ == id) front_ = windows_.empty() ? 0 : windows_.back().id;
+}
+
+void TEngine::CloseAllWindows() {
+  windows_.clear();
+  front_ = 0;
 }
 
 TVariable* TEngine::FindVariable(const std::string& upperName) {

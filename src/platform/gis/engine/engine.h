@@ -12,6 +12,7 @@
 #include "engine/errors.h"
 #include "engine/table.h"
 #include "engine/value.h"
+#include "engine/windows.h"
 
 namespace gis {
 
@@ -22,15 +23,6 @@ struct TSelectStatement;
 struct TVariable {
   std::string type;  // upper case: "OBJECT", "STRING", "INTEGER", "FLOAT", "LOGICAL", "PEN", ...
   TValue value;
-};
-
-// A document window (map, browser, layout). Windows are not drawn yet; the list exists so
-// that the information functions and the statements that address windows have one place.
-struct TWindow {
-  int id = 0;
-  int type = 1;  // WIN_MAPPER
-  std::string title;
-  std::vector<std::string> layers;
 };
 
 // A walk over a table's metadata keys (MetaData Table ... SetTraverse, MetaData Traverse).
@@ -78,7 +70,16 @@ class TEngine {
   void RemoveVariable(const std::string& name);
 
   TSessionSettings& Settings() { return settings_; }
-  std::vector<TWindow>& Windows() { return windows_; }
+  // Windows in the order they were opened (WindowID(n) counts from 1).
+  const std::vector<TWindow>& Windows() const { return windows_; }
+  // A new window gets its id and comes to the front.
+  TWindow& AddWindow(TWindow window);
+  // A window by its id or by its number (ids are far above the numbers of open windows).
+  TWindow& Window(const TValue& idOrNumber);
+  int FrontWindow() const { return front_; }
+  void SetFrontWindow(int id) { front_ = id; }
+  void CloseWindow(int id);
+  void CloseAllWindows();
   // The text of the message window (Print); Print Chr$(12) clears it.
   const std::string& Messages() const { return messages_; }
   void Print(const std::string& text);
@@ -94,6 +95,7 @@ class TEngine {
 
  private:
   void Execute(TTokens& tokens, const std::string& statement);
+  void RemoveLayers(const std::string& table);
   const TExpr& ParsedExpression(const std::string& expression);
 
   std::vector<std::unique_ptr<TTable>> tables_;
@@ -101,6 +103,8 @@ class TEngine {
   std::map<std::string, TVariable> variables_;
   TSessionSettings settings_;
   std::vector<TWindow> windows_;
+  int front_ = 0;
+  int windowCounter_ = 0;
   std::string messages_;
   std::string programDirectory_;
   std::string selection_;

@@ -221,34 +221,53 @@ TValue SystemInfo(int64_t code) {
   throw TGisError("SystemInfo: unsupported attribute " + std::to_string(code));
 }
 
-const TWindow& Window(TEngine& engine, const TValue& id) {
-  for (const TWindow& w : engine.Windows()) {
-    if (w.id == id.AsInteger()) return w;
-  }
-  throw TGisError("Window " + id.AsString() + " does not exist.");
-}
-
 TValue WindowInfo(TEngine& engine, const TArgs& a) {
-  const TWindow& w = Window(engine, a[0]);
+  const TWindow& w = engine.Window(a[0]);
+  const std::string& paper = engine.Settings().paperUnits;
   switch (a[1].AsInteger()) {
     case 1: return TValue::String(w.title);
-    case 3: return TValue::Integer(w.type);
+    case 3: return TValue::Integer(static_cast<int64_t>(w.type));
+    case 4: return TValue::Float(FromCentimetres(w.width, paper));
+    case 5: return TValue::Float(FromCentimetres(w.height, paper));
+    case 6: return TValue::Float(FromCentimetres(w.x, paper));
+    case 7: return TValue::Float(FromCentimetres(w.y, paper));
+    case 10: return TValue::String(w.layers.empty() ? "" : w.layers.front().table);
     case 13: return TValue::Integer(w.id);
+    case 15: return TValue::String(CloneStatement(w));
   }
   throw TGisError("WindowInfo: unsupported attribute " + a[1].AsString());
 }
 
 TValue MapperInfo(TEngine& engine, const TArgs& a) {
-  const TWindow& w = Window(engine, a[0]);
-  if (a[1].AsInteger() == 9) return TValue::Integer(static_cast<int64_t>(w.layers.size()));
+  const TWindow& w = MapWindow(engine, a[0]);
+  const TSessionSettings& s = engine.Settings();
+  const double metresPerDistanceUnit = DistanceUnitFactor(s.distanceUnits);
+  const TBounds view = ViewBounds(w);
+  switch (a[1].AsInteger()) {
+    case 1: return TValue::Float(w.width * w.scale / metresPerDistanceUnit);  // the width of the view
+    // Distance units of ground per paper unit of window.
+    case 2: return TValue::Float(w.scale * ToCentimetres(1, s.paperUnits) / metresPerDistanceUnit);
+    case 3: return TValue::Float(w.centerX);
+    case 4: return TValue::Float(w.centerY);
+    case 5: return TValue::Float(view.minX);
+    case 6: return TValue::Float(view.minY);
+    case 7: return TValue::Float(view.maxX);
+    case 8: return TValue::Float(view.maxY);
+    case 9: return TValue::Integer(static_cast<int64_t>(w.layers.size()));
+  }
   throw TGisError("MapperInfo: unsupported attribute " + a[1].AsString());
 }
 
 TValue LayerInfo(TEngine& engine, const TArgs& a) {
-  const TWindow& w = Window(engine, a[0]);
-  const int64_t n = a[1].AsInteger();
-  if (n < 1 || static_cast<size_t>(n) > w.layers.size()) throw TGisError("Layer " + a[1].AsString() + " does not exist.");
-  if (a[2].AsInteger() == 1) return TValue::String(w.layers[static_cast<size_t>(n - 1)]);
+  const TWindow& w = MapWindow(engine, a[0]);
+  const int i = FindLayer(w, a[1]);
+  if (i < 0) throw TGisError("Layer " + a[1].AsString() + " does not exist.");
+  const TMapLayer& layer = w.layers[static_cast<size_t>(i)];
+  switch (a[2].AsInteger()) {
+    case 1: return TValue::String(layer.table);
+    case 9: return TValue::Logical(layer.visible);
+    case 28: return TValue::Logical(layer.labels.autoOn);
+  }
   throw TGisError("LayerInfo: unsupported attribute " + a[2].AsString());
 }
 
@@ -357,7 +376,7 @@ const std::unordered_map<std::string, std::pair<std::pair<size_t, size_t>, TFunc
       {"COMMANDINFO", {{1, 1}, [](TEngine&, TArgs&) { return TValue::Integer(0); }}},
       {"NUMWINDOWS", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(static_cast<int64_t>(e.Windows().size())); }}},
       {"NUMALLWINDOWS", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(static_cast<int64_t>(e.Windows().size())); }}},
-      {"FRONTWINDOW", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(e.Windows().empty() ? 0 : e.Windows().back().id); }}},
+      {"FRONTWINDOW", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(e.FrontWindow()); }}},
       {"WINDOWID", {{1, 1}, [](TEngine& e, TArgs& a) {
          const int64_t n = a[0].AsInteger();
          if (n < 1 || static_cast<size_t>(n) > e.Windows().size()) throw TGisError("WindowID: no window " + a[0].AsString());

@@ -37,9 +37,24 @@ void DoSet(TEngine& engine, TTokens& t);
 void DoPrint(TEngine& engine, TTokens& t);
 void DoRunMenuCommand(TEngine& engine, TTokens& t);
 
+// Windows.
+void DoMapFrom(TEngine& engine, TTokens& t);
+void DoAddMap(TEngine& engine, TTokens& t);
+void DoRemoveMap(TEngine& engine, TTokens& t);
+void DoSetMap(TEngine& engine, TTokens& t);
+void DoSetWindow(TEngine& engine, TTokens& t);
+void DoBrowse(TEngine& engine, TTokens& t);
+void DoShade(TEngine& engine, TTokens& t);
+void DoSaveWindow(TEngine& engine, TTokens& t);
+void DoSaveWorkspace(TEngine& engine, TTokens& t);
+// Run Application: a workspace (".wor") is opened; other applications are recorded.
+void DoRunApplication(TEngine& engine, TTokens& t, const std::string& statement);
+
 // Helpers the handlers share.
 TValue EvalIn(TEngine& engine, TTokens& t);  // parses and evaluates one expression
 std::string NameOrText(TEngine& engine, TTokens& t);  // a table or file name, bare or quoted or an expression in parentheses
 void ExpectEnd(TTokens& t);
+// A style clause after its keyword: "(1,2,0)" or an expression giving a style value.
+std::string ParseStyle(TEngine& engine, TTokens& t, const std::string& kind);
 
 }  // namespace gis

@@ -31,25 +31,10 @@ std::vector<TPoint> ParsePoints(TEngine& engine, TTokens& t, int64_t count) {
 
 int64_t Count(TEngine& engine, TTokens& t) { return EvalIn(engine, t).AsInteger(); }
 
-// "Pen (1,2,0)", "Pen MakePen(1,2,0)", "Pen v": the clause text.
-std::string ParseStyle(TEngine& engine, TTokens& t, const std::string& kind) {
-  if (t.Is("(")) {
-    t.Next();
-    std::vector<TValue> values;
-    do {
-      values.push_back(EvalIn(engine, t));
-    } while (t.Accept(","));
-    t.Expect(")");
-    return StyleClause(kind, values);
-  }
-  const TValue v = EvalIn(engine, t);
-  if (v.Kind() != TValueKind::Style) throw TGisError("Expected a " + kind + " value");
-  return v.AsString();
-}
-
 struct TCreateTarget {
   std::string variable;
   bool window = false;
+  TValue windowId;
 };
 
 // Style, Into and other trailing clauses of Create; true when one was taken.
@@ -59,7 +44,7 @@ bool TrailingClause(TEngine& engine, TTokens& t, TGeoObject& o, TCreateTarget& t
       target.variable = t.ExpectName();
     } else {
       t.Expect("WINDOW");
-      EvalIn(engine, t);
+      target.windowId = EvalIn(engine, t);
       target.window = true;
     }
     return true;
@@ -230,6 +215,22 @@ TValue ConvertForVariable(const std::string& type, const std::string& name, cons
 
 }  // namespace
 
+std::string ParseStyle(TEngine& engine, TTokens& t, const std::string& kind) {
+  if (t.Is("(")) {
+    t.Next();
+    std::vector<TValue> values;
+    do {
+      values.push_back(EvalIn(engine, t));
+    } while (t.Accept(","));
+    t.Expect(")");
+    return StyleClause(kind, values);
+  }
+  const TValue v = EvalIn(engine, t);
+  if (v.Kind() != TValueKind::Style) throw TGisError("Expected a " + kind + " value");
+  return v.AsString();
+}
+
+
 void DoCreateObject(TEngine& engine, TTokens& t, const std::string& kind) {
   auto o = std::make_shared<TGeoObject>(TypeOfCreate(kind));
   TCreateTarget target;
@@ -268,10 +269,14 @@ void DoCreateObject(TEngine& engine, TTokens& t, const std::string& kind) {
   while (TrailingClause(engine, t, *o, target)) {
   }
   ExpectEnd(t);
-  if (target.window || target.variable.empty()) {
-    throw TGisError("There is no map window to draw into; use Into Variable.");
+  if (!target.variable.empty()) {
+    ObjectVariable(engine, target.variable).value = TValue::Object(o);
+    return;
   }
-  ObjectVariable(engine, target.variable).value = TValue::Object(o);
+  // Into a window, or the front window without an Into clause: its cosmetic layer.
+  if (!target.window && engine.FrontWindow() == 0) throw TGisError("There is no map window to draw into.");
+  TWindow& w = MapWindow(engine, target.window ? target.windowId : TValue::Integer(engine.FrontWindow()));
+  w.cosmetic.push_back(o);
 }
 
 void DoAlterObject(TEngine& engine, TTokens& t) {

@@ -78,7 +78,9 @@ void DoSet(TEngine& engine, TTokens& t) {
     while (!t.AtEnd()) t.Next();
     return;
   }
-  if (what == "MAP" || what == "WINDOW" || what == "LAYOUT") throw TGisError("There is no such window.");
+  if (what == "MAP") return DoSetMap(engine, t);
+  if (what == "WINDOW") return DoSetWindow(engine, t);
+  if (what == "LAYOUT") throw TGisError("There is no such window.");
   throw TGisError("Unrecognized command: Set " + what + ".");
 }
 

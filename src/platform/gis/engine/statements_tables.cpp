@@ -190,17 +190,14 @@ void DoClose(TEngine& engine, TTokens& t) {
     t.Accept("INTERACTIVE");
     ExpectEnd(t);
     while (!engine.Tables().empty()) engine.CloseTable(engine.Tables().back()->Name());
-    engine.Windows().clear();
+    engine.CloseAllWindows();
     return;
   }
   if (t.Accept("WINDOW")) {
-    const int64_t id = EvalIn(engine, t).AsInteger();
+    const TValue id = EvalIn(engine, t);
     t.Accept("INTERACTIVE");
     ExpectEnd(t);
-    auto& w = engine.Windows();
-    auto it = std::find_if(w.begin(), w.end(), [&](const TWindow& x) { return x.id == id; });
-    if (it == w.end()) throw TGisError("Window " + std::to_string(id) + " does not exist.");
-    w.erase(it);
+    engine.CloseWindow(engine.Window(id).id);
     return;
   }
   t.Expect("TABLE");

@@ -1,0 +1,41 @@
+// Scoped GIS resources of the routines that read the map: a temporary query table that is
+// dropped without saving however the routine ends, and a declared object variable that is
+// released again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "_common/gis/map_info.h"
+
+namespace zemdesk {
+
+class TQueryTable {
+ public:
+  TQueryTable(TMapInfo& MI, std::string_view name) : MI_(MI), name_(name) {}
+  ~TQueryTable() { MI_.CloseTable(name_, ctRollback); }
+  TQueryTable(const TQueryTable&) = delete;
+  TQueryTable& operator=(const TQueryTable&) = delete;
+  const std::string& Name() const { return name_; }
+  int32_t RowCount() const { return MI_.TableInfo(name_, 8).AsInteger; }
+
+ private:
+  TMapInfo& MI_;
+  std::string name_;
+};
+
+class TObjectVariable {
+ public:
+  explicit TObjectVariable(TMapInfo& MI) : MI_(MI), name_(MI.Dim("Object")) {}
+  ~TObjectVariable() { MI_.UnDim(name_); }
+  TObjectVariable(const TObjectVariable&) = delete;
+  TObjectVariable& operator=(const TObjectVariable&) = delete;
+  const std::string& Name() const { return name_; }
+
+ private:
+  TMapInfo& MI_;
+  std::string name_;
+};
+
+}  // namespace zemdesk

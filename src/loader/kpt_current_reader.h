@@ -1,0 +1,32 @@
+// Reader of cadastral plans of territory in the register's current format (document element
+// "extract_cadastral_plan_territory").
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "loader/current_format.h"
+
+namespace regfeed {
+
+class TKPT11_ContentHandler : public TCurrentContentHandler {
+ public:
+  TKPT11_ContentHandler(bool is_prepare, TdmFib& store);
+
+ protected:
+  void GetPrepareData(TStepType st, TAttributes oAttributes, const std::string& strChars) override;
+  void GetData(TStepType st, TAttributes oAttributes, const std::string& strChars) override;
+
+ private:
+  void xmlCadastralBlock(TStepType st, const std::string& strChars);
+  void xmlParcel(TStepType st, const std::string& strChars);
+  void xmlBound(TStepType st, const std::string& strChars);
+  void xmlZone(TStepType st, const std::string& strChars);
+  void xmlOks(TStepType st, const std::string& strChars);
+};
+
+void PrepareKPT11(const std::string& FileName, TdmFib& store, TPrepareData& Data);
+std::uint8_t LoadKPT11(const TPrepareData& Data, TdmFib& store, const TInitProgress& InitProgress,
+                       const TUpdateProgress& UpdateProgress);
+
+}  // namespace regfeed

@@ -1,0 +1,325 @@
+// The coordinate catalogues of the project's new and specified parcels: per parcel with the
+// drawing sheets' pictures, and the common one numbering each parcel's nodes from 1. Both print
+// the geodetic order: the northing (the GIS's Y) before the easting (the GIS's X).
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "_common/files.h"
+#include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
+#include "_common/project_lookups.h"
+#include "_common/report_lookups.h"
+#include "_common/settings.h"
+#include "_common/text_routines.h"
+#include "platform/text/format.h"
+#include "platform/ui/application.h"
+#include "reports/catalog_texts.h"
+#include "reports/document_export.h"
+#include "reports/parcel_queries.h"
+#include "reports/report.h"
+
+namespace zemdesk::reports {
+
+namespace {
+
+constexpr std::string_view kCatalogPart = "%sОтчеты\\Общие\\Каталог координат.xml";
+constexpr std::string_view kCatalogAllPart = "%sОтчеты\\Общие\\Каталог координат общий.xml";
+
+constexpr std::string_view kPolygonLinks =
+    "Select Номер_связи, Статус_связи, Номер_полигона, Участки_связи.ID_точки1, Участки_точки.Номер_точки,       "
+    "Участки_связи.ID_точки2, Статус_точки, Номер_в_схеме, Примечание, Прохождение, Mt, Nпп From  Участки_связи, "
+    "Участки_точки Where Участки_связи.ID_участка = \"%s\" and Участки_связи.Номер_полигона = %d   and "
+    "Участки_точки.ID_точки = Участки_связи.ID_точки1 Order By Номер_связи Into %s NoSelect";
+
+double Length(double y1, double x1, double y2, double x2) {
+  return std::sqrt((y2 - y1) * (y2 - y1) + (x2 - x1) * (x2 - x1));
+}
+
+// The point rows of one coordinate table: the parcel's first row fills the six-cell row in
+// place, every later row is a copy of the five-cell prototype.
+class TPointRows {
+ public:
+  TPointRows(TXmlReport& part, TXmlTable& table, std::string cadNumber)
+      : part_(part), table_(table), cadNumber_(std::move(cadNumber)) {}
+
+  void Add(const std::string& point, const std::string& y, const std::string& x, const std::string& angle,
+           const std::string& length) {
+    if (first_) {
+      part_.InsertRow(table_.xmlRoot, table_.th, table_.th, {cadNumber_, point, y, x, angle, length}, false);
+      first_ = false;
+      return;
+    }
+    part_.InsertRow(table_.xmlRoot, table_.tr, table_.tr, {point, y, x, angle, length}, true);
+  }
+  // A ring ends with its first point again, without a direction.
+  void Close(const std::string& point, const std::string& y, const std::string& x) {
+    part_.InsertRow(table_.xmlRoot, table_.tr, table_.tr, {point, y, x, "", ""}, true);
+  }
+  // Contours of one parcel are set apart by a row of blanks.
+  void Separate() { part_.InsertRow(table_.xmlRoot, table_.tr, table_.tr, {" ", " ", " ", " ", " "}, true); }
+
+ private:
+  TXmlReport& part_;
+  TXmlTable& table_;
+  std::string cadNumber_;
+  bool first_ = true;
+};
+
+// The rounded ends of a link line: begin X, begin Y, end X, end Y.
+struct TLinkEnds {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+TLinkEnds LinkEnds(TMapInfo& MI, std::string_view links) {
+  const std::string obj = std::string(links) + ".obj";
+  TLinkEnds e;
+  double* const ends[] = {&e.x1, &e.y1, &e.x2, &e.y2};
+  for (int32_t code = 1; code <= 4; ++code) {
+    *ends[code - 1] = MI.RoundMI(static_cast<double>(MI.ObjectGeography(obj, code).AsFloat), "0.01");
+  }
+  return e;
+}
+
+// The picture window: a clone of the drawing window without the sheet frames and sketches,
+// moved and scaled for each sheet.
+class TPictureWindow {
+ public:
+  explicit TPictureWindow(TMapInfo& MI) : MI_(MI) {
+    const int32_t drawing = MI.FindWindow("Чертеж земельных участков", true);
+    if (drawing == 0) return;
+    const int32_t old = MI.FindWindow("Отчет", true);
+    if (old != 0) MI.CloseWindow(old, false);
+    MI.Exec("%s", {MI.WindowInfo(drawing, 15).AsString});
+    id_ = MI.FrontWindow();
+    MI.SetWindow(id_,
+                 text::Format("Title %s Position (0, 0) ScrollBars Off Printer Default Floating", {QuoteMI("Отчет")}));
+    for (const char* layer : {"Участки_листы", "Абрисы"}) {
+      if (MI.FindLayer(id_, layer) != 0) MI.RemoveMap(id_, layer, false);
+    }
+  }
+  ~TPictureWindow() {
+    if (id_ != 0) MI_.CloseWindow(id_, false);
+  }
+  TPictureWindow(const TPictureWindow&) = delete;
+  TPictureWindow& operator=(const TPictureWindow&) = delete;
+  int32_t Id() const { return id_; }
+
+ private:
+  TMapInfo& MI_;
+  int32_t id_ = 0;
+};
+
+// One picture row per drawing sheet, each of the frame's true size at the sheet's scale.
+void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_t window, const std::string& variable) {
+  TMapInfo& mi = *report.MI;
+  mi.Exec("Select * From %s Into %s Order By Номер_листа, Масштаб NoSelect", {"Участки_листы", "q_sht"});
+  TQueryTable sheets(mi, "q_sht");
+  mi.Fetch(sheets.Name(), fdFirst);
+  if (mi.EOT(sheets.Name())) {
+    part.InsertXMLParam(part.Body, "%scale", "", "");
+    return;
+  }
+  const std::string exportKind = CfgFieldText(report.CfgBase.export_kind, sizeof report.CfgBase.export_kind);
+  const std::string exportSize = CfgFieldText(report.CfgBase.export_size, sizeof report.CfgBase.export_size);
+  for (; !mi.EOT(sheets.Name()); mi.Fetch(sheets.Name(), fdNext)) {
+    mi.SetCoordSys("Table", "Участки_листы");
+    mi.Exec("%s = %s.obj", {variable, sheets.Name()});
+    double bounds[4];
+    for (int32_t code = 1; code <= 4; ++code)
+      bounds[code - 1] = static_cast<double>(mi.ObjectGeography(variable, code).AsFloat);
+    const double x1 = bounds[0], y1 = bounds[1], x2 = bounds[2], y2 = bounds[3];
+    const double W = x2 - x1;
+    const double H = y2 - y1;
+    double width = W >= H ? 15.5 : 15.5 * W / H;
+    double height = W >= H ? 15.5 * H / W : 15.5;
+    const double M = mi.Eval("%s.Масштаб", {sheets.Name()}).AsFloat;
+    const double k = M > 0 ? width * M / W : 1;
+    double zoom = W > H ? W / width : H / height;
+    mi.SetWindow(window, text::Format("Width %f  Height %f", {width, height}));
+    mi.SetMap(
+        window,
+        text::Format("Center(%f, %f)  Scale 1 Units \"cm\" For %f Units \"m\"", {(x1 + x2) / 2, (y1 + y2) / 2, zoom}),
+        {});
+    width /= k;
+    height /= k;
+    zoom *= k * 100;
+    mi.SetCoordSys("Table", "Участки_листы");
+    ui::ProcessMessages();
+    ui::ProcessMessages();
+    mi.Exec("Save Window %d As \"%ssheet.exp\" Type \"%s\" Width %f Units \"cm\" Height %f Units \"cm\" Resolution %s ",
+            {window, report.TempPath, exportKind, width, height, exportSize});
+    part.InsertXMLParam(part.Body, "%gr_title", "Участки_листы", "");
+    int32_t pageWidth = 0;
+    part.SetPage(width, height, pageWidth, 1134, 567);
+    xml::TXmlNode row = part.InsertRow(graphic.xmlRoot, graphic.th, graphic.th, {" "}, true);
+    part.InsertXMLPicture(row.SelectNodes("w:tc/w:p").Item(0), report.TempPath + "sheet.exp", width, height, false);
+    part.InsertXMLParam(part.Body, "%scale", text::Format("Масштаб 1:%d", {static_cast<int64_t>(std::nearbyint(zoom))}),
+                        "");
+  }
+  graphic.xmlRoot.RemoveChild(graphic.th);
+}
+
+}  // namespace
+
+std::string AngleText(double degrees) {
+  const double d = std::trunc(degrees);
+  const double minutes = (degrees - d) * 60;
+  const double m = std::trunc(minutes);
+  const double s = std::trunc((minutes - m) * 60);
+  return text::Format("%3d°%3d'%3d\"", {static_cast<int64_t>(d), static_cast<int64_t>(m), static_cast<int64_t>(s)});
+}
+
+void TReport::Catalog() {
+  RunBuilder("Catalog", 0, [&] {
+    TMapInfo& mi = *MI;
+    TObjectVariable variable(mi);
+    TempPath = GetTempDir();
+    mi.SetCoordSys("Table", "Участки_связи");
+    mi.Exec(kParcelGroups, {"Участки", kParcelTypes, kNewParcelStatuses, "", "q_zu_new"});
+    TQueryTable parcels(mi, "q_zu_new");
+    PBPosTotal = 0;
+    PBMaxTotal = parcels.RowCount();
+    if (PBMaxTotal < 1) return;
+
+    TPictureWindow pictures(mi);
+    for (mi.Fetch(parcels.Name(), fdFirst); !mi.EOT(parcels.Name()); mi.Fetch(parcels.Name(), fdNext)) {
+      const std::string quarter = ColumnText(mi, parcels.Name(), "Квартал");
+      const std::string number = ColumnText(mi, parcels.Name(), "Номер_участка");
+      const std::string cadNumber = ColumnText(mi, parcels.Name(), "Кад_номер");
+      const std::string type = ColumnText(mi, parcels.Name(), "Тип_участка");
+      const std::string status = ColumnText(mi, parcels.Name(), "Статус_участка");
+      PBPos = 0;
+      if (Step("Земельный участок " + cadNumber)) return;
+      ++PBPosTotal;
+
+      std::unique_ptr<TXmlReport> part = LoadPart(kCatalogPart);
+      if (IsCancel) return;
+      const xml::TXmlNodeList tables = part->Body.SelectNodes("w:tbl");
+      TXmlTable coordinates(tables.Item(0));
+      TXmlTable graphic(tables.Item(1));
+
+      const xml::TXmlNode whole = part->xmlRoot.DocumentElement();
+      const double area =
+          ParcelsArea(mi, "Участки",
+                      text::Format("Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" "
+                                   "and Номер_участка = \"%s\" and Тип_контура <> \"%s\"",
+                                   {type, status, quarter, number, "удал"}),
+                      true);
+      part->InsertXMLParam(whole, "%zu", cadNumber, "");
+      part->InsertXMLParam(whole, "%zu_sq", text::FloatToGeneral(area), "");
+      part->InsertXMLParam(part->Body, "%zu_cat", CategoryText(con, "", quarter, number), "-");
+      part->InsertXMLParam(part->Body, "%zu_right", ParcelNoteText(con, quarter, number), "-");
+      part->InsertXMLParam(part->Body, "%zu_isp", UtilizationText(con, "", quarter, number), "-");
+      part->InsertXMLParam(part->Body, "%zu_location", ParcelLocationText(con, conSpr, "", quarter, number, 0), "-");
+
+      mi.Exec(kParcelContours, {"Участки", quarter, number, status, kContourTypes, "q_cnt"});
+      TPointRows rows(*part, coordinates, cadNumber);
+      {
+        TQueryTable contours(mi, "q_cnt");
+        for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name());) {
+          mi.Exec(kContourPolygons, {ColumnText(mi, contours.Name(), "ID_участка"), "q_lnk_pol"});
+          {
+            TQueryTable polygons(mi, "q_lnk_pol");
+            for (mi.Fetch(polygons.Name(), fdFirst); !mi.EOT(polygons.Name()); mi.Fetch(polygons.Name(), fdNext)) {
+              const int32_t polygon = mi.Eval("%s.Номер_полигона", {polygons.Name()}).AsInteger;
+              mi.Exec(kPolygonLinks, {ColumnText(mi, contours.Name(), "ID_участка"), polygon, "q_lnk"});
+              TQueryTable links(mi, "q_lnk");
+              for (mi.Fetch(links.Name(), fdFirst); !mi.EOT(links.Name()); mi.Fetch(links.Name(), fdNext)) {
+                const TLinkEnds e = LinkEnds(mi, links.Name());
+                rows.Add(ColumnText(mi, links.Name(), "Номер_точки"), text::FloatToGeneral(e.y1),
+                         text::FloatToGeneral(e.x1), AngleText(DirectionAngle(e.y1, e.x1, e.y2, e.x2)),
+                         text::Format("%0.2f", {Length(e.y1, e.x1, e.y2, e.x2)}));
+              }
+              mi.Fetch(links.Name(), fdFirst);
+              if (mi.EOT(links.Name())) continue;
+              const TLinkEnds e = LinkEnds(mi, links.Name());
+              rows.Close(ColumnText(mi, links.Name(), "Номер_точки"), text::FloatToGeneral(e.y1),
+                         text::FloatToGeneral(e.x1));
+            }
+          }
+          mi.Fetch(contours.Name(), fdNext);
+          if (!mi.EOT(contours.Name())) rows.Separate();
+        }
+      }
+      coordinates.xmlRoot.RemoveChild(coordinates.tr);
+      if (pictures.Id() != 0) SheetPictures(*this, *part, graphic, pictures.Id(), variable.Name());
+      AppendPart(*part);
+    }
+  });
+}
+
+void TReport::CatalogAll() {
+  RunBuilder("CatalogAll", 0, [&] {
+    TMapInfo& mi = *MI;
+    TObjectVariable variable(mi);
+    TempPath = GetTempDir();
+    mi.SetCoordSys("Table", "Участки_связи");
+    mi.Exec(kParcelsByNumber, {"", "Участки", kParcelTypes, kNewParcelStatuses, "q_zu_new"});
+    TQueryTable parcels(mi, "q_zu_new");
+    PBPosTotal = 0;
+    PBMaxTotal = parcels.RowCount();
+
+    std::unique_ptr<TXmlReport> part = LoadPart(kCatalogAllPart);
+    if (IsCancel) return;
+    xml::TXmlNode T = part->Body.SelectNodes("w:tbl").Item(0);
+    xml::TXmlNode P = part->Body.SelectNodes("w:p").Item(1);
+
+    for (mi.Fetch(parcels.Name(), fdFirst); !mi.EOT(parcels.Name()); mi.Fetch(parcels.Name(), fdNext)) {
+      const std::string quarter = ColumnText(mi, parcels.Name(), "Квартал");
+      const std::string number = ColumnText(mi, parcels.Name(), "Номер_участка");
+      const std::string status = ColumnText(mi, parcels.Name(), "Статус_участка");
+      std::string cadNumber = ColumnText(mi, parcels.Name(), "Кад_номер");
+      // An empty quarter with a whole cadastral number in the parcel number.
+      if (cadNumber.starts_with(':') && cadNumber.find(':', 1) != std::string::npos) cadNumber.erase(0, 1);
+      PBPos = 0;
+      if (Step("Земельный участок " + cadNumber)) return;
+      ++PBPosTotal;
+
+      TXmlTable table(part->Body.InsertBefore(T.CloneNode(true), T));
+      part->Body.InsertBefore(P.CloneNode(true), T);
+      part->InsertXMLParam(table.xmlRoot, "%zu", cadNumber, "");
+
+      mi.Exec(kParcelContours, {"Участки", quarter, number, status, kContourTypes, "q_cnt"});
+      TPointRows rows(*part, table, cadNumber);
+      int32_t n = 1;
+      {
+        TQueryTable contours(mi, "q_cnt");
+        for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name());) {
+          mi.Exec("%s = %s.obj", {variable.Name(), contours.Name()});
+          const int32_t polygonCount = mi.ObjectInfo(variable.Name(), 21).AsInteger;
+          for (int32_t i = 1; i <= polygonCount; ++i) {
+            const int32_t s = n;
+            const double x0 = mi.ObjectNodeX(variable.Name(), i, 1);
+            const double y0 = mi.ObjectNodeY(variable.Name(), i, 1);
+            const int32_t c = mi.ObjectInfo(variable.Name(), 21 + i).AsInteger;
+            // A ring that does not repeat its first node at the end (as the GIS keeps regions)
+            // still has its last side, back to the first node.
+            const bool repeatsFirst =
+                c > 1 && mi.ObjectNodeX(variable.Name(), i, c) == x0 && mi.ObjectNodeY(variable.Name(), i, c) == y0;
+            const int32_t sides = repeatsFirst ? c - 1 : c;
+            for (int32_t j = 1; j <= sides; ++j) {
+              const int32_t next = j < c ? j + 1 : 1;
+              const double x1 = mi.ObjectNodeX(variable.Name(), i, j);
+              const double y1 = mi.ObjectNodeY(variable.Name(), i, j);
+              const double x2 = mi.ObjectNodeX(variable.Name(), i, next);
+              const double y2 = mi.ObjectNodeY(variable.Name(), i, next);
+              rows.Add(std::to_string(n), text::FloatToFixed(y1, 2), text::FloatToFixed(x1, 2),
+                       AngleText(DirectionAngle(y1, x1, y2, x2)), text::FloatToFixed(Length(y1, x1, y2, x2), 2));
+              ++n;
+            }
+            rows.Close(std::to_string(s), text::FloatToFixed(y0, 2), text::FloatToFixed(x0, 2));
+          }
+          mi.Fetch(contours.Name(), fdNext);
+          if (!mi.EOT(contours.Name())) rows.Separate();
+        }
+      }
+      table.xmlRoot.RemoveChild(table.tr);
+    }
+    part->Body.RemoveChild(T);
+    AppendPart(*part);
+  });
+}
+
+}  // namespace zemdesk::reports

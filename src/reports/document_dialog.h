@@ -1,0 +1,142 @@
+// The dialogs of the general documents (the act of handing over boundary marks, the consent):
+// a small form over the one row of a project table that keeps the persons the document names,
+// a picker that fills them from the cadastral engineers' book, and "Создать", which stores the
+// row, builds the document over a progress window, copies it into the project folder and opens
+// it. Closing the dialog any other way discards the edits.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "_common/gis/map_info_fwd.h"
+#include "reference/shown_form.h"
+#include "zemdesk/cfg_base.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace zemdesk {
+
+namespace db {
+class TConnection;
+class TDataSet;
+class TTable;
+}  // namespace db
+
+namespace reports {
+
+class TReport;
+
+// A label of a dialog at its place, sized to its text.
+QLabel* NewLabel(QWidget* parent, const char* name, const char* text, int left, int top);
+
+// An edit of a dialog at its place.
+template <typename TEdit>
+TEdit* NewEdit(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* edit = new TEdit(parent);
+  edit->setObjectName(name);
+  edit->setGeometry(left, top, width, height);
+  return edit;
+}
+
+// Edits that show the columns of one row and write them back.
+class TRowEdits {
+ public:
+  void Bind(QLineEdit* edit, std::string field);
+  void Bind(QPlainTextEdit* memo, std::string field);
+  void Load(const db::TDataSet& row) const;
+  // Puts a stored row back into edit state first.
+  void Store(db::TDataSet& row) const;
+
+ private:
+  std::vector<std::pair<QWidget*, std::string>> edits_;
+};
+
+class TGeneralDocumentForm : public TShownForm {
+ public:
+  ~TGeneralDocumentForm() override;
+
+  std::unique_ptr<TMapInfo> MI;
+  std::string AppPath;
+  std::string PrjPath;
+  TCfgBase CfgBase{};
+  int32_t WinScale = 100;
+
+  std::shared_ptr<db::TConnection> con;
+  std::shared_ptr<db::TConnection> conSpr;
+
+  QToolButton* bbCISpr;
+  QPushButton* bbOk;
+  QPushButton* bbCancel;
+
+  // "Создать".
+  void accept() override;
+  // Whatever closes the dialog: unsaved edits are cancelled, the table and connections closed.
+  void done(int result) override;
+
+ protected:
+  // What a document's dialog tells the shared steps.
+  struct TDocumentKind {
+    std::string tableName;         // the project table of the dialog's row
+    std::vector<std::string> pickedFields;  // the row's columns the engineers' book fills
+    std::string progressCaption;
+    std::string fileName;          // the document in the project folder
+  };
+
+  TGeneralDocumentForm(std::string caption, int width, int height, TDocumentKind kind);
+
+  // Where a dialog puts the person's panel and what it names its controls.
+  struct TPersonLayout {
+    const char* title;       // the bold label above the panel
+    int titleLeft, titleTop;
+    int buttonLeft, buttonTop;  // the engineers' book button
+    int panelLeft, panelTop, panelWidth, panelHeight;
+    int frameStyle;
+    const char* names[5];  // the panel, the surname, first name, patronymic and post edits
+  };
+  struct TPersonPanel {
+    QFrame* panel;
+    QLineEdit* surname;
+    QLineEdit* name;
+    QLineEdit* patronymic;
+    QPlainTextEdit* post;
+  };
+  // The person's panel both dialogs have: the surname, first name and patronymic on its first
+  // line, the post on the second, bound to the row's columns of the same names; the third line
+  // is the dialog's own.
+  TPersonPanel NewPersonPanel(const TPersonLayout& layout);
+
+  db::TTable& Row() const;
+  // The short name of the person in the row.
+  std::string PersonShortName() const;
+  TRowEdits edits;
+
+  // Opens the connections and the row; a failure is shown and the dialog opens without data.
+  void FormShow() override;
+  // A new row is started (the table had none) or the first row is being edited.
+  virtual void RowOpened(bool isNew) = 0;
+  // The engineer chosen from the book is in the row (the post on one line).
+  virtual void PersonPicked() {}
+  // The builder call with its arguments, read before the document is created.
+  virtual std::function<void(TReport&)> Builder() = 0;
+
+  void bbCISprClick();
+
+ private:
+  void bbOkClick();
+
+  TDocumentKind kind_;
+  std::unique_ptr<db::TTable> row_;
+};
+
+}  // namespace reports
+}  // namespace zemdesk

@@ -1,0 +1,86 @@
+#include "reports/document_export.h"
+
+#include <stdexcept>
+
+#include "_common/files.h"
+#include "_common/gis/map_info.h"
+#include "_common/progress.h"
+#include "_common/settings.h"
+#include "_common/word_opener.h"
+#include "platform/db/db.h"
+#include "platform/text/codepage.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/application.h"
+#include "reports/report.h"
+
+namespace zemdesk::reports {
+
+TExportScope::TExportScope(uintptr_t owner) {
+  ui::SetOwnerWindow(owner);
+  ui::EnsureApplication();
+}
+
+TExportScope::~TExportScope() { ui::ActivateOwner(); }
+
+TDocumentExport::TDocumentExport(ZdGisAutomation* automation, uintptr_t owner, const char* folder)
+    : appPath(text::FromAnsiArg(folder)), scope(owner), mi(automation, appPath) {
+  GetConProvider(appPath, 1);
+}
+
+std::string ColumnText(TMapInfo& MI, std::string_view table, std::string_view column) {
+  return MI.Eval("%s.%s", {table, column}).AsString;
+}
+
+void BuildDocument(std::unique_ptr<TReport> report, std::string_view caption, int32_t operationMax, int32_t totalMax,
+                   const std::function<void(TReport&)>& build) {
+  report->PBPosTotal = 0;
+  report->PBMaxTotal = totalMax;
+  {
+    struct TCloseProgress {
+      uintptr_t& handle;
+      ~TCloseProgress() { CloseProgressWindow(handle, "\r\nСоздание закончено.", false); }
+    } closeProgress{report->PBHandle};
+    report->PBHandle = ShowProgressWindow(0, true, std::string(caption), 0, operationMax, 0, totalMax, false);
+    build(*report);
+  }
+  report.reset();
+}
+
+void ShowDocument(std::string_view projectFolder, uintptr_t owner, std::string_view fileName) {
+  const std::string source = text::Format("%s%s", {GetTempDir(), "report.xml"});
+  OpenInWord(owner, source, text::Format("%s\\%s", {projectFolder, fileName}));
+}
+
+std::string ProjectFolder(TMapInfo& MI) {
+  const std::string file = MI.TableInfo("Участки", 19).AsString;
+  const size_t slash = file.find_last_of("\\/");
+  if (slash == std::string::npos) throw std::runtime_error("Не найдена папка таблицы \"Участки\".");
+  return file.substr(0, slash);
+}
+
+std::shared_ptr<db::TConnection> OpenDatabase(std::string_view folder, std::string_view fileName) {
+  std::string withDelimiter(folder);
+  if (withDelimiter.empty() || (withDelimiter.back() != '\\' && withDelimiter.back() != '/')) withDelimiter += '\\';
+  return std::make_shared<db::TConnection>(ConnectionString(withDelimiter, fileName));
+}
+
+namespace {
+
+// The first letter of a name part and a full stop; nothing for an empty part.
+std::string Initial(std::string_view part) {
+  const std::u32string letters = text::DecodeUtf8(text::Trim(part));
+  if (letters.empty()) return {};
+  return text::EncodeUtf8(letters.substr(0, 1)) + ".";
+}
+
+}  // namespace
+
+std::string ShortName(std::string_view surname, std::string_view name, std::string_view patronymic) {
+  std::string result = text::Trim(surname);
+  const std::string initials = Initial(name) + Initial(patronymic);
+  if (!initials.empty()) result += " " + initials;
+  return result;
+}
+
+}  // namespace zemdesk::reports

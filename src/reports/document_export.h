@@ -1,0 +1,65 @@
+// What the exports of the stand-alone documents (protocol, catalogues, coordinate list) share:
+// they show no form of their own, find the project by the GIS table "Участки" and open the
+// databases themselves.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "_common/gis/map_info.h"
+
+namespace zemdesk::db {
+class TConnection;
+}
+
+namespace zemdesk::reports {
+
+class TReport;
+
+// For the length of an export: the owner window owns the library's windows, and it is active
+// again when the export ends, however it ends.
+class TExportScope {
+ public:
+  explicit TExportScope(uintptr_t owner);
+  ~TExportScope();
+  TExportScope(const TExportScope&) = delete;
+  TExportScope& operator=(const TExportScope&) = delete;
+};
+
+// Runs the document's builder over a progress window with `caption` (operation 0 of
+// `operationMax`, overall 0 of `totalMax`) and frees the report, which writes "report.xml" into
+// the temporary folder; the progress window is closed whatever the builder did.
+void BuildDocument(std::unique_ptr<TReport> report, std::string_view caption, int32_t operationMax, int32_t totalMax,
+                   const std::function<void(TReport&)>& build);
+
+// The "report.xml" of the temporary folder copied over `fileName` in the project folder and
+// opened; nothing when the report was not written.
+void ShowDocument(std::string_view projectFolder, uintptr_t owner, std::string_view fileName);
+
+// The export's common start: the owner window owns the library's windows (and is active again
+// at the end), the program folder comes in as ANSI text, the GIS wrapper is made over the
+// automation object and the connection template is fixed for program kind 1.
+struct TDocumentExport {
+  TDocumentExport(ZdGisAutomation* automation, uintptr_t owner, const char* folder);
+  std::string appPath;
+  TExportScope scope;
+  TMapInfo mi;
+};
+
+// A column of the query table's current row as text.
+std::string ColumnText(TMapInfo& MI, std::string_view table, std::string_view column);
+
+// The folder of the file of the GIS table "Участки", without a closing backslash.
+std::string ProjectFolder(TMapInfo& MI);
+
+// A connection to the database file of the folder through the connection template.
+std::shared_ptr<db::TConnection> OpenDatabase(std::string_view folder, std::string_view fileName);
+
+// The surname, then the initials of the first name and the patronymic, each with a full stop
+// and written only when that name part is not empty.
+std::string ShortName(std::string_view surname, std::string_view name, std::string_view patronymic);
+
+}  // namespace zemdesk::reports

@@ -1,0 +1,51 @@
+// The GIS queries over "Участки" that the parcel documents share. Each is a format for
+// TMapInfo::Exec; the arguments are named beside it.
+#pragma once
+
+#include <string_view>
+
+namespace zemdesk::reports {
+
+// The parcel groups (one row per quarter, number and status) in the order they were drawn.
+// Arguments: table, type list, status list, extra condition, result table.
+inline constexpr std::string_view kParcelGroups =
+    "Select ID_участка, Квартал, Номер_участка, (Квартал+\":\"+Номер_участка) \"Кад_номер\", Тип_участка, "
+    "Статус_участка, Тип_контура, Формула_погрешности, Вид_права, Val(Mid$(Номер_участка, "
+    "InStr(1,UCase$(Номер_участка),\"У\")+1, Len(Номер_участка))) \"Порядковый_номер\", Count(*) \"Количество\", "
+    "Sum(Round(CartesianArea(obj, \"sq m\"), \"0.01\")) \"Площадь\", Sum(Round(Площадь_декл, \"0.01\")) "
+    "\"Площадь_декл\", Mt, Sum(ObjectGeography(obj, 3)-ObjectGeography(obj, 1)) \"K1\", "
+    "Sum(ObjectGeography(obj, 4)-ObjectGeography(obj, 2)) \"K2\" From %s Where Тип_участка in (%s) and "
+    "Статус_участка in (%s)%s Group By Квартал, Номер_участка, Статус_участка Order By ID_участка Into %s "
+    "NoSelect";
+
+// The parcel groups in the order of quarter, then the number after the letter "У" (either case)
+// of the parcel number, then number and status. Arguments: table, extra columns (empty or ending
+// with ", "), type list, status list, result table.
+inline constexpr std::string_view kParcelsByNumber =
+    "Select Квартал, Номер_участка, (Квартал+\":\"+Номер_участка) \"Кад_номер\", Статус_участка, "
+    "Val(Mid$(Номер_участка, InStr(1,UCase$(Номер_участка),\"У\")+1, Len(Номер_участка))) \"Порядковый_номер\", "
+    "%sCount(*) \"Количество\" From %s Where Тип_участка in(%s) and Статус_участка in (%s) Group By Квартал, "
+    "Номер_участка, Статус_участка Order By Квартал, Порядковый_номер, Номер_участка, Статус_участка Into %s "
+    "NoSelect";
+
+// The contours of one parcel, the outer ones ("образ" before "учтен" by the type's length)
+// first. Arguments: table, quarter, number, status, contour-type list, result table.
+inline constexpr std::string_view kParcelContours =
+    "Select ID_участка, Статус_участка, Тип_контура, Квартал, Номер_участка, Номер_контура, Система_координат, Mt,  "
+    "Round(CartesianArea(obj, \"sq m\"), \"0.01\") \"Площадь\", Round(Площадь_декл, \"0.01\") \"Площадь_декл\", "
+    "(ObjectGeography(obj, 3)-ObjectGeography(obj, 1)) \"K1\", (ObjectGeography(obj, 4)-ObjectGeography(obj, 2)) "
+    "\"K2\", Len(Тип_контура) \"Длина_типа\", Формула_погрешности From %s Where Квартал = \"%s\" and Номер_участка "
+    "= \"%s\" and Статус_участка = \"%s\" and Тип_контура in(%s) Into %s Order By Длина_типа Desc, Тип_контура, "
+    "Номер_контура NoSelect";
+
+// The polygon numbers of one contour's boundary links. Arguments: contour identifier, result.
+inline constexpr std::string_view kContourPolygons =
+    "Select Номер_полигона From Участки_связи Where ID_участка = \"%s\" Group By Номер_полигона Order By "
+    "Номер_полигона Into %s NoSelect";
+
+// The types and statuses of the parcels the catalogues list, and the contour types they take.
+inline constexpr std::string_view kParcelTypes = "\"ЗУ\",\"ЕЗ\"";
+inline constexpr std::string_view kNewParcelStatuses = "\"образ\",\"уточн\"";
+inline constexpr std::string_view kContourTypes = "\"образ\",\"учтен\"";
+
+}  // namespace zemdesk::reports

@@ -1,0 +1,214 @@
+// The protocol of parcel formation. The project cuts its parcels into pieces (objects of the
+// type "УП" in "Участки"); the protocol lists the source parcels (register parcels under a
+// project object, and project parcels that are not new) with the pieces lying in them, and the
+// formed parcels with the pieces they are assembled from.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "_common/export_guard.h"
+#include "_common/files.h"
+#include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
+#include "_common/progress.h"
+#include "_common/project_lookups.h"
+#include "_common/report_lookups.h"
+#include "_common/settings.h"
+#include "_common/text_routines.h"
+#include "_common/word_opener.h"
+#include "platform/db/db.h"
+#include "platform/fs/paths.h"
+#include "platform/text/codepage.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/application.h"
+#include "reports/document_export.h"
+#include "reports/parcel_queries.h"
+#include "reports/report.h"
+#include "zemdesk/zemdesk.h"
+
+namespace zemdesk::reports {
+
+namespace {
+
+constexpr std::string_view kProtocolPart = "%sОтчеты\\Общие\\Протокол образования ЗУ.xml";
+constexpr std::string_view kProtocolFile = "_Протокол образования ЗУ.xml";
+
+constexpr std::string_view kRegisterParcels =
+    "Select Квартал, Номер \"Номер_участка\", (Квартал+\":\"+Номер) \"Кад_номер\", Тип \"Тип_участка\", Статус "
+    "\"Статус_участка\" From %s Where Str$(obj) = \"Region\" and Obj Contains Any(Select Obj From %s) Order By "
+    "Col1, Col2 Group By Col1, Col2, Col5 Into %s NoSelect";
+
+constexpr std::string_view kRegisterContours =
+    "Select Квартал, Номер, Номер_контура, Mt, Категория_земель From %s Where Квартал = \"%s\" and Номер = \"%s\" "
+    "and Str$(obj) = \"Region\" Order By Номер_контура Into %s NoSelect";
+
+constexpr std::string_view kPieces =
+    "Select Номер_участка, Round(CartesianArea(obj, \"sq m\"), \"0.01\") \"Площадь\", Round(Площадь_декл, "
+    "\"0.01\") \"Площадь_декл\" From %s Where Тип_участка = \"%s\" and Str$(obj) = \"Region\" and obj within %s "
+    "Into %s NoSelect";
+
+// The pieces found inside one parcel's contours.
+struct TPieces {
+  int32_t count = 0;
+  std::string numbers;
+  std::string areas;
+  std::string category;
+};
+
+// Drops a list's closing separator.
+void DropTail(std::string& list, std::string_view separator) {
+  if (list.size() >= separator.size() &&
+      list.compare(list.size() - separator.size(), separator.size(), separator) == 0) {
+    list.resize(list.size() - separator.size());
+  }
+}
+
+}  // namespace
+
+void TReport::Protocol(std::string_view CAD_FIO) {
+  RunBuilder("Protocol", 0, [&] {
+    TMapInfo& mi = *MI;
+    mi.SetCoordSys("Table", "Участки");
+    std::unique_ptr<TXmlReport> part = LoadPart(kProtocolPart);
+    if (IsCancel) return;
+
+    const xml::TXmlNodeList tables = part->Body.SelectNodes("w:tbl");
+    if (tables.Length() < 3) throw std::runtime_error("В шаблоне протокола нет трех таблиц.");
+    TXmlTable sources(tables.Item(0));
+    TXmlTable sourcePieces(tables.Item(1));
+    TXmlTable formed(tables.Item(2));
+
+    std::string year = CfgFieldText(CfgBase.cur_year, sizeof CfgBase.cur_year);
+    part->InsertXMLParam(part->xmlRoot.DocumentElement(), "%cad_fio", CAD_FIO, "");
+    part->InsertXMLParam(part->xmlRoot.DocumentElement(), "%year", year, "2015");
+
+    TObjectVariable contour(mi);
+    int32_t i = 1;
+    int32_t j = 1;
+    for (const bool registerPass : {true, false}) {
+      if (registerPass) {
+        mi.Exec(kRegisterParcels, {"ГКН_Участки", "Участки", "q_zu_new"});
+      } else {
+        mi.Exec(kParcelGroups,
+                {"Участки", kParcelTypes, "\"образ\",\"измен\",\"уточн\",\"учтен\",\"удал\"", "", "q_zu_new"});
+      }
+      TQueryTable parcels(mi, "q_zu_new");
+      PBPosTotal = 0;
+      PBMaxTotal = parcels.RowCount();
+      for (mi.Fetch(parcels.Name(), fdFirst); !mi.EOT(parcels.Name()); mi.Fetch(parcels.Name(), fdNext)) {
+        const std::string type = ColumnText(mi, parcels.Name(), "Тип_участка");
+        const std::string status = ColumnText(mi, parcels.Name(), "Статус_участка");
+        const std::string quarter = ColumnText(mi, parcels.Name(), "Квартал");
+        const std::string number = ColumnText(mi, parcels.Name(), "Номер_участка");
+        const std::string cadNumber = ColumnText(mi, parcels.Name(), "Кад_номер");
+        const bool isFormed = status == "образ" || status == "уточн";
+
+        PBPos = 0;
+        if (Step("Земельный участок " + cadNumber)) return;
+        ++PBPosTotal;
+
+        double area = 0;
+        if (registerPass) {
+          mi.Exec("Select Квартал, Номер \"Номер_участка\", Площадь \"Площадь_декл\" From %s Into %s NoSelect",
+                  {"ГКН_Участки", "q_tmp"});
+          {
+            TQueryTable tmp(mi, "q_tmp");
+            area = ParcelsArea(mi, tmp.Name(),
+                               text::Format("Квартал = \"%s\" and Номер_Участка = \"%s\"", {quarter, number}), true);
+          }
+          mi.Exec(kRegisterContours, {"ГКН_Участки", quarter, number, "q_cnt"});
+        } else {
+          area = ParcelsArea(mi, "Участки",
+                             text::Format("Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" and "
+                                          "Номер_участка = \"%s\" and Тип_контура <> \"%s\"",
+                                          {type, status, quarter, number, "удал"}),
+                             true);
+          mi.Exec(kParcelContours, {"Участки", quarter, number, status, kContourTypes, "q_cnt"});
+        }
+
+        TPieces pieces;
+        const std::string separator = isFormed ? " + " : "; ";
+        {
+          TQueryTable contours(mi, "q_cnt");
+          for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name()); mi.Fetch(contours.Name(), fdNext)) {
+            pieces.category = registerPass ? ColumnText(mi, contours.Name(), "Категория_земель")
+                                           : CategoryText(con, "", quarter, number);
+            mi.Exec("%s = %s.obj", {contour.Name(), contours.Name()});
+            mi.Exec(kPieces, {"Участки", "УП", contour.Name(), "q_cu_new"});
+            TQueryTable inside(mi, "q_cu_new");
+            for (mi.Fetch(inside.Name(), fdFirst); !mi.EOT(inside.Name()); mi.Fetch(inside.Name(), fdNext)) {
+              pieces.numbers += text::Format(":%s", {ColumnText(mi, inside.Name(), "Номер_участка")}) + separator;
+              const double pieceArea = mi.RoundMI(RowArea(mi, inside.Name()), "1");
+              pieces.areas += text::Format("%s м² + ", {text::FloatToGeneral(pieceArea)});
+              ++pieces.count;
+            }
+          }
+        }
+        if (pieces.count == 0) continue;
+
+        DropTail(pieces.numbers, separator);
+        DropTail(pieces.areas, " + ");
+        if (isFormed) {
+          part->InsertRow(formed.xmlRoot, formed.tr, formed.tr,
+                          {std::to_string(j), cadNumber, pieces.numbers, pieces.areas}, true);
+          ++j;
+        } else {
+          part->InsertRow(sources.xmlRoot, sources.tr, sources.tr,
+                          {std::to_string(i), cadNumber, text::FloatToGeneral(area), pieces.category}, true);
+          part->InsertRow(sourcePieces.xmlRoot, sourcePieces.tr, sourcePieces.tr,
+                          {std::to_string(i), cadNumber, std::to_string(pieces.count), pieces.numbers}, true);
+          ++i;
+        }
+      }
+    }
+
+    if (i > 1) {
+      sources.xmlRoot.RemoveChild(sources.tr);
+      sourcePieces.xmlRoot.RemoveChild(sourcePieces.tr);
+    }
+    if (j > 1) formed.xmlRoot.RemoveChild(formed.tr);
+    AppendPart(*part);
+  });
+}
+
+}  // namespace zemdesk::reports
+
+namespace zemdesk::reports {
+namespace {
+
+// The engineer who signs: the short name from the first title row, underscores when none.
+std::string EngineerShortName(const reports::TConnectionPtr& con) {
+  db::TQuery q(con);
+  q.SetSQL("Select КИ_Фамилия, КИ_Имя, КИ_Отчество From Титульный");
+  q.Open();
+  if (q.Eof()) return TextOrUnderscores("", 20);
+  const std::string name =
+      reports::ShortName(q.FieldByName("КИ_Фамилия").AsString(), q.FieldByName("КИ_Имя").AsString(),
+                         q.FieldByName("КИ_Отчество").AsString());
+  return TextOrUnderscores(name, 20);
+}
+
+}  // namespace
+}  // namespace zemdesk::reports
+
+ZD_EXPORT uint8_t ProtocolDialog(ZdGisAutomation* automation, uintptr_t owner, const char* folder) {
+  using namespace zemdesk;
+  return GuardExport<uint8_t>(0, [&]() -> uint8_t {
+    reports::TDocumentExport call(automation, owner, folder);
+    const std::string& appPath = call.appPath;
+    TMapInfo& mi = call.mi;
+    const reports::TConnectionPtr conSpr = reports::OpenDatabase(appPath, "Справочники.mdb");
+    const reports::TConnectionPtr con = reports::OpenDatabase(reports::ProjectFolder(mi), "Проект.mdb");
+    TCfgBase cfg{};
+    FillCfgBase(appPath, cfg);
+    const std::string engineer = reports::EngineerShortName(con);
+    reports::BuildDocument(
+        std::make_unique<reports::TReport>(&mi, con, conSpr, cfg, text::LowerCase(appPath), reports::kBlankCommon),
+        "Формирование протокола образования ЗУ", 10, 10, [&](reports::TReport& report) { report.Protocol(engineer); });
+    // The GIS is asked again: the table may have been saved elsewhere meanwhile.
+    reports::ShowDocument(reports::ProjectFolder(mi), owner, reports::kProtocolFile);
+    return 0;
+  });
+}

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "loader/kpt_current_reader.h"
+#include "loader/store_fixture.h"
+#include "platform/text/datetime.h"
+
+namespace {
+
+using regfeed::TPrepareData;
+using regfeed_test::TStoreTest;
+using Table = std::vector<std::vector<std::string>>;
+
+const std::string kPlan = ZEMDESK_SOURCE_DIR "/tests/fixtures/loader/kpt_current.xml";
+
+class TKptCurrentTest : public TStoreTest {};
+
+TEST_F(TKptCurrentTest, PreparePassTakesBlockAndStatement) {
+  TPrepareData data;
+  regfeed::PrepareKPT11(kPlan, store, data);
+  EXPECT_EQ(data.Cadastral, "36:04:0103072");
+  EXPECT_EQ(data.Subject, "36");
+  EXPECT_EQ(data.CertDoc.Organization, "Филиал ППК Роскадастр по Воронежской области");
+  EXPECT_EQ(data.CertDoc.Date, zemdesk::text::EncodeDate(2023, 3, 1));
+  EXPECT_EQ(data.CertDoc.Number, "КУВИ-001/2023-1");
+  EXPECT_GT(data.Count, 100);
+}
+
+TEST_F(TKptCurrentTest, PlanFillsBlockParcelsBuildingsBoundsAndZones) {
+  std::vector<std::pair<bool, int>> updates;
+  TPrepareData data;
+  regfeed::PrepareKPT11(kPlan, store, data);
+  data.XmlFile = kPlan;
+  data.CertDoc.FullName = "Док";
+  ASSERT_EQ(regfeed::LoadKPT11(data, store, {},
+                               [&](const std::string&, bool isEnd, int pc) { updates.emplace_back(isEnd, pc); }),
+            2);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  ASSERT_EQ(updates.size(), size_t(data.Count - 1) / 100 + 1 + 1);
+  EXPECT_EQ(updates[1], std::make_pair(false, 100));
+  EXPECT_EQ(updates.back(), std::make_pair(true, -1));
+
+  // The block's area is given in hectares.
+  EXPECT_EQ(Rows("select \"Квартал\", \"Площадь\", \"Документ\", SW_GEOMETRY is not null from BLOCKS"),
+            (Table{{"36:04:0103072", "123456", "Док", "TRUE"}}));
+  // Areas are rounded to whole metres, halves to the even neighbour; an entry of a unified
+  // holding is stored under the holding, named by its own full number.
+  EXPECT_EQ(Rows("select \"Квартал\", \"Номер\", \"Тип\", \"Статус\", \"Номер_контура\", \"Тип_контура\", "
+                 "\"Площадь\", MT, \"Вид_права\", \"Категория\", \"Код_КЛАДР\", \"Стоимость\", "
+                 "\"Дата_постановки\", SW_GEOMETRY is not null from PARCELS order by ID"),
+            (Table{{"36:04:0103072", "10", "ЗУ", "учтен", "1", "учтен", "1501", "14", "Для ИЖС",
+                    "Земли населённых пунктов", "3600500100000", "651135.06", "<null>", "TRUE"},
+                   {"36:04:0103072", "10", "ЗУ", "учтен", "2", "учтен", "0", "0", "Для ИЖС",
+                    "Земли населённых пунктов", "3600500100000", "651135.06", "<null>", "TRUE"},
+                   {"36:04:0103072", "11", "ЗУ", "учтен", "1", "учтен", "1500", "0", "", "", "", "0", "<null>",
+                    "FALSE"},
+                   {"36:04:0103099", "7", "ЕЗ", "учтен", "36:04:0103072:12", "учтен", "1502", "0", "", "", "", "0",
+                    "<null>", "TRUE"}}));
+  EXPECT_THAT(Scalar("select \"Местоположение\" from PARCELS where \"Номер\" = '10' rows 1"),
+              ::testing::HasSubstr("Воронежская область, г. Борисоглебск"));
+  // The vertices keep the register's point numbers and mean errors; the map's x is the
+  // register's y.
+  EXPECT_EQ(Rows("select \"Номер\", MT, X, Y from POINTS order by ID rows 3"),
+            (Table{{"17", "0.1", "200", "100"}, {"18", "0.1", "210", "100"}, {"19", "0.2", "210", "110"}}));
+  EXPECT_EQ(Scalar("select count(*) from POINTS"), "12");
+  // An ordinal number is no point number in a plan.
+  EXPECT_EQ(Rows("select \"Номер\" from POINTS where X = 400"), (Table{{"20"}}));
+
+  // Buildings keep their full number; one contour per spatial element.
+  EXPECT_EQ(Rows("select \"Квартал\", \"Тип\", \"Номер\", \"Номер_контура\", \"Назначение\", \"Радиус\", "
+                 "\"Площадь\", \"Стоимость\", SW_GEOMETRY is not null from OKS order by ID"),
+            (Table{{"36:04:0103072", "ЗД", "36:04:0103072:50", "1", "Жилой дом", "0", "50", "1200.5", "TRUE"},
+                   {"36:04:0103072", "ЗД", "36:04:0103072:50", "2", "Жилой дом", "0", "50", "1200.5", "TRUE"},
+                   {"36:04:0103072", "СО", "36:04:0103072:60", "", "Сооружение связи", "0", "0", "0", "FALSE"}}));
+  EXPECT_EQ(Rows("select \"BLOCK\", BOUND_NUMBER, BOUND_TYPE, \"NAME\", DOC, SW_GEOMETRY is not null "
+                 "from BOUNDS_CONTOURS order by ID"),
+            (Table{{"36:04:0103072", "36.00.1", "РФ", "Граница субъекта", "Док", "TRUE"},
+                   {"36:04:0103072", "36.04.3.1", "БЛ", "Береговая линия", "Док", "FALSE"}}));
+  EXPECT_EQ(Rows("select \"Квартал\", \"Учетный_номер\", \"Наименование\", SW_GEOMETRY is not null from ZONES"),
+            (Table{{"36:04:0103072", "36:04-6.12", "Охранная зона", "TRUE"}}));
+  // This format's network points are not read.
+  EXPECT_EQ(Scalar("select count(*) from OMS"), "0");
+}
+
+TEST_F(TKptCurrentTest, FailuresEndTheLoadAndKeepWhatWasWritten) {
+  const std::string plan = zdtest::ReadAll(kPlan);
+  struct TCase {
+    const char* name;
+    std::string from, to;
+  };
+  const TCase cases[] = {
+      {"parcel area not a number", "<value>1500.5</value>", "<value>около 1500</value>"},
+      {"building area not a number", "<area>50.5</area>", "<area>-</area>"},
+      {"malformed", "</land_records>", "</land_record>"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string xml = plan;
+    xml.replace(xml.find(c.from), c.from.size(), c.to);
+    const std::string path = folder / "broken.xml";
+    zdtest::WriteAll(path, xml);
+    TPrepareData data;
+    data.XmlFile = path;
+    boxes.clear();
+    log.clear();
+    EXPECT_EQ(regfeed::LoadKPT11(data, store, {}, {}), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Ошибка");
+    EXPECT_THAT(log, ::testing::ElementsAre(boxes[0].text));
+    EXPECT_EQ(Scalar("select count(*) from PARCELS where \"Номер\" = '10'"), "2");
+  }
+  TPrepareData data;
+  EXPECT_THROW(regfeed::PrepareKPT11(folder / "broken.xml", store, data), std::exception);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The two Word coordinate catalogues over a project in the embedded GIS: the point rows with
+// their coordinates, direction angles and lengths, the ring closures, the contour separators
+// and the document left in place of the boundary plan.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "_common/settings.h"
+#include "project_fixture.h"
+#include "reports/catalog_texts.h"
+#include "windowed_gis.h"
+#include "zemdesk/zemdesk.h"
+
+namespace zemdesk::reports {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class CatalogTest : public zdtest::TProjectFixture {
+ protected:
+  // ЗУ1 (being formed): a contour with an outer ring and a hole, and a second contour; ЗУ2
+  // (being specified) of one square contour; a changed parcel that no catalogue lists.
+  void MakeParcels() {
+    AddContour(
+        "c1", "50:01:0101001", "ЗУ1", "ЗУ", "образ", "образ", 1, 0,
+        {{{"p1", "н1", 100.004, 200}, {"p2", "н2", 104, 203}, {"p3", "н3", 104, 253.5}, {"p4", "н4", 100, 253.5}},
+         {{"h1", "н5", 101, 210}, {"h2", "н6", 101, 211}, {"h3", "н7", 102, 211}}});
+    AddContour("c2", "50:01:0101001", "ЗУ1", "ЗУ", "образ", "образ", 2, 0,
+               {{{"t1", "н8", 200, 300}, {"t2", "н9", 200, 310}, {"t3", "н10", 210, 300}}});
+    AddContour("c3", "50:01:0101001", "ЗУ2", "ЗУ", "уточн", "учтен", 1, 0,
+               {{{"q1", "1", 300, 300}, {"q2", "2", 300, 320}, {"q3", "3", 320, 320}, {"q4", "4", 320, 300}}});
+    AddContour("c4", "50:01:0101001", "77", "ЗУ", "измен", "учтен", 1, 0,
+               {{{"r1", "11", 500, 500}, {"r2", "12", 500, 510}, {"r3", "13", 510, 510}}});
+  }
+
+  std::string ExportKind() const { return Setting("export_kind"); }
+  std::string ExportSize() const { return Setting("export_size"); }
+  std::string Setting(const std::string& key) const {
+    TCfgBase cfg{};
+    FillCfgBase(program.Path(), cfg);
+    if (key == "export_kind") return CfgFieldText(cfg.export_kind, sizeof cfg.export_kind);
+    return CfgFieldText(cfg.export_size, sizeof cfg.export_size);
+  }
+
+  std::vector<Rows> DocumentTables() {
+    std::vector<Rows> tables;
+    auto doc = Document("_Межевой план.xml");
+    const xml::TXmlNodeList list = doc->Body.SelectNodes("w:tbl");
+    for (int i = 0; i < list.Length(); ++i) tables.push_back(TableRows(list.Item(i)));
+    return tables;
+  }
+};
+
+constexpr const char* kHeader = "Обозначение земельного участка|Обозначение точки|X, м|Y, м|Дирекционный угол|Длина, м";
+
+TEST(CatalogAngleText, TruncatesDegreesMinutesAndSecondsIntoFieldsOfThree) {
+  const struct {
+    double degrees;
+    const char* text;
+  } cases[] = {
+      {0, "  0°  0'  0\""},         {90, " 90°  0'  0\""},   {53.13010235415598, " 53°  7' 48\""},
+      {359.99999, "359° 59' 59\""}, {12.5, " 12° 30'  0\""}, {225, "225°  0'  0\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AngleText(c.degrees), c.text) << c.degrees;
+}
+
+TEST_F(CatalogTest, PerParcelCatalogPrintsRoundedPointsAnglesAndLengthsRingByRing) {
+  MakeParcels();
+  EXPECT_EQ(CatalogDialog(&automation, 0, ProgramArg().c_str()), 0);
+  ASSERT_EQ(opened, Rows{project / "_Межевой план.xml"});
+
+  const std::vector<Rows> tables = DocumentTables();
+  ASSERT_EQ(tables.size(), 4u);  // coordinate and graphic table of each parcel
+  const Rows zu1 = {
+      kHeader,
+      "50:01:0101001:ЗУ1|н1|200|100| 53°  7' 48\"|5.00",
+      "н2|203|104|  0°  0'  0\"|50.50",
+      "н3|253.5|104|270°  0'  0\"|4.00",
+      "н4|253.5|100|180°  0'  0\"|53.50",
+      "н1|200|100|-|-",
+      "н5|210|101|  0°  0'  0\"|1.00",
+      "н6|211|101| 90°  0'  0\"|1.00",
+      "н7|211|102|225°  0'  0\"|1.41",
+      "н5|210|101|-|-",
+      " | | | | ",
+      "н8|300|200|  0°  0'  0\"|10.00",
+      "н9|310|200|135°  0'  0\"|14.14",
+      "н10|300|210|270°  0'  0\"|10.00",
+      "н8|300|200|-|-",
+  };
+  EXPECT_EQ(tables[0], zu1);
+  EXPECT_EQ(tables[2][1], "50:01:0101001:ЗУ2|1|300|300|  0°  0'  0\"|20.00");
+  EXPECT_EQ(tables[2].back(), "1|300|300|-|-");
+  // No drawing window: the graphic table stays as the template has it.
+  EXPECT_EQ(tables[1], (Rows{"%gr_title", " ", "%scale"}));
+
+  auto doc = Document("_Межевой план.xml");
+  const std::string body = zdtest::Texts(doc->Body);
+  EXPECT_NE(body.find("поворотных точек границ земельного участка |50:01:0101001:ЗУ1"), std::string::npos);
+  // The area is measured by the GIS when none is declared: the outer ring's 207.99 less the
+  // hole's 0.5 plus the second contour's 50, in whole metres.
+  EXPECT_NE(body.find("Площадь, м²: |257|"), std::string::npos) << body;
+  EXPECT_NE(body.find("Категория земель: |-|"), std::string::npos);
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(CatalogTest, PerParcelCatalogPicturesEverySheetAtItsScaleInAClonedWindow) {
+  AddContour("c3", "50:01:0101001", "ЗУ2", "ЗУ", "уточн", "учтен", 1, 0,
+             {{{"q1", "1", 300, 300}, {"q2", "2", 300, 320}, {"q3", "3", 320, 320}, {"q4", "4", 320, 300}}});
+  // Sheet 1 at 1:500, 100 m by 50 m; sheet 2 without a scale, 40 m by 80 m.
+  Do(RectangleRegion(0, 0, 100, 50));
+  Do("Insert Into Участки_листы (Номер_листа, Масштаб, obj) Values (1, 5, fixture_obj)");
+  Do(RectangleRegion(1000, 0, 1040, 80));
+  Do("Insert Into Участки_листы (Номер_листа, Масштаб, obj) Values (2, 0, fixture_obj)");
+  zdtest::TWindowedGis gis(automation);
+
+  EXPECT_EQ(CatalogDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
+  const Rows statements = {
+      "Map From Участки, Участки_листы",
+      "Set Window 8 Title \"Отчет\" Position (0, 0) ScrollBars Off Printer Default Floating",
+      "Remove Map Window 8 Layer Участки_листы",
+      "Set Window 8 Width 15.50  Height 7.75",
+      "Set Map Window 8 Center(50.00, 25.00)  Scale 1 Units \"cm\" For 6.45 Units \"m\" ",
+      "Save Window 8 As \"" + temp.Path() + "sheet.exp\" Type \"" + ExportKind() +
+          "\" Width 20.00 Units \"cm\" "
+          "Height 10.00 Units \"cm\" Resolution " +
+          ExportSize() + " ",
+      "Set Window 8 Width 7.75  Height 15.50",
+      "Set Map Window 8 Center(1020.00, 40.00)  Scale 1 Units \"cm\" For 5.16 Units \"m\" ",
+      "Save Window 8 As \"" + temp.Path() + "sheet.exp\" Type \"" + ExportKind() +
+          "\" Width 7.75 Units \"cm\" "
+          "Height 15.50 Units \"cm\" Resolution " +
+          ExportSize() + " ",
+      "Close Window 8",
+  };
+  EXPECT_EQ(gis.WindowStatements(), statements);
+
+  auto doc = Document("_Межевой план.xml");
+  const xml::TXmlNode graphic = doc->Body.SelectNodes("w:tbl").Item(1);
+  // Both sheets get a picture row; the scale label is the first sheet's, where it stood.
+  EXPECT_EQ(TableRows(graphic), (Rows{"Участки_листы", " ", " ", "Масштаб 1:500"}));
+  const xml::TXmlNodeList shapes = graphic.SelectNodes(".//v:shape");
+  ASSERT_EQ(shapes.Length(), 2);
+  // The first sheet's frame at its true size at 1:500; the second fills 15.5 cm on its longer side.
+  EXPECT_EQ(shapes.Item(0).GetAttribute("style"), "width:20.00cm;height:10.00cm");
+  EXPECT_EQ(shapes.Item(1).GetAttribute("style"), "width:7.75cm;height:15.50cm");
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(CatalogTest, PerParcelCatalogWithoutSheetsEmptiesTheScaleAndKeepsThePrototypeRow) {
+  AddContour("c3", "50:01:0101001", "ЗУ2", "ЗУ", "уточн", "учтен", 1, 0,
+             {{{"q1", "1", 300, 300}, {"q2", "2", 300, 320}, {"q3", "3", 320, 320}, {"q4", "4", 320, 300}}});
+  zdtest::TWindowedGis gis(automation);
+  EXPECT_EQ(CatalogDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
+  const std::vector<Rows> tables = DocumentTables();
+  ASSERT_EQ(tables.size(), 2u);
+  EXPECT_EQ(tables[1], (Rows{"%gr_title", " ", ""}));
+  EXPECT_EQ(gis.WindowStatements().back(), "Close Window 8");
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(CatalogTest, CommonCatalogNumbersNodesThroughAllContoursOfAParcel) {
+  MakeParcels();
+  EXPECT_EQ(CatalogAllDialog(&automation, 0, ProgramArg().c_str()), 0);
+  ASSERT_EQ(opened, Rows{project / "_Межевой план.xml"});
+
+  const std::vector<Rows> tables = DocumentTables();
+  ASSERT_EQ(tables.size(), 2u);  // one per parcel, the template table removed
+  const Rows zu1 = {
+      kHeader,
+      // The nodes are taken as the GIS holds them, unrounded: the first point lies 4 mm east.
+      "50:01:0101001:ЗУ1|1|200.00|100.00| 53°  6'  9\"|5.00",
+      "2|203.00|104.00|  0°  0'  0\"|50.50",
+      "3|253.50|104.00|270°  0'  0\"|4.00",
+      "4|253.50|100.00|179° 59' 44\"|53.50",
+      "1|200.00|100.00|-|-",
+      "5|210.00|101.00|  0°  0'  0\"|1.00",
+      "6|211.00|101.00| 90°  0'  0\"|1.00",
+      "7|211.00|102.00|225°  0'  0\"|1.41",
+      "5|210.00|101.00|-|-",
+      " | | | | ",
+      "8|300.00|200.00|  0°  0'  0\"|10.00",
+      "9|310.00|200.00|135°  0'  0\"|14.14",
+      "10|300.00|210.00|270°  0'  0\"|10.00",
+      "8|300.00|200.00|-|-",
+  };
+  EXPECT_EQ(tables[0], zu1);
+  EXPECT_EQ(tables[1].size(), 6u);
+  EXPECT_EQ(tables[1][1], "50:01:0101001:ЗУ2|1|300.00|300.00|  0°  0'  0\"|20.00");
+  EXPECT_EQ(tables[1][5], "1|300.00|300.00|-|-");
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(CatalogTest, ACancelKeepsTheParcelsDoneInThePerParcelCatalogAndNoneInTheCommonOne) {
+  MakeParcels();
+  zdtest::TWindowedGis gis(automation);
+  gis.CancelAt("Into q_cnt", 1);  // while the first parcel is written
+  EXPECT_EQ(CatalogDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
+  std::vector<Rows> tables = DocumentTables();
+  ASSERT_EQ(tables.size(), 2u);
+  EXPECT_EQ(tables[0][1].substr(0, tables[0][1].find('|')), "50:01:0101001:ЗУ1");
+
+  gis.CancelAt("Into q_cnt", 1);
+  EXPECT_EQ(CatalogAllDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
+  EXPECT_TRUE(DocumentTables().empty());
+  // Both documents are still shown, and no progress window is left behind.
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_FALSE(zdtest::TWindowedGis::ProgressWindowOpen());
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(CatalogTest, CommonCatalogDropsTheLeadingColonOfAWholeCadastralNumberOnly) {
+  const struct {
+    const char* number;
+    const char* printed;
+  } cases[] = {{"50:01:0101001:7", "50:01:0101001:7"}, {"ЗУ5", ":ЗУ5"}};
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string id = "e" + std::to_string(++n);
+    AddContour(id, "", c.number, "ЗУ", "образ", "образ", 1, 0,
+               {{{(id + "a").c_str(), "1", 0, 0}, {(id + "b").c_str(), "2", 0, 10}, {(id + "c").c_str(), "3", 10, 0}}});
+  }
+  EXPECT_EQ(CatalogAllDialog(&automation, 0, ProgramArg().c_str()), 0);
+  Rows printed;
+  for (const Rows& table : DocumentTables()) printed.push_back(table[1].substr(0, table[1].find('|')));
+  std::sort(printed.begin(), printed.end());
+  EXPECT_EQ(printed, (Rows{"50:01:0101001:7", ":ЗУ5"}));
+}
+
+TEST_F(CatalogTest, WithoutNewParcelsTheCataloguesHoldNoParcelTable) {
+  AddContour("c4", "50:01:0101001", "77", "ЗУ", "измен", "учтен", 1, 0,
+             {{{"r1", "11", 500, 500}, {"r2", "12", 500, 510}, {"r3", "13", 510, 510}}});
+  EXPECT_EQ(CatalogDialog(&automation, 0, ProgramArg().c_str()), 0);
+  EXPECT_TRUE(DocumentTables().empty());
+  EXPECT_EQ(CatalogAllDialog(&automation, 0, ProgramArg().c_str()), 0);
+  EXPECT_TRUE(DocumentTables().empty());
+  auto doc = Document("_Межевой план.xml");
+  EXPECT_NE(zdtest::Texts(doc->Body).find("КАТАЛОГ КООРДИНАТ"), std::string::npos);
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+}  // namespace
+}  // namespace zemdesk::reports
