@@ -1,13 +1,14 @@
 // What a load leaves in the store, row by row: every view after loading the real sample plans
-// (one of them twice, so that rows are also found and updated) is compared with the rows that
-// the loader is known to write. Faster ways of writing must leave exactly these rows.
+// and extracts and the current-format fixtures (a plan twice, so that rows are also found and
+// updated) is compared with the rows that the loader is known to write. Faster ways of writing
+// must leave exactly these rows.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "loader/kpt10_reader.h"
+#include "loader/readers.h"
 #include "loader/store_fixture.h"
 #include "support/temp_folder.h"
 
@@ -15,9 +16,10 @@ namespace {
 
 namespace fb = zemdesk::firebird;
 
-const std::string kSamples = ZEMDESK_SHARED_DIR "/register/samples/kpt_v10/";
-const std::string kExpected = ZEMDESK_SOURCE_DIR "/tests/fixtures/loader/kpt10_store_rows.txt";
-const std::string kActual = ZEMDESK_BINARY_DIR "/kpt10_store_rows.actual.txt";
+const std::string kSamples = ZEMDESK_SHARED_DIR "/register/samples/";
+const std::string kFixtures = ZEMDESK_SOURCE_DIR "/tests/fixtures/loader/";
+const std::string kExpected = kFixtures + "store_rows.txt";
+const std::string kActual = ZEMDESK_BINARY_DIR "/store_rows.actual.txt";
 
 // A blob as its length and an FNV-1a digest: the dump stays readable and still tells every byte.
 std::string BlobText(const std::string& bytes) {
@@ -30,13 +32,13 @@ std::string BlobText(const std::string& bytes) {
 
 class TStoreContentTest : public regfeed_test::TStoreTest {
  protected:
-  void Load(const std::string& file) {
-    const std::string path = kSamples + file;
+  void Load(const std::string& path) {
+    const std::uint16_t kind = regfeed::DetectXmlType(path);
     regfeed::TPrepareData data;
-    regfeed::PrepareKPT10(path, store, data);
+    regfeed::PrepareXmlFile(kind, path, store, data);
     data.XmlFile = path;
     data.CertDoc.FullName = data.CertDoc.Number + " от " + std::to_string(static_cast<int>(data.CertDoc.Date));
-    ASSERT_EQ(regfeed::LoadKPT10(data, store, {}, {}), 2) << file;
+    ASSERT_EQ(regfeed::LoadXmlFile(kind, data, store, {}, {}), 2) << path;
   }
 
   // Every column of every row of `view` in the order of the keys, one line per row.
@@ -62,10 +64,13 @@ class TStoreContentTest : public regfeed_test::TStoreTest {
 };
 
 TEST_F(TStoreContentTest, RealPlansLeaveTheKnownRowsInEveryView) {
-  Load("kitangelov_kpt10_9.xml");
-  Load("kitangelov_kpt10_5.xml");
-  Load("rrstudio_doc9359401.xml");
-  Load("kitangelov_kpt10_9.xml");
+  for (const std::string& path :
+       {kSamples + "kpt_v10/kitangelov_kpt10_9.xml", kSamples + "kpt_v10/kitangelov_kpt10_5.xml",
+        kSamples + "kpt_v10/rrstudio_doc9359401.xml", kSamples + "kvzu_v07/kitangelov_kvzu07.xml",
+        kSamples + "kvzu_v07/rrstudio_KVZU_7.xml", kFixtures + "kpt_current.xml", kFixtures + "kvzu_current.xml",
+        kSamples + "kpt_v10/kitangelov_kpt10_9.xml"}) {
+    Load(path);
+  }
   ASSERT_TRUE(boxes.empty()) << boxes.front().text;
   std::string dump;
   for (const char* view : {"BLOCKS", "PARCELS", "POINTS", "SUBPARCELS", "OKS", "BOUNDS", "ZONES", "OMS"}) {
