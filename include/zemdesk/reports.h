@@ -54,4 +54,9 @@ ZD_EXPORT void AddPaper(intptr_t unused, double x, double y);
  * all/selected choice; out 0 "all", 1 "selected"); winScale in percent. True when confirmed. */
 ZD_EXPORT uint8_t PapersNumber(uintptr_t owner, int32_t* startNumber, int32_t* mode, int32_t* winScale);
 
+/* The scheme of the new parcels on the cadastral plan: the window of the document the scheme
+ * refers to, whose "Схема КПТ" builds "_Схема расположения на КПТ.xml" in the project folder
+ * and opens it. folder is the program folder, ending with "\". */
+ZD_EXPORT void SchemeKPTDialog(ZdGisAutomation* mapinfo, uintptr_t owner, const char* folder);
+
 #endif

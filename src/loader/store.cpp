@@ -65,6 +65,7 @@ bool TdmFib::Connect() {
   }
   try {
     queries_.clear();
+    ForgetLoad();
     connection_.Close();
     if (dbName != kStoreName) {
       // A start through a project database always begins with an empty store.

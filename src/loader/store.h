@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "loader/store_records.h"
@@ -75,6 +77,23 @@ class TdmFib {
 
   zemdesk::firebird::TFbDatabase& Connection() { return connection_; }
 
+  // While a load runs, posted rows are committed together, every so many rows and when the load
+  // ends, however it ends: a failure keeps everything posted before it, as a commit of every
+  // row would. Outside a load each posted row is committed at once.
+  class TLoadBatch {
+   public:
+    explicit TLoadBatch(TdmFib& store);
+    // Commits what is left; a failure to do so is shown.
+    ~TLoadBatch();
+    TLoadBatch(const TLoadBatch&) = delete;
+    TLoadBatch& operator=(const TLoadBatch&) = delete;
+    // Commits what is left now and ends the batch, passing a failure on.
+    void Commit();
+
+   private:
+    TdmFib& store_;
+  };
+
  private:
   struct TColumn {
     std::string name;
@@ -87,7 +106,46 @@ class TdmFib {
   // Runs a writer's work; a failure is shown and gives the empty result.
   std::string Guarded(const std::function<std::string()>& write);
 
+  // A row was posted: commits it, or within a load counts it towards the batch's commit.
+  void Posted(int rows = 1);
+  void CommitBatch();
+  // Makes the vertex table's secondary indexes active or not; false when the engine refused.
+  bool SetVertexIndexes(bool active);
+  // Vertices by their map coordinates in hundredths, as the columns keep them.
+  struct TVertexKey {
+    std::int64_t x = 0, y = 0;
+    bool operator==(const TVertexKey&) const = default;
+  };
+  struct TVertexHash {
+    size_t operator()(const TVertexKey& k) const {
+      return std::hash<std::int64_t>()(k.x) * 1000003u ^ std::hash<std::int64_t>()(k.y);
+    }
+  };
+  // Within a load, the key of `v` when it can be compared in memory (the store's vertices then
+  // being known); none when the engine must compare it.
+  std::optional<TVertexKey> KnownVertexKey(const TCoordXY& v);
+  // Inserts one vertex, keeping its stored coordinates when the vertices are known.
+  void InsertVertex(const TCoordXY& v);
+  // Inserts the vertices waiting to be written, in order, and empties the list.
+  void InsertVertices(std::vector<const TCoordXY*>& pending);
+  // Rows of an object table by the text of their key; kAskTheEngine for a key several rows share.
+  static constexpr std::int64_t kAskTheEngine = -1;
+  struct TKnownRows {
+    bool read = false;
+    std::unordered_map<std::string, std::int64_t> ids;
+  };
+  // The rows of `table` by key, read on the first write to it within a load.
+  TKnownRows& KnownRows(const std::string& table, const std::vector<TColumn>& keys);
+  // Drops what a load knew of the store.
+  void ForgetLoad();
+
   zemdesk::firebird::TFbDatabase connection_;
+  bool loading_ = false;
+  int uncommitted_ = 0;
+  // Within a load, the store's vertices are known in memory after the first look at them.
+  std::unordered_set<TVertexKey, TVertexHash> vertices_;
+  bool verticesRead_ = false;
+  std::map<std::string, TKnownRows> knownRows_;
   std::map<std::string, std::unique_ptr<zemdesk::firebird::TFbQuery>> queries_;
 };
 

@@ -1,5 +1,7 @@
 #include "loader/store.h"
 
+#include <cmath>
+
 #include "platform/text/datetime.h"
 
 namespace regfeed {
@@ -42,21 +44,133 @@ std::string TdmFib::Guarded(const std::function<std::string()>& write) {
   }
 }
 
+namespace {
+
+// Rows of a load committed together: few enough to keep the transaction small, enough to make
+// the commit's cost vanish beside the rows'.
+constexpr int kRowsPerCommit = 5000;
+
+}  // namespace
+
+void TdmFib::Posted(int rows) {
+  // Outside a load every posted row is committed at once, as the grid and the GIS link expect.
+  uncommitted_ += rows;
+  if (loading_ && uncommitted_ < kRowsPerCommit) return;
+  CommitBatch();
+}
+
+void TdmFib::CommitBatch() {
+  uncommitted_ = 0;
+  if (connection_.IsOpen()) connection_.Commit();
+}
+
+namespace {
+
+// The vertex table's indexes serve look-ups outside a load; within one the vertices are known in
+// memory, and an index built once at the end costs far less than one kept up row by row.
+const char* const kVertexIndexes[] = {"PARCELS_POINTS_PNT_NO", "PARCELS_POINTS_PNT_X", "PARCELS_POINTS_PNT_Y"};
+
+}  // namespace
+
+bool TdmFib::SetVertexIndexes(bool active) {
+  if (!connection_.IsOpen()) return false;
+  CommitBatch();
+  // Statements prepared against the table would hold it in use.
+  queries_.clear();
+  try {
+    for (const char* name : kVertexIndexes) {
+      fb::TFbQuery(connection_, std::string("Alter Index ") + name + (active ? " Active" : " Inactive")).ExecSQL();
+    }
+    connection_.Commit();
+    return true;
+  } catch (const fb::TFbError&) {
+    // The engine refused (another transaction is changing the table's definition): the indexes
+    // stay as they are, which costs time only.
+    connection_.Rollback();
+    return false;
+  }
+}
+
+TdmFib::TLoadBatch::TLoadBatch(TdmFib& store) : store_(store) {
+  store_.loading_ = true;
+  store_.uncommitted_ = 0;
+  store_.ForgetLoad();
+  // Indexes that a broken-off load left unbuilt are built at this one's end.
+  store_.SetVertexIndexes(false);
+}
+
+TdmFib::TLoadBatch::~TLoadBatch() {
+  try {
+    Commit();
+  } catch (const std::exception& e) {
+    store_.ShowError(e.what());
+  }
+}
+
+void TdmFib::TLoadBatch::Commit() {
+  if (!store_.loading_) return;
+  store_.loading_ = false;
+  store_.ForgetLoad();
+  store_.CommitBatch();
+  store_.SetVertexIndexes(true);
+}
+
+namespace {
+
+// One key value as the engine compares texts: trailing blanks do not count.
+std::string KeyPart(std::string value) {
+  value.erase(value.find_last_not_of(' ') + 1);
+  return std::to_string(value.size()) + ':' + value;
+}
+
+}  // namespace
+
+TdmFib::TKnownRows& TdmFib::KnownRows(const std::string& table, const std::vector<TColumn>& keys) {
+  TKnownRows& known = knownRows_[table];
+  if (known.read) return known;
+  std::string names;
+  for (const TColumn& key : keys) names += ", " + key.name;
+  fb::TFbQuery& all = Prepared("Select ID" + names + " From " + table);
+  for (all.Open(); !all.Eof(); all.Next()) {
+    std::string keyText;
+    bool complete = true;
+    for (size_t i = 1; i <= keys.size(); ++i) {
+      complete = complete && !fb::IsNull(all.Field(i));
+      keyText += KeyPart(fb::ValueText(all.Field(i)));
+    }
+    if (!complete) continue;  // a null key matches nothing
+    const auto [row, fresh] = known.ids.emplace(keyText, std::get<std::int64_t>(all.Field(0)));
+    if (!fresh) row->second = kAskTheEngine;  // which of several rows is found is the engine's business
+  }
+  all.Close();
+  known.read = true;
+  return known;
+}
+
 void TdmFib::UpdateOrInsert(const std::string& table, const std::vector<TColumn>& keys,
                             const std::vector<TColumn>& columns) {
   // Key values are bound as parameters: a number with an apostrophe is looked up like any other.
-  std::string where;
+  std::string where, keyText;
   std::vector<fb::TFbValue> keyValues;
   for (const TColumn& key : keys) {
     where += (where.empty() ? "" : " and ") + key.name + "=?";
     keyValues.push_back(key.value);
+    keyText += KeyPart(fb::ValueText(key.value));
   }
-  fb::TFbQuery& lookup = Prepared("Select ID From " + table + " Where " + where);
-  lookup.SetParams(keyValues);
-  lookup.Open();
-  const bool found = !lookup.Eof();
-  const fb::TFbValue id = found ? lookup.Field(0) : fb::TFbValue{};
-  lookup.Close();
+  // Within a load the table's rows are known by key; outside it, or for a key that several rows
+  // share, the engine looks the row up.
+  TKnownRows* known = loading_ ? &KnownRows(table, keys) : nullptr;
+  const auto row = known ? known->ids.find(keyText) : decltype(known->ids.end()){};
+  fb::TFbValue id;
+  if (known && row != known->ids.end() && row->second != kAskTheEngine) {
+    id = row->second;
+  } else if (!known || row != known->ids.end()) {
+    fb::TFbQuery& lookup = Prepared("Select ID From " + table + " Where " + where);
+    lookup.SetParams(keyValues);
+    lookup.Open();
+    if (!lookup.Eof()) id = lookup.Field(0);
+    lookup.Close();
+  }
 
   std::string names, marks, sets;
   std::vector<fb::TFbValue> values;
@@ -66,18 +180,18 @@ void TdmFib::UpdateOrInsert(const std::string& table, const std::vector<TColumn>
     sets += (sets.empty() ? "" : ", ") + column.name + "=?";
     values.push_back(column.value);
   }
-  if (found) {
+  if (!fb::IsNull(id)) {
     values.push_back(id);
     fb::TFbQuery& update = Prepared("Update " + table + " Set " + sets + " Where ID=?");
     update.SetParams(std::move(values));
     update.ExecSQL();
   } else {
-    fb::TFbQuery& insert = Prepared("Insert Into " + table + " (" + names + ") Values (" + marks + ")");
+    fb::TFbQuery& insert = Prepared("Insert Into " + table + " (" + names + ") Values (" + marks + ") Returning ID");
     insert.SetParams(std::move(values));
     insert.ExecSQL();
+    if (known) known->ids[keyText] = std::get<std::int64_t>(insert.Field(0));
   }
-  // Every posted row is committed at once, as the grid and the GIS link expect.
-  connection_.Commit();
+  Posted();
 }
 
 namespace {
@@ -135,25 +249,144 @@ std::string TdmFib::InsertParcel(const std::string& Block, const std::string& Pa
   });
 }
 
+namespace {
+
+// A map coordinate in the hundredths that the columns keep, as the engine rounds a compared
+// value; none when the rounding could go either way or overflow: then the engine is asked.
+std::optional<std::int64_t> Hundredths(double value) {
+  const double scaled = value * 100;
+  if (!std::isfinite(scaled) || std::fabs(scaled) > 1e15) return std::nullopt;
+  if (std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-6) return std::nullopt;
+  return static_cast<std::int64_t>(std::nearbyint(scaled));
+}
+
+// A stored coordinate, which is whole hundredths.
+std::int64_t StoredHundredths(const fb::TFbValue& value) {
+  return static_cast<std::int64_t>(std::llround(fb::ValueNumber(value) * 100));
+}
+
+}  // namespace
+
+void TdmFib::ForgetLoad() {
+  vertices_.clear();
+  verticesRead_ = false;
+  knownRows_.clear();
+}
+
+std::optional<TdmFib::TVertexKey> TdmFib::KnownVertexKey(const TCoordXY& v) {
+  const std::optional<std::int64_t> x = Hundredths(v.Y), y = Hundredths(v.X);
+  if (!loading_ || !x || !y) return std::nullopt;
+  if (!verticesRead_) {
+    fb::TFbQuery& all = Prepared("Select SW_X, SW_Y From PARCELS_POINTS Where SW_X is not null and SW_Y is not null");
+    for (all.Open(); !all.Eof(); all.Next()) {
+      vertices_.insert({StoredHundredths(all.Field(0)), StoredHundredths(all.Field(1))});
+    }
+    all.Close();
+    verticesRead_ = true;
+  }
+  return TVertexKey{*x, *y};
+}
+
+namespace {
+
+// Values of one vertex's row besides the constant ones.
+void AddVertexValues(std::vector<fb::TFbValue>& values, const TCoordXY& v) {
+  values.push_back(v.No.empty() ? fb::TFbValue{} : Text(v.No));
+  values.push_back(Text(v.GeopointZacrep));
+  values.push_back(Number(v.DeltaGeopoint));
+  values.push_back(Number(v.Y));
+  values.push_back(Number(v.X));
+}
+
+const char* const kVertexInsert =
+    "Insert Into PARCELS_POINTS (POINT_NUMBER, POINT_STATE, DISPOSITION, ZACREP, INACCURACY, SW_STYLE, SW_X, SW_Y) "
+    "Values (%s, 'учтен', '', %s, %s, 'Symbol(41,0,6,\"MapInfo Cartographic\",0,0)', %s, %s)";
+
+// Vertices inserted by one statement; blocks of fewer rows take the tail of a batch.
+constexpr size_t kVerticesPerBlock = 32;
+
+// The statement inserting `n` vertices at once. Its parameters have the columns' own types, so
+// each value is converted as a single insert would convert it.
+const std::string& VertexBlock(size_t n) {
+  static const std::vector<std::string> blocks = [] {
+    std::vector<std::string> texts(kVerticesPerBlock + 1);
+    for (size_t count = 1; count <= kVerticesPerBlock; count *= 2) {
+      std::string params, body;
+      for (size_t i = 0; i < count; ++i) {
+        const std::string k = std::to_string(i);
+        params += (i == 0 ? "" : ", ") + text::Format("n%s Integer = ?, z%s VarChar(150) = ?, d%s Decimal(8,2) = ?, "
+                                                      "x%s Decimal(18,2) = ?, y%s Decimal(18,2) = ?",
+                                                      {k, k, k, k, k});
+        body += text::Format(kVertexInsert, {":n" + k, ":z" + k, ":d" + k, ":x" + k, ":y" + k}) + ";\n";
+      }
+      texts[count] = "Execute Block (" + params + ") As Begin\n" + body + "End";
+    }
+    return texts;
+  }();
+  return blocks.at(n);
+}
+
+}  // namespace
+
+void TdmFib::InsertVertex(const TCoordXY& v) {
+  fb::TFbQuery& insert = Prepared(text::Format(kVertexInsert, {"?", "?", "?", "?", "?"}) + " Returning SW_X, SW_Y");
+  std::vector<fb::TFbValue> values;
+  AddVertexValues(values, v);
+  insert.SetParams(std::move(values));
+  insert.ExecSQL();
+  if (verticesRead_) vertices_.insert({StoredHundredths(insert.Field(0)), StoredHundredths(insert.Field(1))});
+  Posted();
+}
+
+void TdmFib::InsertVertices(std::vector<const TCoordXY*>& pending) {
+  size_t at = 0;
+  try {
+    while (at < pending.size()) {
+      size_t n = kVerticesPerBlock;
+      while (n > pending.size() - at) n /= 2;
+      fb::TFbQuery& block = Prepared(VertexBlock(n));
+      std::vector<fb::TFbValue> values;
+      values.reserve(n * 5);
+      for (size_t i = at; i < at + n; ++i) AddVertexValues(values, *pending[i]);
+      block.SetParams(std::move(values));
+      block.ExecSQL();
+      Posted(static_cast<int>(n));
+      at += n;
+    }
+  } catch (const fb::TFbError&) {
+    // A block the engine refuses left nothing behind: its vertices go one at a time, so that
+    // those before the faulty one are kept and the fault is the faulty one's own.
+    for (size_t i = at; i < pending.size(); ++i) vertices_.erase(*KnownVertexKey(*pending[i]));
+    const std::vector<const TCoordXY*> rest(pending.begin() + static_cast<std::ptrdiff_t>(at), pending.end());
+    pending.clear();
+    for (const TCoordXY* v : rest) InsertVertex(*v);
+  }
+  pending.clear();
+}
+
 void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
   Guarded([&] {
-    fb::TFbQuery& lookup = Prepared("Select ID From PARCELS_POINTS Where SW_X = ? and SW_Y = ?");
-    fb::TFbQuery& insert = Prepared(
-        "Insert Into PARCELS_POINTS (POINT_NUMBER, POINT_STATE, DISPOSITION, ZACREP, INACCURACY, SW_STYLE, SW_X, "
-        "SW_Y) Values (?, ?, ?, ?, ?, ?, ?, ?)");
+    // Within a load the new vertices are written in blocks; a vertex whose coordinates only the
+    // engine can compare is looked up there once the vertices before it are written.
+    std::vector<const TCoordXY*> pending;
     for (const TSpatialElement& element : ES) {
       for (const TCoordXY& v : element.Coords) {
+        if (const std::optional<TVertexKey> key = KnownVertexKey(v)) {
+          // A vertex shared by several parcels is stored once.
+          if (vertices_.insert(*key).second) pending.push_back(&v);
+          if (pending.size() == kVerticesPerBlock) InsertVertices(pending);
+          continue;
+        }
+        InsertVertices(pending);
+        fb::TFbQuery& lookup = Prepared("Select ID From PARCELS_POINTS Where SW_X = ? and SW_Y = ?");
         lookup.SetParams({Number(v.Y), Number(v.X)});
         lookup.Open();
         const bool present = !lookup.Eof();
         lookup.Close();
-        if (present) continue;  // a vertex shared by several parcels is stored once
-        insert.SetParams({v.No.empty() ? fb::TFbValue{} : Text(v.No), Text("учтен"), Text(""), Text(v.GeopointZacrep), Number(v.DeltaGeopoint),
-                          Text("Symbol(41,0,6,\"MapInfo Cartographic\",0,0)"), Number(v.Y), Number(v.X)});
-        insert.ExecSQL();
-        connection_.Commit();
+        if (!present) InsertVertex(v);
       }
     }
+    InsertVertices(pending);
     return std::string();
   });
 }

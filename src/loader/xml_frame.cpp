@@ -236,12 +236,14 @@ void RunPreparePass(const std::string& FileName, TSAXContentHandler& handler, TP
 std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHandler& handler,
                          const TInitProgress& initProgress, const TUpdateProgress& updateProgress) {
   try {
+    TdmFib::TLoadBatch batch(store);
     handler.PrepareData = Data;
     handler.InitProgress = initProgress;
     handler.UpdateProgress = updateProgress;
     handler.startDocument();
     xml::ReadXmlFile(Data.XmlFile, handler);
     handler.endDocument();
+    batch.Commit();
     return 2;
   } catch (const std::exception& e) {
     if (store.Handle) store.Handle(e.what(), "Ошибка");

@@ -132,6 +132,22 @@ class TReport {
   // The common catalogue: one table per parcel, its contours' nodes numbered from 1.
   void CatalogAll();
 
+  // --- graphic sections ---
+
+  // One picture per frame of the kind's sheet table (an overview page first when the sheet
+  // layout window is open), each in the kind's sheet template with its legend. Leaves the GIS
+  // as it found it; an error is shown and the document goes on.
+  void Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAct, int32_t RepType, int32_t TypeObj,
+              std::string_view TypeZone, std::string_view Target, std::string_view SSign, std::string_view SDate,
+              db::TDataSet* tabTitle);
+  // Fills the legend table `tab` of `xml` for the legend mode `UslType` (set to 3 when the kind
+  // has no symbols) and removes its prototype row. Errors reach the caller.
+  void InsertXMLUsl(TXmlReport& xml, TXmlTable& tab, std::string_view UslKind, std::string_view UslRef,
+                    uint8_t& UslType);
+  // The scheme of the new parcels on the cadastral plan: parcel tables with their coordinates
+  // and one picture per sheet frame.
+  void SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS);
+
   TMapInfo* MI = nullptr;
   TConnectionPtr con;
   TConnectionPtr conSpr;

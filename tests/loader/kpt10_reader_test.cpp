@@ -127,6 +127,7 @@ TEST_F(TKpt10Test, RealPlanFillsTheStoreAndReloadsInPlace) {
 
   ASSERT_EQ(load(), 2);
   EXPECT_EQ(Rows(counts), first);
+  EXPECT_EQ(CommittedRows(counts), first);
 }
 
 TEST_F(TKpt10Test, ParcelFieldsOfARealPlan) {
@@ -220,6 +221,8 @@ TEST_F(TKpt10Test, FailuresEndTheLoadAndKeepWhatWasWritten) {
     EXPECT_EQ(boxes[0].caption, "Ошибка");
     EXPECT_THAT(log, ::testing::ElementsAre(boxes[0].text));
     EXPECT_EQ(Rows("select \"Номер\" from PARCELS"), (Table{{"1"}}));
+    // What was written before the failure is committed, not only posted.
+    EXPECT_EQ(CommittedRows("select \"Номер\" from PARCELS"), (Table{{"1"}}));
   }
   TPrepareData data;
   EXPECT_THROW(regfeed::PrepareKPT10(folder / "broken.xml", store, data), std::exception);

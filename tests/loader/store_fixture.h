@@ -29,8 +29,10 @@ class TStoreTest : public ::testing::Test {
   }
 
   // Every row of a select, each column as text (null as "<null>").
-  std::vector<std::vector<std::string>> Rows(const std::string& sql) {
-    zemdesk::firebird::TFbQuery query(store.Connection(), sql);
+  std::vector<std::vector<std::string>> Rows(const std::string& sql) { return Rows(store.Connection(), sql); }
+
+  static std::vector<std::vector<std::string>> Rows(zemdesk::firebird::TFbDatabase& database, const std::string& sql) {
+    zemdesk::firebird::TFbQuery query(database, sql);
     std::vector<std::vector<std::string>> rows;
     for (query.Open(); !query.Eof(); query.Next()) {
       std::vector<std::string> row;
@@ -41,6 +43,13 @@ class TStoreTest : public ::testing::Test {
       rows.push_back(std::move(row));
     }
     return rows;
+  }
+
+  // The rows of a select as another attachment sees them: only what the store has committed.
+  std::vector<std::vector<std::string>> CommittedRows(const std::string& sql) {
+    zemdesk::firebird::TFbDatabase other;
+    other.Open(store.Connection().Path());
+    return Rows(other, sql);
   }
 
   std::string Scalar(const std::string& sql) {

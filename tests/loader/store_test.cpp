@@ -1,5 +1,6 @@
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -225,6 +226,50 @@ TEST_F(TStoreTest, KeyWithApostropheIsStoredAndFoundAgain) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// An object's row is found as the engine compares its key: trailing blanks do not count, letter
+// case does. A load, which knows the rows in memory, must find the same rows, those stored
+// before it and a key that two rows share included.
+TEST_F(TStoreTest, ObjectRowsAreFoundAsTheEngineComparesKeys) {
+  const auto write = [&] {
+    store.InsertZone("36:04:0103072", "1", "а", "", {});
+    store.InsertZone("36:04:0103072", "1 ", "б", "", {});
+    store.InsertZone("36:04:0103072", "Ж", "в", "", {});
+    store.InsertZone("36:04:0103072", "ж", "г", "", {});
+    store.InsertZone("36:04:0103072 ", "1", "д", "", {});
+    store.InsertZone("36:04:0103072", "двойной", "е", "", {});
+  };
+  const std::string zones = "select \"Квартал\", \"Учетный_номер\", \"Наименование\" from ZONES order by ID";
+  std::vector<std::vector<std::string>> alone;
+  for (const bool inLoad : {false, true}) {
+    SCOPED_TRACE(inLoad ? "in a load" : "alone");
+    zemdesk::firebird::TFbQuery(store.Connection(), "delete from ZONES_CONTOURS").ExecSQL();
+    zemdesk::firebird::TFbQuery twice(store.Connection(),
+                                      "insert into ZONES_CONTOURS (\"BLOCK\", ZONE_NUMBER, \"NAME\") "
+                                      "values ('36:04:0103072', 'двойной', 'x')");
+    twice.ExecSQL();
+    twice.ExecSQL();
+    {
+      std::optional<TdmFib::TLoadBatch> load;
+      if (inLoad) load.emplace(store);
+      write();
+    }
+    const auto rows = Rows(zones);
+    if (!inLoad) alone = rows;
+    EXPECT_EQ(rows, alone);
+  }
+  ASSERT_EQ(alone.size(), 5u);
+  EXPECT_EQ(alone[2], (std::vector<std::string>{"36:04:0103072 ", "1", "д"}));
+  EXPECT_EQ(alone[3], (std::vector<std::string>{"36:04:0103072", "Ж", "в"}));
+  EXPECT_EQ(alone[4], (std::vector<std::string>{"36:04:0103072", "ж", "г"}));
+  EXPECT_EQ(Scalar("select count(*) from ZONES where \"Наименование\" = 'е'"), "1");
+  {
+    TdmFib::TLoadBatch load(store);
+    write();
+  }
+  EXPECT_EQ(Rows(zones), alone);
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(TStoreTest, FailedWriteIsShownAndSkipped) {
   const std::string tooLong(200, 'x');
   EXPECT_EQ(store.InsertOks("36:04:0103072", "15", tooLong, "", "", 0, 0, {}, 0, "", {}), "");
@@ -292,13 +337,84 @@ TEST_F(TStoreTest, SharedVerticesAreStoredOnce) {
                 {"2", "учтен", "", "", "0.1", "2296747.28", "478170.11", "Symbol(41,0,6,\"MapInfo Cartographic\",0,0)"}}));
 }
 
+// The engine compares a vertex with the column's two decimals, so coordinates that round alike
+// find the same row; minus zero is zero. A load, which knows the vertices in memory, must find
+// exactly the rows the engine finds, halves that round either way and vertices stored before
+// the load included.
+TEST_F(TStoreTest, VerticesAreComparedAsTheColumnKeepsThem) {
+  const TEntitySpatial es = {Ring({{10.004, 20.5}, {10.004, 20.5}, {10, 20.5}, {-0.0, 0}, {0, 0}, {10.006, 20.5},
+                                   {30.005, 1}, {30.01, 1}, {30, 1}, {0.125, 1}, {0.125, 1}, {0.13, 1}, {0.12, 1}})};
+  const std::vector<std::vector<std::string>> expected = {
+      {"1", "20.5", "10"}, {"4", "0", "0"}, {"6", "20.5", "10.01"}, {"7", "1", "30.01"}, {"9", "1", "30"},
+      {"10", "1", "0.13"}, {"13", "1", "0.12"}};
+  const std::string points = "select \"Номер\", X, Y from POINTS order by ID";
+  for (const bool inLoad : {false, true}) {
+    SCOPED_TRACE(inLoad ? "in a load" : "alone");
+    zemdesk::firebird::TFbQuery(store.Connection(), "delete from PARCELS_POINTS").ExecSQL();
+    {
+      std::optional<TdmFib::TLoadBatch> load;
+      if (inLoad) load.emplace(store);
+      store.InsertParcelPoints(es);
+      store.InsertParcelPoints(es);
+    }
+    EXPECT_EQ(Rows(points), expected);
+  }
+  {
+    TdmFib::TLoadBatch load(store);
+    store.InsertParcelPoints(es);
+  }
+  EXPECT_EQ(Rows(points), expected);
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A load lets the vertex indexes go and builds them again at its end, also while another
+// attachment reads the table.
+TEST_F(TStoreTest, VertexIndexesAreActiveAfterEveryLoad) {
+  const std::string inactive =
+      "select count(*) from RDB$INDICES where RDB$RELATION_NAME = 'PARCELS_POINTS' and RDB$INDEX_INACTIVE = 1";
+  const TEntitySpatial es = {Ring({{10, 10}, {20, 20}, {30, 30}})};
+  {
+    TdmFib::TLoadBatch load(store);
+    EXPECT_EQ(Scalar(inactive), "3");
+    store.InsertParcelPoints(es);
+  }
+  EXPECT_EQ(Scalar(inactive), "0");
+  {
+    zemdesk::firebird::TFbDatabase other;
+    other.Open(store.Connection().Path());
+    zemdesk::firebird::TFbQuery holding(other, "select ID from PARCELS_POINTS where SW_X = ?");
+    holding.SetParams({10.0});
+    holding.Open();
+    {
+      TdmFib::TLoadBatch load(store);
+      store.InsertParcelPoints({Ring({{40, 40}})});
+    }
+    EXPECT_EQ(CommittedRows(inactive), (std::vector<std::vector<std::string>>{{"0"}}));
+  }
+  EXPECT_EQ(Scalar("select count(*) from POINTS"), "4");
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A load writes vertices in blocks; a refused one must still keep the vertices before it, skip
+// those after it, and leave the skipped ones to be written by a later call.
 TEST_F(TStoreTest, PointNumberThatIsNoIntegerStopsTheVertices) {
-  TEntitySpatial es = {Ring({{10, 10}, {20, 20}, {30, 30}})};
-  es[0].Coords[1].No = "н2";
-  store.InsertParcelPoints(es);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].caption, "Ошибка");
-  EXPECT_EQ(Rows("select \"Номер\", X from POINTS"), (std::vector<std::vector<std::string>>{{"1", "10"}}));
+  for (const bool inLoad : {false, true}) {
+    SCOPED_TRACE(inLoad ? "in a load" : "alone");
+    zemdesk::firebird::TFbQuery(store.Connection(), "delete from PARCELS_POINTS").ExecSQL();
+    boxes.clear();
+    TEntitySpatial es = {Ring({{10, 10}, {20, 20}, {30, 30}})};
+    es[0].Coords[1].No = "н2";
+    std::optional<TdmFib::TLoadBatch> load;
+    if (inLoad) load.emplace(store);
+    store.InsertParcelPoints(es);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Ошибка");
+    EXPECT_EQ(Rows("select \"Номер\", X from POINTS"), (std::vector<std::vector<std::string>>{{"1", "10"}}));
+    es[0].Coords[1].No = "2";
+    store.InsertParcelPoints(es);
+    EXPECT_EQ(Rows("select \"Номер\", X from POINTS order by ID"),
+              (std::vector<std::vector<std::string>>{{"1", "10"}, {"2", "20"}, {"3", "30"}}));
+  }
 }
 
 TEST_F(TStoreTest, NetworkPointTakesEastingAsMapX) {

@@ -199,19 +199,14 @@ void TFbDatabase::Commit() {
   });
 }
 
-// ---------------------------------------------------------------------------------------------
+void TFbDatabase::Rollback() {
+  Call([&](ThrowStatusWrapper* st) {
+    impl_->writer->rollbackRetaining(st);
+    return 0;
+  });
+}
 
-struct TFbQuery::TImpl {
-  TFbDatabase& database;
-  Firebird::ITransaction* transaction;
-  TRef<Firebird::IStatement> statement;
-  TRef<Firebird::IResultSet> cursor;
-  TRef<Firebird::IMessageMetadata> output;  // coerced to the types TFbValue holds
-  std::vector<unsigned char> outBuffer;
-  std::vector<std::string> names;
-  std::vector<TFbColumnType> types;
-  std::vector<TFbValue> params;
-};
+// ---------------------------------------------------------------------------------------------
 
 namespace {
 
@@ -324,71 +319,95 @@ ISC_QUAD WriteBlob(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird:
   return id;
 }
 
-// One parameter's SQL type, as the value to be sent asks for it.
-void DescribeParam(ThrowStatusWrapper* st, Firebird::IMetadataBuilder* b, unsigned i, const TFbValue& v) {
-  b->setScale(st, i, 0);
+// What a parameter's value asks of the input message: its SQL type and, for a text, its length.
+struct TParamShape {
+  unsigned type = 0;
+  unsigned length = 0;
+};
+
+TParamShape ShapeOf(const TFbValue& v) {
   if (const auto* s = std::get_if<std::string>(&v)) {
     if (s->size() > kLongestText) throw TFbError("Text parameter longer than " + std::to_string(kLongestText) + " bytes");
-    b->setType(st, i, SQL_VARYING + 1);
-    b->setCharSet(st, i, kUtf8CharSet);
-    b->setLength(st, i, std::max<unsigned>(1, static_cast<unsigned>(s->size())));
-  } else if (std::holds_alternative<std::int64_t>(v)) {
-    b->setType(st, i, SQL_INT64 + 1);
-    b->setLength(st, i, 8);
-  } else if (std::holds_alternative<double>(v)) {
-    b->setType(st, i, SQL_DOUBLE + 1);
-    b->setLength(st, i, 8);
-  } else if (std::holds_alternative<TFbBlob>(v)) {
-    b->setType(st, i, SQL_BLOB + 1);
-    b->setSubType(st, i, 0);
-    b->setLength(st, i, sizeof(ISC_QUAD));
-  } else if (std::holds_alternative<TFbDate>(v)) {
-    b->setType(st, i, SQL_TYPE_DATE + 1);
-    b->setLength(st, i, sizeof(ISC_DATE));
-  } else {
-    b->setType(st, i, SQL_VARYING + 1);
-    b->setCharSet(st, i, kUtf8CharSet);
-    b->setLength(st, i, 1);
+    return {SQL_VARYING, std::max<unsigned>(1, static_cast<unsigned>(s->size()))};
   }
+  if (std::holds_alternative<std::int64_t>(v)) return {SQL_INT64, 8};
+  if (std::holds_alternative<double>(v)) return {SQL_DOUBLE, 8};
+  if (std::holds_alternative<TFbBlob>(v)) return {SQL_BLOB, sizeof(ISC_QUAD)};
+  if (std::holds_alternative<TFbDate>(v)) return {SQL_TYPE_DATE, sizeof(ISC_DATE)};
+  return {SQL_VARYING, 1};
 }
 
+// The input message of a statement, kept from run to run while the values still fit it: texts
+// are given room beyond their length, so that the next value of another length fits too.
 struct TInputMessage {
   TRef<Firebird::IMessageMetadata> meta;
   std::vector<unsigned char> buffer;
-};
+  std::vector<TParamShape> shapes;
+  std::vector<unsigned> offsets, nullOffsets;
 
-TInputMessage BuildInput(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird::ITransaction* tra,
-                         const std::vector<TFbValue>& params) {
-  TInputMessage msg;
-  if (params.empty()) return msg;
-  const auto count = static_cast<unsigned>(params.size());
-  TRef<Firebird::IMetadataBuilder> builder(Master()->getMetadataBuilder(st, count));
-  for (unsigned i = 0; i < count; ++i) DescribeParam(st, builder.get(), i, params[i]);
-  msg.meta.reset(builder->getMetadata(st));
-  msg.buffer.assign(msg.meta->getMessageLength(st), 0);
-  for (unsigned i = 0; i < count; ++i) {
-    unsigned char* at = msg.buffer.data() + msg.meta->getOffset(st, i);
-    auto* isNull = reinterpret_cast<short*>(msg.buffer.data() + msg.meta->getNullOffset(st, i));
-    const TFbValue& v = params[i];
-    *isNull = std::holds_alternative<std::monostate>(v) ? -1 : 0;
-    if (const auto* s = std::get_if<std::string>(&v)) {
-      const auto len = static_cast<unsigned short>(s->size());
-      std::memcpy(at, &len, sizeof len);
-      std::memcpy(at + sizeof len, s->data(), s->size());
-    } else if (const auto* n = std::get_if<std::int64_t>(&v)) {
-      std::memcpy(at, n, sizeof *n);
-    } else if (const auto* d = std::get_if<double>(&v)) {
-      std::memcpy(at, d, sizeof *d);
-    } else if (const auto* b = std::get_if<TFbBlob>(&v)) {
-      const ISC_QUAD id = WriteBlob(st, att, tra, b->bytes);
-      std::memcpy(at, &id, sizeof id);
-    } else if (const auto* date = std::get_if<TFbDate>(&v)) {
-      const ISC_DATE days = static_cast<ISC_DATE>(date->days) + kIscDateShift;
-      std::memcpy(at, &days, sizeof days);
+  bool Fits(const std::vector<TFbValue>& params) const {
+    if (!meta || shapes.size() != params.size()) return false;
+    for (size_t i = 0; i < params.size(); ++i) {
+      const TParamShape shape = ShapeOf(params[i]);
+      if (shape.type != shapes[i].type || shape.length > shapes[i].length) return false;
+    }
+    return true;
+  }
+
+  void Describe(ThrowStatusWrapper* st, const std::vector<TFbValue>& params) {
+    const auto count = static_cast<unsigned>(params.size());
+    TRef<Firebird::IMetadataBuilder> builder(Master()->getMetadataBuilder(st, count));
+    shapes.clear();
+    for (unsigned i = 0; i < count; ++i) {
+      TParamShape shape = ShapeOf(params[i]);
+      if (shape.type == SQL_VARYING) shape.length = std::min<unsigned>(kLongestText, (shape.length + 63) / 64 * 64);
+      builder->setType(st, i, shape.type + 1);
+      builder->setScale(st, i, 0);
+      builder->setLength(st, i, shape.length);
+      if (shape.type == SQL_VARYING) builder->setCharSet(st, i, kUtf8CharSet);
+      if (shape.type == SQL_BLOB) builder->setSubType(st, i, 0);
+      shapes.push_back(shape);
+    }
+    meta.reset(builder->getMetadata(st));
+    buffer.assign(meta->getMessageLength(st), 0);
+    offsets.resize(count);
+    nullOffsets.resize(count);
+    for (unsigned i = 0; i < count; ++i) {
+      offsets[i] = meta->getOffset(st, i);
+      nullOffsets[i] = meta->getNullOffset(st, i);
     }
   }
-  return msg;
-}
+
+  void Fill(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird::ITransaction* tra,
+            const std::vector<TFbValue>& params) {
+    if (params.empty()) return;
+    if (!Fits(params)) Describe(st, params);
+    for (size_t i = 0; i < params.size(); ++i) {
+      unsigned char* at = buffer.data() + offsets[i];
+      const TFbValue& v = params[i];
+      const short isNull = std::holds_alternative<std::monostate>(v) ? -1 : 0;
+      std::memcpy(buffer.data() + nullOffsets[i], &isNull, sizeof isNull);
+      if (const auto* s = std::get_if<std::string>(&v)) {
+        const auto len = static_cast<unsigned short>(s->size());
+        std::memcpy(at, &len, sizeof len);
+        std::memcpy(at + sizeof len, s->data(), s->size());
+      } else if (const auto* n = std::get_if<std::int64_t>(&v)) {
+        std::memcpy(at, n, sizeof *n);
+      } else if (const auto* d = std::get_if<double>(&v)) {
+        std::memcpy(at, d, sizeof *d);
+      } else if (const auto* b = std::get_if<TFbBlob>(&v)) {
+        const ISC_QUAD id = WriteBlob(st, att, tra, b->bytes);
+        std::memcpy(at, &id, sizeof id);
+      } else if (const auto* date = std::get_if<TFbDate>(&v)) {
+        const ISC_DATE days = static_cast<ISC_DATE>(date->days) + kIscDateShift;
+        std::memcpy(at, &days, sizeof days);
+      }
+    }
+  }
+
+  Firebird::IMessageMetadata* Meta(const std::vector<TFbValue>& params) const { return params.empty() ? nullptr : meta.get(); }
+  void* Data(const std::vector<TFbValue>& params) { return params.empty() ? nullptr : buffer.data(); }
+};
 
 TFbValue ReadColumn(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird::ITransaction* tra,
                     Firebird::IMessageMetadata* meta, const unsigned char* buffer, unsigned i) {
@@ -427,8 +446,21 @@ TFbValue ReadColumn(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird
 
 }  // namespace
 
+struct TFbQuery::TImpl {
+  TFbDatabase& database;
+  Firebird::ITransaction* transaction;
+  TRef<Firebird::IStatement> statement;
+  TRef<Firebird::IResultSet> cursor;
+  TRef<Firebird::IMessageMetadata> output;  // coerced to the types TFbValue holds
+  std::vector<unsigned char> outBuffer;
+  std::vector<std::string> names;
+  std::vector<TFbColumnType> types;
+  std::vector<TFbValue> params;
+  TInputMessage input;
+};
+
 TFbQuery::TFbQuery(TFbDatabase& database, const std::string& sql, bool readOnly)
-    : impl_(new TImpl{database, nullptr, {}, {}, {}, {}, {}, {}}) {
+    : impl_(new TImpl{database, nullptr, {}, {}, {}, {}, {}, {}, {}, {}}) {
   if (!database.IsOpen()) throw TFbError("The database is not open");
   impl_->transaction = readOnly ? database.impl_->reader.get() : database.impl_->writer.get();
   Call([&](ThrowStatusWrapper* st) {
@@ -465,20 +497,23 @@ void TFbQuery::ExecSQL() {
   Close();
   auto* att = impl_->database.impl_->attachment.get();
   Call([&](ThrowStatusWrapper* st) {
-    TInputMessage in = BuildInput(st, att, impl_->transaction, impl_->params);
-    impl_->statement->execute(st, impl_->transaction, in.meta.get(), in.buffer.empty() ? nullptr : in.buffer.data(),
-                              nullptr, nullptr);
+    TInputMessage& in = impl_->input;
+    in.Fill(st, att, impl_->transaction, impl_->params);
+    impl_->statement->execute(st, impl_->transaction, in.Meta(impl_->params), in.Data(impl_->params),
+                              impl_->output.get(), impl_->output ? impl_->outBuffer.data() : nullptr);
     return 0;
   });
+  if (impl_->output) TakeRow();
 }
 
 void TFbQuery::Open() {
   Close();
   auto* att = impl_->database.impl_->attachment.get();
   Call([&](ThrowStatusWrapper* st) {
-    TInputMessage in = BuildInput(st, att, impl_->transaction, impl_->params);
-    impl_->cursor.reset(impl_->statement->openCursor(st, impl_->transaction, in.meta.get(),
-                                                     in.buffer.empty() ? nullptr : in.buffer.data(),
+    TInputMessage& in = impl_->input;
+    in.Fill(st, att, impl_->transaction, impl_->params);
+    impl_->cursor.reset(impl_->statement->openCursor(st, impl_->transaction, in.Meta(impl_->params),
+                                                     in.Data(impl_->params),
                                                      impl_->output.get(), 0));
     return 0;
   });
@@ -490,14 +525,20 @@ void TFbQuery::Next() {
 }
 
 void TFbQuery::Fetch() {
+  const bool fetched = Call([&](ThrowStatusWrapper* st) {
+    return impl_->cursor->fetchNext(st, impl_->outBuffer.data()) == IStatus::RESULT_OK;
+  });
+  if (!fetched) {
+    eof_ = true;
+    row_.clear();
+    return;
+  }
+  TakeRow();
+}
+
+void TFbQuery::TakeRow() {
   auto* att = impl_->database.impl_->attachment.get();
   Call([&](ThrowStatusWrapper* st) {
-    if (impl_->cursor->fetchNext(st, impl_->outBuffer.data()) != IStatus::RESULT_OK) {
-      eof_ = true;
-      row_.clear();
-      return 0;
-    }
-    eof_ = false;
     const unsigned count = impl_->output->getCount(st);
     row_.resize(count);
     for (unsigned i = 0; i < count; ++i) {
@@ -505,6 +546,7 @@ void TFbQuery::Fetch() {
     }
     return 0;
   });
+  eof_ = false;
 }
 
 void TFbQuery::Close() {

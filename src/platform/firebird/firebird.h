@@ -60,7 +60,8 @@ class TFbQuery {
   void SetParam(size_t index, TFbValue value);
   void SetParams(std::vector<TFbValue> values);
 
-  // Runs a statement that returns no rows.
+  // Runs a statement that returns no rows; the values of a RETURNING clause become the current
+  // row.
   void ExecSQL();
   // Runs a select and moves to its first row; Eof() when it gave none.
   void Open();
@@ -81,6 +82,7 @@ class TFbQuery {
   std::vector<TFbValue> row_;
   bool eof_ = true;
   void Fetch();
+  void TakeRow();
 };
 
 // An attachment to one database file through the embedded engine, as user SYSDBA. Writes run in
@@ -99,6 +101,8 @@ class TFbDatabase {
 
   // Commits the write transaction's work and goes on in the same transaction context.
   void Commit();
+  // Undoes the write transaction's work since its last commit and goes on in the same context.
+  void Rollback();
 
  private:
   friend class TFbQuery;

@@ -1,0 +1,567 @@
+#include "reports/scheme.h"
+
+#include <cfenv>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "_common/gis/map_info.h"
+#include "_common/settings.h"
+#include "_common/text_routines.h"
+#include "platform/db/db.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/application.h"
+#include "reports/report.h"
+
+namespace zemdesk::reports {
+
+namespace {
+
+constexpr std::string_view kMpPart = "%sОтчеты\\Межевой план\\09 - Графический раздел.xml";
+constexpr std::string_view kMpLegend = "%sОтчеты\\Межевой план\\09 - Графический раздел (условные знаки).xml";
+constexpr std::string_view kKpLegend = "%sОтчеты\\Карта (план)\\06 - Графический раздел (условные знаки).xml";
+constexpr std::string_view kOmLegend =
+    "%sОтчеты\\Описание местоположения\\04 - План границ объекта (условные знаки).xml";
+
+// The sheet description of a kind from its titles, sheet table, legend kind and bookmark stem.
+TSheetP Sheet(std::string_view report, std::string_view window, std::string_view windowScm, std::string_view layer,
+              std::string_view usl, std::string_view stem, std::string_view pdfTable) {
+  const std::string s(stem);
+  return {std::string(report), std::string(window), std::string(windowScm), std::string(layer), std::string(usl),
+          s + "_NAME", s + "_PAGE", s + "_USL_PAGE", "PAGEREF " + s + "_USL_PAGE", std::string(pdfTable)};
+}
+
+TSheetP ObjectSheet(std::string_view pdfTable) {
+  return Sheet("", "Объекты землеустройства", "Схема листов карты-плана", "Объекты_земл_листы", "ОЗУ", "KP_PLAN",
+               pdfTable);
+}
+
+// The three texts of an object kind K (0 a zone, 1 an object, 2 a land-management object).
+std::string ObjectText(int set, uint8_t K) {
+  static const char* const kSets[3][3] = {
+      {"зоны с особыми условиями использования территорий (далее - ЗОУИТ)",
+       "объекта, местоположение границ которого описано (далее - объект)", "объекта землеустройства"},
+      {"ЗОУИТ", "объекта", "объекта землеустройства"},
+      {"описание местоположения границ ЗОУИТ", "описание местоположения границ объекта",
+       "карту (план) объекта землеустройства"}};
+  return K < 3 ? kSets[set][K] : std::string();
+}
+
+std::string ReportTitle(int32_t RepType) {
+  if (RepType == 0) return "КАРТА (ПЛАН)";
+  if (RepType == 1) return "ОПИСАНИЕ МЕСТОПОЛОЖЕНИЯ ГРАНИЦ";
+  return "";
+}
+
+bool OneOf(uint8_t kind, std::initializer_list<uint8_t> kinds) {
+  for (uint8_t k : kinds)
+    if (k == kind) return true;
+  return false;
+}
+
+// "%target_type" and "%target_type1" of every header table of the body from the first two sets,
+// then "%target_type" of the whole part from the third.
+void FillObjectTypes(TXmlReport& part, uint8_t K) {
+  const xml::TXmlNodeList headers = part.Body.SelectNodes(".//w:hdr/w:tbl");
+  for (int i = 0; i < headers.Length(); ++i) {
+    part.InsertXMLParam(headers.Item(i), "%target_type", ObjectText(0, K), "-");
+    part.InsertXMLParam(headers.Item(i), "%target_type1", ObjectText(1, K), "-");
+  }
+  part.InsertXMLParam(part.xmlRoot.DocumentElement(), "%target_type", ObjectText(2, K), "-");
+}
+
+std::string TitleText(db::TDataSet* tabTitle, std::string_view column, bool trimmed) {
+  if (!tabTitle) return "";
+  const std::string value = tabTitle->FieldByName(column).AsString();
+  return trimmed ? text::Trim(value) : value;
+}
+
+std::string TitleMonth(db::TDataSet* tabTitle, std::string_view column) {
+  if (!tabTitle || tabTitle->FieldByName(column).IsNull()) return "";
+  return text::FormatDateTime("mm.yy", tabTitle->FieldByName(column).AsDateTime());
+}
+
+// The wrapped body tables of a part, freed (and template tables removed) with the vector.
+std::vector<std::unique_ptr<TXmlTable>> WrapTables(const TXmlReport& part, int count) {
+  std::vector<std::unique_ptr<TXmlTable>> tables;
+  const xml::TXmlNodeList found = part.Body.SelectNodes("w:tbl");
+  for (int i = 0; i < count && i < found.Length(); ++i) tables.push_back(std::make_unique<TXmlTable>(found.Item(i)));
+  return tables;
+}
+
+// Selects `xpath` below `node` and returns the last match (unassigned when none).
+xml::TXmlNode LastOf(xml::TXmlNode node, std::string_view xpath) {
+  const xml::TXmlNodeList found = node.SelectNodes(xpath);
+  return found.Item(found.Length() - 1);
+}
+
+}  // namespace
+
+int64_t RoundHalfEven(double value) {
+  const int previous = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const auto result = static_cast<int64_t>(std::nearbyint(value));
+  std::fesetround(previous);
+  return result;
+}
+
+xml::TXmlNode PictureRun(TXmlReport& xml, xml::TXmlNode paragraph) {
+  xml::TXmlNode run = LastOf(paragraph, "w:r");
+  return run ? run : paragraph.AppendChild(xml.xmlRoot.CreateElement("w:r"));
+}
+
+TSheetView FrameView(TMapInfo& MI, std::string_view obj) {
+  TSheetView v;
+  v.minX = MI.ObjectGeography(obj, 1).AsFloat;
+  v.minY = MI.ObjectGeography(obj, 2).AsFloat;
+  v.maxX = MI.ObjectGeography(obj, 3).AsFloat;
+  v.maxY = MI.ObjectGeography(obj, 4).AsFloat;
+  const double dx = v.maxX - v.minX;
+  const double dy = v.maxY - v.minY;
+  if (dx >= dy) {
+    v.width = 15.5;
+    v.height = dx > 0 ? 15.5 * dy / dx : 15.5;
+  } else {
+    v.height = 15.5;
+    v.width = 15.5 * dx / dy;
+  }
+  return v;
+}
+
+TSheetView WindowView(TMapInfo& MI, int32_t win) {
+  TSheetView v;
+  v.width = MI.WindowInfo(win, 4).AsFloat;
+  v.height = MI.WindowInfo(win, 5).AsFloat;
+  v.minX = MI.MapperInfo(win, 5).AsFloat;
+  v.minY = MI.MapperInfo(win, 6).AsFloat;
+  v.maxX = MI.MapperInfo(win, 7).AsFloat;
+  v.maxY = MI.MapperInfo(win, 8).AsFloat;
+  return v;
+}
+
+double FrameFactor(const TSheetView& view, double scale) {
+  const double dx = view.maxX - view.minX;
+  return scale > 0 && dx > 0 ? view.width * scale / dx : 1;
+}
+
+std::string SaveSheetStatement(int32_t win, std::string_view tempPath, std::string_view kind, double width,
+                               double height, std::string_view resolution) {
+  return text::Format(
+      "Save Window %d As \"%ssheet.exp\" Type \"%s\" Width %f Units \"cm\" Height %f Units \"cm\" Resolution %s ",
+      {win, tempPath, kind, width, height, resolution});
+}
+
+TSchemeKind SchemeKind(uint8_t SchemeType) {
+  const std::string mpBlank(kBlankBoundaryPlan);
+  const std::string omBlank(kBlankLocation);
+  switch (SchemeType) {
+    case 1:
+      return {Sheet("Схема геодезических построений", "Схема геодезических измерений",
+                                "Схема листов схемы ГП", "Геодезические_изм_листы", "СГИ", "MP_GEO", kPdfSchemeGeodesic),
+              "МЕЖЕВОЙ ПЛАН", 2, mpBlank, std::string(kMpPart), "", std::string(kMpLegend)};
+    case 2:
+      return {Sheet("Схема расположения земельных участков", "Схема расположения земельных участков",
+                                "Схема листов схемы расположения ЗУ", "Схема_участков_листы", "СЗУ", "MP_USM",
+                                kPdfSchemeDisposition),
+              "МЕЖЕВОЙ ПЛАН", 2, mpBlank, std::string(kMpPart), "", std::string(kMpLegend)};
+    case 3:
+      return {Sheet("Чертеж земельных участков и их частей", "Чертеж земельных участков",
+                                "Схема листов чертежа ЗУ", "Участки_листы", "ЧЗУ", "MP_PLAN", kPdfDiagramParcels),
+              "МЕЖЕВОЙ ПЛАН", 2, mpBlank, std::string(kMpPart), "", std::string(kMpLegend)};
+    case 4:
+      return {Sheet("Проектный план", "Проектный план", "Схема листов проектного плана", "Проектный_план_листы", "ППЛ",
+                    "PM_PLAN", ""),
+              "ПРОЕКТ МЕЖЕВАНИЯ ЗЕМЕЛЬНЫХ УЧАСТКОВ", 2, "",
+              "%sОтчеты\\Проект межевания\\09 - Графический раздел.xml", "",
+              "%sОтчеты\\Проект межевания\\10 - Графический раздел (условные знаки).xml"};
+    case 5:
+      return {Sheet("Чертеж межевания территории", "Проектный план", "Схема листов проектного плана",
+                    "Проектный_план_листы", "ППЛ", "PM_PLAN", ""),
+              "Чертеж межевания территории", 2, "",
+              "%sОтчеты\\Проект межевания территории\\01 - Графический раздел.xml",
+              "%sОтчеты\\Проект межевания территории\\02 - Графический раздел.xml", std::string(kMpLegend)};
+    case 6:
+      return {ObjectSheet(kPdfBoundaryPlan), "", 3, mpBlank, "%sОтчеты\\Карта (план)\\06 - Графический раздел.xml", "",
+              std::string(kKpLegend)};
+    case 61:
+      return {ObjectSheet(kPdfBoundaryPlan), "", 2, mpBlank,
+              "%sОтчеты\\Карта (план)\\06 - Графический раздел (без подписи).xml", "", std::string(kKpLegend)};
+    case 7:
+      return {ObjectSheet(kPdfBoundaryPlan), "", 3, omBlank,
+              "%sОтчеты\\Описание местоположения\\04 - План границ объекта.xml", "", std::string(kOmLegend)};
+    case 71:
+      return {ObjectSheet(kPdfBoundaryPlan), "", 2, omBlank,
+              "%sОтчеты\\Описание местоположения\\04 - План границ объекта (без подписи).xml", "",
+              std::string(kOmLegend)};
+    case 8:
+      return {ObjectSheet(""), "", 2, "", "%sОтчеты\\Общие\\Схема объекта землеустройства.xml",
+              "%sОтчеты\\Общие\\Схема объекта землеустройства (без подписи).xml", std::string(kMpLegend)};
+    default:
+      return {};
+  }
+}
+
+void SetTableColumnWidths(xml::TXmlNode tbl, int32_t pgW, bool IsHeader) {
+  const xml::TXmlNodeList rows = tbl.SelectNodes(".//w:tr");
+  for (int r = 0; r < rows.Length(); ++r) {
+    const xml::TXmlNodeList widths = rows.Item(r).SelectNodes("w:tc/w:tcPr/w:tcW");
+    const int n = widths.Length();
+    const int index = IsHeader ? (n > 2 ? 1 : 0) : n - 1;
+    if (index < 0 || index >= n) continue;
+    xml::TXmlNode w = widths.Item(index);
+    int64_t old = 0;
+    try {
+      old = std::stoll(w.GetAttribute("w:w"));
+    } catch (const std::exception&) {
+      old = 0;
+    }
+    w.SetAttribute("w:w", std::to_string(old + pgW - 10320));
+  }
+}
+
+void TReport::InsertXMLUsl(TXmlReport& xml, TXmlTable& tab, std::string_view UslKind, std::string_view UslRef,
+                           uint8_t& UslType) {
+  if (IsCancel) return;
+  auto blankRow = [&] { xml.InsertRow(tab.xmlRoot, tab.tr, tab.tr, {" "}, true); };
+  if (UslType == umFirstSheet || UslType == umEverySheet) {
+    MI->SetPaperUnits("cm");
+    MI->SetDistanceUnits("m");
+    const std::string picture = TempPath + "usl.exp";
+    MI->Exec("Select * From %s Where Тип = \"%s\" Order By Nn Into %s NoSelect",
+             {"Условные_обозначения", MI->StrToMI(UslKind), "q_usl"});
+    if (MI->TableInfo("q_usl", 8).AsInteger < 1) {
+      blankRow();
+      UslType = umNone;
+    } else {
+      const int32_t shown = MI->FindWindow("Условные обозначения", false);
+      if (shown > 0) {
+        MI->Exec("%s", {MI->WindowInfo(shown, 15).AsString});
+      } else {
+        MI->MapFrom("Условные_обозначения", "Position (0,0) Units \"cm\"");
+      }
+      const int32_t L = MI->FrontWindow();
+      MI->SetCoordSys("Table", "Условные_обозначения");
+      MI->SetWindow(L, text::Format("Title \"Условные знаки\" Width %s Units \"cm\" Height %s Units \"cm\" "
+                                    "ScrollBars Off Printer Default Floating",
+                                    {CfgFieldText(CfgBase.usl_width, sizeof CfgBase.usl_width),
+                                     CfgFieldText(CfgBase.usl_height, sizeof CfgBase.usl_height)}));
+      const std::string V = MI->Dim("Object");
+      MI->Fetch("q_usl", fdFirst);
+      while (!MI->EOT("q_usl")) {
+        xml::TXmlNode row =
+            xml.InsertRow(tab.xmlRoot, tab.tr, tab.tr, {MI->Eval("%s.Описание", {"q_usl"}).AsString}, true);
+        MI->SetCoordSys("Table", "Условные_обозначения");
+        MI->Exec("%s = %s.obj", {V, "q_usl"});
+        const double cx = MI->CentroidX(V);
+        const double cy = MI->CentroidY(V);
+        double w = MI->ObjectGeography(V, 3).AsFloat - MI->ObjectGeography(V, 1).AsFloat;
+        double h = MI->ObjectGeography(V, 4).AsFloat - MI->ObjectGeography(V, 2).AsFloat;
+        MI->SetWindow(L, text::Format("Width %f Units \"cm\" Height %f Units \"cm\"", {w, h}));
+        MI->SetMap(L, text::Format("Center (%f, %f) Scale 1 Units \"cm\" For 1 Units \"cm\"", {cx, cy}), {});
+        w /= 4;
+        h /= 4;
+        ui::ProcessMessages();
+        ui::ProcessMessages();
+        MI->Exec("Save Window %d As \"%s\" Type \"%s\" Width %f Units \"cm\" Height %f Units \"cm\" Resolution %s",
+                 {L, picture, CfgFieldText(CfgBase.export_kind, sizeof CfgBase.export_kind), w, h,
+                  CfgFieldText(CfgBase.export_size, sizeof CfgBase.export_size)});
+        if (row) {
+          xml::TXmlNode p = row.SelectSingleNode("w:tc/w:p");
+          if (p) xml.InsertXMLPicture(PictureRun(xml, p), picture, w, h, false);
+        }
+        MI->Fetch("q_usl", fdNext);
+      }
+      MI->UnDim(V);
+      if (L > 0) MI->CloseWindow(L, false);
+    }
+    MI->CloseTable("q_usl", ctRollback);
+  } else if (UslType == umSeparateSheet) {
+    xml::TXmlNode row =
+        xml.InsertRow(tab.xmlRoot, tab.tr, tab.tr, {"Условные обозначения представлены на листе "}, true);
+    xml::TXmlNode run = row ? LastOf(row, "w:tc/w:p/w:r") : xml::TXmlNode();
+    if (run) run.AppendChild(xml.AddField(UslRef, "1"));
+  } else {
+    blankRow();
+  }
+  if (tab.tr) tab.tr.ParentNode().RemoveChild(tab.tr);
+}
+
+void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAct, int32_t RepType, int32_t TypeObj,
+                     std::string_view TypeZone, std::string_view Target, std::string_view SSign,
+                     std::string_view SDate, db::TDataSet* tabTitle) {
+  RunGraphicBuilder("Scheme", 0, [&] {
+    const TSchemeKind kind = SchemeKind(SchemeType);
+    const TSheetP& sp = kind.sheet;
+    uint8_t Kind = SchemeType;
+    const uint8_t K = GetObjType(RepType, TypeObj, TypeZone);
+    std::string title = kind.title;
+    if (OneOf(Kind, {6, 61, 7, 71})) title = std::string(Target);
+    if (Kind == 5) {
+      title = TitleText(tabTitle, "Заголовок_чертежа", false);
+      if (title.empty()) title = kind.title;
+    }
+    std::string A = (Kind == 3 && IsAct) ? ", 1" : "";
+
+    const std::string O = MI->Dim("Object");
+    MI->Exec("Set Event Processing Off");
+    MI->SetPaperUnits("cm");
+    MI->SetDistanceUnits("m");
+
+    int32_t W0 = 0;
+    int32_t R = 0;
+    bool queried = false;
+    // The GIS is left as it was found, also after an error or an early end.
+    struct TCleanUp {
+      TReport& report;
+      const std::string& O;
+      int32_t& W0;
+      int32_t& R;
+      bool& queried;
+      ~TCleanUp() {
+        try {
+          report.MI->UnDim(O);
+          if (queried) report.MI->CloseTable("q_sht", ctRollback);
+          if (R > 0) report.MI->CloseWindow(R, false);
+          if (W0 > 0) report.MI->SetMap(W0, "Redraw On", {});
+          report.MI->Exec("Set Event Processing On");
+        } catch (...) {
+        }
+      }
+    } cleanUp{*this, O, W0, R, queried};
+
+    if (sp.Window.empty()) return;
+    W0 = MI->FindWindow(sp.Window, true);
+    if (W0 <= 0) return;
+    MI->Exec("Select * From %s Into %s Order By Номер_листа, Масштаб NoSelect", {sp.Layer, "q_sht"});
+    queried = true;
+    PBPos = 0;
+    PBMax = MI->TableInfo("q_sht", 8).AsInteger;
+    if (PBMax == 0) return;
+
+    MI->SetMap(W0, "Redraw Off", {});
+    int32_t S = MI->FindWindow(sp.WindowScm, true);
+    std::unique_ptr<TXmlReport> pdf;
+    if (!kind.pdfBlank.empty()) {
+      pdf = LoadPart(kind.pdfBlank);
+      // The blank's closing paragraph goes, as in the document.
+      xml::TXmlNode last = LastOf(pdf->Body, "w:p");
+      if (last) pdf->Body.RemoveChild(last);
+    }
+    bool First = true;
+    int32_t C = 0;
+    bool Detached = false;
+    MI->Fetch("q_sht", fdFirst);
+    int32_t rowId = MI->RowID("q_sht");
+    const std::string exportKind = CfgFieldText(CfgBase.export_kind, sizeof CfgBase.export_kind);
+    const std::string exportSize = CfgFieldText(CfgBase.export_size, sizeof CfgBase.export_size);
+
+    while (!MI->EOT("q_sht")) {
+      const bool overview = S > 0;
+      int32_t win = 0;
+      TSheetView view;
+      double F = 1;
+      std::string N;
+      if (overview) {
+        win = S;
+        MI->SetWindow(S, "Restore Front");
+        MI->SetCoordSys("Table", sp.Layer);
+        view = WindowView(*MI, S);
+        Detached = OneOf(Kind, {6, 7, 8, 61, 71, 81});
+      } else {
+        if (R == 0) {
+          const int32_t old = MI->FindWindow("Отчет", true);
+          if (old > 0) MI->CloseWindow(old, false);
+          MI->Exec("%s", {MI->WindowInfo(W0, 15).AsString});
+          R = MI->FrontWindow();
+          MI->SetWindow(R, text::Format("Title %s Position (0, 0) ScrollBars Off Printer Default Snap Mode Off Floating",
+                                        {QuoteMI("Отчет")}));
+          ui::ProcessMessages();
+          for (const std::string& layer : {sp.Layer, std::string("Абрисы")})
+            if (MI->FindLayer(R, layer) > 0) MI->RemoveMap(R, layer, false);
+          MI->Fetch("q_sht", fdRec, rowId);
+        }
+        win = R;
+        N = MI->Eval("%s.Номер_листа", {"q_sht"}).AsString;
+        MI->Exec("%s = %s.obj", {O, "q_sht"});
+        MI->SetCoordSys("Table", sp.Layer);
+        view = FrameView(*MI, O);
+        F = FrameFactor(view, MI->Eval("%s.Масштаб", {"q_sht"}).AsFloat);
+      }
+      double width = view.width;
+      double height = view.height;
+      const double minX = view.minX, minY = view.minY, maxX = view.maxX, maxY = view.maxY;
+
+      const double dx = maxX - minX;
+      const double dy = maxY - minY;
+      const double k = dx > dy ? dx / width : dy / height;
+      MI->SetWindow(win, text::Format("Width %f  Height %f", {width, height}));
+      ui::ProcessMessages();
+      MI->SetMap(win,
+                 text::Format("Center(%f, %f)  Scale 1 Units \"cm\" For %f Units \"m\" Redraw On",
+                              {(minX + maxX) / 2, (minY + maxY) / 2, k}),
+                 {});
+      ui::ProcessMessages();
+      MI->SetCoordSys("Table", sp.Layer);
+
+      width /= F;
+      height /= F;
+      const double D = k * F * 100;
+      MI->Exec("%s", {SaveSheetStatement(win, TempPath, exportKind, width, height, exportSize)});
+      ui::ProcessMessages();
+      ui::ProcessMessages();
+
+      const std::string partPath = (!First && !kind.laterPart.empty()) ? kind.laterPart : kind.part;
+      std::unique_ptr<TXmlReport> part = LoadPart(partPath);
+      if (!part->Body) throw std::runtime_error(text::Format("Нет шаблона листа \"%s\".", {text::Format(partPath, {AppPath})}));
+      xml::TXmlNode whole = part->xmlRoot.DocumentElement();
+
+      // What the kind itself fills.
+      if (Kind == 6 || Kind == 61) {
+        part->InsertXMLParam(whole, "%title", ReportTitle(RepType), "-");
+        FillObjectTypes(*part, K);
+        if (!IsRose) {
+          const xml::TXmlNodeList picts = part->Body.SelectNodes(".//w:r/w:pict");
+          for (int i = 0; i < picts.Length(); ++i) picts.Item(i).ParentNode().RemoveChild(picts.Item(i));
+        }
+      } else if (Kind == 7 || Kind == 71) {
+        part->InsertXMLParam(whole, "%target_type1", ObjectText(1, K), "-");
+        part->InsertXMLParam(whole, "%target_type", ObjectText(2, K), "-");
+      } else if (Kind == 4) {
+        part->InsertXMLParam(part->Body, "%cad_fio", Target, "-");
+      } else if (Kind == 5) {
+        if (First) {
+          xml::TXmlNode pgNum = part->xmlRoot.SelectSingleNode(".//w:pgNumType");
+          if (pgNum) {
+            int64_t start = 1;
+            try {
+              size_t used = 0;
+              const std::string d(SDate);
+              start = std::stoll(d, &used);
+              if (used != d.size()) start = 1;
+            } catch (const std::exception&) {
+              start = 1;
+            }
+            pgNum.SetAttribute("w:start", std::to_string(start));
+          }
+        }
+        part->InsertXMLParam(whole, "%target", TitleText(tabTitle, "Название_чертежа", true), "-");
+        part->InsertXMLParam(whole, "%cust_org", TitleText(tabTitle, "Организация", true), "-");
+        part->InsertXMLParam(whole, "%cad_fio", TitleText(tabTitle, "Разработал", true), "-");
+        part->InsertXMLParam(whole, "%cad_date", TitleMonth(tabTitle, "Разработал_дата"), "");
+        part->InsertXMLParam(whole, "%fl_fio", TitleText(tabTitle, "Проверил", true), "-");
+        part->InsertXMLParam(whole, "%fl_date", TitleMonth(tabTitle, "Проверил_дата"), "-");
+        part->InsertXMLParam(whole, "%ip_fio", TitleText(tabTitle, "Контроль", true), "-");
+        part->InsertXMLParam(whole, "%ip_date", TitleMonth(tabTitle, "Контроль_дата"), "-");
+        ++C;
+        part->InsertXMLParam(whole, "%page", std::to_string(C), "");
+      } else if (Kind == 8) {
+        part->InsertXMLParam(whole, "%title", TypeZone, "-");
+        part->InsertXMLParam(whole, "%ozu_location", TitleText(tabTitle, "Ozu_Location", false), "-");
+        part->InsertXMLParam(whole, "%ozu_number", TitleText(tabTitle, "Ozu_Number", false), "-");
+        part->InsertXMLParam(whole, "%ozu_lendoc", TitleText(tabTitle, "Ozu_Len_doc", false), "-");
+        part->InsertXMLParam(whole, "%ozu_len", TitleText(tabTitle, "Ozu_Len", false), "-");
+        part->InsertXMLParam(whole, "%cust_post", TitleText(tabTitle, "Signer_Post", false), "-");
+        part->InsertXMLParam(whole, "%cust_fl", TitleText(tabTitle, "Signer_FIO", false), "-");
+      } else if (Kind == 81) {
+        part->InsertXMLParam(whole, "%title", "План границ объекта", "-");
+      }
+
+      std::vector<std::unique_ptr<TXmlTable>> tables = WrapTables(*part, kind.tables);
+      if (tables.size() < 2) throw std::runtime_error("В шаблоне листа нет таблиц рамки и условных знаков.");
+      xml::TXmlNodeList frameRows = tables[0]->xmlRoot.SelectNodes("w:tr");
+      if (frameRows.Length() < 2) throw std::runtime_error("В рамке листа шаблона меньше двух строк.");
+
+      if (First) {
+        xml::TXmlNode hdrRow = LastOf(part->Body, "w:p/w:pPr/w:sectPr/w:hdr/w:tbl/w:tr");
+        if (hdrRow) part->InsertBookmark(hdrRow, sp.CntName);
+        xml::TXmlNode pageRun = frameRows.Item(frameRows.Length() - 1).SelectSingleNode("w:tc/w:p/w:r");
+        if (pageRun) part->InsertBookmark(pageRun, sp.CntPage);
+        if (UslType == umFirstSheet) {
+          xml::TXmlNode uslRun = tables[1]->xmlRoot.SelectSingleNode("w:tr/w:tc/w:p/w:r");
+          if (uslRun) part->InsertBookmark(uslRun, sp.UslPage);
+        }
+      }
+
+      part->InsertXMLParam(whole, "%act_page", A, "");
+      part->InsertXMLParam(part->Body, "%rep_name", title, "");
+      part->InsertXMLParam(part->Body, "%gr_title", sp.Report, "");
+      part->InsertXMLParam(part->Body, "%target", Target, "");
+      part->InsertXMLParam(part->Body, "%cust_sign", SSign, "_________________________");
+      part->InsertXMLParam(part->Body, "%built_date", SDate, "\"____\"____________________20  г.");
+      part->InsertXMLParam(part->Body, "%year", CfgFieldText(CfgBase.cur_year, sizeof CfgBase.cur_year), "2025");
+
+      int32_t pgW = 0;
+      part->SetPage(width, height, pgW, 1134, 567);
+      for (const auto& t : tables) SetTableColumnWidths(t->xmlRoot, pgW, false);
+      if (Kind != 5) {
+        xml::TXmlNode hdrTable = part->Body.SelectSingleNode("w:p/w:pPr/w:sectPr/w:hdr/w:tbl");
+        if (hdrTable) SetTableColumnWidths(hdrTable, pgW, true);
+      }
+
+      const xml::TXmlNodeList P = frameRows.Item(frameRows.Length() - 2).SelectNodes("w:tc/w:p");
+      if (P.Length() == 0) throw std::runtime_error("В рамке листа шаблона нет абзаца для рисунка.");
+      xml::TXmlNode picturePara = P.Item(P.Length() - 1);
+      if (overview) {
+        const std::string pageTitle = OneOf(Kind, {6, 7, 61, 71})
+                                          ? "Обзорная схема границ " + ObjectText(1, K)
+                                          : std::string("Схема расположения листов");
+        part->InsertXMLParam(part->Body, "%page_title", pageTitle, "");
+      } else if (Detached) {
+        part->InsertXMLParam(part->Body, "%page_title", "Выносной лист № " + N, "");
+      } else if (P.Length() > 1) {
+        P.Item(0).ParentNode().RemoveChild(P.Item(0));
+      }
+      part->InsertXMLPicture(PictureRun(*part, picturePara), TempPath + "sheet.exp", width, height, First);
+
+      const bool showsScale = OneOf(Kind, {3, 4, 6, 7, 8, 61, 71, 81});
+      part->InsertXMLParam(part->Body, "%scale",
+                           showsScale ? text::Format("Масштаб 1:%d", {RoundHalfEven(D)}) : std::string(" "), "");
+
+      InsertXMLUsl(*part, *tables[1], sp.Usl, sp.UslPageRef, UslType);
+
+      tables.clear();
+      const bool collected = pdf && OneOf(Kind, {1, 2, 3, 6, 7, 61, 71});
+      AppendPart(*part, collected ? pdf.get() : nullptr);
+      part.reset();
+
+      if (First && UslType == umSeparateSheet && !kind.legendPart.empty()) {
+        std::unique_ptr<TXmlReport> legend = LoadPart(kind.legendPart);
+        if (Kind == 6 || Kind == 61) legend->InsertXMLParam(legend->Body, "%target", Target, "");
+        if (legend->Body) {
+          legend->InsertXMLParam(legend->xmlRoot.DocumentElement(), "%title", ReportTitle(RepType), "-");
+          FillObjectTypes(*legend, K);
+          std::vector<std::unique_ptr<TXmlTable>> legendTables = WrapTables(*legend, 1);
+          if (legendTables.empty()) throw std::runtime_error("В шаблоне условных знаков нет таблицы.");
+          legend->InsertXMLParam(legend->Body, "%gr_title", sp.Report, "");
+          legend->InsertXMLParam(legend->Body, "%act_page", "", "");
+          legend->InsertXMLParam(legend->Body, "%rep_name", title, "");
+          xml::TXmlNode uslRun = legendTables[0]->xmlRoot.SelectSingleNode("w:tr/w:tc/w:p/w:r");
+          if (uslRun) legend->InsertBookmark(uslRun, sp.UslPage);
+          UslType = umFirstSheet;
+          InsertXMLUsl(*legend, *legendTables[0], sp.Usl, sp.UslPageRef, UslType);
+          legendTables.clear();
+          AppendPart(*legend, collected ? pdf.get() : nullptr);
+        }
+      }
+      if (UslType == umFirstSheet) UslType = umSeparateSheet;
+
+      if (overview) {
+        MI->Fetch("q_sht", fdRec, 1);
+      } else {
+        MI->Fetch("q_sht", fdRec, rowId);
+        MI->Fetch("q_sht", fdNext);
+      }
+      // Past the last frame there is no row to remember.
+      if (!MI->EOT("q_sht")) rowId = MI->RowID("q_sht");
+      First = false;
+      S = 0;
+      A.clear();
+      if (Kind == 8) Kind = 81;
+    }
+
+    if (pdf && OneOf(SchemeType, {1, 2, 3, 6, 7, 71}) && !sp.PDFTable.empty()) FinishPdf(*pdf, sp.PDFTable);
+  });
+}
+
+}  // namespace zemdesk::reports

@@ -1,0 +1,308 @@
+#include <memory>
+#include <vector>
+
+#include "_common/files.h"
+#include "_common/gis/map_info.h"
+#include "_common/log.h"
+#include "_common/progress.h"
+#include "_common/report_lookups.h"
+#include "_common/settings.h"
+#include "_common/text_routines.h"
+#include "platform/db/db.h"
+#include "platform/text/datetime.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/application.h"
+#include "reports/report.h"
+#include "reports/scheme.h"
+
+namespace zemdesk::reports {
+
+namespace {
+
+constexpr std::string_view kKptTemplate = "%sОтчеты\\Общие\\Схема расположения на КПТ.xml";
+constexpr std::string_view kKptSheets = "Схема_участков_листы";
+
+// The parcel summary of the report builders: one row per parcel of the listed types and
+// statuses, grouped over its contours, in the order the parcels were made.
+constexpr std::string_view kParcelSummary =
+    "Select ID_участка, Квартал, Номер_участка, (Квартал+\":\"+Номер_участка) \"Кад_номер\", Тип_участка, "
+    "Статус_участка, Тип_контура, Формула_погрешности, Вид_права, Val(Mid$(Номер_участка, "
+    "InStr(1,UCase$(Номер_участка),\"У\")+1, Len(Номер_участка))) \"Порядковый_номер\", Count(*) \"Количество\", "
+    "Sum(Round(CartesianArea(obj, \"sq m\"), \"0.01\")) \"Площадь\", Sum(Round(Площадь_декл, \"0.01\")) "
+    "\"Площадь_декл\", Mt, Sum(ObjectGeography(obj, 3)-ObjectGeography(obj, 1)) \"K1\", Sum(ObjectGeography(obj, "
+    "4)-ObjectGeography(obj, 2)) \"K2\" From %s Where Тип_участка in (%s) and Статус_участка in (%s)%s Group By "
+    "Квартал, Номер_участка, Статус_участка Order By ID_участка Into %s NoSelect";
+
+constexpr std::string_view kContours =
+    "Select ID_участка, Статус_участка, Тип_контура, Квартал, Номер_участка, Номер_контура, Система_координат, Mt,  "
+    "Round(CartesianArea(obj, \"sq m\"), \"0.01\") \"Площадь\", Round(Площадь_декл, \"0.01\") \"Площадь_декл\", "
+    "(ObjectGeography(obj, 3)-ObjectGeography(obj, 1)) \"K1\", (ObjectGeography(obj, 4)-ObjectGeography(obj, 2)) "
+    "\"K2\", Len(Тип_контура) \"Длина_типа\", Формула_погрешности From %s Where Квартал = \"%s\" and Номер_участка = "
+    "\"%s\" and Статус_участка = \"%s\" and Тип_контура in(%s) Into %s Order By Длина_типа Desc, Тип_контура, "
+    "Номер_контура NoSelect";
+
+constexpr std::string_view kLinks =
+    "Select Номер_связи, Статус_связи, Номер_полигона, Участки_связи.ID_точки1, Участки_точки.Номер_точки,       "
+    "Участки_связи.ID_точки2, Статус_точки, Номер_в_схеме, Примечание, Прохождение, Mt, Nпп From  Участки_связи, "
+    "Участки_точки Where Участки_связи.ID_участка = \"%s\" and Участки_связи.Номер_полигона = %d   and "
+    "Участки_точки.ID_точки = Участки_связи.ID_точки1 Order By Номер_связи Into %s NoSelect";
+
+std::string TextOr(std::string value, std::string_view fallback) {
+  value = text::Trim(value);
+  return value.empty() ? std::string(fallback) : value;
+}
+
+// The values of a GIS query column as the text of the current row.
+std::string Column(TMapInfo& MI, std::string_view table, std::string_view column) {
+  return MI.Eval("%s.%s", {table, column}).AsString;
+}
+
+// GIS values outside the program's own literals go into conditions escaped.
+std::string Quoted(TMapInfo& MI, std::string_view value) { return MI.StrToMI(value); }
+
+}  // namespace
+
+void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
+  RunBuilder("SchemeKPT", 0, [&] {
+    TempPath = GetTempDir();
+    MI->SetCoordSys("Table", "Участки_связи");
+    std::unique_ptr<TXmlReport> part = LoadPart(kKptTemplate);
+    if (IsCancel || !part->Body) return;
+    const xml::TXmlNodeList bodyTables = part->Body.SelectNodes("w:tbl");
+    if (bodyTables.Length() < 2) throw std::runtime_error("В шаблоне схемы нет таблиц участка и листа.");
+    auto zuTable = std::make_unique<TXmlTable>(bodyTables.Item(0));
+    auto sheetTable = std::make_unique<TXmlTable>(bodyTables.Item(1));
+    const xml::TXmlNode whole = part->xmlRoot.DocumentElement();
+    // The tables that became templates go with their wrappers; the part joins the document.
+    const auto finish = [&] {
+      zuTable.reset();
+      sheetTable.reset();
+      AppendPart(*part);
+      if (ExportPdf()) CreatePDF(*part, kPdfSchemeZuOnKpt);
+    };
+
+    // The document the scheme refers to.
+    tabTitle.First();
+    part->InsertXMLParam(whole, "%doc_name", TextOr(tabTitle.FieldByName("СКПТ_Наименование_документа").AsString(), ""),
+                         std::string(44, '_'));
+    part->InsertXMLParam(whole, "%doc_issueorgan", TextOr(tabTitle.FieldByName("СКПТ_Автор_документа").AsString(), ""),
+                         std::string(44, '_'));
+    const db::TField& date = tabTitle.FieldByName("СКПТ_Дата_документа");
+    const bool dated = !date.IsNull() && date.AsDateTime() > text::EncodeDate(1900, 1, 1);
+    part->InsertXMLParam(whole, "%doc_date", dated ? text::FormatDateTime("dd.mm.yyyy", date.AsDateTime()) : "",
+                         std::string(18, '_'));
+    part->InsertXMLParam(whole, "%doc_number", TextOr(tabTitle.FieldByName("СКПТ_Номер_документа").AsString(), ""),
+                         std::string(12, '_'));
+
+    MI->Exec(kParcelSummary, {"Участки", "\"ЗУ\",\"ЕЗ\"", "\"образ\",\"уточн\"", "", "q_zu_new"});
+    const int32_t parcels = MI->TableInfo("q_zu_new", 8).AsInteger;
+    PBPosTotal = 0;
+    PBMaxTotal = parcels;
+    AppendLogLine(AppPath, kKindZemdesk, text::Format("Количество ЗУ - %d", {parcels}));
+
+    if (parcels <= 0) {
+      // Without a new parcel there is nothing to draw either: the tables stay as they are.
+      for (const char* par : {"%zu", "%zu_sq", "%coordsys", "%zu_kv", "%scale"}) part->InsertXMLParam(whole, par, "", "");
+      finish();
+      return;
+    }
+    {
+      zuTable->IsTemplate = true;
+      MI->Fetch("q_zu_new", fdFirst);
+      while (!MI->EOT("q_zu_new")) {
+        const std::string quarter = Column(*MI, "q_zu_new", "Квартал");
+        const std::string number = Column(*MI, "q_zu_new", "Номер_участка");
+        const std::string cadNumber = Column(*MI, "q_zu_new", "Кад_номер");
+        const std::string type = Column(*MI, "q_zu_new", "Тип_участка");
+        const std::string status = Column(*MI, "q_zu_new", "Статус_участка");
+        AppendLogLine(AppPath, kKindZemdesk, text::Format("Участок %s", {cadNumber}));
+        if (UpdateProgressWindow(PBHandle, "", "Земельный участок " + cadNumber, 0, 0, PBPosTotal, PBMaxTotal)) {
+          IsCancel = true;
+          return;
+        }
+        ++PBPosTotal;
+        xml::TXmlNode clone = zuTable->xmlRoot.CloneNode(true);
+        zuTable->xmlRoot.ParentNode().InsertBefore(clone, zuTable->xmlRoot);
+        part->InsertXMLParam(clone, "%zu", parcels == 1 ? std::string("-") : cadNumber, "");
+        const double area = ParcelsArea(
+            *MI, "Участки",
+            text::Format("Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = "
+                         "\"%s\" and Тип_контура <> \"%s\"",
+                         {Quoted(*MI, type), Quoted(*MI, status), Quoted(*MI, quarter), Quoted(*MI, number), "удал"}),
+            true);
+        part->InsertXMLParam(clone, "%zu_sq", text::Format("%g", {static_cast<double>(RoundHalfEven(area))}), "");
+
+        const xml::TXmlNodeList cloneRows = clone.SelectNodes(".//w:tr");
+        xml::TXmlNode rowTemplate = cloneRows.Item(cloneRows.Length() - 1);
+        MI->Exec(kContours, {"Участки", Quoted(*MI, quarter), Quoted(*MI, number), Quoted(*MI, status),
+                             "\"образ\",\"учтен\"", "q_cnt"});
+        MI->Fetch("q_cnt", fdFirst);
+        while (!MI->EOT("q_cnt")) {
+          const std::string id = Column(*MI, "q_cnt", "ID_участка");
+          MI->Exec(
+              "Select Номер_полигона From Участки_связи Where ID_участка = \"%s\" Group By Номер_полигона Order By "
+              "Номер_полигона Into %s NoSelect",
+              {Quoted(*MI, id), "q_lnk_pol"});
+          MI->Fetch("q_lnk_pol", fdFirst);
+          while (!MI->EOT("q_lnk_pol")) {
+            const int32_t polygon = MI->Eval("%s.Номер_полигона", {"q_lnk_pol"}).AsInteger;
+            MI->Exec(kLinks, {Quoted(*MI, id), polygon, "q_lnk"});
+            std::vector<std::string> firstLine;
+            MI->Fetch("q_lnk", fdFirst);
+            while (!MI->EOT("q_lnk")) {
+              const std::string node = "q_lnk.obj";
+              std::vector<std::string> line = {Column(*MI, "q_lnk", "Номер_в_схеме"),
+                                               MI->RoundMIStr(MI->ObjectGeography(node, 2).AsFloat, "0.01"),
+                                               MI->RoundMIStr(MI->ObjectGeography(node, 1).AsFloat, "0.01")};
+              part->InsertRow(clone, rowTemplate, rowTemplate, line, true);
+              if (firstLine.empty()) firstLine = line;
+              MI->Fetch("q_lnk", fdNext);
+            }
+            if (!firstLine.empty()) part->InsertRow(clone, rowTemplate, rowTemplate, firstLine, true);
+            MI->CloseTable("q_lnk", ctRollback);
+            MI->Fetch("q_lnk_pol", fdNext);
+          }
+          MI->CloseTable("q_lnk_pol", ctRollback);
+          MI->Fetch("q_cnt", fdNext);
+          if (!MI->EOT("q_cnt")) part->InsertRow(clone, rowTemplate, rowTemplate, {" ", " ", " "}, true);
+        }
+        MI->CloseTable("q_cnt", ctRollback);
+        rowTemplate.ParentNode().RemoveChild(rowTemplate);
+        MI->Fetch("q_zu_new", fdNext);
+      }
+      MI->CloseTable("q_zu_new", ctRollback);
+    }
+
+    // The coordinate systems the parcels are given in.
+    std::string systems;
+    MI->Exec("Select Система_координат From %s Group By Система_координат Order By Система_координат Into %s NoSelect",
+             {"Участки", "q_uch"});
+    MI->Fetch("q_uch", fdFirst);
+    while (!MI->EOT("q_uch")) {
+      const std::string id = Column(*MI, "q_uch", "Система_координат");
+      std::string escaped;
+      for (char c : id) escaped += c == '\'' ? std::string("''") : std::string(1, c);
+      qCS.SetFilter(text::Format("ID='%s'", {escaped}));
+      qCS.SetFiltered(true);
+      qCS.First();
+      if (!qCS.Eof()) systems += ", " + text::Trim(qCS.FieldByName("Content").AsString());
+      MI->Fetch("q_uch", fdNext);
+    }
+    qCS.SetFiltered(false);
+    MI->CloseTable("q_uch", ctRollback);
+    if (systems.size() >= 2) systems.erase(0, 2);
+    part->InsertXMLParam(sheetTable->xmlRoot, "%coordsys", systems, "");
+
+    const std::string V = MI->Dim("Object");
+    const int32_t scheme = MI->FindWindow("Схема расположения земельных участков", true);
+    if (scheme > 0) {
+      AppendLogLine(AppPath, kKindZemdesk, "Вставка схемы");
+      // Clones a window under a title of its own, after closing a clone left from an earlier run.
+      auto cloneWindow = [&](int32_t source, std::string_view title) {
+        const int32_t old = MI->FindWindow(title, true);
+        if (old > 0) MI->CloseWindow(old, false);
+        MI->Exec("%s", {MI->WindowInfo(source, 15).AsString});
+        const int32_t made = MI->FrontWindow();
+        MI->SetWindow(made, text::Format("Title %s Position (0, 0) ScrollBars Off Printer Default Floating",
+                                         {QuoteMI(title)}));
+        return made;
+      };
+      const int32_t R = cloneWindow(scheme, "Отчет");
+      if (MI->FindLayer(R, kKptSheets) > 0) MI->RemoveMap(R, kKptSheets, false);
+      AppendLogLine(AppPath, kKindZemdesk, text::Format("Id схемы - %d", {R}));
+      int32_t overview = 0;
+      const int32_t layout = MI->FindWindow("Схема листов схемы расположения ЗУ", true);
+      if (layout > 0) overview = cloneWindow(layout, "Отчет схемаа листов");
+      AppendLogLine(AppPath, kKindZemdesk, text::Format("Id схемы листов - %d", {overview}));
+      AppendLogLine(AppPath, kKindZemdesk, "Запрос листов");
+
+      MI->Exec("Select * From %s Into %s Order By Номер_листа, Масштаб NoSelect", {kKptSheets, "q_sht"});
+      if (MI->TableInfo("q_sht", 8).AsInteger <= 0) {
+        part->InsertXMLParam(whole, "%scale", "", "");
+      } else {
+        sheetTable->IsTemplate = true;
+        bool later = false;
+        const std::string exportKind = CfgFieldText(CfgBase.export_kind, sizeof CfgBase.export_kind);
+        const std::string exportSize = CfgFieldText(CfgBase.export_size, sizeof CfgBase.export_size);
+        MI->Fetch("q_sht", fdFirst);
+        while (!MI->EOT("q_sht")) {
+          AppendLogLine(AppPath, kKindZemdesk, "Номер листа: " + Column(*MI, "q_sht", "Номер_листа"));
+          xml::TXmlNode clone = sheetTable->xmlRoot.CloneNode(true);
+          sheetTable->xmlRoot.ParentNode().InsertBefore(clone, sheetTable->xmlRoot);
+          if (!later) {
+            xml::TXmlNode run = clone.SelectSingleNode("w:tr/w:tc/w:p/w:r");
+            if (run) part->InsertBookmark(run, "MP_USM_USL_PAGE");
+          }
+          MI->SetCoordSys("Table", kKptSheets);
+          TSheetView view;
+          double k = 1;
+          int32_t win = R;
+          const bool showsOverview = overview > 0;
+          if (showsOverview) {
+            view = WindowView(*MI, overview);
+            win = overview;
+          } else {
+            MI->Exec("%s = %s.obj", {V, "q_sht"});
+            view = FrameView(*MI, V);
+            k = FrameFactor(view, MI->Eval("%s.Масштаб", {"q_sht"}).AsFloat);
+          }
+          double width = view.width;
+          double height = view.height;
+          const double minX = view.minX, minY = view.minY, maxX = view.maxX, maxY = view.maxY;
+          AppendLogLine(AppPath, kKindZemdesk, text::Format("Текущее окно - %d", {win}));
+          const double w = maxX - minX;
+          const double h = maxY - minY;
+          double S = w > h ? w / width : h / height;
+          const double cx = (minX + maxX) / 2;
+          const double cy = (minY + maxY) / 2;
+          AppendLogLine(AppPath, kKindZemdesk,
+                        text::Format("Размеры: Width %f  Height %f Center(%f, %f), Scale %f", {width, height, cx, cy, S}));
+          AppendLogLine(AppPath, kKindZemdesk, "Настройка карты");
+          MI->SetWindow(win, text::Format("Width %f  Height %f", {width, height}));
+          MI->SetMap(win, text::Format("Center(%f, %f)  Scale 1 Units \"cm\" For %f Units \"m\"", {cx, cy, S}), {});
+          MI->SetCoordSys("Table", "Участки_листы");
+          width /= k;
+          height /= k;
+          S = S * k * 100;
+          ui::ProcessMessages();
+          ui::ProcessMessages();
+          const std::string save = SaveSheetStatement(win, TempPath, exportKind, width, height, exportSize);
+          AppendLogLine(AppPath, kKindZemdesk, save);
+          MI->Exec("%s", {save});
+          ui::ProcessMessages();
+          ui::ProcessMessages();
+          AppendLogLine(AppPath, kKindZemdesk, "Сохранено.");
+
+          xml::TXmlNode firstRow = clone.SelectSingleNode(".//w:tr");
+          xml::TXmlNode picturePara = firstRow ? firstRow.SelectSingleNode("w:tc/w:p") : xml::TXmlNode();
+          if (picturePara)
+            part->InsertXMLPicture(PictureRun(*part, picturePara), TempPath + "sheet.exp", width, height, true);
+          int32_t pgW = 0;
+          part->SetPage(width, height, pgW, 1134, 567);
+          part->InsertXMLParam(clone, "%scale", text::Format("Масштаб 1:%d", {RoundHalfEven(S)}), "");
+
+          TXmlTable legendTable(clone);
+          uint8_t mode = later ? umSeparateSheet : umFirstSheet;
+          InsertXMLUsl(*part, legendTable, "СЗУ", "PAGEREF MP_USM_USL_PAGE", mode);
+
+          if (showsOverview) {
+            MI->CloseWindow(overview, false);
+            overview = 0;
+            MI->Fetch("q_sht", fdRec, 1);
+          } else {
+            MI->Fetch("q_sht", fdNext);
+          }
+          later = true;
+        }
+        MI->CloseTable("q_sht", ctRollback);
+      }
+      MI->CloseWindow(R, false);
+      AppendLogLine(AppPath, kKindZemdesk, "Учпешно.");
+    }
+    MI->UnDim(V);
+    finish();
+  });
+}
+
+}  // namespace zemdesk::reports

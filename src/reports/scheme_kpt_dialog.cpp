@@ -1,0 +1,162 @@
+#include "reports/scheme_kpt_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "_common/dialog_frame.h"
+#include "_common/export_guard.h"
+#include "_common/files.h"
+#include "_common/gis/map_info.h"
+#include "_common/log.h"
+#include "_common/progress.h"
+#include "_common/settings.h"
+#include "_common/word_opener.h"
+#include "platform/db/db.h"
+#include "platform/text/codepage.h"
+#include "platform/text/format.h"
+#include "platform/ui/application.h"
+#include "platform/ui/data_controls.h"
+#include "reports/report.h"
+#include "zemdesk/zemdesk.h"
+
+namespace zemdesk {
+
+namespace {
+
+QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(x, y, w, 16);
+  return label;
+}
+
+QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int w) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  edit->setGeometry(x, y, w, 22);
+  return edit;
+}
+
+}  // namespace
+
+TfmSKPTDoc::TfmSKPTDoc() {
+  setObjectName("fmSKPTDoc");
+  setWindowTitle("Схема расположения участков на КПТ");
+  setFixedSize(473, 222);
+
+  Caption(this, "Наименование вида документа", 8, 8, 400);
+  edDocName = Edit(this, "edDocName", 8, 26, 457);
+  Caption(this, "Номер документа", 8, 54, 200);
+  edDocNumber = Edit(this, "edDocNumber", 8, 72, 220);
+  Caption(this, "Дата выдачи", 245, 54, 200);
+  dtDocDate = new ui::TDateEdit(this);
+  dtDocDate->setObjectName("dtDocDate");
+  dtDocDate->setGeometry(245, 72, 220, 22);
+  Caption(this, "Организация, выдавшая документ. Автор документа", 8, 100, 457);
+  edDocIssueOrgan = Edit(this, "edDocIssueOrgan", 8, 118, 457);
+  edDocIssueOrgan->setMaxLength(500);
+
+  bbOk = new QPushButton("Схема КПТ", this);
+  bbOk->setObjectName("bbOk");
+  bbOk->setDefault(true);
+  bbOk->setGeometry(288, 186, 85, 25);
+  bbCancel = new QPushButton("Закрыть", this);
+  bbCancel->setObjectName("bbCancel");
+  bbCancel->setGeometry(380, 186, 85, 25);
+  QObject::connect(bbOk, &QPushButton::clicked, this, [this] {
+    bbOkClick();
+    accept();
+  });
+  QObject::connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfmSKPTDoc::~TfmSKPTDoc() = default;
+
+void TfmSKPTDoc::FormShow() {
+  // The GIS names the file in its own form, with either separator.
+  const std::string file = MI->TableInfo("Участки", 19).AsString;
+  const size_t slash = file.find_last_of("\\/");
+  PrjPath = slash == std::string::npos ? std::string() : file.substr(0, slash);
+  conSpr = std::make_shared<db::TConnection>(ConnectionString(AppPath, "Справочники.mdb"));
+  con = std::make_shared<db::TConnection>(ConnectionString(PrjPath + "\\", "Проект.mdb"));
+  tabTitle = std::make_unique<db::TTable>(con, "Титульный");
+  tabTitle->Open();
+  qCS = std::make_unique<db::TQuery>(con);
+  qCS->SetSQL("Select *\r\nFrom CoordSystems\r\nOrder By ID");
+  qCS->Open();
+
+  tabTitle->First();
+  edDocName->setText(QString::fromStdString(tabTitle->FieldByName("СКПТ_Наименование_документа").AsString()));
+  edDocNumber->setText(QString::fromStdString(tabTitle->FieldByName("СКПТ_Номер_документа").AsString()));
+  dtDocDate->LoadFromField(*tabTitle, "СКПТ_Дата_документа");
+  edDocIssueOrgan->setText(QString::fromStdString(tabTitle->FieldByName("СКПТ_Автор_документа").AsString()));
+}
+
+void TfmSKPTDoc::PostTitle() {
+  if (!tabTitle || !tabTitle->Active()) return;
+  // The controls stand for the first row; an empty table gets that row.
+  tabTitle->First();
+  if (tabTitle->Eof()) {
+    tabTitle->Append();
+  } else {
+    tabTitle->Edit();
+  }
+  tabTitle->FieldByName("СКПТ_Наименование_документа").SetAsString(edDocName->text().toStdString());
+  tabTitle->FieldByName("СКПТ_Номер_документа").SetAsString(edDocNumber->text().toStdString());
+  dtDocDate->StoreToField(*tabTitle, "СКПТ_Дата_документа");
+  tabTitle->FieldByName("СКПТ_Автор_документа").SetAsString(edDocIssueOrgan->text().toStdString());
+  tabTitle->Post();
+}
+
+void TfmSKPTDoc::bbOkClick() {
+  PostTitle();
+  AppendLogLine(AppPath, kKindZemdesk, "Создание схемы расположения на КПТ...");
+  const int32_t start = MI->Timer();
+  const auto finish = [&](uintptr_t& progress) {
+    CloseProgressWindow(progress, "\r\nСоздание закончено.", false);
+    MI->Print(text::Format("Время создания - %s", {TMapInfo::TimerToStr(MI->Timer() - start)}), false);
+  };
+  {
+    reports::TReport report(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankCommon);
+    report.PBPosTotal = 0;
+    report.PBMaxTotal = 1;
+    report.PBHandle = ShowProgressWindow(ui::OwnerWindow(), true, "Формирование схемы расположения на КПТ", 0,
+                                         10, 0, 1, false);
+    if (UpdateProgressWindow(report.PBHandle, "", "", 0, 1, report.PBPosTotal, report.PBMaxTotal)) {
+      finish(report.PBHandle);
+      return;
+    }
+    report.SchemeKPT(*tabTitle, *qCS);
+    report.PBPosTotal += 1;
+    finish(report.PBHandle);
+  }
+  AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
+  OpenInWord(ui::OwnerWindow(), GetTempDir() + "report.xml",
+             text::Format("%s\\%s", {PrjPath, "_Схема расположения на КПТ.xml"}));
+}
+
+void TfmSKPTDoc::done(int result) {
+  try {
+    PostTitle();
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
+  }
+  QDialog::done(result);
+  tabTitle.reset();
+  qCS.reset();
+  con.reset();
+  conSpr.reset();
+}
+
+}  // namespace zemdesk
+
+ZD_EXPORT void SchemeKPTDialog(ZdGisAutomation* mapinfo, uintptr_t owner, const char* folder) {
+  zemdesk::GuardExport(0, [&] {
+    const zemdesk::TDialogCall call{mapinfo, owner, zemdesk::text::FromAnsiArg(folder)};
+    zemdesk::TFrameVariation variation;
+    variation.scale = false;
+    zemdesk::RunDialogFrame<zemdesk::TfmSKPTDoc>(call, variation,
+                                                 [](zemdesk::TfmSKPTDoc& form) { form.FormShow(); });
+    return 0;
+  });
+}

@@ -1,0 +1,221 @@
+// The scheme of the new parcels on the cadastral plan over the sample project in the embedded
+// GIS: one table per new parcel with its closed coordinate lists, one picture per sheet frame,
+// and the dialog that saves the document into the project folder and opens it.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gis_report_fixture.h"
+#include "_common/progress.h"
+#include "platform/office/document_opener.h"
+#include "platform/ui/modal.h"
+#include "reports/scheme_kpt_dialog.h"
+#include "support/dialogs.h"
+#include "zemdesk/zemdesk.h"
+
+namespace zemdesk::reports {
+namespace {
+
+namespace stdfs = std::filesystem;
+using zdtest::EmbeddedPicture;
+using zdtest::Texts;
+
+constexpr const char* kScheme = "Схема расположения земельных участков";
+
+class SchemeKptTest : public zdtest::GisReportTest {
+ protected:
+  SchemeKptTest() {
+    for (const auto& entry : stdfs::directory_iterator(stdfs::path(ZEMDESK_BINARY_DIR) / "examples" / "quarter"))
+      stdfs::copy_file(entry.path(), stdfs::path(project_.Path()) / entry.path().filename());
+    for (const char* table : {"Участки", "Участки_точки", "Участки_связи", "Схема_участков_листы", "Участки_листы"})
+      Do("Open Table \"" + project_ / (std::string(table) + ".TAB") + "\"");
+    con_ = std::make_shared<db::TConnection>("Data Source=" + project_ / "Проект.mdb");
+    Exec("Delete From CoordSystems");
+    Exec("Insert Into CoordSystems (ID, Content) Values ('МСК-26', 'МСК-26 зона 1 ')");
+    // Nothing is ever started: what would be opened is recorded.
+    previousOpener_ = office::SetOpenHook([this](const std::vector<std::string>& argv) { opened_.push_back(argv.back()); });
+  }
+
+  // The project's title row with the document the scheme refers to.
+  void MakeTitle() {
+    Exec("Insert Into Титульный (СКПТ_Наименование_документа, СКПТ_Номер_документа, СКПТ_Автор_документа) "
+         "Values ('Выписка', ' 17 ', '')");
+  }
+
+  ~SchemeKptTest() override { office::SetOpenHook(std::move(previousOpener_)); }
+
+  void Exec(const std::string& sql) {
+    db::TQuery q(con_);
+    q.SetSQL(sql);
+    q.ExecSQL();
+  }
+
+  void OpenSchemeWindow() {
+    Do("Map From Участки, Схема_участков_листы Position (0, 0) Width 12 Height 12");
+    Do("Set Window FrontWindow() Title \"" + std::string(kScheme) + "\"");
+  }
+
+  // Runs the builder over the project's title row and coordinate systems.
+  void RunBuilder(TReport& report) {
+    db::TTable title(con_, "Титульный");
+    title.Open();
+    db::TQuery qCS(con_);
+    qCS.SetSQL("Select *\r\nFrom CoordSystems\r\nOrder By ID");
+    qCS.Open();
+    report.SchemeKPT(title, qCS);
+  }
+
+  // Runs the builder into a document and returns the saved body's tables.
+  std::vector<xml::TXmlNode> Build() {
+    auto report = NewReport(kBlankCommon);
+    RunBuilder(*report);
+    report.reset();
+    doc_ = Saved();
+    std::vector<xml::TXmlNode> out;
+    const xml::TXmlNodeList tables = doc_.SelectNodes("/w:wordDocument/w:body/w:tbl");
+    for (int i = 0; i < tables.Length(); ++i) out.push_back(tables.Item(i));
+    return out;
+  }
+
+  // The coordinate lines of a parcel table: the rows after its number, area and column heads.
+  static std::vector<std::string> Lines(xml::TXmlNode table) {
+    std::vector<std::string> out;
+    const xml::TXmlNodeList rows = table.SelectNodes("w:tr");
+    for (int i = 3; i < rows.Length(); ++i) out.push_back(Texts(rows.Item(i)));
+    return out;
+  }
+
+  std::string BodyText() { return Texts(doc_.DocumentElement()); }
+
+  zdtest::TTempFolder project_;
+  xml::TXmlDocument doc_;
+  std::vector<std::string> opened_;
+  office::TOpenHook previousOpener_;
+};
+
+TEST_F(SchemeKptTest, EachNewParcelGetsItsClosedCoordinateListAndEachFrameItsPicture) {
+  MakeTitle();
+  MakeLegend("СЗУ", 2);
+  OpenSchemeWindow();
+  const std::string windowsBefore = Eval("NumWindows()");
+  const std::vector<xml::TXmlNode> tables = Build();
+  for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+
+  // Two new parcels (the changed one is not new), then one sheet.
+  ASSERT_EQ(tables.size(), 3u);
+  const std::string body = BodyText();
+  EXPECT_NE(body.find("Выписка"), std::string::npos);
+  EXPECT_NE(body.find("|17|"), std::string::npos) << "the number trimmed";
+  EXPECT_NE(body.find(std::string(18, '_')), std::string::npos) << "no date";
+  EXPECT_NE(body.find(std::string(44, '_')), std::string::npos) << "no author";
+
+  EXPECT_NE(Texts(tables[0]).find("26:05:060402:ЗУ1"), std::string::npos);
+  EXPECT_NE(Texts(tables[1]).find("26:05:060402:ЗУ2"), std::string::npos);
+  for (int p = 0; p < 2; ++p) {
+    const std::vector<std::string> lines = Lines(tables[p]);
+    ASSERT_GE(lines.size(), 4u) << p;
+    EXPECT_EQ(lines.front(), lines.back()) << p << ": the list closes with its first point";
+    EXPECT_EQ(lines.front().find("-|"), std::string::npos) << lines.front();
+    const size_t bar = lines.front().find('|');
+    EXPECT_NE(lines.front().find('.', bar), std::string::npos) << "coordinates rounded to centimetres";
+  }
+  // The sheet: the frame of 360 x 540 m at 20 m per cm is 18 x 27 cm on paper.
+  const QImage picture = EmbeddedPicture(tables[2].SelectSingleNode("w:tr"));
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.width(), 900);
+  EXPECT_EQ(picture.height(), 1350);
+  const std::string sheet = Texts(tables[2]);
+  EXPECT_NE(sheet.find("Масштаб 1:2000"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("МСК-26 зона 1"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("Знак 1|Знак 2"), std::string::npos) << sheet;
+  EXPECT_EQ(tables[2].SelectNodes(".//w:binData").Length(), 3);
+  EXPECT_EQ(Eval("NumWindows()"), windowsBefore) << "the clone is closed again";
+
+  // A look at the sheet as it will be printed.
+  QImage copy = picture;
+  copy.save(QString::fromStdString(zdtest::PicturePath("scheme_kpt_sheet.png")));
+}
+
+TEST_F(SchemeKptTest, WithoutTheSchemeWindowOrNewParcelsThePlaceholdersAreHandled) {
+  const struct {
+    bool window;
+    bool parcels;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+  } cases[] = {
+      // No window: the sheet table stays with the coordinate systems filled in and no picture.
+      {false, true, {"%scale", "МСК-26 зона 1"}, {"%coordsys"}},
+      // No new parcel: the placeholders cleared, both tables as the template has them.
+      {true, false, {"Условный номер земельного участка"}, {"%zu", "%zu_sq", "%coordsys", "%zu_kv", "%scale"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    MakeLegend("СЗУ", 1);
+    if (!c.parcels) Do("Update Участки Set Статус_участка = \"учтен\"");
+    if (c.window) OpenSchemeWindow();
+    const std::vector<xml::TXmlNode> tables = Build();
+    EXPECT_EQ(tables.size(), c.parcels ? 3u : 2u);
+    const std::string body = BodyText();
+    for (const std::string& t : c.present) EXPECT_NE(body.find(t), std::string::npos) << t << " in " << body;
+    for (const std::string& t : c.absent) EXPECT_EQ(body.find(t + "|"), std::string::npos) << t << " in " << body;
+    EXPECT_EQ(doc_.SelectNodes("//w:binData").Length(), 0);
+    Do("Drop Table Условные_обозначения");
+  }
+}
+
+TEST_F(SchemeKptTest, AQuoteInAParcelNumberStaysPartOfTheValue) {
+  MakeLegend("СЗУ", 1);
+  Do("Update Участки Set Номер_участка = \"ЗУ\"\"2\" Where Номер_участка = \"ЗУ2\"");
+  const std::vector<xml::TXmlNode> tables = Build();
+  for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+  ASSERT_EQ(tables.size(), 3u);
+  EXPECT_NE(Texts(tables[1]).find("26:05:060402:ЗУ\"2"), std::string::npos);
+  EXPECT_GE(Lines(tables[1]).size(), 4u) << "the parcel's contour is found by its number";
+}
+
+TEST_F(SchemeKptTest, ACancelAmongTheParcelsLeavesTheSectionOut) {
+  OpenSchemeWindow();
+  auto report = NewReport(kBlankCommon);
+  report->PBHandle = ShowProgressWindow(0, true, "Формирование", 0, 10, 0, 1, false);
+  FindProgress(report->PBHandle)->IsCancel = true;
+  RunBuilder(*report);
+  EXPECT_TRUE(report->IsCancel);
+  CloseProgressWindow(report->PBHandle, "", false);
+  report.reset();
+  EXPECT_EQ(Saved().SelectNodes("/w:wordDocument/w:body/w:tbl").Length(), 0);
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(SchemeKptTest, TheDialogKeepsTheDocumentDataSavesTheSchemeAndOpensIt) {
+  MakeLegend("СЗУ", 1);
+  OpenSchemeWindow();
+  ui::AnswerNextDialog([](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>("edDocIssueOrgan")->setText("Управление Росреестра");
+    ui::SaveFormPicture(dialog, zdtest::PicturePath("TfmSKPTDoc.png"));
+    dialog.findChild<QPushButton*>("bbOk")->click();
+  });
+  SchemeKPTDialog(reinterpret_cast<ZdGisAutomation*>(&automation_), 0, (std::string(ZEMDESK_PROGRAM_DIR) + "/").c_str());
+  for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+
+  const std::string target = project_ / "_Схема расположения на КПТ.xml";
+  EXPECT_EQ(opened_, std::vector<std::string>{target});
+  const std::string saved = zdtest::ReadAll(target);
+  EXPECT_NE(saved.find("Управление Росреестра"), std::string::npos);
+  EXPECT_NE(saved.find("26:05:060402:ЗУ2"), std::string::npos);
+  // Kept for a look at the pages.
+  zdtest::WriteAll(zdtest::PicturePath("scheme_kpt_document.xml"), saved);
+
+  db::TQuery q(con_);
+  q.SetSQL("Select СКПТ_Автор_документа From Титульный");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("СКПТ_Автор_документа").AsString(), "Управление Росреестра");
+}
+
+}  // namespace
+}  // namespace zemdesk::reports
