@@ -178,6 +178,7 @@ TEST_F(TLinkTest, UploadLoadsLinksAndRecordsTheDocument) {
   log.clear();
   regfeed::UploadFiles(files, store, mi, {}, {}, [&](const regfeed::TUploadFile& f) { posted.push_back(f.State); });
 
+  EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
   EXPECT_EQ(posted, std::vector<std::int16_t>{-1});
   EXPECT_EQ(files[1].State, 0);
   ASSERT_GE(log.size(), 4u);
@@ -251,6 +252,7 @@ TEST_F(TLinkTest, TwoPlansAndAnExtractGiveOneLinkingAndThreeDocuments) {
   log.clear();
   regfeed::UploadFiles(files, store, mi, {}, {});
 
+  EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
   for (const auto& f : files) EXPECT_EQ(f.State, -1) << f.XmlFile;
   EXPECT_EQ(std::count(log.begin(), log.end(), "Сохранение слоев в проекте..."), 1);
   EXPECT_EQ(log.back(), "Импорт завершен.");
