@@ -7,10 +7,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <filesystem>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -225,8 +222,7 @@ TEST_F(SchemeKptTest, TheDialogKeepsTheDocumentDataSavesTheSchemeAndOpensIt) {
 // symbols of 50 x 25 dots on 1 x 0.5 cm in their table cells, all at 50 dots per centimetre,
 // which is 127 per inch. The copy goes to build/pictures for a look.
 TEST_F(SchemeKptTest, ThePdfCopyShowsItsPicturesAtTheirSizeOnPaper) {
-  if (QStandardPaths::findExecutable("soffice").isEmpty()) GTEST_SKIP() << "soffice is not installed";
-  if (QStandardPaths::findExecutable("pdfimages").isEmpty()) GTEST_SKIP() << "pdfimages is not installed";
+  if (!HasPdfTools()) GTEST_SKIP() << "soffice or pdfimages is not installed";
   zdtest::SetCfgText(cfg_.export_pdf, "да");
   MakeTitle();
   MakeLegend("СЗУ", 2);
@@ -234,33 +230,8 @@ TEST_F(SchemeKptTest, ThePdfCopyShowsItsPicturesAtTheirSizeOnPaper) {
   Build();
   for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
 
-  db::TQuery q(con_);
-  q.SetSQL("Select File_Obj From Scheme_ZU_on_KPT Where File_Kind = 'PDF'");
-  q.Open();
-  ASSERT_EQ(q.RecordCount(), 1);
-  const db::TBlob& blob = q.FieldByName("File_Obj").AsBlob();
-  const std::string copy = zdtest::PicturePath("scheme_kpt_pdf_copy.pdf");
-  zdtest::WriteAll(copy, std::string(blob.begin(), blob.end()));
-
-  const std::string list = temp_ / "images.txt";
-  ASSERT_EQ(std::system(("pdfimages -list '" + copy + "' > '" + list + "'").c_str()), 0);
-  // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
-  std::istringstream lines(zdtest::ReadAll(list));
-  std::vector<std::string> pictures;
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream words(line);
-    const std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
-    if (w.size() < 14 || w[2] != "image") continue;
-    pictures.push_back(w[3] + "x" + w[4] + " at " + w[12] + "x" + w[13]);
-  }
-  EXPECT_EQ(pictures, (std::vector<std::string>{"900x1350 at 127x127", "50x25 at 127x127", "50x25 at 127x127"}))
-      << zdtest::ReadAll(list);
-
-  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) return;
-  EXPECT_EQ(std::system(("pdftoppm -png -r 40 -f 1 -l 1 -singlefile '" + copy + "' '" +
-                         zdtest::PicturePath("scheme_kpt_pdf_copy") + "'")
-                            .c_str()),
-            0);
+  EXPECT_EQ(PdfCopyPictures("Scheme_ZU_on_KPT", "scheme_kpt_pdf_copy"),
+            (std::vector<std::string>{"900x1350 at 127x127", "50x25 at 127x127", "50x25 at 127x127"}));
 }
 
 }  // namespace
