@@ -7,12 +7,16 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "_common/gis/map_info.h"
 #include "engine/automation.h"
@@ -21,6 +25,7 @@
 #include "platform/text/codepage.h"
 #include "platform/xml/xml_document.h"
 #include "reports/report.h"
+#include "support/dialogs.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
 #include "word_fixture.h"
@@ -98,6 +103,44 @@ class GisReportTest : public ::testing::Test {
          ", \"Знак " + std::to_string(i) + "\", s)");
     }
     Do("Undim s");
+  }
+
+  // Whether the office program and the PDF tools the copies' checks use are installed.
+  static bool HasPdfTools() {
+    return !QStandardPaths::findExecutable("soffice").isEmpty() &&
+           !QStandardPaths::findExecutable("pdfimages").isEmpty();
+  }
+
+  // The pictures of the PDF copy stored in the attachment table, as "<width>x<height> at
+  // <dots per inch across>x<down>" in the order of the pages. The copy is kept in build/pictures
+  // as <name>.pdf, its first page as <name>.png, for a look.
+  std::vector<std::string> PdfCopyPictures(const std::string& table, const std::string& name) const {
+    zemdesk::db::TQuery q(con_);
+    q.SetSQL("Select File_Obj From " + table + " Where File_Kind = 'PDF'");
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 1) << table;
+    if (q.RecordCount() != 1) return {};
+    const zemdesk::db::TBlob& blob = q.FieldByName("File_Obj").AsBlob();
+    const std::string copy = PicturePath(name + ".pdf");
+    WriteAll(copy, std::string(blob.begin(), blob.end()));
+    if (!QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
+      EXPECT_EQ(std::system(("pdftoppm -png -r 40 -f 1 -l 1 -singlefile '" + copy + "' '" + PicturePath(name) + "'")
+                                .c_str()),
+                0);
+    }
+
+    const std::string list = temp_ / "images.txt";
+    EXPECT_EQ(std::system(("pdfimages -list '" + copy + "' > '" + list + "'").c_str()), 0);
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    std::istringstream lines(ReadAll(list));
+    std::vector<std::string> pictures;
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      const std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+      if (w.size() < 14 || w[2] != "image") continue;
+      pictures.push_back(w[3] + "x" + w[4] + " at " + w[12] + "x" + w[13]);
+    }
+    return pictures;
   }
 
   // The saved document, loaded.

@@ -217,5 +217,22 @@ TEST_F(SchemeKptTest, TheDialogKeepsTheDocumentDataSavesTheSchemeAndOpensIt) {
   EXPECT_EQ(q.FieldByName("СКПТ_Автор_документа").AsString(), "Управление Росреестра");
 }
 
+// The real office program, once: the section's PDF copy shows its pictures at their size on
+// paper, not shrunk to dots: the sheet's map of 900 x 1350 dots on 18 x 27 cm and the legend's
+// symbols of 50 x 25 dots on 1 x 0.5 cm in their table cells, all at 50 dots per centimetre,
+// which is 127 per inch. The copy goes to build/pictures for a look.
+TEST_F(SchemeKptTest, ThePdfCopyShowsItsPicturesAtTheirSizeOnPaper) {
+  if (!HasPdfTools()) GTEST_SKIP() << "soffice or pdfimages is not installed";
+  zdtest::SetCfgText(cfg_.export_pdf, "да");
+  MakeTitle();
+  MakeLegend("СЗУ", 2);
+  OpenSchemeWindow();
+  Build();
+  for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+
+  EXPECT_EQ(PdfCopyPictures("Scheme_ZU_on_KPT", "scheme_kpt_pdf_copy"),
+            (std::vector<std::string>{"900x1350 at 127x127", "50x25 at 127x127", "50x25 at 127x127"}));
+}
+
 }  // namespace
 }  // namespace zemdesk::reports

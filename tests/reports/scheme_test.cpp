@@ -123,6 +123,22 @@ TEST_F(SchemeTest, EachFrameBecomesAPictureOfItsSizeOnPaperWithItsScale) {
   EXPECT_EQ(Eval("NumTables()"), tablesBefore);
 }
 
+// The real office program, once: the drawing's PDF copy shows each sheet's map and the legend's
+// symbols in their table cells at their size on paper (50 dots per centimetre, 127 per inch),
+// on pages of different sizes, not shrunk to dots.
+TEST_F(SchemeTest, ThePdfCopyShowsItsPicturesAtTheirSizeOnPaper) {
+  if (!HasPdfTools()) GTEST_SKIP() << "soffice or pdfimages is not installed";
+  zdtest::SetCfgText(cfg_.export_pdf, "да");
+  MakeDrawing();
+  MakeLegend("ЧЗУ", 3);
+  RunScheme(3, umFirstSheet);
+  for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+
+  EXPECT_EQ(PdfCopyPictures("Diagram_Parcels", "scheme_drawing_pdf_copy"),
+            (std::vector<std::string>{"1000x500 at 127x127", "50x25 at 127x127", "50x25 at 127x127",
+                                      "50x25 at 127x127", "250x500 at 127x127"}));
+}
+
 TEST_F(SchemeTest, LegendModesGiveEachSheetItsLegend) {
   const struct {
     uint8_t mode;
