@@ -305,7 +305,12 @@ TEST(StoreGeometry, BlobsOfTheStoreBecomeObjects) {
   regfeed::TEntitySpatial ring(1), line(1), point(1);
   const auto coords = [](std::initializer_list<std::pair<double, double>> xy) {
     std::vector<regfeed::TCoordXY> c;
-    for (const auto& [x, y] : xy) c.push_back({"", x, y});
+    for (const auto& [x, y] : xy) {
+      regfeed::TCoordXY v;
+      v.X = x;
+      v.Y = y;
+      c.push_back(v);
+    }
     return c;
   };
   ring[0].Coords = coords({{100, 10}, {100, 20}, {110, 20}, {100, 10}});

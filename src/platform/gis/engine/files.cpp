@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/coordsys.h"
 #include "engine/errors.h"
@@ -546,7 +547,10 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
   if (hasSrs && extent.empty) {
     OGRFeatureUniquePtr probe(OGRFeature::CreateFeature(layer->GetLayerDefn()));
     probe->SetGeometryDirectly(new OGRPoint(0, 0));
-    if (layer->CreateFeature(probe.get()) == OGRERR_NONE) layer->DeleteFeature(probe->GetFID());
+    if (layer->CreateFeature(probe.get()) == OGRERR_NONE) {
+      // A probe that cannot be taken back leaves one point at (0, 0) in an empty table: say so.
+      if (layer->DeleteFeature(probe->GetFID()) != OGRERR_NONE) throw std::runtime_error("cannot save an empty map table");
+    }
   }
 }
 
