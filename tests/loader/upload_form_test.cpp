@@ -213,6 +213,27 @@ TEST_F(TUploadFormTest, AFileThatFailsEndsTheAdding) {
   EXPECT_EQ(boxes.size(), 1u);
 }
 
+TEST_F(TUploadFormTest, DatabaseButtonSwitchesToTheNewlyChosenStore) {
+  chosenDatabase = folder.Path() + "Проект.mdb";
+  auto form = Start(std::nullopt);
+  chosenFiles = {kPlan};
+  form->tbAddClick();
+  ASSERT_EQ(form->grXml().rowCount(), 1);
+  int uploads = 0;
+  form->Upload = [&uploads] { ++uploads; };
+  form->tbUpload().trigger();
+  EXPECT_EQ(uploads, 1);
+
+  std::filesystem::create_directories(folder.Path() + "other");
+  chosenDatabase = folder.Path() + "other/Проект.mdb";
+  form->tbDatabase().trigger();
+  EXPECT_EQ(databaseDialogs, 2) << "a successful choice is asked again";
+  EXPECT_EQ(form->dm().Connection().Path(), folder.Path() + "other/EGRN.fdb");
+  EXPECT_EQ(form->grXml().rowCount(), 0);
+  EXPECT_FALSE(form->tbUpload().isEnabled());
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+}
+
 TEST_F(TUploadFormTest, RequeueIgnoresLetterCaseOfThePath) {
   regfeed::TdmFib store(ZEMDESK_PROGRAM_DIR "/");
   store.dbPath = folder.Path();
