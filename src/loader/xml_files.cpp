@@ -1,0 +1,99 @@
+#include "loader/xml_files.h"
+
+#include <filesystem>
+
+#include "platform/text/unicode.h"
+
+namespace regfeed {
+
+namespace fb = zemdesk::firebird;
+
+namespace {
+
+std::optional<double> DateOrNull(const fb::TFbValue& value) {
+  if (const auto* date = std::get_if<fb::TFbDate>(&value)) return date->days;
+  return std::nullopt;
+}
+
+std::string TextOf(const fb::TFbValue& value) { return fb::IsNull(value) ? std::string() : fb::ValueText(value); }
+
+// A date of 0 is "none" for the list's date columns.
+fb::TFbValue DateValue(double days) {
+  if (days == 0) return std::monostate{};
+  return fb::TFbDate{days};
+}
+
+}  // namespace
+
+std::vector<TXmlFileRow> ReadXmlFiles(TdmFib& store) {
+  fb::TFbQuery query(store.Connection(),
+                     "Select\n"
+                     "ID, Subject, Cadastral,\n"
+                     "XmlType,\n"
+                     "(Select Content From d_XmlTypes xt Where xt.ID = xf.XmlType) as XmlTypeName,\n"
+                     "XmlName, XmlFile,\n"
+                     "CurrentUpdate, LastUpdate,\n"
+                     "State, \"ROWCOUNT\",\n"
+                     "DocDate, DocNumber, DocIssueOrgan\n"
+                     "From XmlFiles xf Order By ID",
+                     true);
+  std::vector<TXmlFileRow> rows;
+  for (query.Open(); !query.Eof(); query.Next()) {
+    TXmlFileRow row;
+    row.ID = static_cast<std::int64_t>(fb::ValueNumber(query.Field(0)));
+    row.Subject = TextOf(query.Field(1));
+    row.Cadastral = TextOf(query.Field(2));
+    row.XmlType = static_cast<std::int32_t>(fb::ValueNumber(query.Field(3)));
+    row.XmlTypeName = TextOf(query.Field(4));
+    row.XmlName = TextOf(query.Field(5));
+    row.XmlFile = TextOf(query.Field(6));
+    row.CurrentUpdate = DateOrNull(query.Field(7));
+    row.LastUpdate = DateOrNull(query.Field(8));
+    row.State = static_cast<std::int16_t>(fb::ValueNumber(query.Field(9)));
+    row.RowCount = static_cast<std::int32_t>(fb::ValueNumber(query.Field(10)));
+    row.DocDate = DateOrNull(query.Field(11));
+    row.DocNumber = TextOf(query.Field(12));
+    row.DocIssueOrgan = TextOf(query.Field(13));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+bool RequeueXmlFile(TdmFib& store, const std::string& path, std::int16_t state) {
+  for (const auto& row : ReadXmlFiles(store)) {
+    if (!zemdesk::text::SameText(row.XmlFile, path)) continue;
+    SetXmlFileState(store, row.ID, state);
+    return true;
+  }
+  return false;
+}
+
+void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, const TPrepareData& data) {
+  fb::TFbQuery insert(store.Connection(),
+                      "Insert Into XmlFiles (ID, Subject, Cadastral, XmlType, XmlFile, XmlName, \"ROWCOUNT\", "
+                      "DocDate, DocNumber, CurrentUpdate, LastUpdate, State) "
+                      "Values (Gen_ID(XMLFILES_GEN_ID, 1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  // The document's date goes into DocDate even when it is 0: the column then reads 1899-12-30.
+  insert.SetParams({data.Subject, data.Cadastral, std::int64_t{kind}, path,
+                    std::filesystem::path(path).filename().string(), std::int64_t{data.Count},
+                    fb::TFbDate{data.CertDoc.Date}, data.CertDoc.Number, DateValue(data.CertDoc.Date),
+                    DateValue(data.LastUpdate), std::int64_t{kind}});
+  insert.ExecSQL();
+  store.Connection().Commit();
+}
+
+void DeleteXmlFile(TdmFib& store, std::int64_t id) {
+  fb::TFbQuery remove(store.Connection(), "Delete From XmlFiles Where ID = ?");
+  remove.SetParams({id});
+  remove.ExecSQL();
+  store.Connection().Commit();
+}
+
+void SetXmlFileState(TdmFib& store, std::int64_t id, std::int16_t state) {
+  fb::TFbQuery update(store.Connection(), "Update XmlFiles Set State = ? Where ID = ?");
+  update.SetParams({std::int64_t{state}, id});
+  update.ExecSQL();
+  store.Connection().Commit();
+}
+
+}  // namespace regfeed
