@@ -32,17 +32,17 @@ int32_t Answer(void* context, void* dialog, const char* formName) {
 
 }  // namespace
 
-TDialogAnswer ParseDialogAnswer(const std::string& spec) {
-  const size_t colon = spec.find(':');
-  const std::string button = spec.substr(0, colon);
-  if (button != "ok" && button != "cancel") throw std::invalid_argument("--answer begins with ok or cancel: " + spec);
+TDialogAnswer ParseDialogAnswer(const std::string& text) {
+  const size_t colon = text.find(':');
+  const std::string button = text.substr(0, colon);
+  if (button != "ok" && button != "cancel") throw std::invalid_argument("--answer begins with ok or cancel: " + text);
   TDialogAnswer answer{button == "ok", {}};
   if (colon == std::string::npos) return answer;
   size_t pos = colon + 1;
-  while (pos < spec.size()) {
-    size_t end = spec.find(';', pos);
-    if (end == std::string::npos) end = spec.size();
-    const std::string item = spec.substr(pos, end - pos);
+  while (pos < text.size()) {
+    size_t end = text.find(';', pos);
+    if (end == std::string::npos) end = text.size();
+    const std::string item = text.substr(pos, end - pos);
     const size_t eq = item.find('=');
     if (eq == std::string::npos) throw std::invalid_argument("--answer control without '=': " + item);
     answer.controls.emplace_back(item.substr(0, eq), item.substr(eq + 1));

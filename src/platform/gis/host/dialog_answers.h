@@ -17,7 +17,7 @@ struct TDialogAnswer {
 };
 
 // Throws std::invalid_argument for a text that is not of that form.
-TDialogAnswer ParseDialogAnswer(const std::string& spec);
+TDialogAnswer ParseDialogAnswer(const std::string& text);
 
 // Installs the answers in the loaded library; they stay in force while `answers` lives.
 void InstallDialogAnswers(const TLibrary& library, std::vector<TDialogAnswer>& answers);
