@@ -13,6 +13,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
 #include "support/dialogs.h"
+#include "support/http_server.h"
 #include "support/library.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
@@ -22,7 +23,11 @@ namespace {
 
 class ProgressTest : public ::testing::Test {
  protected:
-  void SetUp() override { ui::EnsureApplication(); }
+  void SetUp() override {
+    ui::EnsureApplication();
+    // The banner must not reach out of the machine.
+    setenv("ZEMDESK_BANNER_PAGE", zdtest::ClosedLocalUrl().c_str(), 1);
+  }
   void TearDown() override {
     // Windows left open for reading are the user's; close them so the next test starts clean.
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -32,6 +37,7 @@ class ProgressTest : public ::testing::Test {
       }
     }
     ui::ProcessMessages();
+    unsetenv("ZEMDESK_BANNER_PAGE");
   }
 
   uintptr_t Show(bool enhanced, bool banner = false, int progress = 0, int maximum = 10) {

@@ -28,7 +28,7 @@ class TUpdateFolder {
     spr = std::make_shared<zemdesk::db::TConnection>("Data Source=" + folder / "Справочники.mdb");
     setenv("ZEMDESK_UPDATE_SERVER", server.Url("").c_str(), 1);
     // The banner must not reach out of the machine.
-    setenv("ZEMDESK_BANNER_PAGE", ("http://127.0.0.1:" + std::to_string(UnusedLocalPort()) + "/").c_str(), 1);
+    setenv("ZEMDESK_BANNER_PAGE", ClosedLocalUrl().c_str(), 1);
   }
 
   std::string Fias() const { return folder / "КЛАДР/"; }

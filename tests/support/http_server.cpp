@@ -145,4 +145,6 @@ int UnusedLocalPort() {
   return port;
 }
 
+std::string ClosedLocalUrl() { return "http://127.0.0.1:" + std::to_string(UnusedLocalPort()) + "/"; }
+
 }  // namespace zdtest

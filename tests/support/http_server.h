@@ -51,4 +51,9 @@ class TLocalHttpServer {
 // A port on 127.0.0.1 on which nothing listens (taken from the system and released again).
 int UnusedLocalPort();
 
+// A web address on 127.0.0.1 that refuses connections at once: for pages a test must not load
+// from outside the machine. A host name would leave a name lookup running in a thread of its own,
+// and one still running when the test program exits can crash it during exit.
+std::string ClosedLocalUrl();
+
 }  // namespace zdtest
