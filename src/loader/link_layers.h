@@ -26,6 +26,7 @@ struct TUploadFile {
   std::string XmlFile, Subject, DocNumber;
   std::int32_t RowCount = 0;
   double DocDate = 0;
+  std::int64_t ID = 0;  // the row's key in the list, for writing its state back
 };
 
 // The button "Загрузка файлов КВ/КПТ": loads every waiting file of `files` into the store (a

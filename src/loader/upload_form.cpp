@@ -285,7 +285,16 @@ void TfmUpload::AddXmlFile(const std::string& path) {
 }
 
 void TfmUpload::tbUploadClick() {
-  if (Upload) Upload();
+  if (!Upload) return;
+  std::string failure;
+  try {
+    Upload();
+  } catch (const std::exception& e) {
+    // Nothing may leave a handler into the event loop: the error is shown like any other.
+    failure = e.what();
+  }
+  ShowLog();
+  if (!failure.empty()) Message(failure, "Ошибка");
 }
 
 void TfmUpload::OnInitProgress(const std::string& Txt, std::int32_t pc) {

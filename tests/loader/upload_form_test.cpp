@@ -3,6 +3,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,19 @@ TEST_F(TUploadFormTest, DatabaseButtonSwitchesToTheNewlyChosenStore) {
   EXPECT_EQ(form->grXml().rowCount(), 0);
   EXPECT_FALSE(form->tbUpload().isEnabled());
   EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+}
+
+TEST_F(TUploadFormTest, AnUploadErrorIsShownAndTheLogKeepsItsLines) {
+  auto form = Start(folder.Path() + "Проект.mdb");
+  form->Upload = [&form] {
+    form->dm().WriteLog("Запись документов в проект...");
+    throw std::runtime_error("no such table");
+  };
+  form->tbUploadClick();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Ошибка");
+  EXPECT_EQ(boxes[0].text, "no such table");
+  EXPECT_NE(form->mmLog().toPlainText().toStdString().find("Запись документов в проект..."), std::string::npos);
 }
 
 TEST_F(TUploadFormTest, RequeueIgnoresLetterCaseOfThePath) {
