@@ -97,16 +97,16 @@ void ExcludedLevels(int level, int (&out)[2], int& count) {
 
 bool ValidLevel(int level) { return level >= 1 && level <= kFiasLevels; }
 
-void ShowServiceError(const std::string& error) {
-  ui::ShowError("Ошибка связи с сайтом ФНС.\r\nПроверьте подключение к интернету.\r\n\r\n" + error);
-}
-
 std::string JsonText(const QJsonObject& o, const char* name) {
   const QJsonValue v = o.value(QLatin1String(name));
   return v.isString() ? v.toString().toStdString() : std::string();
 }
 
 }  // namespace
+
+void ShowServiceError(const std::string& error) {
+  ui::ShowError("Ошибка связи с сайтом ФНС.\r\nПроверьте подключение к интернету.\r\n\r\n" + error);
+}
 
 TFias::TFias(std::string appPath, net::THttpClient* http)
     : http_(http), appPath_(std::move(appPath)), serviceUrl_(kDefaultServiceUrl) {}
@@ -213,6 +213,8 @@ std::string TFias::GetSqlParent(int level) {
   }
 }
 
+std::string TFias::GuidQuery() { return std::string(kIdByGuid); }
+
 int32_t TFias::GetIdByGuid(std::string_view guid, int& level) const {
   db::TQuery q(conFias_);
   q.SetSQL(std::string(kIdByGuid));
@@ -266,8 +268,7 @@ bool TFias::SetAddrByGuidLocal(std::string_view guid) {
   return SetAddrByIdLocal(id, level, true, false);
 }
 
-bool ParseAddressItemReply(const std::string& reply, TFias& fias, std::string& error) {
-  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(reply));
+bool ParseAddressItemReply(const QJsonDocument& doc, TFias& fias, std::string& error) {
   const QJsonArray addresses = doc.object().value(QLatin1String("addresses")).toArray();
   if (addresses.isEmpty() || !addresses.first().isObject()) {
     error = "В ответе нет адреса (\"addresses\").";
@@ -315,28 +316,39 @@ bool ParseAddressItemReply(const std::string& reply, TFias& fias, std::string& e
 
 bool TFias::SetAddrByIdInet(int32_t id) {
   std::string reply;
-  try {
-    if (http_ == nullptr) throw std::runtime_error("Нет HTTP-клиента.");
-    reply = text::Trim(http_->Get(serviceUrl_ + text::Format("/api/spas/v2.0/GetAddressItemById?object_id=%d&"
-                                                             "address_type=%d",
-                                                             {id, static_cast<int>(AddressType)})));
-  } catch (const std::exception& e) {
-    ShowServiceError(e.what());
+  if (!ServiceGet(*this,
+                  text::Format("/api/spas/v2.0/GetAddressItemById?object_id=%d&address_type=%d",
+                               {id, static_cast<int>(AddressType)}),
+                  reply))
     return false;
-  }
-  QJsonParseError parseError{};
-  QJsonDocument::fromJson(QByteArray::fromStdString(reply), &parseError);
-  if (parseError.error != QJsonParseError::NoError) {
-    ui::ShowError("Ошибка разбора ответа сайта ФНС:\r\n\r\n" + reply);
-    return false;
-  }
+  QJsonDocument doc;
+  if (!ParseServiceJson(reply, doc)) return false;
   ClearItems(1);
   std::string error;
-  if (!ParseAddressItemReply(reply, *this, error)) {
+  if (!ParseAddressItemReply(doc, *this, error)) {
     ShowServiceError(error);
     return false;
   }
   return true;
+}
+
+bool ServiceGet(const TFias& fias, const std::string& path, std::string& reply) {
+  try {
+    if (fias.Http() == nullptr) throw std::runtime_error("Нет HTTP-клиента.");
+    reply = text::Trim(fias.Http()->Get(fias.ServiceUrl() + path));
+    return true;
+  } catch (const std::exception& e) {
+    ShowServiceError(e.what());
+    return false;
+  }
+}
+
+bool ParseServiceJson(const std::string& reply, QJsonDocument& doc) {
+  QJsonParseError parseError{};
+  doc = QJsonDocument::fromJson(QByteArray::fromStdString(reply), &parseError);
+  if (parseError.error == QJsonParseError::NoError) return true;
+  ui::ShowError("Ошибка разбора ответа сайта ФНС:\r\n\r\n" + reply);
+  return false;
 }
 
 }  // namespace zemdesk

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+class QJsonDocument;
+class QWidget;
+
 namespace zemdesk {
 
 namespace db {
@@ -69,10 +72,17 @@ class TFias {
   bool SetAddrByGuidLocal(std::string_view guid);
   bool SetAddrByIdInet(int32_t id);
 
+  // Opens the search window scaled by ws percent; the identifier of the chosen object when it
+  // was closed with "Выбрать" (the object is then already loaded), else 0.
+  int32_t OpenSearch(QWidget* owner, int ws);
+
   std::string HierarchyTable() const;
   std::string GetSql(int level) const;
   static std::string GetSqlById(int level);
   static std::string GetSqlParent(int level);
+  // Identifier and level of the object of a GUID in any of the six object tables; the GUID is
+  // the parameter ":Guid".
+  static std::string GuidQuery();
 
   // The base address of the address service, to which the request paths are appended.
   void SetServiceUrl(std::string url) { serviceUrl_ = std::move(url); }
@@ -89,8 +99,17 @@ class TFias {
   std::string serviceUrl_;
 };
 
-// The reply of "GetAddressItemById" turned into items by level; false when the reply holds no
-// address (the reason in the error text). Throws nothing: the reply is outside input.
-bool ParseAddressItemReply(const std::string& reply, TFias& fias, std::string& error);
+// The box of a failed call of the address service, with the failure's text.
+void ShowServiceError(const std::string& error);
+
+// GET of a request path of the address service: true with the trimmed reply, false after the
+// failure was shown.
+bool ServiceGet(const TFias& fias, const std::string& path, std::string& reply);
+// The reply parsed as JSON; false after "no JSON" was shown with the reply text.
+bool ParseServiceJson(const std::string& reply, QJsonDocument& doc);
+
+// The parsed reply of "GetAddressItemById" turned into items by level; false when the reply
+// holds no address (the reason in the error text). Throws nothing: the reply is outside input.
+bool ParseAddressItemReply(const QJsonDocument& doc, TFias& fias, std::string& error);
 
 }  // namespace zemdesk
