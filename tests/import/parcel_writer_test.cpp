@@ -314,4 +314,21 @@ TEST_F(ParcelWriter, DeleteEmptiesTheTargetsFirstAndEmptyHeaderLeavesThePoints) 
   EXPECT_TRUE(Rows("ГКН_Участки_части", "Номер").empty());
 }
 
+TEST_F(ParcelWriter, AddressIsCutBeforeTheReferenceMarkIsAppended) {
+  MakeTable("Широкая", "Местоположение Char(800)");
+  auto repeated = [](int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "ж";
+    return text;
+  };
+  const std::string note = repeated(300);
+  Load("<KVZU><Parcel CadastralNumber=\"26:05:1:7\"><Location><Address><Note>" + note + "</Note></Address>"
+       "<Elaboration><ReferenceMark>школа</ReferenceMark></Elaboration></Location>" + Ring(0, 0) +
+       "</Parcel></KVZU>");
+  zdtest::TMessageBoxRecorder boxes;
+  Import(Parcels("//Parcel", "@CadastralNumber"), "Широкая");
+  EXPECT_EQ(Rows("Широкая", "Местоположение"), Texts{repeated(255) + ", школа"});
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 }  // namespace
