@@ -276,6 +276,19 @@ TEST_F(ParcelWriter, PartsTakeTheirQuarterFromTheParcelOrFromAnEntryOfAHolding) 
             (Texts{"26:05:1|1|ЧУ|учтен|1|25|2|Сервитут|7", "26:06:2|3|ЧУ|учтен|1|0|0|Охранная зона|7"}));
 }
 
+TEST_F(ParcelWriter, ProgressNamesEachParcelAndPartUnderTheQuarterAtItsTreeIndex) {
+  Load("<KVZU><Parcel CadastralNumber=\"26:05:1:7\">" + Ring(0, 0) + "<SubParcel Number=\"1\">" + Ring(1, 1) +
+       "</SubParcel></Parcel><Parcel CadastralNumber=\"26:05:1:8\">" + Ring(20, 0) + "</Parcel></KVZU>");
+  import::TImportContext ctx = Context();
+  Texts steps;
+  ctx.Progress = [&](const std::string& status, int position) { steps.push_back(status + "@" + std::to_string(position)); };
+  zdtest::TMessageBoxRecorder boxes;
+  import::ImportParcels(ctx, Parcels("//Parcel", "@CadastralNumber", "SubParcel"), "ГКН_Участки",
+                        "ГКН_Участки_части", "", 0, false, true);
+  EXPECT_EQ(steps, (Texts{"36:02:5600014\\ 26:05:1:7 @2", "36:02:5600014\\ 26:05:1:7 \\1@3",
+                          "36:02:5600014\\ 26:05:1:8 @4"}));
+}
+
 struct TSelectionCase {
   ui::TModalResult answer;
   Texts numbers;
