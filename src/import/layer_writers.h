@@ -42,8 +42,8 @@ struct TWriterSetting {
   std::string Date;
   // The address text of an address element.
   std::function<std::string(const xml::TXmlNode&)> ComposeAddress;
-  // Status line and progress position of the object about to be written; window
-  // messages.
+  // Status line and progress position of the object about to be written, then window messages;
+  // an empty status leaves the status line as it is.
   std::function<void(const std::string& status, int position)> Progress;
 };
 
