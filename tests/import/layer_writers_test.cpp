@@ -344,4 +344,20 @@ TEST_F(LayerWriters, ConstructionElementsAreObjectsNumberedByTheElement) {
   EXPECT_NE(Rows("ГКН_Объекты_КС", {"Str$(Obj)"}).front(), "");
 }
 
+TEST_F(LayerWriters, AZoneWhoseGeometryFailsIsReportedAndStillGivesItsRow) {
+  std::string xml = ExtractZone({"3"});
+  const std::string x = "<x>500000.000000</x>";
+  ASSERT_NE(xml.find(x), std::string::npos);
+  xml.replace(xml.find(x), x.size(), "<x>1,5</x>");
+  Load(xml, "//cadastral_block");
+  tree.QuarterNode.Caption = "50:01:0000001";
+  tree.Zones = Nodes("//zone_record", "b_object_zones_and_territories/description");
+  Table("Зоны", "Квартал Char(20), Номер_контура Char(10)");
+  Writers().ImportZones("Зоны", false, false);
+  ASSERT_FALSE(boxes.Boxes().empty());
+  EXPECT_EQ(boxes.Boxes().back().text, "Ошибка в графическом объекте охранной зоны - Зона \"Х\"");
+  EXPECT_EQ(boxes.Boxes().back().caption, "Ошибка");
+  EXPECT_EQ(Rows("Зоны", {"Квартал", "Номер_контура"}), Texts{"50:01:0000001|3"});
+}
+
 }  // namespace
