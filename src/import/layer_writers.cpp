@@ -1,0 +1,339 @@
+#include "import/layer_writers.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "_common/text_routines.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/message_box.h"
+
+namespace zemdesk::import {
+
+namespace {
+
+const char* const kSymbolStyle = "Symbol(41,0,4,\"MapInfo Cartographic\",0,0)";
+const char* const kOmsSymbol = "Symbol(33,16711680,12,\"UZgeopunkt\",0,0)";
+const char* const kPlainBrush = "Brush(1,0,16777215)";
+
+bool OneOf(int code, std::initializer_list<int> codes) {
+  for (int c : codes) {
+    if (c == code) return true;
+  }
+  return false;
+}
+bool CurrentExtract(int code) { return OneOf(code, {401, 501, 601}); }
+bool AnyExtract(int code) { return OneOf(code, {401, 501, 601, 701}); }
+
+// The text of the first node the path finds; nothing when it finds none.
+std::optional<std::string> Find(const xml::TXmlNode& from, std::string_view path) {
+  const xml::TXmlNode node = from.SelectSingleNode(path);
+  if (!node) return std::nullopt;
+  return node.Text();
+}
+
+std::string FindText(const xml::TXmlNode& from, std::string_view path) {
+  if (path.empty()) return {};
+  return Find(from, path).value_or(std::string());
+}
+
+// Reads a register number with "." as the separator; false when it is none.
+bool ReadOrdinate(const xml::TXmlNode& from, std::string_view path, double& value) {
+  const std::optional<std::string> textValue = Find(from, path);
+  return textValue && text::TryStrToFloat(text::Trim(*textValue), value);
+}
+
+std::string FirstChars(const std::string& utf8, size_t count) {
+  const std::u32string chars = text::DecodeUtf8(utf8);
+  return chars.size() <= count ? utf8 : text::EncodeUtf8(std::u32string_view(chars).substr(0, count));
+}
+
+// Releases the host variable of the geodetic points however the writer ends.
+class THostVariable {
+ public:
+  explicit THostVariable(TMapInfo& MI) : MI(MI), Name(MI.Dim("Object")) {}
+  ~THostVariable() { MI.UnDim(Name); }
+  THostVariable(const THostVariable&) = delete;
+  THostVariable& operator=(const THostVariable&) = delete;
+  TMapInfo& MI;
+  const std::string Name;
+};
+
+}  // namespace
+
+void TLayerWriters::Prepare(std::string_view table, bool Delete) {
+  S.MI.SetCoordSys("Table", std::string(table));
+  if (Delete && !table.empty()) S.MI.Exec("Delete From %s", {std::string(table)});
+}
+
+void TLayerWriters::ShowProgress(const TObjectNode& node) {
+  if (S.Progress) S.Progress(Tree.QuarterNode.Caption + "\\" + node.Caption, node.AbsoluteIndex);
+}
+
+std::string TLayerWriters::QuarterText() const { return QuoteMI(text::Trim(Tree.QuarterNode.Caption)); }
+
+uint8_t TLayerWriters::Geometry(const xml::TXmlNode& element, std::string_view table, TStrList& vars,
+                                std::string_view pen, std::string_view brush, bool SingleElement, bool SwapXY) {
+  TGeometryImport geometry(S.MI, S.TempDir, S.DocumentCode);
+  const std::string coordSys = S.MI.TableInfo(std::string(table), 29).AsString;
+  int32_t counter = 0;
+  double mt = 0;
+  return geometry.ImportGeometry(element, coordSys, vars, kSymbolStyle, pen, brush, "", counter, mt, 0, SingleElement,
+                                 SwapXY);
+}
+
+void TLayerWriters::Put(TObjectRow& row, std::string_view table, std::string_view value, std::string_view name,
+                        std::string_view second) {
+  const std::string column = TargetColumn(S.MI, table, name, second);
+  if (!column.empty()) row.Add(column, value);
+}
+
+void TLayerWriters::ImportQuarters(std::string_view table, bool Delete, bool SwapXY) {
+  const TObjectNode& quarter = Tree.QuarterNode;
+  if (!quarter.Element) return;
+  if (S.Progress) S.Progress({}, quarter.AbsoluteIndex);
+  const xml::TXmlNode spatial = quarter.Element.SelectSingleNode(".//*[local-name()=\"SpatialData\"] | spatial_data");
+  if (!spatial) return;
+  S.MI.SetCoordSys("Table", std::string(table));
+  const std::string status = text::Trim(quarter.Caption);
+  if (S.Progress) S.Progress(status, quarter.AbsoluteIndex);
+  if (Delete && !table.empty()) S.MI.Exec("Delete From %s", {std::string(table)});
+  TStrList vars;
+  if (Geometry(spatial, table, vars, "Pen(20,2,255)", kPlainBrush, false, SwapXY) == grFailed) {
+    ui::ShowError("Ошибка в графическом объекте квартала - " + status);
+  }
+  TObjectRow row;
+  if (S.MI.FindColumn(table, "Квартал", false) > 0) {
+    row.Add("Квартал", QuarterText());
+  } else {
+    Put(row, table, QuarterText(), "Обозначение");
+  }
+  Put(row, table, QuoteMI(ImportDocumentText(S.Number, S.Date)), "Документ");
+  InsertObjectRows(S.MI, table, row, vars);
+}
+
+void TLayerWriters::ImportOmsPoints(std::string_view table, bool Delete) {
+  THostVariable point(S.MI);
+  Prepare(table, Delete);
+  const bool extract = CurrentExtract(S.DocumentCode);
+  const auto path = [&](const char* current, const char* older) {
+    return extract ? std::string("oms_point/") + current : text::Format("*[local-name()=\"%s\"]", {older});
+  };
+  for (const TObjectNode& node : Tree.Oms) {
+    if (!node.Element) continue;
+    ShowProgress(node);
+    double x = 0;
+    double y = 0;
+    // A point the file gives without both ordinates has no place on the map: it
+    // is left out.
+    if (!ReadOrdinate(node.Element, path("ord_x", "OrdX"), x) ||
+        !ReadOrdinate(node.Element, path("ord_y", "OrdY"), y)) {
+      continue;
+    }
+    TObjectRow row;
+    Put(row, table, QuarterText(), "Квартал");
+    Put(row, table, QuoteMI("ГССН"), "Тип");
+    if (const auto v = Find(node.Element, path("p_nmb", "PNmb"))) {
+      Put(row, table, QuoteMI(text::Trim(*v)), "Тип_знака", "Номер");
+    }
+    if (const auto v = Find(node.Element, path("p_name", "PName"))) {
+      Put(row, table, QuoteMI(text::Trim(*v)), "Наименование_знака", "Название");
+    }
+    if (const auto v = Find(node.Element, path("p_klass", "PKlass"))) {
+      Put(row, table, QuoteMI(*v), "Класс_сети", "Класс");
+    }
+    // The map point is (Y, X): the register's easting goes to the first
+    // geodetic column.
+    Put(row, table, text::FloatToGeneral(y), "Xгео", "X");
+    Put(row, table, text::FloatToGeneral(x), "Yгео", "Y");
+    row.Add("Obj", point.Name);
+    S.MI.CreatePoint(iiVariable, point.Name, y, x, kOmsSymbol);
+    S.MI.Insert(table, row.Names, row.Values);
+  }
+}
+
+enum class TZoneWriter { zwBoundaries, zwZones, zwCoastlines };
+
+struct TZonePathRow {
+  TZoneWriter writer;
+  std::initializer_list<int> codes;
+  const char* name;
+  const char* documentName;
+  const char* elements;
+  bool numberPp;
+};
+
+namespace {
+
+// Name, document name and element paths by document code; the row with no codes serves every
+// other code of its writer.
+const TZonePathRow kZonePaths[] = {
+    {TZoneWriter::zwBoundaries, {401, 501, 601},
+     "b_object_municipal_boundary/description | b_object_municipal_boundary/b_object/type_boundary/value | "
+     "b_object_inhabited_locality_boundary/description | "
+     "b_object_inhabited_locality_boundary/b_object/type_boundary/value",
+     "", "b_contours_location/contours/contour", true},
+    {TZoneWriter::zwBoundaries, {1301}, "municipal_boundary/type_boundary/value", "",
+     "contours_location/contours/contour", false},
+    {TZoneWriter::zwBoundaries, {}, "*[local-name()=\"Description\"]", "",
+     "*[local-name()=\"Boundaries\"]/*[local-name()=\"Boundary\"]", false},
+    {TZoneWriter::zwZones, {401, 501, 601},
+     "b_object_zones_and_territories/description | b_object_zones_and_territories/b_object/type_boundary/value | "
+     "b_object_inhabited_locality_boundary/description | b_object_inhabited_locality_boundary/description | "
+     "object_public_easement/type_boundary/value",
+     "b_object_zones_and_territories/name_by_doc",
+     "b_contours_location/contours/contour | contours_location/contours/contour", true},
+    {TZoneWriter::zwZones, {1101}, "type_boundary/value", "type_boundary/value", "contours_location/contours/contour",
+     false},
+    {TZoneWriter::zwZones, {}, "*[local-name()=\"Description\"]", "*[local-name()=\"Description\"]", ".", false},
+    {TZoneWriter::zwCoastlines, {601},
+     "b_object_zones_and_territories/water/water_object_name | b_object_coastline/water/water_object_name", "",
+     "b_contours_location/contours/contour", true},
+    {TZoneWriter::zwCoastlines, {1101}, "coastline/type_boundary", "", "contours_location/contours/contour", false},
+    // No name is kept for the coastlines of other files.
+    {TZoneWriter::zwCoastlines, {}, "", "", ".", false},
+};
+
+const TZonePathRow& ZonePaths(TZoneWriter writer, int code) {
+  for (const TZonePathRow& row : kZonePaths) {
+    if (row.writer == writer && (row.codes.size() == 0 || OneOf(code, row.codes))) return row;
+  }
+  throw std::logic_error("no zone paths");
+}
+
+}  // namespace
+
+void TLayerWriters::ImportZoneGroup(const TObjectNodes& nodes, const TZonePathRow& paths, std::string_view pen,
+                                    std::string_view message, std::string_view table, bool Delete, bool SwapXY) {
+  Prepare(table, Delete);
+  for (const TObjectNode& node : nodes) {
+    if (!node.Element) continue;
+    ShowProgress(node);
+    std::string name;
+    if (S.MI.FindColumn(table, "Наименование", false) > 0) name = text::Trim(FindText(node.Element, paths.name));
+    std::string documentName;
+    if (*paths.documentName != 0 && S.MI.FindColumn(table, "Наименование_док", false) > 0) {
+      documentName = text::Trim(FindText(node.Element, paths.documentName));
+    }
+    const xml::TXmlNodeList elements = node.Element.SelectNodes(paths.elements);
+    for (int i = 0; i < elements.Length(); ++i) {
+      const xml::TXmlNode element = elements.Item(i);
+      TStrList vars;
+      if (Geometry(element, table, vars, pen, kPlainBrush, false, SwapXY) == grFailed) {
+        ui::ShowError(std::string(message) + node.Caption);
+      }
+      std::string contour = std::to_string(i + 1);
+      const std::string elementName = element.NodeName();
+      if (paths.numberPp && (elementName == "Contour" || elementName == "contour")) {
+        if (const auto v = Find(element, "number_pp")) contour = *v;
+      }
+      TObjectRow row;
+      Put(row, table, QuarterText(), "Квартал");
+      Put(row, table, QuoteMI(text::Trim(node.Caption)), "Учетный_номер");
+      Put(row, table, QuoteMI(contour), "Номер_контура");
+      if (!name.empty()) Put(row, table, QuoteMI(name), "Наименование");
+      if (!documentName.empty()) Put(row, table, QuoteMI(documentName), "Наименование_док");
+      InsertObjectRows(S.MI, table, row, vars);
+    }
+  }
+}
+
+void TLayerWriters::ImportBoundaries(std::string_view table, bool Delete, bool SwapXY) {
+  ImportZoneGroup(Tree.Bounds, ZonePaths(TZoneWriter::zwBoundaries, S.DocumentCode), "Pen(25,14,16711680)",
+                  "Ошибка в графическом объекте территориальной зоны - ", table, Delete, SwapXY);
+}
+
+void TLayerWriters::ImportZones(std::string_view table, bool Delete, bool SwapXY) {
+  ImportZoneGroup(Tree.Zones, ZonePaths(TZoneWriter::zwZones, S.DocumentCode), "Pen(30,7,16711935)",
+                  "Ошибка в графическом объекте охранной зоны - ", table, Delete, SwapXY);
+}
+
+void TLayerWriters::ImportCoastlines(std::string_view table, bool Delete, bool SwapXY) {
+  ImportZoneGroup(Tree.Coastlines, ZonePaths(TZoneWriter::zwCoastlines, S.DocumentCode), "Pen(30,7,255)",
+                  "Ошибка в графическом объекте береговой линии - ", table, Delete, SwapXY);
+}
+
+void TLayerWriters::ImportBuildings(std::string_view table, bool Delete, bool SwapXY) {
+  Prepare(table, Delete);
+  const int code = S.DocumentCode;
+  std::string elementPath;
+  if (OneOf(code, {1, 101, 301})) {
+    elementPath =
+        "./*[local-name()=\"Entity_Spatial\"]/"
+        "*[local-name()=\"Spatial_Element\"]";
+  } else if (OneOf(code, {2, 102, 201, 202})) {
+    elementPath =
+        "./*[local-name()=\"EntitySpatial\"]/"
+        "*[local-name()=\"SpatialElement\"]";
+  } else if (AnyExtract(code)) {
+    elementPath = "contours/contour";
+  }
+  const struct {
+    const TObjectNodes& nodes;
+    const char* type;
+  } groups[] = {{Tree.Buildings, "ЗД"}, {Tree.Constructions, "СО"}, {Tree.Uncompleted, "НС"}};
+  for (const auto& group : groups) {
+    const bool buildings = &group.nodes == &Tree.Buildings;
+    for (const TObjectNode& node : group.nodes) {
+      if (!node.Element) continue;
+      ShowProgress(node);
+      const xml::TXmlNode& object = node.Element;
+      const std::string number = text::Trim(node.Caption);
+      std::string purpose;
+      if (CurrentExtract(code)) {
+        purpose = FindText(object, "params/purpose/value");
+      } else if (code == 701) {
+        purpose = FindText(object, "params/purpose");
+      } else {
+        purpose = FindText(
+            object, buildings ? "*[local-name()=\"AssignationBuilding\"]" : ".//*[local-name()=\"AssignationName\"]");
+      }
+      purpose = text::Trim(purpose);
+      if (buildings && !purpose.empty() && S.conSpr) {
+        const std::string name = LookupByCode(S.conSpr, "dAssBuilding", "ID", purpose, "Content");
+        if (!name.empty()) purpose = name;
+      }
+      const auto area = Find(object, AnyExtract(code) ? "params/area" : "*[local-name()=\"Area\"]");
+      std::optional<std::string> address;
+      const xml::TXmlNode addressNode =
+          object.SelectSingleNode(AnyExtract(code) ? "address_location/address" : "*[local-name()=\"Address\"]");
+      if (addressNode && S.ComposeAddress) address = FirstChars(S.ComposeAddress(addressNode), 255);
+      const auto cost = Find(object, AnyExtract(code) ? "cost/value" : "*[local-name()=\"CadastralCost\"]/@Value");
+
+      xml::TXmlNodeList elements;
+      if (!elementPath.empty()) elements = object.SelectNodes(elementPath);
+      // An object without elements still gives its row, without object.
+      const int rows = elements.Length() == 0 ? 1 : elements.Length();
+      for (int j = 0; j < rows; ++j) {
+        const xml::TXmlNode element = elements.Item(j);
+        TStrList vars;
+        std::string contour;
+        if (element) {
+          if (Geometry(element, table, vars, "Pen(2,2,0)", "Brush(29,0,16777215)", !AnyExtract(code), SwapXY) ==
+              grFailed) {
+            ui::ShowError("Ошибка в графическом объекте ОКСа - " + node.Caption);
+          }
+          contour = AnyExtract(code) ? FindText(element, "number_pp") : element.GetAttribute("Number");
+        }
+        TObjectRow row;
+        Put(row, table, QuarterText(), "Квартал");
+        Put(row, table, QuoteMI(group.type), "Тип");
+        Put(row, table, QuoteMI(number), "Номер");
+        Put(row, table, QuoteMI(contour), "Номер_контура");
+        Put(row, table, QuoteMI(contour.empty() ? number : number + "(" + contour + ")"), "Обозначение");
+        Put(row, table, QuoteMI(purpose), "Назначение");
+        if (element) {
+          const auto radius = Find(element, CurrentExtract(code) ? ".//r" : ".//*[local-name()=\"R\"]");
+          Put(row, table, radius.value_or("0"), "Радиус");
+        }
+        if (area) Put(row, table, *area, "Площадь");
+        if (address) Put(row, table, QuoteMI(*address), "Местоположение");
+        if (cost) Put(row, table, QuoteMI(*cost), "Стоимость");
+        InsertObjectRows(S.MI, table, row, vars);
+      }
+    }
+  }
+}
+
+}  // namespace zemdesk::import
