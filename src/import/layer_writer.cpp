@@ -1,5 +1,7 @@
 #include "import/layer_writer.h"
 
+#include "import/object_rows.h"
+
 #include "_common/text_routines.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -17,10 +19,9 @@ bool TLayerRow::Add(std::string_view name, std::string value) {
 }
 
 bool TLayerRow::Add(std::string_view name, std::string_view second, std::string value) {
-  int32_t column = MI.FindColumn(table, name, false);
-  if (column == 0) column = MI.FindColumn(table, second, false);
-  if (column == 0) return false;
-  names.push_back(MI.ColumnInfo(table, column, 1).AsString);
+  std::string column = TargetColumn(MI, table, name, second);
+  if (column.empty()) return false;
+  names.push_back(std::move(column));
   values.push_back(std::move(value));
   return true;
 }
@@ -32,7 +33,7 @@ void TLayerRow::Clear() {
 
 void InsertObjectRows(TMapInfo& MI, std::string_view table, TTextList names, TTextList values, TStrList& ObjectVars) {
   if (ObjectVars.empty()) {
-    MI.Insert(table, names, values);
+    if (!names.empty()) MI.Insert(table, names, values);
     return;
   }
   names.emplace_back("Obj");

@@ -1,5 +1,7 @@
 #include "import/object_rows.h"
 
+#include "import/layer_writer.h"
+
 #include <string>
 
 #include "platform/text/format.h"
@@ -15,27 +17,11 @@ std::string TargetColumn(TMapInfo& MI, std::string_view table, std::string_view 
 }
 
 void InsertObjectRows(TMapInfo& MI, std::string_view table, const TObjectRow& row, TStrList& ObjectVars) {
-  if (ObjectVars.empty()) {
-    if (!row.Names.empty()) MI.Insert(table, row.Names, row.Values);
-    return;
-  }
-  TTextList names = row.Names;
-  TTextList values = row.Values;
-  names.emplace_back("Obj");
-  values.emplace_back();
-  for (const std::string& var : ObjectVars) {
-    values.back() = var;
-    MI.Insert(table, names, values);
-    MI.UnDim(var);
-  }
-  ObjectVars.clear();
+  InsertObjectRows(MI, table, row.Names, row.Values, ObjectVars);
 }
 
 std::string ImportDocumentText(std::string_view number, std::string_view date) {
-  const auto part = [&](size_t from, size_t count) {
-    return from < date.size() ? std::string(date.substr(from, count)) : std::string();
-  };
-  return text::Format("%s от %s.%s.%s", {std::string(number), part(8, 2), part(5, 2), part(0, 4)});
+  return text::Format("%s от %s", {std::string(number), DayMonthYear(std::string(date))});
 }
 
 }  // namespace zemdesk::import
