@@ -1,0 +1,74 @@
+#include "import/layer_writer.h"
+
+#include "_common/text_routines.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/message_box.h"
+
+namespace zemdesk::import {
+
+bool TLayerRow::Has(std::string_view name) { return MI.FindColumn(table, name, false) != 0; }
+
+bool TLayerRow::Add(std::string_view name, std::string value) {
+  if (!Has(name)) return false;
+  names.emplace_back(name);
+  values.push_back(std::move(value));
+  return true;
+}
+
+bool TLayerRow::Add(std::string_view name, std::string_view second, std::string value) {
+  int32_t column = MI.FindColumn(table, name, false);
+  if (column == 0) column = MI.FindColumn(table, second, false);
+  if (column == 0) return false;
+  names.push_back(MI.ColumnInfo(table, column, 1).AsString);
+  values.push_back(std::move(value));
+  return true;
+}
+
+void TLayerRow::Clear() {
+  names.clear();
+  values.clear();
+}
+
+void InsertObjectRows(TMapInfo& MI, std::string_view table, TTextList names, TTextList values, TStrList& ObjectVars) {
+  if (ObjectVars.empty()) {
+    MI.Insert(table, names, values);
+    return;
+  }
+  names.emplace_back("Obj");
+  values.emplace_back();
+  for (const std::string& var : ObjectVars) {
+    values.back() = var;
+    MI.Insert(table, names, values);
+    MI.UnDim(var);
+  }
+  ObjectVars.clear();
+}
+
+xml::TXmlNode FirstNode(const xml::TXmlNode& from, std::string_view path) {
+  if (!from) return {};
+  return from.SelectSingleNode(path);
+}
+
+std::string NodeText(const xml::TXmlNode& from, std::string_view path) {
+  const xml::TXmlNode node = FirstNode(from, path);
+  return node ? node.Text() : std::string();
+}
+
+std::string FirstChars(const std::string& text, size_t count) {
+  if (text::Utf8Length(text) <= count) return text;
+  std::u32string wide = text::DecodeUtf8(text);
+  wide.resize(count);
+  return text::EncodeUtf8(wide);
+}
+
+std::string DayMonthYear(const std::string& date) {
+  auto chars = [&](size_t from, size_t count) { return from < date.size() ? date.substr(from, count) : std::string(); };
+  return text::Format("%s.%s.%s", {chars(8, 2), chars(5, 2), chars(0, 4)});
+}
+
+void ShowWriterError(const std::string& message) {
+  ui::MessageBox({0, message, "Ошибка", ui::TMsgButtons::mbOK});
+}
+
+}  // namespace zemdesk::import

@@ -1,0 +1,18 @@
+// The parcel writer of the import: every parcel of the tree's parcel group into the parcel
+// table, one row per GIS object of each contour, its parts into the part table and, on the way,
+// the vertices of both into the point table.
+#pragma once
+
+#include <string_view>
+
+#include "import/layer_writer.h"
+
+namespace zemdesk::import {
+
+// ParcelsNode: the tree's "Участки" group. T: the parcel table, T2: the part table, PointTable:
+// the point table or empty, PointNumbering as ImportGeometry takes it. With parcels selected in
+// the tree the user is asked whether to import only those.
+void ImportParcels(const TImportContext& ctx, const TObjectNode& ParcelsNode, std::string_view T, std::string_view T2,
+                   std::string_view PointTable, int PointNumbering, bool Delete, bool SwapXY);
+
+}  // namespace zemdesk::import
