@@ -123,6 +123,9 @@ TEST_F(OlderExtractImport, ParcelsContoursAndPartsBecomeRowsOfTheParcelTable) {
   const Texts brushes = Column("Участки", "Str$(ObjectInfo(Участки.obj, 3))");
   EXPECT_EQ(brushes[0], engine.Eval("Str$(MakeBrush(18,8421504,16777215))"));
   EXPECT_EQ(brushes[3], engine.Eval("Str$(MakeBrush(1,0,0))"));
+  // The new rows are selected and handed to the GIS's command for them.
+  EXPECT_EQ(engine.Eval("SelectionInfo(3)"), "5");
+  EXPECT_EQ(engine.RecordedCommands(), Texts{"Run Menu Command 306"});
   const std::string messages = engine.Messages();
   for (const char* line : {"ЗУ: 50:01:0010101:123(2) - Ok.", "ЧУ: 50:01:0010101:123/1(1) - Ok.",
                            "Импорт кадастровых выписок...", "Время создания - "}) {
