@@ -49,5 +49,6 @@ ZD_EXPORT void ZdSetMessageBoxHook(ZdMessageBoxHook hook, void* context);
 #include "zemdesk/dialogs.h"
 #include "zemdesk/reference.h"
 #include "zemdesk/reports.h"
+#include "zemdesk/import.h"
 
 #endif

@@ -12,6 +12,7 @@
 #include "_common/gis/map_info.h"
 #include "engine/automation.h"
 #include "engine/engine.h"
+#include "engine_rows.h"
 #include "import/geometry_import.h"
 #include "import/import_document.h"
 #include "import/register_names.h"
@@ -113,13 +114,7 @@ class GeometryImport : public ::testing::Test {
 
   // The values of an expression over every row of a table.
   Texts Column(const std::string& table, const std::string& expression) {
-    Texts values;
-    const int n = std::stoi(engine.Eval("TableInfo(" + table + ", 8)"));
-    for (int i = 1; i <= n; ++i) {
-      engine.Do("Fetch Rec " + std::to_string(i) + " From " + table);
-      values.push_back(engine.Eval(expression));
-    }
-    return values;
+    return zdtest::ColumnValues(engine, table, expression);
   }
 
   void MakePointTable(const std::string& columns) {

@@ -125,6 +125,8 @@ TEST_F(ObjectsTest, MessagesGoToTheMessageWindowAndAFormFeedClearsIt) {
   EXPECT_EQ(engine.Messages(), "Участок 1\n2.5\n");
   Do("Print Chr$(12)");
   EXPECT_EQ(engine.Messages(), "");
+  Do("Print \"\rфайл: a.xml\"");  // a line break inside a string stays in the one statement
+  EXPECT_EQ(engine.Messages(), "\rфайл: a.xml\n");
 }
 
 TEST_F(ObjectsTest, SessionSettingsAreKeptAndCheckedAndStatementsOnAMissingWindowFail) {

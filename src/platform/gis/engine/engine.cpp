@@ -36,10 +36,14 @@ std::vector<std::string> StatementLines(const std::string& text) {
 
 void TEngine::Do(const std::string& statement) {
   if (statement.find_first_of("\r\n") != std::string::npos) {
-    for (const std::string& line : StatementLines(statement)) {
-      if (line.find_first_not_of(" \t") != std::string::npos) Do(line);
+    // A line break inside a string literal belongs to the one statement.
+    const std::vector<std::string> lines = StatementLines(statement);
+    if (lines.size() > 1) {
+      for (const std::string& line : lines) {
+        if (line.find_first_not_of(" \t") != std::string::npos) Do(line);
+      }
+      return;
     }
-    return;
   }
   try {
     TTokens t(statement);
