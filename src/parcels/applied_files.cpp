@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "parcels/focus_back.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/db_grid.h"
@@ -19,18 +20,6 @@
 namespace zemdesk::parcels {
 
 namespace {
-
-// Gives the owner the focus back however the list ends.
-class TFocusBack {
- public:
-  explicit TFocusBack(QWidget* owner) : owner_(owner) {}
-  ~TFocusBack() {
-    if (owner_) owner_->setFocus();
-  }
-
- private:
-  QWidget* owner_;
-};
 
 QToolButton* ToolButton(QWidget* parent, const char* name, const char* hint, const char* text) {
   auto* button = new QToolButton(parent);

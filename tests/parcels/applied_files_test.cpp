@@ -7,6 +7,7 @@
 #include <functional>
 #include <QToolButton>
 
+#include "documents_fixture.h"
 #include "parcels/applied_files.h"
 #include "platform/db/db.h"
 #include "platform/ui/application.h"
@@ -19,32 +20,8 @@
 namespace zemdesk::parcels {
 namespace {
 
-class AppliedFilesTest : public ::testing::Test {
+class AppliedFilesTest : public ProjectTest {
  protected:
-  void SetUp() override {
-    ui::EnsureApplication();
-    zdtest::CopyProgramFile("Проект_шаблон.mdb", folder.Path());
-    con = std::make_shared<db::TConnection>("Data Source=" + folder.Path() + "Проект_шаблон.mdb");
-  }
-
-  std::string Column(const std::string& sql, const std::string& field) {
-    db::TQuery q(con);
-    q.SetSQL(sql);
-    return zdtest::JoinedColumn(q, field);
-  }
-
-  std::string File(const std::string& name, const std::string& bytes) {
-    const std::string path = folder.Path() + name;
-    zdtest::WriteAll(path, bytes);
-    return path;
-  }
-
-  void Exec(const std::string& sql) {
-    db::TQuery q(con);
-    q.SetSQL(sql);
-    q.ExecSQL();
-  }
-
   void StoreRows(std::initializer_list<const char*> names) {
     for (const char* name : names) {
       db::TQuery q(con);
@@ -75,10 +52,6 @@ class AppliedFilesTest : public ::testing::Test {
     });
   }
 
-  zdtest::TTempFolder folder;
-  std::shared_ptr<db::TConnection> con;
-  zdtest::TDialogAnswers answers;
-  zdtest::TMessageBoxRecorder boxes{ui::TModalResult::mrYes};
 };
 
 TEST(AppliedFileKind, IsTheExtensionsFirstThreeLettersInCapitals) {
@@ -125,7 +98,7 @@ TEST_F(AppliedFilesTest, DeletesTheSelectedRowsOrElseTheCurrentOneAfterAYes) {
       {{1, 3}, 2, ui::TModalResult::mrNo, "1|2|3|4"},
   };
   for (const TCase& c : cases) {
-    Exec("Delete From Input_Data");
+    Exec(con, "Delete From Input_Data");
     StoreRows({"1", "2", "3", "4"});
     zdtest::TMessageBoxRecorder answer{c.answer};
     int32_t count = -1;
