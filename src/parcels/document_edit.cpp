@@ -11,7 +11,8 @@
 
 #include "_common/files.h"
 #include "_common/project_lookups.h"
-#include "parcels/focus_back.h"
+#include "parcels/editor_runner.h"
+#include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/office/document_opener.h"
 #include "platform/ui/controls.h"
@@ -34,10 +35,6 @@ const char* const kSelectForSave =
 
 void SetLabelColor(QLabel* label, bool given) {
   label->setStyleSheet(given ? "color: green" : "color: maroon");
-}
-
-db::TValue IdValue(const std::string& id) {
-  return id.empty() ? db::TValue() : db::TValue(std::string(id));
 }
 
 db::TBlob ReadStream(std::ifstream& stream) {
@@ -405,13 +402,7 @@ void TfmDocument::bbDeleteClick() {
 
 bool EditDocument(uint8_t prgMask, QWidget* owner, const TConnectionPtr& con, const TConnectionPtr& conSpr,
                   std::string& id, const std::string& grpDef, const std::string& def, int32_t winScale) {
-  TFocusBack focusBack(owner);
-  TfmDocument form(owner, prgMask, con, conSpr, id, grpDef, def, winScale);
-  ui::ScaleForm(form, winScale);
-  form.FormShow();
-  if (ui::ExecModal(form) != QDialog::Accepted) return false;
-  id = form.ID();
-  return true;
+  return RunEditor<TfmDocument>(owner, winScale, id, prgMask, con, conSpr, id, grpDef, def, winScale);
 }
 
 }  // namespace zemdesk::parcels
