@@ -1,0 +1,168 @@
+#include "parcels/basic_doc_edit.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "_common/project_lookups.h"
+#include "parcels/document_edit.h"
+#include "parcels/editor_runner.h"
+#include "parcels/record_id.h"
+#include "platform/db/db.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/data_controls.h"
+#include "platform/ui/modal.h"
+#include "reference/window_errors.h"
+
+namespace zemdesk::parcels {
+
+TfmBasicDocEdit::TfmBasicDocEdit(QWidget* owner, std::shared_ptr<db::TConnection> con,
+                                 std::shared_ptr<db::TConnection> conSpr, std::string id, int32_t winScale)
+    : QDialog(owner), con(std::move(con)), conSpr(std::move(conSpr)), WinScale(winScale), ID_(std::move(id)) {
+  setObjectName("fmBasicDocEdit");
+  setWindowTitle("Исходный документ");
+  auto* grid = new QGridLayout(this);
+  int row = 0;
+  cbInputData = new QCheckBox("Включать документ в список исходных документов", this);
+  cbInputData->setObjectName("cbInputData");
+  grid->addWidget(cbInputData, row++, 0, 1, 3);
+  cbAppendix = new QCheckBox("Включать документ в Приложение", this);
+  cbAppendix->setObjectName("cbAppendix");
+  grid->addWidget(cbAppendix, row++, 0, 1, 3);
+  lbDocument = new QLabel("Исходный документ:", this);
+  lbDocument->setObjectName("lbDocument");
+  auto* sbDocument = new QPushButton("Выбрать документ - основание", this);
+  sbDocument->setObjectName("sbDocument");
+  grid->addWidget(lbDocument, row, 0);
+  grid->addWidget(sbDocument, row++, 1, 1, 2);
+  auto line = [&](const char* name, const char* caption) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    grid->addWidget(new QLabel(caption, this), row, 0);
+    grid->addWidget(edit, row++, 1, 1, 2);
+    return edit;
+  };
+  edName = line("edName", "");
+  edSeries = line("edSeries", "Серия");
+  edNumber = line("edNumber", "№");
+  edDate = line("edDate", "Дата выдачи");
+  edIssueOrgan = line("edIssueOrgan", "Организация, выдавшая документ");
+  for (QLineEdit* e : {edName, edSeries, edNumber, edDate, edIssueOrgan}) e->setReadOnly(true);
+  lbImage = new QLabel("К документу приложен отсканированный образ.", this);
+  lbImage->setObjectName("lbImage");
+  grid->addWidget(lbImage, row++, 1, 1, 2);
+  grid->addWidget(new QLabel("Информация о картографическом произведении:", this), row++, 0, 1, 3);
+  edScale = line("edScale", "Масштаб");
+  edScale->setMaxLength(255);
+  auto date = [&](const char* name, const char* caption) {
+    auto* edit = new ui::TDateEdit(this);
+    edit->setObjectName(name);
+    grid->addWidget(new QLabel(caption, this), row, 0);
+    grid->addWidget(edit, row++, 1);
+    return edit;
+  };
+  dtCreate = date("dtCreate", "Дата создания");
+  dtUpdate = date("dtUpdate", "Дата последнего обновления");
+  bbOk = new QPushButton("&OK", this);
+  bbOk->setObjectName("bbOk");
+  bbOk->setDefault(true);
+  auto* bbCancel = new QPushButton("Отмена", this);
+  bbCancel->setObjectName("bbCancel");
+  grid->addWidget(bbOk, row, 1);
+  grid->addWidget(bbCancel, row, 2);
+
+  connect(sbDocument, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbDocumentClick(); }); });
+  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
+  // OK closes as confirmed even when saving fails; the error has been shown by then.
+  connect(bbOk, &QPushButton::clicked, this, [this] {
+    reference::RunHandled([this] { bbOkClick(); });
+    accept();
+  });
+}
+
+void TfmBasicDocEdit::FormShow() {
+  db::TQuery q(con);
+  q.SetSQL("Select ID, IsAppendix, IsInputData, Document_ID, Scale, Date_Create, Date_Update, Nn From "
+           "Basic_Documents Where ID = :ID");
+  q.SetParam("ID", IdValue(ID_));
+  q.Open();
+  IsInsert = q.IsEmpty();
+  IsBeginEdit = false;
+  cbAppendix->setChecked(!IsInsert && q.FieldByName("IsAppendix").AsBoolean());
+  cbInputData->setChecked(!IsInsert && q.FieldByName("IsInputData").AsBoolean());
+  edScale->setText(QString::fromStdString(q.FieldByName("Scale").AsString()));
+  dtCreate->LoadFromField(q, "Date_Create");
+  dtUpdate->LoadFromField(q, "Date_Update");
+  documentId_ = q.FieldByName("Document_ID").AsString();
+  IsBeginEdit = true;
+  RefreshDocument();
+}
+
+void TfmBasicDocEdit::RefreshDocument() {
+  if (!IsBeginEdit) return;
+  db::TQuery q(con);
+  q.SetSQL("Select ID, Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan, Desc, AppliedFile, "
+           "AppliedFile_Type From Documents Where ID = :ID");
+  q.SetParam("ID", IdValue(documentId_));
+  q.Open();
+  std::string name = q.FieldByName("NameDoc").AsString();
+  if (name.empty() && !q.IsEmpty())
+    name = LookupByCode(conSpr, "dAllDocuments", "ID", q.FieldByName("Code_Document").AsString(), "Content");
+  edName->setText(QString::fromStdString(name));
+  edSeries->setText(QString::fromStdString(q.FieldByName("Series").AsString()));
+  edNumber->setText(QString::fromStdString(q.FieldByName("Number").AsString()));
+  edDate->setText(QString::fromStdString(q.FieldByName("DateDoc").AsString()));
+  edIssueOrgan->setText(QString::fromStdString(q.FieldByName("IssueOrgan").AsString()));
+  const db::TValue& image = q.FieldByName("AppliedFile").Value();
+  lbImage->setVisible(image.IsBlob() && !image.AsBlob().empty());
+  const bool given = !documentId_.empty();
+  lbDocument->setStyleSheet(given ? "color: green" : "color: maroon");
+  bbOk->setEnabled(given);
+}
+
+void TfmBasicDocEdit::sbDocumentClick() {
+  std::string id = documentId_;
+  if (EditDocument(1, this, con, conSpr, id, "0700", "", WinScale)) documentId_ = id;
+  RefreshDocument();
+}
+
+void TfmBasicDocEdit::bbOkClick() {
+  db::TQuery q(con);
+  if (IsInsert) {
+    db::TQuery max(con);
+    max.SetSQL("Select Max(Nn) As M From Basic_Documents");
+    max.Open();
+    q.SetSQL("Insert Into Basic_Documents(IsAppendix, IsInputData, Document_ID, Scale, Date_Create, Date_Update, Nn) "
+             "Values(:IsAppendix, :IsInputData, :Document_ID, :Scale, :Date_Create, :Date_Update, :Nn)");
+    q.SetParam("Nn", db::TValue(max.Field(0).AsInteger() + 1));
+  } else {
+    q.SetSQL("Update Basic_Documents Set IsAppendix=:IsAppendix, IsInputData=:IsInputData, "
+             "Document_ID=:Document_ID, Scale=:Scale, Date_Create=:Date_Create, Date_Update=:Date_Update Where ID = :ID");
+    q.SetParam("ID", IdValue(ID_));
+  }
+  auto date = [](const ui::TDateEdit* edit) {
+    const auto value = edit->Date();
+    return value ? db::TValue::FromDateTime(*value) : db::TValue();
+  };
+  q.SetParam("IsAppendix", db::TValue(int64_t{cbAppendix->isChecked()}));
+  q.SetParam("IsInputData", db::TValue(int64_t{cbInputData->isChecked()}));
+  q.SetParam("Document_ID", IdValue(documentId_));
+  q.SetParam("Scale", db::TValue(edScale->text().toStdString()));
+  q.SetParam("Date_Create", date(dtCreate));
+  q.SetParam("Date_Update", date(dtUpdate));
+  q.ExecSQL();
+  if (!IsInsert) return;
+  db::TQuery last(con);
+  last.SetSQL("Select top 1 ID From Basic_Documents Order By Nn Desc");
+  last.Open();
+  ID_ = last.Field(0).AsString();
+}
+
+bool EditBasicDocument(QWidget* owner, const std::shared_ptr<db::TConnection>& con,
+                       const std::shared_ptr<db::TConnection>& conSpr, std::string& id, int32_t winScale) {
+  return RunEditor<TfmBasicDocEdit>(owner, winScale, id, con, conSpr, id, winScale);
+}
+
+}  // namespace zemdesk::parcels

@@ -1,0 +1,54 @@
+// The source-document editor: one entry of Basic_Documents (the document it cites, whether it is
+// listed among the source data and goes into the appendix, and the data of a cartographic work).
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zemdesk::db {
+class TConnection;
+}
+namespace zemdesk::ui {
+class TDateEdit;
+}
+
+namespace zemdesk::parcels {
+
+class TfmBasicDocEdit : public QDialog {
+ public:
+  TfmBasicDocEdit(QWidget* owner, std::shared_ptr<db::TConnection> con, std::shared_ptr<db::TConnection> conSpr,
+                  std::string id, int32_t winScale);
+
+  const std::string& ID() const { return ID_; }
+  const std::string& DocumentID() const { return documentId_; }
+
+  void FormShow();
+  void RefreshDocument();
+  void sbDocumentClick();
+  void bbOkClick();
+
+ private:
+  std::shared_ptr<db::TConnection> con, conSpr;
+  int32_t WinScale;
+  std::string ID_, documentId_;
+  bool IsInsert = false, IsBeginEdit = false;
+
+  QCheckBox *cbInputData, *cbAppendix;
+  QLabel *lbDocument, *lbImage;
+  QLineEdit *edName, *edSeries, *edNumber, *edDate, *edIssueOrgan, *edScale;
+  ui::TDateEdit *dtCreate, *dtUpdate;
+  QPushButton* bbOk;
+};
+
+// Edits the entry of `id` (empty: a new one); true on OK, `id` then holds the entry's ID.
+bool EditBasicDocument(QWidget* owner, const std::shared_ptr<db::TConnection>& con,
+                       const std::shared_ptr<db::TConnection>& conSpr, std::string& id, int32_t winScale);
+
+}  // namespace zemdesk::parcels

@@ -1,0 +1,78 @@
+// The document editor: one row of Documents (kind from a document-kind book, requisites, an
+// attached image and a detached signature of it). Opened by every editor that cites a document.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zemdesk::db {
+class TConnection;
+}
+namespace zemdesk::ui {
+class TDateEdit;
+}
+
+namespace zemdesk::parcels {
+
+using TConnectionPtr = std::shared_ptr<db::TConnection>;
+
+enum class TAppliedState { asEmpty, asApplied, asChanged };
+
+class TfmDocument : public QDialog {
+ public:
+  TfmDocument(QWidget* owner, uint8_t prgMask, TConnectionPtr con, TConnectionPtr conSpr, std::string id,
+              std::string grpDef, std::string def, int32_t winScale);
+
+  const std::string& ID() const { return ID_; }
+
+  void FormShow();
+  void cbSprTypeChange();
+  void sbGroupClick();
+  void sbKindClick();
+  void CheckInput();
+  void LoadImage();
+  void LoadSign();
+  void ClearImage();
+  void ClearSign();
+  void ViewImage();
+  void bbOkClick();
+  void bbDeleteClick();
+
+  TAppliedState AppliedState() const { return AppliedState_; }
+  TAppliedState AppliedSignState() const { return AppliedSignState_; }
+
+ private:
+  std::string PickFile(const QString& suffix, const QString& filter);
+
+  TConnectionPtr con, conSpr;
+  int32_t WinScale;
+  std::string SprName, ID_, GrpDef, Def;
+  bool IsInsert = false, IsBeginEdit = false;
+  uint8_t PrgMask;
+  std::string kindCode_, groupId_;
+  TAppliedState AppliedState_ = TAppliedState::asEmpty;
+  std::unique_ptr<std::ifstream> AppliedStream;
+  TAppliedState AppliedSignState_ = TAppliedState::asEmpty;
+  std::unique_ptr<std::ifstream> AppliedSignStream;
+
+  QComboBox* cbSprType;
+  QLineEdit *edGroup, *edKind, *edName, *edSeries, *edNumber, *edIssueOrgan, *edDesc;
+  ui::TDateEdit* dtDate;
+  QLabel *lbKind, *lbNumber, *lbFileType, *lbFileName, *lbSignType;
+  QPushButton *lbView, *lbClear, *lbSignClear, *bbDelete, *bbOk;
+};
+
+// Edits the document of `id` (empty: a new one); true on OK, `id` then holds the row's ID (empty
+// after Delete).
+bool EditDocument(uint8_t prgMask, QWidget* owner, const TConnectionPtr& con, const TConnectionPtr& conSpr,
+                  std::string& id, const std::string& grpDef, const std::string& def, int32_t winScale);
+
+}  // namespace zemdesk::parcels
