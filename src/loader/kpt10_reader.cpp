@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "loader/parcel_writing.h"
+
 namespace regfeed {
 
 namespace {
@@ -18,36 +20,6 @@ const std::string kOmsPointPath = kBlockPath + "/OMSPoints/OMSPoint";
 
 const std::vector<std::string> kParcelKinds = {"01", "02", "05", "03", "04"};
 const std::vector<std::string> kParcelStates = {"01", "06", "05", "07", "08"};
-
-// The location details parcels and buildings share; false when `child` names none of them.
-bool TakeLocation(const std::string& child, const std::string& text, TLocation& l) {
-  static const std::pair<const char*, std::string TLocation::*> kTexts[] = {
-      {"/Location/inBounds", &TLocation::InBounds},
-      {"/Location/Placed", &TLocation::Placed},
-      {"/Location/Elaboration/ReferenceMark", &TLocation::ReferenceMark},
-      {"/Location/Elaboration/Distance", &TLocation::Distance},
-      {"/Location/Elaboration/Direction", &TLocation::Direction},
-      {"/Location/Address/OKATO", &TLocation::OKATO},
-      {"/Location/Address/KLADR", &TLocation::KLADR},
-      {"/Location/Address/OKTMO", &TLocation::OKTMO},
-      {"/Location/Address/PostalCode", &TLocation::PostalCode},
-      {"/Location/Address/Region", &TLocation::Region},
-      {"/Location/Address/Other", &TLocation::Other},
-      {"/Location/Address/Note", &TLocation::Note}};
-  if (child == "/Location/Address/AddressOrLocation") {
-    double n = 0;
-    const bool whole = zemdesk::text::TryStrToFloat(text, n) && n == std::floor(n);
-    l.AddressOrLocation = static_cast<std::uint8_t>(whole ? static_cast<std::int64_t>(n) : 0);
-    return true;
-  }
-  for (const auto& [path, field] : kTexts) {
-    if (child == path) {
-      l.*field = text;
-      return true;
-    }
-  }
-  return false;
-}
 
 // Plans of these versions give the cost in the attribute "Value" of an empty element; without
 // it every cost would be stored as 0.
