@@ -20,6 +20,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
+#include "reports/parcel_queries.h"
 #include "reports/paper_settings.h"
 #include "reports/sheet_tables.h"
 
@@ -395,21 +396,12 @@ void TfmPapers::sbCreateClick() {
 
   MI->Delete(ShtLayer, 0);
 
-  const std::string parcelsSelect =
-      "Select ID_участка, Квартал, Номер_участка, (Квартал+\":\"+Номер_участка) \"Кад_номер\", Тип_участка, "
-      "Статус_участка, Тип_контура, Формула_погрешности, Вид_права, Val(Mid$(Номер_участка, "
-      "InStr(1,UCase$(Номер_участка),\"У\")+1, Len(Номер_участка))) \"Порядковый_номер\", Count(*) \"Количество\", "
-      "Sum(Round(CartesianArea(obj, \"sq m\"), \"0.01\")) \"Площадь\", Sum(Round(Площадь_декл, \"0.01\")) "
-      "\"Площадь_декл\", Mt, Sum(ObjectGeography(obj, 3)-ObjectGeography(obj, 1)) \"K1\", "
-      "Sum(ObjectGeography(obj, 4)-ObjectGeography(obj, 2)) \"K2\" From %s Where Тип_участка in (%s) and "
-      "Статус_участка in (%s)%s Group By Квартал, Номер_участка, Статус_участка Order By ID_участка Into %s "
-      "NoSelect";
   switch (scheme) {
     case TSheetScheme::ParcelDrawing:
-      MI->Exec(parcelsSelect, {"Участки", QuotedList({"ЗУ", "ЕЗ", "ЗУС", "ЕЗС"}, ","),
+      MI->Exec(kParcelGroups, {"Участки", QuotedList({"ЗУ", "ЕЗ", "ЗУС", "ЕЗС"}, ","),
                                QuotedList({"образ", "уточн", "учтен"}, ","), "", "q_uch"});
       if (MI->TableInfo("q_uch", 8).AsInteger == 0) {
-        MI->Exec(parcelsSelect,
+        MI->Exec(kParcelGroups,
                  {"Участки", QuotedList({"ЧУ"}, ","), QuotedList({"образ", "уточн"}, ", "), "", "q_uch"});
       }
       break;
