@@ -30,7 +30,7 @@ void TakeCostValue(TAttributes oAttributes, double& cost) {
 }  // namespace
 
 TKPT10_ContentHandler::TKPT10_ContentHandler(bool is_prepare, TdmFib& store)
-    : TSAXContentHandler(is_prepare, store,
+    : TParcelContentHandler(is_prepare, store,
                          {"SpatialData", "Area", "Name", "Location", "Category", "Utilization",
                           "ParentCadastralNumbers", "CadastralCost", "Description", "AccountNumber", "Contours",
                           "Boundaries", "AssignationBuilding", "AssignationName", "PNmb", "PName", "PClass", "OrdX",
@@ -145,34 +145,9 @@ void TKPT10_ContentHandler::xmlParcel(TStepType st, TAttributes oAttributes, con
     }
     return;
   }
-  if (st == TStepType::stEndElement && p.Root == kParcelPath) WriteParcel();
+  if (st == TStepType::stEndElement && p.Root == kParcelPath) WritePlanParcel();
 }
 
-void TKPT10_ContentHandler::WriteParcel() {
-  TParcel& r = Parcel;
-  if (r.ParcelType == "ЕЗО" || r.ParcelType == "ЕЗУ") {
-    // An entry of a unified land holding is stored under the holding, its contours named by
-    // the entry's own full number.
-    r.ParcelType = "ЕЗ";
-    for (TContour& contour : Contours) contour.Contour = r.ParcelNumber;
-    if (!r.ParentCadastralNumber.empty()) {
-      r.Block = SplitCadastralNumber(r.ParentCadastralNumber, r.Block).block;
-      r.ParcelNumber = r.ParentCadastralNumber;
-    }
-  }
-  r.ParcelNumber = SplitCadastralNumber(r.ParcelNumber, r.Block).own;
-  // Only the first contour carries the parcel's area and inaccuracy.
-  bool first = true;
-  WriteObject(r.NoSpatial, ContourID, [&](TContour& contour) {
-    const double area = first ? static_cast<double>(r.Area) : 0;
-    const double inaccuracy = first ? r.Inaccuracy : 0;
-    first = false;
-    dm.InsertParcel(r.Block, r.ParcelNumber, r.ParcelType, r.ParcelState, contour.Contour, "учтен", r.CoordSystem,
-                    area, r.Formula, inaccuracy, r.LandUse, r.Category, r.Method, r.Location, r.CadastralCost,
-                    r.DateCreated, Doc(), contour.Obj);
-    if (!contour.Obj.empty()) dm.InsertParcelPoints(contour.Obj);
-  });
-}
 
 void TKPT10_ContentHandler::xmlBound(TStepType st, TAttributes oAttributes, const std::string& strChars) {
   const TParsePath& p = ParsePath;

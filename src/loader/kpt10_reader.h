@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "loader/xml_frame.h"
+#include "loader/parcel_writing.h"
 
 namespace regfeed {
 
-class TKPT10_ContentHandler : public TSAXContentHandler {
+class TKPT10_ContentHandler : public TParcelContentHandler {
  public:
   TKPT10_ContentHandler(bool is_prepare, TdmFib& store);
 
@@ -24,7 +24,6 @@ class TKPT10_ContentHandler : public TSAXContentHandler {
   void xmlOks(TStepType st, TAttributes oAttributes, const std::string& strChars);
   void xmlOmsPoint(TStepType st, TAttributes oAttributes, const std::string& strChars);
   void xmlEntitySpatial(TAttributes oAttributes, bool IsOks) { AttributeFormGeometry(oAttributes, IsOks); }
-  void WriteParcel();
 };
 
 void PrepareKPT10(const std::string& FileName, TdmFib& store, TPrepareData& Data);
