@@ -141,14 +141,7 @@ class TParser {
     }
     auto e = Node(TExprKind::InList, left->offset);
     e->args.push_back(std::move(left));
-    if (!t_.Is(")")) {
-      do {
-        e->args.push_back(Or());
-      } while (t_.Accept(","));
-    }
-    t_.Expect(")");
-    e->end = EndOfPrevious(t_);
-    return e;
+    return ArgumentsUpToParen(std::move(e));
   }
 
   TExprPtr Additive() {
@@ -245,6 +238,11 @@ class TParser {
     e->name = name.text;
     e->upper = name.upper;
     t_.Expect("(");
+    return ArgumentsUpToParen(std::move(e));
+  }
+
+  // The comma-separated expressions before the closing parenthesis, appended to the node.
+  TExprPtr ArgumentsUpToParen(TExprPtr e) {
     if (!t_.Is(")")) {
       do {
         e->args.push_back(Or());
