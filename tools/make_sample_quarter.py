@@ -4,7 +4,7 @@ from a real plan of territory: the register layers of its quarter, and a project
 one registered parcel into two new ones, with their points, boundary links and the quarter's
 geodetic point.
 
-    python3 tools/make_sample_quarter.py ../shared/register/samples/kpt_v10/rrstudio_doc9359401.xml examples/quarter
+    python3 tools/make_sample_quarter.py tests/fixtures/register/kpt_v10/rrstudio_doc9359401.xml examples/quarter
 
 Map x is the register's Y (easting) and map y its X (northing), as the project tables keep them.
 """

@@ -11,7 +11,8 @@
 namespace zemdesk {
 namespace {
 
-std::string Shared(const std::string& path) { return std::string(ZEMDESK_SHARED_DIR) + "/register/" + path; }
+std::string Sample(const std::string& path) { return std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/" + path; }
+std::string Schema(const std::string& path) { return std::string(ZEMDESK_XSD_DIR) + "/" + path; }
 
 TEST(TXml, BackslashNStandsForACarriageReturn) {
   struct TCase {
@@ -122,11 +123,11 @@ TEST_F(ValidateXmlBySchemaTest, SchemaProblemsReachTheCaller) {
 }
 
 TEST_F(ValidateXmlBySchemaTest, RegisterSchemaPackagesWithIncludes) {
-  EXPECT_TRUE(ValidateXmlBySchema(0, Shared("samples/kpt_v10/kitangelov_kpt10_5.xml"), Shared("xsd/KPT_v10/KPT/KPT_v10.xsd"),
+  EXPECT_TRUE(ValidateXmlBySchema(0, Sample("kpt_v10/kitangelov_kpt10_5.xml"), Schema("KPT_v10/KPT/KPT_v10.xsd"),
                                   "urn://x-artefacts-rosreestr-ru/outgoing/kpt/10.0.1"));
   EXPECT_TRUE(boxes_.Boxes().empty());
-  EXPECT_FALSE(ValidateXmlBySchema(0, Shared("samples/kvzu_v07/kitangelov_kvzu07.xml"),
-                                   Shared("xsd/KVZU_v07/KVZU/KVZU_v07.xsd"), "urn://x-artefacts-rosreestr-ru/outgoing/kvzu/7.0.1"));
+  EXPECT_FALSE(ValidateXmlBySchema(0, Sample("kvzu_v07/kitangelov_kvzu07.xml"),
+                                   Schema("KVZU_v07/KVZU/KVZU_v07.xsd"), "urn://x-artefacts-rosreestr-ru/outgoing/kvzu/7.0.1"));
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
   EXPECT_NE(boxes_.Boxes()[0].text.find("kitangelov_kvzu07.xml"), std::string::npos);
 }

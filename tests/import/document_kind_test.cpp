@@ -79,7 +79,7 @@ TEST(DocumentCode, AVersionThatIsNoWholeNumberStopsTheFile) {
 }
 
 TEST(DocumentCode, RealRegisterFiles) {
-  const std::string samples = std::string(ZEMDESK_SHARED_DIR) + "/register/samples/";
+  const std::string samples = std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/";
   const struct {
     const char* file;
     int code;
@@ -96,7 +96,7 @@ TEST(DocumentCode, RealRegisterFiles) {
 
 TEST(HeaderReaders, PlanOfTerritoryShowsItsCertificationAndCoordinateSystem) {
   TImportDocument doc;
-  ASSERT_TRUE(doc.Load(std::string(ZEMDESK_SHARED_DIR) + "/register/samples/kpt_v10/rrstudio_doc9359401.xml"));
+  ASSERT_TRUE(doc.Load(std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/kpt_v10/rrstudio_doc9359401.xml"));
   EXPECT_EQ(doc.ReadCoordSystem(), "МСК-26 от СК-95, зона 1");
   EXPECT_EQ(doc.ReadCertNumber(), "26/501/16-410584");
   EXPECT_EQ(doc.ReadCertDate(), "2016-06-28");

@@ -336,7 +336,7 @@ TEST_F(GeometryImport, RealRegisterParcelsKeepTheirArea) {
                  {"kvzu_v07/rrstudio_KVZU_7.xml", "26:04:170401:19", "20728", "4"}};
   for (const auto& p : parcels) {
     SCOPED_TRACE(p.number);
-    ASSERT_TRUE(doc.Load(std::string(ZEMDESK_SHARED_DIR) + "/register/samples/" + p.file));
+    ASSERT_TRUE(doc.Load(std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/" + p.file));
     TGeometryImport geometry(*mi, folder.Path(), doc.DocumentCode);
     const xml::TXmlNode parcel =
         doc.XmlRoot.SelectSingleNode(std::string(".//*[local-name()=\"Parcel\"][@CadastralNumber=\"") + p.number + "\"]");

@@ -106,7 +106,7 @@ TEST_F(ImportAddress, NoElementGivesEmptyText) {
 
 TEST_F(ImportAddress, RegisterSampleGivesItsNote) {
   xml::TXmlDocument doc;
-  ASSERT_TRUE(doc.Load(std::string(ZEMDESK_SHARED_DIR) + "/register/samples/kpt_v10/rrstudio_doc9359401.xml"));
+  ASSERT_TRUE(doc.Load(std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/kpt_v10/rrstudio_doc9359401.xml"));
   const xml::TXmlNode address = doc.SelectSingleNode("(//*[local-name()=\"Location\"]/*[local-name()=\"Address\"])[1]");
   ASSERT_TRUE(address);
   EXPECT_EQ(import::ComposeImportAddress(address, 102, spr),

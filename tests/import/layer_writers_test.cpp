@@ -32,7 +32,7 @@ using Texts = std::vector<std::string>;
 const char* const kCoordSys = "CoordSys NonEarth Units \"m\" Bounds (0, 0) (3000000, 3000000)";
 
 std::string Sample(const std::string& name) {
-  return zdtest::ReadAll(std::string(ZEMDESK_SHARED_DIR) + "/register/samples/kpt_v10/" + name);
+  return zdtest::ReadAll(std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/kpt_v10/" + name);
 }
 
 // A plan of territory in the current extract form with one zone of the given

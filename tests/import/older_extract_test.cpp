@@ -222,7 +222,7 @@ TEST_F(OlderExtractImport, FileButtonsFillAndEmptyTheList) {
 }
 
 TEST_F(OlderExtractImport, CurrentFormatSamplesAndBrokenFilesAddNothing) {
-  const std::string samples = std::string(ZEMDESK_SHARED_DIR) + "/register/samples/kvzu_v07/";
+  const std::string samples = std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/kvzu_v07/";
   zdtest::WriteAll(files / "broken.xml", "<Region_Cadastr><Parcels>");
   Run({samples + "kitangelov_kvzu07.xml", samples + "rrstudio_KVZU_7.xml", files / "broken.xml", files / "none.xml"});
   EXPECT_TRUE(boxes.Boxes().empty());

@@ -134,7 +134,7 @@ class ParcelWriter : public ::testing::Test {
 
   void Load(const std::string& xml) { ASSERT_TRUE(doc.LoadXML(xml)) << xml; }
   void LoadSample(const std::string& name) {
-    ASSERT_TRUE(doc.Load(std::string(ZEMDESK_SHARED_DIR) + "/register/samples/" + name));
+    ASSERT_TRUE(doc.Load(std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/" + name));
   }
 
   import::TImportContext Context() {

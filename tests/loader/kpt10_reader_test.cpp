@@ -11,7 +11,7 @@ using regfeed::TPrepareData;
 using regfeed_test::TStoreTest;
 using Table = std::vector<std::vector<std::string>>;
 
-const std::string kSamples = ZEMDESK_SHARED_DIR "/register/samples/kpt_v10/";
+const std::string kSamples = ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/";
 
 // A plan of territory of one block around `body`.
 std::string Plan(const std::string& body) {

@@ -12,7 +12,7 @@ using regfeed::TPrepareData;
 using regfeed_test::TStoreTest;
 using Table = std::vector<std::vector<std::string>>;
 
-const std::string kSamples = ZEMDESK_SHARED_DIR "/register/samples/kvzu_v07/";
+const std::string kSamples = ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/";
 
 // An extract of one parcel whose element opens with `parcelAttributes` around `body`.
 std::string Extract(const std::string& parcelAttributes, const std::string& body) {

@@ -24,7 +24,7 @@ using regfeed_test::TStoreTest;
 using Texts = std::vector<std::string>;
 namespace fsys = std::filesystem;
 
-const std::string kPlan = ZEMDESK_SHARED_DIR "/register/samples/kpt_v10/kitangelov_kpt10_9.xml";
+const std::string kPlan = ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_9.xml";
 const char* const kLayers[] = {"ГКН_Кварталы", "ГКН_Участки",    "ГКН_Участки_точки", "ГКН_Участки_части",
                                "ГКН_Объекты_КС", "ГКН_Границы", "ГКН_Зоны",          "ГКН_Пункты_ОМС"};
 const char* const kViews[] = {"BLOCKS", "PARCELS", "POINTS", "SUBPARCELS", "OKS", "BOUNDS", "ZONES", "OMS"};
@@ -243,7 +243,7 @@ TEST_F(TLinkTest, OneFailingViewSkipsOnlyItsLayer) {
 TEST_F(TLinkTest, TwoPlansAndAnExtractGiveOneLinkingAndThreeDocuments) {
   zdtest::CopyProgramFile("Проект_шаблон.mdb", folder.Path());
   fsys::rename(Folder() + "Проект_шаблон.mdb", Folder() + "Проект.mdb");
-  const std::string samples = ZEMDESK_SHARED_DIR "/register/samples/";
+  const std::string samples = ZEMDESK_REGISTER_SAMPLES_DIR "/";
   const double date = zemdesk::text::EncodeDate(2020, 3, 1);
   std::vector<regfeed::TUploadFile> files = {
       {1, 1, samples + "kpt_v10/kitangelov_kpt10_5.xml", "", "П-1", 1, date},

@@ -18,8 +18,8 @@ TEST_F(TReadersTest, EachKindIsReadByItsReader) {
     int parcels;  // rows the file adds
   };
   const TCase cases[] = {
-      {ZEMDESK_SHARED_DIR "/register/samples/kpt_v10/kitangelov_kpt10_5.xml", 2, "36:04:0103072", 1},
-      {ZEMDESK_SHARED_DIR "/register/samples/kvzu_v07/rrstudio_KVZU_7.xml", 4, "26:04:170401:19", 1},
+      {ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml", 2, "36:04:0103072", 1},
+      {ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/rrstudio_KVZU_7.xml", 4, "26:04:170401:19", 1},
       {ZEMDESK_SOURCE_DIR "/tests/fixtures/loader/kpt_current.xml", 5, "36:04:0103072", 4},
       {ZEMDESK_SOURCE_DIR "/tests/fixtures/loader/kvzu_current.xml", 6, "26:04:170401:25", 2},
   };

@@ -16,7 +16,7 @@ namespace {
 
 namespace fb = zemdesk::firebird;
 
-const std::string kSamples = ZEMDESK_SHARED_DIR "/register/samples/";
+const std::string kSamples = ZEMDESK_REGISTER_SAMPLES_DIR "/";
 const std::string kFixtures = ZEMDESK_SOURCE_DIR "/tests/fixtures/loader/";
 const std::string kExpected = kFixtures + "store_rows.txt";
 const std::string kActual = ZEMDESK_BINARY_DIR "/store_rows.actual.txt";

@@ -22,7 +22,7 @@ namespace {
 namespace fsys = std::filesystem;
 using Texts = std::vector<std::string>;
 
-const std::string kPlan = ZEMDESK_SHARED_DIR "/register/samples/kpt_v10/kitangelov_kpt10_5.xml";
+const std::string kPlan = ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml";
 const char* const kLayers[] = {"ГКН_Кварталы", "ГКН_Участки",    "ГКН_Участки_точки", "ГКН_Участки_части",
                                "ГКН_Объекты_КС", "ГКН_Границы", "ГКН_Зоны",          "ГКН_Пункты_ОМС"};
 

@@ -20,7 +20,7 @@ namespace {
 
 using regfeed::TfmUpload;
 
-const std::string kPlan = ZEMDESK_SHARED_DIR "/register/samples/kpt_v10/kitangelov_kpt10_5.xml";
+const std::string kPlan = ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml";
 const char* const kRefusal = "Необходимо выбрать один из файлов данных:";
 
 struct TBox {

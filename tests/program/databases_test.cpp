@@ -138,7 +138,7 @@ TEST_F(BuiltDatabases, CodeListsCarryTheRegistersDictionaries) {
   }
   // Every enumeration of a dictionary becomes a row.
   const std::string dictionary =
-      zdtest::ReadAll(std::string(ZEMDESK_SHARED_DIR) + "/register/xsd/KPT_v10/SchemaCommon/dRegionsRF_v01.xsd");
+      zdtest::ReadAll(std::string(ZEMDESK_XSD_DIR) + "/KPT_v10/SchemaCommon/dRegionsRF_v01.xsd");
   size_t enumerations = 0;
   for (size_t at = 0; (at = dictionary.find("<xs:enumeration ", at)) != std::string::npos; ++at) ++enumerations;
   TQuery q(R());

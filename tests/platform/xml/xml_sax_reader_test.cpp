@@ -96,7 +96,7 @@ TEST(XmlSaxReader, ExternalEntitiesAreNotRead) {
 }
 
 TEST(XmlSaxReader, AgreesWithTheDomOnARealPlanOfTerritory) {
-  const std::string sample = std::string(ZEMDESK_SHARED_DIR) + "/register/samples/kpt_v10/kitangelov_kpt10_5.xml";
+  const std::string sample = std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/kpt_v10/kitangelov_kpt10_5.xml";
   TRecorder recorder;
   ReadXmlFile(sample, recorder);
   size_t parcels = 0;

@@ -9,18 +9,19 @@
 namespace zemdesk::xml {
 namespace {
 
-std::string Shared(const std::string& path) { return std::string(ZEMDESK_SHARED_DIR) + "/register/" + path; }
+std::string Sample(const std::string& path) { return std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/" + path; }
+std::string Schema(const std::string& path) { return std::string(ZEMDESK_XSD_DIR) + "/" + path; }
 
 TEST(XmlSchema, RealPlanOfTerritoryValidatesThroughIncludes) {
-  const TXmlSchema schema(Shared("xsd/KPT_v10/KPT/KPT_v10.xsd"));
+  const TXmlSchema schema(Schema("KPT_v10/KPT/KPT_v10.xsd"));
   EXPECT_EQ(schema.TargetNamespace(), "urn://x-artefacts-rosreestr-ru/outgoing/kpt/10.0.1");
-  const auto errors = schema.ValidateFile(Shared("samples/kpt_v10/rrstudio_doc9359401.xml"));
+  const auto errors = schema.ValidateFile(Sample("kpt_v10/rrstudio_doc9359401.xml"));
   EXPECT_TRUE(errors.empty()) << errors.front().message;
 }
 
 TEST(XmlSchema, TrimmedExtractFailsWithItsLine) {
-  const TXmlSchema schema(Shared("xsd/KVZU_v07/KVZU/KVZU_v07.xsd"));
-  const auto errors = schema.ValidateFile(Shared("samples/kvzu_v07/kitangelov_kvzu07.xml"));
+  const TXmlSchema schema(Schema("KVZU_v07/KVZU/KVZU_v07.xsd"));
+  const auto errors = schema.ValidateFile(Sample("kvzu_v07/kitangelov_kvzu07.xml"));
   ASSERT_FALSE(errors.empty());
   EXPECT_GT(errors.front().line, 0);
   EXPECT_NE(errors.front().message.find("eDocument"), std::string::npos) << errors.front().message;
