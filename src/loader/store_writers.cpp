@@ -1,8 +1,11 @@
 #include "loader/store.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <variant>
 
 #include "platform/text/datetime.h"
+#include "platform/text/unicode.h"
 
 namespace regfeed {
 
@@ -12,7 +15,12 @@ namespace text = zemdesk::text;
 namespace {
 
 fb::TFbValue Text(const std::string& s) { return s; }
-fb::TFbValue Number(double d) { return d; }
+
+// A number that is not finite has no value in a numeric column (the engine would store garbage).
+fb::TFbValue Number(double d) {
+  if (!std::isfinite(d)) throw std::runtime_error("A number that is not finite cannot be stored");
+  return d;
+}
 fb::TFbValue Integer(std::int64_t n) { return n; }
 
 std::string LocationText(const TLocation& location) {
@@ -147,8 +155,55 @@ TdmFib::TKnownRows& TdmFib::KnownRows(const std::string& table, const std::vecto
   return known;
 }
 
-void TdmFib::UpdateOrInsert(const std::string& table, const std::vector<TColumn>& keys,
-                            const std::vector<TColumn>& columns) {
+namespace {
+
+// The first `count` characters of a UTF-8 text.
+std::string LeftChars(const std::string& text, size_t count) {
+  if (text.size() <= count) return text;
+  const std::u32string chars = zemdesk::text::DecodeUtf8(text);
+  return chars.size() <= count ? text : zemdesk::text::EncodeUtf8(std::u32string_view(chars).substr(0, count));
+}
+
+// A column's name as the engine's catalogue keeps it.
+std::string CatalogueName(const std::string& name) {
+  return name.size() > 1 && name.front() == '"' ? name.substr(1, name.size() - 2) : name;
+}
+
+}  // namespace
+
+const std::map<std::string, size_t>& TdmFib::TextWidths(const std::string& table) {
+  auto [known, fresh] = textWidths_.try_emplace(table);
+  if (!fresh) return known->second;
+  fb::TFbQuery& widths = Prepared(
+      "Select Trim(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH From RDB$RELATION_FIELDS RF "
+      "Join RDB$FIELDS F On F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+      "Where RF.RDB$RELATION_NAME = ? and F.RDB$CHARACTER_LENGTH is not null",
+      true);
+  widths.SetParams({Text(table)});
+  for (widths.Open(); !widths.Eof(); widths.Next()) {
+    known->second[fb::ValueText(widths.Field(0))] = static_cast<size_t>(fb::ValueNumber(widths.Field(1)));
+  }
+  widths.Close();
+  return known->second;
+}
+
+std::vector<TdmFib::TColumn> TdmFib::FittedColumns(const std::string& table, const std::vector<TColumn>& columns) {
+  // The register's texts (addresses, permitted uses, zone and encumbrance names) run longer than
+  // the store's columns; cut at a character, they cost the object nothing but their tail.
+  const std::map<std::string, size_t>& widths = TextWidths(table);
+  std::vector<TColumn> fitted = columns;
+  for (TColumn& column : fitted) {
+    const auto* text = std::get_if<std::string>(&column.value);
+    const auto width = widths.find(CatalogueName(column.name));
+    if (text && width != widths.end()) column.value = LeftChars(*text, width->second);
+  }
+  return fitted;
+}
+
+void TdmFib::UpdateOrInsert(const std::string& table, const std::vector<TColumn>& fullKeys,
+                            const std::vector<TColumn>& fullColumns) {
+  const std::vector<TColumn> keys = FittedColumns(table, fullKeys);
+  const std::vector<TColumn> columns = FittedColumns(table, fullColumns);
   // Key values are bound as parameters: a number with an apostrophe is looked up like any other.
   std::string where, keyText;
   std::vector<fb::TFbValue> keyValues;

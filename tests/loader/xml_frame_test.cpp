@@ -72,4 +72,40 @@ TEST(Conversions, LenientGiveZeroStrictThrow) {
   EXPECT_EQ(regfeed::LenientDate("2015-02-30"), 0);
 }
 
+TEST(Conversions, NumbersThatAreNotFiniteOrOverflowAreErrors) {
+  // Lenient or strict, such a text must not reach the store as a value.
+  for (const char* text : {"NaN", "nan", "inf", "-Infinity", "1e400", "-1e400"}) {
+    EXPECT_THROW(regfeed::LenientNumber(text), std::runtime_error) << text;
+    EXPECT_THROW(regfeed::StrictNumber(text), std::runtime_error) << text;
+  }
+  EXPECT_EQ(regfeed::LenientNumber("1e-400"), 0);  // underflow is a zero, not an overflow
+  EXPECT_EQ(regfeed::RoundedInteger(2.5, "2.5"), 2);
+  EXPECT_EQ(regfeed::RoundedInteger(-9.2e18, "-9.2e18"), -9200000000000000000);
+  for (const double value : {9.3e18, -9.3e18, 1e300}) {
+    EXPECT_THROW(regfeed::RoundedInteger(value, "big"), std::runtime_error) << value;
+  }
+}
+
+TEST(SplitObjectNumber, TheObjectsOwnNumberNamesItsBlock) {
+  struct TCase {
+    const char* number;
+    const char* block;
+    const char* splitBlock;
+    const char* own;
+  };
+  const TCase cases[] = {
+      {"47:20:0835002:12", "47:20:0835002", "47:20:0835002", "12"},
+      {"47:20:0000000:14245", "47:20:0835002", "47:20:0000000", "14245"},
+      {"47:20:0835001:12", "47:20:0835002", "47:20:0835001", "12"},
+      {"26:05:60401:7", "26:05:0604020", "26:05:60401", "7"},
+      // A number that is not of four parts stays in the current block.
+      {"123", "36:04:0103072", "36:04:0103072", "123"},
+  };
+  for (const TCase& c : cases) {
+    const auto split = regfeed::SplitObjectNumber(c.number, c.block);
+    EXPECT_EQ(split.block, c.splitBlock) << c.number << " in " << c.block;
+    EXPECT_EQ(split.own, c.own) << c.number << " in " << c.block;
+  }
+}
+
 }  // namespace
