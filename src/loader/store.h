@@ -101,11 +101,11 @@ class TdmFib {
   };
   // Character widths of the text columns of `table`, read once from the engine's catalogue.
   const std::map<std::string, size_t>& TextWidths(const std::string& table);
-  // The columns with every text cut to its column's width.
-  std::vector<TColumn> FittedColumns(const std::string& table, const std::vector<TColumn>& columns);
+  // Cuts every text of `columns` to its column's width.
+  void FitTexts(const std::string& table, std::vector<TColumn>& columns);
   // Finds the row of `table` whose key columns hold the key values (texts cut to their columns),
   // edits it or appends one.
-  void UpdateOrInsert(const std::string& table, const std::vector<TColumn>& keys, const std::vector<TColumn>& columns);
+  void UpdateOrInsert(const std::string& table, std::vector<TColumn> keys, std::vector<TColumn> columns);
   zemdesk::firebird::TFbQuery& Prepared(const std::string& sql, bool readOnly = false);
   void ShowError(const std::string& text);
   // Runs a writer's work; a failure is shown and gives the empty result.

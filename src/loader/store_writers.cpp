@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 #include <variant>
 
 #include "platform/text/datetime.h"
@@ -187,23 +188,20 @@ const std::map<std::string, size_t>& TdmFib::TextWidths(const std::string& table
   return known->second;
 }
 
-std::vector<TdmFib::TColumn> TdmFib::FittedColumns(const std::string& table, const std::vector<TColumn>& columns) {
+void TdmFib::FitTexts(const std::string& table, std::vector<TColumn>& columns) {
   // The register's texts (addresses, permitted uses, zone and encumbrance names) run longer than
   // the store's columns; cut at a character, they cost the object nothing but their tail.
   const std::map<std::string, size_t>& widths = TextWidths(table);
-  std::vector<TColumn> fitted = columns;
-  for (TColumn& column : fitted) {
+  for (TColumn& column : columns) {
     const auto* text = std::get_if<std::string>(&column.value);
     const auto width = widths.find(CatalogueName(column.name));
     if (text && width != widths.end()) column.value = LeftChars(*text, width->second);
   }
-  return fitted;
 }
 
-void TdmFib::UpdateOrInsert(const std::string& table, const std::vector<TColumn>& fullKeys,
-                            const std::vector<TColumn>& fullColumns) {
-  const std::vector<TColumn> keys = FittedColumns(table, fullKeys);
-  const std::vector<TColumn> columns = FittedColumns(table, fullColumns);
+void TdmFib::UpdateOrInsert(const std::string& table, std::vector<TColumn> keys, std::vector<TColumn> columns) {
+  FitTexts(table, keys);
+  FitTexts(table, columns);
   // Key values are bound as parameters: a number with an apostrophe is looked up like any other.
   std::string where, keyText;
   std::vector<fb::TFbValue> keyValues;
@@ -229,11 +227,11 @@ void TdmFib::UpdateOrInsert(const std::string& table, const std::vector<TColumn>
 
   std::string names, marks, sets;
   std::vector<fb::TFbValue> values;
-  for (const TColumn& column : columns) {
+  for (TColumn& column : columns) {
     names += (names.empty() ? "" : ", ") + column.name;
     marks += marks.empty() ? "?" : ", ?";
     sets += (sets.empty() ? "" : ", ") + column.name + "=?";
-    values.push_back(column.value);
+    values.push_back(std::move(column.value));
   }
   if (!fb::IsNull(id)) {
     values.push_back(id);
@@ -269,7 +267,7 @@ std::string TdmFib::InsertCadastralBlock(const std::string& Block, std::int64_t 
   return Guarded([&] {
     std::vector<TColumn> columns = {{"\"BLOCK\"", Text(Block)}, {"AREA", Integer(Area)}, {"DOC", Text(Doc)}};
     AddGeometry(columns, ES, [](std::uint8_t) { return "Pen(20,2,255) Brush(1,0,0)"; });
-    UpdateOrInsert("BLOCKS_CONTOURS", {{"\"BLOCK\"", Text(Block)}}, columns);
+    UpdateOrInsert("BLOCKS_CONTOURS", {{"\"BLOCK\"", Text(Block)}}, std::move(columns));
     return Block;
   });
 }
@@ -299,7 +297,7 @@ std::string TdmFib::InsertParcel(const std::string& Block, const std::string& Pa
     AddGeometry(columns, ES, [](std::uint8_t) { return "Pen(20,2,0) Brush(1,0,0)"; });
     UpdateOrInsert("PARCELS_CONTOURS",
                    {{"\"BLOCK\"", Text(Block)}, {"PARCEL_NUMBER", Text(ParcelNumber)}, {"CONTOUR", Text(Contour)}},
-                   columns);
+                   std::move(columns));
     return ParcelNumber;
   });
 }
@@ -464,7 +462,7 @@ std::string TdmFib::InsertSubParcel(const std::string& Block, const std::string&
     AddGeometry(columns, ES, [](std::uint8_t) { return "Pen(20,2,0) Brush(1,0,0)"; });
     UpdateOrInsert("SUBPARCELS_CONTOURS",
                    {{"\"BLOCK\"", Text(Block)}, {"SUBPARCEL_NUMBER", Text(SubParcelNumber)}, {"CONTOUR", Text(Contour)}},
-                   columns);
+                   std::move(columns));
     return SubParcelNumber;
   });
 }
@@ -480,7 +478,8 @@ std::string TdmFib::InsertBound(const std::string& Block, const std::string& Bou
                                     {"\"NAME\"", Text(Description)},
                                     {"DOC", Text(Doc)}};
     AddGeometry(columns, ES, [&](std::uint8_t type) { return BoundStyle(type, BoundType); });
-    UpdateOrInsert("BOUNDS_CONTOURS", {{"\"BLOCK\"", Text(Block)}, {"BOUND_NUMBER", Text(BoundNumber)}}, columns);
+    UpdateOrInsert("BOUNDS_CONTOURS", {{"\"BLOCK\"", Text(Block)}, {"BOUND_NUMBER", Text(BoundNumber)}},
+                   std::move(columns));
     return BoundNumber;
   });
 }
@@ -494,7 +493,8 @@ std::string TdmFib::InsertZone(const std::string& Block, const std::string& Zone
                                     {"\"NAME\"", Text(Description)},
                                     {"DOC", Text(Doc)}};
     AddGeometry(columns, ES, [](std::uint8_t) { return "Pen(30,7,16711935) Brush(1,0,0)"; });
-    UpdateOrInsert("ZONES_CONTOURS", {{"\"BLOCK\"", Text(Block)}, {"ZONE_NUMBER", Text(ZoneNumber)}}, columns);
+    UpdateOrInsert("ZONES_CONTOURS", {{"\"BLOCK\"", Text(Block)}, {"ZONE_NUMBER", Text(ZoneNumber)}},
+                   std::move(columns));
     return ZoneNumber;
   });
 }
@@ -513,7 +513,7 @@ std::string TdmFib::InsertOks(const std::string& Block, const std::string& OksNu
     AddGeometry(columns, ES, OksStyle);
     UpdateOrInsert("OKS_CONTOURS",
                    {{"\"BLOCK\"", Text(Block)}, {"OKS_NUMBER", Text(OksNumber)}, {"CONTOUR", Text(Contour)}},
-                   columns);
+                   std::move(columns));
     return OksNumber;
   });
 }

@@ -1,3 +1,6 @@
+#include <initializer_list>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "loader/xml_frame.h"
@@ -38,26 +41,38 @@ TEST(DetectXmlType, SignatureInTheFirst1024BytesGivesTheKind) {
   EXPECT_THROW(DetectXmlType(folder / "missing.xml"), std::exception);
 }
 
-TEST(SplitCadastralNumber, BlockAndOwnPartFollowTheCurrentBlockLength) {
-  struct TCase {
-    const char* number;
-    const char* block;
-    const char* splitBlock;
-    const char* own;
-  };
-  const TCase cases[] = {
-      {"36:04:0103072:1", "36:04:0103072", "36:04:0103072", "1"},
-      {"36:04:0000000:208", "36:04:2315014", "36:04:0000000", "208"},
-      {"36:04:2315014:5", "36:04:2315015", "36:04:2315014", "5"},
-      {"123", "36:04:0103072", "", "123"},
-      {"36:04:0103072:1", "", "", "36:04:0103072:1"},
-      {"36:04:0103072:1", "36", "", "36:04:0103072:1"},
-  };
-  for (const TCase& c : cases) {
-    const auto split = SplitCadastralNumber(c.number, c.block);
-    EXPECT_EQ(split.block, c.splitBlock) << c.number << " in " << c.block;
-    EXPECT_EQ(split.own, c.own) << c.number << " in " << c.block;
+struct TSplitCase {
+  const char* number;
+  const char* block;
+  const char* splitBlock;
+  const char* own;
+};
+
+void ExpectSplits(regfeed::TSplitNumber (*split)(const std::string&, const std::string&),
+                  std::initializer_list<TSplitCase> cases) {
+  for (const TSplitCase& c : cases) {
+    const auto result = split(c.number, c.block);
+    EXPECT_EQ(result.block, c.splitBlock) << c.number << " in " << c.block;
+    EXPECT_EQ(result.own, c.own) << c.number << " in " << c.block;
   }
+}
+
+TEST(SplitCadastralNumber, BlockAndOwnPartFollowTheCurrentBlockLength) {
+  ExpectSplits(SplitCadastralNumber, {{"36:04:0103072:1", "36:04:0103072", "36:04:0103072", "1"},
+                                      {"36:04:0000000:208", "36:04:2315014", "36:04:0000000", "208"},
+                                      {"36:04:2315014:5", "36:04:2315015", "36:04:2315014", "5"},
+                                      {"123", "36:04:0103072", "", "123"},
+                                      {"36:04:0103072:1", "", "", "36:04:0103072:1"},
+                                      {"36:04:0103072:1", "36", "", "36:04:0103072:1"}});
+}
+
+TEST(SplitObjectNumber, TheObjectsOwnNumberNamesItsBlock) {
+  ExpectSplits(regfeed::SplitObjectNumber, {{"47:20:0835002:12", "47:20:0835002", "47:20:0835002", "12"},
+                                            {"47:20:0000000:14245", "47:20:0835002", "47:20:0000000", "14245"},
+                                            {"47:20:0835001:12", "47:20:0835002", "47:20:0835001", "12"},
+                                            {"26:05:60401:7", "26:05:0604020", "26:05:60401", "7"},
+                                            // A number not of four parts stays in the current block.
+                                            {"123", "36:04:0103072", "36:04:0103072", "123"}});
 }
 
 TEST(Conversions, LenientGiveZeroStrictThrow) {
@@ -86,26 +101,5 @@ TEST(Conversions, NumbersThatAreNotFiniteOrOverflowAreErrors) {
   }
 }
 
-TEST(SplitObjectNumber, TheObjectsOwnNumberNamesItsBlock) {
-  struct TCase {
-    const char* number;
-    const char* block;
-    const char* splitBlock;
-    const char* own;
-  };
-  const TCase cases[] = {
-      {"47:20:0835002:12", "47:20:0835002", "47:20:0835002", "12"},
-      {"47:20:0000000:14245", "47:20:0835002", "47:20:0000000", "14245"},
-      {"47:20:0835001:12", "47:20:0835002", "47:20:0835001", "12"},
-      {"26:05:60401:7", "26:05:0604020", "26:05:60401", "7"},
-      // A number that is not of four parts stays in the current block.
-      {"123", "36:04:0103072", "36:04:0103072", "123"},
-  };
-  for (const TCase& c : cases) {
-    const auto split = regfeed::SplitObjectNumber(c.number, c.block);
-    EXPECT_EQ(split.block, c.splitBlock) << c.number << " in " << c.block;
-    EXPECT_EQ(split.own, c.own) << c.number << " in " << c.block;
-  }
-}
 
 }  // namespace
