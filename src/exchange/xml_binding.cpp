@@ -176,11 +176,6 @@ xml::TXmlNode TBindingNode::FindOrAppend(std::string_view tag) const {
   return child;
 }
 
-xml::TXmlNode TBindingNode::NewChildElement(std::string_view tag) const {
-  const TElementName name = MemberName(*doc_, element_, tag);
-  return doc_->xml.CreateElement(name.qualified, name.uri);
-}
-
 void TBindingNode::InsertIndented(const xml::TXmlNode& child, const xml::TXmlNode& reference) const {
   xml::TXmlNode parent = element_;
   const int depth = Depth(parent);

@@ -103,7 +103,6 @@ class TBindingNode {
   const std::shared_ptr<TBindingState>& State() const { return doc_; }
   // Appends `child` (a new element) with its indentation before `reference`, or last.
   void InsertIndented(const xml::TXmlNode& child, const xml::TXmlNode& reference) const;
-  xml::TXmlNode NewChildElement(std::string_view tag) const;
 
  private:
   xml::TXmlNode FindOrAppend(std::string_view tag) const;

@@ -88,6 +88,19 @@ TEST(XmlBinding, TextsAreEscapedOnSavingAndReadBackUnchanged) {
   EXPECT_NE(Saved(boundary).find("guid=\"a&quot;b\""), std::string::npos);
 }
 
+// Only a public easement's document declares "h:" and "RLaw:": elsewhere they are an error, not
+// an element in no namespace.
+TEST(XmlBinding, PrefixTheRootDoesNotDeclareIsAnError) {
+  const auto state = NewEntryBoundariesDocument("g", 7)
+                         .information_registry_boundaries()
+                         .Add()
+                         .information_boundary()
+                         .state_boundary()
+                         .establishment_state_boundary();
+  EXPECT_THROW(state.international_treat_docs().Set_document_code("1"), std::runtime_error);
+  EXPECT_EQ(Saved(state).find("document_code"), std::string::npos);
+}
+
 TEST(XmlBinding, HostedListGetterTouchesNothing) {
   const auto parameter = NewEntryBoundariesDocument("g", 7)
                              .information_registry_boundaries()
