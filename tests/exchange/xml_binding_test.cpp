@@ -11,15 +11,11 @@
 namespace zemdesk::exchange::entry_boundaries_v02 {
 namespace {
 
-TXMLBoundContoursLocation_EnSpa2 NewLocation() {
-  return NewEntryBoundariesDocument("g", 5)
-      .information_registry_boundaries()
-      .Add()
-      .information_boundary()
-      .coastline()
-      .new_coastline()
-      .contours_location();
+TXMLInformationBoundary NewBoundary(int boundaryType) {
+  return NewEntryBoundariesDocument("g", boundaryType).information_registry_boundaries().Add().information_boundary();
 }
+
+TXMLBoundContoursLocation_EnSpa2 NewLocation() { return NewBoundary(5).coastline().new_coastline().contours_location(); }
 
 std::string Saved(const TBindingNode& node) { return node.OwnerDocument().Xml(); }
 
@@ -91,24 +87,13 @@ TEST(XmlBinding, TextsAreEscapedOnSavingAndReadBackUnchanged) {
 // Only a public easement's document declares "h:" and "RLaw:": elsewhere they are an error, not
 // an element in no namespace.
 TEST(XmlBinding, PrefixTheRootDoesNotDeclareIsAnError) {
-  const auto state = NewEntryBoundariesDocument("g", 7)
-                         .information_registry_boundaries()
-                         .Add()
-                         .information_boundary()
-                         .state_boundary()
-                         .establishment_state_boundary();
+  const auto state = NewBoundary(7).state_boundary().establishment_state_boundary();
   EXPECT_THROW(state.international_treat_docs().Set_document_code("1"), std::runtime_error);
   EXPECT_EQ(Saved(state).find("document_code"), std::string::npos);
 }
 
 TEST(XmlBinding, HostedListGetterTouchesNothing) {
-  const auto parameter = NewEntryBoundariesDocument("g", 7)
-                             .information_registry_boundaries()
-                             .Add()
-                             .information_boundary()
-                             .zones_and_territories()
-                             .establishment_zones_and_territories()
-                             .zone_parameter();
+  const auto parameter = NewBoundary(7).zones_and_territories().establishment_zones_and_territories().zone_parameter();
   const std::string empty = Saved(parameter);
   EXPECT_EQ(parameter.oks_exploitation().Count(), 0);
   EXPECT_EQ(Saved(parameter), empty);
