@@ -14,6 +14,7 @@
 #include "_common/settings.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/private_folder.h"
 #include "platform/office/document_opener.h"
 #include "platform/office/workbook.h"
 #include "platform/text/codepage.h"
