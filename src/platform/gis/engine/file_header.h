@@ -19,6 +19,11 @@ struct TDeclaredHeader {
 // Reads the header of `path`; an unreadable or unexpected header gives an empty result.
 TDeclaredHeader ReadDeclaredHeader(const std::string& path);
 
+// The bounds of the coordinate system of a native table as its map file (.MAP beside the .TAB)
+// keeps them: the driver reports the system without them, and a table written again within
+// other bounds loses the precision of its coordinates. Empty when there is no map file.
+TBounds ReadMapFileBounds(const std::string& tabPath);
+
 // Writes the table's metadata into the "begin_metadata" section of its .TAB file (replacing
 // the section there was), as the GIS keeps metadata with the table at once.
 void WriteMetadataSection(const std::string& tabPath, const std::vector<std::pair<std::string, std::string>>& entries);

@@ -423,6 +423,21 @@ std::unique_ptr<OGRCoordinateTransformation> Transformation(const std::string& f
   return ct;
 }
 
+// A bound as a clause writes it: whole units where the bound is whole.
+std::string BoundText(double value) {
+  return text::FloatToGeneral(std::round(value * 1e6) / 1e6);
+}
+
+// The clause of a native table read from its file: a NonEarth system, which the driver reports
+// without bounds, gets those its map file keeps.
+std::string WithFileBounds(const std::string& clause, const std::string& path) {
+  if (HasBounds(clause) || text::UpperCase(clause).find("NONEARTH") == std::string::npos) return clause;
+  const TBounds b = ReadMapFileBounds(path);
+  if (b.empty) return clause;
+  return text::Format("%s Bounds (%s, %s) (%s, %s)",
+                      {clause, BoundText(b.minX), BoundText(b.minY), BoundText(b.maxX), BoundText(b.maxY)});
+}
+
 bool IsMifPath(const std::string& path) { return text::UpperCase(std::filesystem::path(path).extension().string()) == ".MIF"; }
 
 }  // namespace
@@ -459,7 +474,8 @@ std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::st
       if (t == TColumnType::SmallInt || t == TColumnType::Logical) columns[i].type = t;
     }
   }
-  auto table = std::make_unique<TBaseTable>(name, columns, declared.coordSys.empty() ? CoordSysOfLayer(layer) : declared.coordSys);
+  const std::string coordSys = declared.coordSys.empty() ? WithFileBounds(CoordSysOfLayer(layer), path) : declared.coordSys;
+  auto table = std::make_unique<TBaseTable>(name, columns, coordSys);
   table->file.path = path;
   for (const auto& [key, value] : declared.metadata) table->metadata[text::UpperCase(key)] = {key, value};
   const GIntBig count = layer.GetFeatureCount();
