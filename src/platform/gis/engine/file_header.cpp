@@ -1,8 +1,6 @@
 #include "engine/file_header.h"
 
 #include <cstdint>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -128,36 +126,31 @@ TDeclaredHeader ReadDeclaredHeader(const std::string& path) {
   return header;
 }
 
-namespace {
-
-// The file beside `path` with the same name and the extension `upperExt`, in any letter case.
-std::filesystem::path SiblingFile(const std::filesystem::path& path, const std::string& upperExt) {
+std::vector<std::filesystem::path> TableFiles(const std::filesystem::path& path) {
+  std::vector<std::filesystem::path> files;
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const std::filesystem::path& p = entry.path();
-    if (p.stem() == path.stem() && text::UpperCase(p.extension().string()) == upperExt) return p;
+    if (entry.path().stem() == path.stem()) files.push_back(entry.path());
+  }
+  return files;
+}
+
+std::filesystem::path MapFileOf(const std::filesystem::path& tabPath) {
+  for (const auto& file : TableFiles(tabPath)) {
+    if (text::UpperCase(file.extension().string()) == ".MAP") return file;
   }
   return {};
 }
 
-template <typename T>
-T LittleEndianAt(const std::string& bytes, size_t offset) {
-  T value{};
-  std::memcpy(&value, bytes.data() + offset, sizeof(T));
-  return value;
-}
-
-}  // namespace
-
 TBounds ReadMapFileBounds(const std::string& tabPath) {
-  const std::filesystem::path map = SiblingFile(tabPath, ".MAP");
+  const std::filesystem::path map = MapFileOf(tabPath);
   std::ifstream in(map, std::ios::binary);
-  std::string header(0x190, '\0');
+  std::string header(0x200, '\0');
   if (map.empty() || !in.read(header.data(), static_cast<std::streamsize>(header.size()))) return {};
-  // The header block: its mark at 0x100, then the scale and displacement of the integer
-  // coordinates at 0x170. The integers run from -1e9 to 1e9 over the system's bounds.
-  if (LittleEndianAt<std::int32_t>(header, 0x100) != 42424242) return {};
+  // The header block holds the scale and displacement of the integer coordinates at 0x170. The
+  // integers run from -1e9 to 1e9 over the system's bounds.
+  if (!HasMapHeader(header)) return {};
   // Only the usual origin quadrant, whose axes are not reflected, is read.
   if (header[0x161] != 1) return {};
   const double scaleX = LittleEndianAt<double>(header, 0x170), scaleY = LittleEndianAt<double>(header, 0x178);

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "engine/errors.h"
+#include "engine/file_header.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
@@ -43,44 +44,19 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   if (!out) throw TGisError("Cannot write " + path.string() + ".");
 }
 
-// The files of a table: those beside `path` with its name and any extension.
-std::vector<std::filesystem::path> TableFiles(const std::filesystem::path& path) {
-  std::vector<std::filesystem::path> files;
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (entry.path().stem() == path.stem()) files.push_back(entry.path());
-  }
-  return files;
-}
-
-std::filesystem::path MapFileOf(const std::filesystem::path& tabPath) {
-  for (const auto& file : TableFiles(tabPath)) {
-    if (text::UpperCase(file.extension().string()) == ".MAP") return file;
-  }
-  return {};
-}
-
-template <typename T>
-T ReadAt(const std::string& bytes, size_t offset) {
-  T value{};
-  std::memcpy(&value, bytes.data() + offset, sizeof(T));
-  return value;
-}
-
 // Calls `visit` with the number (from 1) and the point width in tenths (0 for a pixel pen) of
 // every pen among a map file's drawing tools; a changed point width is stored back.
 void ForEachPen(std::string& map, const std::function<void(int number, int& tenths)>& visit) {
-  // The header block: its mark at 0x100, the first block of drawing tools at 0x138.
-  if (map.size() < 0x200 || ReadAt<std::int32_t>(map, 0x100) != 42424242) return;
+  // The header block names the first block of drawing tools at 0x138.
+  if (!HasMapHeader(map)) return;
   std::set<std::int32_t> seen;
   int number = 0;
-  for (std::int32_t block = ReadAt<std::int32_t>(map, 0x138);
+  for (std::int32_t block = LittleEndianAt<std::int32_t>(map, 0x138);
        block > 0 && static_cast<size_t>(block) + 8 <= map.size() && seen.insert(block).second;
-       block = ReadAt<std::int32_t>(map, static_cast<size_t>(block) + 4)) {
+       block = LittleEndianAt<std::int32_t>(map, static_cast<size_t>(block) + 4)) {
     const size_t start = static_cast<size_t>(block);
-    if (ReadAt<std::int16_t>(map, start) != 5) return;
-    const size_t end = std::min(map.size(), start + 8 + ReadAt<std::uint16_t>(map, start + 2));
+    if (LittleEndianAt<std::int16_t>(map, start) != 5) return;
+    const size_t end = std::min(map.size(), start + 8 + LittleEndianAt<std::uint16_t>(map, start + 2));
     // Each tool: its kind, then a pen's 10 bytes (uses, pixel width, pattern, point width, colour),
     // a brush's or symbol's 12 or a font's 36.
     for (size_t at = start + 8; at < end;) {
