@@ -77,20 +77,24 @@ class TdmFib {
 
   zemdesk::firebird::TFbDatabase& Connection() { return connection_; }
 
-  // While a load runs, posted rows are committed together, every so many rows and when the load
-  // ends, however it ends: a failure keeps everything posted before it, as a commit of every
-  // row would. Outside a load each posted row is committed at once.
+  // One file's load: everything it posts is one transaction, committed by Commit. A load that
+  // ends otherwise (an object that cannot be read or written) is rolled back, so the store keeps
+  // nothing half-written of the file. Within a load a writer passes its failure on instead of
+  // showing it; outside a load each posted row is committed at once.
   class TLoadBatch {
    public:
     explicit TLoadBatch(TdmFib& store);
-    // Commits what is left; a failure to do so is shown.
+    // Rolls back what was not committed.
     ~TLoadBatch();
     TLoadBatch(const TLoadBatch&) = delete;
     TLoadBatch& operator=(const TLoadBatch&) = delete;
-    // Commits what is left now and ends the batch, passing a failure on.
+    // Commits the load and ends it, passing a failure on.
     void Commit();
+    // Object rows (not vertices) written by the load so far.
+    int Objects() const { return store_.objects_; }
 
    private:
+    void End();
     TdmFib& store_;
   };
 
@@ -108,12 +112,11 @@ class TdmFib {
   void UpdateOrInsert(const std::string& table, std::vector<TColumn> keys, std::vector<TColumn> columns);
   zemdesk::firebird::TFbQuery& Prepared(const std::string& sql, bool readOnly = false);
   void ShowError(const std::string& text);
-  // Runs a writer's work; a failure is shown and gives the empty result.
+  // Runs a writer's work; outside a load a failure is shown and gives the empty result.
   std::string Guarded(const std::function<std::string()>& write);
 
-  // A row was posted: commits it, or within a load counts it towards the batch's commit.
-  void Posted(int rows = 1);
-  void CommitBatch();
+  // A row was posted: commits it, unless a load commits it with the rest of its file.
+  void Posted();
   // Makes the vertex table's secondary indexes active or not; false when the engine refused.
   bool SetVertexIndexes(bool active);
   // Vertices by their map coordinates in hundredths, as the columns keep them.
@@ -146,7 +149,7 @@ class TdmFib {
 
   zemdesk::firebird::TFbDatabase connection_;
   bool loading_ = false;
-  int uncommitted_ = 0;
+  int objects_ = 0;
   // Within a load, the store's vertices are known in memory after the first look at them.
   std::unordered_set<TVertexKey, TVertexHash> vertices_;
   bool verticesRead_ = false;

@@ -48,28 +48,16 @@ std::string TdmFib::Guarded(const std::function<std::string()>& write) {
   try {
     return write();
   } catch (const std::exception& e) {
+    // Within a load the failure is the whole file's: the load rolls back and names the object.
+    if (loading_) throw;
     ShowError(e.what());
     return {};
   }
 }
 
-namespace {
-
-// Rows of a load committed together: few enough to keep the transaction small, enough to make
-// the commit's cost vanish beside the rows'.
-constexpr int kRowsPerCommit = 5000;
-
-}  // namespace
-
-void TdmFib::Posted(int rows) {
+void TdmFib::Posted() {
+  if (loading_) return;
   // Outside a load every posted row is committed at once, as the grid and the GIS link expect.
-  uncommitted_ += rows;
-  if (loading_ && uncommitted_ < kRowsPerCommit) return;
-  CommitBatch();
-}
-
-void TdmFib::CommitBatch() {
-  uncommitted_ = 0;
   if (connection_.IsOpen()) connection_.Commit();
 }
 
@@ -83,7 +71,7 @@ const char* const kVertexIndexes[] = {"PARCELS_POINTS_PNT_NO", "PARCELS_POINTS_P
 
 bool TdmFib::SetVertexIndexes(bool active) {
   if (!connection_.IsOpen()) return false;
-  CommitBatch();
+  connection_.Commit();
   // Statements prepared against the table would hold it in use.
   queries_.clear();
   try {
@@ -101,26 +89,33 @@ bool TdmFib::SetVertexIndexes(bool active) {
 }
 
 TdmFib::TLoadBatch::TLoadBatch(TdmFib& store) : store_(store) {
-  store_.loading_ = true;
-  store_.uncommitted_ = 0;
-  store_.ForgetLoad();
   // Indexes that a broken-off load left unbuilt are built at this one's end.
   store_.SetVertexIndexes(false);
+  store_.ForgetLoad();
+  store_.loading_ = true;
+  store_.objects_ = 0;
 }
 
 TdmFib::TLoadBatch::~TLoadBatch() {
+  if (!store_.loading_) return;
   try {
-    Commit();
+    if (store_.connection_.IsOpen()) store_.connection_.Rollback();
   } catch (const std::exception& e) {
     store_.ShowError(e.what());
   }
+  End();
 }
 
 void TdmFib::TLoadBatch::Commit() {
   if (!store_.loading_) return;
+  store_.connection_.Commit();
+  End();
+}
+
+void TdmFib::TLoadBatch::End() {
   store_.loading_ = false;
+  // What the load knew of the store may name rows that were rolled back.
   store_.ForgetLoad();
-  store_.CommitBatch();
   store_.SetVertexIndexes(true);
 }
 
@@ -244,6 +239,7 @@ void TdmFib::UpdateOrInsert(const std::string& table, std::vector<TColumn> keys,
     insert.ExecSQL();
     if (known) known->ids[keyText] = std::get<std::int64_t>(insert.Field(0));
   }
+  if (loading_) ++objects_;
   Posted();
 }
 
@@ -403,12 +399,12 @@ void TdmFib::InsertVertices(std::vector<const TCoordXY*>& pending) {
       for (size_t i = at; i < at + n; ++i) AddVertexValues(values, *pending[i]);
       block.SetParams(std::move(values));
       block.ExecSQL();
-      Posted(static_cast<int>(n));
+      Posted();
       at += n;
     }
   } catch (const fb::TFbError&) {
     // A block the engine refuses left nothing behind: its vertices go one at a time, so that
-    // those before the faulty one are kept and the fault is the faulty one's own.
+    // the fault reported is the faulty vertex's own.
     for (size_t i = at; i < pending.size(); ++i) vertices_.erase(*KnownVertexKey(*pending[i]));
     const std::vector<const TCoordXY*> rest(pending.begin() + static_cast<std::ptrdiff_t>(at), pending.end());
     pending.clear();

@@ -185,12 +185,45 @@ void TfmUpload::tmrTimer() {
 }
 
 void TfmUpload::tbDatabaseClick() {
-  const bool connected = dm_.Connect();
+  Handled([this] {
+    const bool connected = dm_.Connect();
+    ShowLog();
+    if (!connected) {
+      // After a refused name the open store stays; after a failed open there is none to list.
+      if (!dm_.Connection().IsOpen()) ClearList();
+      return;
+    }
+    RefreshList();
+    tbAdd_->setEnabled(dm_.Connection().IsOpen());
+    grXml_->setFocus();
+  });
+}
+
+void TfmUpload::Handled(const std::function<void()>& work) {
+  std::string failure;
+  try {
+    work();
+  } catch (const std::exception& e) {
+    // Nothing may leave a handler into the event loop: the error is shown like any other.
+    failure = e.what();
+  }
   ShowLog();
-  if (!connected) return;
-  RefreshList();
-  tbAdd_->setEnabled(dm_.Connection().IsOpen());
-  grXml_->setFocus();
+  if (failure.empty()) return;
+  try {
+    RefreshList();
+    tbAdd_->setEnabled(dm_.Connection().IsOpen());
+  } catch (const std::exception&) {
+    // A store without its list (a damaged or foreign file) serves nothing of the window.
+    ClearList();
+  }
+  Message(failure, "Ошибка");
+}
+
+void TfmUpload::ClearList() {
+  rows_.clear();
+  grXml_->setRowCount(0);
+  tbAdd_->setEnabled(false);
+  dsXmlDataChange();
 }
 
 void TfmUpload::RefreshList(const std::string& currentFile) {
@@ -238,42 +271,46 @@ void TfmUpload::grXmlGetCellParams() {
 }
 
 void TfmUpload::tbDeleteClick() {
-  const auto id = CurrentID();
-  if (!id) return;
-  const int row = grXml_->currentRow();
-  DeleteXmlFile(dm_, *id);
-  RefreshList();
-  if (!rows_.empty()) grXml_->setCurrentCell(std::min(row, static_cast<int>(rows_.size()) - 1), 0);
+  Handled([this] {
+    const auto id = CurrentID();
+    if (!id) return;
+    const int row = grXml_->currentRow();
+    DeleteXmlFile(dm_, *id);
+    RefreshList();
+    if (!rows_.empty()) grXml_->setCurrentCell(std::min(row, static_cast<int>(rows_.size()) - 1), 0);
+  });
 }
 
 void TfmUpload::tbAddClick() {
-  std::vector<std::string> files;
-  if (ChooseXmlFiles) {
-    files = ChooseXmlFiles();
-  } else {
-    QFileDialog od(this, "Открыть файлы КВ/КПТ", {}, "XML файлы (*.xml);;Все файлы (*)");
-    od.setObjectName("od");
-    od.setFileMode(QFileDialog::ExistingFiles);
-    od.setDefaultSuffix("xml");
-    if (od.exec() == QDialog::Accepted) {
-      for (const QString& file : od.selectedFiles()) files.push_back(file.toStdString());
+  Handled([this] {
+    std::vector<std::string> files;
+    if (ChooseXmlFiles) {
+      files = ChooseXmlFiles();
+    } else {
+      QFileDialog od(this, "Открыть файлы КВ/КПТ", {}, "XML файлы (*.xml);;Все файлы (*)");
+      od.setObjectName("od");
+      od.setFileMode(QFileDialog::ExistingFiles);
+      od.setDefaultSuffix("xml");
+      if (od.exec() == QDialog::Accepted) {
+        for (const QString& file : od.selectedFiles()) files.push_back(file.toStdString());
+      }
     }
-  }
-  if (files.empty()) return;
-  OnInitProgress("\r\nДобавление xml-файлов...", static_cast<std::int32_t>(files.size()));
-  std::string failure;
-  try {
-    for (const std::string& path : files) {
-      AddXmlFile(path);
-      OnUpdateProgress("", false, -1);
+    if (files.empty()) return;
+    OnInitProgress("\r\nДобавление xml-файлов...", static_cast<std::int32_t>(files.size()));
+    std::string failure;
+    try {
+      for (const std::string& path : files) {
+        AddXmlFile(path);
+        OnUpdateProgress("", false, -1);
+      }
+    } catch (const std::exception& e) {
+      // The remaining files are not added; the closing line is still written.
+      failure = e.what();
     }
-  } catch (const std::exception& e) {
-    // The remaining files are not added; the closing line is still written.
-    failure = e.what();
-  }
-  RefreshList(files.back());
-  OnUpdateProgress(zemdesk::text::Format("Добавлено %d файлов.", {pbar_->maximum()}), true, -1);
-  if (!failure.empty()) Message(failure, "Ошибка");
+    RefreshList(files.back());
+    OnUpdateProgress(zemdesk::text::Format("Добавлено %d файлов.", {pbar_->maximum()}), true, -1);
+    if (!failure.empty()) Message(failure, "Ошибка");
+  });
 }
 
 void TfmUpload::AddXmlFile(const std::string& path) {
@@ -285,16 +322,9 @@ void TfmUpload::AddXmlFile(const std::string& path) {
 }
 
 void TfmUpload::tbUploadClick() {
-  if (!Upload) return;
-  std::string failure;
-  try {
-    Upload();
-  } catch (const std::exception& e) {
-    // Nothing may leave a handler into the event loop: the error is shown like any other.
-    failure = e.what();
-  }
-  ShowLog();
-  if (!failure.empty()) Message(failure, "Ошибка");
+  Handled([this] {
+    if (Upload) Upload();
+  });
 }
 
 void TfmUpload::OnInitProgress(const std::string& Txt, std::int32_t pc) {

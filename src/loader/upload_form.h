@@ -85,6 +85,11 @@ class TfmUpload : public QMainWindow {
   void dsXmlDataChange();
   void grXmlGetCellParams();
   void ShowLog();
+  // Runs a handler's work: an error is shown in the "Ошибка" box and the list shown again, or
+  // emptied with what needs it disabled when the store cannot give it.
+  void Handled(const std::function<void()>& work);
+  // The list emptied and the buttons that need the store disabled.
+  void ClearList();
   void ProcessMessages();
   void Message(const std::string& text, const std::string& caption);
   void AddXmlFile(const std::string& path);

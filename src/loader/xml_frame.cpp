@@ -176,6 +176,8 @@ void TSAXContentHandler::Dispatch(TStepType st, TAttributes oAttributes, const s
 
 void TSAXContentHandler::startDocument() {
   ParsePath = TParsePath{};
+  objects_.clear();
+  documentElement_.clear();
   if (IsPrepare) {
     PrepareData.XmlFile.clear();
     PrepareData.Subject.clear();
@@ -200,28 +202,67 @@ void TSAXContentHandler::endDocument() {
 void TSAXContentHandler::StartElement(const std::string&, const xml::TXmlSaxElement& element) {
   const std::string step = "/" + element.localName;
   TParsePath& p = ParsePath;
+  if (p.Root.empty()) documentElement_ = element.localName;
   p.Root += step;
   if (anchors_.count(element.localName) || !p.Child.empty()) p.Child += step;
-  if (p.Child.empty()) p.Parent += step;
+  if (p.Child.empty()) {
+    p.Parent += step;
+    objects_.push_back({element.localName, element.Attribute("CadastralNumber"), element.line});
+  }
   if (element.localName == entitySpatialName_ || !p.EntitySpatial.empty()) p.EntitySpatial += step;
-  Dispatch(TStepType::stStartElement, &element, element.localName);
+  try {
+    Dispatch(TStepType::stStartElement, &element, element.localName);
+  } catch (const std::exception& e) {
+    throw ObjectError(e);
+  }
 }
 
+namespace {
+
+// Elements whose text is the number of the object they belong to, in the formats' readers.
+bool IsObjectNumber(const std::string& element) {
+  static const std::set<std::string> kNumbers = {"cad_number", "cadastral_number", "reg_numb_border", "AccountNumber",
+                                                 "PNmb"};
+  return kNumbers.count(element) > 0;
+}
+
+}  // namespace
+
 void TSAXContentHandler::EndElement(const std::string&, const xml::TXmlSaxElement& element, const std::string& text) {
-  // The parser hands an element's whole text with its end; it is handled while the element is
-  // still the current one, as a characters event would be.
-  if (!text.empty()) Dispatch(TStepType::stCharacters, nullptr, text);
   TParsePath& p = ParsePath;
-  if (!IsPrepare) {
-    GetData(TStepType::stEndElement, nullptr, element.localName);
-    if (UpdateProgress && p.Progress % progressStep_ == 0) UpdateProgress("", false, p.Progress);
+  // The element closes an object (or a container of objects) when it lies outside the anchors.
+  const bool ofObject = p.Child.empty();
+  if (!objects_.empty() && objects_.back().number.empty() && IsObjectNumber(element.localName)) {
+    objects_.back().number = text;
   }
+  try {
+    // The parser hands an element's whole text with its end; it is handled while the element is
+    // still the current one, as a characters event would be.
+    if (!text.empty()) Dispatch(TStepType::stCharacters, nullptr, text);
+    if (!IsPrepare) GetData(TStepType::stEndElement, nullptr, element.localName);
+  } catch (const std::exception& e) {
+    throw ObjectError(e);
+  }
+  if (!IsPrepare && UpdateProgress && p.Progress % progressStep_ == 0) UpdateProgress("", false, p.Progress);
   const size_t cut = element.localName.size() + 1;
   p.Root.resize(p.Root.size() - cut);
   if (!p.Child.empty()) p.Child.resize(p.Child.size() - cut);
   if (p.Child.empty()) p.Parent = p.Root;
   if (!p.EntitySpatial.empty()) p.EntitySpatial.resize(p.EntitySpatial.size() - cut);
+  if (ofObject && !objects_.empty()) objects_.pop_back();
   ++p.Progress;
+}
+
+std::string TSAXContentHandler::CurrentObject() const {
+  if (objects_.empty()) return {};
+  const TObjectMark& object = objects_.back();
+  const std::string number = object.number.empty() ? std::string() : " \"" + object.number + "\"";
+  return text::Format("%s%s (строка %d)", {object.element, number, object.line});
+}
+
+std::runtime_error TSAXContentHandler::ObjectError(const std::exception& e) const {
+  if (objects_.empty()) return std::runtime_error(e.what());
+  return std::runtime_error(text::Format("Объект %s: %s", {CurrentObject(), e.what()}));
 }
 
 void TSAXContentHandler::AttributeFormGeometry(TAttributes oAttributes, bool IsOks) {
@@ -296,11 +337,20 @@ std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHan
     handler.startDocument();
     xml::ReadXmlFile(Data.XmlFile, handler);
     handler.endDocument();
+    // A file of another kind under a known signature, or a register file without objects, is
+    // not a loaded file: it stays waiting.
+    if (batch.Objects() == 0) {
+      throw std::runtime_error(text::Format("В нём нет ни одного объекта реестра (корневой элемент \"%s\").",
+                                            {handler.DocumentElement()}));
+    }
     batch.Commit();
     return 2;
   } catch (const std::exception& e) {
-    if (store.Handle) store.Handle(e.what(), "Ошибка");
-    store.WriteLog(e.what());
+    // The load has been rolled back by now: nothing of the file stays in the store.
+    const std::string message = text::Format("Файл \"%s\" не загружен. %s",
+                                             {std::filesystem::path(Data.XmlFile).filename().string(), e.what()});
+    store.WriteLog(message);
+    if (store.Handle) store.Handle(message, "Ошибка");
     return 0;
   }
 }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -143,8 +145,25 @@ class TSAXContentHandler : public zemdesk::xml::TXmlSaxHandler {
   // contour named `emptyName`) when it brought none and `NoSpatial` is still set.
   void WriteObject(bool& NoSpatial, const std::string& emptyName, const std::function<void(TContour&)>& write);
 
+ public:
+  // The register object being read (the innermost element outside the reader's anchors): its
+  // element, number and line, as an error names it, e.g. `Parcel "36:04:0103072:15" (строка 57)`.
+  std::string CurrentObject() const;
+  // The document element of the file read, once the reading has started.
+  const std::string& DocumentElement() const { return documentElement_; }
+
  private:
   void Dispatch(TStepType st, TAttributes oAttributes, const std::string& strChars);
+  // An error while reading an object, passed on naming the object.
+  std::runtime_error ObjectError(const std::exception& e) const;
+
+  struct TObjectMark {
+    std::string element;
+    std::string number;
+    int line = 0;
+  };
+  std::vector<TObjectMark> objects_;
+  std::string documentElement_;
   std::set<std::string> anchors_;
   std::string entitySpatialName_;
   std::int32_t progressStep_;
@@ -173,6 +192,9 @@ TSplitNumber SplitObjectNumber(const std::string& number, const std::string& cur
 
 // The two passes over a file with a reader's handler.
 void RunPreparePass(const std::string& FileName, TSAXContentHandler& handler, TPrepareData& Data);
+// The load pass runs in one transaction of the store: 2 when the file was read whole and gave at
+// least one object; otherwise nothing of it is kept, the reason (naming the object that failed)
+// is shown and logged, and the result is 0.
 std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHandler& handler,
                          const TInitProgress& initProgress, const TUpdateProgress& updateProgress);
 

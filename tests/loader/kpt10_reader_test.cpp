@@ -190,7 +190,7 @@ TEST_F(TKpt10Test, ContoursEntriesBuildingsAndNetworkPoints) {
             (Table{{"36:04:0103072", "Док", "TRUE"}}));
 }
 
-TEST_F(TKpt10Test, FailuresEndTheLoadAndKeepWhatWasWritten) {
+TEST_F(TKpt10Test, FailuresEndTheLoadAndKeepNothingOfTheFile) {
   struct TCase {
     const char* name;
     std::string xml;
@@ -222,9 +222,8 @@ TEST_F(TKpt10Test, FailuresEndTheLoadAndKeepWhatWasWritten) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Ошибка");
     EXPECT_THAT(log, ::testing::ElementsAre(boxes[0].text));
-    EXPECT_EQ(Rows("select \"Номер\" from PARCELS"), (Table{{"1"}}));
-    // What was written before the failure is committed, not only posted.
-    EXPECT_EQ(CommittedRows("select \"Номер\" from PARCELS"), (Table{{"1"}}));
+    // What was written before the failure is rolled back with the rest of the file.
+    EXPECT_EQ(Rows("select \"Номер\" from PARCELS"), Table{});
   }
   TPrepareData data;
   EXPECT_THROW(regfeed::PrepareKPT10(folder / "broken.xml", store, data), std::exception);

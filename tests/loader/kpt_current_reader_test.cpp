@@ -82,7 +82,7 @@ TEST_F(TKptCurrentTest, PlanFillsBlockParcelsBuildingsBoundsAndZones) {
   EXPECT_EQ(Scalar("select count(*) from OMS"), "0");
 }
 
-TEST_F(TKptCurrentTest, FailuresEndTheLoadAndKeepWhatWasWritten) {
+TEST_F(TKptCurrentTest, FailuresEndTheLoadAndKeepNothingOfTheFile) {
   const std::string plan = zdtest::ReadAll(kPlan);
   struct TCase {
     const char* name;
@@ -107,7 +107,7 @@ TEST_F(TKptCurrentTest, FailuresEndTheLoadAndKeepWhatWasWritten) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Ошибка");
     EXPECT_THAT(log, ::testing::ElementsAre(boxes[0].text));
-    EXPECT_EQ(Scalar("select count(*) from PARCELS where \"Номер\" = '10'"), "2");
+    EXPECT_EQ(Scalar("select count(*) from PARCELS"), "0");
   }
   TPrepareData data;
   EXPECT_THROW(regfeed::PrepareKPT11(folder / "broken.xml", store, data), std::exception);

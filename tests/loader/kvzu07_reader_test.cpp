@@ -149,7 +149,7 @@ TEST_F(TKvzu07Test, UnifiedHoldingAndParcelWithoutBlock) {
                    {"", "26:04:170401:20", "", "врем", "1", "50", "<null>"}}));
 }
 
-TEST_F(TKvzu07Test, FailuresEndTheLoadAndKeepWhatWasWritten) {
+TEST_F(TKvzu07Test, FailuresEndTheLoadAndKeepNothingOfTheFile) {
   struct TCase {
     const char* name;
     std::string body;
@@ -175,7 +175,7 @@ TEST_F(TKvzu07Test, FailuresEndTheLoadAndKeepWhatWasWritten) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Ошибка");
     EXPECT_THAT(log, ::testing::ElementsAre(boxes[0].text));
-    EXPECT_EQ(Rows("select \"Номер\" from SUBPARCELS"), (Table{{"19/1"}}));
+    EXPECT_EQ(Scalar("select count(*) from SUBPARCELS"), "0");
     EXPECT_EQ(Scalar("select count(*) from PARCELS"), "0");
   }
 }

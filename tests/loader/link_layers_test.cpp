@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/automation.h"
@@ -15,6 +16,7 @@
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
 #include "platform/text/datetime.h"
+#include "platform/text/format.h"
 #include "support/message_boxes.h"
 #include "support/recording_gis.h"
 
@@ -116,6 +118,19 @@ TEST_F(TLinkTest, RealPlanBecomesEightLayersAndTheUsersTablesComeBack) {
   EXPECT_EQ(Eval("ObjectInfo(U.obj, 3)"), "Brush (1,0,0)");
   EXPECT_EQ(Eval("ColumnInfo(U, \"Площадь\", 3)") + Eval("ColumnInfo(U, \"Площадь\", 5)"), "22");
   EXPECT_EQ(Eval("ColumnInfo(U, \"Система_коорд\", 3)"), "4");
+  // The rebuilt layer keeps the bounds of its table, so its vertices stay the store's own, exact
+  // to their two decimals.
+  EXPECT_THAT(Eval("TableInfo(U, 29)"), ::testing::HasSubstr("Bounds (-5000000, -5000000) (15000000, 15000000)"));
+  for (int node = 1; node <= 4; ++node) {
+    const double x = std::stod(Eval("ObjectNodeX(U.obj, 1, " + std::to_string(node) + ")"));
+    const double y = std::stod(Eval("ObjectNodeY(U.obj, 1, " + std::to_string(node) + ")"));
+    EXPECT_NEAR(x * 100, std::round(x * 100), 1e-6) << x;
+    EXPECT_NEAR(y * 100, std::round(y * 100), 1e-6) << y;
+    EXPECT_EQ(Scalar(zemdesk::text::Format("select count(*) from POINTS where X = %s and Y = %s",
+                                           {zemdesk::text::FloatToFixed(x, 2), zemdesk::text::FloatToFixed(y, 2)})),
+              "1")
+        << x << " " << y;
+  }
   engine.Do("Close Table U");
 
   // Parcel vertices stand at the store's easting and northing.

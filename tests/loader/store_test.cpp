@@ -258,6 +258,7 @@ TEST_F(TStoreTest, ObjectRowsAreFoundAsTheEngineComparesKeys) {
       std::optional<TdmFib::TLoadBatch> load;
       if (inLoad) load.emplace(store);
       write();
+      if (load) load->Commit();
     }
     const auto rows = Rows(zones);
     if (!inLoad) alone = rows;
@@ -271,6 +272,7 @@ TEST_F(TStoreTest, ObjectRowsAreFoundAsTheEngineComparesKeys) {
   {
     TdmFib::TLoadBatch load(store);
     write();
+    load.Commit();
   }
   EXPECT_EQ(Rows(zones), alone);
   EXPECT_TRUE(boxes.empty());
@@ -384,12 +386,14 @@ TEST_F(TStoreTest, VerticesAreComparedAsTheColumnKeepsThem) {
       if (inLoad) load.emplace(store);
       store.InsertParcelPoints(es);
       store.InsertParcelPoints(es);
+      if (load) load->Commit();
     }
     EXPECT_EQ(Rows(points), expected);
   }
   {
     TdmFib::TLoadBatch load(store);
     store.InsertParcelPoints(es);
+    load.Commit();
   }
   EXPECT_EQ(Rows(points), expected);
   EXPECT_TRUE(boxes.empty());
@@ -405,6 +409,7 @@ TEST_F(TStoreTest, VertexIndexesAreActiveAfterEveryLoad) {
     TdmFib::TLoadBatch load(store);
     EXPECT_EQ(Scalar(inactive), "3");
     store.InsertParcelPoints(es);
+    load.Commit();
   }
   EXPECT_EQ(Scalar(inactive), "0");
   {
@@ -416,6 +421,7 @@ TEST_F(TStoreTest, VertexIndexesAreActiveAfterEveryLoad) {
     {
       TdmFib::TLoadBatch load(store);
       store.InsertParcelPoints({Ring({{40, 40}})});
+      load.Commit();
     }
     EXPECT_EQ(CommittedRows(inactive), (std::vector<std::vector<std::string>>{{"0"}}));
   }
@@ -423,26 +429,28 @@ TEST_F(TStoreTest, VertexIndexesAreActiveAfterEveryLoad) {
   EXPECT_TRUE(boxes.empty());
 }
 
-// A load writes vertices in blocks; a refused one must still keep the vertices before it, skip
-// those after it, and leave the skipped ones to be written by a later call.
+// Alone, a refused vertex is shown and the vertices before it are kept, those after it are left
+// to a later call. Within a load, which writes vertices in blocks, the failure is the load's: it
+// is passed on, and the load that does not commit leaves nothing.
 TEST_F(TStoreTest, PointNumberThatIsNoIntegerStopsTheVertices) {
-  for (const bool inLoad : {false, true}) {
-    SCOPED_TRACE(inLoad ? "in a load" : "alone");
-    zemdesk::firebird::TFbQuery(store.Connection(), "delete from PARCELS_POINTS").ExecSQL();
-    boxes.clear();
-    TEntitySpatial es = {Ring({{10, 10}, {20, 20}, {30, 30}})};
-    es[0].Coords[1].No = "н2";
-    std::optional<TdmFib::TLoadBatch> load;
-    if (inLoad) load.emplace(store);
-    store.InsertParcelPoints(es);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, "Ошибка");
-    EXPECT_EQ(Rows("select \"Номер\", X from POINTS"), (std::vector<std::vector<std::string>>{{"1", "10"}}));
-    es[0].Coords[1].No = "2";
-    store.InsertParcelPoints(es);
-    EXPECT_EQ(Rows("select \"Номер\", X from POINTS order by ID"),
-              (std::vector<std::vector<std::string>>{{"1", "10"}, {"2", "20"}, {"3", "30"}}));
+  TEntitySpatial es = {Ring({{10, 10}, {20, 20}, {30, 30}})};
+  es[0].Coords[1].No = "н2";
+  {
+    TdmFib::TLoadBatch load(store);
+    store.InsertParcelPoints({Ring({{5, 5}})});
+    EXPECT_THROW(store.InsertParcelPoints(es), std::exception);
   }
+  EXPECT_EQ(Scalar("select count(*) from POINTS"), "0");
+  EXPECT_TRUE(boxes.empty());
+
+  store.InsertParcelPoints(es);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Ошибка");
+  EXPECT_EQ(Rows("select \"Номер\", X from POINTS"), (std::vector<std::vector<std::string>>{{"1", "10"}}));
+  es[0].Coords[1].No = "2";
+  store.InsertParcelPoints(es);
+  EXPECT_EQ(Rows("select \"Номер\", X from POINTS order by ID"),
+            (std::vector<std::vector<std::string>>{{"1", "10"}, {"2", "20"}, {"3", "30"}}));
 }
 
 TEST_F(TStoreTest, NetworkPointTakesEastingAsMapX) {

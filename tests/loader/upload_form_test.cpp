@@ -11,6 +11,7 @@
 #include "loader/readers.h"
 #include "loader/upload_form.h"
 #include "loader/xml_files.h"
+#include "platform/firebird/firebird.h"
 #include "platform/text/datetime.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
@@ -246,6 +247,71 @@ TEST_F(TUploadFormTest, AnUploadErrorIsShownAndTheLogKeepsItsLines) {
   EXPECT_EQ(boxes[0].caption, "Ошибка");
   EXPECT_EQ(boxes[0].text, "no such table");
   EXPECT_NE(form->mmLog().toPlainText().toStdString().find("Запись документов в проект..."), std::string::npos);
+}
+
+// A store whose list cannot be read, a damaged store chosen again and a list that vanished under
+// the window: each handler shows its error and leaves the window usable, with nothing offered
+// that needs the missing list.
+TEST_F(TUploadFormTest, HandlersShowTheirErrorsAndKeepTheWindowUsable) {
+  const auto expectNothingOffered = [](TfmUpload& form) {
+    EXPECT_EQ(form.grXml().rowCount(), 0);
+    EXPECT_FALSE(form.tbAdd().isEnabled());
+    EXPECT_FALSE(form.tbDelete().isEnabled());
+    EXPECT_FALSE(form.tbUpload().isEnabled());
+  };
+  const auto dropList = [](const std::string& store) {
+    zemdesk::firebird::TFbDatabase database;
+    database.Open(store);
+    zemdesk::firebird::TFbQuery(database, "drop table XMLFILES").ExecSQL();
+    database.Commit();
+  };
+  {
+    SCOPED_TRACE("a store without its list");
+    std::filesystem::create_directories(folder.Path() + "nolist");
+    std::filesystem::copy_file(ZEMDESK_PROGRAM_DIR "/EGRN_Template.fdb", folder.Path() + "nolist/EGRN.fdb");
+    dropList(folder.Path() + "nolist/EGRN.fdb");
+    boxes.clear();
+    auto form = Start(folder.Path() + "nolist/EGRN.fdb");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Ошибка");
+    expectNothingOffered(*form);
+  }
+  {
+    SCOPED_TRACE("a damaged store chosen after a good one");
+    chosenDatabase = folder.Path() + "Проект.mdb";
+    auto form = Start(std::nullopt);
+    chosenFiles = {kPlan};
+    form->tbAddClick();
+    ASSERT_EQ(form->grXml().rowCount(), 1);
+    std::filesystem::create_directories(folder.Path() + "damaged");
+    zdtest::WriteAll(folder.Path() + "damaged/EGRN.fdb", "not a database");
+    chosenDatabase = folder.Path() + "damaged/EGRN.fdb";
+    boxes.clear();
+    form->tbDatabase().trigger();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Ошибка");
+    expectNothingOffered(*form);
+    form->tbDelete().trigger();
+    form->tbDeleteClick();
+    EXPECT_EQ(boxes.size(), 1u);
+    // The database button still answers: it retries the same store and says so again.
+    form->tbDatabase().trigger();
+    EXPECT_EQ(boxes.size(), 2u);
+    expectNothingOffered(*form);
+  }
+  {
+    SCOPED_TRACE("a list gone under the window");
+    auto form = Start(folder.Path() + "EGRN.fdb");
+    ASSERT_EQ(form->grXml().rowCount(), 1);
+    form->dm().Connection().Close();
+    dropList(folder.Path() + "EGRN.fdb");
+    form->dm().Connection().Open(folder.Path() + "EGRN.fdb");
+    boxes.clear();
+    form->tbDelete().trigger();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Ошибка");
+    expectNothingOffered(*form);
+  }
 }
 
 TEST_F(TUploadFormTest, RequeueIgnoresLetterCaseOfThePath) {

@@ -1,4 +1,7 @@
 // MapInfo files: MIF import, TAB save and reopen with Cyrillic names, drop and rollback.
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
 #include <filesystem>
 
 #include "gis_fixture.h"
@@ -250,6 +253,56 @@ TEST_F(FilesTest, MetadataIsKeptInTheTableFile) {
   Do("Open Table \"" + (folder / "Слой.TAB") + "\"");
   EXPECT_EQ(Eval("GetMetadata$(Слой, \"\\проект\\версия\")"), "") << "dropping a key is saved at once too";
   EXPECT_EQ(Eval("TableInfo(Слой, 8)"), "1");
+}
+
+// MapBasic widths of 11 and more are tenths of a point above 10, the others pixels. The file
+// must hold them so (the driver, reading it on its own, reports whole points or pixels) and give
+// every width back exactly, also those that differ in tenths only.
+TEST_F(FilesTest, PenWidthsInPointsAndPixelsAreKeptExactly) {
+  struct TCase {
+    const char* pen;
+    const char* driverWidth;  // the pen's width as the driver reports it from the file
+  };
+  const TCase cases[] = {{"Pen (1,2,0)", "w:1px"},          {"Pen (7,2,255)", "w:7px"},
+                         {"Pen (11,2,0)", "w:0pt"},         {"Pen (20,1,16711680)", "w:1pt"},
+                         {"Pen (25,1,16711680)", "w:1pt"}, {"Pen (30,7,16711935)", "w:2pt"},
+                         {"Pen (120,2,0)", "w:11pt"},       {"Pen (310,14,0)", "w:30pt"}};
+  Do("Create Table Линии (N Integer) File \"" + (folder / "Линии.TAB") + "\"");
+  Do("Create Map For Линии CoordSys NonEarth Units \"m\" Bounds (-1000, -1000) (1000, 1000)");
+  int n = 0;
+  for (const TCase& c : cases) {
+    ++n;
+    Do("Set Style Pen MakePen" + std::string(c.pen).substr(4));
+    Do("Insert Into Линии (N, obj) Values (" + std::to_string(n) + ", CreateLine(0, 0, " + std::to_string(n) + ", 1))");
+  }
+  Do("Commit Table Линии");
+  Do("Close Table Линии");
+
+  GDALAllRegister();
+  GDALDatasetUniquePtr ds(GDALDataset::Open((folder / "Линии.TAB").c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
+  ASSERT_TRUE(ds);
+  Strings driverWidths;
+  for (auto& feature : *ds->GetLayer(0)) {
+    const std::string style = feature->GetStyleString();
+    const size_t w = style.find("w:");
+    driverWidths.push_back(style.substr(w, style.find(',', w) - w));
+  }
+  ds.reset();
+  Do("Open Table \"" + (folder / "Линии.TAB") + "\"");
+  const Strings pens = Values("Линии", "ObjectInfo(Линии.obj, 2)");
+  ASSERT_EQ(pens.size(), std::size(cases));
+  ASSERT_EQ(driverWidths.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(pens[i], cases[i].pen);
+    EXPECT_EQ(driverWidths[i], cases[i].driverWidth) << cases[i].pen;
+  }
+  // A MIF names the widths as MapBasic does.
+  Do("Commit Table Линии As \"" + (folder / "Линии.MIF") + "\" Type MIF");
+  const std::string mif = zdtest::ReadAll(folder / "Линии.MIF");
+  for (const TCase& c : cases) {
+    const std::string pen = c.pen;
+    EXPECT_NE(mif.find(pen), std::string::npos) << pen;
+  }
 }
 
 TEST_F(FilesTest, MissingFilesAndNamesInUseFail) {

@@ -1,5 +1,6 @@
 #include "engine/file_header.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -123,6 +124,42 @@ TDeclaredHeader ReadDeclaredHeader(const std::string& path) {
     return {};  // a header the engine cannot read: keep what the driver says
   }
   return header;
+}
+
+std::vector<std::filesystem::path> TableFiles(const std::filesystem::path& path) {
+  std::vector<std::filesystem::path> files;
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.path().stem() == path.stem()) files.push_back(entry.path());
+  }
+  return files;
+}
+
+std::filesystem::path MapFileOf(const std::filesystem::path& tabPath) {
+  for (const auto& file : TableFiles(tabPath)) {
+    if (text::UpperCase(file.extension().string()) == ".MAP") return file;
+  }
+  return {};
+}
+
+TBounds ReadMapFileBounds(const std::string& tabPath) {
+  const std::filesystem::path map = MapFileOf(tabPath);
+  std::ifstream in(map, std::ios::binary);
+  std::string header(0x200, '\0');
+  if (map.empty() || !in.read(header.data(), static_cast<std::streamsize>(header.size()))) return {};
+  // The header block holds the scale and displacement of the integer coordinates at 0x170. The
+  // integers run from -1e9 to 1e9 over the system's bounds.
+  if (!HasMapHeader(header)) return {};
+  // Only the usual origin quadrant, whose axes are not reflected, is read.
+  if (header[0x161] != 1) return {};
+  const double scaleX = LittleEndianAt<double>(header, 0x170), scaleY = LittleEndianAt<double>(header, 0x178);
+  const double displX = LittleEndianAt<double>(header, 0x180), displY = LittleEndianAt<double>(header, 0x188);
+  if (!(scaleX > 0) || !(scaleY > 0)) return {};
+  TBounds bounds;
+  bounds.Add(TPoint{(-1e9 - displX) / scaleX, (-1e9 - displY) / scaleY});
+  bounds.Add(TPoint{(1e9 - displX) / scaleX, (1e9 - displY) / scaleY});
+  return bounds;
 }
 
 }  // namespace gis

@@ -15,6 +15,7 @@
 #include "engine/coordsys.h"
 #include "engine/errors.h"
 #include "engine/file_header.h"
+#include "engine/pen_widths.h"
 #include "engine/styles.h"
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
@@ -172,7 +173,7 @@ std::string OgrStyle(const TGeoObject& o) {
   if (o.type == TObjectType::Text) return LabelStyle(o);
   std::string s;
   if (auto n = Numbers(o.pen); n.size() >= 3) {
-    s += text::Format("PEN(w:%dpx,c:%s,id:\"mapinfo-pen-%d,ogr-pen-0\")", {n[0], Hex(n[2]), n[1]});
+    s += text::Format("PEN(w:%s,c:%s,id:\"mapinfo-pen-%d,ogr-pen-0\")", {PenStyleWidth(n[0]), Hex(n[2]), n[1]});
   }
   if (auto n = Numbers(o.brush); n.size() >= 2) {
     if (!s.empty()) s += ';';
@@ -197,7 +198,16 @@ int IdNumber(const char* id, const char* prefix) {
   return at ? std::atoi(at + std::strlen(prefix)) : -1;
 }
 
-void ApplyOgrStyle(OGRFeature& f, TGeoObject& o) {
+// Whether the pen of a style string the driver gives has its width in points ("w:2pt").
+bool PenWidthInPoints(const std::string& style) {
+  const size_t pen = style.find("PEN(");
+  const size_t width = pen == std::string::npos ? pen : style.find("w:", pen);
+  if (width == std::string::npos) return false;
+  const size_t unit = style.find_first_not_of("0123456789.-", width + 2);
+  return unit != std::string::npos && style.compare(unit, 2, "pt") == 0;
+}
+
+void ApplyOgrStyle(OGRFeature& f, TGeoObject& o, const TPenReading& pens) {
   const char* styleString = f.GetStyleString();
   if (!styleString) return;
   OGRStyleMgr mgr;
@@ -208,10 +218,12 @@ void ApplyOgrStyle(OGRFeature& f, TGeoObject& o) {
     GBool isNull = TRUE;
     if (tool->GetType() == OGRSTCPen) {
       auto* pen = static_cast<OGRStylePen*>(tool.get());
-      pen->SetUnit(OGRSTUPixel);
+      // Points and pixels as written, without conversion: the unit tells them apart.
+      pen->SetUnit(OGRSTUPoints, 1);
       const double w = pen->Width(isNull);
+      const int64_t width = isNull ? 1 : pens.MapBasicWidth(w, PenWidthInPoints(styleString));
       const int pattern = IdNumber(pen->Id(isNull), "mapinfo-pen-");
-      o.pen = text::Format("Pen (%d,%d,%d)", {std::max(1, static_cast<int>(std::lround(isNull ? 1 : w))), pattern < 0 ? 2 : pattern,
+      o.pen = text::Format("Pen (%d,%d,%d)", {static_cast<long long>(width), pattern < 0 ? 2 : pattern,
                                               static_cast<long long>(ColorValue(pen->Color(isNull)))});
     } else if (tool->GetType() == OGRSTCBrush) {
       auto* brush = static_cast<OGRStyleBrush*>(tool.get());
@@ -424,6 +436,21 @@ std::unique_ptr<OGRCoordinateTransformation> Transformation(const std::string& f
   return ct;
 }
 
+// A bound as a clause writes it: whole units where the bound is whole.
+std::string BoundText(double value) {
+  return text::FloatToGeneral(std::round(value * 1e6) / 1e6);
+}
+
+// The clause of a native table read from its file: a NonEarth system, which the driver reports
+// without bounds, gets those its map file keeps.
+std::string WithFileBounds(const std::string& clause, const std::string& path) {
+  if (HasBounds(clause) || text::UpperCase(clause).find("NONEARTH") == std::string::npos) return clause;
+  const TBounds b = ReadMapFileBounds(path);
+  if (b.empty) return clause;
+  return text::Format("%s Bounds (%s, %s) (%s, %s)",
+                      {clause, BoundText(b.minX), BoundText(b.minY), BoundText(b.maxX), BoundText(b.maxY)});
+}
+
 bool IsMifPath(const std::string& path) { return text::UpperCase(std::filesystem::path(path).extension().string()) == ".MIF"; }
 
 // The files a table saved at `path` consists of (upper-case extensions). A MIF/MID pair beside a
@@ -457,7 +484,8 @@ std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::st
   RegisterDrivers();
   if (!std::filesystem::exists(path)) throw TGisError("File " + path + " not found.");
   const char* drivers[] = {"MapInfo File", nullptr};
-  GDALDatasetUniquePtr ds(GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, nullptr, nullptr));
+  const TPenReading pens(path);
+  GDALDatasetUniquePtr ds(GDALDataset::Open(pens.Path().c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, nullptr, nullptr));
   if (!ds || ds->GetLayerCount() < 1) throw TGisError(LastGdalError("Cannot open table " + path));
   OGRLayer& layer = *ds->GetLayer(0);
   OGRFeatureDefn& defn = *layer.GetLayerDefn();
@@ -470,7 +498,8 @@ std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::st
       if (t == TColumnType::SmallInt || t == TColumnType::Logical) columns[i].type = t;
     }
   }
-  auto table = std::make_unique<TBaseTable>(name, columns, declared.coordSys.empty() ? CoordSysOfLayer(layer) : declared.coordSys);
+  const std::string coordSys = declared.coordSys.empty() ? WithFileBounds(CoordSysOfLayer(layer), path) : declared.coordSys;
+  auto table = std::make_unique<TBaseTable>(name, columns, coordSys);
   table->file.path = path;
   for (const auto& [key, value] : declared.metadata) table->metadata[text::UpperCase(key)] = {key, value};
   const GIntBig count = layer.GetFeatureCount();
@@ -481,7 +510,7 @@ std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::st
     for (int i = 0; i < defn.GetFieldCount(); ++i) table->Set(row, static_cast<size_t>(i), ValueOfField(*feature, i, columns[static_cast<size_t>(i)]));
     if (const OGRGeometry* g = feature->GetGeometryRef()) {
       if (auto o = ObjectOfGeometry(*g)) {
-        ApplyOgrStyle(*feature, *o);
+        ApplyOgrStyle(*feature, *o, pens);
         if (!table->Mappable()) table->SetCoordSys("CoordSys NonEarth Units \"m\"");
         table->SetObject(row, o);
       }
@@ -579,6 +608,7 @@ void MatchExtensionCase(const std::string& path) {
 void WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys) {
   WriteWithDriver(table, path, coordSys);
   MatchExtensionCase(path);
+  StorePenWidths(path);
   if (const auto* base = dynamic_cast<const TBaseTable*>(&table)) SaveMetadata(*base, path);
 }
 
