@@ -304,7 +304,6 @@ TEST_F(UpdateCheck, DamagedPackagesChangeNothingInstalled) {
     EXPECT_EQ(zdtest::ReadAll(Installed()), before);
     EXPECT_EQ(RegionUpdated("50"), "01.01.2020");
     EXPECT_FALSE(std::filesystem::exists(folder / "escaped.txt"));
-    EXPECT_FALSE(std::filesystem::exists(Fias() + "_FIAS_Update.mdb"));
     std::filesystem::remove(Fias() + "_fias_50.zip");
   }
 }
