@@ -39,6 +39,14 @@ INSERT INTO Настройки (Параметр, Наименование, Зн
 INSERT INTO Настройки (Параметр, Наименование, Значение, Видимый) VALUES
   ('fias_master_token', 'Ключ доступа к адресному сервису', '5f1c7a92-0b3e-4e6d-9c84-27a0d3b6e1f5', 0);
 
+-- Bounds on the network: a server that does not connect or stops sending, and a directory package
+-- that would fill the disk, end the request with a message instead of hanging or filling it.
+INSERT INTO Настройки (Параметр, Наименование, Значение, Видимый) VALUES
+  ('http_connect_timeout', 'Ожидание соединения с сервером, с', '30', 0),
+  ('http_read_timeout', 'Ожидание ответа сервера, с', '60', 0),
+  ('update_max_file_mb', 'Наибольший файл пакета обновления, МБ', '2048', 0),
+  ('update_max_package_mb', 'Наибольший пакет обновления, МБ', '4096', 0);
+
 -- The release version of the database (the largest value counts).
 CREATE TABLE Параметры (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "_common/network_settings.h"
 #include "_common/project_lookups.h"
 #include "platform/db/query.h"
 #include "platform/net/http_client.h"
@@ -50,6 +51,7 @@ net::TProxySettings UserProxySettings(const std::shared_ptr<db::TConnection>& sp
 
 void SetupAddressServiceHttp(std::string_view, const std::shared_ptr<db::TConnection>& spr, net::THttpClient& http) {
   if (net::TProxySettings proxy = UserProxySettings(spr); !proxy.server.empty()) http.ProxyParams() = proxy;
+  ApplyTimeouts(UserNetworkSettings(spr), http);
 
   http.SetAccept("application/json");
   http.SetCharset("utf-8");

@@ -46,20 +46,22 @@ void CheckEntries(const std::vector<zip::TZipEntry>& entries) {
 
 }  // namespace
 
-void UnpackFiasPackage(std::string_view packagePath, std::string_view folder) {
-  const std::vector<zip::TZipEntry> entries = zip::ReadZipEntries(packagePath, true);
-  CheckEntries(entries);
+void UnpackFiasPackage(std::string_view packagePath, std::string_view folder, zip::TZipLimits limits) {
+  CheckEntries(zip::ReadZipEntries(packagePath, false, limits));
   const std::string target = fs::IncludeTrailingDelimiter(folder);
-  for (const zip::TZipEntry& entry : entries) {
-    const bool isFolder = entry.name.back() == '/' || entry.name.back() == '\\';
-    const std::filesystem::path path(fs::NativePath(target + entry.name));
-    if (isFolder) {
-      std::filesystem::create_directories(path);
-      continue;
-    }
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-    fs::WriteFileBytes(path.string(), entry.bytes);
-  }
+  zip::ExtractZipEntries(
+      packagePath,
+      [&](const zip::TZipEntry& entry) {
+        const bool isFolder = entry.name.back() == '/' || entry.name.back() == '\\';
+        const std::filesystem::path path(fs::NativePath(target + entry.name));
+        if (isFolder) {
+          std::filesystem::create_directories(path);
+          return std::string();
+        }
+        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+        return path.string();
+      },
+      limits);
 }
 
 TFiasDatabaseInfo ReadFiasDatabase(std::string_view folder, std::string_view fileName) {

@@ -6,15 +6,17 @@
 #include <string_view>
 
 #include "platform/text/datetime.h"
+#include "platform/zip/zip_archive.h"
 
 namespace zemdesk::reference {
 
 inline constexpr std::string_view kFiasUpdateDatabase = "_FIAS_Update.mdb";
 
-// Unpacks every entry of the package into the folder, replacing files there. The whole package
-// is read and checked first (entry checksums, names that stay inside the folder, the update
-// database present), so a damaged or hostile package writes nothing.
-void UnpackFiasPackage(std::string_view packagePath, std::string_view folder);
+// Unpacks every entry of the package into the folder, replacing files there, streaming each
+// entry to its file. The whole package is read and checked first (entry checksums, the limits,
+// names that stay inside the folder, the update database present), so a damaged, oversized or
+// hostile package writes nothing.
+void UnpackFiasPackage(std::string_view packagePath, std::string_view folder, zip::TZipLimits limits);
 
 struct TFiasDatabaseInfo {
   text::TDateTime version = 0;  // the release date of the data

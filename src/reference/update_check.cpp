@@ -10,6 +10,7 @@
 #include "_common/dialog_frame.h"
 #include "_common/export_guard.h"
 #include "_common/log.h"
+#include "_common/network_settings.h"
 #include "_common/project_lookups.h"
 #include "_common/settings.h"
 #include "_common/text_routines.h"
@@ -38,6 +39,9 @@ std::string QueryValue(const std::string& utf8) {
 std::string ServerDateText(TfmUpdate& form, const net::TProxySettings& proxy, const TUpdateCall& call) {
   net::THttpClient http;
   http.ProxyParams() = proxy;
+  ApplyTimeouts(form.Network, http);
+  // The answer is a date: anything long is no answer of the update server.
+  http.SetMaxBodySize(1 << 20);
   http.SetCustomHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
   http.SetAccept("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
   const std::string url = UpdateServer() + "/upd.php?knd=" + std::to_string(call.updateKind) +
@@ -89,6 +93,7 @@ void ShowUpdateWindow(TfmUpdate& form, const TUpdateCall& call) {
   form.IsDownload =
       text::LowerCase(LookupByCode(form.con_d, "Настройки", "Параметр", "kladr_update", "Значение")) == "да";
   const net::TProxySettings proxy = UserProxySettings(form.con_d);
+  form.Network = UserNetworkSettings(form.con_d);
 
   if (form.IsDownload) {
     const std::string dateText = form.LocalSrv.empty() ? ServerDateText(form, proxy, call) : LocalDateText(form.LocalSrv);

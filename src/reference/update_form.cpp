@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 
 #include "_common/banner_panel.h"
 #include "_common/export_guard.h"
@@ -26,8 +25,6 @@
 
 namespace zemdesk::reference {
 namespace {
-
-constexpr size_t kBlockSize = 1024;
 
 void CopyReplacing(const std::string& from, const std::string& to) {
   std::filesystem::copy_file(fs::NativePath(from), fs::NativePath(to),
@@ -214,40 +211,23 @@ bool TfmUpdate::FetchPackage(const std::string& packageName, const std::string& 
 }
 
 bool TfmUpdate::DownloadFile(const std::string& address, const std::string& filePath, std::string& error) {
-  std::string body;
   try {
     // Downloads go without the proxy of the settings, and never from a cache.
     net::THttpClient http;
+    ApplyTimeouts(Network, http);
+    http.SetMaxBodySize(Network.maxPackageBytes);
     http.SetCustomHeader("User-Agent", "Зерцало");
     http.SetCustomHeader("Cache-Control", "no-cache");
     http.SetCustomHeader("Pragma", "no-cache");
-    body = http.Get(address);
+    http.GetToFile(address, fs::NativePath(filePath));
   } catch (const net::THttpError& e) {
     error = e.what();
-    return false;
-  }
-  try {
-    std::ofstream file(fs::NativePath(filePath), std::ios::binary | std::ios::trunc);
-    if (!file) throw std::runtime_error(text::Format("Не удалось создать файл %s", {filePath}));
-    size_t written = 0;
-    for (size_t pos = 0; pos < body.size(); pos += kBlockSize) {
-      const size_t count = std::min(kBlockSize, body.size() - pos);
-      if (!file.write(body.data() + pos, static_cast<std::streamsize>(count))) {
-        throw std::runtime_error(text::Format("Не удалось записать файл %s", {filePath}));
-      }
-      written += count;
-    }
-    file.close();
-    if (!file) throw std::runtime_error(text::Format("Не удалось записать файл %s", {filePath}));
-    Log(text::Format(" Загружено: %d b; Записано: %d b", {body.size(), written}));
-    return true;
-  } catch (const std::exception& e) {
-    error = e.what();
-    ui::MessageBox({ui::OwnerWindow(), std::string("Ошибка загрузки.\r\n\r\n") + e.what(), "Ошибка",
-                    ui::TMsgButtons::mbOK});
     Log(std::string(" ") + e.what());
     return false;
   }
+  const auto written = std::filesystem::file_size(fs::NativePath(filePath));
+  Log(text::Format(" Загружено: %d b; Записано: %d b", {written, written}));
+  return true;
 }
 
 void TfmUpdate::InstallPackage(const std::string& id, const std::string& packagePath,
@@ -259,7 +239,7 @@ void TfmUpdate::InstallPackage(const std::string& id, const std::string& package
   ui::ProcessMessages();
   closeByItself_ = false;
 
-  UnpackFiasPackage(packagePath, FiasPath);
+  UnpackFiasPackage(packagePath, FiasPath, Network.PackageLimits());
   const std::string updatePath = FiasPath + std::string(kFiasUpdateDatabase);
   // Read before it replaces the installed database: a package whose database cannot be read
   // must not cost the user the directory that works.

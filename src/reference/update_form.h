@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "_common/network_settings.h"
 #include "platform/text/datetime.h"
 
 class QFrame;
@@ -36,6 +37,8 @@ class TfmUpdate : public QDialog {
   bool IsDownload = false;
   bool IsUpdate = false;
   int32_t Prog = 0;
+  // Time-outs of the downloads and the bounds of a package.
+  TNetworkSettings Network;
   std::unique_ptr<TBannerPanel> BannerPanel;
 
   QListWidget* lb = nullptr;

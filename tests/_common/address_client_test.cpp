@@ -1,4 +1,5 @@
 #include "_common/address_client.h"
+#include "_common/network_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,42 @@ TEST_F(AddressClient, ReadsTheProxyRowsByKeyWhateverTheirOrder) {
   EXPECT_EQ(http.ProxyParams().port, 3128);
   EXPECT_EQ(http.ProxyParams().username, "user");
   EXPECT_EQ(http.ProxyParams().password, "pass");
+}
+
+// The network bounds of the settings: whole positive numbers count, anything else keeps the
+// default, so a row typed wrong cannot switch a time-out or a limit off.
+TEST_F(AddressClient, NetworkBoundsComeFromTheSettingsOrTheirDefaults) {
+  const zemdesk::TNetworkSettings defaults;
+  struct TCase {
+    const char* value;  // nullptr: no row
+    int32_t seconds;    // 0: the default
+  } cases[] = {{nullptr, 0}, {"", 0}, {"abc", 0}, {"0", 0}, {"-5", 0}, {"1.5", 0}, {" 7 ", 7}, {"99999999999", 86400}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "no row");
+    for (const char* key : {"http_connect_timeout", "http_read_timeout", "update_max_file_mb", "update_max_package_mb"}) {
+      Exec("Delete From Настройки Where Параметр = :P", {{"P", key}});
+      if (c.value) SetSetting(key, c.value);
+    }
+    const zemdesk::TNetworkSettings read = zemdesk::UserNetworkSettings(spr_);
+    EXPECT_EQ(read.connectTimeoutMs, c.seconds ? c.seconds * 1000 : defaults.connectTimeoutMs);
+    EXPECT_EQ(read.readTimeoutMs, c.seconds ? c.seconds * 1000 : defaults.readTimeoutMs);
+    if (c.seconds == 7) {
+      EXPECT_EQ(read.maxPackageFileBytes, 7u << 20);
+      EXPECT_EQ(read.maxPackageBytes, 7u << 20);
+    } else if (c.seconds == 0) {
+      EXPECT_EQ(read.maxPackageFileBytes, defaults.maxPackageFileBytes);
+      EXPECT_EQ(read.maxPackageBytes, defaults.maxPackageBytes);
+    }
+  }
+}
+
+TEST_F(AddressClient, ServiceRequestsGiveUpAfterTheReadTimeoutOfTheSettings) {
+  SetSetting("http_read_timeout", "1");
+  zdtest::TLocalHttpServer server;
+  server.SetPathSilent("/api/spas/v2.0/GetAddressHint");
+  zemdesk::net::THttpClient http;
+  zemdesk::SetupAddressServiceHttp("", spr_, http);
+  EXPECT_THROW(http.Get(server.Url("/api/spas/v2.0/GetAddressHint")), zemdesk::net::THttpError);
 }
 
 }  // namespace

@@ -123,6 +123,16 @@ TEST_F(XmlExports, MissingFileGivesAnEmptyDocument) {
   EXPECT_TRUE(lib_.Boxes().empty());
 }
 
+TEST_F(XmlExports, TextNodeOverTenMegabytesOpens) {
+  zdtest::WriteAll(tmp_ / "big.xml", "<r><t>" + std::string(11 << 20, 'x') + "</t></r>");
+  int32_t low = 0, high = 0;
+  ASSERT_EQ(open_(Ansi(tmp_ / "big.xml").c_str(), &low, &high), 0);
+  ASSERT_EQ(select_(low, high, "/r/t"), 1);
+  EXPECT_EQ(std::string(value_(low, high, 0)).size(), size_t{11 << 20});
+  close_(&low, &high);
+  EXPECT_TRUE(lib_.Boxes().empty());
+}
+
 TEST_F(XmlExports, NullHandleIsQuietAndCloseIsIdempotent) {
   EXPECT_EQ(select_(0, 0, "//*"), 0);
   EXPECT_STREQ(value_(0, 0, 0), "");

@@ -43,7 +43,11 @@ TEST_F(BuiltDatabases, SettingsHoldEveryKeyInOrderWithItsDefault) {
       {"update_proxy_password", ""},
       {"kladr_date", ""},
       {"last_update", ""},
-      {"fias_master_token", "5f1c7a92-0b3e-4e6d-9c84-27a0d3b6e1f5"}};
+      {"fias_master_token", "5f1c7a92-0b3e-4e6d-9c84-27a0d3b6e1f5"},
+      {"http_connect_timeout", "30"},
+      {"http_read_timeout", "60"},
+      {"update_max_file_mb", "2048"},
+      {"update_max_package_mb", "4096"}};
   TQuery q(R());
   q.SetSQL("Select Параметр, Значение From Настройки Order By ID");
   q.Open();

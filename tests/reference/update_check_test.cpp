@@ -213,6 +213,32 @@ TEST_F(UpdateCheck, FailedDownloadIsReportedAndLeavesNoPackage) {
   EXPECT_EQ(RegionUpdated("50"), "");
 }
 
+TEST_F(UpdateCheck, DownloadOverThePackageLimitIsRefusedAndLeavesNoPackage) {
+  UseRegion("50");
+  SetSetting("update_max_package_mb", "1");
+  server.SetPathReply("/upd.php", 200, "16.05.2023");
+  server.SetPathReply("/upd/_fias_50.zip", 200, std::string((1 << 20) + 1, 'z'));
+  zdtest::TMessageBoxRecorder boxes(TModalResult::mrYes);
+  const auto run = Check();
+  ASSERT_TRUE(run.has_value());
+  EXPECT_NE(run->lines.find("Загрузка файла _fias_50.zip ... Ошибка - Ответ сервера больше допустимого (1 МБ)."),
+            std::string::npos)
+      << run->lines;
+  EXPECT_FALSE(std::filesystem::exists(Fias() + "_fias_50.zip"));
+  EXPECT_FALSE(std::filesystem::exists(Installed()));
+}
+
+// With no time-out the check would wait for this server for ever.
+TEST_F(UpdateCheck, SilentServerIsGivenUpAfterTheReadTimeoutOfTheSettings) {
+  UseRegion("50");
+  SetSetting("http_read_timeout", "1");
+  server.SetPathSilent("/upd.php");
+  zdtest::TMessageBoxRecorder boxes;
+  EXPECT_FALSE(Check().has_value());
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_TRUE(boxes.Boxes()[0].text.starts_with("Ошибка связи с сервером обновлений.")) << boxes.Boxes()[0].text;
+}
+
 TEST_F(UpdateCheck, LocalFolderGivesTheDateAndThePackages) {
   UseRegion("50", "2020-01-01");
   const zdtest::TTempFolder local;
@@ -244,8 +270,21 @@ TEST_F(UpdateCheck, DamagedPackagesChangeNothingInstalled) {
          MakePackage(zip, folder / "junk.mdb");
        }},
       {"not a zip", [&](const std::string& zip) { zdtest::WriteAll(zip, "PK garbage"); }},
+      {"file over the limit of a file",
+       [&](const std::string& zip) {
+         MakePackage(zip, RegionDatabase("p.mdb", "2023-05-16"), "big.bin", std::string((1 << 20) + 1, '\0'));
+       }},
+      {"files over the limit of a package",
+       [&](const std::string& zip) {
+         zemdesk::zip::TZipWriter writer(zip);
+         writer.AddFile("_FIAS_Update.mdb", RegionDatabase("p.mdb", "2023-05-16"));
+         for (const char* name : {"a.bin", "b.bin", "c.bin"}) writer.AddBytes(name, std::string(800 << 10, '\0'));
+         writer.Close();
+       }},
   };
   SetSetting("kladr_update", "нет");
+  SetSetting("update_max_file_mb", "1");
+  SetSetting("update_max_package_mb", "2");
   UseRegion("50", "2020-01-01");
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
@@ -77,6 +78,7 @@ TLocalHttpServer::TLocalHttpServer() {
 TLocalHttpServer::~TLocalHttpServer() {
   stopping_ = true;
   thread_.join();
+  for (const int client : silentClients_) close(client);
   close(listener_);
 }
 
@@ -95,6 +97,11 @@ void TLocalHttpServer::SetPathReply(const std::string& path, int status, std::st
   pathReplies_[path] = {status, std::move(body)};
 }
 
+void TLocalHttpServer::SetPathSilent(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  silentPaths_.push_back(path);
+}
+
 std::vector<TRecordedRequest> TLocalHttpServer::Requests() const {
   std::lock_guard lock(mutex_);
   return requests_;
@@ -107,7 +114,6 @@ void TLocalHttpServer::Serve() {
     const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) continue;
     Answer(client);
-    close(client);
   }
 }
 
@@ -116,16 +122,23 @@ void TLocalHttpServer::Answer(int client) {
   char buffer[4096];
   while (head.find("\r\n\r\n") == std::string::npos) {
     pollfd p{client, POLLIN, 0};
-    if (poll(&p, 1, 500) <= 0) return;
-    const ssize_t n = recv(client, buffer, sizeof(buffer), 0);
-    if (n <= 0) return;
+    const ssize_t n = poll(&p, 1, 500) <= 0 ? 0 : recv(client, buffer, sizeof(buffer), 0);
+    if (n <= 0) {
+      close(client);
+      return;
+    }
     head.append(buffer, static_cast<size_t>(n));
   }
   std::string reply;
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(ParseHead(head.substr(0, head.find("\r\n\r\n"))));
-    const auto found = pathReplies_.find(RequestPath(requests_.back().requestLine));
+    const std::string path = RequestPath(requests_.back().requestLine);
+    if (std::find(silentPaths_.begin(), silentPaths_.end(), path) != silentPaths_.end()) {
+      silentClients_.push_back(client);
+      return;
+    }
+    const auto found = pathReplies_.find(path);
     const int status = found == pathReplies_.end() ? status_ : found->second.first;
     const std::string& body = found == pathReplies_.end() ? body_ : found->second.second;
     reply = "HTTP/1.1 " + std::to_string(status) + " Status\r\nContent-Type: application/json\r\n" +
@@ -134,9 +147,37 @@ void TLocalHttpServer::Answer(int client) {
   size_t sent = 0;
   while (sent < reply.size()) {
     const ssize_t n = send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) return;
+    if (n <= 0) break;
     sent += static_cast<size_t>(n);
   }
+  close(client);
+}
+
+TUnansweredPort::TUnansweredPort() {
+  listener_ = BindLocal(port_);
+  // A backlog of 0 queues one connection; the next ones get no answer to their SYN.
+  if (listen(listener_, 0) != 0) {
+    close(listener_);
+    throw std::runtime_error("listen failed");
+  }
+  for (int i = 0; i < 2; ++i) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(port_));
+    connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+    queued_.push_back(fd);
+  }
+}
+
+TUnansweredPort::~TUnansweredPort() {
+  for (const int fd : queued_) close(fd);
+  close(listener_);
+}
+
+std::string TUnansweredPort::Url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 int UnusedLocalPort() {

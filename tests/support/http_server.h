@@ -31,6 +31,9 @@ class TLocalHttpServer {
   // A reply of its own for requests of one path (the part before any "?"); others keep the
   // fixed reply.
   void SetPathReply(const std::string& path, int status, std::string body);
+  // Requests of this path get no answer at all: the connection stays open and silent until the
+  // server stops.
+  void SetPathSilent(const std::string& path);
   std::vector<TRecordedRequest> Requests() const;
 
  private:
@@ -45,7 +48,25 @@ class TLocalHttpServer {
   int status_ = 200;
   std::string body_ = "{}";
   std::map<std::string, std::pair<int, std::string>> pathReplies_;
+  std::vector<std::string> silentPaths_;
+  std::vector<int> silentClients_;
   std::thread thread_;
+};
+
+// A port on 127.0.0.1 that accepts no connection and refuses none: a listener whose queue is
+// full, so a new connection attempt waits unanswered until it times out.
+class TUnansweredPort {
+ public:
+  TUnansweredPort();
+  ~TUnansweredPort();
+  TUnansweredPort(const TUnansweredPort&) = delete;
+  TUnansweredPort& operator=(const TUnansweredPort&) = delete;
+  std::string Url(const std::string& path) const;
+
+ private:
+  int listener_ = -1;
+  std::vector<int> queued_;
+  int port_ = 0;
 };
 
 // A port on 127.0.0.1 on which nothing listens (taken from the system and released again).

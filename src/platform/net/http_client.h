@@ -30,6 +30,10 @@ struct TProxySettings {
   std::string password;
 };
 
+// A peer that neither connects nor sends for this long is taken for gone.
+inline constexpr int32_t kDefaultConnectTimeoutMs = 30000;
+inline constexpr int32_t kDefaultReadTimeoutMs = 60000;
+
 class THttpClient {
  public:
   THttpClient();
@@ -47,26 +51,35 @@ class THttpClient {
   // A header of the caller's own, sent with every request; setting a name again replaces it.
   void SetCustomHeader(const std::string& name, std::string value) { custom_[name] = std::move(value); }
 
-  // Time-outs in milliseconds; 0 leaves the library's own.
+  // Time-outs in milliseconds (0 waits for ever): for the connection to be made, and for each
+  // stretch in which the peer sends nothing. The read time-out counts in whole seconds.
   void SetConnectTimeout(int32_t ms) { connectTimeout_ = ms; }
   void SetReadTimeout(int32_t ms) { readTimeout_ = ms; }
+  // The largest body accepted (0: any); a larger one fails the request.
+  void SetMaxBodySize(uint64_t bytes) { maxBody_ = bytes; }
 
   // GET: the body of a 2xx answer. Throws THttpError for a failed request or any other status.
   std::string Get(std::string_view url);
+  // GET streamed into a file (created or replaced); a failed request leaves no file.
+  void GetToFile(std::string_view url, std::string_view path);
 
   // The status of the last answer (0 before the first or after a failed request).
   long ResponseCode() const { return responseCode_; }
 
  private:
   struct TCurl;
+  using TBodySink = size_t (*)(char*, size_t, size_t, void*);
+  void Perform(std::string_view url, TBodySink sink, void* target);
+
   std::unique_ptr<TCurl> curl_;
   TProxySettings proxy_;
   std::string accept_;
   std::string acceptLanguage_;
   std::string charset_;
   std::map<std::string, std::string> custom_;
-  int32_t connectTimeout_ = 0;
-  int32_t readTimeout_ = 0;
+  int32_t connectTimeout_ = kDefaultConnectTimeoutMs;
+  int32_t readTimeout_ = kDefaultReadTimeoutMs;
+  uint64_t maxBody_ = 0;
   long responseCode_ = 0;
 };
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -134,6 +136,33 @@ TXmlLayout ReadFileLayout(FILE* file) {
   if (!end.empty() && std::fseek(file, -kEnd, SEEK_END) == 0) end.resize(std::fread(end.data(), 1, end.size(), file));
   std::rewind(file);
   return ReadLayout(head, size > kHead ? end : head);
+}
+
+void RefuseEntityDeclaration(void* context, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) {
+  auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
+  *static_cast<bool*>(ctxt->_private) = true;
+  xmlStopParser(ctxt);
+}
+
+// Parses with the safe options. A document that fails on them may have met only libxml2's fixed
+// size limits (a text node over 10 MB, deep nesting): it is parsed again with those lifted, but
+// only when it declares no entity, since lifting them lifts the entity-amplification checks too.
+// `read` parses from the start of the input with the context and options given.
+xmlDocPtr ReadDocument(const std::function<xmlDocPtr(xmlParserCtxtPtr, int)>& read) {
+  std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
+  if (!ctxt) throw std::bad_alloc();
+  if (xmlDocPtr doc = read(ctxt.get(), SafeParseOptions())) return doc;
+  ctxt.reset(xmlNewParserCtxt());
+  if (!ctxt) throw std::bad_alloc();
+  bool declaresEntities = false;
+  ctxt->_private = &declaresEntities;
+  ctxt->sax->entityDecl = &RefuseEntityDeclaration;
+  xmlDocPtr doc = read(ctxt.get(), SafeParseOptions() | XML_PARSE_HUGE);
+  if (doc && declaresEntities) {
+    xmlFreeDoc(doc);
+    doc = nullptr;
+  }
+  return doc;
 }
 
 struct TXPathContextFree {
@@ -439,7 +468,11 @@ bool TXmlDocument::Load(std::string_view path) {
   // "%20" and the like in it.
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(native.c_str(), "rb"), std::fclose);
   const TXmlLayout layout = file ? ReadFileLayout(file.get()) : TXmlLayout{};
-  xmlDocPtr doc = file ? xmlReadIO(&ReadFromFile, nullptr, file.get(), native.c_str(), nullptr, SafeParseOptions()) : nullptr;
+  xmlDocPtr doc = file ? ReadDocument([&](xmlParserCtxtPtr ctxt, int options) {
+    std::rewind(file.get());
+    return xmlCtxtReadIO(ctxt, &ReadFromFile, nullptr, file.get(), native.c_str(), nullptr, options);
+  })
+                       : nullptr;
   parseError_ = doc ? std::string() : errors.FirstMessage("Не удалось прочитать файл " + std::string(path));
   parseErrorLine_ = doc || errors.Errors().empty() ? 0 : errors.Errors().front().line;
   Adopt(doc);
@@ -449,7 +482,9 @@ bool TXmlDocument::Load(std::string_view path) {
 
 bool TXmlDocument::LoadXML(std::string_view text) {
   TXmlErrorCollector errors;
-  xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, SafeParseOptions());
+  xmlDocPtr doc = ReadDocument([&](xmlParserCtxtPtr ctxt, int options) {
+    return xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), nullptr, nullptr, options);
+  });
   parseError_ = doc ? std::string() : errors.FirstMessage("Document is empty");
   parseErrorLine_ = doc || errors.Errors().empty() ? 0 : errors.Errors().front().line;
   Adopt(doc);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -92,32 +93,125 @@ void TZipWriter::Close() {
   Check(zipClose(Handle(z), nullptr), "close", path_);
 }
 
-std::vector<TZipEntry> ReadZipEntries(std::string_view path, bool withBytes) {
+namespace {
+
+using TSink = std::function<void(const char*, size_t)>;
+
+int64_t StoredTime(const tm_unz& date) {
+  std::tm local{};
+  local.tm_sec = static_cast<int>(date.tm_sec);
+  local.tm_min = static_cast<int>(date.tm_min);
+  local.tm_hour = static_cast<int>(date.tm_hour);
+  local.tm_mday = static_cast<int>(date.tm_mday);
+  local.tm_mon = static_cast<int>(date.tm_mon);
+  local.tm_year = static_cast<int>(date.tm_year) - 1900;
+  local.tm_isdst = -1;
+  return std::mktime(&local);
+}
+
+std::string MegabytesText(uint64_t bytes) { return std::to_string(bytes / (1024 * 1024)); }
+
+// Walks the entries, reading each through; `begin` gives the sink for an entry's bytes (empty to
+// only check it), `end` takes the entry once its CRC held.
+void WalkEntries(std::string_view path, TZipLimits limits, const std::function<TSink(const TZipEntry&)>& begin,
+                 const std::function<void(TZipEntry&&)>& end) {
   const std::string native = fs::NativePath(path);
   std::unique_ptr<void, int (*)(unzFile)> unz(unzOpen64(native.c_str()), unzClose);
   if (!unz) throw std::runtime_error(text::Format("Архив %s не читается.", {std::string(path)}));
-  auto fail = [&](const char* what) {
+  auto fail = [&](const std::string& what) {
     return std::runtime_error(text::Format("Архив %s повреждён (%s).", {std::string(path), what}));
   };
-  std::vector<TZipEntry> entries;
+  uint64_t total = 0;
+  std::vector<char> chunk(1 << 16);
   for (int rc = unzGoToFirstFile(unz.get()); rc != UNZ_END_OF_LIST_OF_FILE; rc = unzGoToNextFile(unz.get())) {
     if (rc != UNZ_OK) throw fail("directory");
     unz_file_info64 info{};
-    char name[4096];
-    if (unzGetCurrentFileInfo64(unz.get(), &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) throw fail("entry");
-    TZipEntry entry{name, static_cast<uint16_t>(info.flag), static_cast<int>(info.compression_method),
-                    info.uncompressed_size, {}};
-    if (unzOpenCurrentFile(unz.get()) != UNZ_OK) throw fail(name);
-    std::vector<char> chunk(1 << 16);
+    if (unzGetCurrentFileInfo64(unz.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) throw fail("entry");
+    // The name is asked for with room for its terminator: the library leaves a name that fills
+    // the buffer unterminated.
+    std::string name(info.size_filename + 1, '\0');
+    if (unzGetCurrentFileInfo64(unz.get(), &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0, nullptr,
+                                0) != UNZ_OK) {
+      throw fail("entry");
+    }
+    name.resize(info.size_filename);
+    TZipEntry entry{std::move(name), static_cast<uint16_t>(info.flag), static_cast<int>(info.compression_method),
+                    info.uncompressed_size, StoredTime(info.tmu_date), {}};
+    const TSink sink = begin(entry);
+    if (unzOpenCurrentFile(unz.get()) != UNZ_OK) throw fail(entry.name);
+    uint64_t size = 0;
     int got = 0;
     while ((got = unzReadCurrentFile(unz.get(), chunk.data(), static_cast<unsigned>(chunk.size()))) > 0) {
-      if (withBytes) entry.bytes.append(chunk.data(), static_cast<size_t>(got));
+      size += static_cast<uint64_t>(got);
+      total += static_cast<uint64_t>(got);
+      if (size > limits.entryBytes) {
+        throw std::runtime_error(text::Format("Файл %s в архиве %s больше допустимого (%s МБ).",
+                                              {entry.name, std::string(path), MegabytesText(limits.entryBytes)}));
+      }
+      if (total > limits.totalBytes) {
+        throw std::runtime_error(text::Format("Архив %s распаковывается в файлы больше допустимого (%s МБ).",
+                                              {std::string(path), MegabytesText(limits.totalBytes)}));
+      }
+      if (sink) sink(chunk.data(), static_cast<size_t>(got));
     }
     // Closing the entry is where a CRC mismatch shows.
-    if (unzCloseCurrentFile(unz.get()) != UNZ_OK || got < 0) throw fail(name);
-    entries.push_back(std::move(entry));
+    if (unzCloseCurrentFile(unz.get()) != UNZ_OK || got < 0) throw fail(entry.name);
+    end(std::move(entry));
   }
+}
+
+}  // namespace
+
+std::vector<TZipEntry> ReadZipEntries(std::string_view path, bool withBytes, TZipLimits limits) {
+  std::vector<TZipEntry> entries;
+  std::string bytes;
+  WalkEntries(
+      path, limits,
+      [&](const TZipEntry&) -> TSink {
+        bytes.clear();
+        if (!withBytes) return {};
+        return [&](const char* data, size_t size) { bytes.append(data, size); };
+      },
+      [&](TZipEntry&& entry) {
+        entry.bytes = std::move(bytes);
+        entries.push_back(std::move(entry));
+      });
   return entries;
+}
+
+void ExtractZipEntries(std::string_view path, const std::function<std::string(const TZipEntry&)>& targetOf,
+                       TZipLimits limits) {
+  std::unique_ptr<FILE, int (*)(FILE*)> out(nullptr, std::fclose);
+  std::string target;
+  auto finish = [&] {
+    FILE* f = out.release();
+    return f == nullptr || std::fclose(f) == 0;
+  };
+  try {
+    WalkEntries(
+        path, limits,
+        [&](const TZipEntry& entry) -> TSink {
+          target = targetOf(entry);
+          if (target.empty()) return {};
+          out.reset(std::fopen(fs::NativePath(target).c_str(), "wb"));
+          if (!out) {
+            throw std::runtime_error(text::Format("Не удалось создать файл %s: %s", {target, std::string(std::strerror(errno))}));
+          }
+          return [&](const char* data, size_t size) {
+            if (std::fwrite(data, 1, size, out.get()) != size) {
+              throw std::runtime_error(text::Format("Не удалось записать файл %s.", {target}));
+            }
+          };
+        },
+        [&](TZipEntry&&) {
+          if (!finish()) throw std::runtime_error(text::Format("Не удалось записать файл %s.", {target}));
+          target.clear();
+        });
+  } catch (...) {
+    finish();
+    if (!target.empty()) std::remove(fs::NativePath(target).c_str());
+    throw;
+  }
 }
 
 }  // namespace zemdesk::zip

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,11 +42,25 @@ struct TZipEntry {
   uint16_t flags = 0;
   int method = 0;
   uint64_t size = 0;
-  std::string bytes;  // filled only when asked for
+  int64_t modified = 0;  // local time as stored, to the archive's two seconds
+  std::string bytes;     // filled only when asked for
+};
+
+// Bounds on what an archive may unpack to. They count the bytes actually unpacked, not the sizes
+// the archive states, so an archive that lies about its sizes is stopped all the same.
+struct TZipLimits {
+  uint64_t entryBytes = std::numeric_limits<uint64_t>::max();
+  uint64_t totalBytes = std::numeric_limits<uint64_t>::max();
 };
 
 // Every entry of the archive, each read through to check its CRC; throws when the archive
-// cannot be opened or an entry is damaged.
-std::vector<TZipEntry> ReadZipEntries(std::string_view path, bool withBytes = false);
+// cannot be opened, an entry is damaged or the limits are passed.
+std::vector<TZipEntry> ReadZipEntries(std::string_view path, bool withBytes = false, TZipLimits limits = {});
+
+// Streams each entry into the file that `targetOf` names for it (an empty name skips the entry),
+// holding no more than a block in memory. Throws as ReadZipEntries does; the file being written
+// when that happens is removed, files finished before it stay.
+void ExtractZipEntries(std::string_view path, const std::function<std::string(const TZipEntry&)>& targetOf,
+                       TZipLimits limits = {});
 
 }  // namespace zemdesk::zip

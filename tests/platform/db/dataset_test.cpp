@@ -68,7 +68,9 @@ TEST(DataSet, FilterAndSortOutsideTheGrammarAreRefused) {
   TTable table(db.Connection(), "Участки");
   table.Open();
   for (const char* filter : {"1=1) Union Select * From Documents --", "ID = (Select Max(ID) From Documents)",
-                             "SRF='77'; Delete From Участки", "Length(SRF) = 2", "(SRF = '77'", "ID = :ID"}) {
+                             "SRF='77'; Delete From Участки", "Length(SRF) = 2", "(SRF = '77'", "ID = :ID",
+                             // only the keyword rule stands in the way of this one
+                             "ID In (Select ID From Documents)"}) {
     EXPECT_THROW(table.SetFilter(filter), TDbError) << filter;
   }
   EXPECT_EQ(table.RecordCount(), 4);

@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         // & concatenates, and a NULL operand counts as empty text.
         TDialectCase{"Select Фамилия & ' ' & Имя From Люди Order By ID", "Иванов Пётр|Петрова |Сидоров Иван"},
         TDialectCase{"Select UCase(Left(Фамилия, 1)) & Mid(Фамилия, 2, 2) From Люди Where ID = 1", "Ива"},
+        TDialectCase{"Select Люди.Фамилия&Люди.Имя From Люди Where ID = 1", "ИвановПётр"},
+        TDialectCase{"Select L.Фамилия & '/' & L.Имя From Люди L Where L.ID = 3", "Сидоров/Иван"},
         // Top n, in the outer statement and in a subquery.
         TDialectCase{"Select Top 1 Фамилия From Люди Order By ID Desc", "Сидоров"},
         TDialectCase{"Select Фамилия From Люди Where ID In (Select Top 2 ID From Люди Order By ID) Order By ID",

@@ -87,14 +87,30 @@ TEST_F(SelectTest, OrderByBeforeGroupByWithColumnNumbersAndContainsAny) {
 }
 
 TEST_F(SelectTest, AggregatesWithoutGroupGiveOneRowEvenWhenNothingMatches) {
-  Do("Select Min(ObjectGeography(obj, 1)) From Участки Into tmp_bounds NoSelect");
-  EXPECT_EQ(Eval("tmp_bounds.Col1"), "0");
-  Do("Select Max(ObjectGeography(obj, 3)) From Участки Into tmp_bounds NoSelect");
-  EXPECT_EQ(Eval("tmp_bounds.Col1"), "310");
+  struct TCase {
+    const char* statement;
+    const char* expression;  // evaluated on the one row of q_tmp
+    const char* expected;
+  } cases[] = {
+      {"Select Min(ObjectGeography(obj, 1)) From Участки Into q_tmp NoSelect", "q_tmp.Col1", "0"},
+      {"Select Max(ObjectGeography(obj, 3)) From Участки Into q_tmp NoSelect", "q_tmp.Col1", "310"},
+      {"Select Count(*), Max(Nпп) From Участки_точки Where Nпол = 7 Into q_tmp NoSelect", "q_tmp.Col1", "0"},
+      // An aggregate inside an expression is still an aggregate.
+      {"Select Count(*) * 2 From Участки_точки Into q_tmp NoSelect", "q_tmp.Col1", "12"},
+      {"Select Count(*) * 2 + Max(Nпп) From Участки_точки Where Nпол = 1 Into q_tmp NoSelect", "q_tmp.Col1", "12"},
+      // A plain column beside an aggregate over no rows: the one row, the column empty.
+      {"Select Номер_точки, Count(*) From Участки_точки Where Nпол = 7 Into q_tmp NoSelect", "q_tmp.Col2", "0"},
+      {"Select Номер_точки, Count(*) From Участки_точки Where Nпол = 7 Into q_tmp NoSelect", "q_tmp.Col1", ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.statement);
+    Do(c.statement);
+    EXPECT_EQ(Eval("TableInfo(q_tmp, 8)"), "1");
+    Do("Fetch First From q_tmp");
+    EXPECT_EQ(Eval(c.expression), c.expected);
+  }
   Do("Select Count(*), Max(Nпп) From Участки_точки Where Nпол = 7 Into q_tmp NoSelect");
   EXPECT_EQ(Eval("ColumnInfo(q_tmp, \"Col2\", 1)"), "Max(Nпп)") << "a column without alias is named by its text";
-  EXPECT_EQ(Eval("TableInfo(q_tmp, 8)"), "1");
-  EXPECT_EQ(Eval("q_tmp.Col1"), "0");
 }
 
 TEST_F(SelectTest, WithinTestsTheCentroidOfTheRowObject) {

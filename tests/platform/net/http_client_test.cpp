@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 
 #include "support/http_server.h"
+#include "support/temp_folder.h"
 #include "support/tls_server.h"
 
 namespace {
@@ -103,6 +106,68 @@ TEST(HttpClient, RefusesAPlainServerSpokenToOverTls) {
   zdtest::TLocalHttpServer server;
   THttpClient http;
   EXPECT_THROW(http.Get("https://127.0.0.1:" + std::to_string(server.Port()) + "/"), THttpError);
+}
+
+
+std::string ErrorOf(const std::function<void()>& request) {
+  try {
+    request();
+  } catch (const THttpError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(HttpClient, RefusesABodyOverTheLimitInMemoryAndInAFile) {
+  zdtest::TLocalHttpServer server;
+  zdtest::TTempFolder tmp;
+  server.SetReply(200, std::string(1 << 20, 'z'));
+  struct TCase {
+    uint64_t limit;
+    bool refused;
+  } cases[] = {{0, false}, {1 << 20, false}, {(1 << 20) - 1, true}, {1024, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.limit);
+    THttpClient http;
+    http.SetMaxBodySize(c.limit);
+    std::string body;
+    const std::string inMemory = ErrorOf([&] { body = http.Get(server.Url("/")); });
+    const std::string inFile = ErrorOf([&] { http.GetToFile(server.Url("/"), tmp / "body.bin"); });
+    if (c.refused) {
+      EXPECT_TRUE(inMemory.starts_with("Ответ сервера больше допустимого")) << inMemory;
+      EXPECT_EQ(inFile, inMemory);
+      EXPECT_FALSE(std::filesystem::exists(tmp / "body.bin"));
+    } else {
+      EXPECT_EQ(inMemory + inFile, "");
+      EXPECT_EQ(body.size(), 1u << 20);
+      EXPECT_EQ(zdtest::ReadAll(tmp / "body.bin"), body);
+    }
+  }
+}
+
+TEST(HttpClient, FailedDownloadLeavesNoFileEvenWhereOneWas) {
+  zdtest::TLocalHttpServer server;
+  zdtest::TTempFolder tmp;
+  zdtest::WriteAll(tmp / "body.bin", "older");
+  server.SetReply(404, "not here");
+  THttpClient http;
+  EXPECT_THROW(http.GetToFile(server.Url("/"), tmp / "body.bin"), THttpError);
+  EXPECT_FALSE(std::filesystem::exists(tmp / "body.bin"));
+}
+
+// Without the time-outs these requests would wait for ever.
+TEST(HttpClient, GivesUpOnAPeerThatDoesNotConnectOrStopsSending) {
+  zdtest::TLocalHttpServer silent;
+  silent.SetPathSilent("/");
+  const zdtest::TUnansweredPort unanswered;
+  THttpClient http;
+  http.SetConnectTimeout(300);
+  http.SetReadTimeout(1000);
+  const std::string read = ErrorOf([&] { http.Get(silent.Url("/")); });
+  EXPECT_NE(read, "");
+  EXPECT_EQ(silent.Requests().size(), 1u) << "connected, then waited for the answer";
+  const std::string connect = ErrorOf([&] { http.Get(unanswered.Url("/")); });
+  EXPECT_NE(connect.find("onnect"), std::string::npos) << connect;
 }
 
 }  // namespace

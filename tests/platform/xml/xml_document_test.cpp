@@ -278,5 +278,44 @@ TEST(XmlDocument, OutsideInputCannotReachFilesOrAmplifyEntities) {
   EXPECT_FALSE(doc.DocumentElement());
 }
 
+// libxml2's fixed limits (10 MB of text, 256 levels) stop valid files; they are lifted for
+// documents that declare no entity, whose size the amplification checks then no longer bound.
+// (From memory libxml2 takes a long text in one piece and meets its text limit less often, so
+// the refusals are checked on files.)
+TEST(XmlDocument, LargeDocumentsLoadUnlessTheyDeclareEntities) {
+  const std::string big(11 << 20, 'x');
+  std::string deep;
+  for (int i = 0; i < 300; ++i) deep += "<d>";
+  deep += "end";
+  for (int i = 0; i < 300; ++i) deep += "</d>";
+  struct TCase {
+    const char* what;
+    std::string xml;
+    size_t textSize;  // 0: refused
+  } cases[] = {
+      {"text node over 10 MB", "<r>" + big + "</r>", big.size()},
+      {"300 levels", "<r>" + deep + "</r>", 3},
+      {"large text with a declared entity", "<!DOCTYPE r [<!ENTITY e \"v\">]><r>" + big + "&e;</r>", 0},
+      {"deep with a declared parameter entity", "<!DOCTYPE r [<!ENTITY % p \"v\">]><r>" + deep + "</r>", 0},
+  };
+  zdtest::TTempFolder tmp;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    zdtest::WriteAll(tmp / "big.xml", c.xml);
+    TXmlDocument fromFile;
+    TXmlDocument fromText;
+    const bool loaded = fromFile.Load(tmp / "big.xml");
+    EXPECT_EQ(loaded, c.textSize > 0);
+    if (loaded) {
+      EXPECT_TRUE(fromText.LoadXML(c.xml));
+      EXPECT_EQ(fromFile.DocumentElement().Text().size(), c.textSize);
+      EXPECT_EQ(fromText.DocumentElement().Text().size(), c.textSize);
+    } else {
+      EXPECT_FALSE(fromFile.ParseError().empty());
+      EXPECT_FALSE(fromFile.DocumentElement());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zemdesk::xml
