@@ -57,6 +57,14 @@ def quoted(value):
     return "'" + value.replace("'", "''") + "'"
 
 
+def write_script(path, header, statements):
+    """Writes the statements as one transaction under a header comment, replacing the file whole."""
+    tmp = path + '.tmp'
+    with open(tmp, 'w', encoding='utf-8') as f:
+        f.write('\n'.join([header, 'BEGIN;'] + statements + ['COMMIT;']) + '\n')
+    os.replace(tmp, path)
+
+
 def table_sql(table, columns, rows):
     names = [c for c, _ in columns]
     lines = [f'DELETE FROM [{table}];']
@@ -85,7 +93,7 @@ def main():
     parser.add_argument('--locale', default='/usr/share/locale')
     args = parser.parse_args()
 
-    parts = ['-- Generated from the register\'s dictionaries; do not edit.', 'BEGIN;']
+    parts = []
     with open(args.map, encoding='utf-8') as f:
         for line in f:
             line = line.strip()
@@ -100,11 +108,7 @@ def main():
             else:
                 rows = read_dictionary(find_dictionary(args.xsd_root, dictionary))
             parts.append(table_sql(table, columns, rows))
-    parts.append('COMMIT;')
-    tmp = args.out + '.tmp'
-    with open(tmp, 'w', encoding='utf-8') as f:
-        f.write('\n'.join(parts) + '\n')
-    os.replace(tmp, args.out)
+    write_script(args.out, '-- Generated from the register\'s dictionaries; do not edit.', parts)
     return 0
 
 
