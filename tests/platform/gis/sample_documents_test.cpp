@@ -73,7 +73,7 @@ void ExpectEveryDocument(const std::string& project) {
     SCOPED_TRACE(d.dialog);
     const std::string file = (d.temporary ? temporary : project) + "/" + d.file;
     fsys::remove(file);
-    const std::string out = Shell("env TMPDIR=" + Quoted(temporary) + " " + ZEMDESK_BINARY_DIR + "/gisdesk --project " +
+    const std::string out = Shell("env ZEMDESK_OPEN_COMMAND=true TMPDIR=" + Quoted(temporary) + " " + ZEMDESK_BINARY_DIR + "/gisdesk --project " +
                                   Quoted(project) + " --answer ok " + d.dialog);
     EXPECT_EQ(Boxes(out), "") << out;
     EXPECT_EQ(out.find("gisdesk:"), std::string::npos) << out;
