@@ -9,6 +9,7 @@
 #include "_common/settings.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/private_folder.h"
 #include "platform/office/pdf_export.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -97,9 +98,11 @@ uint8_t TReport::GetObjType(int32_t /*TypeRep*/, int32_t TypeObj, std::string_vi
 }
 
 void TReport::CreatePDF(TXmlReport& xml, std::string_view TabName) {
-  const std::string X = text::Format("%s%s", {TempPath, "pdf.xml"});
   const std::string F = text::Format("%s%s", {TempPath, "pdf.pdf"});
+  std::string X;
   try {
+    X = fs::NewTempFile("pdf.xml");
+    DeleteIfExists(F);
     CloseLastSection(xml);
     xml.xmlRoot.Save(X);
     office::ConvertToPdf(fs::NativePath(X), fs::NativePath(TempPath));

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "platform/text/locale_guard.h"
+
 namespace zemdesk::ui {
 namespace {
 
@@ -34,6 +36,7 @@ void EnsureApplication() {
   static int argc = 1;
   static char name[] = "zemdesk";
   static char* argv[] = {name, nullptr};
+  const text::TLocaleGuard hostLocale;
   new QApplication(argc, argv);  // lives as long as the process, as the host's own would
 }
 

@@ -2,12 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
+#include "support/command.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -15,12 +13,7 @@ namespace {
 // Runs gisdesk from the build tree with `args` (after `environment`, an env command when not
 // empty); returns its standard output.
 std::string RunGisdesk(const std::string& args, const std::string& environment = "") {
-  const std::string command = environment + std::string(ZEMDESK_BINARY_DIR) + "/gisdesk " + args + " 2>&1";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string out;
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), pipe.get())) out.append(buf.data(), n);
-  return out;
+  return zdtest::RunCommand(environment + std::string(ZEMDESK_BINARY_DIR) + "/gisdesk " + args + " 2>&1").output;
 }
 
 const std::string kProject = std::string("--project ") + ZEMDESK_BINARY_DIR + "/examples/quarter ";

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/expression.h"
 #include "engine/lexer.h"
+#include "platform/text/locale_guard.h"
 #include "platform/text/unicode.h"
 
 namespace gis {
@@ -44,6 +45,7 @@ void EnsureGuiApplication() {
   static int argc = 1;
   static char name[] = "gisdesk";
   static char* argv[] = {name, nullptr};
+  const zemdesk::text::TLocaleGuard hostLocale;
   new QApplication(argc, argv);  // lives as long as the process
 }
 
