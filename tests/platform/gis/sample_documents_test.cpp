@@ -51,8 +51,9 @@ std::string CopyOfTheSample(const zdtest::TTempFolder& tmp) {
 struct TDocument {
   const char* dialog;
   const char* form;    // the dialog's window, as the host reports its answer
-  const char* file;    // what it writes
-  bool temporary;      // into the temporary folder (a workbook), not the project folder
+  const char* file;    // what it writes into the project folder; none for the workbook, which
+                       // lives in the process's private temporary folder only while it runs
+  bool temporary;
   const char* marker;  // a text every such file holds
 };
 
@@ -62,7 +63,7 @@ const TDocument kDocuments[] = {
     {"ConsentDialog", "fmConsent", "_Согласие.xml", false, "<w:wordDocument"},
     {"CatalogDialog", nullptr, "_Межевой план.xml", false, "<w:wordDocument"},
     {"CatalogAllDialog", nullptr, "_Межевой план.xml", false, "<w:wordDocument"},
-    {"CatalogPMDialog", nullptr, "Перечень координат.xlsx", true, "xl/worksheets/sheet1.xml"},
+    {"CatalogPMDialog", nullptr, nullptr, true, nullptr},
 };
 
 // Each document is made afresh, with no box and no GIS error on the way.
@@ -71,8 +72,8 @@ void ExpectEveryDocument(const std::string& project) {
   fsys::create_directories(temporary);
   for (const TDocument& d : kDocuments) {
     SCOPED_TRACE(d.dialog);
-    const std::string file = (d.temporary ? temporary : project) + "/" + d.file;
-    fsys::remove(file);
+    const std::string file = d.file ? project + "/" + d.file : "";
+    if (d.file) fsys::remove(file);
     const std::string out = Shell("env ZEMDESK_OPEN_COMMAND=true TMPDIR=" + Quoted(temporary) + " " + ZEMDESK_BINARY_DIR + "/gisdesk --project " +
                                   Quoted(project) + " --answer ok " + d.dialog);
     EXPECT_EQ(Boxes(out), "") << out;
@@ -80,6 +81,7 @@ void ExpectEveryDocument(const std::string& project) {
     if (d.form) {
       EXPECT_NE(out.find(std::string("[dialog ") + d.form + "] OK"), std::string::npos) << out;
     }
+    if (!d.file) continue;
     ASSERT_TRUE(fsys::exists(file)) << out;
     EXPECT_NE(zdtest::ReadAll(file).find(d.marker), std::string::npos);
   }
