@@ -1,17 +1,45 @@
 #!/usr/bin/env bash
-# The main job on the sample project: the GIS stand-in opens the quarter's tables, loads the
-# library from the built program folder and calls its exports as a GIS script would.
+# The main job on the sample project, as a cadastral engineer's GIS scripts run it: on a fresh copy
+# of the sample (a parcel divided in two, in quarter 26:05:060402), the coordinate catalogue and the
+# act of handing over boundary marks are written as Word 2003 XML, the catalogue gets its PDF copy,
+# the register layers are rebuilt by regfeed from the real plan of territory the sample was made
+# of, and the protocol of parcel formation is written over the rebuilt layers. A new project is
+# made with a coordinate system of the sample's region chosen from the reference book.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-PROJECT=build/examples/quarter
-build/gisdesk --project "$PROJECT" CreateLogEx 1 "Запуск gisdesk"
-build/gisdesk --project "$PROJECT" GetCfgBase
-build/gisdesk --project "$PROJECT" OpenStyle "Участки"
-build/gisdesk --project "$PROJECT" StrWidthK "Межевой план" "Times New Roman"
-# A new project beside the sample one, its coordinate system typed in the dialog.
-rm -rf build/examples/new_project
-build/gisdesk --project "$PROJECT" --answer 'ok:rbManual=1;edManual=NonEarth Units "m" Bounds (0, 0) (2000000, 2000000)' \
-  ProjectionDialog build/examples/new_project/
-ls build/examples/new_project
+# Finished documents are not opened in a viewer unless one is named.
+export ZEMDESK_OPEN_COMMAND="${ZEMDESK_OPEN_COMMAND:-true}"
+DEMO=build/demo
+PROJECT=$DEMO/quarter
+PLAN=tests/fixtures/register/kpt_v10/rrstudio_doc9359401.xml
+rm -rf "$DEMO"
+mkdir -p "$DEMO"
+cp -r build/examples/quarter "$PROJECT"
+
+step() { printf '\n== %s\n' "$1"; }
+
+step "The coordinate catalogue and the act, written into $PROJECT"
+build/gisdesk --project "$PROJECT" --answer ok CatalogDialog
+build/gisdesk --project "$PROJECT" --answer ok ActMZDialog
+
+step "The catalogue's PDF copy"
+# LibreOffice without a window, with a profile of its own so that a running office is left alone.
+soffice --headless "-env:UserInstallation=file://$PWD/$DEMO/office-profile" \
+  --convert-to pdf --outdir "$PROJECT" "$PROJECT/_Межевой план.xml" >/dev/null
+ls -l "$PROJECT/_Межевой план.pdf"
+
+step "The register layers rebuilt by regfeed from $PLAN"
+build/program/regfeed/regfeed --upload "$PROJECT/Проект.mdb" "$PLAN"
+
+step "The protocol of parcel formation over the rebuilt layers"
+build/gisdesk --project "$PROJECT" --answer ok ProtocolDialog
+
+step "A new project in the sample's region, its coordinate system chosen from the list"
+build/gisdesk --project "$PROJECT" --answer ok ProjectionDialog "$DEMO/new_project/"
+
+step "Results"
+printf '%s\n' "$PROJECT/_Межевой план.xml" "$PROJECT/_Межевой план.pdf" "$PROJECT/_Акт о сдаче межевых знаков.xml" \
+  "$PROJECT/_Протокол образования ЗУ.xml" "$PROJECT/ГКН_*.TAB (the register layers)" \
+  "$DEMO/new_project/Проект.mdb"

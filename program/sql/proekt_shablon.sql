@@ -733,7 +733,9 @@ CREATE TABLE dAllowedUse_04 (
   Content TEXT COLLATE NOCASE
 );
 -- Kinds of the objects of a map-plan: the code is a number (0 to 255) and the group chooses the
--- dialog page and the exchange writer. The kinds the documents treat apart are listed.
+-- dialog page and the exchange writer (group 0: a zone with special conditions of use, whose
+-- kinds are dZones rows of its BoundType). The kinds the documents treat apart are listed, named
+-- as the register of boundaries names its contents (Federal Law 218-FZ, article 10).
 CREATE TABLE dBoundaryTypes (
   ID SMALLINT PRIMARY KEY,
   Grp SMALLINT,
@@ -741,12 +743,16 @@ CREATE TABLE dBoundaryTypes (
   Nn INTEGER
 );
 INSERT INTO dBoundaryTypes (ID, Grp, Content, Nn) VALUES
-  (4, 4, 'Граница населенного пункта', 1),
-  (5, 5, 'Береговая линия (граница водного объекта)', 2),
-  (17, 17, 'Проект межевания территории', 3),
-  (18, 18, 'Публичный сервитут', 4),
-  (20, 20, 'Земли, зарезервированные для государственных или муниципальных нужд', 5),
-  (22, 22, 'Сельскохозяйственные угодья', 6);
+  (2, 2, 'Граница между субъектами Российской Федерации', 1),
+  (3, 3, 'Граница муниципального образования', 2),
+  (4, 4, 'Граница населенного пункта', 3),
+  (5, 5, 'Береговая линия (граница водного объекта)', 4),
+  (6, 0, 'Зона с особыми условиями использования территории', 5),
+  (7, 7, 'Территориальная зона', 6),
+  (17, 17, 'Проект межевания территории', 7),
+  (18, 18, 'Публичный сервитут', 8),
+  (20, 20, 'Земли, зарезервированные для государственных или муниципальных нужд', 9),
+  (22, 22, 'Сельскохозяйственные угодья', 10);
 CREATE TABLE dZones (
   ID VARCHAR(20) COLLATE NOCASE PRIMARY KEY,
   BoundType SMALLINT,

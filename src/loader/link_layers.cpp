@@ -22,12 +22,14 @@ struct TLayerLink {
   bool Regions;
 };
 
-// In the order of work; each select text as written inside the link statement's string.
+// In the order of work; each select text as written inside the link statement's string. The parcel
+// layer names the category column as the import writes it and the documents read it, whatever the
+// store's view calls it.
 const TLayerLink kLayers[] = {
     {"BLOCKS", "ГКН_Кварталы",
      R"(select ""Квартал"", ""Площадь"", ""Документ"", SW_STYLE, OBJECT from BLOCKS)", false},
     {"PARCELS", "ГКН_Участки",
-     R"(select ""Квартал"", ""Номер"", ""Тип"", ""Статус"", ""Номер_контура"", ""Тип_контура"", ""Система_коорд"", ""Площадь"", ""Формула"", Mt, ""Вид_права"", ""Категория"", ""Метод_измерений"", ""Код_КЛАДР"", ""Местоположение"", ""Стоимость"", ""Дата_постановки"", ""Документ"", SW_STYLE, OBJECT from PARCELS)",
+     R"(select ""Квартал"", ""Номер"", ""Тип"", ""Статус"", ""Номер_контура"", ""Тип_контура"", ""Система_коорд"", ""Площадь"", ""Формула"", Mt, ""Вид_права"", ""Категория"" ""Категория_земель"", ""Метод_измерений"", ""Код_КЛАДР"", ""Местоположение"", ""Стоимость"", ""Дата_постановки"", ""Документ"", SW_STYLE, OBJECT from PARCELS)",
      true},
     {"POINTS", "ГКН_Участки_точки",
      R"(select ""Номер"", ""Статус"", ""Привязка"", ""Закрепление"", Mt, ""X"", ""Y"", SW_STYLE, OBJECT from POINTS)",

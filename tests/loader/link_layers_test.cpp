@@ -131,6 +131,10 @@ TEST_F(TLinkTest, RealPlanBecomesEightLayersAndTheUsersTablesComeBack) {
               "1")
         << x << " " << y;
   }
+  // The columns the documents and the import share with the project layers: the land category by
+  // the import's name, the mean error by its own.
+  EXPECT_EQ(Eval("U.Категория_земель"), Scalar("select first 1 coalesce(\"Категория\", '') from PARCELS order by ID"));
+  EXPECT_DOUBLE_EQ(std::stod(Eval("U.Mt")), std::stod(Scalar("select first 1 coalesce(MT, 0) from PARCELS order by ID")));
   engine.Do("Close Table U");
 
   // Parcel vertices stand at the store's easting and northing.

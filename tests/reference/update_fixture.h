@@ -26,6 +26,8 @@ class TUpdateFolder {
     std::filesystem::create_directory(Fias());
     zemdesk::CreateLog(folder.Path(), 1, "test");
     spr = std::make_shared<zemdesk::db::TConnection>("Data Source=" + folder / "Справочники.mdb");
+    // The tests choose the regions in use themselves (the working book comes with the sample's).
+    spr->Execute("Update dRegionsRF Set Used=0");
     setenv("ZEMDESK_UPDATE_SERVER", server.Url("").c_str(), 1);
     // The banner must not reach out of the machine.
     setenv("ZEMDESK_BANNER_PAGE", ClosedLocalUrl().c_str(), 1);

@@ -37,15 +37,15 @@ class SchemeKptTest : public zdtest::GisReportTest {
       Do("Open Table \"" + project_ / (std::string(table) + ".TAB") + "\"");
     con_ = std::make_shared<db::TConnection>("Data Source=" + project_ / "Проект.mdb");
     Exec("Delete From CoordSystems");
-    Exec("Insert Into CoordSystems (ID, Content) Values ('МСК-26', 'МСК-26 зона 1 ')");
+    Exec("Insert Into CoordSystems (ID, Content) Values ('26.1', 'МСК-26 зона 1 ')");
     // Nothing is ever started: what would be opened is recorded.
     previousOpener_ = office::SetOpenHook([this](const std::vector<std::string>& argv) { opened_.push_back(argv.back()); });
   }
 
   // The project's title row with the document the scheme refers to.
   void MakeTitle() {
-    Exec("Insert Into Титульный (СКПТ_Наименование_документа, СКПТ_Номер_документа, СКПТ_Автор_документа) "
-         "Values ('Выписка', ' 17 ', '')");
+    Exec("Update Титульный Set СКПТ_Наименование_документа = 'Выписка', СКПТ_Номер_документа = ' 17 ', "
+         "СКПТ_Автор_документа = '', СКПТ_Дата_документа = NULL");
   }
 
   ~SchemeKptTest() override { office::SetOpenHook(std::move(previousOpener_)); }

@@ -9,9 +9,16 @@ dictionary, and how its columns are filled:
 
 "nn" numbers the rows from 1 in the dictionary's order. Lines starting with # are comments.
 
+A dictionary named "iso_3166-1" is the list of countries of the iso-codes package (ISO 3166-1,
+whose numeric codes are the codes of the all-Russian classifier of countries): the numeric code
+and the country's Russian name from the package's translation.
+
 usage: make_code_lists.py --xsd-root DIR --map FILE --database NAME --out FILE.sql
+                          [--iso-codes DIR] [--locale DIR]
 """
 import argparse
+import gettext
+import json
 import os
 import sys
 import xml.etree.ElementTree as ET
@@ -37,10 +44,25 @@ def read_dictionary(path):
     return rows
 
 
+def read_countries(iso_codes, locale):
+    with open(os.path.join(iso_codes, 'iso_3166-1.json'), encoding='utf-8') as f:
+        countries = json.load(f)['3166-1']
+    russian = gettext.translation('iso_3166-1', localedir=locale, languages=['ru'])
+    return sorted((c['numeric'], russian.gettext(c['name'])) for c in countries)
+
+
 def quoted(value):
     if isinstance(value, int):
         return str(value)
     return "'" + value.replace("'", "''") + "'"
+
+
+def write_script(path, header, statements):
+    """Writes the statements as one transaction under a header comment, replacing the file whole."""
+    tmp = path + '.tmp'
+    with open(tmp, 'w', encoding='utf-8') as f:
+        f.write('\n'.join([header, 'BEGIN;'] + statements + ['COMMIT;']) + '\n')
+    os.replace(tmp, path)
 
 
 def table_sql(table, columns, rows):
@@ -67,9 +89,11 @@ def main():
     parser.add_argument('--map', required=True)
     parser.add_argument('--database', required=True)
     parser.add_argument('--out', required=True)
+    parser.add_argument('--iso-codes', default='/usr/share/iso-codes/json')
+    parser.add_argument('--locale', default='/usr/share/locale')
     args = parser.parse_args()
 
-    parts = ['-- Generated from the register\'s dictionaries; do not edit.', 'BEGIN;']
+    parts = []
     with open(args.map, encoding='utf-8') as f:
         for line in f:
             line = line.strip()
@@ -79,13 +103,12 @@ def main():
             if database != args.database:
                 continue
             columns = [tuple(item.split('=', 1)) for item in mapping.replace(' ', '').split(',')]
-            rows = read_dictionary(find_dictionary(args.xsd_root, dictionary))
+            if dictionary == 'iso_3166-1':
+                rows = read_countries(args.iso_codes, args.locale)
+            else:
+                rows = read_dictionary(find_dictionary(args.xsd_root, dictionary))
             parts.append(table_sql(table, columns, rows))
-    parts.append('COMMIT;')
-    tmp = args.out + '.tmp'
-    with open(tmp, 'w', encoding='utf-8') as f:
-        f.write('\n'.join(parts) + '\n')
-    os.replace(tmp, args.out)
+    write_script(args.out, '-- Generated from the register\'s dictionaries; do not edit.', parts)
     return 0
 
 

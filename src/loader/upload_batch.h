@@ -1,0 +1,16 @@
+// The upload without a window: the main window's own steps (open the database, add the files,
+// upload) run on a window that is never shown, its log going to standard output.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace regfeed {
+
+// Loads `files` into the store of `database` ("Проект.mdb", "Квадра.mdb" or "EGRN.fdb") and
+// rebuilds the register layers beside it. Returns the process's exit code: 0 when the upload
+// ended without a message, 1 otherwise (each message goes to standard error).
+int UploadWithoutWindow(const std::string& programFolder, const std::string& database,
+                        const std::vector<std::string>& files);
+
+}  // namespace regfeed

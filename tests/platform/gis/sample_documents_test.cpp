@@ -1,0 +1,139 @@
+// The general documents as a GIS script makes them on the sample project: each dialog answered
+// "ok" writes its document with no message box, on the sample as made and on a copy whose
+// register layers regfeed rebuilt from a real plan of territory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fsys = std::filesystem;
+
+std::string Shell(const std::string& command) {
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>&1").c_str(), "r"), pclose);
+  std::string out;
+  std::array<char, 4096> buf{};
+  while (size_t n = fread(buf.data(), 1, buf.size(), pipe.get())) out.append(buf.data(), n);
+  return out;
+}
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+// The message boxes the host printed ("[caption] text" lines), without its dialog answers.
+std::string Boxes(const std::string& out) {
+  std::string boxes;
+  size_t start = 0;
+  while (start < out.size()) {
+    const size_t end = std::min(out.find('\n', start), out.size());
+    const std::string line = out.substr(start, end - start);
+    if (line.rfind("[", 0) == 0 && line.rfind("[dialog ", 0) != 0) boxes += line + "\n";
+    start = end + 1;
+  }
+  return boxes;
+}
+
+// A fresh copy of the sample project: the documents write into its folder and database.
+std::string CopyOfTheSample(const zdtest::TTempFolder& tmp) {
+  const std::string folder = tmp / "quarter";
+  fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", folder, fsys::copy_options::recursive);
+  return folder;
+}
+
+struct TDocument {
+  const char* dialog;
+  const char* form;    // the dialog's window, as the host reports its answer
+  const char* file;    // what it writes into the project folder; none for the workbook, which
+                       // lives in the process's private temporary folder only while it runs
+  bool temporary;
+  const char* marker;  // a text every such file holds
+};
+
+const TDocument kDocuments[] = {
+    {"ProtocolDialog", nullptr, "_Протокол образования ЗУ.xml", false, "<w:wordDocument"},
+    {"ActMZDialog", "fmActMZ", "_Акт о сдаче межевых знаков.xml", false, "<w:wordDocument"},
+    {"ConsentDialog", "fmConsent", "_Согласие.xml", false, "<w:wordDocument"},
+    {"CatalogDialog", nullptr, "_Межевой план.xml", false, "<w:wordDocument"},
+    {"CatalogAllDialog", nullptr, "_Межевой план.xml", false, "<w:wordDocument"},
+    {"CatalogPMDialog", nullptr, nullptr, true, nullptr},
+};
+
+// Each document is made afresh, with no box and no GIS error on the way.
+void ExpectEveryDocument(const std::string& project) {
+  const std::string temporary = project + "/../tmp";
+  fsys::create_directories(temporary);
+  for (const TDocument& d : kDocuments) {
+    SCOPED_TRACE(d.dialog);
+    const std::string file = d.file ? project + "/" + d.file : "";
+    if (d.file) fsys::remove(file);
+    const std::string out = Shell("env ZEMDESK_OPEN_COMMAND=true TMPDIR=" + Quoted(temporary) + " " + ZEMDESK_BINARY_DIR + "/gisdesk --project " +
+                                  Quoted(project) + " --answer ok " + d.dialog);
+    EXPECT_EQ(Boxes(out), "") << out;
+    EXPECT_EQ(out.find("gisdesk:"), std::string::npos) << out;
+    if (d.form) {
+      EXPECT_NE(out.find(std::string("[dialog ") + d.form + "] OK"), std::string::npos) << out;
+    }
+    if (!d.file) continue;
+    ASSERT_TRUE(fsys::exists(file)) << out;
+    EXPECT_NE(zdtest::ReadAll(file).find(d.marker), std::string::npos);
+  }
+  // The protocol lists the divided register parcel with the land category its register layer holds.
+  const std::string protocol = zdtest::ReadAll(project + "/_Протокол образования ЗУ.xml");
+  EXPECT_NE(protocol.find("26:05:060402:77"), std::string::npos);
+  EXPECT_NE(protocol.find("Земли населённых пунктов"), std::string::npos);
+}
+
+TEST(SampleDocuments, EveryGeneralDocumentIsWrittenOnTheSample) {
+  zdtest::TTempFolder tmp;
+  ExpectEveryDocument(CopyOfTheSample(tmp));
+}
+
+TEST(SampleDocuments, EveryGeneralDocumentIsWrittenOnLayersRegfeedBuilt) {
+  zdtest::TTempFolder tmp;
+  const std::string project = CopyOfTheSample(tmp);
+  for (const char* layer : {"ГКН_Кварталы", "ГКН_Участки", "ГКН_Объекты_КС"}) {
+    for (const char* ext : {".TAB", ".DAT", ".MAP", ".ID"}) fsys::remove(project + "/" + layer + ext);
+  }
+  const std::string out = Shell(std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed --upload " +
+                              Quoted(project + "/Проект.mdb") + " " +
+                              Quoted(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/rrstudio_doc9359401.xml"));
+  ASSERT_NE(out.find("Импорт завершен."), std::string::npos) << out;
+  ASSERT_TRUE(fsys::exists(project + "/ГКН_Участки.TAB")) << out;
+  ExpectEveryDocument(project);
+}
+
+TEST(SampleDocuments, ANewProjectTakesASystemOfTheSamplesRegionFromTheList) {
+  zdtest::TTempFolder tmp;
+  const std::string project = tmp / "Новый проект/";
+  const std::string out = Shell(std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --answer ok ProjectionDialog " + Quoted(project));
+  // The list's first system, МСК-26 zone 1, is the one the layers are made in.
+  EXPECT_NE(out.find("[dialog fmProjection] OK\nCoordSys Earth Projection 8, 9999, 3, 24.47, -130.89, -81.56, 0, 0, "
+                     "0.13, -0.22, 0, \"m\", 41.748933333333"),
+            std::string::npos)
+      << out;
+  auto con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project + "Проект.mdb");
+  zemdesk::db::TQuery q(con);
+  q.SetSQL("Select (Select SRF From Титульный) || '|' || (Select SRF From Титульный_картаплан) || '|' || "
+           "(Select SRF From Титульный_проект) || '|' || (Select ID || ' ' || Content From CoordSystems)");
+  q.Open();
+  EXPECT_EQ(q.Field(0).AsString(), "26|26|26|26.1 МСК-26 от СК-95, зона 1");
+}
+
+TEST(SampleDocuments, UploadWithoutAWindowReportsItsUsageAndAFailedStore) {
+  const std::string regfeed = std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed --upload";
+  EXPECT_EQ(Shell("{ " + regfeed + " 2>&1; echo rc=$?; }"), "usage: regfeed --upload DATABASE FILE.xml...\nrc=2\n");
+  zdtest::TTempFolder tmp;
+  const std::string out = Shell(regfeed + " " + Quoted(tmp / "нет/Проект.mdb") + " " +
+                              Quoted(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/rrstudio_doc9359401.xml") + "; echo rc=$?");
+  EXPECT_NE(out.find("rc=1"), std::string::npos) << out;
+}
+
+}  // namespace
