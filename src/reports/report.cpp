@@ -10,6 +10,7 @@
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
 #include "platform/office/pdf_export.h"
+#include "platform/office/pdf_pictures.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
@@ -101,6 +102,8 @@ void TReport::CreatePDF(TXmlReport& xml, std::string_view TabName) {
   const std::string F = text::Format("%s%s", {TempPath, "pdf.pdf"});
   try {
     CloseLastSection(xml);
+    // The copy's own pictures: the Word document keeps the format the settings chose.
+    office::BmpPicturesAsPng(xml.xmlRoot);
     xml.xmlRoot.Save(X);
     office::ConvertToPdf(fs::NativePath(X), fs::NativePath(TempPath));
   } catch (...) {
