@@ -38,4 +38,36 @@ std::string ComposeAddress(const TAddressParts& a) {
   return out.empty() ? out : out.substr(2);
 }
 
+const std::vector<TAttributeAddressPart>& AttributeAddressParts(TAddressNaming naming) {
+  using P = TAddressParts;
+  static const auto make = [](const char* village, const char* urban) {
+    std::vector<TAttributeAddressPart> parts = {{"District", "Name", &P::districtName, &P::districtType},
+                                                {"City", "Name", &P::cityName, &P::cityType}};
+    if (village) {
+      parts.push_back({urban, "Name", &P::urbanDistrictName, &P::urbanDistrictType});
+      parts.push_back({village, "Name", &P::sovietVillageName, &P::sovietVillageType});
+    }
+    const std::vector<TAttributeAddressPart> rest = {
+        {"Locality", "Name", &P::localityName, &P::localityType}, {"Street", "Name", &P::streetName, &P::streetType},
+        {"Level1", "Value", &P::level1Value, &P::level1Type},     {"Level2", "Value", &P::level2Value, &P::level2Type},
+        {"Level3", "Value", &P::level3Value, &P::level3Type},
+        {"Apartment", "Value", &P::apartmentValue, &P::apartmentType}};
+    parts.insert(parts.end(), rest.begin(), rest.end());
+    return parts;
+  };
+  static const std::vector<TAttributeAddressPart> plain = make(nullptr, nullptr);
+  static const std::vector<TAttributeAddressPart> underscored = make("Soviet_Village", "Urban_District");
+  static const std::vector<TAttributeAddressPart> camel = make("SovietVillage", "UrbanDistrict");
+  if (naming == TAddressNaming::Underscored) return underscored;
+  return naming == TAddressNaming::Camel ? camel : plain;
+}
+
+std::string ComposeRegisterAddress(TAddressParts parts) {
+  if (!parts.sovietVillageName.empty()) {
+    parts.cityName.clear();
+    parts.cityType.clear();
+  }
+  return ComposeAddress(parts);
+}
+
 }  // namespace zemdesk

@@ -1,5 +1,7 @@
 #include "import/import_address.h"
 
+#include <utility>
+
 #include "_common/address_text.h"
 
 namespace zemdesk::import {
@@ -17,32 +19,17 @@ std::string OlderPath(const std::string& element, const std::string& attribute =
   return path;
 }
 
-// Name (or value) and type of one part in the older families.
-void ReadOlderPart(const xml::TXmlNode& a, const std::string& element, const char* valueAttribute, std::string& value,
-                   std::string& type) {
-  value = TextAt(a, OlderPath(element, valueAttribute));
-  type = TextAt(a, OlderPath(element, "Type"));
-}
-
 TAddressParts OlderParts(const xml::TXmlNode& a, int code) {
   const bool underscore = code == 1 || code == 101;
   const bool camel = code == 2 || code == 102 || code == 201 || code == 202 || code == 1001 || code == 1201;
+  const TAddressNaming naming =
+      underscore ? TAddressNaming::Underscored : camel ? TAddressNaming::Camel : TAddressNaming::Plain;
   TAddressParts p;
   p.region = TextAt(a, OlderPath("Region"));
-  ReadOlderPart(a, "District", "Name", p.districtName, p.districtType);
-  if (underscore || camel) {
-    ReadOlderPart(a, underscore ? "Soviet_Village" : "SovietVillage", "Name", p.sovietVillageName,
-                  p.sovietVillageType);
-    ReadOlderPart(a, underscore ? "Urban_District" : "UrbanDistrict", "Name", p.urbanDistrictName,
-                  p.urbanDistrictType);
+  for (const TAttributeAddressPart& part : AttributeAddressParts(naming)) {
+    p.*part.value = TextAt(a, OlderPath(part.element, part.valueAttribute));
+    p.*part.type = TextAt(a, OlderPath(part.element, "Type"));
   }
-  if (p.sovietVillageName.empty()) ReadOlderPart(a, "City", "Name", p.cityName, p.cityType);
-  ReadOlderPart(a, "Locality", "Name", p.localityName, p.localityType);
-  ReadOlderPart(a, "Street", "Name", p.streetName, p.streetType);
-  ReadOlderPart(a, "Level1", "Value", p.level1Value, p.level1Type);
-  ReadOlderPart(a, "Level2", "Value", p.level2Value, p.level2Type);
-  ReadOlderPart(a, "Level3", "Value", p.level3Value, p.level3Type);
-  ReadOlderPart(a, "Apartment", "Value", p.apartmentValue, p.apartmentType);
   p.other = TextAt(a, OlderPath("Other"));
   return p;
 }
@@ -65,7 +52,7 @@ TAddressParts ExtractParts(const xml::TXmlNode& a) {
   ReadExtractPart(a, settlement, "district", p.districtName, p.districtType);
   ReadExtractPart(a, settlement, "soviet_village", p.sovietVillageName, p.sovietVillageType,
                   "name__soviet_village");
-  if (p.sovietVillageName.empty()) ReadExtractPart(a, settlement, "city", p.cityName, p.cityType);
+  ReadExtractPart(a, settlement, "city", p.cityName, p.cityType);
   ReadExtractPart(a, settlement, "urban_district", p.urbanDistrictName, p.urbanDistrictType);
   ReadExtractPart(a, settlement, "locality", p.localityName, p.localityType);
   ReadExtractPart(a, detailed, "street", p.streetName, p.streetType);
@@ -91,7 +78,7 @@ std::string ComposeImportAddress(const xml::TXmlNode& address, int DocumentCode,
 
   TAddressParts parts = extract ? ExtractParts(address) : OlderParts(address, DocumentCode);
   if (!parts.region.empty()) parts.region = LookupByCode(conSpr, "dRegionSRF", "ID", parts.region, "Content");
-  return ComposeAddress(parts);
+  return ComposeRegisterAddress(std::move(parts));
 }
 
 }  // namespace zemdesk::import

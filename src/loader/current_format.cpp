@@ -1,6 +1,5 @@
 #include "loader/current_format.h"
 
-#include <cmath>
 #include <utility>
 
 namespace regfeed {
@@ -110,7 +109,7 @@ bool TakeCurrentAddress(const std::string& child, const std::string& text, TLoca
 }
 
 std::int64_t RoundedArea(const std::string& text) {
-  return static_cast<std::int64_t>(std::nearbyint(StrictNumber(text)));
+  return RoundedInteger(StrictNumber(text), text);
 }
 
 }  // namespace regfeed

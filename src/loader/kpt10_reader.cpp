@@ -1,6 +1,6 @@
 #include "loader/kpt10_reader.h"
 
-#include <cmath>
+#include <utility>
 
 #include "loader/parcel_writing.h"
 
@@ -33,9 +33,9 @@ TKPT10_ContentHandler::TKPT10_ContentHandler(bool is_prepare, TdmFib& store)
     : TParcelContentHandler(is_prepare, store,
                          {"SpatialData", "Area", "Name", "Location", "Category", "Utilization",
                           "ParentCadastralNumbers", "CadastralCost", "Description", "AccountNumber", "Contours",
-                          "Boundaries", "AssignationBuilding", "AssignationName", "PNmb", "PName", "PClass", "OrdX",
-                          "OrdY", "SubjectsBoundary", "MunicipalBoundary", "InhabitedLocalityBoundary",
-                          "EntitySpatial"},
+                          "Boundaries", "AssignationBuilding", "AssignationName", "PNmb", "PName", "PKlass",
+                          "OrdX", "OrdY", "SubjectsBoundary", "MunicipalBoundary", "InhabitedLocalityBoundary",
+                          "EntitySpatial", "Address"},
                          "EntitySpatial", 50) {}
 
 void TKPT10_ContentHandler::GetPrepareData(TStepType st, TAttributes oAttributes, const std::string& strChars) {
@@ -78,7 +78,7 @@ void TKPT10_ContentHandler::xmlCadastralBlock(TStepType st, TAttributes oAttribu
   }
   if (st == TStepType::stCharacters) {
     // The block's area is given in hectares and kept in square metres.
-    if (p.Child == "/Area/Total") b.Area = static_cast<std::int64_t>(std::nearbyint(LenientNumber(strChars) * 10000));
+    if (p.Child == "/Area/Total") b.Area = RoundedInteger(LenientNumber(strChars) * 10000, strChars);
     return;
   }
   if (st != TStepType::stEndElement) return;
@@ -98,7 +98,8 @@ void TKPT10_ContentHandler::xmlParcel(TStepType st, TAttributes oAttributes, con
       r.Block = CadastralBlock.Block;
       r.ParcelNumber = Attribute(oAttributes, "CadastralNumber");
       r.ParcelState = TdmFib::ConvertParcelState(Attribute(oAttributes, "State"), kParcelStates);
-      r.DateCreated = LenientDate(Attribute(oAttributes, "DateCreated"));
+      // The register's schema lets a parcel go without its date of registration.
+      r.DateCreated = LenientDate(oAttributes->Attribute("DateCreated"));
       r.ParcelType = r.Formula = r.LandUse = r.Category = r.Method = "";
       r.CoordSystem = 0;
       r.Area = 0;
@@ -120,7 +121,7 @@ void TKPT10_ContentHandler::xmlParcel(TStepType st, TAttributes oAttributes, con
       TakeCostValue(oAttributes, r.CadastralCost);
     } else if (p.Child == "/Contours/Contour") {
       ContourID = Attribute(oAttributes, "NumberRecord");
-    } else if (!p.EntitySpatial.empty()) {
+    } else if (!TakeAddressPart(p.Child, oAttributes, r.Location) && !p.EntitySpatial.empty()) {
       xmlEntitySpatial(oAttributes, false);
     }
     return;
@@ -224,7 +225,7 @@ void TKPT10_ContentHandler::xmlOks(TStepType st, TAttributes oAttributes, const 
       r.NoSpatial = true;
     } else if (p.Child == "/CadastralCost") {
       TakeCostValue(oAttributes, r.CadastralCost);
-    } else if (!p.EntitySpatial.empty()) {
+    } else if (!TakeAddressPart(p.Child, oAttributes, r.Location) && !p.EntitySpatial.empty()) {
       xmlEntitySpatial(oAttributes, true);
     }
     return;
@@ -249,7 +250,9 @@ void TKPT10_ContentHandler::xmlOks(TStepType st, TAttributes oAttributes, const 
     return;
   }
   if (st != TStepType::stEndElement || !itself) return;
-  r.OksNumber = SplitCadastralNumber(r.OksNumber, r.Block).own;
+  TSplitNumber split = SplitObjectNumber(r.OksNumber, r.Block);
+  r.Block = std::move(split.block);
+  r.OksNumber = std::move(split.own);
   WriteObject(r.NoSpatial, "", [&](TContour& contour) {
     dm.InsertOks(r.Block, r.OksNumber, r.OksType, contour.Contour, r.Assignation, contour.Radius, r.Area, r.Location,
                  r.CadastralCost, Doc(), contour.Obj);
@@ -270,7 +273,7 @@ void TKPT10_ContentHandler::xmlOmsPoint(TStepType st, TAttributes, const std::st
     // The point's OrdX is the register's northing, stored second as the map's y.
     if (p.Child == "/PNmb") r.OMSNumber = strChars;
     if (p.Child == "/PName") r.Name = strChars;
-    if (p.Child == "/PClass") r.OMSClass = strChars;
+    if (p.Child == "/PKlass") r.OMSClass = strChars;
     if (p.Child == "/OrdX") r.Ygeo = StrictNumber(strChars);
     if (p.Child == "/OrdY") r.Xgeo = StrictNumber(strChars);
     return;

@@ -1,7 +1,5 @@
 #include "loader/kpt_current_reader.h"
 
-#include <cmath>
-
 namespace regfeed {
 
 namespace {
@@ -84,7 +82,7 @@ void TKPT11_ContentHandler::xmlCadastralBlock(TStepType st, const std::string& s
   }
   if (st == TStepType::stCharacters && p.Child == "/area_quarter/area") {
     // The block's area is given in hectares and kept in square metres.
-    b.Area = static_cast<std::int64_t>(std::nearbyint(LenientNumber(strChars) * 10000));
+    b.Area = RoundedInteger(LenientNumber(strChars) * 10000, strChars);
     return;
   }
   if (st != TStepType::stEndElement) return TextFormGeometry(st, strChars, false);

@@ -46,7 +46,8 @@ void TKVZU07_ContentHandler::xmlParcel(TStepType st, TAttributes oAttributes, co
       StartParcel("");
       r.ParcelNumber = Attribute(oAttributes, "CadastralNumber");
       r.ParcelState = TdmFib::ConvertParcelState(Attribute(oAttributes, "State"), kParcelStates);
-      r.DateCreated = LenientDate(Attribute(oAttributes, "DateCreated"));
+      // The register's schema lets a parcel go without its date of registration.
+      r.DateCreated = LenientDate(oAttributes->Attribute("DateCreated"));
     } else if (c == "/Utilization") {
       for (const char* name : {"ByDoc", "Utilization", "LandUse"}) {
         if (HasAttribute(oAttributes, name)) {
@@ -60,7 +61,7 @@ void TKVZU07_ContentHandler::xmlParcel(TStepType st, TAttributes oAttributes, co
       ContourID = Attribute(oAttributes, "NumberRecord");
     } else if (c == "/CompositionEZ/EntryParcel") {
       ContourID = Attribute(oAttributes, "CadastralNumber");
-    } else if (!p.EntitySpatial.empty()) {
+    } else if (!TakeAddressPart(c, oAttributes, r.Location) && !p.EntitySpatial.empty()) {
       xmlEntitySpatial(oAttributes);
     }
     return;

@@ -4,23 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/text/format.h"
-#include "platform/text/unicode.h"
-
 namespace regfeed {
-
-namespace {
-
-constexpr size_t kEncumbranceWidth = 254;
-
-// The first `count` characters of a UTF-8 text.
-std::string LeftChars(const std::string& text, size_t count) {
-  if (text.size() <= count) return text;
-  const std::u32string chars = zemdesk::text::DecodeUtf8(text);
-  return chars.size() <= count ? text : zemdesk::text::EncodeUtf8(std::u32string_view(chars).substr(0, count));
-}
-
-}  // namespace
 
 void TParcelContentHandler::StartParcel(const std::string& block) {
   TParcel& r = Parcel;
@@ -56,16 +40,17 @@ void TParcelContentHandler::WriteParcelRows() {
 void TParcelContentHandler::WritePlanParcel() {
   TParcel& r = Parcel;
   if (r.ParcelType == "ЕЗО" || r.ParcelType == "ЕЗУ") {
-    // An entry of a unified land holding is stored under the holding, its contours named by
-    // the entry's own full number.
+    // An entry of a unified land holding is stored under the holding, each of its rows named by
+    // the entry's own full number: named "1", entries without geometry would overwrite one
+    // another's row.
     r.ParcelType = "ЕЗ";
+    ContourID = r.ParcelNumber;
     for (TContour& contour : Contours) contour.Contour = r.ParcelNumber;
-    if (!r.ParentCadastralNumber.empty()) {
-      r.Block = SplitCadastralNumber(r.ParentCadastralNumber, r.Block).block;
-      r.ParcelNumber = r.ParentCadastralNumber;
-    }
+    if (!r.ParentCadastralNumber.empty()) r.ParcelNumber = r.ParentCadastralNumber;
   }
-  r.ParcelNumber = SplitCadastralNumber(r.ParcelNumber, r.Block).own;
+  TSplitNumber split = SplitObjectNumber(r.ParcelNumber, r.Block);
+  r.Block = std::move(split.block);
+  r.ParcelNumber = std::move(split.own);
   WriteParcelRows();
 }
 
@@ -83,9 +68,6 @@ void TParcelContentHandler::WriteSubParcelRows() {
   const TSplitNumber split = SplitForSubParcel(Parcel.ParcelNumber);
   r.Block = split.block;
   r.SubParcelNumber = split.own + "/" + r.SubParcelNumber;
-  // The register's encumbrance names run to thousands of characters; the store's column holds
-  // 254, and a longer text would cost the part its rows.
-  r.Encumbrance = LeftChars(r.Encumbrance, kEncumbranceWidth);
   WriteObject(r.NoSpatial, "", [&](TContour& contour) {
     dm.InsertSubParcel(r.Block, r.SubParcelNumber, "ЧУ", r.SubParcelState, contour.Contour, r.CoordSystem, r.Area,
                        r.Encumbrance, contour.Obj);
@@ -99,29 +81,65 @@ TSplitNumber SplitForSubParcel(const std::string& parcelNumber) {
   return {parcelNumber.substr(0, colon), parcelNumber.substr(colon + 1)};
 }
 
+namespace {
+
+// The address of a parcel is "Location/Address"; a building of a plan of version 10 has its
+// "Address" right under the object. Both are read alike: the path below the address, or empty.
+std::string BelowAddress(const std::string& child) {
+  for (const char* prefix : {"/Location/Address", "/Address"}) {
+    const std::string p = prefix;
+    if (child.size() > p.size() && child.compare(0, p.size(), p) == 0 && child[p.size()] == '/') {
+      return child.substr(p.size());
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 bool TakeLocation(const std::string& child, const std::string& text, TLocation& l) {
-  static const std::pair<const char*, std::string TLocation::*> kTexts[] = {
+  static const std::pair<const char*, std::string TLocation::*> kLocationTexts[] = {
       {"/Location/inBounds", &TLocation::InBounds},
       {"/Location/Placed", &TLocation::Placed},
       {"/Location/Elaboration/ReferenceMark", &TLocation::ReferenceMark},
       {"/Location/Elaboration/Distance", &TLocation::Distance},
-      {"/Location/Elaboration/Direction", &TLocation::Direction},
-      {"/Location/Address/OKATO", &TLocation::OKATO},
-      {"/Location/Address/KLADR", &TLocation::KLADR},
-      {"/Location/Address/OKTMO", &TLocation::OKTMO},
-      {"/Location/Address/PostalCode", &TLocation::PostalCode},
-      {"/Location/Address/Region", &TLocation::Region},
-      {"/Location/Address/Other", &TLocation::Other},
-      {"/Location/Address/Note", &TLocation::Note}};
-  if (child == "/Location/Address/AddressOrLocation") {
-    double n = 0;
-    const bool whole = zemdesk::text::TryStrToFloat(text, n) && n == std::floor(n);
-    l.AddressOrLocation = static_cast<std::uint8_t>(whole ? static_cast<std::int64_t>(n) : 0);
-    return true;
-  }
-  for (const auto& [path, field] : kTexts) {
+      {"/Location/Elaboration/Direction", &TLocation::Direction}};
+  static const std::pair<const char*, std::string TLocation::*> kAddressTexts[] = {
+      {"/OKATO", &TLocation::OKATO},           {"/KLADR", &TLocation::KLADR}, {"/OKTMO", &TLocation::OKTMO},
+      {"/PostalCode", &TLocation::PostalCode}, {"/Note", &TLocation::Note}};
+  for (const auto& [path, field] : kLocationTexts) {
     if (child == path) {
       l.*field = text;
+      return true;
+    }
+  }
+  const std::string below = BelowAddress(child);
+  if (below.empty()) return false;
+  if (below == "/AddressOrLocation") {
+    const double n = LenientNumber(text);
+    l.AddressOrLocation = static_cast<std::uint8_t>(n == std::floor(n) ? RoundedInteger(n, text) : 0);
+    return true;
+  }
+  if (below == "/Region" || below == "/Other") {
+    (below == "/Region" ? l.Address.region : l.Address.other) = text;
+    return true;
+  }
+  for (const auto& [path, field] : kAddressTexts) {
+    if (below == path) {
+      l.*field = text;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TakeAddressPart(const std::string& child, TAttributes oAttributes, TLocation& l) {
+  const std::string below = BelowAddress(child);
+  if (below.empty() || !oAttributes) return false;
+  for (const zemdesk::TAttributeAddressPart& part : zemdesk::AttributeAddressParts(zemdesk::TAddressNaming::Camel)) {
+    if (below == "/" + part.element) {
+      l.Address.*part.value = oAttributes->Attribute(part.valueAttribute);
+      l.Address.*part.type = oAttributes->Attribute("Type");
       return true;
     }
   }

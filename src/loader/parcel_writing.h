@@ -23,7 +23,8 @@ class TParcelContentHandler : public TSAXContentHandler {
   // contour only), or one row without geometry named `ContourID`.
   void WriteParcelRows();
   // The plans' end of a parcel: an entry of a unified land holding is stored under the holding,
-  // its contours named by the entry's full number; the number is cut to its own part.
+  // its rows named by the entry's full number; the block is the one the number names and the
+  // number is cut to its own part.
   void WritePlanParcel();
   // Empties the part record for a new part of the current parcel.
   void StartSubParcel(const std::string& number, const std::string& state);
@@ -35,7 +36,11 @@ class TParcelContentHandler : public TSAXContentHandler {
 // ":" from the 8th character on, which passes over the region's and district's separators.
 TSplitNumber SplitForSubParcel(const std::string& parcelNumber);
 
-// Location details of the older formats (texts of "Location"); false when `child` names none.
+// Location details of the older formats (texts of "Location" and of the address); false when
+// `child` names none.
 bool TakeLocation(const std::string& child, const std::string& text, TLocation& l);
+// An address part that the older formats give in the attributes of an empty element (district,
+// city, locality, street, levels, apartment); false when `child` names none.
+bool TakeAddressPart(const std::string& child, TAttributes oAttributes, TLocation& l);
 
 }  // namespace regfeed

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/text/unicode.h"
-
 namespace regfeed {
 
 namespace fb = zemdesk::firebird;
@@ -65,6 +63,7 @@ bool TdmFib::Connect() {
   }
   try {
     queries_.clear();
+    textWidths_.clear();
     ForgetLoad();
     connection_.Close();
     if (dbName != kStoreName) {
@@ -116,26 +115,6 @@ std::string TdmFib::ConvertParcelState(const std::string& stateID, const std::ve
   return PickText(stateID, d_xml, "учтен", {"учтен", "учтен", "врем", "снят", "анул"});
 }
 
-std::string TdmFib::BuildNote(const TLocation& l) {
-  std::string note;
-  if (!l.Region.empty()) note += ", " + l.Region;
-  const std::pair<const std::string*, const std::string*> named[] = {
-      {&l.District_Name, &l.District_Type},           {&l.City_Name, &l.City_Type},
-      {&l.SovietVillage_Name, &l.SovietVillage_Type}, {&l.UrbanDistrict_Name, &l.UrbanDistrict_Type},
-      {&l.Locality_Name, &l.Locality_Type},           {&l.Street_Name, &l.Street_Type}};
-  for (const auto& [name, type] : named) {
-    if (!name->empty()) note += text::Format(", %s %s", {*name, *type});
-  }
-  const std::pair<const std::string*, const std::string*> valued[] = {{&l.Level1_Value, &l.Level1_Type},
-                                                                      {&l.Level2_Value, &l.Level2_Type},
-                                                                      {&l.Level3_Value, &l.Level3_Type},
-                                                                      {&l.Apartment_Value, &l.Apartment_Type}};
-  for (const auto& [value, type] : valued) {
-    if (!value->empty()) note += text::Format(", %s %s", {*type, *value});
-  }
-  const std::string other = text::Trim(l.Other);
-  if (!other.empty()) note += ", " + other;
-  return note.empty() ? note : note.substr(2);
-}
+std::string TdmFib::BuildNote(const TLocation& l) { return zemdesk::ComposeRegisterAddress(l.Address); }
 
 }  // namespace regfeed

@@ -99,8 +99,13 @@ class TdmFib {
     std::string name;
     zemdesk::firebird::TFbValue value;
   };
-  // Finds the row of `table` whose key columns hold the key values, edits it or appends one.
-  void UpdateOrInsert(const std::string& table, const std::vector<TColumn>& keys, const std::vector<TColumn>& columns);
+  // Character widths of the text columns of `table`, read once from the engine's catalogue.
+  const std::map<std::string, size_t>& TextWidths(const std::string& table);
+  // Cuts every text of `columns` to its column's width.
+  void FitTexts(const std::string& table, std::vector<TColumn>& columns);
+  // Finds the row of `table` whose key columns hold the key values (texts cut to their columns),
+  // edits it or appends one.
+  void UpdateOrInsert(const std::string& table, std::vector<TColumn> keys, std::vector<TColumn> columns);
   zemdesk::firebird::TFbQuery& Prepared(const std::string& sql, bool readOnly = false);
   void ShowError(const std::string& text);
   // Runs a writer's work; a failure is shown and gives the empty result.
@@ -147,6 +152,7 @@ class TdmFib {
   bool verticesRead_ = false;
   std::map<std::string, TKnownRows> knownRows_;
   std::map<std::string, std::unique_ptr<zemdesk::firebird::TFbQuery>> queries_;
+  std::map<std::string, std::map<std::string, size_t>> textWidths_;
 };
 
 }  // namespace regfeed

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "_common/address_text.h"
+
 namespace regfeed {
 
 // One vertex. X is the register's northing and Y its easting.
@@ -34,13 +36,13 @@ struct TContour {
   TEntitySpatial Obj;
 };
 
+// The region, the named parts and the other text of the address are kept as the import keeps
+// them, so that both compose one line the same way.
 struct TLocation {
   std::uint8_t AddressOrLocation = 0;
-  std::string InBounds, Placed, ReferenceMark, Distance, Direction, OKATO, KLADR, OKTMO, PostalCode,
-      Region, District_Name, District_Type, City_Name, City_Type, UrbanDistrict_Name, UrbanDistrict_Type,
-      SovietVillage_Name, SovietVillage_Type, Locality_Name, Locality_Type, Street_Name, Street_Type,
-      Level1_Value, Level1_Type, Level2_Value, Level2_Type, Level3_Value, Level3_Type, Apartment_Value,
-      Apartment_Type, Other, Note;
+  std::string InBounds, Placed, ReferenceMark, Distance, Direction, OKATO, KLADR, OKTMO, PostalCode;
+  zemdesk::TAddressParts Address;
+  std::string Note;
 };
 
 // The store's own number and date formats, with which the readers parse and the store writes.

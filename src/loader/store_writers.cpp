@@ -1,8 +1,12 @@
 #include "loader/store.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <utility>
+#include <variant>
 
 #include "platform/text/datetime.h"
+#include "platform/text/unicode.h"
 
 namespace regfeed {
 
@@ -12,7 +16,12 @@ namespace text = zemdesk::text;
 namespace {
 
 fb::TFbValue Text(const std::string& s) { return s; }
-fb::TFbValue Number(double d) { return d; }
+
+// A number that is not finite has no value in a numeric column (the engine would store garbage).
+fb::TFbValue Number(double d) {
+  if (!std::isfinite(d)) throw std::runtime_error("A number that is not finite cannot be stored");
+  return d;
+}
 fb::TFbValue Integer(std::int64_t n) { return n; }
 
 std::string LocationText(const TLocation& location) {
@@ -147,8 +156,52 @@ TdmFib::TKnownRows& TdmFib::KnownRows(const std::string& table, const std::vecto
   return known;
 }
 
-void TdmFib::UpdateOrInsert(const std::string& table, const std::vector<TColumn>& keys,
-                            const std::vector<TColumn>& columns) {
+namespace {
+
+// The first `count` characters of a UTF-8 text.
+std::string LeftChars(const std::string& text, size_t count) {
+  if (text.size() <= count) return text;
+  const std::u32string chars = zemdesk::text::DecodeUtf8(text);
+  return chars.size() <= count ? text : zemdesk::text::EncodeUtf8(std::u32string_view(chars).substr(0, count));
+}
+
+// A column's name as the engine's catalogue keeps it.
+std::string CatalogueName(const std::string& name) {
+  return name.size() > 1 && name.front() == '"' ? name.substr(1, name.size() - 2) : name;
+}
+
+}  // namespace
+
+const std::map<std::string, size_t>& TdmFib::TextWidths(const std::string& table) {
+  auto [known, fresh] = textWidths_.try_emplace(table);
+  if (!fresh) return known->second;
+  fb::TFbQuery& widths = Prepared(
+      "Select Trim(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH From RDB$RELATION_FIELDS RF "
+      "Join RDB$FIELDS F On F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+      "Where RF.RDB$RELATION_NAME = ? and F.RDB$CHARACTER_LENGTH is not null",
+      true);
+  widths.SetParams({Text(table)});
+  for (widths.Open(); !widths.Eof(); widths.Next()) {
+    known->second[fb::ValueText(widths.Field(0))] = static_cast<size_t>(fb::ValueNumber(widths.Field(1)));
+  }
+  widths.Close();
+  return known->second;
+}
+
+void TdmFib::FitTexts(const std::string& table, std::vector<TColumn>& columns) {
+  // The register's texts (addresses, permitted uses, zone and encumbrance names) run longer than
+  // the store's columns; cut at a character, they cost the object nothing but their tail.
+  const std::map<std::string, size_t>& widths = TextWidths(table);
+  for (TColumn& column : columns) {
+    const auto* text = std::get_if<std::string>(&column.value);
+    const auto width = widths.find(CatalogueName(column.name));
+    if (text && width != widths.end()) column.value = LeftChars(*text, width->second);
+  }
+}
+
+void TdmFib::UpdateOrInsert(const std::string& table, std::vector<TColumn> keys, std::vector<TColumn> columns) {
+  FitTexts(table, keys);
+  FitTexts(table, columns);
   // Key values are bound as parameters: a number with an apostrophe is looked up like any other.
   std::string where, keyText;
   std::vector<fb::TFbValue> keyValues;
@@ -174,11 +227,11 @@ void TdmFib::UpdateOrInsert(const std::string& table, const std::vector<TColumn>
 
   std::string names, marks, sets;
   std::vector<fb::TFbValue> values;
-  for (const TColumn& column : columns) {
+  for (TColumn& column : columns) {
     names += (names.empty() ? "" : ", ") + column.name;
     marks += marks.empty() ? "?" : ", ?";
     sets += (sets.empty() ? "" : ", ") + column.name + "=?";
-    values.push_back(column.value);
+    values.push_back(std::move(column.value));
   }
   if (!fb::IsNull(id)) {
     values.push_back(id);
@@ -214,7 +267,7 @@ std::string TdmFib::InsertCadastralBlock(const std::string& Block, std::int64_t 
   return Guarded([&] {
     std::vector<TColumn> columns = {{"\"BLOCK\"", Text(Block)}, {"AREA", Integer(Area)}, {"DOC", Text(Doc)}};
     AddGeometry(columns, ES, [](std::uint8_t) { return "Pen(20,2,255) Brush(1,0,0)"; });
-    UpdateOrInsert("BLOCKS_CONTOURS", {{"\"BLOCK\"", Text(Block)}}, columns);
+    UpdateOrInsert("BLOCKS_CONTOURS", {{"\"BLOCK\"", Text(Block)}}, std::move(columns));
     return Block;
   });
 }
@@ -244,7 +297,7 @@ std::string TdmFib::InsertParcel(const std::string& Block, const std::string& Pa
     AddGeometry(columns, ES, [](std::uint8_t) { return "Pen(20,2,0) Brush(1,0,0)"; });
     UpdateOrInsert("PARCELS_CONTOURS",
                    {{"\"BLOCK\"", Text(Block)}, {"PARCEL_NUMBER", Text(ParcelNumber)}, {"CONTOUR", Text(Contour)}},
-                   columns);
+                   std::move(columns));
     return ParcelNumber;
   });
 }
@@ -409,7 +462,7 @@ std::string TdmFib::InsertSubParcel(const std::string& Block, const std::string&
     AddGeometry(columns, ES, [](std::uint8_t) { return "Pen(20,2,0) Brush(1,0,0)"; });
     UpdateOrInsert("SUBPARCELS_CONTOURS",
                    {{"\"BLOCK\"", Text(Block)}, {"SUBPARCEL_NUMBER", Text(SubParcelNumber)}, {"CONTOUR", Text(Contour)}},
-                   columns);
+                   std::move(columns));
     return SubParcelNumber;
   });
 }
@@ -425,7 +478,8 @@ std::string TdmFib::InsertBound(const std::string& Block, const std::string& Bou
                                     {"\"NAME\"", Text(Description)},
                                     {"DOC", Text(Doc)}};
     AddGeometry(columns, ES, [&](std::uint8_t type) { return BoundStyle(type, BoundType); });
-    UpdateOrInsert("BOUNDS_CONTOURS", {{"\"BLOCK\"", Text(Block)}, {"BOUND_NUMBER", Text(BoundNumber)}}, columns);
+    UpdateOrInsert("BOUNDS_CONTOURS", {{"\"BLOCK\"", Text(Block)}, {"BOUND_NUMBER", Text(BoundNumber)}},
+                   std::move(columns));
     return BoundNumber;
   });
 }
@@ -439,7 +493,8 @@ std::string TdmFib::InsertZone(const std::string& Block, const std::string& Zone
                                     {"\"NAME\"", Text(Description)},
                                     {"DOC", Text(Doc)}};
     AddGeometry(columns, ES, [](std::uint8_t) { return "Pen(30,7,16711935) Brush(1,0,0)"; });
-    UpdateOrInsert("ZONES_CONTOURS", {{"\"BLOCK\"", Text(Block)}, {"ZONE_NUMBER", Text(ZoneNumber)}}, columns);
+    UpdateOrInsert("ZONES_CONTOURS", {{"\"BLOCK\"", Text(Block)}, {"ZONE_NUMBER", Text(ZoneNumber)}},
+                   std::move(columns));
     return ZoneNumber;
   });
 }
@@ -458,7 +513,7 @@ std::string TdmFib::InsertOks(const std::string& Block, const std::string& OksNu
     AddGeometry(columns, ES, OksStyle);
     UpdateOrInsert("OKS_CONTOURS",
                    {{"\"BLOCK\"", Text(Block)}, {"OKS_NUMBER", Text(OksNumber)}, {"CONTOUR", Text(Contour)}},
-                   columns);
+                   std::move(columns));
     return OksNumber;
   });
 }

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
+#include "platform/text/unicode.h"
 
 namespace regfeed {
 
@@ -46,9 +48,39 @@ void ClearPrepareData(TPrepareData& Data) {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// A number that is not finite (the register's "NaN", or a value beyond the double's range) would
+// reach the store as garbage: it is an error of the object that holds it.
+[[noreturn]] void NotFinite(const std::string& s) {
+  throw std::runtime_error(text::Format("'%s' is not a finite number", {s}));
+}
+
+bool Overflows(const std::string& s) {
+  std::string t = text::Trim(s);
+  if (!t.empty() && t.front() == '+') t.erase(0, 1);
+  // Read wider than a double, a number beyond the double's range is told from one that only
+  // underflows it (which is a zero).
+  long double wide = 0;
+  const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), wide);
+  if (t.empty() || end != t.data() + t.size()) return false;
+  if (error == std::errc::result_out_of_range) {
+    const size_t exponent = t.find_first_of("eE");
+    return exponent == std::string::npos || t[exponent + 1] != '-';
+  }
+  return error == std::errc() && std::fabs(wide) > std::numeric_limits<double>::max();
+}
+
+}  // namespace
+
 double LenientNumber(const std::string& s) {
   double value = 0;
-  return text::TryStrToFloat(s, value) ? value : 0;
+  if (!text::TryStrToFloat(s, value)) {
+    if (Overflows(s)) NotFinite(s);
+    return 0;
+  }
+  if (!std::isfinite(value)) NotFinite(s);
+  return value;
 }
 
 double StrictNumber(const std::string& s) {
@@ -56,6 +88,7 @@ double StrictNumber(const std::string& s) {
   if (!text::TryStrToFloat(s, value)) {
     throw std::runtime_error(text::Format("'%s' is not a valid floating point value", {s}));
   }
+  if (!std::isfinite(value)) NotFinite(s);
   return value;
 }
 
@@ -66,6 +99,15 @@ std::int64_t StrictInteger(const std::string& s) {
     throw std::runtime_error(text::Format("'%s' is not a valid integer value", {s}));
   }
   return value;
+}
+
+std::int64_t RoundedInteger(double value, const std::string& s) {
+  // 2^63 is exact in a double; every rounded value below it fits the integer.
+  const double rounded = std::nearbyint(value);
+  if (!std::isfinite(rounded) || rounded >= 9223372036854775808.0 || rounded < -9223372036854775808.0) {
+    throw std::runtime_error(text::Format("'%s' is too large a number", {s}));
+  }
+  return static_cast<std::int64_t>(rounded);
 }
 
 double LenientDate(const std::string& s) {
@@ -85,6 +127,16 @@ TSplitNumber SplitCadastralNumber(const std::string& number, const std::string& 
   const auto from = static_cast<std::int64_t>(currentBlock.size()) - 2;  // 1-based position
   const size_t colon = from < 1 ? std::string::npos : number.find(':', static_cast<size_t>(from - 1));
   if (colon == std::string::npos) return {"", number};
+  return {number.substr(0, colon), number.substr(colon + 1)};
+}
+
+TSplitNumber SplitObjectNumber(const std::string& number, const std::string& currentBlock) {
+  // Region, district and block come before the third ":"; the rest is the object's own part.
+  size_t colon = std::string::npos;
+  for (int i = 0; i < 3; ++i) {
+    colon = number.find(':', colon == std::string::npos ? 0 : colon + 1);
+    if (colon == std::string::npos) return {currentBlock, SplitCadastralNumber(number, currentBlock).own};
+  }
   return {number.substr(0, colon), number.substr(colon + 1)};
 }
 
@@ -196,7 +248,8 @@ void TSAXContentHandler::AttributeFormGeometry(TAttributes oAttributes, bool IsO
     return;
   }
   if (es == "/" + name + "/SpatialElement/SpelementUnit") {
-    PointID = Attribute(oAttributes, "SuNmb");
+    // The register's schema lets a point go without a number.
+    PointID = oAttributes->Attribute("SuNmb");
     return;
   }
   if (es == "/" + name + "/SpatialElement/SpelementUnit/Ordinate") {

@@ -151,9 +151,13 @@ class TSAXContentHandler : public zemdesk::xml::TXmlSaxHandler {
 };
 
 // Conversions with the store's formats. Lenient ones give 0 for a bad text; strict ones throw.
+// Both throw for a number that is not finite or overflows the double.
 double LenientNumber(const std::string& s);
 double StrictNumber(const std::string& s);
 std::int64_t StrictInteger(const std::string& s);
+// `value`, read from the text `s`, rounded (halves to even) into the 64-bit integer; throws when
+// it does not fit.
+std::int64_t RoundedInteger(double value, const std::string& s);
 double LenientDate(const std::string& s);
 
 // Splitting of a full cadastral number against the current block number's length.
@@ -162,6 +166,10 @@ struct TSplitNumber {
   std::string own;
 };
 TSplitNumber SplitCadastralNumber(const std::string& number, const std::string& currentBlock);
+// The block an object's own full number names and its own part: a plan lists objects of other
+// blocks too, and the file's block with their own part would name a different object. A number
+// of fewer than four parts keeps `currentBlock` and is cut as SplitCadastralNumber cuts it.
+TSplitNumber SplitObjectNumber(const std::string& number, const std::string& currentBlock);
 
 // The two passes over a file with a reader's handler.
 void RunPreparePass(const std::string& FileName, TSAXContentHandler& handler, TPrepareData& Data);

@@ -112,12 +112,13 @@ TEST_F(TKpt10Test, RealPlanFillsTheStoreAndReloadsInPlace) {
   EXPECT_NE(first[0][4], "0");
   EXPECT_EQ(Rows("select \"Квартал\", \"Площадь\", \"Документ\", SW_GEOMETRY is not null from BLOCKS"),
             (Table{{"36:04:2315014", "36247300", "36/исх/17-486905 от 06.07.2017", "TRUE"}}));
-  // A parcel of three contours: one row each, the area on the first only.
+  // A parcel of three contours: one row each, the area on the first only. Its number
+  // "36:04:0000000:208" names the district's unblocked quarter, where it is stored.
   EXPECT_EQ(Rows("select \"Квартал\", \"Номер_контура\", \"Площадь\", SW_STYLE from PARCELS where \"Номер\" = '208' "
                  "order by \"Номер_контура\""),
-            (Table{{"36:04:2315014", "1", "437608", "Pen(20,2,0) Brush(1,0,0)"},
-                   {"36:04:2315014", "2", "0", "Pen(20,2,0) Brush(1,0,0)"},
-                   {"36:04:2315014", "3", "0", "Pen(20,2,0) Brush(1,0,0)"}}));
+            (Table{{"36:04:0000000", "1", "437608", "Pen(20,2,0) Brush(1,0,0)"},
+                   {"36:04:0000000", "2", "0", "Pen(20,2,0) Brush(1,0,0)"},
+                   {"36:04:0000000", "3", "0", "Pen(20,2,0) Brush(1,0,0)"}}));
   // Entries of a unified holding are stored under the holding, named by their own numbers.
   EXPECT_EQ(Rows("select \"Номер\", \"Тип\", \"Номер_контура\" from PARCELS where \"Тип\" = 'ЕЗ' order by 3"),
             (Table{{"5", "ЕЗ", "1"},
@@ -165,7 +166,7 @@ TEST_F(TKpt10Test, ContoursEntriesBuildingsAndNetworkPoints) {
       "<ns3:SpatialElement><ns3:SpelementUnit SuNmb=\"2\"><ns3:Ordinate X=\"1\" Y=\"2\"/></ns3:SpelementUnit>"
       "<ns3:SpelementUnit SuNmb=\"3\"><ns3:Ordinate X=\"3\" Y=\"4\"/></ns3:SpelementUnit></ns3:SpatialElement>"
       "</EntitySpatial></Building></ObjectRealty></ObjectsRealty>"
-      "<OMSPoints><OMSPoint><PNmb>1234</PNmb><PName>Пункт</PName><PClass>ОГС 4 кл</PClass>"
+      "<OMSPoints><OMSPoint><PNmb>1234</PNmb><PName>Пункт</PName><PKlass>ОГС 4 кл</PKlass>"
       "<OrdX>500</OrdX><OrdY>1000</OrdY></OMSPoint></OMSPoints>"
       "<SpatialData>" + Geometry({kSquare}, 40) + "</SpatialData>";
   ASSERT_EQ(LoadText(Plan(body)), 2);
@@ -202,10 +203,11 @@ TEST_F(TKpt10Test, FailuresEndTheLoadAndKeepWhatWasWritten) {
                                "</Parcels>")},
       {"missing state", Plan("<Parcels>" + good + "<Parcel CadastralNumber=\"36:04:0103072:2\" "
                              "DateCreated=\"2015-09-09\"/></Parcels>")},
-      {"missing point number",
-       Plan("<Parcels>" + good + Parcel("36:04:0103072:2", "<EntitySpatial><SpatialElement><SpelementUnit>"
-                                                           "<Ordinate X=\"1\" Y=\"2\"/></SpelementUnit></SpatialElement>"
+      {"coordinate beyond the double",
+       Plan("<Parcels>" + good + Parcel("36:04:0103072:2", "<EntitySpatial><SpatialElement><SpelementUnit SuNmb=\"1\">"
+                                                           "<Ordinate X=\"1e400\" Y=\"2\"/></SpelementUnit></SpatialElement>"
                                                            "</EntitySpatial>") + "</Parcels>")},
+      {"block area beyond the integer", Plan("<Area><Total>1e300</Total></Area><Parcels>" + good + "</Parcels>")},
       {"malformed", malformed},
   };
   for (const TCase& c : cases) {

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -114,21 +115,26 @@ TEST(StoreConversions, ParcelKindsAndStates) {
 TEST(StoreConversions, BuildNoteJoinsTheAddressParts) {
   TLocation l;
   EXPECT_EQ(TdmFib::BuildNote(l), "");
-  l.Region = "36";
-  l.District_Name = "Борисоглебский";
-  l.District_Type = "р-н";
-  l.Street_Name = "Ленина";
-  l.Street_Type = "ул";
-  l.Level1_Type = "д";
-  l.Level1_Value = "5";
-  l.Apartment_Type = "кв";
-  l.Apartment_Value = "12";
-  l.Other = "  у реки ";
-  EXPECT_EQ(TdmFib::BuildNote(l), "36, Борисоглебский р-н, Ленина ул, д 5, кв 12, у реки");
-  TLocation cityOnly;
-  cityOnly.City_Name = "Борисоглебск";
-  cityOnly.City_Type = "г";
-  EXPECT_EQ(TdmFib::BuildNote(cityOnly), "Борисоглебск г");
+  zemdesk::TAddressParts& a = l.Address;
+  a.region = "36";
+  a.districtName = "Борисоглебский";
+  a.districtType = "р-н";
+  a.streetName = "Ленина";
+  a.streetType = "ул";
+  a.level1Type = "д";
+  a.level1Value = "5";
+  a.apartmentType = "кв";
+  a.apartmentValue = "12";
+  a.other = "  у реки ";
+  EXPECT_EQ(TdmFib::BuildNote(l), "36, Борисоглебский р-н, ул Ленина, д 5, кв 12, у реки");
+  // A village council and a city stand at one level: the council names the place.
+  TLocation village;
+  village.Address.cityName = "Борисоглебск";
+  village.Address.cityType = "г";
+  EXPECT_EQ(TdmFib::BuildNote(village), "Борисоглебск г");
+  village.Address.sovietVillageName = "Елизаветинский";
+  village.Address.sovietVillageType = "с/с";
+  EXPECT_EQ(TdmFib::BuildNote(village), "Елизаветинский с/с");
 }
 
 // ------------------------------------------------------------------ connection
@@ -271,8 +277,9 @@ TEST_F(TStoreTest, ObjectRowsAreFoundAsTheEngineComparesKeys) {
 }
 
 TEST_F(TStoreTest, FailedWriteIsShownAndSkipped) {
-  const std::string tooLong(200, 'x');
-  EXPECT_EQ(store.InsertOks("36:04:0103072", "15", tooLong, "", "", 0, 0, {}, 0, "", {}), "");
+  // A number that is not finite has no value the engine could keep.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(store.InsertOks("36:04:0103072", "15", "ЗД", "", "", nan, 0, {}, 0, "", {}), "");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Ошибка");
   EXPECT_FALSE(boxes[0].text.empty());
@@ -281,12 +288,33 @@ TEST_F(TStoreTest, FailedWriteIsShownAndSkipped) {
   EXPECT_EQ(store.InsertOks("36:04:0103072", "16", "ЗД", "", "", 0, 0, {}, 0, "", {}), "16");
 }
 
+TEST_F(TStoreTest, TextsLongerThanTheirColumnsAreCutAtACharacterAndKeepTheRow) {
+  const std::string longName = [] {
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "ж";
+    return text;
+  }();
+  const std::string longContour = "36:04:0103072:1/ЧЗУ-контур-номер-2";  // 35 characters, the column 25
+  EXPECT_EQ(store.InsertZone("36:04:0103072", "36.04.2.14", longName, "", {}), "36.04.2.14");
+  EXPECT_EQ(store.InsertOks("36:04:0103072", "15", "ЗДание", "", "", 0, 0, {}, 0, "", {}), "15");
+  for (const double area : {100.0, 200.0}) {
+    store.InsertParcel("36:04:0103072", "1", "ЗУ", "учтен", longContour, "учтен", 0, area, "", 0, "", "", "", {}, 0,
+                       0, "", {});
+  }
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  EXPECT_EQ(Scalar("select \"NAME\" from ZONES_CONTOURS"), longName.substr(0, 254 * 2));
+  EXPECT_EQ(Scalar("select OKS_TYPE from OKS_CONTOURS"), "ЗД");
+  // A key is cut alike when it is looked up, so the second write finds the first one's row.
+  EXPECT_EQ(Rows("select CONTOUR, AREA from PARCELS_CONTOURS"),
+            (std::vector<std::vector<std::string>>{{"36:04:0103072:1/ЧЗУ-конту", "200"}}));
+}
+
 TEST_F(TStoreTest, ParcelRowTakesLocationTextAndRegistrationDate) {
   TLocation located;
   located.KLADR = "3600500100000";
-  located.Region = "36";
-  located.City_Name = "Борисоглебск";
-  located.City_Type = "г";
+  located.Address.region = "36";
+  located.Address.cityName = "Борисоглебск";
+  located.Address.cityType = "г";
   TLocation noted = located;
   noted.Note = "в 1,2 км на восток";
   store.InsertParcel("36:04:0103072", "1", "ЗУ", "учтен", "1", "учтен", 0, 414, "", 7, "", "", "", located, 0,

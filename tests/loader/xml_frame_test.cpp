@@ -1,3 +1,6 @@
+#include <initializer_list>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "loader/xml_frame.h"
@@ -38,26 +41,38 @@ TEST(DetectXmlType, SignatureInTheFirst1024BytesGivesTheKind) {
   EXPECT_THROW(DetectXmlType(folder / "missing.xml"), std::exception);
 }
 
-TEST(SplitCadastralNumber, BlockAndOwnPartFollowTheCurrentBlockLength) {
-  struct TCase {
-    const char* number;
-    const char* block;
-    const char* splitBlock;
-    const char* own;
-  };
-  const TCase cases[] = {
-      {"36:04:0103072:1", "36:04:0103072", "36:04:0103072", "1"},
-      {"36:04:0000000:208", "36:04:2315014", "36:04:0000000", "208"},
-      {"36:04:2315014:5", "36:04:2315015", "36:04:2315014", "5"},
-      {"123", "36:04:0103072", "", "123"},
-      {"36:04:0103072:1", "", "", "36:04:0103072:1"},
-      {"36:04:0103072:1", "36", "", "36:04:0103072:1"},
-  };
-  for (const TCase& c : cases) {
-    const auto split = SplitCadastralNumber(c.number, c.block);
-    EXPECT_EQ(split.block, c.splitBlock) << c.number << " in " << c.block;
-    EXPECT_EQ(split.own, c.own) << c.number << " in " << c.block;
+struct TSplitCase {
+  const char* number;
+  const char* block;
+  const char* splitBlock;
+  const char* own;
+};
+
+void ExpectSplits(regfeed::TSplitNumber (*split)(const std::string&, const std::string&),
+                  std::initializer_list<TSplitCase> cases) {
+  for (const TSplitCase& c : cases) {
+    const auto result = split(c.number, c.block);
+    EXPECT_EQ(result.block, c.splitBlock) << c.number << " in " << c.block;
+    EXPECT_EQ(result.own, c.own) << c.number << " in " << c.block;
   }
+}
+
+TEST(SplitCadastralNumber, BlockAndOwnPartFollowTheCurrentBlockLength) {
+  ExpectSplits(SplitCadastralNumber, {{"36:04:0103072:1", "36:04:0103072", "36:04:0103072", "1"},
+                                      {"36:04:0000000:208", "36:04:2315014", "36:04:0000000", "208"},
+                                      {"36:04:2315014:5", "36:04:2315015", "36:04:2315014", "5"},
+                                      {"123", "36:04:0103072", "", "123"},
+                                      {"36:04:0103072:1", "", "", "36:04:0103072:1"},
+                                      {"36:04:0103072:1", "36", "", "36:04:0103072:1"}});
+}
+
+TEST(SplitObjectNumber, TheObjectsOwnNumberNamesItsBlock) {
+  ExpectSplits(regfeed::SplitObjectNumber, {{"47:20:0835002:12", "47:20:0835002", "47:20:0835002", "12"},
+                                            {"47:20:0000000:14245", "47:20:0835002", "47:20:0000000", "14245"},
+                                            {"47:20:0835001:12", "47:20:0835002", "47:20:0835001", "12"},
+                                            {"26:05:60401:7", "26:05:0604020", "26:05:60401", "7"},
+                                            // A number not of four parts stays in the current block.
+                                            {"123", "36:04:0103072", "36:04:0103072", "123"}});
 }
 
 TEST(Conversions, LenientGiveZeroStrictThrow) {
@@ -71,5 +86,20 @@ TEST(Conversions, LenientGiveZeroStrictThrow) {
   EXPECT_EQ(regfeed::LenientDate("09.09.2015"), 0);
   EXPECT_EQ(regfeed::LenientDate("2015-02-30"), 0);
 }
+
+TEST(Conversions, NumbersThatAreNotFiniteOrOverflowAreErrors) {
+  // Lenient or strict, such a text must not reach the store as a value.
+  for (const char* text : {"NaN", "nan", "inf", "-Infinity", "1e400", "-1e400"}) {
+    EXPECT_THROW(regfeed::LenientNumber(text), std::runtime_error) << text;
+    EXPECT_THROW(regfeed::StrictNumber(text), std::runtime_error) << text;
+  }
+  EXPECT_EQ(regfeed::LenientNumber("1e-400"), 0);  // underflow is a zero, not an overflow
+  EXPECT_EQ(regfeed::RoundedInteger(2.5, "2.5"), 2);
+  EXPECT_EQ(regfeed::RoundedInteger(-9.2e18, "-9.2e18"), -9200000000000000000);
+  for (const double value : {9.3e18, -9.3e18, 1e300}) {
+    EXPECT_THROW(regfeed::RoundedInteger(value, "big"), std::runtime_error) << value;
+  }
+}
+
 
 }  // namespace
