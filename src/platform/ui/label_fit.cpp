@@ -75,22 +75,32 @@ void WidenWindow(QWidget& window, int delta) {
   window.resize(width, window.height());
 }
 
-// What stood right of the widget's old right edge moves right together, by as much as the
-// nearest of them in the widget's row must, so that the form's columns stay aligned.
-void MoveRightNeighbours(QWidget& parent, const QWidget& w, const QRect& old) {
-  const int oldRight = Right(old);
-  std::vector<QWidget*> right;
+// What stands right of the widget in its row, from the nearest one on, moves right together with
+// everything right of that one, so that the form's columns stay aligned and nothing covers the
+// widget's `used` width.
+void MoveRightNeighbours(QWidget& parent, const QWidget& w, const QRect& old, int used) {
   int nearest = INT_MAX;
-  for (QWidget* c : ChildWidgets(parent)) {
-    if (c == &w || c->x() < oldRight) continue;
-    right.push_back(c);
-    if (SameRow(c->geometry(), old)) nearest = std::min(nearest, c->x());
+  for (const QWidget* c : ChildWidgets(parent)) {
+    if (c != &w && c->x() > old.x() && SameRow(c->geometry(), old)) nearest = std::min(nearest, c->x());
   }
   if (nearest == INT_MAX) return;
-  const int gap = std::min(nearest - oldRight, kMaxGap);
-  const int shift = Right(w.geometry()) + gap - nearest;
+  const int gap = std::clamp(nearest - Right(old), 0, kMaxGap);
+  const int shift = w.x() + used + gap - nearest;
   if (shift <= 0) return;
-  for (QWidget* c : right) c->move(c->x() + shift, c->y());
+  for (QWidget* c : ChildWidgets(parent)) {
+    if (c != &w && c->x() >= nearest) c->move(c->x() + shift, c->y());
+  }
+}
+
+// Gives the widget, just resized from `old`, the room of its `used` width in a container laid
+// out by position; the container grows when its content, which reached `contentBefore`, no
+// longer fits.
+void MakeRoom(QWidget& w, const QRect& old, int used, int contentBefore) {
+  QWidget& parent = *w.parentWidget();
+  const int margin = std::clamp(parent.width() - contentBefore, 0, kMaxGap);
+  MoveRightNeighbours(parent, w, old, used);
+  const int contentAfter = ContentRight(parent);
+  Widen(parent, std::min(contentAfter - contentBefore, contentAfter + margin - parent.width()));
 }
 
 void Widen(QWidget& w, int delta) {
@@ -104,14 +114,11 @@ void Widen(QWidget& w, int delta) {
     w.setMinimumWidth(width);
     return Widen(*parent, delta);
   }
-  const int contentBefore = ContentRight(*parent);
-  const int margin = std::clamp(parent->width() - contentBefore, 0, kMaxGap);
   const QRect old = w.geometry();
+  const int contentBefore = ContentRight(*parent);
   w.setMaximumWidth(std::max(w.maximumWidth(), width));
   w.resize(width, old.height());
-  MoveRightNeighbours(*parent, w, old);
-  const int contentAfter = ContentRight(*parent);
-  Widen(*parent, std::min(contentAfter - contentBefore, contentAfter + margin - parent->width()));
+  MakeRoom(w, old, width, contentBefore);
 }
 
 class TLabelFitter : public QObject {
@@ -153,7 +160,15 @@ int NeededLabelWidth(const QLabel& label) {
 void FitLabels(QWidget& form) {
   for (QLabel* label : form.findChildren<QLabel*>()) {
     if (label->window() != &form) continue;  // a window of its own fits when it is shown
-    Widen(*label, NeededLabelWidth(*label) - label->width());
+    const int needed = NeededLabelWidth(*label);
+    if (needed > label->width()) {
+      Widen(*label, needed - label->width());
+    } else if (label->parentWidget() && !PlacedByParent(*label, *label->parentWidget())) {
+      // Wide enough, but what stands right of it may still cover its text.
+      const bool fromLeft = !(label->alignment() & (Qt::AlignRight | Qt::AlignHCenter));
+      MakeRoom(*label, label->geometry(), fromLeft ? std::min(OneLineWidth(*label), label->width()) : label->width(),
+               ContentRight(*label->parentWidget()));
+    }
   }
 }
 

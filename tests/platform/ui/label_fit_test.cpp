@@ -64,6 +64,14 @@ std::string CutLabels(const QWidget& window) {
       cut += "\"" + text.toStdString() + "\" (" + label->objectName().toStdString() + ") in " +
              std::to_string(room.width()) + "x" + std::to_string(room.height()) + "; ";
     }
+    // Nor may a control to its right cover the text.
+    const int used = std::min(label->width(), metrics.horizontalAdvance(text) + label->width() - room.width());
+    const QRect shown(label->x(), label->y(), used, label->height());
+    for (const QObject* o : label->parent()->children()) {
+      const auto* other = qobject_cast<const QWidget*>(o);
+      if (!other || other == label || other->isHidden() || other->x() <= label->x()) continue;
+      if (other->geometry().intersects(shown)) cut += "\"" + text.toStdString() + "\" covered; ";
+    }
   }
   return cut;
 }
@@ -88,12 +96,15 @@ class LabelFitTest : public ::testing::Test {
 
 TEST_F(LabelFitTest, ACutLabelGrowsAndItsColumnMovesRightWithTheFormWidening) {
   QWidget form;
-  form.setFixedSize(300, 100);
+  form.setFixedSize(300, 120);
   QLabel* cut = Place(new QLabel(kLong, &form), 8, 8, 60);
   QWidget* editOfCut = Place(new QLineEdit(&form), 72, 8, 220);
   QLabel* shortLabel = Place(new QLabel("Год", &form), 8, 36, 60);
   QWidget* editOfShort = Place(new QLineEdit(&form), 72, 36, 220);
   QWidget* wide = Place(new QLineEdit(&form), 8, 64, 284);
+  // Wide enough, but its field was placed over its end.
+  QLabel* covered = Place(new QLabel("ФИО получателя", &form), 8, 92, NeededLabelWidth(QLabel("ФИО получателя")));
+  QWidget* editOfCovered = Place(new QLineEdit(&form), covered->width() - 10, 92, 100);
   form.show();
 
   EXPECT_EQ(cut->width(), NeededLabelWidth(*cut));
@@ -105,6 +116,7 @@ TEST_F(LabelFitTest, ACutLabelGrowsAndItsColumnMovesRightWithTheFormWidening) {
   // What stands left or across keeps its place.
   EXPECT_EQ(shortLabel->geometry(), QRect(8, 36, 60, 20));
   EXPECT_EQ(wide->geometry(), QRect(8, 64, 284, 20));
+  EXPECT_GE(editOfCovered->x(), covered->x() + covered->width());
   // The form keeps its right margin and its fixed size, at the new width.
   EXPECT_EQ(form.width(), editOfCut->x() + 220 + 8);
   EXPECT_EQ(form.minimumWidth(), form.maximumWidth());
