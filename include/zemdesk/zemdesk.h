@@ -50,5 +50,6 @@ ZD_EXPORT void ZdSetMessageBoxHook(ZdMessageBoxHook hook, void* context);
 #include "zemdesk/reference.h"
 #include "zemdesk/reports.h"
 #include "zemdesk/import.h"
+#include "zemdesk/boundary_plan.h"
 
 #endif

@@ -10,6 +10,7 @@
 #include "_common/export_guard.h"
 #include "_common/result_buffers.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/private_folder.h"
 #include "platform/office/opener_processes.h"
 #include "platform/text/codepage.h"
 #include "platform/text/unicode.h"
@@ -17,11 +18,7 @@
 
 namespace zemdesk {
 
-std::string GetTempDir() {
-  const char* env = std::getenv("TMPDIR");
-  std::string dir = env && *env ? env : "/tmp";
-  return fs::IncludeTrailingDelimiter(dir);
-}
+std::string GetTempDir() { return fs::ProcessTempFolder(); }
 
 bool MakeDirectory(std::string_view folder) {
   if (fs::DirectoryExists(folder)) return true;

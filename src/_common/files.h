@@ -9,7 +9,8 @@
 
 namespace zemdesk {
 
-// The system's temporary folder, ending with its separator.
+// The library's temporary folder: private to the process (see fs::ProcessTempFolder), ending
+// with its separator.
 std::string GetTempDir();
 
 // True when the folder exists or was created (one level: its parent must exist).

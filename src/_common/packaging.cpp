@@ -26,8 +26,19 @@ extern char** environ;
 namespace zemdesk {
 namespace stdfs = std::filesystem;
 
+namespace {
+
+// The signing request has one path a line: a path with a line break would add a line of its own.
+void RefuseLineBreak(std::string_view path) {
+  if (path.find_first_of("\r\n") == std::string_view::npos) return;
+  throw std::runtime_error(text::Format("Имя файла \"%s\" содержит перевод строки.", {std::string(path)}));
+}
+
+}  // namespace
+
 void AddSignFile(TSignFiles* list, std::string_view path) {
   if (!list) return;
+  RefuseLineBreak(path);
   if (list->size() >= kMaxSignFiles) {
     throw std::runtime_error(text::Format("В списке файлов для подписи уже %d файлов.", {static_cast<int>(kMaxSignFiles)}));
   }
@@ -40,6 +51,7 @@ std::string SafeFileName(std::string_view name) {
   if (base.empty() || base == "." || base == "..") {
     throw std::runtime_error(text::Format("Недопустимое имя файла \"%s\".", {std::string(name)}));
   }
+  RefuseLineBreak(base);
   return base;
 }
 
@@ -89,16 +101,26 @@ int WaitFor(pid_t pid) {
 
 std::string RequestText(const TSignFiles& files) {
   std::string text;
-  for (const std::string& path : files) text += fs::NativePath(path) + "\r\n";
+  for (const std::string& path : files) {
+    RefuseLineBreak(path);
+    text += fs::NativePath(path) + "\r\n";
+  }
   return text::Utf8ToAnsi(text);
 }
 
 }  // namespace
 
 bool SignFiles(std::string_view programFolder, const TSignFiles& files) {
+  std::string requestText;
+  try {
+    requestText = RequestText(files);
+  } catch (const std::exception& e) {
+    ui::ShowError(e.what());
+    return false;
+  }
   const fs::TPrivateFolder temp("zemdesk_sign_");
   const std::string request = temp.Path() + "sing.txt";
-  fs::WriteFileBytes(request, RequestText(files));
+  fs::WriteFileBytes(request, requestText);
   const std::string folder = fs::IncludeTrailingDelimiter(programFolder);
   // Resolved here: the child changes into the program folder before it starts the program.
   const std::string program = stdfs::absolute(fs::NativePath(folder + "Win64\\sign.exe")).string();

@@ -18,11 +18,13 @@ using TSignFiles = std::vector<std::string>;
 // A list holds at most this many paths (its index was a 16-bit number).
 constexpr size_t kMaxSignFiles = 32767;
 
-// Appends the path; nothing when no list is given. A full list is an error.
+// Appends the path; nothing when no list is given. A full list, or a path with a line break
+// (the request lists one path a line), is an error.
 void AddSignFile(TSignFiles* list, std::string_view path);
 
 // The base name of a file name read from a database: its last component, so that a stored
-// name never reaches outside the folder it is saved into. "", "." and ".." are errors.
+// name never reaches outside the folder it is saved into. "", "." and "..", and a name with a
+// line break, are errors.
 std::string SafeFileName(std::string_view name);
 
 // Saves a binary field to folder + the file name's safe base name (the folder is created when
@@ -33,7 +35,8 @@ bool SaveBlobToFile(std::string_view folder, std::string_view fileName, const db
 // Runs "Win64\sign.exe" of the program folder (as working folder) with one argument: a request
 // file "sing.txt" that lists the paths, one per line in the ANSI code page. The request lives
 // in a private temporary folder removed afterwards. True when the program ran and ended with
-// exit code 0; otherwise the "Ошибка" box tells why and the result is false.
+// exit code 0; otherwise the "Ошибка" box tells why and the result is false. A list with a
+// path of more than one line is refused before anything runs.
 bool SignFiles(std::string_view programFolder, const TSignFiles& files);
 
 // Packs every file of the folder and its subfolders into folder + name + ".zip" (Deflate,

@@ -10,6 +10,7 @@
 
 #include "_common/dialog_frame.h"
 #include "_common/export_guard.h"
+#include "_common/file_list.h"
 #include "_common/gis_query_table.h"
 #include "_common/settings.h"
 #include "_common/text_routines.h"
@@ -18,7 +19,6 @@
 #include "platform/db/connection.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
-#include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "zemdesk/zemdesk.h"
@@ -175,14 +175,12 @@ void TfmImportFromXML::bbAddClick() {
 }
 
 void TfmImportFromXML::bbDelClick() {
-  for (QListWidgetItem* item : lb->selectedItems()) delete item;
+  DeleteSelectedRows(*lb);
   SetButtons();
 }
 
 void TfmImportFromXML::bbClearClick() {
-  const ui::TModalResult answer =
-      ui::MessageBox({ui::OwnerWindow(), "Очистить список файлов?", "Предупреждение", ui::TMsgButtons::mbYesNo});
-  if (answer == ui::TModalResult::mrYes) lb->clear();
+  ClearFileListAfterAsking(*lb);
   SetButtons();
 }
 

@@ -1,5 +1,7 @@
 #include "import/parcel_writer.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "_common/text_routines.h"
@@ -31,6 +33,14 @@ bool IsExtractCode(int code) { return IsOneOf(code, {401, 501, 601, 701}); }
 
 std::string Local(std::string_view name) { return text::Format("*[local-name()=\"%s\"]", {name}); }
 std::string Local(std::string_view name, std::string_view child) { return Local(name) + "/" + Local(child); }
+
+// A number of the file as the GIS reads it; none when the node is missing or its text is no
+// number. The file's own text never goes into the insert statement.
+std::optional<std::string> NumberLiteral(const xml::TXmlNode& node) {
+  double value = 0;
+  if (!node || !text::TryStrToFloat(node.Text(), value) || !std::isfinite(value)) return std::nullopt;
+  return text::FloatToGeneral(value);
+}
 
 // A contour is a "Contour" element; anything else is the parcel or part standing for itself.
 bool IsContour(const xml::TXmlNode& node) {
@@ -119,11 +129,13 @@ std::string InaccuracyName(int code) {
 // Area and its inaccuracy; the inaccuracy only beside an area that was written.
 void AddArea(TLayerRow& row, const xml::TXmlNode& E, const xml::TXmlNode& C, int code) {
   const xml::TXmlNode area = IsExtractParcelCode(code) ? FirstNode(E, "params/area/value") : FirstNode(C, Local("Area", "Area"));
-  if (!area || !row.Add("Площадь", "Площадь_декл", area.Text())) return;
+  const std::optional<std::string> value = NumberLiteral(area);
+  if (!value || !row.Add("Площадь", "Площадь_декл", *value)) return;
   const std::string inaccuracy = InaccuracyName(code);
   if (inaccuracy.empty()) return;
-  const xml::TXmlNode value = FirstNode(area.ParentNode(), Local(inaccuracy));
-  if (value) row.Add("Погрешность", value.Text());
+  if (const auto plusMinus = NumberLiteral(FirstNode(area.ParentNode(), Local(inaccuracy)))) {
+    row.Add("Погрешность", *plusMinus);
+  }
 }
 
 std::string KladrPath(int code) {
@@ -230,10 +242,10 @@ void FillPartRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode& P
   row.Add("Тип", QuoteMI("ЧУ"));
   row.Add("Статус", QuoteMI("учтен"));
   row.Add("Номер_контура", QuoteMI(OwnContourNumber(C, code, false)));
-  const xml::TXmlNode area = FirstNode(C, Local("Area", "Area"));
-  if (area) row.Add("Площадь", area.Text());
-  const xml::TXmlNode inaccuracy = FirstNode(C, Local("Area", "Inaccuracy"));
-  if (inaccuracy) row.Add("Погрешность", inaccuracy.Text());
+  if (const auto area = NumberLiteral(FirstNode(C, Local("Area", "Area")))) row.Add("Площадь", *area);
+  if (const auto plusMinus = NumberLiteral(FirstNode(C, Local("Area", "Inaccuracy")))) {
+    row.Add("Погрешность", *plusMinus);
+  }
   std::string encumbrance = NodeText(C, Local("Encumbrance", "Name"));
   if (encumbrance.empty()) {
     const xml::TXmlNode type = FirstNode(F, Local("Encumbrance", "Type"));

@@ -14,6 +14,7 @@
 #include "parcels/editor_runner.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
+#include "platform/fs/private_folder.h"
 #include "platform/office/document_opener.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
@@ -349,7 +350,7 @@ void TfmDocument::ViewImage() {
   const std::string name = QFileInfo(QString::fromStdString(q.FieldByName("AppliedFile_Name").AsString()))
                                .fileName()
                                .toStdString();
-  const std::string path = GetTempDir() + (name.empty() ? "document" : name);
+  const std::string path = fs::NewTempFile(name.empty() ? "document" : name);
   q.FieldByName("AppliedFile").SaveToFile(path);
   office::OpenDocument(path);
   reject();

@@ -60,12 +60,12 @@ std::vector<std::string> MarkRow(TReport& report, int32_t n) {
 // contours, numbered on across contours and rings; returns how many.
 int32_t AddMarkRows(TReport& report, TXmlReport& part, const TXmlTable& table, const TParcelKey& parcel) {
   TMapInfo& MI = *report.MI;
-  MI.Exec(kParcelContours, {"Участки", TMapInfo::StrToMI(parcel.quarter), TMapInfo::StrToMI(parcel.number),
-                            TMapInfo::StrToMI(parcel.status), kContourTypes, "q_cnt"});
+  SelectParcelContours(MI, parcel.quarter, parcel.number, parcel.status, "q_cnt");
   int32_t n = 1;
   for (MI.Fetch("q_cnt", fdFirst); !MI.EOT("q_cnt"); MI.Fetch("q_cnt", fdNext)) {
-    const std::string contour = TMapInfo::StrToMI(ColumnText(MI, "q_cnt", "ID_участка"));
-    MI.Exec(kContourPolygons, {contour, "q_lnk_pol"});
+    const std::string contourId = ColumnText(MI, "q_cnt", "ID_участка");
+    SelectContourPolygons(MI, contourId, "q_lnk_pol");
+    const std::string contour = TMapInfo::StrToMI(contourId);
     for (MI.Fetch("q_lnk_pol", fdFirst); !MI.EOT("q_lnk_pol"); MI.Fetch("q_lnk_pol", fdNext)) {
       const int32_t ring = MI.Eval("q_lnk_pol.Номер_полигона").AsInteger;
       MI.Exec(

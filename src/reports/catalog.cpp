@@ -27,12 +27,6 @@ namespace {
 constexpr std::string_view kCatalogPart = "%sОтчеты\\Общие\\Каталог координат.xml";
 constexpr std::string_view kCatalogAllPart = "%sОтчеты\\Общие\\Каталог координат общий.xml";
 
-constexpr std::string_view kPolygonLinks =
-    "Select Номер_связи, Статус_связи, Номер_полигона, Участки_связи.ID_точки1, Участки_точки.Номер_точки,       "
-    "Участки_связи.ID_точки2, Статус_точки, Номер_в_схеме, Примечание, Прохождение, Mt, Nпп From  Участки_связи, "
-    "Участки_точки Where Участки_связи.ID_участка = \"%s\" and Участки_связи.Номер_полигона = %d   and "
-    "Участки_точки.ID_точки = Участки_связи.ID_точки1 Order By Номер_связи Into %s NoSelect";
-
 double Length(double y1, double x1, double y2, double x2) {
   return std::sqrt((y2 - y1) * (y2 - y1) + (x2 - x1) * (x2 - x1));
 }
@@ -201,12 +195,7 @@ void TReport::Catalog() {
       TXmlTable graphic(tables.Item(1));
 
       const xml::TXmlNode whole = part->xmlRoot.DocumentElement();
-      const double area =
-          ParcelsArea(mi, "Участки",
-                      text::Format("Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" "
-                                   "and Номер_участка = \"%s\" and Тип_контура <> \"%s\"",
-                                   {type, status, quarter, number, "удал"}),
-                      true);
+      const double area = ParcelArea(mi, type, status, quarter, number);
       part->InsertXMLParam(whole, "%zu", cadNumber, "");
       part->InsertXMLParam(whole, "%zu_sq", text::FloatToGeneral(area), "");
       part->InsertXMLParam(part->Body, "%zu_cat", CategoryText(con, "", quarter, number), "-");
@@ -214,17 +203,18 @@ void TReport::Catalog() {
       part->InsertXMLParam(part->Body, "%zu_isp", UtilizationText(con, "", quarter, number), "-");
       part->InsertXMLParam(part->Body, "%zu_location", ParcelLocationText(con, conSpr, "", quarter, number, 0), "-");
 
-      mi.Exec(kParcelContours, {"Участки", quarter, number, status, kContourTypes, "q_cnt"});
+      SelectParcelContours(mi, quarter, number, status, "q_cnt");
       TPointRows rows(*part, coordinates, cadNumber);
       {
         TQueryTable contours(mi, "q_cnt");
         for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name());) {
-          mi.Exec(kContourPolygons, {ColumnText(mi, contours.Name(), "ID_участка"), "q_lnk_pol"});
+          const std::string contourId = ColumnText(mi, contours.Name(), "ID_участка");
+          SelectContourPolygons(mi, contourId, "q_lnk_pol");
           {
             TQueryTable polygons(mi, "q_lnk_pol");
             for (mi.Fetch(polygons.Name(), fdFirst); !mi.EOT(polygons.Name()); mi.Fetch(polygons.Name(), fdNext)) {
               const int32_t polygon = mi.Eval("%s.Номер_полигона", {polygons.Name()}).AsInteger;
-              mi.Exec(kPolygonLinks, {ColumnText(mi, contours.Name(), "ID_участка"), polygon, "q_lnk"});
+              mi.Exec(kPolygonLinks, {TMapInfo::StrToMI(contourId), polygon, "q_lnk"});
               TQueryTable links(mi, "q_lnk");
               for (mi.Fetch(links.Name(), fdFirst); !mi.EOT(links.Name()); mi.Fetch(links.Name(), fdNext)) {
                 const TLinkEnds e = LinkEnds(mi, links.Name());
@@ -281,7 +271,7 @@ void TReport::CatalogAll() {
       part->Body.InsertBefore(P.CloneNode(true), T);
       part->InsertXMLParam(table.xmlRoot, "%zu", cadNumber, "");
 
-      mi.Exec(kParcelContours, {"Участки", quarter, number, status, kContourTypes, "q_cnt"});
+      SelectParcelContours(mi, quarter, number, status, "q_cnt");
       TPointRows rows(*part, table, cadNumber);
       int32_t n = 1;
       {

@@ -14,6 +14,7 @@
 #include "_common/settings.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/private_folder.h"
 #include "platform/office/document_opener.h"
 #include "platform/office/workbook.h"
 #include "platform/text/codepage.h"
@@ -84,7 +85,7 @@ class TCoordinateSheet {
 // Writes the points of one polygon, closed by its first point again; returns the last row.
 int32_t PolygonRows(TMapInfo& mi, TCoordinateSheet& sheet, int32_t row, const std::string& contourId, int32_t polygon) {
   mi.Exec("Select * From %s Where ID_участка = \"%s\" and Nпол = %d Order By ID_точки Into %s NoSelect",
-          {"Участки_точки", contourId, polygon, "q_lnk"});
+          {"Участки_точки", TMapInfo::StrToMI(contourId), polygon, "q_lnk"});
   TQueryTable points(mi, "q_lnk");
   auto writePoint = [&] {
     ++row;
@@ -121,17 +122,17 @@ bool BuildCoordinateList(TMapInfo& mi, const TConnectionPtr& con, uintptr_t& pro
     const double area =
         ParcelsArea(mi, "Участки",
                     text::Format("Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = \"%s\"",
-                                 {status, quarter, number}),
+                                 {TMapInfo::StrToMI(status), TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number)}),
                     true);
     sheet.ParcelHeading(row, number, cadNumber, coordSystem, area);
     row += 5;
 
-    mi.Exec(kParcelContours, {"Участки", quarter, number, status, kContourTypes, "q_cnt"});
+    SelectParcelContours(mi, quarter, number, status, "q_cnt");
     TQueryTable contours(mi, "q_cnt");
     for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name()); mi.Fetch(contours.Name(), fdNext)) {
       if (severalContours) sheet.MergedRow(++row, "Контур " + ColumnText(mi, contours.Name(), "Номер_контура"));
       const std::string contourId = ColumnText(mi, contours.Name(), "ID_участка");
-      mi.Exec(kContourPolygons, {contourId, "q_lnk_pol"});
+      SelectContourPolygons(mi, contourId, "q_lnk_pol");
       TQueryTable polygons(mi, "q_lnk_pol");
       for (mi.Fetch(polygons.Name(), fdFirst); !mi.EOT(polygons.Name());) {
         row = PolygonRows(mi, sheet, row, contourId, mi.Eval("%s.Номер_полигона", {polygons.Name()}).AsInteger);
@@ -162,7 +163,7 @@ ZD_EXPORT uint8_t CatalogPMDialog(ZdGisAutomation* automation, uintptr_t owner, 
     } closeProgress{progress};
     office::TWorkbook book;
     if (!reports::BuildCoordinateList(mi, con, progress, book)) return 0;
-    const std::string path = GetTempDir() + std::string(reports::kWorkbookName);
+    const std::string path = fs::NewTempFile(reports::kWorkbookName);
     book.SaveAs(fs::NativePath(path));
     office::OpenDocument(fs::NativePath(path));
     return 0;

@@ -1,8 +1,12 @@
 // The GIS queries over "Участки" that the parcel documents share. Each is a format for
-// TMapInfo::Exec; the arguments are named beside it.
+// TMapInfo::Exec; the arguments are named beside it. The functions below run the ones that name
+// one parcel or contour: its values come from the project's data (a register file may have put
+// them there), so they enter the statement only as GIS strings.
 #pragma once
 
 #include <string_view>
+
+#include "_common/gis/map_info_fwd.h"
 
 namespace zemdesk::reports {
 
@@ -43,9 +47,30 @@ inline constexpr std::string_view kContourPolygons =
     "Select Номер_полигона From Участки_связи Where ID_участка = \"%s\" Group By Номер_полигона Order By "
     "Номер_полигона Into %s NoSelect";
 
+// The boundary links of one ring of a contour with their first points, in order. Arguments:
+// contour identifier, polygon number, result table.
+inline constexpr std::string_view kPolygonLinks =
+    "Select Номер_связи, Статус_связи, Номер_полигона, Участки_связи.ID_точки1, Участки_точки.Номер_точки,       "
+    "Участки_связи.ID_точки2, Статус_точки, Номер_в_схеме, Примечание, Прохождение, Mt, Nпп From  Участки_связи, "
+    "Участки_точки Where Участки_связи.ID_участка = \"%s\" and Участки_связи.Номер_полигона = %d   and "
+    "Участки_точки.ID_точки = Участки_связи.ID_точки1 Order By Номер_связи Into %s NoSelect";
+
+
 // The types and statuses of the parcels the catalogues list, and the contour types they take.
 inline constexpr std::string_view kParcelTypes = "\"ЗУ\",\"ЕЗ\"";
 inline constexpr std::string_view kNewParcelStatuses = "\"образ\",\"уточн\"";
 inline constexpr std::string_view kContourTypes = "\"образ\",\"учтен\"";
+
+// The contours of one parcel (kParcelContours over "Участки" with kContourTypes) into `result`.
+void SelectParcelContours(TMapInfo& mi, std::string_view quarter, std::string_view number, std::string_view status,
+                          std::string_view result);
+
+// The polygon numbers of one contour (kContourPolygons) into `result`.
+void SelectContourPolygons(TMapInfo& mi, std::string_view contourId, std::string_view result);
+
+// The area in whole metres of one parcel's contours of "Участки" with its type and status, the
+// removed ones ("удал") aside.
+double ParcelArea(TMapInfo& mi, std::string_view type, std::string_view status, std::string_view quarter,
+                  std::string_view number);
 
 }  // namespace zemdesk::reports

@@ -116,16 +116,15 @@ void TReport::Protocol(std::string_view CAD_FIO) {
           {
             TQueryTable tmp(mi, "q_tmp");
             area = ParcelsArea(mi, tmp.Name(),
-                               text::Format("Квартал = \"%s\" and Номер_Участка = \"%s\"", {quarter, number}), true);
+                               text::Format("Квартал = \"%s\" and Номер_Участка = \"%s\"",
+                                            {TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number)}),
+                               true);
           }
-          mi.Exec(kRegisterContours, {"ГКН_Участки", quarter, number, "q_cnt"});
+          mi.Exec(kRegisterContours,
+                  {"ГКН_Участки", TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number), "q_cnt"});
         } else {
-          area = ParcelsArea(mi, "Участки",
-                             text::Format("Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" and "
-                                          "Номер_участка = \"%s\" and Тип_контура <> \"%s\"",
-                                          {type, status, quarter, number, "удал"}),
-                             true);
-          mi.Exec(kParcelContours, {"Участки", quarter, number, status, kContourTypes, "q_cnt"});
+          area = ParcelArea(mi, type, status, quarter, number);
+          SelectParcelContours(mi, quarter, number, status, "q_cnt");
         }
 
         TPieces pieces;

@@ -9,6 +9,7 @@
 #include "_common/settings.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/private_folder.h"
 #include "platform/office/pdf_export.h"
 #include "platform/office/pdf_pictures.h"
 #include "platform/text/format.h"
@@ -98,9 +99,11 @@ uint8_t TReport::GetObjType(int32_t /*TypeRep*/, int32_t TypeObj, std::string_vi
 }
 
 void TReport::CreatePDF(TXmlReport& xml, std::string_view TabName) {
-  const std::string X = text::Format("%s%s", {TempPath, "pdf.xml"});
   const std::string F = text::Format("%s%s", {TempPath, "pdf.pdf"});
+  std::string X;
   try {
+    X = fs::NewTempFile("pdf.xml");
+    DeleteIfExists(F);
     CloseLastSection(xml);
     // The copy's own pictures: the Word document keeps the format the settings chose.
     office::BmpPicturesAsPng(xml.xmlRoot);

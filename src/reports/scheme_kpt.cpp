@@ -13,6 +13,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
+#include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "reports/scheme.h"
 
@@ -33,20 +34,6 @@ constexpr std::string_view kParcelSummary =
     "\"Площадь_декл\", Mt, Sum(ObjectGeography(obj, 3)-ObjectGeography(obj, 1)) \"K1\", Sum(ObjectGeography(obj, "
     "4)-ObjectGeography(obj, 2)) \"K2\" From %s Where Тип_участка in (%s) and Статус_участка in (%s)%s Group By "
     "Квартал, Номер_участка, Статус_участка Order By ID_участка Into %s NoSelect";
-
-constexpr std::string_view kContours =
-    "Select ID_участка, Статус_участка, Тип_контура, Квартал, Номер_участка, Номер_контура, Система_координат, Mt,  "
-    "Round(CartesianArea(obj, \"sq m\"), \"0.01\") \"Площадь\", Round(Площадь_декл, \"0.01\") \"Площадь_декл\", "
-    "(ObjectGeography(obj, 3)-ObjectGeography(obj, 1)) \"K1\", (ObjectGeography(obj, 4)-ObjectGeography(obj, 2)) "
-    "\"K2\", Len(Тип_контура) \"Длина_типа\", Формула_погрешности From %s Where Квартал = \"%s\" and Номер_участка = "
-    "\"%s\" and Статус_участка = \"%s\" and Тип_контура in(%s) Into %s Order By Длина_типа Desc, Тип_контура, "
-    "Номер_контура NoSelect";
-
-constexpr std::string_view kLinks =
-    "Select Номер_связи, Статус_связи, Номер_полигона, Участки_связи.ID_точки1, Участки_точки.Номер_точки,       "
-    "Участки_связи.ID_точки2, Статус_точки, Номер_в_схеме, Примечание, Прохождение, Mt, Nпп From  Участки_связи, "
-    "Участки_точки Where Участки_связи.ID_участка = \"%s\" and Участки_связи.Номер_полигона = %d   and "
-    "Участки_точки.ID_точки = Участки_связи.ID_точки1 Order By Номер_связи Into %s NoSelect";
 
 std::string TextOr(std::string value, std::string_view fallback) {
   value = text::Trim(value);
@@ -125,29 +112,20 @@ void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
         xml::TXmlNode clone = zuTable->xmlRoot.CloneNode(true);
         zuTable->xmlRoot.ParentNode().InsertBefore(clone, zuTable->xmlRoot);
         part->InsertXMLParam(clone, "%zu", parcels == 1 ? std::string("-") : cadNumber, "");
-        const double area = ParcelsArea(
-            *MI, "Участки",
-            text::Format("Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = "
-                         "\"%s\" and Тип_контура <> \"%s\"",
-                         {Quoted(*MI, type), Quoted(*MI, status), Quoted(*MI, quarter), Quoted(*MI, number), "удал"}),
-            true);
+        const double area = ParcelArea(*MI, type, status, quarter, number);
         part->InsertXMLParam(clone, "%zu_sq", text::Format("%g", {static_cast<double>(RoundHalfEven(area))}), "");
 
         const xml::TXmlNodeList cloneRows = clone.SelectNodes(".//w:tr");
         xml::TXmlNode rowTemplate = cloneRows.Item(cloneRows.Length() - 1);
-        MI->Exec(kContours, {"Участки", Quoted(*MI, quarter), Quoted(*MI, number), Quoted(*MI, status),
-                             "\"образ\",\"учтен\"", "q_cnt"});
+        SelectParcelContours(*MI, quarter, number, status, "q_cnt");
         MI->Fetch("q_cnt", fdFirst);
         while (!MI->EOT("q_cnt")) {
           const std::string id = Column(*MI, "q_cnt", "ID_участка");
-          MI->Exec(
-              "Select Номер_полигона From Участки_связи Where ID_участка = \"%s\" Group By Номер_полигона Order By "
-              "Номер_полигона Into %s NoSelect",
-              {Quoted(*MI, id), "q_lnk_pol"});
+          SelectContourPolygons(*MI, id, "q_lnk_pol");
           MI->Fetch("q_lnk_pol", fdFirst);
           while (!MI->EOT("q_lnk_pol")) {
             const int32_t polygon = MI->Eval("%s.Номер_полигона", {"q_lnk_pol"}).AsInteger;
-            MI->Exec(kLinks, {Quoted(*MI, id), polygon, "q_lnk"});
+            MI->Exec(kPolygonLinks, {Quoted(*MI, id), polygon, "q_lnk"});
             std::vector<std::string> firstLine;
             MI->Fetch("q_lnk", fdFirst);
             while (!MI->EOT("q_lnk")) {

@@ -192,6 +192,17 @@ TEST_F(SignFilesTest, FailuresAreReportedAndTheRequestRemoved) {
   EXPECT_TRUE(stdfs::is_empty(temp_));
 }
 
+TEST_F(SignFilesTest, APathOfSeveralLinesIsRefusedBeforeTheProgramRuns) {
+  TEnvironment tmpdir("TMPDIR", temp_);
+  for (const std::string& path : {std::string("a.xml\r\nC:\\Windows\\evil.dll"), std::string("a\nb"), std::string("a\r")}) {
+    EXPECT_FALSE(SignFiles(program_, {"ok.xml", path})) << path;
+  }
+  EXPECT_FALSE(stdfs::exists(program_ + "report.txt"));
+  ASSERT_EQ(boxes_.Boxes().size(), 3u);
+  EXPECT_NE(boxes_.Boxes()[0].text.find("перевод строки"), std::string::npos) << boxes_.Boxes()[0].text;
+  EXPECT_TRUE(stdfs::is_empty(temp_));
+}
+
 // ---- The list and attachments ----
 
 TEST(SignList, AddSignFileAppendsInOrderAndIgnoresNoList) {
@@ -199,6 +210,8 @@ TEST(SignList, AddSignFileAppendsInOrderAndIgnoresNoList) {
   AddSignFile(&list, "a");
   AddSignFile(&list, "b");
   AddSignFile(nullptr, "c");
+  EXPECT_EQ(list, (TSignFiles{"a", "b"}));
+  for (const char* bad : {"x\ny", "x\r", "\nx"}) EXPECT_THROW(AddSignFile(&list, bad), std::runtime_error) << bad;
   EXPECT_EQ(list, (TSignFiles{"a", "b"}));
   list.resize(kMaxSignFiles);
   EXPECT_THROW(AddSignFile(&list, "d"), std::runtime_error);
@@ -259,7 +272,9 @@ TEST_F(SaveBlobToFileTest, WritesEachFieldUnderASafeNameAndListsIt) {
 TEST(SafeFileName, KeepsOnlyTheLastComponent) {
   EXPECT_EQ(SafeFileName("a\\b/c.txt"), "c.txt");
   EXPECT_EQ(SafeFileName("Схема.pdf"), "Схема.pdf");
-  for (const char* bad : {"", ".", "..", "a\\..", "dir/"}) EXPECT_THROW(SafeFileName(bad), std::runtime_error) << bad;
+  for (const char* bad : {"", ".", "..", "a\\..", "dir/", "Схема.pdf\r\nevil.dll", "a\nb.sig"}) {
+    EXPECT_THROW(SafeFileName(bad), std::runtime_error) << bad;
+  }
 }
 
 // ---- IsWordRunning ----

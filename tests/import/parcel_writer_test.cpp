@@ -276,6 +276,23 @@ TEST_F(ParcelWriter, PartsTakeTheirQuarterFromTheParcelOrFromAnEntryOfAHolding) 
             (Texts{"26:05:1|1|ЧУ|учтен|1|25|2|Сервитут|7", "26:06:2|3|ЧУ|учтен|1|0|0|Охранная зона|7"}));
 }
 
+// Areas go into the insert statement as numbers: a text that is none is left out, so that a
+// crafted file cannot add statements of its own.
+TEST_F(ParcelWriter, AreasAreWrittenAsNumbersAndOtherTextsAreLeftOut) {
+  const std::string crafted = "1)\nDrop Table ГКН_Участки_части\nSelect (1";
+  Load("<KVZU><Parcel CadastralNumber=\"26:05:1:1\"><Area><Area> 12.50 </Area></Area>" + Ring(0, 0) + "</Parcel>"
+       "<Parcel CadastralNumber=\"26:05:1:2\"><Area><Area>" + crafted + "</Area></Area>" + Ring(20, 0) + "</Parcel>"
+       "<Parcel CadastralNumber=\"26:05:1:3\"><Area><Area>1e3</Area></Area>" + Ring(40, 0) +
+       "<SubParcels><SubParcel Number=\"1\"><Area><Area>" + crafted + "</Area><Inaccuracy>" + crafted +
+       "</Inaccuracy></Area>" + Ring(41, 1) + "</SubParcel></SubParcels></Parcel></KVZU>");
+  zdtest::TMessageBoxRecorder boxes;
+  Import(Parcels("//Parcel", "@CadastralNumber", ".//SubParcel"));
+  EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes().front().text;
+  EXPECT_EQ(Rows("ГКН_Участки", "Номер+\"|\"+Str$(Площадь)"), (Texts{"1|12.5", "2|0", "3|1000"}));
+  ASSERT_NE(engine.FindTable("ГКН_Участки_части"), nullptr);
+  EXPECT_EQ(Rows("ГКН_Участки_части", "Номер+\"|\"+Str$(Площадь)+\"|\"+Str$(Погрешность)"), (Texts{"1|0|0"}));
+}
+
 TEST_F(ParcelWriter, ProgressNamesEachParcelAndPartUnderTheQuarterAtItsTreeIndex) {
   Load("<KVZU><Parcel CadastralNumber=\"26:05:1:7\">" + Ring(0, 0) + "<SubParcel Number=\"1\">" + Ring(1, 1) +
        "</SubParcel></Parcel><Parcel CadastralNumber=\"26:05:1:8\">" + Ring(20, 0) + "</Parcel></KVZU>");

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "_common/files.h"
 #include "_common/progress.h"
 #include "general_documents_fixture.h"
 #include "platform/ui/modal.h"
@@ -250,7 +251,7 @@ TEST_F(ActMZTest, EveryPictureMarkerGetsTheSchemeSavedForItsAct) {
   ASSERT_TRUE(RunWithScale("500"));
 
   EXPECT_THAT(StatementsWith("Save Window"),
-              ElementsAre("Save Window 1 As \"" + temp.Path() +
+              ElementsAre("Save Window 1 As \"" + GetTempDir() +
                               "sheet.exp\" Type \"JPEG\" Width 17 Units \"cm\" Height 22 Units \"cm\" Resolution 300 ",
                           HasSubstr("Save Window 2 As")));
   xml::TXmlDocument doc;
@@ -283,7 +284,7 @@ TEST_F(ActMZTest, TheEmbeddedGisDrawsTheSchemeItself) {
 
 TEST_F(ActMZTest, AFailedSchemeExportInsertsNoPictureOfAnEarlierOne) {
   AddSmallParcel();
-  zdtest::WriteAll(temp / "sheet.exp", "picture of another parcel");
+  zdtest::WriteAll(GetTempDir() + "sheet.exp", "picture of another parcel");
   gis.failSave = true;
   ASSERT_TRUE(RunWithScale("500"));
   xml::TXmlDocument doc;

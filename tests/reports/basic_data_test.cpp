@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "_common/files.h"
 #include "_common/log.h"
 #include "_common/progress.h"
 #include "platform/db/db.h"
@@ -105,7 +106,7 @@ class BasicDataTest : public ::testing::Test {
     report->BasicData(kind, title, docs, query, nullptr);
     cancelled_ = report->IsCancel;
     report.reset();
-    ASSERT_TRUE(saved_.Load(temp_ / "report.xml"));
+    ASSERT_TRUE(saved_.Load(GetTempDir() + "report.xml"));
   }
 
   // The texts of every row of the list, "|" between the cells' texts.
@@ -311,7 +312,7 @@ TEST_F(BasicDataTest, CancelAtTheProgressStepAppendsNothing) {
   CloseProgressWindow(report->PBHandle, "", false);
   report.reset();
 
-  ASSERT_TRUE(saved_.Load(temp_ / "report.xml"));
+  ASSERT_TRUE(saved_.Load(GetTempDir() + "report.xml"));
   EXPECT_EQ(saved_.SelectNodes("/w:wordDocument/w:body/w:tbl").Length(), 0);
 }
 

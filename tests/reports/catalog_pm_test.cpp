@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "_common/files.h"
 #include "platform/db/db.h"
 #include "project_fixture.h"
 #include "windowed_gis.h"
@@ -41,7 +42,7 @@ class CatalogPMTest : public zdtest::TProjectFixture {
                {{{"r1", "11", 500, 500}, {"r2", "12", 500, 510}, {"r3", "13", 510, 510}}}, "1");
   }
 
-  std::string Workbook() const { return temp / "Перечень координат.xlsx"; }
+  std::string Workbook() const { return GetTempDir() + "Перечень координат.xlsx"; }
 };
 
 TEST_F(CatalogPMTest, WritesEachParcelsHeadingContoursAndClosedRingsInGeodeticOrder) {

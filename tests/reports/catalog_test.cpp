@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "_common/files.h"
 #include "_common/settings.h"
 #include "project_fixture.h"
 #include "reports/catalog_texts.h"
@@ -123,13 +124,13 @@ TEST_F(CatalogTest, PerParcelCatalogPicturesEverySheetAtItsScaleInAClonedWindow)
       "Remove Map Window 8 Layer Участки_листы",
       "Set Window 8 Width 15.50  Height 7.75",
       "Set Map Window 8 Center(50.00, 25.00)  Scale 1 Units \"cm\" For 6.45 Units \"m\" ",
-      "Save Window 8 As \"" + temp.Path() + "sheet.exp\" Type \"" + ExportKind() +
+      "Save Window 8 As \"" + GetTempDir() + "sheet.exp\" Type \"" + ExportKind() +
           "\" Width 20.00 Units \"cm\" "
           "Height 10.00 Units \"cm\" Resolution " +
           ExportSize() + " ",
       "Set Window 8 Width 7.75  Height 15.50",
       "Set Map Window 8 Center(1020.00, 40.00)  Scale 1 Units \"cm\" For 5.16 Units \"m\" ",
-      "Save Window 8 As \"" + temp.Path() + "sheet.exp\" Type \"" + ExportKind() +
+      "Save Window 8 As \"" + GetTempDir() + "sheet.exp\" Type \"" + ExportKind() +
           "\" Width 7.75 Units \"cm\" "
           "Height 15.50 Units \"cm\" Resolution " +
           ExportSize() + " ",

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "_common/files.h"
 #include "_common/gis/map_info.h"
 #include "engine/automation.h"
 #include "engine/engine.h"
@@ -146,7 +147,7 @@ class GisReportTest : public ::testing::Test {
   // The saved document, loaded.
   zemdesk::xml::TXmlDocument Saved() const {
     zemdesk::xml::TXmlDocument doc;
-    EXPECT_TRUE(doc.Load(temp_ / "report.xml"));
+    EXPECT_TRUE(doc.Load(zemdesk::GetTempDir() + "report.xml"));
     return doc;
   }
 

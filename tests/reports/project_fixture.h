@@ -15,6 +15,7 @@
 
 #include "engine/automation.h"
 #include "engine/engine.h"
+#include "engine/lexer.h"
 #include "platform/office/document_opener.h"
 #include "support/library.h"
 #include "support/message_boxes.h"
@@ -105,9 +106,10 @@ class TProjectFixture : public ::testing::Test {
     for (const auto& ring : rings) region += Ring(ring);
     Do(region);
     Do("Insert Into Участки (ID_участка, Квартал, Номер_участка, Тип_участка, Статус_участка, Тип_контура, "
-       "Номер_контура, Система_координат, Площадь_декл, obj) Values (\"" +
-       id + "\", \"" + quarter + "\", \"" + number + "\", \"" + type + "\", \"" + status + "\", \"" + contourType +
-       "\", " + std::to_string(contour) + ", \"" + coordSystem + "\", " + Number(declared) + ", fixture_obj)");
+       "Номер_контура, Система_координат, Площадь_декл, obj) Values (" +
+       gis::QuoteText(id) + ", " + gis::QuoteText(quarter) + ", " + gis::QuoteText(number) + ", " +
+       gis::QuoteText(type) + ", " + gis::QuoteText(status) + ", " + gis::QuoteText(contourType) + ", " +
+       std::to_string(contour) + ", " + gis::QuoteText(coordSystem) + ", " + Number(declared) + ", fixture_obj)");
     int polygon = 0;
     for (const auto& ring : rings) {
       ++polygon;
@@ -146,9 +148,9 @@ class TProjectFixture : public ::testing::Test {
                           const std::string& category, double x1, double y1, double x2, double y2) {
     Do(RectangleRegion(x1, y1, x2, y2));
     Do("Insert Into ГКН_Участки (Квартал, Номер, Тип, Статус, Площадь, Номер_контура, Категория_земель, obj) Values "
-       "(\"" +
-       quarter + "\", \"" + number + "\", \"ЗУ\", \"учтен\", " + Number(declared) + ", " + std::to_string(contour) +
-       ", \"" + category + "\", fixture_obj)");
+       "(" +
+       gis::QuoteText(quarter) + ", " + gis::QuoteText(number) + ", \"ЗУ\", \"учтен\", " + Number(declared) + ", " +
+       std::to_string(contour) + ", " + gis::QuoteText(category) + ", fixture_obj)");
   }
 
   // The rows of a document's table as texts joined by "|".

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "_common/files.h"
 #include "_common/log.h"
 #include "_common/progress.h"
 #include "platform/db/db.h"
@@ -72,7 +73,7 @@ class ReportTest : public ::testing::Test {
     });
   }
 
-  std::string ReportPath() const { return temp_ / "report.xml"; }
+  std::string ReportPath() const { return GetTempDir() + "report.xml"; }
 
   // The body of the saved document: its children's names and their texts, "|" between them.
   std::string SavedBody() const {
@@ -390,8 +391,8 @@ TEST_F(CreatePdfTest, CopyReplacesOnlyTheTablesOwnRow) {
   ASSERT_TRUE(doc.LoadXML(converted));
   EXPECT_EQ(doc.SelectSingleNode("/w:wordDocument/w:body/*[last()]").NodeName(), "w:sectPr");
   EXPECT_EQ(zdtest::Texts(doc.SelectSingleNode("/w:wordDocument/w:body")).substr(0, 10), "Схема");
-  EXPECT_FALSE(stdfs::exists(temp_ / "pdf.xml"));
-  EXPECT_FALSE(stdfs::exists(temp_ / "pdf.pdf"));
+  EXPECT_FALSE(stdfs::exists(GetTempDir() + "pdf.xml"));
+  EXPECT_FALSE(stdfs::exists(GetTempDir() + "pdf.pdf"));
 }
 
 TEST_F(CreatePdfTest, CopyIsMadeOnlyWhenTheSettingsAskForIt) {
@@ -426,7 +427,7 @@ TEST_F(CreatePdfTest, FailedConversionKeepsTheEarlierCopy) {
     ASSERT_EQ(boxes_.Boxes().size(), before + 1);
     EXPECT_EQ(boxes_.Boxes().back().caption, "Ошибка");
     // The part stays for a look at what could not be converted.
-    EXPECT_TRUE(stdfs::exists(temp_ / "pdf.xml"));
+    EXPECT_TRUE(stdfs::exists(GetTempDir() + "pdf.xml"));
     EXPECT_FALSE(report->IsCancel);
   }
 }

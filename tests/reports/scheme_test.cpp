@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "_common/files.h"
 #include "gis_report_fixture.h"
 #include "support/dialogs.h"
 
@@ -81,7 +82,7 @@ TEST_F(SchemeTest, EachFrameBecomesAPictureOfItsSizeOnPaperWithItsScale) {
 
   const std::vector<xml::TXmlNode> tables = BodyTables();
   // Kept for a look at the pages.
-  zdtest::WriteAll(zdtest::PicturePath("scheme_drawing_document.xml"), zdtest::ReadAll(temp_ / "report.xml"));
+  zdtest::WriteAll(zdtest::PicturePath("scheme_drawing_document.xml"), zdtest::ReadAll(zemdesk::GetTempDir() + "report.xml"));
   ASSERT_EQ(tables.size(), 4u);  // frame and legend of two sheets
   const struct {
     int width, height;

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -581,6 +583,22 @@ const TFbValue& TFbQuery::FieldByName(const std::string& name) const {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The number the text begins with, "." for a fraction whatever the locale; 0 when none (strtod's
+// reading without its locale).
+double LeadingNumber(const std::string& text) {
+  const char* begin = text.c_str();
+  const char* end = begin + text.size();
+  while (begin != end && std::isspace(static_cast<unsigned char>(*begin))) ++begin;
+  if (begin != end && *begin == '+') ++begin;
+  double number = 0;
+  std::from_chars(begin, end, number);
+  return number;
+}
+
+}  // namespace
+
 bool IsNull(const TFbValue& value) { return std::holds_alternative<std::monostate>(value); }
 
 std::string ValueText(const TFbValue& value) {
@@ -588,16 +606,17 @@ std::string ValueText(const TFbValue& value) {
   if (const auto* n = std::get_if<std::int64_t>(&value)) return std::to_string(*n);
   if (const auto* b = std::get_if<TFbBlob>(&value)) return b->bytes;
   if (IsNull(value)) return {};
+  // Written as "%.15g" of the C locale: the host's locale may use a decimal comma.
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.15g", ValueNumber(value));
-  return buffer;
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, ValueNumber(value), std::chars_format::general, 15);
+  return std::string(buffer, written.ptr);
 }
 
 double ValueNumber(const TFbValue& value) {
   if (const auto* n = std::get_if<std::int64_t>(&value)) return static_cast<double>(*n);
   if (const auto* d = std::get_if<double>(&value)) return *d;
   if (const auto* date = std::get_if<TFbDate>(&value)) return date->days;
-  if (const auto* s = std::get_if<std::string>(&value)) return std::strtod(s->c_str(), nullptr);
+  if (const auto* s = std::get_if<std::string>(&value)) return LeadingNumber(*s);
   return 0;
 }
 

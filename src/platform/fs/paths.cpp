@@ -1,11 +1,14 @@
 #include "platform/fs/paths.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/text/unicode.h"
@@ -101,6 +104,32 @@ void WriteFileBytes(std::string_view path, std::string_view bytes) {
   if (!out) ThrowIo("Cannot create file", path);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) ThrowIo("Cannot write file", path);
+}
+
+void ReplaceFileBytes(std::string_view path, std::string_view bytes) {
+  const std::string native = NativePath(path);
+  const std::string part = native + ".part" + std::to_string(getpid());
+  // "x": never reuse a file someone else left under that name.
+  std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(part.c_str(), "wbx"), std::fclose);
+  if (!out) ThrowIo("Cannot create file", part);
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size() &&
+                 std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
+  int error = errno;
+  if (std::fclose(out.release()) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (!written) {
+    std::remove(part.c_str());
+    errno = error;
+    ThrowIo("Cannot write file", path);
+  }
+  if (std::rename(part.c_str(), native.c_str()) != 0) {
+    const int renameError = errno;
+    std::remove(part.c_str());
+    errno = renameError;
+    ThrowIo("Cannot replace file", path);
+  }
 }
 
 }  // namespace zemdesk::fs

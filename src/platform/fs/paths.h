@@ -25,5 +25,8 @@ bool DirectoryExists(std::string_view path);
 // Whole-file reads and writes; both throw std::runtime_error with the system's message.
 std::string ReadFileBytes(std::string_view path);
 void WriteFileBytes(std::string_view path, std::string_view bytes);
+// Like WriteFileBytes, but the bytes go into a new file beside `path` that replaces it only once
+// it is complete: a failed write leaves the old file as it was.
+void ReplaceFileBytes(std::string_view path, std::string_view bytes);
 
 }  // namespace zemdesk::fs

@@ -1,27 +1,101 @@
 #include "platform/fs/private_folder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace zemdesk::fs {
 
 namespace stdfs = std::filesystem;
 
-TPrivateFolder::TPrivateFolder(std::string_view prefix) {
-  std::string pattern = (stdfs::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
+namespace {
+
+// mkdtemp makes the folder with mode 0700 under a name no one can foresee.
+std::string MakeFolder(const stdfs::path& base, std::string_view prefix) {
+  std::string pattern = (base / (std::string(prefix) + "XXXXXX")).string();
   if (!::mkdtemp(pattern.data())) {
     throw std::runtime_error(std::string("Не удалось создать временную папку: ") + std::strerror(errno));
   }
-  path_ = stdfs::absolute(pattern).string() + "/";
+  return stdfs::absolute(pattern).string() + "/";
 }
+
+// The system's temporary folder as TMPDIR names it; "/tmp" when it names none that exists.
+stdfs::path SystemTempFolder() {
+  std::error_code ec;
+  stdfs::path base = stdfs::temp_directory_path(ec);
+  return ec ? stdfs::path("/tmp") : base;
+}
+
+// Still the folder this process made: a real folder (no link), its owner's alone.
+bool StillOurs(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & 07777) == 0700;
+}
+
+class TProcessFolders {
+ public:
+  ~TProcessFolders() {
+    // A process forked from this one ends with a copy of this list: it removes only its own.
+    std::error_code ec;
+    for (const auto& [pid, folder] : made_) {
+      if (pid == ::getpid()) stdfs::remove_all(folder, ec);
+    }
+  }
+
+  std::string Current() {
+    const std::lock_guard<std::mutex> guard(lock_);
+    const stdfs::path base = SystemTempFolder();
+    if (base == base_ && pid_ == ::getpid() && StillOurs(path_)) return path_;
+    path_ = MakeFolder(base, "zemdesk_");
+    base_ = base;
+    pid_ = ::getpid();
+    made_.emplace_back(pid_, path_);
+    return path_;
+  }
+
+ private:
+  std::mutex lock_;
+  stdfs::path base_;
+  std::string path_;
+  pid_t pid_ = 0;
+  std::vector<std::pair<pid_t, std::string>> made_;
+};
+
+}  // namespace
+
+TPrivateFolder::TPrivateFolder(std::string_view prefix) : path_(MakeFolder(SystemTempFolder(), prefix)) {}
 
 TPrivateFolder::~TPrivateFolder() {
   std::error_code ec;
   stdfs::remove_all(path_, ec);
+}
+
+std::string ProcessTempFolder() {
+  static TProcessFolders folders;
+  return folders.Current();
+}
+
+std::string NewTempFile(std::string_view name) {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos) {
+    throw std::runtime_error("Недопустимое имя временного файла \"" + std::string(name) + "\".");
+  }
+  const std::string path = ProcessTempFolder() + std::string(name);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+    throw std::runtime_error("Не удалось удалить временный файл " + path + ": " + std::strerror(errno));
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) throw std::runtime_error("Не удалось создать временный файл " + path + ": " + std::strerror(errno));
+  ::close(fd);
+  return path;
 }
 
 }  // namespace zemdesk::fs

@@ -23,4 +23,14 @@ class TPrivateFolder {
   std::string path_;
 };
 
+// The temporary folder of this process, ending with "/": made (mode 0700, a name no one can
+// foresee) under the system's temporary folder on first use, made anew when it has gone or
+// TMPDIR names another place, and removed with everything in it when the process ends. Files
+// of fixed names ("report.xml") live here, out of reach of other users' links.
+std::string ProcessTempFolder();
+
+// A new empty file of that name in ProcessTempFolder(), created exclusively (0600, no link
+// followed) after what an earlier run of the process left there is removed; returns its path.
+std::string NewTempFile(std::string_view name);
+
 }  // namespace zemdesk::fs

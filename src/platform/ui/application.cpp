@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/text/locale_guard.h"
 #include "platform/ui/label_fit.h"
 
 namespace zemdesk::ui {
@@ -26,6 +27,7 @@ void EnsureApplication() {
     static int argc = 1;
     static char name[] = "zemdesk";
     static char* argv[] = {name, nullptr};
+    const text::TLocaleGuard hostLocale;
     new QApplication(argc, argv);  // lives as long as the process, as the host's own would
   }
   // Also where the host made the application: the library's forms are shown on it.

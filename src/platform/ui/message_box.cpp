@@ -8,6 +8,8 @@
 namespace zemdesk::ui {
 namespace {
 
+const char* const kApplicationTitle = "zemdesk";
+
 TModalResult FirstButton(TMsgButtons buttons) {
   return buttons == TMsgButtons::mbYesNo || buttons == TMsgButtons::mbYesNoCancel ? TModalResult::mrYes
                                                                                   : TModalResult::mrOk;
@@ -82,6 +84,8 @@ void ShowWarning(const std::string& text, uintptr_t owner) {
 void ShowInformation(const std::string& text, uintptr_t owner) {
   MessageBox({owner, text, "Информация", TMsgButtons::mbOK});
 }
+
+void ShowMessage(const std::string& text) { MessageBox({0, text, kApplicationTitle, TMsgButtons::mbOK}); }
 
 TMessageBoxHook SetMessageBoxHook(TMessageBoxHook hook) {
   TMessageBoxHook previous = std::move(Hook());

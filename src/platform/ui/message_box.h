@@ -24,6 +24,9 @@ TModalResult MessageBox(const TMessageBoxCall& call);
 void ShowError(const std::string& text, uintptr_t owner = 0);        // "Ошибка"
 void ShowWarning(const std::string& text, uintptr_t owner = 0);      // "Предупреждение"
 void ShowInformation(const std::string& text, uintptr_t owner = 0);  // "Информация"
+// A plain box of the window framework: the application's title as caption, one OK button,
+// centred on the screen.
+void ShowMessage(const std::string& text);
 
 using TMessageBoxHook = std::function<TModalResult(const TMessageBoxCall&)>;
 // Without a hook a box is a Qt message box (on the standard error stream where no window can

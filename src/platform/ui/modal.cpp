@@ -1,6 +1,7 @@
 #include "platform/ui/modal.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -78,6 +79,25 @@ void SetComboValue(QComboBox& combo, const QString& value) {
   combo.setCurrentIndex(isNumber ? index : combo.findText(value));
 }
 
+// A row number, else the row whose first column shows the text.
+void SetCurrentRow(QAbstractItemView& view, const QString& value) {
+  const QAbstractItemModel* model = view.model();
+  bool isNumber = false;
+  int row = value.toInt(&isNumber);
+  if (!isNumber) {
+    row = -1;
+    for (int r = 0; r < model->rowCount() && row < 0; ++r) {
+      if (model->index(r, 0).data().toString() == value) row = r;
+    }
+  }
+  view.setCurrentIndex(model->index(row, 0));
+}
+
+void SetButton(QAbstractButton& button, const QString& value) {
+  if (button.isCheckable()) return button.setChecked(value == "1");
+  if (value == "1") button.click();
+}
+
 }  // namespace
 
 void SetControlValue(QWidget& root, const std::string& name, const std::string& value) {
@@ -88,7 +108,8 @@ void SetControlValue(QWidget& root, const std::string& name, const std::string& 
   if (auto* e = qobject_cast<QPlainTextEdit*>(control)) return e->setPlainText(text);
   if (auto* e = qobject_cast<QTextEdit*>(control)) return e->setPlainText(text);
   if (auto* c = qobject_cast<QComboBox*>(control)) return SetComboValue(*c, text);
-  if (auto* b = qobject_cast<QAbstractButton*>(control)) return b->setChecked(text == "1");
+  if (auto* b = qobject_cast<QAbstractButton*>(control)) return SetButton(*b, text);
+  if (auto* v = qobject_cast<QAbstractItemView*>(control)) return SetCurrentRow(*v, text);
   if (auto* s = qobject_cast<QSpinBox*>(control)) return s->setValue(text.toInt());
   throw std::runtime_error("Control " + name + " takes no value");
 }

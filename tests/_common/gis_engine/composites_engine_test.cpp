@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "_common/files.h"
 #include "_common/gis/map_info.h"
 #include "engine/automation.h"
 #include "engine/engine.h"
@@ -208,7 +209,7 @@ TEST_F(EngineComposites, SetNewProjectionRewritesTheTableFileInTheNewSystem) {
   EXPECT_EQ(Eval("TableInfo(Участки, 8)"), "2");
   EXPECT_EQ(Eval("TableInfo(Участки, 19)"), stored);
   // The copy in the new system stays behind in the temporary folder.
-  EXPECT_TRUE(std::filesystem::exists(folder.Path() + "tmp_tab.tab"));
+  EXPECT_TRUE(std::filesystem::exists(GetTempDir() + "tmp_tab.tab"));
   // The table's own file holds the new system: reopened, it still has it.
   Do("Close Table Участки");
   Do("Open Table \"" + file + "\"");

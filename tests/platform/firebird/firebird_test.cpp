@@ -1,3 +1,4 @@
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -83,6 +84,28 @@ TEST_F(TFirebirdTest, AnotherProcessReadsTheFileWhileItIsOpen) {
   while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
   EXPECT_EQ(pclose(pipe), 0) << output;
   EXPECT_NE(output.find("rows=1"), std::string::npos) << output;
+}
+
+// The store's numbers are read and written with "." whatever locale the process runs in.
+TEST(FirebirdValues, NumbersIgnoreTheProcessLocale) {
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "the locale ru_RU.UTF-8 is not installed";
+  const struct {
+    fb::TFbValue value;
+    std::string text;
+    double number;
+  } cases[] = {
+      {2.5, "2.5", 2.5},
+      {1234567.125, "1234567.125", 1234567.125},
+      {std::string(" 1.5 m"), " 1.5 m", 1.5},
+      {std::string("+0.25"), "+0.25", 0.25},
+      {std::string("abc"), "abc", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fb::ValueText(c.value), c.text) << c.text;
+    EXPECT_EQ(fb::ValueNumber(c.value), c.number) << c.text;
+  }
+  std::setlocale(LC_ALL, before.c_str());
 }
 
 }  // namespace

@@ -39,5 +39,24 @@ TEST(NativePath, DoubledSeparatorOfAFolderWithItsBackslashIsAccepted) {
   EXPECT_TRUE(FileExists(tmp.Path() + "\\log.txt"));
 }
 
+TEST(ReplaceFileBytes, AFailedReplacementLeavesTheOldFileAndNoPart) {
+  zdtest::TTempFolder tmp;
+  const std::string file = tmp / "plan.xml.sig";
+  ReplaceFileBytes(file, "first");
+  ReplaceFileBytes(file, "second");
+  EXPECT_EQ(zdtest::ReadAll(file), "second");
+
+  // A folder in the file's place cannot be replaced by a file: the write itself succeeds and
+  // the failure comes at the very end, where a truncating write would already have lost data.
+  const std::string folder = tmp / "held.sig";
+  std::filesystem::create_directories(folder + "/inside");
+  EXPECT_THROW(ReplaceFileBytes(folder, "new"), std::runtime_error);
+  EXPECT_TRUE(std::filesystem::is_directory(folder + "/inside"));
+  EXPECT_THROW(ReplaceFileBytes(tmp / "no such folder/x.sig", "new"), std::runtime_error);
+  size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path())) ++entries;
+  EXPECT_EQ(entries, 2u) << "plan.xml.sig and held.sig, no part left behind";
+}
+
 }  // namespace
 }  // namespace zemdesk::fs

@@ -155,6 +155,39 @@ TEST_F(FilesTest, RollbackRestoresTheSavedRowsAndDropRemovesTheFiles) {
   EXPECT_EQ(Eval("NumTables()"), "0") << "the query over a dropped table goes with it";
 }
 
+TEST_F(FilesTest, ASaveOrDropReplacesOnlyTheTablesOwnFilesBesideOthersOfItsName) {
+  const std::string mif = zdtest::ReadAll(folder / "ГКН.mif");
+  const std::string mid = zdtest::ReadAll(folder / "ГКН.mid");
+  zdtest::WriteAll(folder / "ГКН.wor", "!Workspace");
+  const auto others = [&](const std::string& step) {
+    EXPECT_EQ(zdtest::ReadAll(folder / "ГКН.mif"), mif) << step;
+    EXPECT_EQ(zdtest::ReadAll(folder / "ГКН.mid"), mid) << step;
+    EXPECT_EQ(zdtest::ReadAll(folder / "ГКН.wor"), "!Workspace") << step;
+  };
+
+  // The import reads its source, then writes the table of the same name beside it.
+  Do("Import \"" + (folder / "ГКН.mif") + "\" Type \"MIF\" Into \"" + (folder / "ГКН.TAB") + "\" Overwrite");
+  others("import");
+  Do("Open Table \"" + (folder / "ГКН.TAB") + "\" As g");
+  EXPECT_EQ(Eval("TableInfo(g, 8)"), "3");
+  Do("Insert Into g (Номер) Values (\"ЗУ2\")");
+  Do("Commit Table g");
+  others("commit");
+  Do("Drop Table g");
+  others("drop");
+  for (const char* ext : {".TAB", ".DAT", ".MAP", ".ID"}) {
+    EXPECT_FALSE(std::filesystem::exists(folder / (std::string("ГКН") + ext))) << ext;
+  }
+
+  // A MIF save replaces the MIF pair and leaves the TAB files of its name.
+  Do("Create Table t (a Integer) File \"" + (folder / "ГКН.TAB") + "\"");
+  Do("Insert Into t (a) Values (7)");
+  Do("Commit Table t As \"" + (folder / "ГКН.mif") + "\"");
+  EXPECT_TRUE(std::filesystem::exists(folder / "ГКН.TAB"));
+  EXPECT_NE(zdtest::ReadAll(folder / "ГКН.mid"), mid);
+  EXPECT_EQ(zdtest::ReadAll(folder / "ГКН.wor"), "!Workspace");
+}
+
 TEST_F(FilesTest, AnEmptyMappableTableOpensMappableAgainAndTakesObjects) {
   // Saved, closed and opened again from its file, named with or without extension.
   const auto reopen = [&](const std::string& file) {

@@ -219,11 +219,39 @@ TEST_F(WindowsTest, TheCloneStatementRecreatesTheWindowAsTheFrontWindow) {
   EXPECT_EQ(Eval("WindowInfo(FrontWindow(), 3)"), "2");
 }
 
-TEST_F(WindowsTest, AStatementOfSeveralLinesNamesTheLineThatFailed) {
+TEST_F(WindowsTest, ALineBreakStartsANewStatementOnlyInACloneTextThisGisWrote) {
   MakeProjectTables();
-  const std::string error = DoError("Map From Участки\nSet Window FrontWindow() Sideways");
-  EXPECT_NE(error.find("Statement: Set Window FrontWindow() Sideways"), std::string::npos) << error;
-  EXPECT_EQ(Eval("NumWindows()"), "1") << "the lines before the failure ran";
+  // Texts that are not a clone the GIS handed out are one statement each, whatever lines they
+  // have: nothing after a line break runs on its own.
+  const struct {
+    const char* statement;
+    const char* error;
+  } cases[] = {
+      {"Map From Участки\nSet Window FrontWindow() Sideways", "Found [Set]"},
+      {"Select * From Участки Where Номер_участка = \"77\"\nDrop Table Участки_связи\n\"\" Into q", "Found [Drop]"},
+      {"Drop Table Участки_связи\rDrop Table Участки", "Found [Drop]"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(DoError(c.statement).find(c.error), std::string::npos) << c.statement;
+  }
+  EXPECT_EQ(Eval("NumWindows()"), "0");
+  EXPECT_EQ(Eval("TableInfo(Участки_связи, 8)"), "4");
+  EXPECT_EQ(Eval("NumTables()"), "3");
+
+  // A value with line breaks inside a string stays in its string.
+  Do("Select * From Участки Where Номер_участка = \"77\"\"\nDrop Table Участки_связи\n\"\"\" Into q NoSelect");
+  EXPECT_EQ(Eval("TableInfo(q, 8)"), "0");
+  EXPECT_EQ(Eval("NumTables()"), "4");
+
+  // A clone text runs line by line, and a failing line is named.
+  Do("Map From Участки");
+  Do("Set Window FrontWindow() Title \"Чертеж\nземельных\"");
+  const std::string clone = Eval("WindowInfo(FrontWindow(), 15)");
+  Do(clone);
+  EXPECT_EQ(Eval("NumWindows()"), "2");
+  EXPECT_EQ(Eval("WindowInfo(FrontWindow(), 1)"), "Чертеж\nземельных");
+  Do("Close Table Участки");
+  EXPECT_NE(DoError(clone).find("Statement: Map From Участки"), std::string::npos);
 }
 
 TEST_F(WindowsTest, SaveWindowDrawsTheObjectsWithTheirStylesIntoAPictureOfTheStatedSize) {

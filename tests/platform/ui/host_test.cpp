@@ -48,4 +48,16 @@ TEST(PlainHostTest, ProgressWindowRunsInAHostWithoutQt) {
   EXPECT_EQ(run.out.find("BOX"), std::string::npos);
 }
 
+TEST(PlainHostTest, TheFirstWindowLeavesTheHostsNumbersAsTheyWere) {
+  // The host never sets a locale, so it runs in "C" whatever the user's is; Qt would switch
+  // it to the user's decimal comma.
+  if (std::system("locale -a 2>/dev/null | grep -qix ru_RU.utf8") != 0) {
+    GTEST_SKIP() << "the locale ru_RU.UTF-8 is not installed (scripts/install-deps.sh makes it)";
+  }
+  const THostRun run = RunHost("QT_QPA_PLATFORM=offscreen LC_ALL=ru_RU.UTF-8", "locale");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.output.find("BEFORE 12.5 1.5\nHANDLE window\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("NUMBERS 12.5 1.5\n"), std::string::npos) << run.output;
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "platform/ui/application.h"
@@ -28,11 +29,20 @@ class TAnswered : public QDialog {
     check->setObjectName("chkPdf");
     label = new QLabel(this);
     label->setObjectName("llNote");
+    list = new QListWidget(this);
+    list->setObjectName("lbRows");
+    list->addItems({"первая", "вторая", "третья"});
+    button = new QPushButton(this);
+    button->setObjectName("bbMore");
+    connect(button, &QPushButton::clicked, this, [this] { ++pressed; });
   }
   QLineEdit* edit;
   QComboBox* combo;
   QCheckBox* check;
   QLabel* label;
+  QListWidget* list;
+  QPushButton* button;
+  int pressed = 0;
 };
 
 TEST(ModalDialogTest, AnswerSetsControlsAndPressesTheButton) {
@@ -47,6 +57,23 @@ TEST(ModalDialogTest, AnswerSetsControlsAndPressesTheButton) {
   TAnswered second;
   EXPECT_EQ(ExecModal(second), QDialog::Rejected);
   EXPECT_EQ(second.combo->currentIndex(), 1);
+}
+
+TEST(ModalDialogTest, AnswerPicksAListRowAndPressesAPushButton) {
+  EnsureApplication();
+  const struct {
+    const char* value;
+    int row;
+  } rows[] = {{"2", 2}, {"вторая", 1}, {"нет такой", -1}};
+  for (const auto& r : rows) {
+    TAnswered dialog;
+    SetControlValue(dialog, "lbRows", r.value);
+    EXPECT_EQ(dialog.list->currentRow(), r.row) << r.value;
+  }
+  TAnswered dialog;
+  SetControlValue(dialog, "bbMore", "1");
+  SetControlValue(dialog, "bbMore", "0");
+  EXPECT_EQ(dialog.pressed, 1) << "\"1\" presses the button, anything else leaves it";
 }
 
 TEST(ModalDialogTest, UnansweredDialogIsCancelledWhereNobodyCanSeeIt) {

@@ -17,7 +17,7 @@ TEngine::~TEngine() = default;
 
 namespace {
 
-// Lines of a text of several statements (a window's clone, a workspace), split outside strings.
+// The lines of a window's clone text, split outside strings.
 std::vector<std::string> StatementLines(const std::string& text) {
   std::vector<std::string> lines(1);
   bool quoted = false;
@@ -35,15 +35,14 @@ std::vector<std::string> StatementLines(const std::string& text) {
 }  // namespace
 
 void TEngine::Do(const std::string& statement) {
-  if (statement.find_first_of("\r\n") != std::string::npos) {
-    // A line break inside a string literal belongs to the one statement.
-    const std::vector<std::string> lines = StatementLines(statement);
-    if (lines.size() > 1) {
-      for (const std::string& line : lines) {
-        if (line.find_first_not_of(" \t") != std::string::npos) Do(line);
-      }
-      return;
+  // Only a window's clone text that this GIS wrote itself runs as several statements. In any
+  // other text a line break is blank space: a value spliced into a statement can end nothing and
+  // start nothing.
+  if (cloneTexts_.contains(statement)) {
+    for (const std::string& line : StatementLines(statement)) {
+      if (line.find_first_not_of(" \t") != std::string::npos) Do(line);
     }
+    return;
   }
   try {
     TTokens t(statement);
@@ -53,6 +52,13 @@ void TEngine::Do(const std::string& statement) {
   } catch (const std::exception& e) {
     throw TGisError(std::string(e.what()) + "\nStatement: " + statement);
   }
+}
+
+const std::string& TEngine::CloneText(const TWindow& window) {
+  // A session asks for a few clones; a script asking in a loop must not grow this without end.
+  constexpr size_t kKeptCloneTexts = 64;
+  if (cloneTexts_.size() >= kKeptCloneTexts) cloneTexts_.clear();
+  return *cloneTexts_.insert(CloneStatement(window)).first;
 }
 
 void TEngine::Execute(TTokens& t, const std::string& statement) {

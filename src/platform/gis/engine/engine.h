@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,8 +51,11 @@ class TEngine {
   TEngine(const TEngine&) = delete;
   TEngine& operator=(const TEngine&) = delete;
 
-  // Runs one statement; throws TGisError naming the statement on failure.
+  // Runs one statement, or the lines of a clone text that CloneText gave; throws TGisError
+  // naming the statement on failure.
   void Do(const std::string& statement);
+  // The statements that open a copy of the window (WindowInfo(w, 15)); Do runs them as they are.
+  const std::string& CloneText(const TWindow& window);
   // Evaluates one expression as the automation interface answers it.
   std::string Eval(const std::string& expression);
   TValue EvalValue(const std::string& expression);
@@ -121,6 +125,7 @@ class TEngine {
   std::map<std::string, int> linked_;
   std::unordered_map<std::string, std::unique_ptr<TExpr>> parsed_;
   std::unique_ptr<TExpr> uncached_;
+  std::set<std::string> cloneTexts_;
 };
 
 }  // namespace gis

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/coordsys.h"
 #include "engine/errors.h"
@@ -425,6 +426,16 @@ std::unique_ptr<OGRCoordinateTransformation> Transformation(const std::string& f
 
 bool IsMifPath(const std::string& path) { return text::UpperCase(std::filesystem::path(path).extension().string()) == ".MIF"; }
 
+// The files a table saved at `path` consists of (upper-case extensions). A MIF/MID pair beside a
+// TAB table of the same name (the source of an import, say) is another table's and is left alone.
+bool IsOwnFile(const std::string& path, const std::filesystem::path& file) {
+  static const std::vector<std::string> tabFiles = {".TAB", ".DAT", ".MAP", ".ID", ".IND"};
+  static const std::vector<std::string> mifFiles = {".MIF", ".MID"};
+  const std::vector<std::string>& own = IsMifPath(path) ? mifFiles : tabFiles;
+  if (text::UpperCase(file.stem().string()) != text::UpperCase(std::filesystem::path(path).stem().string())) return false;
+  return std::find(own.begin(), own.end(), text::UpperCase(file.extension().string())) != own.end();
+}
+
 }  // namespace
 
 std::string TablePath(const std::string& path) {
@@ -482,17 +493,10 @@ std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::st
 
 void DeleteTableFiles(const std::string& path) {
   const std::filesystem::path p(path);
-  const std::string stem = text::UpperCase(p.stem().string());
   const std::filesystem::path folder = p.has_parent_path() ? p.parent_path() : ".";
-  static const char* const extensions[] = {".TAB", ".DAT", ".MAP", ".ID", ".IND", ".MIF", ".MID", ".CPG"};
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const std::string name = text::UpperCase(entry.path().stem().string());
-    const std::string ext = text::UpperCase(entry.path().extension().string());
-    if (name != stem) continue;
-    for (const char* e : extensions) {
-      if (ext == e) std::filesystem::remove(entry.path(), ec);
-    }
+    if (IsOwnFile(path, entry.path())) std::filesystem::remove(entry.path(), ec);
   }
 }
 
@@ -565,7 +569,7 @@ void MatchExtensionCase(const std::string& path) {
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     const std::filesystem::path p = entry.path();
     const std::string e = p.extension().string();
-    if (p.stem() != wanted.stem() || e != text::LowerCase(e)) continue;
+    if (p.stem() != wanted.stem() || e != text::LowerCase(e) || !IsOwnFile(path, p)) continue;
     std::filesystem::rename(p, folder / (p.stem().string() + text::UpperCase(e)), ec);
   }
 }

@@ -19,7 +19,7 @@ void WriteTableFile(const TTable& table, const std::string& path, const std::str
 // Writes the metadata of a base table saved as a TAB file into that file (nothing for MIF).
 void SaveMetadata(const TBaseTable& table, const std::string& path);
 
-// Removes a table's files (.TAB, .DAT, .MAP, .ID, .IND, or .MIF and .MID).
+// Removes a table's own files: .TAB, .DAT, .MAP, .ID and .IND, or .MIF and .MID for a .MIF path.
 void DeleteTableFiles(const std::string& path);
 
 // A path as the system writes it (backslashes, any letter case) made native.

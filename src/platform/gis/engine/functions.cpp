@@ -234,7 +234,7 @@ TValue WindowInfo(TEngine& engine, const TArgs& a) {
     case 7: return TValue::Float(FromCentimetres(w.y, paper));
     case 10: return TValue::String(w.layers.empty() ? "" : w.layers.front().table);
     case 13: return TValue::Integer(w.id);
-    case 15: return TValue::String(CloneStatement(w));
+    case 15: return TValue::String(engine.CloneText(w));
   }
   throw TGisError("WindowInfo: unsupported attribute " + a[1].AsString());
 }

@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/expression.h"
 #include "engine/lexer.h"
+#include "platform/text/locale_guard.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/window_platform.h"
 
@@ -39,6 +40,7 @@ void EnsureGuiApplication() {
   static int argc = 1;
   static char name[] = "gisdesk";
   static char* argv[] = {name, nullptr};
+  const zemdesk::text::TLocaleGuard hostLocale;
   new QApplication(argc, argv);  // lives as long as the process
 }
 

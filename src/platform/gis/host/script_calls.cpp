@@ -112,7 +112,7 @@ int CallXmlQuery(const TScriptContext& c, const std::vector<std::string>& args) 
   return 0;
 }
 
-// The dialog exports that take the GIS's automation object, as the scripts declare them.
+// The dialog exports as the scripts declare them (most take the GIS's automation object).
 const std::map<std::string, std::string>& DeclaredExports() {
   static const std::map<std::string, std::string> exports = {
       {"OpenSprDialog", "GWIPS:I"},  {"ProjectionDialog", "GWPS:S"}, {"ActMZDialog", "GWP:B"},
@@ -121,6 +121,7 @@ const std::map<std::string, std::string>& DeclaredExports() {
       {"ShowPapers", "GWPI:N"},      {"InfoDialog", "GWP:N"},        {"MPXmlDialog", "GWP:N"},
       {"PlanDialog", "GWP:B"},       {"ProjectDialog", "GWP:B"},     {"KartaPlanDialog", "GWP:B"},
       {"ProjectTerDialog", "GWP:B"}, {"OzuSchemeDialog", "GWP:B"},   {"ProjectXmlDialog", "GWP:N"},
+      {"SignDialog", "WP:N"},
   };
   return exports;
 }

@@ -1,9 +1,11 @@
 /* A plain C host that loads libzemdesk.so as the GIS does and calls its window exports, with
  * hooks that answer every box and dialog. Prints what it saw, one line each.
  *   dialog_host PROGRAM_DIR layers NEW_PATH   CreateLayersDialog, the dialog answered with NEW_PATH
- *   dialog_host PROGRAM_DIR progress          ShowProgress, UpdateProgress, CloseProgress */
+ *   dialog_host PROGRAM_DIR progress          ShowProgress, UpdateProgress, CloseProgress
+ *   dialog_host PROGRAM_DIR locale            a number printed and read before and after ShowProgress */
 #include <dlfcn.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "zemdesk/zemdesk.h"
@@ -42,7 +44,9 @@ int main(int argc, char** argv) {
     const char* (*create)(uintptr_t) = (const char* (*)(uintptr_t))dlsym(lib, "CreateLayersDialog");
     g_answer = argv[3];
     printf("RESULT %s\n", create(0));
-  } else if (strcmp(argv[2], "progress") == 0) {
+  } else if (strcmp(argv[2], "progress") == 0 || strcmp(argv[2], "locale") == 0) {
+    const int numbers = strcmp(argv[2], "locale") == 0;
+    if (numbers) printf("BEFORE %.1f %g\n", 12.5, strtod("1.5", NULL));
     uintptr_t (*show)(uintptr_t, int32_t, const char*, void*, int32_t, int32_t, int32_t, int32_t, uint8_t) =
         (uintptr_t (*)(uintptr_t, int32_t, const char*, void*, int32_t, int32_t, int32_t, int32_t, uint8_t))dlsym(
             lib, "ShowProgress");
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
     printf("CANCELLED %d\n", update(&handle, "", "Step", 5, 10, 1, 2));
     close(&handle, "Done", 0);
     printf("AFTER %lu\n", (unsigned long)handle);
+    if (numbers) printf("NUMBERS %.1f %g\n", 12.5, strtod("1.5", NULL));
   }
   setDialogHook(NULL, NULL);
   setBoxHook(NULL, NULL);

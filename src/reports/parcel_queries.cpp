@@ -1,0 +1,31 @@
+#include "reports/parcel_queries.h"
+
+#include <string>
+
+#include "_common/gis/map_info.h"
+#include "_common/report_lookups.h"
+#include "platform/text/format.h"
+
+namespace zemdesk::reports {
+
+void SelectParcelContours(TMapInfo& mi, std::string_view quarter, std::string_view number, std::string_view status,
+                          std::string_view result) {
+  mi.Exec(kParcelContours, {"Участки", TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number),
+                            TMapInfo::StrToMI(status), kContourTypes, result});
+}
+
+void SelectContourPolygons(TMapInfo& mi, std::string_view contourId, std::string_view result) {
+  mi.Exec(kContourPolygons, {TMapInfo::StrToMI(contourId), result});
+}
+
+double ParcelArea(TMapInfo& mi, std::string_view type, std::string_view status, std::string_view quarter,
+                  std::string_view number) {
+  const std::string condition =
+      text::Format("Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = "
+                   "\"%s\" and Тип_контура <> \"%s\"",
+                   {TMapInfo::StrToMI(type), TMapInfo::StrToMI(status), TMapInfo::StrToMI(quarter),
+                    TMapInfo::StrToMI(number), "удал"});
+  return ParcelsArea(mi, "Участки", condition, true);
+}
+
+}  // namespace zemdesk::reports
