@@ -2,6 +2,7 @@
 // that the environment (a display or none) is the host's.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "support/programs.h"
@@ -54,10 +55,10 @@ TEST(PlainHostTest, TheFirstWindowLeavesTheHostsNumbersAsTheyWere) {
   if (std::system("locale -a 2>/dev/null | grep -qix ru_RU.utf8") != 0) {
     GTEST_SKIP() << "the locale ru_RU.UTF-8 is not installed (scripts/install-deps.sh makes it)";
   }
-  const THostRun run = RunHost("QT_QPA_PLATFORM=offscreen LC_ALL=ru_RU.UTF-8", "locale");
+  const zdtest::TProgramRun run = RunHost("QT_QPA_PLATFORM=offscreen LC_ALL=ru_RU.UTF-8", "locale");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.output.find("BEFORE 12.5 1.5\nHANDLE window\n"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("NUMBERS 12.5 1.5\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.out.find("BEFORE 12.5 1.5\nHANDLE window\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("NUMBERS 12.5 1.5\n"), std::string::npos) << run.out;
 }
 
 }  // namespace
