@@ -254,7 +254,7 @@ TEST_F(SchemeKptTest, AHugeBmpPictureStillGetsAPdfCopy) {
   ASSERT_FALSE(pictures.empty());
   EXPECT_EQ(pictures.front(), "2126x3189 at 300x300");
   // Read as text: the XML layer, like the office program, takes no text this long.
-  const std::string word = zdtest::ReadAll(temp_ / "report.xml");
+  const std::string word = zdtest::ReadAll(GetTempDir() + "report.xml");
   const size_t data = word.find("<w:binData");
   ASSERT_NE(data, std::string::npos);
   EXPECT_EQ(word.substr(word.find('>', data) + 1, 2), "Qk") << "the Base64 of a BMP's \"BM\"";
