@@ -47,7 +47,8 @@ ZD_EXPORT double StrWidthK(const char* text, const char* fontName);
 
 /* Dialog hook: every modal dialog the library opens goes to the hook once it is open. The hook
  * may set controls with ZdDialogSetValue (objectName, UTF-8 value) and returns the button to
- * press: 1 OK, 2 Cancel. A null hook removes it. */
+ * press: 1 OK, 2 Cancel. OK is the dialog's own OK button, pressed so that its work runs; a
+ * dialog its checks keep open is cancelled. A null hook removes it. */
 typedef int32_t (*ZdDialogHook)(void* context, void* dialog, const char* formName);
 ZD_EXPORT void ZdSetDialogHook(ZdDialogHook hook, void* context);
 /* 1 when the control was set, 0 when the dialog has no such control taking a value. */

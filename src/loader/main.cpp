@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,28 @@
 #include "loader/upload_action.h"
 #include "loader/upload_batch.h"
 #include "loader/upload_form.h"
+#include "platform/ui/window_platform.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Использование: regfeed [БАЗА]\n"
+    "       regfeed --upload БАЗА ФАЙЛ.xml...\n"
+    "Загрузка выписок и кадастровых планов территории (КВ/КПТ) в базу и слои проекта.\n"
+    "БАЗА: файл базы (Проект.mdb, Квадра.mdb или EGRN.fdb); без него программа спросит его в окне.\n"
+    "--upload: загрузить файлы и перестроить слои реестра без окна.\n";
+
+bool AsksForHelp(int argc, char** argv) {
+  return argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (AsksForHelp(argc, argv)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   const bool batch = argc > 1 && std::string(argv[1]) == "--upload";
   if (batch && argc < 4) {
     std::fprintf(stderr, "usage: regfeed --upload DATABASE FILE.xml...\n");
@@ -22,6 +43,11 @@ int main(int argc, char** argv) {
   }
   // No window is shown in a batch upload: it needs no display.
   if (batch && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Qt would end the process with its own account of the missing platform.
+  if (!zemdesk::ui::HasWindowPlatform()) {
+    std::fputs("regfeed: нет экрана для окна программы: не заданы DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM.\n", stderr);
+    return 1;
+  }
   QApplication application(argc, argv);
   // regfeed's GIS is the embedded one, started in this process when the first upload needs it.
   zemdesk::SetAutomationFactory(&gis::StartEmbeddedGis);

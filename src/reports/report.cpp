@@ -11,6 +11,7 @@
 #include "platform/fs/paths.h"
 #include "platform/fs/private_folder.h"
 #include "platform/office/pdf_export.h"
+#include "platform/office/pdf_pictures.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
@@ -104,6 +105,8 @@ void TReport::CreatePDF(TXmlReport& xml, std::string_view TabName) {
     X = fs::NewTempFile("pdf.xml");
     DeleteIfExists(F);
     CloseLastSection(xml);
+    // The copy's own pictures: the Word document keeps the format the settings chose.
+    office::BmpPicturesAsPng(xml.xmlRoot);
     xml.xmlRoot.Save(X);
     office::ConvertToPdf(fs::NativePath(X), fs::NativePath(TempPath));
   } catch (...) {

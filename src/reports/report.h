@@ -81,9 +81,9 @@ class TReport {
   // row of `tabTitle`); see reports/basic_data.h. `q` is not read.
   void BasicData(uint8_t RType, db::TDataSet* tabTitle, db::TDataSet* tabDocs, db::TDataSet* qDocs, db::TDataSet* q);
 
-  // Closes the last section of `xml` (the document is changed), converts it to PDF and stores
-  // the PDF as the one row of `TabName` whose File_Name is the table's name. Errors are shown;
-  // a failed conversion leaves the table as it was.
+  // Closes the last section of `xml` and turns its BMP pictures into PNG (the document is
+  // changed), converts it to PDF and stores the PDF as the one row of `TabName` whose File_Name
+  // is the table's name. Errors are shown; a failed conversion leaves the table as it was.
   void CreatePDF(TXmlReport& xml, std::string_view TabName);
 
   // The dialog's loop: counts the sections in document order on the progress window (section

@@ -2,7 +2,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "platform/db/table.h"
 #include "platform/ui/modal.h"
@@ -51,7 +50,8 @@ TEST_F(SprEditTest, ANewDocumentWithoutANameGetsItsKindsNameAndTheNextNumber) {
     Set(form, "cbDocKind", "Свидетельство");
     Set(form, "Серия", "50 АБ");
     ui::SaveFormPicture(form, zdtest::PicturePath("spr_edit_documents.png"));
-    form.findChild<QPushButton*>("bbOk")->click();
+    // OK as a host answers it: the editor saves the row as its button does.
+    ui::PressButton(form, true);
   });
   EXPECT_EQ(Edit("Перечень_документов", std::nullopt), -1);
   EXPECT_EQ(caption.toStdString(), "Создание");

@@ -5,8 +5,6 @@
 
 #include <QDialog>
 #include <QImage>
-#include <QLineEdit>
-#include <QPushButton>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -192,15 +190,19 @@ TEST_F(SchemeKptTest, ACancelAmongTheParcelsLeavesTheSectionOut) {
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
-TEST_F(SchemeKptTest, TheDialogKeepsTheDocumentDataSavesTheSchemeAndOpensIt) {
+// A host without a person (gisdesk --answer) answers through the dialog hook: its OK builds the
+// scheme as the button does.
+TEST_F(SchemeKptTest, TheHostsOkKeepsTheDocumentDataSavesTheSchemeAndOpensIt) {
   MakeLegend("СЗУ", 1);
   OpenSchemeWindow();
-  ui::AnswerNextDialog([](QDialog& dialog) {
-    dialog.findChild<QLineEdit*>("edDocIssueOrgan")->setText("Управление Росреестра");
-    ui::SaveFormPicture(dialog, zdtest::PicturePath("TfmSKPTDoc.png"));
-    dialog.findChild<QPushButton*>("bbOk")->click();
-  });
+  const auto answer = [](void*, void* dialog, const char*) -> int32_t {
+    ui::SaveFormPicture(*static_cast<QDialog*>(dialog), zdtest::PicturePath("TfmSKPTDoc.png"));
+    ZdDialogSetValue(dialog, "edDocIssueOrgan", "Управление Росреестра");
+    return 1;
+  };
+  ZdSetDialogHook(answer, nullptr);
   SchemeKPTDialog(reinterpret_cast<ZdGisAutomation*>(&automation_), 0, (std::string(ZEMDESK_PROGRAM_DIR) + "/").c_str());
+  ZdSetDialogHook(nullptr, nullptr);
   for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
 
   const std::string target = project_ / "_Схема расположения на КПТ.xml";
@@ -232,6 +234,30 @@ TEST_F(SchemeKptTest, ThePdfCopyShowsItsPicturesAtTheirSizeOnPaper) {
 
   EXPECT_EQ(PdfCopyPictures("Scheme_ZU_on_KPT", "scheme_kpt_pdf_copy"),
             (std::vector<std::string>{"900x1350 at 127x127", "50x25 at 127x127", "50x25 at 127x127"}));
+}
+
+// A sheet's picture saved as BMP at 300 dots per inch is a 20 MB picture, more than the office
+// program reads in one piece: the PDF copy still comes, its picture intact, and the Word
+// document keeps its BMP.
+TEST_F(SchemeKptTest, AHugeBmpPictureStillGetsAPdfCopy) {
+  if (!HasPdfTools()) GTEST_SKIP() << "soffice or pdfimages is not installed";
+  zdtest::SetCfgText(cfg_.export_pdf, "да");
+  zdtest::SetCfgText(cfg_.export_kind, "BMP");
+  zdtest::SetCfgText(cfg_.export_size, "300");
+  MakeTitle();
+  MakeLegend("СЗУ", 1);
+  OpenSchemeWindow();
+  RunBuilder(*NewReport(kBlankCommon));
+  for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+
+  const std::vector<std::string> pictures = PdfCopyPictures("Scheme_ZU_on_KPT", "scheme_kpt_bmp_pdf_copy");
+  ASSERT_FALSE(pictures.empty());
+  EXPECT_EQ(pictures.front(), "2126x3189 at 300x300");
+  // Read as text: the XML layer, like the office program, takes no text this long.
+  const std::string word = zdtest::ReadAll(GetTempDir() + "report.xml");
+  const size_t data = word.find("<w:binData");
+  ASSERT_NE(data, std::string::npos);
+  EXPECT_EQ(word.substr(word.find('>', data) + 1, 2), "Qk") << "the Base64 of a BMP's \"BM\"";
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
-#include <cstdlib>
 
 #include "platform/text/locale_guard.h"
+#include "platform/ui/label_fit.h"
 
 namespace zemdesk::ui {
 namespace {
@@ -15,29 +15,23 @@ uintptr_t& Owner() {
   return handle;
 }
 
-bool EnvSet(const char* name) {
-  const char* v = std::getenv(name);
-  return v && *v;
-}
-
 }  // namespace
 
-bool HasWindowPlatform() {
-  return EnvSet("QT_QPA_PLATFORM") || EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY");
-}
-
 void EnsureApplication() {
-  if (QApplication::instance()) return;
-  if (!HasWindowPlatform()) {
-    throw TNoDisplayError(
-        "Нет экрана для окон библиотеки: не заданы DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM.");
+  if (!QApplication::instance()) {
+    if (!HasWindowPlatform()) {
+      throw TNoDisplayError(
+          "Нет экрана для окон библиотеки: не заданы DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM.");
+    }
+    // QApplication keeps references to argc and argv for its whole life.
+    static int argc = 1;
+    static char name[] = "zemdesk";
+    static char* argv[] = {name, nullptr};
+    const text::TLocaleGuard hostLocale;
+    new QApplication(argc, argv);  // lives as long as the process, as the host's own would
   }
-  // QApplication keeps references to argc and argv for its whole life.
-  static int argc = 1;
-  static char name[] = "zemdesk";
-  static char* argv[] = {name, nullptr};
-  const text::TLocaleGuard hostLocale;
-  new QApplication(argc, argv);  // lives as long as the process, as the host's own would
+  // Also where the host made the application: the library's forms are shown on it.
+  FitLabelsOnShow();
 }
 
 bool IsOffscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }

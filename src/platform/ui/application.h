@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/ui/window_platform.h"
+
 class QWidget;
 
 namespace zemdesk::ui {
@@ -14,12 +16,9 @@ class TNoDisplayError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// True when a window platform can be reached: a display, a Wayland display or an explicit
-// QT_QPA_PLATFORM. Without one, making the application object would end the host process.
-bool HasWindowPlatform();
-
-// Makes the library's QApplication when the host has none. Throws TNoDisplayError instead of
-// letting Qt abort the host when there is no window platform.
+// Makes the library's QApplication when the host has none, and has every window fit its labels
+// when shown. Throws TNoDisplayError instead of letting Qt abort the host when there is no
+// window platform.
 void EnsureApplication();
 
 // True when windows are drawn nowhere a person can see them (the offscreen platform of tests).

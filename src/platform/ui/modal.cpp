@@ -7,11 +7,14 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
 #include <deque>
+#include <map>
 #include <stdexcept>
 
 #include "platform/ui/application.h"
@@ -37,6 +40,38 @@ TDialogAnswer TakeAnswer() {
   }
   return Hook();
 }
+
+// The OK button of every dialog open through ExecModal, taken before it shows: once shown, Qt
+// makes an automatic default button that holds the focus the default for a while, and a dialog
+// without a default of its own gets its first push button as one.
+std::map<const QDialog*, QPointer<QPushButton>>& OkButtons() {
+  static std::map<const QDialog*, QPointer<QPushButton>> buttons;
+  return buttons;
+}
+
+// The button Enter presses: the system's dialogs make their OK button the default.
+QPushButton* DefaultButtonOf(const QDialog& dialog) {
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    if (button->window() == &dialog && button->isDefault()) return button;
+  }
+  return nullptr;
+}
+
+QPushButton* OkButtonOf(const QDialog& dialog) {
+  const auto found = OkButtons().find(&dialog);
+  return found != OkButtons().end() ? found->second.data() : DefaultButtonOf(dialog);
+}
+
+class TOkButtonRecord {
+ public:
+  explicit TOkButtonRecord(const QDialog& dialog) : dialog_(dialog) { OkButtons()[&dialog] = DefaultButtonOf(dialog); }
+  ~TOkButtonRecord() { OkButtons().erase(&dialog_); }
+  TOkButtonRecord(const TOkButtonRecord&) = delete;
+  TOkButtonRecord& operator=(const TOkButtonRecord&) = delete;
+
+ private:
+  const QDialog& dialog_;
+};
 
 void SetComboValue(QComboBox& combo, const QString& value) {
   bool isNumber = false;
@@ -80,11 +115,13 @@ void SetControlValue(QWidget& root, const std::string& name, const std::string& 
 }
 
 void PressButton(QDialog& dialog, bool ok) {
-  if (ok) {
-    dialog.accept();
-  } else {
-    dialog.reject();
-  }
+  if (!ok) return dialog.reject();
+  // OK does the dialog's work (checks, saving, building a document) before it closes, so the
+  // answer clicks it as a person would: a disabled button does nothing, as it would for them.
+  QPushButton* button = OkButtonOf(dialog);
+  if (button && button->isVisibleTo(&dialog)) return button->click();
+  // A dialog without a visible OK button closes as one with its result.
+  dialog.accept();
 }
 
 void AnswerNextDialog(TDialogAnswer answer) { Queue().push_back(std::move(answer)); }
@@ -95,6 +132,7 @@ void ClearDialogAnswers() { Queue().clear(); }
 
 int ExecModal(QDialog& dialog) {
   PlaceTopLevel(dialog, true);
+  const TOkButtonRecord okButton(dialog);
   TDialogAnswer answer = TakeAnswer();
   if (!answer && IsOffscreen()) {
     std::fprintf(stderr, "[%s] no one to answer the dialog: cancelled\n",
@@ -110,7 +148,7 @@ int ExecModal(QDialog& dialog) {
         std::fprintf(stderr, "dialog answer failed: %s\n", e.what());
       }
       // An answer that left the dialog open would keep an unattended run waiting forever.
-      if (dialog.isVisible() && IsOffscreen()) dialog.reject();
+      if (dialog.isVisible()) dialog.reject();
     });
   }
   return dialog.exec();

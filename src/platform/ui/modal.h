@@ -15,7 +15,9 @@ namespace zemdesk::ui {
 // control.
 void SetControlValue(QWidget& root, const std::string& name, const std::string& value);
 
-// Closes the dialog as its OK button would (mrOk) or as Cancel/the close box would.
+// OK clicks the dialog's OK button (its default button when it opened), so that the dialog's
+// own work runs as for a person; a dialog without one is closed with mrOk. Cancel closes it as
+// the close box would.
 void PressButton(QDialog& dialog, bool ok);
 
 // Answers a modal dialog once it runs: sets controls and presses a button.
@@ -30,8 +32,10 @@ void SetDialogHook(TDialogAnswer hook);
 void ClearDialogAnswers();
 
 // Places the dialog for the owner window and shows it modally; returns the dialog's result.
-// A queued answer or the hook answers it as soon as it is open. Where no person can see it
-// (offscreen) and nothing answers, it is cancelled at once instead of waiting forever.
+// A queued answer or the hook answers it as soon as it is open; a dialog the answer leaves open
+// (an OK refused by the dialog's checks) is cancelled, since nobody else will answer it. Where
+// no person can see it (offscreen) and nothing answers, it is cancelled at once instead of
+// waiting forever.
 int ExecModal(QDialog& dialog);
 
 // A picture of any form, as it would be drawn on the screen, saved as PNG. True on success.

@@ -5,15 +5,21 @@
 #include <filesystem>
 #include <string>
 
-#include "support/command.h"
+#include "support/programs.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 // Runs gisdesk from the build tree with `args` (after `environment`, an env command when not
-// empty); returns its standard output.
+// empty).
+zdtest::TProgramRun RunGisdeskProgram(const std::string& args, const std::string& environment = "") {
+  return zdtest::RunProgram(environment + std::string(ZEMDESK_BINARY_DIR) + "/gisdesk " + args);
+}
+
+// What that run printed: its standard output, then its standard error.
 std::string RunGisdesk(const std::string& args, const std::string& environment = "") {
-  return zdtest::RunCommand(environment + std::string(ZEMDESK_BINARY_DIR) + "/gisdesk " + args + " 2>&1").output;
+  const zdtest::TProgramRun run = RunGisdeskProgram(args, environment);
+  return run.out + run.err;
 }
 
 const std::string kProject = std::string("--project ") + ZEMDESK_BINARY_DIR + "/examples/quarter ";
@@ -30,6 +36,19 @@ TEST(Gisdesk, OpensTheSampleProjectAndAnswersItsParcelQuery) {
   EXPECT_NE(out.find("table ГКН_Участки: 19 rows"), std::string::npos) << out;
   // ЗУ1 touches the divided parcel 77 and its neighbour; the two new parcels make up 77.
   EXPECT_NE(out.find("--- message window\n2 2105.7"), std::string::npos) << out;
+}
+
+TEST(Gisdesk, HelpPrintsTheUsageAndSucceedsWithoutADisplay) {
+  for (const char* flag : {"--help", "-h"}) {
+    const zdtest::TProgramRun run = RunGisdeskProgram(flag, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ");
+    EXPECT_EQ(run.exitCode, 0) << flag;
+    EXPECT_EQ(run.out.rfind("usage: gisdesk [--program DIR]", 0), 0u) << run.out;
+    EXPECT_EQ(run.err, "");
+  }
+  // Nothing to do is a mistake of the command line.
+  const zdtest::TProgramRun bare = RunGisdeskProgram("");
+  EXPECT_EQ(bare.exitCode, 2);
+  EXPECT_EQ(bare.err.rfind("usage: gisdesk ", 0), 0u) << bare.err;
 }
 
 TEST(Gisdesk, TheSampleSheetFrameReadsBackAsItsPaperSize) {

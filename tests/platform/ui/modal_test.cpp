@@ -85,6 +85,59 @@ TEST(ModalDialogTest, UnansweredDialogIsCancelledWhereNobodyCanSeeIt) {
   EXPECT_EQ(ExecModal(dialog), QDialog::Rejected);
 }
 
+// A form whose OK button does the form's work before it closes, as the system's forms do. A
+// "..." button stands first in the focus order, so that Qt makes it the default once shown.
+class TWorkingForm : public QDialog {
+ public:
+  enum TOk { kNone, kEnabled, kDisabled, kHidden };
+  explicit TWorkingForm(TOk kind) {
+    auto* pick = new QPushButton("...", this);
+    QObject::connect(pick, &QPushButton::clicked, this, [this] { picked = true; });
+    if (kind != kNone) {
+      auto* ok = new QPushButton("Создать", this);
+      ok->setDefault(true);
+      ok->setEnabled(kind != kDisabled);
+      ok->setVisible(kind != kHidden);
+      QObject::connect(ok, &QPushButton::clicked, this, [this] {
+        built = true;
+        accept();
+      });
+    }
+  }
+  bool picked = false;
+  bool built = false;
+};
+
+TEST(ModalDialogTest, AnOkAnswerDoesWhatTheOkButtonDoes) {
+  const struct {
+    TWorkingForm::TOk kind;
+    int result;
+    bool built;
+  } cases[] = {
+      {TWorkingForm::kEnabled, QDialog::Accepted, true},
+      // Nobody can press a disabled OK: the dialog stays open and is cancelled.
+      {TWorkingForm::kDisabled, QDialog::Rejected, false},
+      // No OK to press: the dialog closes with its result.
+      {TWorkingForm::kNone, QDialog::Accepted, false},
+      {TWorkingForm::kHidden, QDialog::Accepted, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    zdtest::TDialogAnswers answers;
+    answers.Next({}, true);
+    TWorkingForm form(c.kind);
+    EXPECT_EQ(ExecModal(form), c.result);
+    EXPECT_EQ(form.built, c.built);
+    EXPECT_FALSE(form.picked) << "the button with the focus is not the OK button";
+  }
+  // Cancel runs none of the form's work.
+  zdtest::TDialogAnswers answers;
+  answers.Next({}, false);
+  TWorkingForm form(TWorkingForm::kEnabled);
+  EXPECT_EQ(ExecModal(form), QDialog::Rejected);
+  EXPECT_FALSE(form.built);
+}
+
 TEST(ModalDialogTest, ControlsWithoutAValueAreRefused) {
   EnsureApplication();
   TAnswered dialog;

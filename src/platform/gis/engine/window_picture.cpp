@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 
 #include "engine/engine.h"
@@ -16,17 +15,13 @@
 #include "engine/lexer.h"
 #include "platform/text/locale_guard.h"
 #include "platform/text/unicode.h"
+#include "platform/ui/window_platform.h"
 
 namespace gis {
 
 namespace text = zemdesk::text;
 
 namespace {
-
-bool EnvSet(const char* name) {
-  const char* v = std::getenv(name);
-  return v && *v;
-}
 
 // Text needs Qt's font database, which only a GUI application provides. The application made
 // here is a full widget application, so that a library loaded into the same process can show
@@ -39,7 +34,7 @@ void EnsureGuiApplication() {
     return;
   }
   // Without any of these Qt ends the process instead of reporting an error.
-  if (!EnvSet("QT_QPA_PLATFORM") && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
+  if (!zemdesk::ui::HasWindowPlatform()) {
     throw TGisError("Save Window: there is no display to draw on (DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM).");
   }
   static int argc = 1;

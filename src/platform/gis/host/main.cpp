@@ -25,6 +25,10 @@ int32_t PrintBox(void*, uintptr_t, const char* text, const char* caption, int32_
   return 1;  // OK (or Yes): the host answers every box with its first button
 }
 
+constexpr const char* kUsage =
+    "usage: gisdesk [--program DIR] [--project DIR [--table NAME]...] [--do STATEMENT]... [--signature SIG] "
+    "[--answer ok|cancel[:CONTROL=VALUE;...]]... [EXPORT [ARG...]]\n";
+
 std::string DefaultProgramFolder(const char* argv0) {
   const std::filesystem::path self = std::filesystem::absolute(argv0).parent_path();
   return (self / "program").string();
@@ -38,6 +42,7 @@ struct TOptions {
   std::string signature;
   std::vector<gisdesk::TDialogAnswer> answers;
   std::vector<std::string> args;  // the export's name, then its arguments
+  bool help = false;
 };
 
 TOptions ParseOptions(int argc, char** argv) {
@@ -52,6 +57,7 @@ TOptions ParseOptions(int argc, char** argv) {
     else if (a == "--do" && hasValue) o.statements.push_back(argv[++i]);
     else if (a == "--signature" && hasValue) o.signature = argv[++i];
     else if (a == "--answer" && hasValue) o.answers.push_back(gisdesk::ParseDialogAnswer(argv[++i]));
+    else if ((a == "--help" || a == "-h") && o.args.empty()) o.help = true;
     else o.args.push_back(a);
   }
   if (o.program.back() != '/') o.program += '/';
@@ -68,10 +74,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gisdesk: %s\n", e.what());
     return 2;
   }
+  if (o.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   if (o.args.empty() && o.statements.empty()) {
-    std::fprintf(stderr,
-                 "usage: gisdesk [--program DIR] [--project DIR [--table NAME]...] [--do STATEMENT]... [--signature SIG] "
-                 "[--answer ok|cancel[:CONTROL=VALUE;...]]... [EXPORT [ARG...]]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   try {
