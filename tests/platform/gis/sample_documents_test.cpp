@@ -64,6 +64,7 @@ const TDocument kDocuments[] = {
     {"CatalogDialog", nullptr, "_Межевой план.xml", false, "<w:wordDocument"},
     {"CatalogAllDialog", nullptr, "_Межевой план.xml", false, "<w:wordDocument"},
     {"CatalogPMDialog", nullptr, nullptr, true, nullptr},
+    {"SchemeKPTDialog", "fmSKPTDoc", "_Схема расположения на КПТ.xml", false, "<w:wordDocument"},
 };
 
 // Each document is made afresh, with no box and no GIS error on the way.
