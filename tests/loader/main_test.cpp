@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "support/programs.h"
+#include "support/command.h"
 
 namespace {
 

@@ -1,6 +1,10 @@
 #include "support/command.h"
 
+#include <sys/wait.h>
+
 #include <cstdio>
+
+#include "support/temp_folder.h"
 
 namespace zdtest {
 
@@ -10,8 +14,16 @@ TCommandRun RunCommand(const std::string& command) {
   if (!pipe) return run;
   char buffer[4096];
   while (const size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-  run.exitCode = pclose(pipe);
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+TProgramRun RunProgram(const std::string& command) {
+  const TTempFolder folder;
+  const std::string errFile = folder / "stderr";
+  TCommandRun run = RunCommand(command + " 2>" + ShellQuote(errFile));
+  return {run.exitCode, std::move(run.output), ReadAll(errFile)};
 }
 
 std::string ShellQuote(const std::string& text) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/programs.h"
+#include "support/command.h"
 #include "support/temp_folder.h"
 
 namespace {

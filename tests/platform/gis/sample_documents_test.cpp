@@ -4,29 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "support/command.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fsys = std::filesystem;
 
-std::string Shell(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>&1").c_str(), "r"), pclose);
-  std::string out;
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), pipe.get())) out.append(buf.data(), n);
-  return out;
-}
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+std::string Shell(const std::string& command) { return zdtest::RunCommand(command + " 2>&1").output; }
 
 // The message boxes the host printed ("[caption] text" lines), without its dialog answers.
 std::string Boxes(const std::string& out) {
@@ -53,18 +43,17 @@ struct TDocument {
   const char* form;    // the dialog's window, as the host reports its answer
   const char* file;    // what it writes into the project folder; none for the workbook, which
                        // lives in the process's private temporary folder only while it runs
-  bool temporary;
   const char* marker;  // a text every such file holds
 };
 
 const TDocument kDocuments[] = {
-    {"ProtocolDialog", nullptr, "_Протокол образования ЗУ.xml", false, "<w:wordDocument"},
-    {"ActMZDialog", "fmActMZ", "_Акт о сдаче межевых знаков.xml", false, "<w:wordDocument"},
-    {"ConsentDialog", "fmConsent", "_Согласие.xml", false, "<w:wordDocument"},
-    {"CatalogDialog", nullptr, "_Межевой план.xml", false, "<w:wordDocument"},
-    {"CatalogAllDialog", nullptr, "_Межевой план.xml", false, "<w:wordDocument"},
-    {"CatalogPMDialog", nullptr, nullptr, true, nullptr},
-    {"SchemeKPTDialog", "fmSKPTDoc", "_Схема расположения на КПТ.xml", false, "<w:wordDocument"},
+    {"ProtocolDialog", nullptr, "_Протокол образования ЗУ.xml", "<w:wordDocument"},
+    {"ActMZDialog", "fmActMZ", "_Акт о сдаче межевых знаков.xml", "<w:wordDocument"},
+    {"ConsentDialog", "fmConsent", "_Согласие.xml", "<w:wordDocument"},
+    {"CatalogDialog", nullptr, "_Межевой план.xml", "<w:wordDocument"},
+    {"CatalogAllDialog", nullptr, "_Межевой план.xml", "<w:wordDocument"},
+    {"CatalogPMDialog", nullptr, nullptr, nullptr},
+    {"SchemeKPTDialog", "fmSKPTDoc", "_Схема расположения на КПТ.xml", "<w:wordDocument"},
 };
 
 // Each document is made afresh, with no box and no GIS error on the way.
@@ -75,8 +64,8 @@ void ExpectEveryDocument(const std::string& project) {
     SCOPED_TRACE(d.dialog);
     const std::string file = d.file ? project + "/" + d.file : "";
     if (d.file) fsys::remove(file);
-    const std::string out = Shell("env ZEMDESK_OPEN_COMMAND=true TMPDIR=" + Quoted(temporary) + " " + ZEMDESK_BINARY_DIR + "/gisdesk --project " +
-                                  Quoted(project) + " --answer ok " + d.dialog);
+    const std::string out = Shell("env ZEMDESK_OPEN_COMMAND=true TMPDIR=" + zdtest::ShellQuote(temporary) + " " + ZEMDESK_BINARY_DIR + "/gisdesk --project " +
+                                  zdtest::ShellQuote(project) + " --answer ok " + d.dialog);
     EXPECT_EQ(Boxes(out), "") << out;
     EXPECT_EQ(out.find("gisdesk:"), std::string::npos) << out;
     if (d.form) {
@@ -104,8 +93,8 @@ TEST(SampleDocuments, EveryGeneralDocumentIsWrittenOnLayersRegfeedBuilt) {
     for (const char* ext : {".TAB", ".DAT", ".MAP", ".ID"}) fsys::remove(project + "/" + layer + ext);
   }
   const std::string out = Shell(std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed --upload " +
-                              Quoted(project + "/Проект.mdb") + " " +
-                              Quoted(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/rrstudio_doc9359401.xml"));
+                              zdtest::ShellQuote(project + "/Проект.mdb") + " " +
+                              zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/rrstudio_doc9359401.xml"));
   ASSERT_NE(out.find("Импорт завершен."), std::string::npos) << out;
   ASSERT_TRUE(fsys::exists(project + "/ГКН_Участки.TAB")) << out;
   ExpectEveryDocument(project);
@@ -114,7 +103,7 @@ TEST(SampleDocuments, EveryGeneralDocumentIsWrittenOnLayersRegfeedBuilt) {
 TEST(SampleDocuments, ANewProjectTakesASystemOfTheSamplesRegionFromTheList) {
   zdtest::TTempFolder tmp;
   const std::string project = tmp / "Новый проект/";
-  const std::string out = Shell(std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --answer ok ProjectionDialog " + Quoted(project));
+  const std::string out = Shell(std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --answer ok ProjectionDialog " + zdtest::ShellQuote(project));
   // The list's first system, МСК-26 zone 1, is the one the layers are made in.
   EXPECT_NE(out.find("[dialog fmProjection] OK\nCoordSys Earth Projection 8, 9999, 3, 24.47, -130.89, -81.56, 0, 0, "
                      "0.13, -0.22, 0, \"m\", 41.748933333333"),
@@ -132,8 +121,8 @@ TEST(SampleDocuments, UploadWithoutAWindowReportsItsUsageAndAFailedStore) {
   const std::string regfeed = std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed --upload";
   EXPECT_EQ(Shell("{ " + regfeed + " 2>&1; echo rc=$?; }"), "usage: regfeed --upload DATABASE FILE.xml...\nrc=2\n");
   zdtest::TTempFolder tmp;
-  const std::string out = Shell(regfeed + " " + Quoted(tmp / "нет/Проект.mdb") + " " +
-                              Quoted(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/rrstudio_doc9359401.xml") + "; echo rc=$?");
+  const std::string out = Shell(regfeed + " " + zdtest::ShellQuote(tmp / "нет/Проект.mdb") + " " +
+                              zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/rrstudio_doc9359401.xml") + "; echo rc=$?");
   EXPECT_NE(out.find("rc=1"), std::string::npos) << out;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/programs.h"
+#include "support/command.h"
 #include "support/temp_folder.h"
 
 namespace {
