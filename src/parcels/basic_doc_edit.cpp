@@ -9,6 +9,7 @@
 #include "_common/project_lookups.h"
 #include "parcels/document_edit.h"
 #include "parcels/editor_runner.h"
+#include "parcels/label_colour.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/ui/controls.h"
@@ -118,7 +119,7 @@ void TfmBasicDocEdit::RefreshDocument() {
   const db::TValue& image = q.FieldByName("AppliedFile").Value();
   lbImage->setVisible(image.IsBlob() && !image.AsBlob().empty());
   const bool given = !documentId_.empty();
-  lbDocument->setStyleSheet(given ? "color: green" : "color: maroon");
+  SetLabelColor(lbDocument, given);
   bbOk->setEnabled(given);
 }
 

@@ -12,6 +12,7 @@
 #include "_common/files.h"
 #include "_common/project_lookups.h"
 #include "parcels/editor_runner.h"
+#include "parcels/label_colour.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/fs/private_folder.h"
@@ -33,10 +34,6 @@ const char* const kSelect =
 const char* const kSelectForSave =
     "Select ID, Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan, Desc, AppliedFile, AppliedFile_Type, "
     "AppliedFile_Name, AppliedFile_Sign, ShortNameDoc, AppliedFile_Size, Insert_Date From Documents Where ID = :ID";
-
-void SetLabelColor(QLabel* label, bool given) {
-  label->setStyleSheet(given ? "color: green" : "color: maroon");
-}
 
 db::TBlob ReadStream(std::ifstream& stream) {
   stream.clear();
