@@ -272,14 +272,14 @@ void TfmLocation::BuildParts(QVBoxLayout* page) {
     row->addWidget(cbRF, 3);
     button(p, row, "bbRFDel", "X", "", 100, [this] { bbFiasDelClick(100); });
   }
-  District = part("District", "Район", 2, "Выбрать район/область", [this] { bbFiasSprClick(2); });
+  District = part("District", "Район", 2, "Выбрать район/область", [this] { bbFiasSprClick(2, "Выбрать район/область"); });
   City = part("City", "Муниципал. образование", 4, "Выбрать муниципальное образование", [this] { bbCitySprClick(); });
   UrbanDistrict = part("UrbanDistrict", "Городской район", 101, "", nullptr);
   SovietVillage = part("SovietVillage", "Сельсовет", 102, "", nullptr);
-  Locality = part("Locality", "Населённый пункт", 6, "Выбрать населенный пункт", [this] { bbFiasSprClick(6); });
+  Locality = part("Locality", "Населённый пункт", 6, "Выбрать населенный пункт", [this] { bbFiasSprClick(6, "Выбрать населенный пункт"); });
   PlanningElement = part("PlanningElement", "Элемент планир. стр.", 7, "Выбрать элемент планировочной структуры",
-                         [this] { bbFiasSprClick(7); });
-  Street = part("Street", "Улица", 8, "Выбрать улицу", [this] { bbFiasSprClick(8); });
+                         [this] { bbFiasSprClick(7, "Выбрать элемент планировочной структуры"); });
+  Street = part("Street", "Улица", 8, "Выбрать улицу", [this] { bbFiasSprClick(8, "Выбрать улицу"); });
   {
     auto [p, row] = panel("Level");
     label(p, row, "llLevel", "Адресный элемент");
@@ -297,7 +297,7 @@ void TfmLocation::BuildParts(QVBoxLayout* page) {
     button(p, row, "bbApartDel", "X", "", 11, [this] { bbFiasDelClick(11); });
     row->addWidget(new QLabel("Комната", p));
     edRoom = value(p, row, "edRoom");
-    button(p, row, "bbRoomSpr", "...", "Выбрать улицу", 12, [this] { bbFiasSprClick(12); });
+    button(p, row, "bbRoomSpr", "...", "Выбрать улицу", 12, [this] { bbFiasSprClick(12, "Выбрать улицу"); });
     button(p, row, "bbRoomDel", "X", "", 12, [this] { bbFiasDelClick(12); });
   }
 
@@ -355,7 +355,9 @@ void TfmLocation::BuildFiasPage(QWidget* page) {
     pick->setToolTip(kFiasHints.at(level));
     auto* clear = new QPushButton("X", page);
     clear->setObjectName(QString("bbFias%1Del").arg(level));
-    connect(pick, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([this, tag] { bbFiasSprClick(tag); }); });
+    connect(pick, &QPushButton::clicked, this, [this, tag, pick] {
+      reference::RunHandled([this, tag, pick] { bbFiasSprClick(tag, pick->toolTip()); });
+    });
     connect(clear, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([this, tag] { bbFiasDelClick(tag); }); });
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
@@ -425,22 +427,13 @@ void TfmLocation::LoadRow() {
   rgAddressType->SetItemIndex(kind);
   CFias->AddressType = static_cast<uint8_t>(2 - kind);
 
-  std::string region = IsInsert ? std::string() : text::Trim(q.FieldByName("Region").AsString());
-  if (region.empty()) region = SelectTopValue(conSpr, "dRegionsRF", "Id", "", "", "Used=True");
-  if (CFias->FiasConnect(region)) connectedRegion_ = region;
-  auto loadRegion = [&] {
-    const std::string regionItem = SelectTopValue(conSpr, "dRegionsRF", "Id_Fias", "Id", region, "");
-    CFias->SetAddrByIdLocal(ToId(regionItem), 1, true, false);
-  };
-  if (IsInsert) {
-    loadRegion();
-  } else {
-    CFias->SetAddrByGuidLocal(text::Trim(q.FieldByName("Code_FIAS").AsString()));
-    if (CFias->GetId(1) == 0) loadRegion();
+  // A stored row keeps showing its parts when its region's register cannot be read: saving it
+  // after picking a region would otherwise store every part empty.
+  try {
+    LoadRegisterItems(q);
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
   }
-  const std::string updated = SelectTopValue(conSpr, "dRegionsRF", "Updated", "", "", "Used=True");
-  if (!updated.empty()) setWindowTitle(windowTitle() + Q(text::Format(" (локальный ФИАС от %s)", {updated})));
-  ShowFiasItems(1, false);
 
   cbAddrOrLocation->setCurrentIndex(!Shown.addrOrLocation ? 1 : IsInsert ? 0 : q.FieldByName("Is_Address").AsInteger() != 0);
   edGuid->setText(field("Code_FIAS"));
@@ -494,6 +487,25 @@ void TfmLocation::LoadRow() {
     dtEGRDate->setDate(QDate(parts.year, parts.month, parts.day));
     cbEGRDate->setChecked(true);
   }
+}
+
+void TfmLocation::LoadRegisterItems(const db::TQuery& q) {
+  std::string region = IsInsert ? std::string() : text::Trim(q.FieldByName("Region").AsString());
+  if (region.empty()) region = SelectTopValue(conSpr, "dRegionsRF", "Id", "", "", "Used=True");
+  if (CFias->FiasConnect(region)) connectedRegion_ = region;
+  auto loadRegion = [&] {
+    const std::string regionItem = SelectTopValue(conSpr, "dRegionsRF", "Id_Fias", "Id", region, "");
+    CFias->SetAddrByIdLocal(ToId(regionItem), 1, true, false);
+  };
+  if (IsInsert) {
+    loadRegion();
+  } else {
+    CFias->SetAddrByGuidLocal(text::Trim(q.FieldByName("Code_FIAS").AsString()));
+    if (CFias->GetId(1) == 0) loadRegion();
+  }
+  const std::string updated = SelectTopValue(conSpr, "dRegionsRF", "Updated", "", "", "Used=True");
+  if (!updated.empty()) setWindowTitle(windowTitle() + Q(text::Format(" (локальный ФИАС от %s)", {updated})));
+  ShowFiasItems(1, false);
 }
 
 QString TfmLocation::ItemText(int level) const {
@@ -621,7 +633,7 @@ void TfmLocation::bbFias1SprClick() {
   ShowFiasItems(1, true);
 }
 
-void TfmLocation::bbFiasSprClick(int tag) {
+void TfmLocation::bbFiasSprClick(int tag, const QString& caption) {
   const int level = tag == 2 ? CFias->AddressType + 1 : tag;
   int parentLevel = level;
   const int32_t parent = CFias->GetParentId(parentLevel);
@@ -637,7 +649,6 @@ void TfmLocation::bbFiasSprClick(int tag) {
     case 17: where = "h.Parent_Id = %d and CarplaceLevel = %d", column = "CarplaceNum", widths = {200, 40}; break;
     default: break;
   }
-  const QString caption = level <= 3 ? kFiasHints.at(3) : kFiasHints.at(level);
   const int32_t id =
       PickItem(caption, CFias->GetSql(level), text::Format(where, {parent, level}), column, level, widths);
   if (id == 0) return;

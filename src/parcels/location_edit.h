@@ -27,6 +27,9 @@ class QVBoxLayout;
 
 namespace zemdesk {
 
+namespace db {
+class TQuery;
+}
 namespace ui {
 class TRadioGroup;
 }
@@ -51,7 +54,8 @@ class TfmLocation : public QDialog {
   // Tag 1 builds the informal description from the boxes, tag 2 empties it.
   void bbNoteClick(int tag);
   void bbFias1SprClick();
-  void bbFiasSprClick(int tag);
+  // The picker of one level; the caption is the pressed button's hint.
+  void bbFiasSprClick(int tag, const QString& caption);
   void bbCitySprClick();
   void bbLevelSprClick();
   void bbApartSprClick();
@@ -75,6 +79,8 @@ class TfmLocation : public QDialog {
   void BuildFiasPage(QWidget* page);
   void ApplyVersion();
   void LoadRow();
+  // The region's database and the register items of the row (the region's only for a new row).
+  void LoadRegisterItems(const db::TQuery& q);
   void ShowFiasItems(int from, bool copyToParts);
   void ClearLevel(int tag);
   void ClearExtraPart(int tag);

@@ -375,6 +375,23 @@ TEST_F(LocationEditTest, AMissingRegionDatabaseIsReportedAndAnotherRegionCanBePi
   ASSERT_GE(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "Файл справочника ФИАС для региона \"26\" не найден.");
   EXPECT_EQ(Row(id, "Region"), "50");
+
+  // A stored row of that region keeps showing its parts; nothing can be saved without a region.
+  Exec(con, "Insert Into Locations (ID, Region, Street_Name, Code_FIAS) Values (6, '26', 'Ленина', "
+            "'c0ffee00-1234-4abc-8def-0123456789ab')");
+  std::string street;
+  On<TfmLocation>([&](TfmLocation& form) {
+    street = Text(form, "edStreet") + "|" + Text(form, "edGuid") + "|" + Text(form, "edFias1");
+    okBefore = Enabled(form, "bbOk");
+    Press(form, "bbCancel");
+  });
+  id = "6";
+  EXPECT_FALSE(Edit(id));
+  EXPECT_EQ(street, "Ленина|c0ffee00-1234-4abc-8def-0123456789ab|");
+  EXPECT_FALSE(okBefore);
+  ASSERT_EQ(boxes.Boxes().size(), 4u);
+  EXPECT_EQ(boxes.Boxes()[2].text, "Файл справочника ФИАС для региона \"26\" не найден.");
+  EXPECT_EQ(boxes.Boxes()[3].caption, "Ошибка");
 }
 
 // The address service's reply for an address of region 77.
