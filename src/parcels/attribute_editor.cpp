@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "parcels/confirm_button.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "reference/window_errors.h"
@@ -25,15 +26,8 @@ TfmAttributeEditor::TfmAttributeEditor(QWidget* owner, TConnectionPtr con, TConn
   bbOk->setDefault(true);
   bbCancel = new QPushButton("Отмена", this);
   bbCancel->setObjectName("bbCancel");
-  // OK and Delete close as confirmed even when their work fails; the error has been shown then.
-  connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
-    accept();
-  });
-  connect(bbDel, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbDelClick(); });
-    accept();
-  });
+  ConnectConfirming(this, bbOk, [this] { bbOkClick(); });
+  ConnectConfirming(this, bbDel, [this] { bbDelClick(); });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -46,23 +46,32 @@ void TDocumentBlock::SetConnections(std::shared_ptr<db::TConnection> con, std::s
   conSpr_ = std::move(conSpr);
 }
 
-void TDocumentBlock::Load(const std::string& documentId) {
-  documentId_ = documentId;
-  db::TQuery q(con_);
+TDocumentTexts ReadDocumentTexts(const std::shared_ptr<db::TConnection>& con,
+                                 const std::shared_ptr<db::TConnection>& conSpr, const std::string& documentId) {
+  db::TQuery q(con);
   q.SetSQL("Select ID, Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan, Desc, AppliedFile, "
            "AppliedFile_Type From Documents Where ID = :ID");
-  q.SetParam("ID", IdValue(documentId_));
+  q.SetParam("ID", IdValue(documentId));
   q.Open();
-  std::string name = q.FieldByName("NameDoc").AsString();
-  if (name.empty() && !q.IsEmpty())
-    name = LookupByCode(conSpr_, "dAllDocuments", "ID", q.FieldByName("Code_Document").AsString(), "Content");
-  edDocument->setText(QString::fromStdString(name));
-  edSeries->setText(QString::fromStdString(q.FieldByName("Series").AsString()));
-  edNumber->setText(QString::fromStdString(q.FieldByName("Number").AsString()));
-  edDateDoc->setText(QString::fromStdString(q.FieldByName("DateDoc").AsString()));
-  edIssueOrgan->setText(QString::fromStdString(q.FieldByName("IssueOrgan").AsString()));
+  auto text = [&q](const char* field) { return QString::fromStdString(q.FieldByName(field).AsString()); };
+  TDocumentTexts texts{text("NameDoc"), text("Series"), text("Number"), text("DateDoc"), text("IssueOrgan")};
+  if (texts.name.isEmpty() && !q.IsEmpty())
+    texts.name = QString::fromStdString(
+        LookupByCode(conSpr, "dAllDocuments", "ID", q.FieldByName("Code_Document").AsString(), "Content"));
   const db::TValue& image = q.FieldByName("AppliedFile").Value();
-  lbImage->setVisible(image.IsBlob() && !image.AsBlob().empty());
+  texts.image = image.IsBlob() && !image.AsBlob().empty();
+  return texts;
+}
+
+void TDocumentBlock::Load(const std::string& documentId) {
+  documentId_ = documentId;
+  const TDocumentTexts texts = ReadDocumentTexts(con_, conSpr_, documentId_);
+  edDocument->setText(texts.name);
+  edSeries->setText(texts.series);
+  edNumber->setText(texts.number);
+  edDateDoc->setText(texts.date);
+  edIssueOrgan->setText(texts.issuer);
+  lbImage->setVisible(texts.image);
 }
 
 void TDocumentBlock::ClearTexts() {

@@ -18,6 +18,15 @@ class TConnection;
 
 namespace zemdesk::parcels {
 
+// What is shown of a document: its name (its own, or its kind's), series, number, date and
+// issuer, and whether an image is attached. All empty for no document.
+struct TDocumentTexts {
+  QString name, series, number, date, issuer;
+  bool image = false;
+};
+TDocumentTexts ReadDocumentTexts(const std::shared_ptr<db::TConnection>& con,
+                                 const std::shared_ptr<db::TConnection>& conSpr, const std::string& documentId);
+
 class TDocumentBlock : public QGroupBox {
  public:
   TDocumentBlock(const QString& caption, QWidget* parent);

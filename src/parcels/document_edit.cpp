@@ -11,6 +11,7 @@
 
 #include "_common/files.h"
 #include "_common/project_lookups.h"
+#include "parcels/confirm_button.h"
 #include "parcels/editor_runner.h"
 #include "parcels/label_colour.h"
 #include "parcels/record_id.h"
@@ -163,11 +164,7 @@ TfmDocument::TfmDocument(QWidget* owner, uint8_t prgMask, TConnectionPtr con, TC
   connect(lbView, &QPushButton::clicked, this, handled(&TfmDocument::ViewImage));
   connect(bbDelete, &QPushButton::clicked, this, handled(&TfmDocument::bbDeleteClick));
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
-  // OK closes as confirmed even when saving fails; the error has been shown by then.
-  connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
-    accept();
-  });
+  ConnectConfirming(this, bbOk, [this] { bbOkClick(); });
 }
 
 void TfmDocument::FormShow() {

@@ -16,6 +16,7 @@
 #include "_common/address_text.h"
 #include "_common/export_guard.h"
 #include "_common/list_filling.h"
+#include "parcels/confirm_button.h"
 #include "parcels/document_block.h"
 #include "parcels/editor_runner.h"
 #include "parcels/label_colour.h"
@@ -183,15 +184,8 @@ TfmLocation::TfmLocation(QWidget* owner, std::string appPath, TConnectionPtr con
   connect(bbFiasSearch, &QPushButton::clicked, this, handled([this] { bbFiasSearchClick(); }));
   for (QAbstractButton* b : rgAddressType->findChildren<QAbstractButton*>())
     connect(b, &QAbstractButton::clicked, this, handled([this] { rgAddressTypeClick(); }));
-  // OK and Delete close as confirmed even when their work fails; the error has been shown then.
-  connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
-    accept();
-  });
-  connect(bbDel, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbDelClick(); });
-    accept();
-  });
+  parcels::ConnectConfirming(this, bbOk, [this] { bbOkClick(); });
+  parcels::ConnectConfirming(this, bbDel, [this] { bbDelClick(); });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

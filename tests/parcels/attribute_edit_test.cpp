@@ -41,11 +41,6 @@ class AttributeEditTest : public ProjectTest {
          "'Постановление', '12', X'01');");
   }
 
-  template <typename TForm>
-  void OnForm(std::function<void(TForm&)> act) {
-    answers.Next([act](QDialog& d) { act(dynamic_cast<TForm&>(d)); });
-  }
-
   // The next picker chooses the row of the code; its caption and row count are kept.
   void PickCode(const std::string& code, std::string* caption = nullptr) {
     answers.Next([code, caption](QDialog& d) {

@@ -41,11 +41,6 @@ class LocationEditTest : public ProjectTest {
         "Update dRegionsRF Set Id_Fias = '7800' Where ID = '78';");
   }
 
-  template <typename TForm>
-  void On(std::function<void(TForm&)> act) {
-    answers.Next([act](QDialog& d) { act(dynamic_cast<TForm&>(d)); });
-  }
-
   // The next level picker chooses the row of the identifier; the shown names are kept.
   void Pick(int32_t id, std::vector<std::string>* shown = nullptr) {
     answers.Next([id, shown](QDialog& d) {
@@ -82,7 +77,7 @@ TEST_F(LocationEditTest, ANewAddressIsPickedLevelByLevelAndStoredUnderItsOwnId) 
   Exec(con, "Insert Into Locations (ID, Street_Name, Insert_Date) Values (90, 'чужая', '2099-01-01')");
   std::string opened, afterDistrict, afterHouse, afterCarPlace, afterStead, note, districtLabel;
   std::vector<std::string> districts;
-  On<TfmLocation>([&](TfmLocation& form) {
+  OnForm<TfmLocation>([&](TfmLocation& form) {
     opened = form.windowTitle().toStdString() + "|" + Text(form, "edFias1") + "|" + Text(form, "cbAddrOrLocation") +
              "|" + Text(form, "cbRF") + "|" + std::to_string(Enabled(form, "bbDel")) +
              std::to_string(Enabled(form, "bbOk"));
@@ -154,7 +149,7 @@ TEST_F(LocationEditTest, AStoredRowShowsItsPartsAsStoredAndItsRegisterChain) {
        "(5, 0, '', '50', 'Новая', 'ул.', '', 'ffffffff-0000-4000-8000-000000000000', '', '', Null, 0, '')");
   std::string shown, chain, missing;
   bool ticked = false;
-  On<TfmLocation>([&](TfmLocation& form) {
+  OnForm<TfmLocation>([&](TfmLocation& form) {
     shown = Text(form, "edStreet") + " " + Text(form, "cbStreetType") + "|" + Text(form, "edLevel1") + "|" +
             Text(form, "mmOther") + "|" + Text(form, "mmNote") + "|" + Text(form, "edPostal") + "|" +
             Text(form, "cbAddrOrLocation") + "|" + std::to_string(Enabled(form, "bbDel"));
@@ -174,7 +169,7 @@ TEST_F(LocationEditTest, AStoredRowShowsItsPartsAsStoredAndItsRegisterChain) {
 
   // A GUID the region database lacks: the register page shows the region only. Unticking the
   // date saves none.
-  On<TfmLocation>([&](TfmLocation& form) {
+  OnForm<TfmLocation>([&](TfmLocation& form) {
     missing = Text(form, "edFias1") + "|" + Text(form, "edFias8") + "|" + Text(form, "edStreet") + "|" +
               Text(form, "edGuid");
     form.findChild<QCheckBox*>("cbEGRDate")->setChecked(false);
@@ -189,11 +184,11 @@ TEST_F(LocationEditTest, AStoredRowShowsItsPartsAsStoredAndItsRegisterChain) {
   EXPECT_EQ(Row("4", "EGR_Date || ''"), "2023-05-16");
 
   // An ID that names no row opens as a new one; "&Удалить" deletes the row and empties the ID.
-  On<TfmLocation>([&](TfmLocation& form) { Press(form, "bbDel"); });
+  OnForm<TfmLocation>([&](TfmLocation& form) { Press(form, "bbDel"); });
   ASSERT_TRUE(Edit(id));
   EXPECT_EQ(id, "");
   EXPECT_EQ(Column("Select Count(*) As N From Locations Where ID = 4", "N"), "0");
-  On<TfmLocation>([&](TfmLocation& form) {
+  OnForm<TfmLocation>([&](TfmLocation& form) {
     shown = std::to_string(Enabled(form, "bbDel"));
     Press(form, "bbOk");
   });
@@ -248,7 +243,7 @@ TEST_F(LocationEditTest, TheVersionDecidesThePartsShownAndHiddenPartsAreSavedEmp
       "Note_Value || '/' || Nz(EGR_Date, '-') || '/' || Nz(Document_ID, '-') || '/' || District_Name";
   std::vector<std::string> failures;
   for (int version = 0; version <= 20; ++version) {
-    On<TfmLocation>([&](TfmLocation& form) {
+    OnForm<TfmLocation>([&](TfmLocation& form) {
       auto* tabs = form.findChild<QTabWidget*>("pcOtherNote");
       for (const TPartVersions& part : table) {
         const bool expected = std::find(part.versions.begin(), part.versions.end(), version) != part.versions.end();
@@ -293,7 +288,7 @@ TEST_F(LocationEditTest, LongDescriptionsAreCutThenTrimmedAndAHiddenPlanningElem
         "'b7000000-0000-4000-8000-000000000007', 7, 'Западный', 'мкр.');"
         "Insert Into MUN_HIERARCHY (Id, Parent_Id) Values (1007, 1003);");
   }
-  On<TfmLocation>([&](TfmLocation& form) {
+  OnForm<TfmLocation>([&](TfmLocation& form) {
     form.findChild<QPlainTextEdit*>("mmOther")->setPlainText("у реки");
     Pick(1007);
     Press(form, "bbFias7Spr");
@@ -327,7 +322,7 @@ TEST_F(LocationEditTest, ClearingAndTheDivisionSwitchRebuildTheChain) {
   Exec(con, "Insert Into Locations (ID, Region, Code_FIAS, Urban_District_Name, RussianFederation) Values (3, '50', "
             "'f3d0b1a6-35c5-4b2f-8b6e-6c1f0d8a1e11', 'Центральный', 'Российская Федерация')");
   std::string administrative, municipal, cleared, extra;
-  On<TfmLocation>([&](TfmLocation& form) {
+  OnForm<TfmLocation>([&](TfmLocation& form) {
     Division(form, 1);
     administrative = Text(form, "llFias3") + "|" + Text(form, "edFias3") + "|" + Text(form, "llDistrict") + "|" +
                      Text(form, "edDistrict") + " " + Text(form, "cbDistrictType") + "|" + Text(form, "edStreet");
@@ -355,7 +350,7 @@ TEST_F(LocationEditTest, AMissingRegionDatabaseIsReportedAndAnotherRegionCanBePi
   spr->Execute("Update dRegionsRF Set Used = -1, Id_Fias = '2600' Where ID = '26'");
   bool okBefore = true, okAfter = false;
   std::string regions;
-  On<TfmLocation>([&](TfmLocation& form) {
+  OnForm<TfmLocation>([&](TfmLocation& form) {
     okBefore = Enabled(form, "bbOk");
     answers.Next([&](QDialog& d) {
       auto& picker = dynamic_cast<reference::TfmSprSelect&>(d);
@@ -380,7 +375,7 @@ TEST_F(LocationEditTest, AMissingRegionDatabaseIsReportedAndAnotherRegionCanBePi
   Exec(con, "Insert Into Locations (ID, Region, Street_Name, Code_FIAS) Values (6, '26', 'Ленина', "
             "'c0ffee00-1234-4abc-8def-0123456789ab')");
   std::string street;
-  On<TfmLocation>([&](TfmLocation& form) {
+  OnForm<TfmLocation>([&](TfmLocation& form) {
     street = Text(form, "edStreet") + "|" + Text(form, "edGuid") + "|" + Text(form, "edFias1");
     okBefore = Enabled(form, "bbOk");
     Press(form, "bbCancel");
@@ -426,7 +421,7 @@ TEST_F(LocationEditTest, AnAddressFoundInAnotherRegionConnectsThatRegionsDatabas
   };
   std::string found;
   std::vector<std::string> streets;
-  On<TfmLocation>([&](TfmLocation& form) {
+  OnForm<TfmLocation>([&](TfmLocation& form) {
     form.Fias().SetServiceUrl(server.Url(""));
     search();
     Press(form, "bbFiasSearch");
@@ -449,7 +444,7 @@ TEST_F(LocationEditTest, AnAddressFoundInAnotherRegionConnectsThatRegionsDatabas
   // A region without a database gets the connector's message.
   spr->Execute("Update dRegionsRF Set Id_Fias = '7700' Where ID = '78'; "
                "Update dRegionsRF Set Id_Fias = Null Where ID = '77'");
-  On<TfmLocation>([&](TfmLocation& form) {
+  OnForm<TfmLocation>([&](TfmLocation& form) {
     form.Fias().SetServiceUrl(server.Url(""));
     search();
     Press(form, "bbFiasSearch");
