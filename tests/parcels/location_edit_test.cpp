@@ -14,6 +14,7 @@
 
 #include "_common/settings.h"
 #include "documents_fixture.h"
+#include "parcels/document_edit.h"
 #include "parcels/fias_search.h"
 #include "platform/ui/controls.h"
 #include "reference/spr_select.h"
@@ -75,7 +76,7 @@ class LocationEditTest : public ProjectTest {
 TEST_F(LocationEditTest, ANewAddressIsPickedLevelByLevelAndStoredUnderItsOwnId) {
   // A row stamped later than any new one: the newest by Insert_Date is not the inserted row.
   Exec(con, "Insert Into Locations (ID, Street_Name, Insert_Date) Values (90, 'чужая', '2099-01-01')");
-  std::string opened, afterDistrict, afterHouse, afterCarPlace, afterStead, note, districtLabel;
+  std::string opened, afterDistrict, afterHouse, afterCarPlace, afterStead, note, documentName;
   std::vector<std::string> districts;
   OnForm<TfmLocation>([&](TfmLocation& form) {
     opened = form.windowTitle().toStdString() + "|" + Text(form, "edFias1") + "|" + Text(form, "cbAddrOrLocation") +
@@ -112,6 +113,14 @@ TEST_F(LocationEditTest, ANewAddressIsPickedLevelByLevelAndStoredUnderItsOwnId) 
     form.findChild<QPlainTextEdit*>("mmOther")->setPlainText("  у реки ");
     Press(form, "bbBuildNote");
     note = Text(form, "mmNote");
+    answers.Next([](QDialog& d) {
+      auto& document = dynamic_cast<parcels::TfmDocument&>(d);
+      document.findChild<QLineEdit*>("edName")->setText("Постановление о присвоении адреса");
+      document.bbOkClick();
+      d.accept();
+    });
+    Press(form, "sbDocumentSpr");
+    documentName = Text(form, "edDocument");
     ui::SaveFormPicture(form, zdtest::PicturePath("location_edit.png"));
     Press(form, "bbOk");
   });
@@ -129,14 +138,18 @@ TEST_F(LocationEditTest, ANewAddressIsPickedLevelByLevelAndStoredUnderItsOwnId) 
             "Российская Федерация, Московская обл., Одинцовский г.о., Звенигород г., Ершовский с/с, ул. Московская, "
             "з/у 15, ком. 3, у реки");
   EXPECT_NE(id, "90");
+  EXPECT_EQ(documentName, "Постановление о присвоении адреса");
+  EXPECT_EQ(Column("Select d.NameDoc From Locations l Inner Join Documents d On l.Document_ID = d.ID Where l.ID = " + id,
+                   "NameDoc"),
+            "Постановление о присвоении адреса");
   EXPECT_EQ(Row(id,
                 "Is_Address || '/' || RussianFederation || '/' || Region || '/' || District_Name || ' ' || "
                 "District_Type || '/' || City_Name || ' ' || City_Type || '/' || Street_Name || '/' || Level1_Value || "
                 "Level1_Type || '/' || Nz(Apartment_Value, '-') || '/' || NumberRoom || '/' || Other || '/' || "
                 "Code_FIAS || '/' || Postal_Code || '/' || Code_OKTMO || '/' || Nz(EGR_Date, '-') || '/' || "
-                "Nz(Document_ID, '-') || '/' || Address_Kind"),
+                "Address_Kind"),
             "0/Российская Федерация/50/Одинцовский г.о./Звенигород г./Московская/15з/у//3/у реки/"
-            "6a5d7c1e-2b3f-4e5d-9c8b-7a6f5e4d3c2b/143180/46755000051/-/-/0");
+            "6a5d7c1e-2b3f-4e5d-9c8b-7a6f5e4d3c2b/143180/46755000051/-/0");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
