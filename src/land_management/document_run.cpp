@@ -6,7 +6,6 @@
 #include "_common/progress.h"
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
-#include "reports/document_export.h"
 #include "reports/report.h"
 
 namespace zemdesk::land_management {
@@ -33,13 +32,6 @@ bool RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::st
   report->PBMaxTotal = totalMax;
   report->PBHandle = ShowProgressWindow(ui::OwnerWindow(), true, std::string(caption), 0, 10, 0, totalMax, false);
   return build(*report);
-}
-
-std::string TableFolder(TMapInfo& MI, std::string_view table) {
-  // The GIS names the file in its own form, with either separator.
-  const std::string file = MI.TableInfo(table, 19).AsString;
-  const size_t slash = file.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : file.substr(0, slash);
 }
 
 }  // namespace zemdesk::land_management

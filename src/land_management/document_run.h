@@ -24,8 +24,4 @@ namespace zemdesk::land_management {
 bool RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,
                  std::string_view caption, int32_t totalMax, const std::function<bool(reports::TReport&)>& build);
 
-// The folder of the file of the GIS table, without a closing separator; empty when the GIS does
-// not know the table (opening the project's database then fails and says so).
-std::string TableFolder(TMapInfo& MI, std::string_view table);
-
 }  // namespace zemdesk::land_management

@@ -9,14 +9,11 @@
 #include <QToolButton>
 #include <charconv>
 
-#include "_common/dialog_frame.h"
-#include "_common/export_guard.h"
 #include "_common/gis/map_info.h"
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
 #include "land_management/document_run.h"
 #include "platform/db/db.h"
-#include "platform/text/codepage.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
@@ -149,10 +146,7 @@ TfmOzuScheme::TfmOzuScheme() {
 TfmOzuScheme::~TfmOzuScheme() = default;
 
 void TfmOzuScheme::FormShow() {
-  PrjPath = TableFolder(*MI, "Объекты_земл");
-  conSpr = reports::OpenDatabase(AppPath, "Справочники.mdb");
-  con = reports::OpenDatabase(PrjPath, "Проект.mdb");
-  tabOzuSc.Open(con, "Титульный_схема_ОЗУ");
+  OpenDatabases(reports::TableFolder(*MI, "Объекты_земл"), "Титульный_схема_ОЗУ");
   const auto empty = [this](const char* field) { return tabOzuSc.Table().FieldByName(field).AsString().empty(); };
   if (empty("Ozu_Name")) {
     tabOzuSc.SetAndPost("Ozu_Name", FirstValue(con, "Select Объект_ЗУ from Титульный_картаплан"));
@@ -190,21 +184,8 @@ void TfmOzuScheme::bbOkClick() {
   reports::ShowDocument(PrjPath, ui::OwnerWindow(), "_Схема объекта землеустройства.xml");
 }
 
-void TfmOzuScheme::done(int result) {
-  reference::RunHandled([this] {
-    if (tabOzuSc.Active()) tabOzuSc.Post();
-    tabOzuSc.Close();
-    con.reset();
-    conSpr.reset();
-  });
-  QDialog::done(result);
-}
-
 }  // namespace zemdesk::land_management
 
 ZD_EXPORT uint8_t OzuSchemeDialog(ZdGisAutomation* automation, uintptr_t owner, const char* folder) {
-  return zemdesk::GuardExport<uint8_t>(0, [&]() -> uint8_t {
-    const zemdesk::TDialogCall call{automation, owner, zemdesk::text::FromAnsiArg(folder)};
-    return zemdesk::RunDialogFrame<zemdesk::land_management::TfmOzuScheme>(call, {}) ? 1 : 0;
-  });
+  return zemdesk::land_management::RunLandDialog<zemdesk::land_management::TfmOzuScheme>(automation, owner, folder);
 }

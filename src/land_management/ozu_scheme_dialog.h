@@ -8,10 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "_common/gis/map_info_fwd.h"
-#include "land_management/title_row.h"
-#include "reference/shown_form.h"
-#include "zemdesk/cfg_base.h"
+#include "land_management/land_form.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -21,26 +18,17 @@ class QToolButton;
 namespace zemdesk {
 
 namespace db {
-class TConnection;
 class TTable;
-}  // namespace db
+}
 
 namespace land_management {
 
-class TfmOzuScheme : public TShownForm {
+class TfmOzuScheme : public TLandForm {
  public:
   TfmOzuScheme();
   ~TfmOzuScheme() override;
 
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-  std::unique_ptr<TMapInfo> MI;
-  std::string AppPath;
-  std::string PrjPath;
-
-  std::shared_ptr<db::TConnection> con;
-  std::shared_ptr<db::TConnection> conSpr;
-  TTitleRow tabOzuSc;
+  TTitleRow& tabOzuSc = row_;
 
   QLineEdit* edOzuNumber;
   QPlainTextEdit* mmOzuName;
@@ -51,7 +39,6 @@ class TfmOzuScheme : public TShownForm {
   QPushButton* bbCancel;
 
   void FormShow() override;
-  void done(int result) override;
   void sbPasteClick();
   void bbOkClick();
 };

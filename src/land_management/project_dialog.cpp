@@ -11,8 +11,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "_common/dialog_frame.h"
-#include "_common/export_guard.h"
 #include "_common/form_state.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
@@ -21,14 +19,12 @@
 #include "parcels/basic_doc_edit.h"
 #include "parcels/basic_doc_list.h"
 #include "platform/db/db.h"
-#include "platform/text/codepage.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
-#include "reference/pickers.h"
 #include "reference/window_errors.h"
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
@@ -269,13 +265,10 @@ TfmPMDoc::~TfmPMDoc() = default;
 
 void TfmPMDoc::FormShow() {
   clb->setItemDelegate(new TSectionDelegate(WinScale, clb));
-  PrjPath = TableFolder(*MI, "Участки");
-  conSpr = reports::OpenDatabase(AppPath, "Справочники.mdb");
-  con = reports::OpenDatabase(PrjPath, "Проект.mdb");
+  OpenDatabases(reports::ProjectFolder(*MI), "Титульный_проект");
   MI->SetCoordSys("Table", "Участки");
   OfferSections();
   LoadFormSettings(*this, "Окно_Проект_межевания", con);
-  tabTitle.Open(con, "Титульный_проект");
   qDocs->SetConnection(con);
   qDocs->SetSQL(
       "Select b.ID, IsAppendix, IsInputData, Document_ID, Scale, Date_Create, Date_Update, d.ID, NameDoc, Series, "
@@ -337,22 +330,15 @@ void TfmPMDoc::clbClick() {
   if (tabTitle.Active()) tabTitle.Post();
 }
 
-void TfmPMDoc::PickPerson(const std::string& table, const std::vector<std::string>& fields) {
-  tabTitle.Pick(fields, [&](const std::vector<db::TField>& targets) {
-    reference::TSprSource source;
-    source.MI = MI.get();
-    source.owner = this;
-    source.folder = AppPath;
-    source.tableName = table;
-    return reference::SelectSprFields(reference::TFieldSerch::fsByName, source, targets, {});
-  });
+void TfmPMDoc::sbCustSprClick() {
+  PickIntoRow("Организации", {"Организация", "Должность", "Подпись"}, reference::TFieldSerch::fsByName);
 }
 
-void TfmPMDoc::sbCustSprClick() { PickPerson("Организации", {"Организация", "Должность", "Подпись"}); }
-
 void TfmPMDoc::bbCISprClick() {
-  PickPerson("Кадастровые_инженеры", {"КИ_Фамилия", "КИ_Имя", "КИ_Отчество", "КИ_Номер", "КИ_Телефон", "КИ_Адрес",
-                                       "КИ_EMail", "КИ_Организация", "КИ_Должность"});
+  PickIntoRow("Кадастровые_инженеры",
+              {"КИ_Фамилия", "КИ_Имя", "КИ_Отчество", "КИ_Номер", "КИ_Телефон", "КИ_Адрес", "КИ_EMail",
+               "КИ_Организация", "КИ_Должность"},
+              reference::TFieldSerch::fsByName);
 }
 
 void TfmPMDoc::sbZUCngBldClick() {
@@ -452,27 +438,13 @@ void TfmPMDoc::bbOkClick() {
   if (show) reports::ShowDocument(PrjPath, ui::OwnerWindow(), "_Проект межевания.xml");
 }
 
-void TfmPMDoc::FormClose() {
-  if (closed_) return;
-  closed_ = true;
-  if (tabTitle.Active()) tabTitle.Post();
-  tabTitle.Close();
+void TfmPMDoc::BeforeClose() {
   if (qDocs) qDocs->Close();
   if (con) SaveFormSettings(*this, "Окно_Проект_межевания", con);
-  con.reset();
-  conSpr.reset();
-}
-
-void TfmPMDoc::done(int result) {
-  reference::RunHandled([this] { FormClose(); });
-  QDialog::done(result);
 }
 
 }  // namespace zemdesk::land_management
 
 ZD_EXPORT uint8_t ProjectDialog(ZdGisAutomation* automation, uintptr_t owner, const char* folder) {
-  return zemdesk::GuardExport<uint8_t>(0, [&]() -> uint8_t {
-    const zemdesk::TDialogCall call{automation, owner, zemdesk::text::FromAnsiArg(folder)};
-    return zemdesk::RunDialogFrame<zemdesk::land_management::TfmPMDoc>(call, {}) ? 1 : 0;
-  });
+  return zemdesk::land_management::RunLandDialog<zemdesk::land_management::TfmPMDoc>(automation, owner, folder);
 }

@@ -7,10 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "_common/gis/map_info_fwd.h"
-#include "land_management/title_row.h"
-#include "reference/shown_form.h"
-#include "zemdesk/cfg_base.h"
+#include "land_management/land_form.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,9 +20,8 @@ class QToolButton;
 namespace zemdesk {
 
 namespace db {
-class TConnection;
 class TQuery;
-}  // namespace db
+}
 
 namespace ui {
 class TCheckListBox;
@@ -47,20 +43,12 @@ enum TProjectSection : int {
   psCount
 };
 
-class TfmPMDoc : public TShownForm {
+class TfmPMDoc : public TLandForm {
  public:
   TfmPMDoc();
   ~TfmPMDoc() override;
 
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-  std::unique_ptr<TMapInfo> MI;
-  std::string AppPath;
-  std::string PrjPath;
-
-  std::shared_ptr<db::TConnection> con;
-  std::shared_ptr<db::TConnection> conSpr;
-  TTitleRow tabTitle;
+  TTitleRow& tabTitle = row_;
   std::unique_ptr<db::TQuery> qDocs;
   std::unique_ptr<db::TQuery> q;
 
@@ -86,8 +74,6 @@ class TfmPMDoc : public TShownForm {
   QPushButton* bbCancel;
 
   void FormShow() override;
-  // Closing in any way: the title stored, the choices kept, the databases closed.
-  void done(int result) override;
 
   void cbCheckClick(int tag);
   void clbDblClick(int index);
@@ -101,9 +87,8 @@ class TfmPMDoc : public TShownForm {
  private:
   void OfferSections();
   void ReloadDocs(const std::string& id);
-  void PickPerson(const std::string& table, const std::vector<std::string>& fields);
-  void FormClose();
-  bool closed_ = false;
+  // The source documents closed and the section choices kept.
+  void BeforeClose() override;
 };
 
 }  // namespace land_management

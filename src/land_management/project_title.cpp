@@ -3,22 +3,17 @@
 #include "platform/db/db.h"
 #include "platform/text/datetime.h"
 #include "platform/text/unicode.h"
+#include "reports/document_export.h"
 
 namespace zemdesk::land_management {
 
-namespace {
-
-// " X." of the name's first letter; nothing for an empty name.
-std::string Initial(std::string_view name) {
-  const std::u32string letters = text::DecodeUtf8(name);
-  if (letters.empty()) return {};
-  return " " + text::EncodeUtf8(letters.substr(0, 1)) + ".";
-}
-
-}  // namespace
-
 std::string SignatureName(std::string_view surname, std::string_view name, std::string_view patronymic) {
-  return std::string(surname) + Initial(name) + Initial(patronymic);
+  std::string signature(surname);
+  for (const std::string_view part : {name, patronymic}) {
+    const std::string initial = reports::NameInitial(part);
+    if (!initial.empty()) signature += " " + initial;
+  }
+  return signature;
 }
 
 std::vector<std::string> AppendixLines(const std::shared_ptr<db::TConnection>& con) {

@@ -7,16 +7,12 @@
 #include <QShortcut>
 #include <QToolButton>
 
-#include "_common/dialog_frame.h"
-#include "_common/export_guard.h"
 #include "_common/gis/map_info.h"
 #include "_common/progress.h"
 #include "land_management/document_run.h"
 #include "platform/db/db.h"
-#include "platform/text/codepage.h"
 #include "platform/ui/application.h"
 #include "platform/ui/data_controls.h"
-#include "reference/pickers.h"
 #include "reference/window_errors.h"
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
@@ -120,9 +116,16 @@ TfmPMTDoc::TfmPMTDoc() {
   tabTitle.edits.Bind(edControl, "Контроль");
   tabTitle.edits.Bind(dtControlDate, "Контроль_дата");
 
+  // The organisation by its column's name, a person by the engineers' book's second column.
   const auto picker = [this](QToolButton* button, const char* table, const char* field, bool byName) {
     connect(button, &QToolButton::clicked, this, [=, this] {
-      reference::RunHandled([=, this] { PickInto(table, field, byName); });
+      reference::RunHandled([=, this] {
+        if (byName) {
+          PickIntoRow(table, {field}, reference::TFieldSerch::fsByName);
+        } else {
+          PickIntoRow(table, {field}, reference::TFieldSerch::fsByIndex, {1});
+        }
+      });
     });
   };
   picker(sbOrgSpr, "Организации", "Организация", true);
@@ -147,27 +150,12 @@ TfmPMTDoc::TfmPMTDoc() {
 TfmPMTDoc::~TfmPMTDoc() = default;
 
 void TfmPMTDoc::FormShow() {
-  PrjPath = TableFolder(*MI, "Участки");
-  conSpr = reports::OpenDatabase(AppPath, "Справочники.mdb");
-  con = reports::OpenDatabase(PrjPath, "Проект.mdb");
+  OpenDatabases(reports::ProjectFolder(*MI), "Титульный_проект");
   MI->SetCoordSys("Table", "Участки");
-  tabTitle.Open(con, "Титульный_проект");
   if (tabTitle.Table().FieldByName("Заголовок_чертежа").AsString().empty()) {
     tabTitle.SetAndPost("Заголовок_чертежа", db::TValue(std::string(kDefaultHeader)));
   }
   edName->setFocus();
-}
-
-void TfmPMTDoc::PickInto(const char* table, const char* field, bool byName) {
-  tabTitle.Pick({field}, [&](const std::vector<db::TField>& targets) {
-    reference::TSprSource source;
-    source.MI = MI.get();
-    source.owner = this;
-    source.folder = AppPath;
-    source.tableName = table;
-    return byName ? reference::SelectSprFields(reference::TFieldSerch::fsByName, source, targets, {})
-                  : reference::SelectSprFields(reference::TFieldSerch::fsByIndex, source, targets, {1});
-  });
 }
 
 void TfmPMTDoc::dtClearClick(ui::TDateEdit* edit) {
@@ -196,21 +184,8 @@ void TfmPMTDoc::bbOkClick() {
   if (show) reports::ShowDocument(PrjPath, ui::OwnerWindow(), "_Проект межевания территории.xml");
 }
 
-void TfmPMTDoc::done(int result) {
-  reference::RunHandled([this] {
-    if (tabTitle.Active()) tabTitle.Post();
-    tabTitle.Close();
-    con.reset();
-    conSpr.reset();
-  });
-  QDialog::done(result);
-}
-
 }  // namespace zemdesk::land_management
 
 ZD_EXPORT uint8_t ProjectTerDialog(ZdGisAutomation* automation, uintptr_t owner, const char* folder) {
-  return zemdesk::GuardExport<uint8_t>(0, [&]() -> uint8_t {
-    const zemdesk::TDialogCall call{automation, owner, zemdesk::text::FromAnsiArg(folder)};
-    return zemdesk::RunDialogFrame<zemdesk::land_management::TfmPMTDoc>(call, {}) ? 1 : 0;
-  });
+  return zemdesk::land_management::RunLandDialog<zemdesk::land_management::TfmPMTDoc>(automation, owner, folder);
 }

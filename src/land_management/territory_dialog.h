@@ -7,10 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "_common/gis/map_info_fwd.h"
-#include "land_management/title_row.h"
-#include "reference/shown_form.h"
-#include "zemdesk/cfg_base.h"
+#include "land_management/land_form.h"
 
 class QComboBox;
 class QLineEdit;
@@ -19,30 +16,18 @@ class QToolButton;
 
 namespace zemdesk {
 
-namespace db {
-class TConnection;
-}
-
 namespace ui {
 class TDateEdit;
 }
 
 namespace land_management {
 
-class TfmPMTDoc : public TShownForm {
+class TfmPMTDoc : public TLandForm {
  public:
   TfmPMTDoc();
   ~TfmPMTDoc() override;
 
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-  std::unique_ptr<TMapInfo> MI;
-  std::string AppPath;
-  std::string PrjPath;
-
-  std::shared_ptr<db::TConnection> con;
-  std::shared_ptr<db::TConnection> conSpr;
-  TTitleRow tabTitle;
+  TTitleRow& tabTitle = row_;
 
   QLineEdit *edHeader, *edName, *edOrg, *edBuild, *edCheck, *edControl, *edPage;
   QToolButton *sbOrgSpr, *sbBuildSpr, *sbCheckSpr, *sbControlSpr;
@@ -52,9 +37,6 @@ class TfmPMTDoc : public TShownForm {
   QPushButton* bbCancel;
 
   void FormShow() override;
-  void done(int result) override;
-  // A picker: the organisation by its column's name, a person by the book's second column.
-  void PickInto(const char* table, const char* field, bool byName);
   // The date edit's minus button: the date removed and the row posted.
   void dtClearClick(ui::TDateEdit* edit);
   void bbOkClick();

@@ -15,6 +15,7 @@
 #include "_common/progress.h"
 #include "platform/db/db.h"
 #include "platform/office/document_opener.h"
+#include "platform/ui/application.h"
 #include "reports/gis_report_fixture.h"
 #include "zemdesk/gis_automation.h"
 
@@ -61,6 +62,7 @@ class TSampleProjectTest : public GisReportTest {
   }
   // "Cancel" as soon as a progress window shows.
   void CancelOnShow() {
+    zemdesk::ui::EnsureApplication();
     cancelOnShow_ = true;
     qApp->installEventFilter(&showFilter_);
   }
