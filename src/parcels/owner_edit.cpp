@@ -5,9 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "_common/project_lookups.h"
+#include "parcels/document_block.h"
 #include "parcels/document_edit.h"
 #include "parcels/editor_runner.h"
+#include "parcels/label_colour.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "reference/window_errors.h"
@@ -31,8 +32,6 @@ const TDocumentKind kDocuments[] = {
 };
 
 const char* const kDocumentColumns[] = {"Document_ID", "Person_ID", "Dover_ID"};
-
-void SetLabelColor(QLabel* label, bool given) { label->setStyleSheet(given ? "color: green" : "color: maroon"); }
 
 }  // namespace
 
@@ -69,25 +68,14 @@ TDocumentFields::TDocumentFields(QWidget* parent, QGridLayout& grid, int& row, c
 }
 
 void TDocumentFields::Show(const std::shared_ptr<db::TConnection>& con, const std::shared_ptr<db::TConnection>& conSpr,
-                          const std::string& documentId) {
-  db::TQuery q(con);
-  q.SetSQL(lbImage ? "Select ID, Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan, Desc, AppliedFile, "
-                     "AppliedFile_Type From Documents Where ID = :ID"
-                   : "Select ID, Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan, Desc From Documents "
-                     "Where ID = :ID");
-  q.SetParam("ID", IdValue(documentId));
-  q.Open();
-  std::string name = q.FieldByName("NameDoc").AsString();
-  if (name.empty() && !q.IsEmpty())
-    name = LookupByCode(conSpr, "dAllDocuments", "ID", q.FieldByName("Code_Document").AsString(), "Content");
-  edName->setText(QString::fromStdString(name));
-  edSeries->setText(QString::fromStdString(q.FieldByName("Series").AsString()));
-  edNumber->setText(QString::fromStdString(q.FieldByName("Number").AsString()));
-  edDate->setText(QString::fromStdString(q.FieldByName("DateDoc").AsString()));
-  edIssueOrgan->setText(QString::fromStdString(q.FieldByName("IssueOrgan").AsString()));
-  if (!lbImage) return;
-  const db::TValue& image = q.FieldByName("AppliedFile").Value();
-  lbImage->setVisible(image.IsBlob() && !image.AsBlob().empty());
+                           const std::string& documentId) {
+  const TDocumentTexts texts = ReadDocumentTexts(con, conSpr, documentId);
+  edName->setText(texts.name);
+  edSeries->setText(texts.series);
+  edNumber->setText(texts.number);
+  edDate->setText(texts.date);
+  edIssueOrgan->setText(texts.issuer);
+  if (lbImage) lbImage->setVisible(texts.image);
 }
 
 TfmOwnerEdit::~TfmOwnerEdit() = default;

@@ -1,8 +1,5 @@
 #include "parcels/owner_grid.h"
 
-#include <QFontMetrics>
-#include <QHeaderView>
-
 #include "platform/ui/db_grid.h"
 
 namespace zemdesk::parcels {
@@ -23,8 +20,7 @@ void SetOwnerColumns(ui::TDBGrid& grid, int ownerField, int rightField, int addr
   grid.SetFitColumns(true);
   grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid.setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid.setWordWrap(true);
-  grid.verticalHeader()->setDefaultSectionSize(2 * grid.fontMetrics().height() + 6);
+  grid.SetTextLines(2);
 }
 
 }  // namespace zemdesk::parcels

@@ -14,11 +14,17 @@
 #include "_common/project_lookups.h"
 #include "_common/settings.h"
 #include "parcels/access_edit.h"
+#include "parcels/category_edit.h"
 #include "parcels/copy_values.h"
+#include "parcels/encumbrance_edit.h"
+#include "parcels/location_edit.h"
+#include "parcels/natural_object_edit.h"
 #include "parcels/location.h"
 #include "parcels/owner_edit.h"
 #include "parcels/owner_list.h"
 #include "parcels/realty_number_edit.h"
+#include "parcels/utilization06_edit.h"
+#include "parcels/utilization_edit.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/text/unicode.h"
@@ -47,12 +53,13 @@ class TNoRepaint {
   QWidget* widget_;
 };
 
-ui::TGridColumn GridColumn(const db::TDataSet& dataset, const char* field, const QString& title, int width) {
+ui::TGridColumn GridColumn(const db::TDataSet& dataset, const char* field, const QString& title, int width,
+                           bool readOnly = true) {
   ui::TGridColumn column;
   column.field = dataset.FieldIndex(field);
   column.title = title;
   column.width = width;
-  column.readOnly = true;
+  column.readOnly = readOnly;
   column.fit = true;
   return column;
 }
@@ -270,7 +277,7 @@ void TfmZUInfo::ApplyVisibility() {
 }
 
 void TfmZUInfo::ReloadGrids() {
-  grPrev->SetColumns({GridColumn(*tabPrev, "Кадастровый_номер", "Кадастровый номер", 300)});
+  grPrev->SetColumns({GridColumn(*tabPrev, "Кадастровый_номер", "Кадастровый номер", 300, false)});
   grAccess->SetColumns({GridColumn(*tabAccess, "Номер_контура", QString("Номер контура участка %1").arg(":" + QString::fromStdString(No)), 120),
                         GridColumn(*tabAccess, "Кадастровый_номер", "Номер объекта доступа|Кадастровый номер", 150),
                         GridColumn(*tabAccess, "Обозначение", "Номер объекта доступа|Иное обозначение", 150),
@@ -336,24 +343,24 @@ bool TfmZUInfo::PickLink(const char* column, const std::function<bool(std::strin
 }
 
 void TfmZUInfo::sbCategorySprClick() {
-  if (PickLink("Category_ID", [this](std::string& id) { return Editors.category(this, con, conSpr, id, WinScale); }))
+  if (PickLink("Category_ID", [this](std::string& id) { return EditCategory(this, con, conSpr, id, WinScale); }))
     RefreshInfo();
 }
 
 void TfmZUInfo::sbUtilizationSprClick() {
-  const auto& editor = XmlType_ != 0 ? Editors.utilization06 : Editors.utilization;
+  const auto editor = XmlType_ != 0 ? EditUtilization_06 : EditUtilization;
   if (PickLink("Utilization_ID", [&](std::string& id) { return editor(this, con, conSpr, id, WinScale); }))
     RefreshInfo();
 }
 
 void TfmZUInfo::sbEncumbranceSprClick() {
-  if (PickLink("Encumbrance_ID", [this](std::string& id) { return Editors.encumbrance(this, con, conSpr, id, WinScale); }))
+  if (PickLink("Encumbrance_ID", [this](std::string& id) { return EditEncumbrance(this, con, conSpr, id, WinScale); }))
     RefreshInfo();
 }
 
 void TfmZUInfo::sbNaturalObjectSprClick() {
   if (PickLink("NaturalObject_ID",
-               [this](std::string& id) { return Editors.naturalObject(this, con, conSpr, id, WinScale); }))
+               [this](std::string& id) { return EditNaturalObject(this, con, id, WinScale); }))
     RefreshInfo();
 }
 
@@ -361,7 +368,7 @@ void TfmZUInfo::sbLocationSprClick() {
   const TAddressVersion version =
       XmlType_ != 0 ? TAddressVersion::avAddressInpFullExtDoc05 : TAddressVersion::avAddressInpFullDoc12;
   if (!PickLink("Location_ID",
-                [&](std::string& id) { return Editors.location(this, AppPath, conSpr, con, id, version, WinScale); }))
+                [&](std::string& id) { return EditLocation(this, AppPath, conSpr, con, version, id, WinScale); }))
     return;
   SaveInfo();
   RefreshInfo();

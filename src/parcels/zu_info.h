@@ -36,19 +36,6 @@ class TDBGrid;
 
 namespace zemdesk::parcels {
 
-// The editors the window's link pickers open; each edits the record of `id` (empty: a new one)
-// and returns true on OK with the record's ID (empty: deleted) in `id`.
-struct TZUInfoEditors {
-  using TEditor = std::function<bool(QWidget* owner, const std::shared_ptr<db::TConnection>& con,
-                                     const std::shared_ptr<db::TConnection>& conSpr, std::string& id,
-                                     int32_t winScale)>;
-  TEditor category, utilization, utilization06, encumbrance, naturalObject;
-  std::function<bool(QWidget* owner, const std::string& appPath, const std::shared_ptr<db::TConnection>& conSpr,
-                     const std::shared_ptr<db::TConnection>& con, std::string& id, TAddressVersion version,
-                     int32_t winScale)>
-      location;
-};
-
 class TfmZUInfo : public QDialog {
  public:
   TfmZUInfo();
@@ -62,7 +49,6 @@ class TfmZUInfo : public QDialog {
 
   std::string Kv, No, Tp, St;
   bool IsGKN = false;
-  TZUInfoEditors Editors;
 
   // The opening steps; an error is shown and the window stays in the state reached.
   void FormShow();

@@ -376,6 +376,7 @@ void TfmZUInfo::BuildPrevTab() {
   tabPrev = std::make_unique<db::TTable>(nullptr, "Объекты_образования");
   grPrev = new ui::TDBGrid(*tabPrev, tsPrev);
   grPrev->setObjectName("grPrev");
+  grPrev->SetEditable(true);
   layout->addWidget(grPrev);
   auto* hint = new QLabel(
       "Для добавления пустой строки, нажмите клавишу \"Стрелка вниз\". Для удаления строки нажмите \"Ctrl\" + "

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/db/connection.h"
+#include "_common/project_lookups.h"
 #include "platform/db/query.h"
 #include "support/command.h"
 #include "support/datasets.h"
@@ -31,9 +32,12 @@ class ParcelWindowRun : public ::testing::Test {
     return run.out + run.err;
   }
 
+  std::shared_ptr<zemdesk::db::TConnection> Project() const {
+    return std::make_shared<zemdesk::db::TConnection>("Data Source=" + project + "/Проект.mdb");
+  }
+
   std::string Rows(const std::string& sql) {
-    auto con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project + "/Проект.mdb");
-    zemdesk::db::TQuery q(con);
+    zemdesk::db::TQuery q(Project());
     q.SetSQL(sql);
     return zdtest::JoinedColumn(q, "R");
   }
@@ -58,6 +62,48 @@ TEST_F(ParcelWindowRun, PickingTheFormationNumbersTwiceStoresEachIntersectingPar
   Run({"ok:sbPrevSpr=click;sbPrevSpr=click"}, kOpenZU1);
   EXPECT_EQ(Rows("Select Кадастровый_номер As R From Объекты_образования Where Номер_участка = 'ЗУ1' Order By 1"),
             "26:05:060402:125|26:05:060402:77");
+}
+
+// Each chain presses a picker of the window, then what its editor needs, then OK all the way up.
+TEST_F(ParcelWindowRun, ChainsOfAnswersReachTheEditorsAndTheWindowLinksWhatTheyStored) {
+  Rows("Update Информация_о_участках Set Category_ID = Null, Utilization_ID = Null, NaturalObject_ID = Null, "
+       "Encumbrance_ID = Null Where Номер_участка = 'ЗУ1'");
+  const struct {
+    std::vector<std::string> answers;
+    const char* editor;
+  } chains[] = {
+      {{"ok:sbCategorySpr=click", "ok:sbCategorySpr=click", "ok:gr=0"}, "fmCategory"},
+      {{"ok:sbUtilizationSpr=click", "ok:cbKind=1;mmDocumentText=Для огородничества"}, "fmUtilization"},
+      {{"ok:sbEncumbranceSpr=click", "ok:sbEncumbranceSpr=click", "ok:gr=0"}, "fmEncumbrance"},
+      {{"ok:sbNaturalObjectSpr=click", "ok:edForestry=Лесничество Шпаковское;sbForestUseSpr=click", "ok:gr=0"},
+       "fmNaturalObject"},
+  };
+  for (const auto& c : chains) {
+    const std::string out = Run(c.answers, kOpenZU1);
+    EXPECT_NE(out.find(std::string("[dialog ") + c.editor + "] OK"), std::string::npos) << out;
+  }
+  const auto con = Project();
+  EXPECT_EQ(Rows("Select (Category_ID > 0) || (Utilization_ID > 0) || (Encumbrance_ID > 0) || (NaturalObject_ID > 0) "
+                 "As R From Информация_о_участках Where Номер_участка = 'ЗУ1'"),
+            "1111");
+  EXPECT_EQ(zemdesk::CategoryText(con, "", "26:05:060402", "ЗУ1"),
+            Rows("Select c.Content || ',' || f.Content As R From Информация_о_участках i, Categories k, dCategories c, "
+                 "Natural_Objects n, dForestUse f Where i.Номер_участка = 'ЗУ1' and k.ID = i.Category_ID and c.ID = "
+                 "k.Category and n.ID = i.NaturalObject_ID and f.ID = n.ForestUse"));
+  EXPECT_EQ(zemdesk::UtilizationText(con, "", "26:05:060402", "ЗУ1"), "Для огородничества");
+  EXPECT_NE(zemdesk::EncumbranceText(con, "", "26:05:060402", "ЗУ1"), "");
+  // A second generation of the title row opens the newer permitted-use editor.
+  Rows("Update Титульный Set Xml_Type = 1");
+  const std::string out = Run({"ok:sbUtilizationSpr=click", "ok:mmByDoc=Под гараж"}, kOpenZU1);
+  EXPECT_NE(out.find("[dialog fmUtilization_06] OK"), std::string::npos) << out;
+  EXPECT_EQ(zemdesk::UtilizationText(con, "", "26:05:060402", "ЗУ1"), "Под гараж");
+}
+
+TEST_F(ParcelWindowRun, TheRightHolderEditorIsReachedFromTheList) {
+  Run({"ok:sbOwnerAdd=click", "ok:edOwner=Сидоров С. С.;edRight=Аренда;edAddress=г. Ставрополь"}, kOpenZU1);
+  EXPECT_EQ(Rows("Select NameOwner || '|' || NameRight As R From Neighbours n Join Информация_о_участках i On "
+                 "n.Parcel_ID = i.ID Where i.Номер_участка = 'ЗУ1' Order By Nn"),
+            "Правообладатель участка 26:05:060402:125|Собственность|Сидоров С. С.|Аренда");
 }
 
 TEST_F(ParcelWindowRun, TheCopyDialogGivesTheOtherParcelsAnAddressRowOfTheirOwn) {
