@@ -73,7 +73,7 @@ ui::TGridColumn Column(int field, const QString& title, int width, bool readOnly
 }  // namespace
 
 QPushButton* TfmZUInfo::CopyButton(QWidget* parent, const char* name, const char* hint, std::function<void()> copy) {
-  auto* button = ToolButton(parent, name, "⧉", hint);
+  auto* button = ToolButton(parent, name, ">>", hint);
   connect(button, &QPushButton::clicked, this, [copy = std::move(copy)] { reference::RunHandled(copy); });
   return button;
 }
@@ -305,6 +305,9 @@ void TfmZUInfo::BuildFormationTab() {
   auto* cbExtInfo = new QComboBox(page);
   cbExtInfo->setObjectName("cbExtInfo");
   cbExtInfo->setEditable(true);
+  // Its long offers must not widen the page past the window.
+  cbExtInfo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cbExtInfo->setMinimumContentsLength(20);
   cbExtInfo->addItems({"земли, находящиеся в государственной или муниципальной собственности",
                        "земельный участок образован из земель или земельного участка, государственная собственность на "
                        "который не разграничена"});
@@ -326,7 +329,7 @@ void TfmZUInfo::BuildOwnersTab() {
   auto* tools = new QHBoxLayout;
   const struct {
     const char *name, *caption, *hint;
-  } buttons[] = {{"sbOwnerAdd", "+", "Добавить правообладателя"},   {"sbOwnerEdit", "✎", "Изменить правообладателя"},
+  } buttons[] = {{"sbOwnerAdd", "+", "Добавить правообладателя"},   {"sbOwnerEdit", "Изм.", "Изменить правообладателя"},
                  {"sbOwnerDel", "−", "Удалить правообладателя"},     {"sbOwnerUp", "↑", "Переместить вверх"},
                  {"sbOwnerDown", "↓", "Переместить вниз"},          {"sbOwnerSpr", "...", "Выбрать правообладателя"}};
   for (int tag = 0; tag < 6; ++tag) {
@@ -395,9 +398,9 @@ void TfmZUInfo::BuildAccessTab() {
   const struct {
     const char *name, *caption, *hint;
   } buttons[] = {{"sbAccessAdd", "+", "Добавить объект доступа"},
-                 {"sbAccessEdit", "✎", "Изменить объект доступа"},
+                 {"sbAccessEdit", "Изм.", "Изменить объект доступа"},
                  {"sbAccessDel", "−", "Удалить объект доступа"},
-                 {"sbCopyAccess", "⧉", "Скопировать строку"}};
+                 {"sbCopyAccess", ">>", "Скопировать строку"}};
   for (int tag = 1; tag <= 4; ++tag) {
     auto* button = ToolButton(tsAccess, buttons[tag - 1].name, buttons[tag - 1].caption, buttons[tag - 1].hint);
     connect(button, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([this, tag] { AccessClick(tag); }); });
@@ -422,10 +425,10 @@ void TfmZUInfo::BuildRealtyTab() {
   const struct {
     const char *name, *caption, *hint;
   } buttons[] = {{"sbRealtyAdd", "+", "Добавить номер ОН"},
-                 {"sbRealtyEdit", "✎", "Изменить номер ОН"},
+                 {"sbRealtyEdit", "Изм.", "Изменить номер ОН"},
                  {"sbRealtyDel", "−", "Удалить номер ОН"},
                  {"sbRealtySpr", "...", "Выбрать из слоя ГКН_Объекты_КС"},
-                 {"sbRealtyCopy", "⧉", "Скопировать строку"}};
+                 {"sbRealtyCopy", ">>", "Скопировать строку"}};
   for (int tag = 1; tag <= 5; ++tag) {
     auto* button = ToolButton(tsRealty, buttons[tag - 1].name, buttons[tag - 1].caption, buttons[tag - 1].hint);
     connect(button, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([this, tag] { RealtyClick(tag); }); });

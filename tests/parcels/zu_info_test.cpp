@@ -105,6 +105,8 @@ TEST_F(ZUInfoTest, OpeningANewObjectCreatesOneRowAndTheCombosStoreWhatIsChosen) 
   EXPECT_EQ(Open(number, "ЗУ", "образ", [&](TfmZUInfo& f) {
               formationShown = f.findChild<QTabWidget*>("pcMain")->isTabVisible(1);
               ui::SaveFormPicture(f, zdtest::PicturePath("zu_info.png"));
+              f.findChild<QTabWidget*>("pcMain")->setCurrentIndex(1);
+              ui::SaveFormPicture(f, zdtest::PicturePath("zu_info_formation.png"));
               ui::SetControlValue(f, "cbFormula", "2");
               ui::SetControlValue(f, "cbCommonUse", "1");
               ui::SetControlValue(f, "edZoneName", "Ж-1");
@@ -145,6 +147,7 @@ TEST_F(ZUInfoTest, RightHoldersAreRenumberedAddedAndMoved) {
     answers.Next({{"edOwner", "Петров"}, {"edRight", "аренда"}, {"edAddress", "х. Верхний"}}, true);
     ui::SetControlValue(f, "sbOwnerAdd", "click");
     ui::SetControlValue(f, "sbOwnerUp", "click");
+    f.findChild<QTabWidget*>("pcMain")->setCurrentIndex(2);
     ui::SaveFormPicture(f, zdtest::PicturePath("zu_info_owners.png"));
   });
   EXPECT_EQ(before, "1");
