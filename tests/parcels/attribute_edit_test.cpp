@@ -206,6 +206,10 @@ TEST_F(AttributeEditTest, TheCurrentPermittedUseNeedsATextOnlyAsRecordedInTheReg
         failures.push_back(std::to_string(step.kind) + step.registerText.toStdString());
     }
     documentInSecond = Text(form, "edDocument");
+    // Switching back and forth loses nothing typed in either memo.
+    kind->setCurrentIndex(0);
+    kind->setCurrentIndex(1);
+    if (Text(form, "mmRegisterText") != "" || Text(form, "mmDocumentText") != "сад") failures.push_back("switch");
     Press(form, "sbLandUseClear");
     ui::SaveFormPicture(form, zdtest::PicturePath("utilization_edit.png"));
     Press(form, "bbOk");

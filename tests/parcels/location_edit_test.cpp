@@ -402,6 +402,47 @@ TEST_F(LocationEditTest, AMissingRegionDatabaseIsReportedAndAnotherRegionCanBePi
   EXPECT_EQ(boxes.Boxes()[3].caption, "Ошибка");
 }
 
+TEST_F(LocationEditTest, AnotherRegionEmptiesTheLevelsBelowItAndKeepsTheTypedParts) {
+  std::filesystem::copy_file(folder.Path() + "КЛАДР/ФИАС_50.mdb", folder.Path() + "КЛАДР/ФИАС_77.mdb");
+  {
+    auto fias = std::make_shared<db::TConnection>("Data Source=" + folder.Path() + "КЛАДР/ФИАС_77.mdb");
+    fias->Execute(
+        "Insert Into ADDR_OBJ (Id, AddrGuid, AddrLevel, AddrName, AddrType) Values (7700, "
+        "'0c5b2444-70a0-4932-980c-b4dc0d3f02b5', 1, 'Москва', 'г.');"
+        "Insert Into MUN_HIERARCHY (Id, Parent_Id) Values (7700, 0);");
+  }
+  std::string before, after;
+  OnForm<TfmLocation>([&](TfmLocation& form) {
+    Pick(1002);
+    Press(form, "bbDistrictSpr");
+    Pick(1003);
+    Press(form, "bbCitySpr");
+    Pick(1004);
+    Press(form, "bbStreetSpr");
+    form.findChild<QLineEdit*>("edUrbanDistrict")->setText("Центральный");
+    form.findChild<QPlainTextEdit*>("mmOther")->setPlainText("у реки");
+    form.findChild<QPlainTextEdit*>("mmNote")->setPlainText("примечание");
+    before = Text(form, "edDistrict") + "|" + Text(form, "edStreet") + "|" + Text(form, "edFias8");
+    answers.Next([](QDialog& d) {
+      auto& picker = dynamic_cast<reference::TfmSprSelect&>(d);
+      ASSERT_TRUE(picker.Query().Locate("ID_Fias", db::TValue(std::string("7700"))));
+      picker.OkButton().click();
+    });
+    Press(form, "bbFias1Spr");
+    after = Text(form, "edFias1") + "|" + Text(form, "edFias3") + "|" + Text(form, "edFias8") + "|" +
+            Text(form, "edDistrict") + "|" + Text(form, "edStreet") + "|" + Text(form, "edGuid") + "|" +
+            Text(form, "cbRF") + "|" + Text(form, "edUrbanDistrict") + "|" + Text(form, "mmOther") + "|" +
+            Text(form, "mmNote");
+    Press(form, "bbOk");
+  });
+  std::string id;
+  ASSERT_TRUE(Edit(id));
+  EXPECT_EQ(before, "Одинцовский|Московская|ул. Московская");
+  EXPECT_EQ(after,
+            "Москва г.| | |||0c5b2444-70a0-4932-980c-b4dc0d3f02b5|Российская Федерация|Центральный|у реки|примечание");
+  EXPECT_EQ(Row(id, "Region || '/' || District_Name || '/' || Street_Name"), "77//");
+}
+
 // The address service's reply for an address of region 77.
 constexpr const char* kMoscowStreet = R"({"addresses":[{"object_id":7705,
   "address_details":{"postal_code":"125009","oktmo":"45382000","okato":"45286585000"},
