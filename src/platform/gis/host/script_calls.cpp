@@ -121,7 +121,7 @@ const std::map<std::string, std::string>& DeclaredExports() {
       {"ShowPapers", "GWPI:N"},      {"InfoDialog", "GWP:N"},        {"MPXmlDialog", "GWP:N"},
       {"PlanDialog", "GWP:B"},       {"ProjectDialog", "GWP:B"},     {"KartaPlanDialog", "GWP:B"},
       {"ProjectTerDialog", "GWP:B"}, {"OzuSchemeDialog", "GWP:B"},   {"ProjectXmlDialog", "GWP:N"},
-      {"SignDialog", "WP:N"},
+      {"SignDialog", "WP:N"},        {"ImportDialog", "GWIP:N"},
   };
   return exports;
 }
