@@ -28,6 +28,7 @@
 #include "support/library.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
+#include "xmllint.h"
 #include "zemdesk/zemdesk.h"
 
 namespace {
@@ -35,19 +36,12 @@ namespace {
 using namespace zemdesk;
 using import::TfmImport;
 using Texts = std::vector<std::string>;
+using zdtest::Local;
+using zdtest::XPath;
+using zdtest::XPathCount;
 
 std::string Sample(const std::string& name) { return std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/" + name; }
 
-// What xmllint finds in the file: the values the tests compare with are not the reader's.
-std::string XPath(const std::string& file, const std::string& xpath) {
-  std::string out =
-      zdtest::RunCommand("xmllint --xpath " + zdtest::ShellQuote(xpath) + " " + zdtest::ShellQuote(file)).output;
-  if (!out.empty() && out.back() == '\n') out.pop_back();
-  return out;
-}
-int XPathCount(const std::string& file, const std::string& xpath) { return std::stoi(XPath(file, "count(" + xpath + ")")); }
-
-std::string Local(const std::string& name) { return "*[local-name()=\"" + name + "\"]"; }
 
 class ImportWindow : public ::testing::Test {
  protected:
