@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -88,7 +89,8 @@ QPlainTextEdit* NewMemo(QFormLayout* form, QWidget* parent, const char* name, co
   auto* memo = new QPlainTextEdit(parent);
   memo->setObjectName(name);
   memo->setReadOnly(true);
-  memo->setMaximumHeight(48);
+  memo->setFixedHeight(44);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   form->addRow(QString::fromUtf8(label), memo);
   return memo;
 }
@@ -115,7 +117,7 @@ TfmImport::TfmImport() {
   setWindowTitle(QString::fromUtf8("Просмотр КВ или КПТ"));
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
-  resize(860, 600);
+  resize(900, 680);
   auto* layout = new QVBoxLayout(this);
 
   auto* bar = new QHBoxLayout;
@@ -167,8 +169,20 @@ TfmImport::TfmImport() {
   header->addRow(llCoordSys);
   rightLayout->addLayout(header);
 
+  // The panels scroll when the window is too low for the one shown.
+  auto* scroll = new QScrollArea(right);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setMinimumHeight(120);
+  auto* panels = new QWidget(scroll);
+  auto* panelsLayout = new QVBoxLayout(panels);
+  panelsLayout->setContentsMargins(0, 0, 0, 0);
+  scroll->setWidget(panels);
+  rightLayout->addWidget(scroll, 1);
+
   QFormLayout* form = nullptr;
-  sbParcel = NewPanel(right, "sbParcel", form);
+  sbParcel = NewPanel(panels, "sbParcel", form);
   edPCadastral = NewField(form, sbParcel, "edPCadastral", "Кадастровый номер");
   edPreceding = NewField(form, sbParcel, "edPreceding", "Номер единого землеп.");
   edPDate = NewField(form, sbParcel, "edPDate", "Дата постановки на учет");
@@ -188,28 +202,27 @@ TfmImport::TfmImport() {
   mmPEncumbranceDoc = NewMemo(form, sbParcel, "mmPEncumbranceDoc", "По документам");
   edPCost = NewField(form, sbParcel, "edPCost", "Кадастровая стоимость (руб.)");
 
-  sbSubParcel = NewPanel(right, "sbSubParcel", form);
+  sbSubParcel = NewPanel(panels, "sbSubParcel", form);
   edSPCadastral = NewField(form, sbSubParcel, "edSPCadastral", "Кадастровый номер");
   edSPArea = NewField(form, sbSubParcel, "edSPArea", "Площадь (кв. м.)");
   form->addRow(new QLabel(QString::fromUtf8("Ограничения (обременения) прав:"), sbSubParcel));
   mmSPEncumbranceCode = NewMemo(form, sbSubParcel, "mmSPEncumbranceCode", "По классификатору");
   mmSPEncumbranceDoc = NewMemo(form, sbSubParcel, "mmSPEncumbranceDoc", "По документам");
 
-  sbOMSPoint = NewPanel(right, "sbOMSPoint", form);
+  sbOMSPoint = NewPanel(panels, "sbOMSPoint", form);
   edOMSName = NewField(form, sbOMSPoint, "edOMSName", "Название и (или) номер, тип пункта ОМС");
   edOMSClass = NewField(form, sbOMSPoint, "edOMSClass", "Класс ОМС");
   form->addRow(new QLabel(QString::fromUtf8("Каоординаты ОМС (м)"), sbOMSPoint));
   edOMSX = NewField(form, sbOMSPoint, "edOMSX", "X");
   edOMSY = NewField(form, sbOMSPoint, "edOMSY", "Y");
 
-  QLabel* none = NewLabel(right, "sbNone", "(нет)");
+  QLabel* none = NewLabel(panels, "sbNone", "(нет)");
   none->setAlignment(Qt::AlignCenter);
   none->hide();
   sbNone = none;
-  for (QWidget* panel : {sbParcel, sbSubParcel, sbOMSPoint, sbNone}) rightLayout->addWidget(panel);
-  rightLayout->addStretch(1);
-  splitter->setStretchFactor(0, 1);
-  splitter->setStretchFactor(1, 1);
+  for (QWidget* panel : {sbParcel, sbSubParcel, sbOMSPoint, sbNone}) panelsLayout->addWidget(panel);
+  panelsLayout->addStretch(1);
+  splitter->setSizes({360, 540});
   layout->addWidget(splitter, 1);
 
   llStatus = NewLabel(this, "llStatus", "");

@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -20,9 +26,12 @@
 #include "_common/log.h"
 #include "engine/automation.h"
 #include "engine/engine.h"
+#include "import/import_options_dialog.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/application.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal.h"
 #include "support/command.h"
 #include "support/dialogs.h"
 #include "support/library.h"
@@ -409,6 +418,161 @@ TEST_F(ImportWindow, PanelsOfPlansCurrentExtractsAndSchemes) {
     EXPECT_EQ(Field(form.edPDate), "");
     EXPECT_EQ(Field(form.edPState), "");
     EXPECT_EQ(Field(form.edPArea), "900");
+  });
+}
+
+// ---- the options dialog and the run ----
+
+const char* const kMapped = " CoordSys NonEarth Units \"m\" Bounds (-10000000, -10000000) (10000000, 10000000)";
+
+class ImportRun : public ImportWindow {
+ protected:
+  // A table the GIS can map, in the app folder.
+  void MapTable(const std::string& name, const std::string& columns = "Имя Char(10)") {
+    engine.Do("Create Table " + name + " (" + columns + ") File \"" + (app / (name + ".TAB")) + "\"");
+    engine.Do("Create Map For " + name + kMapped);
+  }
+
+  // Clicks import in the open window; `options` works the options dialog.
+  static void Import(TfmImport& form, const std::function<void(import::TfmImportDialog&)>& options) {
+    zdtest::TDialogAnswers answer;
+    answer.Next([&](QDialog& d) { options(dynamic_cast<import::TfmImportDialog&>(d)); });
+    form.sbImport->click();
+  }
+
+  std::string Log() const { return text::AnsiToUtf8(zdtest::ReadAll(app / "log_zemdesk.txt")); }
+};
+
+std::string Current(const QComboBox* list) { return list->currentText().toStdString(); }
+
+Texts Items(const QComboBox* list) {
+  Texts items;
+  for (int i = 0; i < list->count(); ++i) items.push_back(list->itemText(i).toStdString());
+  return items;
+}
+
+TEST_F(ImportRun, TheOptionsOfferWhatTheFileHoldsAndTickOnlyDefaultTablesAsNamed) {
+  MapTable("ГКН_Кварталы");
+  MapTable("гкн_участки");
+  MapTable("ГКН_Участки_точки");
+  engine.Do("Create Table Список (Имя Char(10))");  // no map: never a target
+  CreateLog(app.Path(), kKindZemdesk, "test");
+  Open(Sample("kpt_v10/rrstudio_doc9359401.xml"), [&](TfmImport& form) {
+    form.edFilter->setText("26:05:060402:1");
+    form.sbFilter->click();
+    const Texts tree = TreeLines(*form.tv);
+    Import(form, [](import::TfmImportDialog& d) {
+      EXPECT_EQ(d.windowTitle().toStdString(), "Импорт КВ или КПТ");
+      EXPECT_EQ(Items(d.cbParcel), (Texts{"ГКН_Кварталы", "гкн_участки", "ГКН_Участки_точки"}));
+      // The parcel layer under another case is chosen but not ticked.
+      EXPECT_EQ(Current(d.cbParcel), "гкн_участки");
+      EXPECT_TRUE(d.chParcel->isEnabled());
+      EXPECT_FALSE(d.chParcel->isChecked());
+      EXPECT_TRUE(d.chBlock->isEnabled());
+      EXPECT_TRUE(d.chBlock->isChecked());
+      EXPECT_EQ(Current(d.cbPoint), "ГКН_Участки_точки");
+      EXPECT_TRUE(d.chPoint->isChecked());
+      EXPECT_TRUE(d.gbPoint->isEnabled());
+      // A default table not open: the first table, unticked.
+      EXPECT_TRUE(d.chOMS->isEnabled());
+      EXPECT_EQ(Current(d.cbOMS), "ГКН_Кварталы");
+      EXPECT_FALSE(d.chOMS->isChecked());
+      EXPECT_TRUE(d.chOKS->isEnabled());
+      EXPECT_FALSE(d.chOKS->isChecked());
+      for (const QCheckBox* box : {d.chBound, d.chZone, d.chCoastLine}) EXPECT_FALSE(box->isEnabled());
+      EXPECT_TRUE(d.chInDoc->isChecked());
+      EXPECT_TRUE(d.chXY->isChecked());
+      EXPECT_FALSE(d.chDelete->isChecked());
+      EXPECT_TRUE(d.rbPointSuNmb->isChecked());
+      // Unticking the parcels unticks the points and their numbering.
+      d.chParcel->setChecked(true);
+      d.chParcel->setChecked(false);
+      EXPECT_FALSE(d.chPoint->isChecked());
+      EXPECT_FALSE(d.gbPoint->isEnabled());
+      ui::SaveFormPicture(d, zdtest::PicturePath("import_options.png"));
+      d.reject();
+    });
+    // "Отмена" keeps the window with its file, tree and filter.
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(TreeLines(*form.tv), tree);
+    EXPECT_EQ(form.edFilter->text().toStdString(), "26:05:060402:1");
+    EXPECT_TRUE(form.sbImport->isEnabled());
+  });
+  EXPECT_EQ(engine.Eval("TableInfo(ГКН_Кварталы, 8)"), "0");
+  EXPECT_NE(Log().find("Импорт КВ/КПТ завершен."), std::string::npos);
+}
+
+TEST_F(ImportRun, WithoutAMappableTableNoWriterRuns) {
+  engine.Do("Create Table Список (Имя Char(10))");
+  Open(Sample("kpt_v10/rrstudio_doc9359401.xml"), [&](TfmImport& form) {
+    Import(form, [](import::TfmImportDialog& d) {
+      EXPECT_EQ(d.cbParcel->count(), 0);
+      EXPECT_TRUE(d.chBlock->isChecked());
+      d.chInDoc->setChecked(false);
+      d.findChild<QPushButton*>("bbOk")->click();
+      for (const QCheckBox* box : {d.chBlock, d.chParcel, d.chPoint, d.chOMS, d.chOKS}) EXPECT_FALSE(box->isChecked());
+    });
+    EXPECT_FALSE(form.isVisible());
+  });
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_EQ(engine.Eval("TableInfo(Список, 8)"), "0");
+  EXPECT_TRUE(engine.RecordedCommands().empty());
+}
+
+TEST_F(ImportRun, WhileTheWritersRunTheWindowTakesNoSecondOpenImportOrClose) {
+  MapTable("ГКН_Участки", "Квартал Char(40), Номер Char(40), Тип Char(10), Статус Char(20), Номер_контура Char(25)");
+  MapTable("ГКН_Участки_части", "Квартал Char(40), Номер Char(40), Тип Char(10)");
+  const std::string path = Sample("kvzu_v07/rrstudio_KVZU_7.xml");
+  std::vector<bool> during;
+  Open(path, [&](TfmImport& form) {
+    // A selected parcel makes the writer ask, from inside the run.
+    form.tv->setCurrentItem(Group(form, 0)->child(0));
+    const ui::TMessageBoxHook previous = ui::SetMessageBoxHook([&](const ui::TMessageBoxCall&) {
+      during = {form.Importing, form.sbOpen->isEnabled(), form.sbImport->isEnabled(), form.edFilter->isEnabled()};
+      form.sbOpen->click();
+      form.sbImport->click();
+      form.sbFilterClear->click();
+      form.close();
+      during.push_back(form.isVisible());
+      during.push_back(form.tv->topLevelItemCount() == 1);
+      return ui::TModalResult::mrYes;
+    });
+    Import(form, [](import::TfmImportDialog& d) {
+      d.chInDoc->setChecked(false);
+      d.findChild<QPushButton*>("bbOk")->click();
+    });
+    ui::SetMessageBoxHook(previous);
+    // After OK the window closes once the run is through.
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Importing);
+  });
+  EXPECT_EQ(during, (std::vector<bool>{true, false, false, false, true, true}));
+  EXPECT_EQ(engine.Eval("TableInfo(ГКН_Участки, 8)"), "1");
+  EXPECT_EQ(engine.Eval("TableInfo(ГКН_Участки_части, 8)"), std::to_string(XPathCount(path, "//" + Local("SubParcel"))));
+  EXPECT_EQ(engine.Eval("SelectionInfo(3)"), "1");
+  EXPECT_EQ(engine.RecordedCommands(), Texts{"Run Menu Command 306"});
+}
+
+TEST_F(ImportRun, AnErrorOfTheRunIsShownAndTheWindowStillCloses) {
+  CreateLog(app.Path(), kKindZemdesk, "test");
+  const std::string path = File("dated.xml",
+                                "<KVZU><CertificationDoc><Number>1</Number><Date>17.11.2016</Date></CertificationDoc>"
+                                "<Parcel CadastralNumber=\"26:05:1:7\"/><CadastralBlock>26:05:1</CadastralBlock></KVZU>");
+  Open(path, [&](TfmImport& form) {
+    Import(form, [](import::TfmImportDialog& d) { d.findChild<QPushButton*>("bbOk")->click(); });
+    EXPECT_FALSE(form.isVisible());
+  });
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
+  EXPECT_EQ(boxes.Boxes()[0].text, "\"17.11.2016\" не является правильной датой.");
+  EXPECT_NE(Log().find("Импорт КВ/КПТ завершен."), std::string::npos);
+}
+
+TEST_F(ImportRun, APictureOfTheWindowWithAParcelShown) {
+  Open(Sample("kvzu_v07/rrstudio_KVZU_7.xml"), [](TfmImport& form) {
+    form.tv->setCurrentItem(Group(form, 0)->child(0));
+    QCoreApplication::processEvents();  // the panel just shown is laid out
+    EXPECT_TRUE(ui::SaveFormPicture(form, zdtest::PicturePath("import_window.png")));
   });
 }
 
