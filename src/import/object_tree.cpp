@@ -23,7 +23,9 @@ bool OneOf(int code, std::initializer_list<int> codes) {
 }
 
 std::string Local(std::string_view name) { return "*[local-name()=\"" + std::string(name) + "\"]"; }
-std::string AnyLocal(std::string_view name) { return ".//" + Local(name); }
+// The paths say "descendant::x" for ".//x": the same elements, but libxml2 walks them without a
+// node set of every node on the way, which on a large plan is most of the time the tree takes.
+std::string AnyLocal(std::string_view name) { return "descendant::" + Local(name); }
 
 // The text of the first node the path finds; none when it finds nothing.
 std::optional<std::string> Found(const xml::TXmlNode& from, const std::string& path) {
@@ -51,7 +53,7 @@ const TRootRule kRootRules[] = {
      "*[local-name()=\"SpatialData\"]/*[local-name()=\"EntitySpatial\"]", true},
     {{102}, "CadastralBlock", TRootRule::rcAttribute, "CadastralNumber",
      "*[local-name()=\"SpatialData\"]/*[local-name()=\"EntitySpatial\"]", true},
-    {{601}, "cadastral_block", TRootRule::rcPath, ".//cadastral_number", "spatial_data/entity_spatial", true},
+    {{601}, "cadastral_block", TRootRule::rcPath, "descendant::cadastral_number", "spatial_data/entity_spatial", true},
     {{1001}, "Zone", TRootRule::rcZero, "", "", true},
     {{1101}, "zone_territory_coastline_surveying", TRootRule::rcZero, "", "", true},
     {{1201}, "Bound", TRootRule::rcZero, "", "", true},
@@ -79,12 +81,22 @@ std::string RootCaption(const TRootRule& rule, const xml::TXmlNode& element) {
 // The caption of an object: none when its caption path finds nothing.
 using TCaptionOf = std::function<std::optional<std::string>(const xml::TXmlNode&, int code)>;
 
-const char* const kExtractBorderNumber = ".//b_object/reg_numb_border | .//object_public_easement/reg_numb_border";
+const char* const kExtractBorderNumber =
+    "descendant::b_object/reg_numb_border | descendant::object_public_easement/reg_numb_border";
 
-// One group: its path from the root, its captions, its geometry path by code, and whether an
-// object without caption is left out.
+// An element a group takes: its local name, whether it may stand in any namespace or only in
+// none, the local name its parent must have, and whether the parcel filter applies to it.
+struct TMember {
+  const char* name;
+  bool anyNamespace;
+  const char* parent = nullptr;
+  bool filtered = false;
+};
+
+// One group: the elements it takes below the root, its captions, its geometry path by code, and
+// whether an object without caption is left out.
 struct TGroupRule {
-  std::string path;
+  std::vector<TMember> members;
   TCaptionOf caption;
   std::function<std::string(int code)> geometry;
   bool leaveOutUncaptioned;
@@ -92,8 +104,8 @@ struct TGroupRule {
 
 std::optional<std::string> ParcelCaption(const xml::TXmlNode& e, int code) {
   if (code == 301) return e.HasAttribute("Definition") ? e.GetAttribute("Definition") : "ЗУ1";
-  if (OneOf(code, {401, 501, 601})) return Found(e, ".//cad_number");
-  if (code == 1101) return Found(e, ".//nominal_number");
+  if (OneOf(code, {401, 501, 601})) return Found(e, "descendant::cad_number");
+  if (code == 1101) return Found(e, "descendant::nominal_number");
   return e.GetAttribute("CadastralNumber");
 }
 
@@ -110,64 +122,101 @@ std::optional<std::string> BuildingCaption(const xml::TXmlNode& e, int code) {
 }
 
 std::string BuildingGeometry(int code) {
-  return OneOf(code, {401, 501, 601, 701}) ? ".//entity_spatial" : Local("EntitySpatial");
+  return OneOf(code, {401, 501, 601, 701}) ? "descendant::entity_spatial" : Local("EntitySpatial");
 }
 
-std::string ParcelsPath(std::string_view filter) {
-  std::string path;
-  for (const char* name : {"Parcel", "OffspringParcel", "NewParcel"}) path += FilteredPath(AnyLocal(name), filter) + " | ";
-  return path + ".//land_record | .//forming_parcel";
-}
-
-std::vector<TGroupRule> GroupRules(std::string_view filter) {
+const std::vector<TGroupRule>& GroupRules() {
   const auto building = [](const char* older, const char* current) {
-    return TGroupRule{AnyLocal(older) + " | .//" + current, BuildingCaption, BuildingGeometry, false};
+    return TGroupRule{{{older, true}, {current, false}}, BuildingCaption, BuildingGeometry, false};
   };
-  return {
-      {ParcelsPath(filter), ParcelCaption, ParcelGeometry, false},
-      {AnyLocal("OMSPoint") + " | .//oms_point",
+  static const std::vector<TGroupRule> rules = {
+      {{{"Parcel", true, nullptr, true},
+        {"OffspringParcel", true, nullptr, true},
+        {"NewParcel", true, nullptr, true},
+        {"land_record", false},
+        {"forming_parcel", false}},
+       ParcelCaption, ParcelGeometry, false},
+      {{{"OMSPoint", true}, {"oms_point", false}},
        [](const xml::TXmlNode& e, int code) {
-         return Found(e, OneOf(code, {401, 501, 601}) ? ".//p_name" : "./" + Local("PName"));
+         return Found(e, OneOf(code, {401, 501, 601}) ? "descendant::p_name" : "./" + Local("PName"));
        },
        [](int) { return std::string(); }, false},
-      {AnyLocal("Bound") +
-           " | .//subject_boundary | .//municipal_boundary | .//inhabited_locality_boundary | "
-           ".//municipal_boundary_record | .//inhabited_locality_boundary_record",
+      {{{"Bound", true},
+        {"subject_boundary", false},
+        {"municipal_boundary", false},
+        {"inhabited_locality_boundary", false},
+        {"municipal_boundary_record", false},
+        {"inhabited_locality_boundary_record", false}},
        [](const xml::TXmlNode& e, int code) {
          if (OneOf(code, {401, 501, 601})) return Found(e, kExtractBorderNumber);
          if (code == 1201) return Found(e, "./" + Local("SpecialNote") + "|" + AnyLocal("Name"));
-         if (code == 1301) return Found(e, ".//reg_numb_border");
+         if (code == 1301) return Found(e, "descendant::reg_numb_border");
          return Found(e, "./" + Local("AccountNumber"));
        },
        [](int code) {
-         return OneOf(code, {401, 501, 601, 1301}) ? std::string(".//entity_spatial") : AnyLocal("EntitySpatial");
+         return OneOf(code, {401, 501, 601, 1301}) ? std::string("descendant::entity_spatial")
+                                                   : AnyLocal("EntitySpatial");
        },
        true},
-      {AnyLocal("Zone") +
-           " | .//zones_and_territories_record | .//zones_and_territories | .//public_easement_record | "
-           ".//public_easement | .//surveying_project_record | .//surveying_project_record",
+      {{{"Zone", true},
+        {"zones_and_territories_record", false},
+        {"zones_and_territories", false},
+        {"public_easement_record", false},
+        {"public_easement", false},
+        {"surveying_project_record", false}},
        [](const xml::TXmlNode& e, int code) {
          if (OneOf(code, {401, 501, 601})) return Found(e, kExtractBorderNumber);
-         if (code == 1101) return Found(e, ".//reg_numb_border");
+         if (code == 1101) return Found(e, "descendant::reg_numb_border");
          return Found(e, "./" + Local("AccountNumber"));
        },
        [](int code) {
-         return OneOf(code, {401, 501, 601, 1101}) ? std::string(".//entity_spatial") : AnyLocal("EntitySpatial");
+         return OneOf(code, {401, 501, 601, 1101}) ? std::string("descendant::entity_spatial")
+                                                   : AnyLocal("EntitySpatial");
        },
        true},
       // Coastlines have a caption only in the files that define one for them; elsewhere they are
       // left out like any other uncaptioned coastline.
-      {".//coastline | .//coastline_boundaries/coastline_record",
+      {{{"coastline", false}, {"coastline_record", false, "coastline_boundaries"}},
        [](const xml::TXmlNode& e, int code) -> std::optional<std::string> {
          if (code == 601) return Found(e, kExtractBorderNumber);
-         if (code == 1101) return Found(e, ".//reg_numb_border");
+         if (code == 1101) return Found(e, "descendant::reg_numb_border");
          return std::nullopt;
        },
-       [](int) { return std::string(".//entity_spatial"); }, true},
+       [](int) { return std::string("descendant::entity_spatial"); }, true},
       building("Building", "build_record"),
       building("Construction", "construction_record"),
       building("Uncompleted", "object_under_construction_record"),
   };
+  return rules;
+}
+
+bool Takes(const TMember& member, const xml::TXmlNode& e, const std::string& name) {
+  if (name != member.name) return false;
+  if (!member.anyNamespace && !e.NamespaceURI().empty()) return false;
+  return !member.parent || e.ParentNode().LocalName() == member.parent;
+}
+
+// The group an element belongs to, -1 for none; a filtered element the filter does not keep
+// belongs to none.
+int GroupOf(const std::vector<TGroupRule>& rules, const xml::TXmlNode& e, const std::string& filterPath) {
+  const std::string name = e.LocalName();
+  for (size_t g = 0; g < rules.size(); ++g) {
+    for (const TMember& member : rules[g].members) {
+      if (!Takes(member, e, name)) continue;
+      if (member.filtered && !filterPath.empty() && !e.SelectSingleNode(filterPath)) return -1;
+      return static_cast<int>(g);
+    }
+  }
+  return -1;
+}
+
+// Every element below `from` in document order, until visit says stop.
+bool VisitElements(const xml::TXmlNode& from, const std::function<bool(const xml::TXmlNode&)>& visit) {
+  for (xml::TXmlNode child = from.FirstChild(); child; child = child.NextSibling()) {
+    if (child.NodeType() != xml::TXmlNodeType::ntElement) continue;
+    if (!visit(child) || !VisitElements(child, visit)) return false;
+  }
+  return true;
 }
 
 std::string Marked(const std::string& caption, const xml::TXmlNode& e, const std::string& geometry) {
@@ -194,18 +243,17 @@ std::string PartCaption(const xml::TXmlNode& part, const std::string& parcelCapt
 
 void AddParts(TObjectNode& parcel, int code, const std::string& geometry) {
   const xml::TXmlNodeList parts = parcel.Element.SelectNodes(
-      AnyLocal("SubParcel") + "|.//" + Local("CompositionEZ") + "/" + Local("EntryParcel") + "|.//object_part");
+      AnyLocal("SubParcel") + "|descendant::" + Local("CompositionEZ") + "/" + Local("EntryParcel") + "|descendant::object_part");
   for (int i = 0; i < parts.Length(); ++i) {
     const xml::TXmlNode part = parts.Item(i);
     parcel.Children.push_back({Marked(PartCaption(part, parcel.Caption, code), part, geometry), part, false, 0, {}});
   }
 }
 
-void FillGroup(TObjectNode& group, const TGroupRule& rule, const xml::TXmlNode& XmlRoot, int code, bool parcels) {
+void FillGroup(TObjectNode& group, const TGroupRule& rule, const std::vector<xml::TXmlNode>& elements, int code,
+               bool parcels) {
   const std::string geometry = rule.geometry(code);
-  const xml::TXmlNodeList elements = XmlRoot.SelectNodes(rule.path);
-  for (int i = 0; i < elements.Length(); ++i) {
-    const xml::TXmlNode e = elements.Item(i);
+  for (const xml::TXmlNode& e : elements) {
     const std::optional<std::string> caption = rule.caption(e, code);
     if (!caption && rule.leaveOutUncaptioned) continue;
     group.Children.push_back({Marked(caption.value_or(std::string()), e, geometry), e, false, 0, {}});
@@ -271,16 +319,27 @@ bool BuildImportTree(const xml::TXmlNode& XmlRoot, int DocumentCode, std::string
   tree = {};
   const TRootRule* rule = RootRuleOf(DocumentCode);
   if (!rule || !XmlRoot) return false;
-  const xml::TXmlNode quarter = XmlRoot.SelectSingleNode(AnyLocal(rule->element));
+  xml::TXmlNode quarter;
+  VisitElements(XmlRoot, [&](const xml::TXmlNode& e) {
+    if (e.LocalName() == rule->element) quarter = e;
+    return !quarter;
+  });
   if (!quarter) return false;
   tree.QuarterNode.Caption = RootCaption(*rule, quarter);
   if (rule->holdsElement) tree.QuarterNode.Element = quarter;
 
-  const std::vector<TGroupRule> rules = GroupRules(filter);
+  // One walk of the document sorts its elements into the groups, each in document order.
+  const std::vector<TGroupRule>& rules = GroupRules();
+  const std::string filterPath = filter.empty() ? std::string() : FilteredPath("self::*", filter);
+  std::vector<std::vector<xml::TXmlNode>> members(rules.size());
+  VisitElements(XmlRoot, [&](const xml::TXmlNode& e) {
+    if (const int g = GroupOf(rules, e, filterPath); g >= 0) members[g].push_back(e);
+    return true;
+  });
   const std::array<TObjectNode*, 8> groups = GroupNodes(tree);
   for (size_t g = 0; g < groups.size(); ++g) {
     groups[g]->Caption = kGroupCaptions[g];
-    FillGroup(*groups[g], rules[g], XmlRoot, DocumentCode, g == 0);
+    FillGroup(*groups[g], rules[g], members[g], DocumentCode, g == 0);
   }
   int index = 0;
   tree.QuarterNode.AbsoluteIndex = index++;
