@@ -125,6 +125,15 @@ std::string BuildingGeometry(int code) {
   return OneOf(code, {401, 501, 601, 701}) ? "descendant::entity_spatial" : Local("EntitySpatial");
 }
 
+// The geometry of boundaries and zones: the current extracts' element in them and in the one
+// other code that writes it so, else the older element.
+std::function<std::string(int)> ZoneGeometry(int currentCode) {
+  return [currentCode](int code) {
+    return OneOf(code, {401, 501, 601, currentCode}) ? std::string("descendant::entity_spatial")
+                                                     : AnyLocal("EntitySpatial");
+  };
+}
+
 const std::vector<TGroupRule>& GroupRules() {
   const auto building = [](const char* older, const char* current) {
     return TGroupRule{{{older, true}, {current, false}}, BuildingCaption, BuildingGeometry, false};
@@ -153,10 +162,7 @@ const std::vector<TGroupRule>& GroupRules() {
          if (code == 1301) return Found(e, "descendant::reg_numb_border");
          return Found(e, "./" + Local("AccountNumber"));
        },
-       [](int code) {
-         return OneOf(code, {401, 501, 601, 1301}) ? std::string("descendant::entity_spatial")
-                                                   : AnyLocal("EntitySpatial");
-       },
+       ZoneGeometry(1301),
        true},
       {{{"Zone", true},
         {"zones_and_territories_record", false},
@@ -169,10 +175,7 @@ const std::vector<TGroupRule>& GroupRules() {
          if (code == 1101) return Found(e, "descendant::reg_numb_border");
          return Found(e, "./" + Local("AccountNumber"));
        },
-       [](int code) {
-         return OneOf(code, {401, 501, 601, 1101}) ? std::string("descendant::entity_spatial")
-                                                   : AnyLocal("EntitySpatial");
-       },
+       ZoneGeometry(1101),
        true},
       // Coastlines have a caption only in the files that define one for them; elsewhere they are
       // left out like any other uncaptioned coastline.

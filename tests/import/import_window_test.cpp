@@ -110,6 +110,13 @@ Texts TreeLines(const QTreeWidget& tv) {
   return lines;
 }
 
+// A current extract of one land record of quarter 26:05:1 with the record's further elements.
+std::string LandExtract(const std::string& root, const std::string& number, const std::string& elements) {
+  return "<" + root + "><land_record><object><common_data><cad_number>26:05:1:" + number +
+         "</cad_number></common_data></object>" + elements +
+         "</land_record><quarter_cad_number>26:05:1</quarter_cad_number></" + root + ">";
+}
+
 QTreeWidgetItem* Group(const TfmImport& form, int index) { return form.tv->topLevelItem(0)->child(index); }
 
 std::string Text(const QLabel* label) { return label->text().toStdString(); }
@@ -257,9 +264,8 @@ TEST_F(ImportWindow, PartsAreCaptionedByTheLocalNumberOfTheirParcel) {
   });
   const std::string extract = File(
       "extract.xml",
-      "<extract_base_params_land><land_record><object><common_data><cad_number>26:05:1:77</cad_number></common_data>"
-      "</object><object_parts><object_part><part_number>5</part_number></object_part><object_part/></object_parts>"
-      "</land_record><quarter_cad_number>26:05:1</quarter_cad_number></extract_base_params_land>");
+      LandExtract("extract_base_params_land", "77",
+                  "<object_parts><object_part><part_number>5</part_number></object_part><object_part/></object_parts>"));
   Open(extract, [](TfmImport& form) {
     EXPECT_EQ(TreeLines(*form.tv),
               (Texts{"26:05:1", "  Участки", "    26:05:1:77", "      :77/5", "      Некорректная часть", "  Пункты ОМС",
@@ -328,9 +334,7 @@ TEST_F(ImportWindow, TheFilterIgnoresCaseAndTakesAnyText) {
 TEST_F(ImportWindow, RecordsOfCurrentExtractsStayListedUnderAFilter) {
   const std::string path = File(
       "records.xml",
-      "<extract_about_property_land><land_record><object><common_data><cad_number>26:05:1:9</cad_number>"
-      "</common_data></object></land_record><quarter_cad_number>26:05:1</quarter_cad_number>"
-      "</extract_about_property_land>");
+      LandExtract("extract_about_property_land", "9", ""));
   Open(path, [](TfmImport& form) {
     form.edFilter->setText("nothing");
     form.sbFilter->click();
@@ -391,12 +395,12 @@ TEST_F(ImportWindow, PanelsOfPlansCurrentExtractsAndSchemes) {
   });
   const std::string extract = File(
       "extract.xml",
-      "<extract_base_params_land><land_record><object><common_data><cad_number>26:05:1:77</cad_number></common_data>"
-      "</object><params><area><value>1500</value><inaccuracy>14</inaccuracy></area><category><type><code>003002000000"
-      "</code></type></category><permitted_use><permitted_use_established><land_use><code>141003000000</code>"
-      "</land_use></permitted_use_established></permitted_use></params><address_location><address><note>село</note>"
-      "<readable_address>с. Донское</readable_address></address></address_location><cost><value>10.5</value></cost>"
-      "</land_record><quarter_cad_number>26:05:1</quarter_cad_number></extract_base_params_land>");
+      LandExtract("extract_base_params_land", "77",
+                  "<params><area><value>1500</value><inaccuracy>14</inaccuracy></area><category><type>"
+                  "<code>003002000000</code></type></category><permitted_use><permitted_use_established><land_use>"
+                  "<code>141003000000</code></land_use></permitted_use_established></permitted_use></params>"
+                  "<address_location><address><note>село</note><readable_address>с. Донское</readable_address>"
+                  "</address></address_location><cost><value>10.5</value></cost>"));
   Open(extract, [](TfmImport& form) {
     form.tv->setCurrentItem(Group(form, 0)->child(0));
     EXPECT_EQ(Field(form.edPArea), "1500");

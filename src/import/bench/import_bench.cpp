@@ -21,6 +21,7 @@
 #include "import/import_options_dialog.h"
 #include "import/import_window.h"
 #include "import/object_tree.h"
+#include "platform/db/connection.h"
 #include "platform/fs/private_folder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/modal.h"
@@ -93,6 +94,7 @@ void BM_ImportPlan10MB(benchmark::State& state) {
     TfmImport form;
     form.MI = std::make_unique<zemdesk::TMapInfo>(&automation, IMPORT_BENCH_PROGRAM_DIR "/");
     form.TempDir = folder.Path();
+    form.conSpr = std::make_shared<zemdesk::db::TConnection>("Data Source=" IMPORT_BENCH_PROGRAM_DIR "/Справочники.mdb");
     form.OpenFile(file);
     objects = zemdesk::import::CountNodes(form.Tree);
     zemdesk::ui::AnswerNextDialog([](QDialog& d) {
