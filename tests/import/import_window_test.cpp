@@ -36,6 +36,7 @@
 #include "support/dialogs.h"
 #include "support/library.h"
 #include "support/message_boxes.h"
+#include "engine_rows.h"
 #include "support/temp_folder.h"
 #include "xmllint.h"
 #include "zemdesk/zemdesk.h"
@@ -570,6 +571,36 @@ TEST_F(ImportRun, AnErrorOfTheRunIsShownAndTheWindowStillCloses) {
   EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
   EXPECT_EQ(boxes.Boxes()[0].text, "\"17.11.2016\" не является правильной датой.");
   EXPECT_NE(Log().find("Импорт КВ/КПТ завершен."), std::string::npos);
+}
+
+TEST_F(ImportRun, AParcelSchemeComesBackIntoTheParcelLayerAsDrafts) {
+  MapTable("ГКН_Участки");
+  MapTable("Участки", "Квартал Char(40), Номер_участка Char(40), Тип_участка Char(10), Статус_участка Char(10), "
+                      "Номер_контура Char(25)");
+  // The register's own sample of the scheme, as its schema package has it.
+  const std::string path = std::string(ZEMDESK_XSD_DIR) + "/SchemaParcels_v02/instance.xml";
+  Open(path, [&](TfmImport& form) {
+    Import(form, [](import::TfmImportDialog& d) {
+      EXPECT_EQ(Current(d.cbParcel), "Участки");
+      EXPECT_EQ(Current(d.cbSubParcel), "Участки");
+      EXPECT_TRUE(d.chParcel->isChecked());
+      EXPECT_FALSE(d.chPoint->isEnabled());
+      EXPECT_FALSE(d.chBlock->isEnabled());
+      d.findChild<QPushButton*>("bbOk")->click();
+    });
+  });
+  EXPECT_TRUE(boxes.Boxes().empty());
+  const std::string parcels = "//" + Local("NewParcel");
+  const Texts rows = zdtest::ColumnValues(engine, "Участки",
+                                          "Участки.Номер_участка + \"|\" + Участки.Статус_участка + \"|\" + "
+                                          "Str$(ObjectInfo(Участки.Obj, 1))");
+  ASSERT_EQ(static_cast<int>(rows.size()), XPathCount(path, parcels));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const std::string definition = XPath(path, "string((" + parcels + ")[" + std::to_string(i + 1) + "]/@Definition)");
+    EXPECT_EQ(rows[i], definition.substr(definition.rfind(':') + 1) + "|образ|7");
+  }
+  // The register layer, open beside it, is left alone.
+  EXPECT_EQ(engine.Eval("TableInfo(ГКН_Участки, 8)"), "0");
 }
 
 TEST_F(ImportRun, APictureOfTheWindowWithAParcelShown) {
