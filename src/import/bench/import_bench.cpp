@@ -1,8 +1,8 @@
 // The import window on large plans of territory: opening a plan up to the built tree (time, and
 // the peak memory of the process, since the whole file stays one DOM while the window is open),
-// and the import of a plan through the driver into register layers of the embedded GIS (objects
-// a second). The plans are made by the target import_bench_input; others can be named in
-// IMPORT_BENCH_SMALL and IMPORT_BENCH_LARGE.
+// and the import of a plan through the driver into register layers of the embedded GIS (tree
+// nodes written a second). The plans are made by the target import_bench_input; others can be
+// named in IMPORT_BENCH_SMALL and IMPORT_BENCH_LARGE.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -84,7 +84,7 @@ void MakeLayers(gis::TEngine& engine, const std::string& folder) {
 void BM_ImportPlan10MB(benchmark::State& state) {
   zemdesk::ui::EnsureApplication();
   const std::string file = Plan("IMPORT_BENCH_SMALL", IMPORT_BENCH_SMALL_FILE);
-  int objects = 0;
+  int nodes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const zemdesk::fs::TPrivateFolder folder("import_bench");
@@ -96,7 +96,7 @@ void BM_ImportPlan10MB(benchmark::State& state) {
     form.TempDir = folder.Path();
     form.conSpr = std::make_shared<zemdesk::db::TConnection>("Data Source=" IMPORT_BENCH_PROGRAM_DIR "/Справочники.mdb");
     form.OpenFile(file);
-    objects = zemdesk::import::CountNodes(form.Tree);
+    nodes = zemdesk::import::CountNodes(form.Tree);
     zemdesk::ui::AnswerNextDialog([](QDialog& d) {
       auto& options = dynamic_cast<zemdesk::import::TfmImportDialog&>(d);
       options.chInDoc->setChecked(false);
@@ -105,7 +105,7 @@ void BM_ImportPlan10MB(benchmark::State& state) {
     state.ResumeTiming();
     form.sbImport->click();
   }
-  state.counters["objects_per_s"] = benchmark::Counter(objects, benchmark::Counter::kIsRate);
+  state.counters["tree_nodes_per_s"] = benchmark::Counter(nodes, benchmark::Counter::kIsRate);
 }
 
 BENCHMARK(BM_OpenPlan10MB)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
