@@ -195,7 +195,10 @@ void TfmLocation::LoadRow() {
 void TfmLocation::LoadRegisterItems(const db::TQuery& q) {
   std::string region = IsInsert ? std::string() : text::Trim(q.FieldByName("Region").AsString());
   if (region.empty()) region = SelectTopValue(conSpr, "dRegionsRF", "Id", "", "", "Used=True");
-  if (CFias->FiasConnect(region)) connectedRegion_ = region;
+  // Without the region's register there is nothing to read: the box already said why, and the
+  // stored parts stay as they are.
+  if (!CFias->FiasConnect(region)) return;
+  connectedRegion_ = region;
   auto loadRegion = [&] {
     const std::string regionItem = SelectTopValue(conSpr, "dRegionsRF", "Id_Fias", "Id", region, "");
     CFias->SetAddrByIdLocal(ToId(regionItem), 1, true, false);

@@ -397,9 +397,9 @@ TEST_F(LocationEditTest, AMissingRegionDatabaseIsReportedAndAnotherRegionCanBePi
   EXPECT_FALSE(Edit(id));
   EXPECT_EQ(street, "Ленина|c0ffee00-1234-4abc-8def-0123456789ab|");
   EXPECT_FALSE(okBefore);
-  ASSERT_EQ(boxes.Boxes().size(), 4u);
-  EXPECT_EQ(boxes.Boxes()[2].text, "Файл справочника ФИАС для региона \"26\" не найден.");
-  EXPECT_EQ(boxes.Boxes()[3].caption, "Ошибка");
+  // One box says why; no second one about a database that was never connected.
+  ASSERT_EQ(boxes.Boxes().size(), 2u);
+  EXPECT_EQ(boxes.Boxes()[1].text, "Файл справочника ФИАС для региона \"26\" не найден.");
 }
 
 TEST_F(LocationEditTest, AnotherRegionEmptiesTheLevelsBelowItAndKeepsTheTypedParts) {
