@@ -51,5 +51,6 @@ ZD_EXPORT void ZdSetMessageBoxHook(ZdMessageBoxHook hook, void* context);
 #include "zemdesk/reports.h"
 #include "zemdesk/import.h"
 #include "zemdesk/boundary_plan.h"
+#include "zemdesk/map_plan.h"
 
 #endif
