@@ -62,13 +62,7 @@ TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnection
   links.Bind(fiz.Add<QLineEdit>("edSnils", "СНИЛС"), "ФЛ_СНИЛС");
   links.Bind(fiz.Add<ui::TDateEdit>("dtBirthDate", "Дата рождения"), "ФЛ_дата_рождения");
   links.Bind(fiz.Add<QLineEdit>("edBirthPlace", "Место рождения"), "ФЛ_место_рождения");
-  auto* cbFizDocKind = fiz.Add<ui::TLookupCombo>("cbFizDocKind", "Документ, удостоверяющий личность");
-  links.Bind(fiz.Add<QLineEdit>("edFizSeries", "Серия"), "ФЛ_Серия");
-  links.Bind(fiz.Add<QLineEdit>("edFizNumber", "Номер"), "ФЛ_Номер");
-  links.Bind(fiz.Add<ui::TDateEdit>("dtFizDate", "Дата выдачи"), "ФЛ_Дата_выдачи");
-  auto* edFizAuthor = fiz.Add<QLineEdit>("edFizAuthor", "Кем выдан");
-  edFizAuthor->setMaxLength(500);
-  links.Bind(edFizAuthor, "ФЛ_Автор");
+  cbFizDocKind = AddDocumentRows(fiz, links, "Fiz", "ФЛ_", "Документ, удостоверяющий личность");
   links.Bind(fiz.Add<QLineEdit>("edFizDepartment", "Код подразделения"), "ФЛ_Код_подразделения");
   links.Bind(fiz.Add<QLineEdit>("edFizEmail", "Адрес электронной почты"), "ФЛ_email");
   links.Bind(fiz.Add<QLineEdit>("edFizAddress", "Почтовый адрес"), "ФЛ_конт_адрес");
@@ -103,13 +97,7 @@ TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnection
                                       {"edOLPost", "Должность", "ОЛ_Должность"}}) {
     links.Bind(ol.Add<QLineEdit>(name, caption), field);
   }
-  auto* cbOLDocKind = ol.Add<ui::TLookupCombo>("cbOLDocKind", "Документ, подтверждающий полномочия");
-  links.Bind(ol.Add<QLineEdit>("edOLSeries", "Серия"), "ОЛ_Серия");
-  links.Bind(ol.Add<QLineEdit>("edOLNumber", "Номер"), "ОЛ_Номер");
-  links.Bind(ol.Add<ui::TDateEdit>("dtOLDate", "Дата выдачи"), "ОЛ_Дата_выдачи");
-  auto* edOLAuthor = ol.Add<QLineEdit>("edOLAuthor", "Кем выдан");
-  edOLAuthor->setMaxLength(500);
-  links.Bind(edOLAuthor, "ОЛ_Автор");
+  cbOLDocKind = AddDocumentRows(ol, links, "OL", "ОЛ_", "Документ, подтверждающий полномочия");
   auto* sbOLDocImage = ol.Add<QPushButton>("sbOLDocImage", "Доверенность");
   sbOLDocImage->setText("Загрузить доверенность");
   llOLDocImage = new QLabel(pnOrgOL);
@@ -134,8 +122,6 @@ TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnection
   qDocKindFiz = std::make_unique<db::TQuery>(this->conSpr);
   qDocKindDov = std::make_unique<db::TQuery>(this->conSpr);
   qCountries = std::make_unique<db::TQuery>(this->con);
-  links.Bind(cbFizDocKind, "ФЛ_Тип_Документа");
-  links.Bind(cbOLDocKind, "ОЛ_Тип_Документа");
   links.Bind(cbCountry, "Орг_Страна");
 
   links.Changed = [this] {
@@ -161,9 +147,9 @@ void TfmClientKPEdit::FormShow() {
   qDocKindFiz->Open();
   qCountries->SetSQL("Select ID, Content  From dCountries Order By Content");
   qCountries->Open();
-  findChild<ui::TLookupCombo*>("cbFizDocKind")->FillFromList(*qDocKindFiz, "ID", "Content");
-  findChild<ui::TLookupCombo*>("cbOLDocKind")->FillFromList(*qDocKindDov, "ID", "Content");
-  static_cast<ui::TLookupCombo*>(cbCountry)->FillFromList(*qCountries, "Content", "Content");
+  cbFizDocKind->FillFromList(*qDocKindFiz, "ID", "Content");
+  cbOLDocKind->FillFromList(*qDocKindDov, "ID", "Content");
+  cbCountry->FillFromList(*qCountries, "Content", "Content");
   OpenRow();
   const db::TField kind = Row().FieldByName("Тип");
   cbKind->setCurrentIndex(kind.IsNull() ? 0 : std::clamp(static_cast<int>(kind.AsInteger()), 0, 3));

@@ -19,7 +19,8 @@ class TQuery;
 }
 namespace zemdesk::ui {
 class TDateEdit;
-}
+class TLookupCombo;
+}  // namespace zemdesk::ui
 
 namespace zemdesk::land_management {
 
@@ -38,7 +39,7 @@ class TfmClientKPEdit : public TMapPlanRowEditor {
   QComboBox* cbKind;
   QWidget *pnFiz, *pnOrg, *pnForeign, *pnOrgOL;
   QLineEdit *edFam, *edIm, *edOtch, *edOrgName;
-  QComboBox* cbCountry;
+  ui::TLookupCombo *cbCountry, *cbFizDocKind, *cbOLDocKind;
   ui::TDateEdit* dtSignDate;
   QLabel *lbFIO, *lbOrgName, *lbCountry, *lbSignDate;
   QLabel *llOLDocImage, *llOLDocImageName;

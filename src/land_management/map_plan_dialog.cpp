@@ -533,14 +533,7 @@ void TfmKPDoc::BuildCad() {
   sbContOrgSpr->setObjectName("sbContOrgSpr");
   org.Span(sbContOrgSpr);
   connect(sbContOrgSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([&] { sbContOrgSprClick(); }); });
-  cbOLDocKind = org.Add<ui::TLookupCombo>("cbOLDocKind", "Документ, подтверждающий полномочия");
-  links.Bind(cbOLDocKind, "Орг_ОЛ_Тип_Документа");
-  links.Bind(org.Add<QLineEdit>("edOrgOLSeries", "Серия"), "Орг_ОЛ_Серия");
-  links.Bind(org.Add<QLineEdit>("edOrgOLNumber", "Номер"), "Орг_ОЛ_Номер");
-  links.Bind(org.Add<ui::TDateEdit>("dtOrgOLDate", "Дата выдачи"), "Орг_ОЛ_Дата_выдачи");
-  auto* edOrgOLAuthor = org.Add<QLineEdit>("edOrgOLAuthor", "Кем выдан");
-  edOrgOLAuthor->setMaxLength(500);
-  links.Bind(edOrgOLAuthor, "Орг_ОЛ_Автор");
+  cbOLDocKind = AddDocumentRows(org, links, "OL", "Орг_ОЛ_", "Документ, подтверждающий полномочия");
   auto* sbOLDocImage = new QPushButton("Загрузить доверенность", pnCadOrg);
   sbOLDocImage->setObjectName("sbOLDocImage");
   org.Place(sbOLDocImage, "Доверенность");

@@ -7,8 +7,10 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "_common/gis/map_info_fwd.h"
 #include "land_management/map_plan_links.h"
@@ -147,6 +149,11 @@ class TfmKPDoc : public QDialog {
   // The ordered lists: customers, approving bodies, documents.
   bool MoveListRow(db::TDataSet& list, ui::TDBGrid& grid, bool up);
   bool ConfirmRowDeletion(const char* question);
+  // A new row of a customer or approving-body list copied from a directory row by column
+  // position, numbered after the last row; its key, or empty when the pick was cancelled.
+  std::string PickListRow(db::TDataSet& list, const char* listTable, const char* sprTable,
+                          const std::vector<std::string>& fields, const std::vector<uint8_t>& index,
+                          const std::function<void()>& complete);
   // Copies a directory row into the title row through the picker; posted on OK.
   void PickIntoTitle(const char* table, const std::vector<std::string>& fields, const std::vector<uint8_t>& index,
                      bool byName);

@@ -1,5 +1,10 @@
 #include "land_management/map_plan_form.h"
 
+#include <QLineEdit>
+
+#include "land_management/map_plan_links.h"
+#include "platform/ui/data_controls.h"
+
 namespace zemdesk::land_management {
 
 namespace {
@@ -31,6 +36,20 @@ void TFormRows::Beside(QWidget* control) {
 }
 
 void TFormRows::Span(QWidget* control) { grid_->addWidget(control, row_++, 0, 1, columns_ + 1); }
+
+ui::TLookupCombo* AddDocumentRows(TFormRows& rows, TDataLinks& links, const std::string& name,
+                                  const std::string& columns, const char* kindCaption) {
+  const auto id = [&](const char* kind, const char* what) { return kind + name + what; };
+  auto* kindList = rows.Add<ui::TLookupCombo>(id("cb", "DocKind").c_str(), kindCaption);
+  links.Bind(kindList, columns + "Тип_Документа");
+  links.Bind(rows.Add<QLineEdit>(id("ed", "Series").c_str(), "Серия"), columns + "Серия");
+  links.Bind(rows.Add<QLineEdit>(id("ed", "Number").c_str(), "Номер"), columns + "Номер");
+  links.Bind(rows.Add<ui::TDateEdit>(id("dt", "Date").c_str(), "Дата выдачи"), columns + "Дата_выдачи");
+  auto* author = rows.Add<QLineEdit>(id("ed", "Author").c_str(), "Кем выдан");
+  author->setMaxLength(500);
+  links.Bind(author, columns + "Автор");
+  return kindList;
+}
 
 void MarkRequired(QLabel& label, bool given) { label.setStyleSheet(given ? kGiven : kMissing); }
 

@@ -6,8 +6,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QWidget>
+#include <string>
+
+namespace zemdesk::ui {
+class TLookupCombo;
+}
 
 namespace zemdesk::land_management {
+
+class TDataLinks;
 
 // Rows of (caption, control) in a grid; the control spans the columns right of the caption.
 class TFormRows {
@@ -39,6 +46,13 @@ class TFormRows {
   int columns_;
   int row_ = 0;
 };
+
+// The rows of a document's requisites bound to the columns `columns` + "Тип_Документа", "Серия",
+// "Номер", "Дата_выдачи" and "Автор" (500 characters): the kind's list (filled by the caller),
+// named "cb" + `name` + "DocKind", then "ed" + `name` + "Series", "Number", "dt" + `name` + "Date"
+// and "ed" + `name` + "Author".
+ui::TLookupCombo* AddDocumentRows(TFormRows& rows, TDataLinks& links, const std::string& name,
+                                  const std::string& columns, const char* kindCaption);
 
 // Green when the required item is given, maroon when not.
 void MarkRequired(QLabel& label, bool given);

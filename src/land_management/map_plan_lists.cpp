@@ -71,6 +71,21 @@ bool TfmKPDoc::MoveListRow(db::TDataSet& list, ui::TDBGrid& grid, bool up) {
   return true;
 }
 
+std::string TfmKPDoc::PickListRow(db::TDataSet& list, const char* listTable, const char* sprTable,
+                                  const std::vector<std::string>& fields, const std::vector<uint8_t>& index,
+                                  const std::function<void()>& complete) {
+  list.Append();
+  const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", sprTable, nullptr, conSpr};
+  if (!reference::SelectSprFields(reference::TFieldSerch::fsByIndex, source, Fields(list, fields), index)) {
+    list.Cancel();
+    return {};
+  }
+  list.FieldByName("Nn").SetAsInteger(NextListNumber(con, listTable));
+  if (complete) complete();
+  list.Post();
+  return std::to_string(list.LastInsertID());
+}
+
 void TfmKPDoc::sbClientsClick(int tag) {
   const auto log = [this](const std::string& line) { AppendLogLine(AppPath, kLogKind, line); };
   log("Изменение клиентов: Begin");
@@ -106,23 +121,13 @@ void TfmKPDoc::sbClientsClick(int tag) {
     case laDown:
       MoveListRow(*qClients, *grClients, tag == laUp);
       break;
-    case laPick: {
-      qClients->Append();
-      const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", "Заказчики", nullptr, conSpr};
-      if (reference::SelectSprFields(
-              reference::TFieldSerch::fsByIndex, source,
-              Fields(*qClients, {"Тип", "ФЛ_Фамилия", "ФЛ_Имя", "ФЛ_Отчество", "Орг_Наименование", "Орг_ОГРН",
-                                 "Орг_ИНН", "Орг_Страна", "ОЛ_Фамилия", "ОЛ_Имя", "ОЛ_Отчество", "ОЛ_Должность"}),
-              {1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16})) {
-        qClients->FieldByName("Nn").SetAsInteger(NextListNumber(con, "Заказчики_картаплан"));
-        qClients->Post();
-        key = std::to_string(qClients->LastInsertID());
-        changed = true;
-      } else {
-        qClients->Cancel();
-      }
+    case laPick:
+      key = PickListRow(*qClients, "Заказчики_картаплан", "Заказчики",
+                        {"Тип", "ФЛ_Фамилия", "ФЛ_Имя", "ФЛ_Отчество", "Орг_Наименование", "Орг_ОГРН", "Орг_ИНН",
+                         "Орг_Страна", "ОЛ_Фамилия", "ОЛ_Имя", "ОЛ_Отчество", "ОЛ_Должность"},
+                        {1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16}, {});
+      changed = !key.empty();
       break;
-    }
     default:
       break;
   }
@@ -158,24 +163,13 @@ void TfmKPDoc::sbAgreesClick(int tag) {
     case laDown:
       MoveListRow(*qAgrees, *grAgrees, tag == laUp);
       break;
-    case laPick: {
-      qAgrees->Append();
-      const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", "Организации", nullptr, conSpr};
-      if (reference::SelectSprFields(reference::TFieldSerch::fsByIndex, source,
-                                     Fields(*qAgrees, {"Согласование_Организация", "Согласование_ОЛ_Фамилия",
-                                                       "Согласование_ОЛ_Имя", "Согласование_ОЛ_Отчество",
-                                                       "Согласование_ОЛ_Должность"}),
-                                     {1, 9, 10, 11, 12})) {
-        qAgrees->FieldByName("Nn").SetAsInteger(NextListNumber(con, "Органы_согласования_картаплан"));
-        qAgrees->FieldByName("Вид_согласования").SetAsInteger(0);
-        qAgrees->Post();
-        key = std::to_string(qAgrees->LastInsertID());
-        changed = true;
-      } else {
-        qAgrees->Cancel();
-      }
+    case laPick:
+      key = PickListRow(*qAgrees, "Органы_согласования_картаплан", "Организации",
+                        {"Согласование_Организация", "Согласование_ОЛ_Фамилия", "Согласование_ОЛ_Имя",
+                         "Согласование_ОЛ_Отчество", "Согласование_ОЛ_Должность"},
+                        {1, 9, 10, 11, 12}, [this] { qAgrees->FieldByName("Вид_согласования").SetAsInteger(0); });
+      changed = !key.empty();
       break;
-    }
     default:
       break;
   }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -301,6 +303,50 @@ TEST_F(MapPlanDialogTest, TheWindowStateAndTheAreaUnitComeBackOnTheNextOpening) 
   EXPECT_FALSE(form->clbKP->Checked(1));
   EXPECT_TRUE(form->clbKL->Checked(5));
   EXPECT_EQ(form->cbAreaMeasure->currentIndex(), 1);
+  Close(form);
+}
+
+TEST_F(MapPlanDialogTest, ThePowerOfAttorneyIsLoadedIntoTheTitleRowAndRemovedAfterTheQuestion) {
+  const std::string scan = project_ / "доверенность.Pdf";
+  zdtest::WriteAll(scan, "%PDF-1.4 scan");
+  auto form = Open();
+  EXPECT_EQ(form->llOLDocImage->text().toStdString(), "отсутствует");
+  answers_.Next([&](QDialog& dialog) {
+    auto& od = static_cast<QFileDialog&>(dialog);
+    od.selectFile(QString::fromStdString(scan));
+    dialog.accept();
+  });
+  form->findChild<QPushButton*>("sbOLDocImage")->click();
+  EXPECT_EQ(form->llOLDocImage->text().toStdString(), "PDF");
+  EXPECT_EQ(form->llOLDocImageName->text().toStdString(), "доверенность.Pdf");
+  form->clbKP->setCurrentRow(0);
+  form->clbKPClick();  // a section click posts the row
+  EXPECT_EQ(Rows("Select Орг_ОЛ_Изображение, Орг_ОЛ_Изображение_тип, Орг_ОЛ_Изображение_название From "
+                 "Титульный_картаплан"),
+            std::vector<std::string>{"%PDF-1.4 scan|PDF|доверенность.Pdf"});
+
+  form->findChild<QPushButton*>("llOLDocImageClear")->click();
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Предупреждение: Вы действительно хотите удалить прикрепленное "
+                                                 "изображение документа?"});
+  EXPECT_EQ(form->llOLDocImage->text().toStdString(), "отсутствует");
+  EXPECT_EQ(Rows("Select Орг_ОЛ_Изображение Is Null, Орг_ОЛ_Изображение_тип, Орг_ОЛ_Изображение_название Is Null "
+                 "From Титульный_картаплан"),
+            std::vector<std::string>{"1|PDF|1"});
+  Close(form);
+}
+
+TEST_F(MapPlanDialogTest, TheLocationsSayTheAddressEditorIsMissingAndDeleteWithoutAQuestion) {
+  auto form = Open();
+  ASSERT_EQ(form->qLocations->RecordCount(), 1);
+  EXPECT_NE(form->qLocations->FieldByName("LocationName").AsString().find("Труновский"), std::string::npos);
+  form->findChild<QPushButton*>("sbAddrLstAdd")->click();
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].caption, "Ошибка");
+  EXPECT_NE(boxes_.Boxes()[0].text.find("Адрес или местоположение"), std::string::npos);
+  EXPECT_EQ(Value("Select Count(*) From Местоположения_картаплан"), "1");
+  form->findChild<QPushButton*>("sbAddrLstDel")->click();
+  EXPECT_EQ(Value("Select Count(*) From Местоположения_картаплан"), "0");
+  EXPECT_EQ(boxes_.Boxes().size(), 1u);
   Close(form);
 }
 
