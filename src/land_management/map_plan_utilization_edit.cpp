@@ -35,9 +35,11 @@ QPushButton* Button(QWidget* parent, const char* name, const char* text, const c
 
 }  // namespace
 
-TfmUtilizationKP::TfmUtilizationKP(QWidget* owner, TConnectionPtr con, std::string allowedUse, std::string id)
+TfmUtilizationKP::TfmUtilizationKP(QWidget* owner, TConnectionPtr con, std::string allowedUse, int32_t winScale,
+                                   std::string id)
     : TMapPlanEditor(owner, std::move(con), std::move(id), "fmUtilizationKP", "Вид использования"),
-      dAllowedUse(std::move(allowedUse)) {
+      dAllowedUse(std::move(allowedUse)),
+      WinScale(winScale) {
   TFormRows rows(Body(), 3);
   cbKind = rows.Add<QComboBox>("cbKind", "Тип разрешенного использования");
   cbKind->addItems({"Основной", "Условно разрешенный", "Вспомогательный"});
@@ -152,7 +154,7 @@ void TfmUtilizationKP::CheckInput() {
 void TfmUtilizationKP::sbZoneSprClick() {
   std::string code = zoneCode_;
   if (!reference::SelectFromSpr(this, "Вид использования в ZoneToGKN", con, "Select ID, Nn, Content From " + dAllowedUse,
-                                "", "Content", "ID", "ID", code, {50, 500}, 1, false, 100))
+                                "", "Content", "ID", "ID", code, {50, 500}, 1, false, WinScale))
     return;
   if (code == zoneCode_) return;
   SetZoneCode(code);
@@ -162,7 +164,7 @@ void TfmUtilizationKP::sbZoneSprClick() {
 void TfmUtilizationKP::sbMapPlanSprClick() {
   std::string code = mapPlanCode_;
   if (!reference::SelectFromSpr(this, "Вид использования", con, "Select ID, Content From dUtilizations_01", "",
-                                "Content", "Content", "ID", code, {500}, 1, false, 100))
+                                "Content", "Content", "ID", code, {500}, 1, false, WinScale))
     return;
   if (code != mapPlanCode_) SetMapPlanCode(code);
 }
@@ -242,7 +244,8 @@ void TfmObjectPermittedUse::Save() {
 }
 
 bool EditUtilizationKP(QWidget* owner, const TConnectionPtr& con, int64_t& id, int32_t version, int32_t winScale) {
-  return RunKeyedEditor<TfmUtilizationKP>(owner, winScale, id, con, text::Format("dAllowedUse_0%d", {version}));
+  return RunKeyedEditor<TfmUtilizationKP>(owner, winScale, id, con, text::Format("dAllowedUse_0%d", {version}),
+                                         winScale);
 }
 
 bool EditObjectPermittedUse(QWidget* owner, const TConnectionPtr& con, int64_t& id, int32_t winScale) {

@@ -17,8 +17,9 @@ namespace zemdesk::land_management {
 
 class TfmUtilizationKP : public TMapPlanEditor {
  public:
-  // `allowedUse` is the zone's code list of permitted uses ("dAllowedUse_04").
-  TfmUtilizationKP(QWidget* owner, TConnectionPtr con, std::string allowedUse, std::string id);
+  // `allowedUse` is the zone's code list of permitted uses ("dAllowedUse_04"); the pickers open
+  // at the window scale.
+  TfmUtilizationKP(QWidget* owner, TConnectionPtr con, std::string allowedUse, int32_t winScale, std::string id);
 
   void FormShow() override;
   void cbKindChange();
@@ -42,6 +43,7 @@ class TfmUtilizationKP : public TMapPlanEditor {
   void SetMapPlanCode(const std::string& code);
 
   std::string dAllowedUse;
+  int32_t WinScale;
   std::string zoneCode_, mapPlanCode_;
 };
 
