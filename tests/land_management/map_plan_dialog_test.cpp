@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include "platform/ui/data_controls.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/modal.h"
+#include "reference/spr_select.h"
 #include "reference/window_errors.h"
 
 namespace zemdesk::land_management {
@@ -348,6 +350,46 @@ TEST_F(MapPlanDialogTest, TheLocationsSayTheAddressEditorIsMissingAndDeleteWitho
   EXPECT_EQ(Value("Select Count(*) From Местоположения_картаплан"), "0");
   EXPECT_EQ(boxes_.Boxes().size(), 1u);
   Close(form);
+}
+
+TEST_F(MapPlanDialogTest, AdjacentRegionsAndDistrictsArePickedByCodeAndDeletedWithoutAQuestion) {
+  const auto pick = [&](const char* code) {
+    answers_.Next([code](QDialog& dialog) {
+      auto& picker = static_cast<reference::TfmSprSelect&>(dialog);
+      ASSERT_TRUE(picker.Query().Locate("ID", db::TValue(code))) << code;
+      picker.OkButton().click();
+    });
+  };
+  auto form = Open();
+  pick("26");
+  form->findChild<QPushButton*>("sbSubjectAdd")->click();
+  pick("23");
+  form->findChild<QPushButton*>("sbCadRegAdd")->click();
+  pick("61");
+  form->findChild<QPushButton*>("sbCadRegAdd")->click();
+  // Changing the current district keeps the others; the same code may stand twice.
+  form->grCadRegs->SelectRecNo(1);
+  pick("61");
+  form->findChild<QPushButton*>("sbCadRegEdit")->click();
+  EXPECT_EQ(Rows("Select SRF From Список_Субъектов_картаплан"), std::vector<std::string>{"26"});
+  EXPECT_EQ(Rows("Select Region From Список_Округов_картаплан Order By ID"), (std::vector<std::string>{"61", "61"}));
+  EXPECT_EQ(form->qCadRegs->FieldByName("Content").AsString(), "Ростовский кадастровый округ");
+  EXPECT_NE(form->qSubjects->FieldByName("Content").AsString(), "");
+  form->findChild<QPushButton*>("sbCadRegDel")->click();
+  EXPECT_EQ(Value("Select Count(*) From Список_Округов_картаплан"), "1");
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+  Close(form);
+}
+
+TEST_F(MapPlanDialogTest, WhatIsTypedIsKeptWhicheverButtonClosesTheDialog) {
+  auto form = Open();
+  ui::SetControlValue(*form, "mmTarget", "Зона \"Север\"");
+  ui::SetControlValue(*form, "edDistrict", "");
+  ui::SetControlValue(*form, "cbZoneIndefinitely", "1");
+  form->findChild<ui::TDateEdit*>("dtZoneStartDate")->Edit()->setDate(QDate(2024, 5, 1));
+  Close(form);
+  EXPECT_EQ(Rows("Select Объект_ЗУ, Район Is Null, Сер_срок_бессрочный, Сер_дата_начала From Титульный_картаплан"),
+            std::vector<std::string>{"Зона \"Север\"|1|1|01.05.2024"});
 }
 
 TEST_F(MapPlanDialogTest, AnErrorWhileOpeningIsShownAndTheDialogStaysUsable) {
