@@ -164,7 +164,11 @@ TfmKPDoc::TfmKPDoc() : links(*this, nullptr) {
   resize(1000, 720);
 }
 
-TfmKPDoc::~TfmKPDoc() = default;
+TfmKPDoc::~TfmKPDoc() {
+  // The grids and linked controls go before the datasets they show.
+  links.SetDataSet(nullptr);
+  delete pc;
+}
 
 // ---- layout ----
 
@@ -191,7 +195,7 @@ void TfmKPDoc::BuildMain() {
     csRow->addWidget(b);
     connect(b, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([&] { sbCSClick(tag); }); });
   }
-  rows.Beside(csButtons);
+  rows.Span(csButtons);
   connect(grCS, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([&] { sbCSClick(laEdit); }); });
   cbFormula = rows.Add<QComboBox>("cbFormula", "Формула расчета погрешности");
   cbFormula->addItems({"∆P = 3.5 Mt √P", "∆P = Mt √P √(1+K2)/√2K", "∆P = 2 Mt √P √(1+K2)/√2K"});
@@ -209,7 +213,7 @@ void TfmKPDoc::BuildMain() {
     addrRow->addWidget(b);
     connect(b, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([&] { sbAddrLstClick(tag); }); });
   }
-  rows.Beside(addrButtons);
+  rows.Span(addrButtons);
 
   connect(cbRepType, &QComboBox::currentIndexChanged, this, [this] {
     if (!showing_) reference::RunHandled([&] { cbRepTypeChange(); });
@@ -311,7 +315,7 @@ void TfmKPDoc::BuildZonePage() {
   links.Bind(rows.Add<QPlainTextEdit>("mmSpecCont", "Содержание ограничений"), "Содержание_ограничений");
   tvIsp = rows.Add<QTreeWidget>("tvIsp", "Виды использования");
   tvIsp->setHeaderHidden(true);
-  rows.Beside(ButtonRow(tsOzuZone, this,
+  rows.Span(ButtonRow(tsOzuZone, this,
                         {{"tbIspAdd", "Добавить вид использования", laAdd},
                          {"tbIspEdit", "Изменить вид использования", laEdit},
                          {"tbIspDel", "Удалить вид использования", laDelete}},
@@ -329,7 +333,7 @@ void TfmKPDoc::BuildZonePage() {
   links.Bind(cbZoneIndefinitely, "Сер_срок_бессрочный");
   grOksUses = NewGrid(tsOzuZone, "grOksUses", *qOksUses, {{3, 400, true, true, "Наименование вида использования"}});
   rows.Place(grOksUses, "Виды разрешенного использования ОКСа");
-  rows.Beside(ButtonRow(tsOzuZone, this,
+  rows.Span(ButtonRow(tsOzuZone, this,
                         {{"tbOksUsesAdd", "Добавить вид использования", laAdd},
                          {"tbOksUsesEdit", "Изменить вид использования", laEdit},
                          {"tbOksUsesDel", "Удалить вид использования", laDelete}},
@@ -350,13 +354,13 @@ void TfmKPDoc::BuildParameterPages() {
     TFormRows rows(tsOzuSubjects);
     grSubjects = NewGrid(tsOzuSubjects, "grSubjects", *qSubjects, {{1, 40, false, true, "Код"}, {2, 400, true, true, "Наименование"}});
     rows.Place(grSubjects, "Смежные субъекты Российской Федерации");
-    rows.Beside(ButtonRow(tsOzuSubjects, this,
+    rows.Span(ButtonRow(tsOzuSubjects, this,
                           {{"sbSubjectAdd", "Добавить", laAdd}, {"sbSubjectEdit", "Изменить", laEdit},
                            {"sbSubjectDel", "Удалить", laDelete}},
                           [this](int tag) { sbSubjectClick(tag); }));
     grCadRegs = NewGrid(tsOzuSubjects, "grCadRegs", *qCadRegs, {{1, 40, false, true, "Код"}, {2, 400, true, true, "Наименование"}});
     rows.Place(grCadRegs, "Номера кадастровых округов");
-    rows.Beside(ButtonRow(tsOzuSubjects, this,
+    rows.Span(ButtonRow(tsOzuSubjects, this,
                           {{"sbCadRegAdd", "Добавить", laAdd}, {"sbCadRegEdit", "Изменить", laEdit},
                            {"sbCadRegDel", "Удалить", laDelete}},
                           [this](int tag) { sbCadRegAddClick(tag); }));
@@ -449,7 +453,7 @@ void TfmKPDoc::BuildClients() {
   grClients = NewGrid(tsClients, "grClients", *qClients,
                       {{20, 378, true, true, "Наименование"}, {19, 70, false, true, "Дата подп."}});
   rows.Place(grClients, "Список заказчиков:");
-  rows.Beside(ButtonRow(tsClients, this,
+  rows.Span(ButtonRow(tsClients, this,
                         {{"sbClientsAdd", "Добавить", laAdd}, {"sbClientsEdit", "Изменить", laEdit},
                          {"sbClientsDel", "Удалить", laDelete}, {"sbClientsUp", "Переместить вверх", laUp},
                          {"sbClientsDown", "Переместить вниз", laDown}, {"sbClientsSpr", "Выбрать из справочника", laPick}},
@@ -470,7 +474,7 @@ void TfmKPDoc::BuildClients() {
                      {{16, 378, true, true, "Наименование органа, с которым осуществляется согласование"},
                       {15, 70, false, true, "Дата подп."}});
   rows.Place(grAgrees, "Сведения о согласовании карты (плана):");
-  rows.Beside(ButtonRow(tsClients, this,
+  rows.Span(ButtonRow(tsClients, this,
                         {{"sbAgreesAdd", "Добавить", laAdd}, {"sbAgreesEdit", "Изменить", laEdit},
                          {"sbAgreesDel", "Удалить", laDelete}, {"sbAgreesUp", "Переместить вверх", laUp},
                          {"sbAgreesDown", "Переместить вниз", laDown}, {"sbAgreesSpr", "Выбрать из справочника", laPick}},

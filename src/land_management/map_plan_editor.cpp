@@ -61,7 +61,10 @@ TMapPlanRowEditor::TMapPlanRowEditor(QWidget* owner, TConnectionPtr con, std::st
   row_->SetUpdateTable(table);
 }
 
-TMapPlanRowEditor::~TMapPlanRowEditor() = default;
+TMapPlanRowEditor::~TMapPlanRowEditor() {
+  // The controls outlive the row: nothing they still signal may reach it.
+  links.SetDataSet(nullptr);
+}
 
 void TMapPlanRowEditor::OpenRow() {
   row_->SetParam("ID", parcels::IdValue(ID_));
