@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "_common/project_lookups.h"
+#include "parcels/confirm_button.h"
+#include "parcels/document_block.h"
 #include "parcels/document_edit.h"
 #include "parcels/editor_runner.h"
+#include "parcels/label_colour.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/ui/controls.h"
@@ -75,11 +77,7 @@ TfmBasicDocEdit::TfmBasicDocEdit(QWidget* owner, std::shared_ptr<db::TConnection
 
   connect(sbDocument, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbDocumentClick(); }); });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
-  // OK closes as confirmed even when saving fails; the error has been shown by then.
-  connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
-    accept();
-  });
+  ConnectConfirming(this, bbOk, [this] { bbOkClick(); });
 }
 
 void TfmBasicDocEdit::FormShow() {
@@ -102,23 +100,15 @@ void TfmBasicDocEdit::FormShow() {
 
 void TfmBasicDocEdit::RefreshDocument() {
   if (!IsBeginEdit) return;
-  db::TQuery q(con);
-  q.SetSQL("Select ID, Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan, Desc, AppliedFile, "
-           "AppliedFile_Type From Documents Where ID = :ID");
-  q.SetParam("ID", IdValue(documentId_));
-  q.Open();
-  std::string name = q.FieldByName("NameDoc").AsString();
-  if (name.empty() && !q.IsEmpty())
-    name = LookupByCode(conSpr, "dAllDocuments", "ID", q.FieldByName("Code_Document").AsString(), "Content");
-  edName->setText(QString::fromStdString(name));
-  edSeries->setText(QString::fromStdString(q.FieldByName("Series").AsString()));
-  edNumber->setText(QString::fromStdString(q.FieldByName("Number").AsString()));
-  edDate->setText(QString::fromStdString(q.FieldByName("DateDoc").AsString()));
-  edIssueOrgan->setText(QString::fromStdString(q.FieldByName("IssueOrgan").AsString()));
-  const db::TValue& image = q.FieldByName("AppliedFile").Value();
-  lbImage->setVisible(image.IsBlob() && !image.AsBlob().empty());
+  const TDocumentTexts document = ReadDocumentTexts(con, conSpr, documentId_);
+  edName->setText(document.name);
+  edSeries->setText(document.series);
+  edNumber->setText(document.number);
+  edDate->setText(document.date);
+  edIssueOrgan->setText(document.issuer);
+  lbImage->setVisible(document.image);
   const bool given = !documentId_.empty();
-  lbDocument->setStyleSheet(given ? "color: green" : "color: maroon");
+  SetLabelColor(lbDocument, given);
   bbOk->setEnabled(given);
 }
 

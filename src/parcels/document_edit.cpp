@@ -11,7 +11,9 @@
 
 #include "_common/files.h"
 #include "_common/project_lookups.h"
+#include "parcels/confirm_button.h"
 #include "parcels/editor_runner.h"
+#include "parcels/label_colour.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/fs/private_folder.h"
@@ -33,10 +35,6 @@ const char* const kSelect =
 const char* const kSelectForSave =
     "Select ID, Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan, Desc, AppliedFile, AppliedFile_Type, "
     "AppliedFile_Name, AppliedFile_Sign, ShortNameDoc, AppliedFile_Size, Insert_Date From Documents Where ID = :ID";
-
-void SetLabelColor(QLabel* label, bool given) {
-  label->setStyleSheet(given ? "color: green" : "color: maroon");
-}
 
 db::TBlob ReadStream(std::ifstream& stream) {
   stream.clear();
@@ -166,11 +164,7 @@ TfmDocument::TfmDocument(QWidget* owner, uint8_t prgMask, TConnectionPtr con, TC
   connect(lbView, &QPushButton::clicked, this, handled(&TfmDocument::ViewImage));
   connect(bbDelete, &QPushButton::clicked, this, handled(&TfmDocument::bbDeleteClick));
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
-  // OK closes as confirmed even when saving fails; the error has been shown by then.
-  connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
-    accept();
-  });
+  ConnectConfirming(this, bbOk, [this] { bbOkClick(); });
 }
 
 void TfmDocument::FormShow() {

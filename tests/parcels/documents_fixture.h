@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,12 @@ class ProjectTest : public ::testing::Test {
     db::TQuery q(con);
     q.SetSQL(sql);
     return zdtest::JoinedColumn(q, field);
+  }
+
+  // The next modal dialog, taken as the form the test expects, gets the test's actions.
+  template <typename TForm>
+  void OnForm(std::function<void(TForm&)> act) {
+    answers.Next([act](QDialog& d) { act(dynamic_cast<TForm&>(d)); });
   }
 
   // A file of the test's folder with these bytes; its full path.

@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <algorithm>
 
 #include "platform/db/dataset.h"
+#include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 
@@ -35,6 +37,8 @@ int Compare(const QVariant& a, const QVariant& b) {
   return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
 }
 
+void ShowFailure(const std::exception& e) { ShowError(e.what()); }
+
 }  // namespace
 
 TDataSetModel::TDataSetModel(db::TDataSet& dataset, QObject* parent) : QAbstractTableModel(parent), dataset_(dataset) {}
@@ -48,6 +52,7 @@ void TDataSetModel::SetColumns(std::vector<TGridColumn> columns) {
 void TDataSetModel::Reload() {
   beginResetModel();
   rows_.clear();
+  appendTouched_ = false;
   fieldNames_.clear();
   if (dataset_.Active()) {
     for (const db::TFieldDef& def : dataset_.FieldDefs()) fieldNames_.push_back(QString::fromStdString(def.name));
@@ -100,6 +105,49 @@ int TDataSetModel::RowOfRecNo(int recNo) const {
   return -1;
 }
 
+void TDataSetModel::ShowAppendedRow() {
+  const int row = static_cast<int>(rows_.size());
+  beginInsertRows({}, row, row);
+  rows_.push_back({kAppendedRecNo, std::vector<QVariant>(fieldNames_.size())});
+  appendTouched_ = false;
+  endInsertRows();
+}
+
+int TDataSetModel::AppendedRow() const {
+  return !rows_.empty() && rows_.back().recNo == kAppendedRecNo ? static_cast<int>(rows_.size()) - 1 : -1;
+}
+
+Qt::ItemFlags TDataSetModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (index.isValid() && editable_ && !columns_.at(index.column()).readOnly) flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+  TRow& row = rows_.at(index.row());
+  try {
+    if (row.recNo != kAppendedRecNo) {
+      if (dataset_.State() == db::TDataSetState::dsBrowse || dataset_.RecNo() != row.recNo) dataset_.SetRecNo(row.recNo);
+      dataset_.Edit();
+    }
+    const db::TField field = dataset_.Field(columns_.at(index.column()).field);
+    const QString text = value.toString();
+    if (text.isEmpty()) {
+      field.Clear();
+    } else {
+      field.SetAsString(text.toStdString());
+    }
+    for (int f = 0; f < dataset_.FieldCount(); ++f) row.values.at(f) = ToVariant(dataset_.Field(f).Value());
+  } catch (const std::exception& e) {
+    ShowFailure(e);
+    return false;
+  }
+  if (row.recNo == kAppendedRecNo) appendTouched_ = true;
+  emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+  return true;
+}
+
 int TDataSetModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
@@ -111,7 +159,7 @@ int TDataSetModel::columnCount(const QModelIndex& parent) const {
 QVariant TDataSetModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const TGridColumn& column = columns_.at(index.column());
-  if (role == Qt::DisplayRole) {
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
     const auto& values = rows_.at(index.row()).values;
     return column.field < static_cast<int>(values.size()) ? values[column.field] : QVariant();
   }
@@ -125,7 +173,7 @@ QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int
   if (section < 0 || section >= static_cast<int>(columns_.size())) return {};
   const TGridColumn& column = columns_[section];
   if (role == Qt::DisplayRole) {
-    if (!column.title.isEmpty()) return column.title;
+    if (!column.title.isEmpty()) return QString(column.title).replace('|', '\n');
     return column.field < static_cast<int>(fieldNames_.size()) ? fieldNames_[column.field] : QString();
   }
   if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
@@ -141,9 +189,132 @@ TDBGrid::TDBGrid(db::TDataSet& dataset, QWidget* parent) : QTableView(parent), d
   horizontalHeader()->setSectionsClickable(true);
   verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { TitleClicked(section); });
-  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
-    if (const int recNo = model_.RecNoOfRow(current.row()); recNo > 0) dataset_.SetRecNo(recNo);
-  });
+  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current, const QModelIndex& previous) { CurrentRowChanged(current, previous); });
+}
+
+void TDBGrid::CurrentRowChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (reloading_) return;
+  const int recNo = model_.RecNoOfRow(current.row());
+  if (Editing() && previous.isValid() && previous.row() != current.row()) {
+    // Leaving the edited row stores it; the rows are shown again as stored.
+    const int column = current.column();
+    PostEdit();
+    if (recNo > 0) {
+      const int row = model_.RowOfRecNo(recNo);
+      reloading_ = true;
+      setCurrentIndex(model_.index(row, std::max(column, 0)));
+      reloading_ = false;
+    }
+  }
+  if (recNo > 0 && dataset_.Active()) {
+    try {
+      dataset_.SetRecNo(recNo);
+    } catch (const std::exception& e) {
+      ShowFailure(e);
+    }
+  }
+}
+
+bool TDBGrid::Editing() const {
+  return dataset_.State() == db::TDataSetState::dsEdit || dataset_.State() == db::TDataSetState::dsInsert;
+}
+
+void TDBGrid::SetEditable(bool editable) {
+  model_.SetEditable(editable);
+  setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
+                           : QAbstractItemView::NoEditTriggers);
+  setSelectionBehavior(editable ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+}
+
+void TDBGrid::SetTextLines(int lines) {
+  setWordWrap(lines > 1);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() * std::max(lines, 1) + 6);
+}
+
+void TDBGrid::CommitEditor() {
+  if (state() != QAbstractItemView::EditingState) return;
+  for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (editor->isHidden()) continue;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+}
+
+void TDBGrid::StoreEdit() {
+  CommitEditor();
+  if (!Editing()) return;
+  try {
+    if (dataset_.State() == db::TDataSetState::dsInsert && model_.AppendedRow() >= 0 && !model_.AppendedRowTouched()) {
+      dataset_.Cancel();
+    } else {
+      dataset_.Post();
+    }
+  } catch (const std::exception& e) {
+    dataset_.Cancel();
+    ShowFailure(e);
+  }
+}
+
+void TDBGrid::PostEdit() { Reload(); }
+
+void TDBGrid::AppendRow() {
+  CommitEditor();
+  const int appended = model_.AppendedRow();
+  if (appended >= 0 && !model_.AppendedRowTouched()) return;  // the empty row is there already
+  PostEdit();
+  if (!dataset_.Active()) return;
+  try {
+    dataset_.Append();
+  } catch (const std::exception& e) {
+    ShowFailure(e);
+    return;
+  }
+  model_.ShowAppendedRow();
+  const int column = std::max(currentIndex().column(), 0);
+  reloading_ = true;
+  setCurrentIndex(model_.index(model_.AppendedRow(), column));
+  reloading_ = false;
+}
+
+void TDBGrid::DeleteRow() {
+  if (model_.rowCount() == 0) return;
+  if (MessageBox({OwnerWindow(), "Удалить запись?", "Подтверждение", TMsgButtons::mbOKCancel}) != TModalResult::mrOk)
+    return;
+  if (state() == QAbstractItemView::EditingState) {
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!editor->isHidden()) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    }
+  }
+  const int row = currentIndex().isValid() ? currentIndex().row() : 0;
+  const int recNo = model_.RecNoOfRow(row);
+  try {
+    dataset_.Cancel();
+    if (recNo > 0) {
+      dataset_.SetRecNo(recNo);
+      dataset_.Delete();
+    }
+  } catch (const std::exception& e) {
+    ShowFailure(e);
+  }
+  Reload();
+}
+
+void TDBGrid::keyPressEvent(QKeyEvent* event) {
+  if (model_.Editable()) {
+    const int last = model_.rowCount() - 1;
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier &&
+        (last < 0 || currentIndex().row() == last)) {
+      AppendRow();
+      return;
+    }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ControlModifier) {
+      DeleteRow();
+      return;
+    }
+  }
+  QTableView::keyPressEvent(event);
 }
 
 void TDBGrid::SetColumns(std::vector<TGridColumn> columns) {
@@ -152,10 +323,13 @@ void TDBGrid::SetColumns(std::vector<TGridColumn> columns) {
 }
 
 void TDBGrid::Reload() {
+  StoreEdit();
   const int recNo = dataset_.RecNo();
+  reloading_ = true;
   model_.Reload();
   ApplyWidths();
   if (recNo > 0) SelectRecNo(recNo);
+  reloading_ = false;
 }
 
 void TDBGrid::SetMultiSelect(bool multi) {

@@ -46,10 +46,25 @@ class TDataSetModel : public QAbstractTableModel {
   int RecNoOfRow(int row) const;
   int RowOfRecNo(int recNo) const;
 
+  // The editable mode: the columns not marked read-only take typed values.
+  void SetEditable(bool editable) { editable_ = editable; }
+  bool Editable() const { return editable_; }
+  // Shows the row the dataset is appending after the last one (the dataset in Insert state).
+  void ShowAppendedRow();
+  // The grid row being appended, or -1.
+  int AppendedRow() const;
+  // True once a cell of the appended row got a value.
+  bool AppendedRowTouched() const { return appendTouched_; }
+
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+  // The record number of the row being appended (not in the dataset yet).
+  static constexpr int kAppendedRecNo = -1;
 
  private:
   struct TRow {
@@ -63,6 +78,8 @@ class TDataSetModel : public QAbstractTableModel {
   std::vector<QString> fieldNames_;
   std::vector<TRow> rows_;
   std::vector<std::pair<int, bool>> sortKeys_;
+  bool editable_ = false;
+  bool appendTouched_ = false;
 };
 
 class TDBGrid : public QTableView {
@@ -71,7 +88,8 @@ class TDBGrid : public QTableView {
 
   TDataSetModel& Model() { return model_; }
   void SetColumns(std::vector<TGridColumn> columns);
-  // Loads the rows and goes to the dataset's current row.
+  // Loads the rows and goes to the dataset's current row; a row being edited is stored first
+  // (an appended row nobody typed into is dropped).
   void Reload();
   void SetMultiSelect(bool multi);
   // Stretches the columns with the fit flag over the grid's width.
@@ -87,7 +105,27 @@ class TDBGrid : public QTableView {
   // contains the text (letter case ignored); false when no row has one.
   bool FindNext(const QString& text);
 
+  // The editable mode (see above).
+  void SetEditable(bool editable);
+  // Rows of this many text lines, long texts wrapped.
+  void SetTextLines(int lines);
+  // Stores the row being edited and shows the rows again, as Reload; a failure is shown in the
+  // error box and the row's changes are dropped.
+  void PostEdit();
+  // Arrow down on the last row: stores the row being edited and appends an empty one.
+  void AppendRow();
+  // Ctrl+Delete: asks the grid's question and deletes the current row on OK.
+  void DeleteRow();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void CurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
+  // Hands the open cell editor's text to the row.
+  void CommitEditor();
+  void StoreEdit();
+  bool Editing() const;
   void ApplyWidths();
   void TitleClicked(int section);
 
@@ -96,6 +134,7 @@ class TDBGrid : public QTableView {
   bool fit_ = false;
   QAction* find_ = nullptr;
   QString lastFind_;
+  bool reloading_ = false;
 };
 
 }  // namespace zemdesk::ui

@@ -1,0 +1,20 @@
+// A button that closes its dialog as confirmed also when its work fails: the window framework
+// has shown the error's text by then, and the dialog ends with the button's result.
+#pragma once
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <functional>
+
+#include "reference/window_errors.h"
+
+namespace zemdesk::parcels {
+
+inline void ConnectConfirming(QDialog* dialog, QAbstractButton* button, std::function<void()> work) {
+  QObject::connect(button, &QAbstractButton::clicked, dialog, [dialog, work = std::move(work)] {
+    reference::RunHandled(work);
+    dialog->accept();
+  });
+}
+
+}  // namespace zemdesk::parcels

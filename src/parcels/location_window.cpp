@@ -1,0 +1,317 @@
+// The address editor's window: the region row, the two structures side by side on their pages,
+// the codes and the buttons. Its work is in location_edit.cpp.
+#include "parcels/location_edit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <map>
+
+#include "parcels/confirm_button.h"
+#include "parcels/document_block.h"
+#include "platform/ui/controls.h"
+#include "reference/window_errors.h"
+
+namespace zemdesk {
+namespace {
+
+const std::map<int, const char*> kFiasRows = {
+    {3, "Район"},          {4, "Сельское/городское поселение"}, {5, "Город"},      {6, "Населенный пункт"},
+    {7, "Элемент планировочной структуры"}, {8, "Улица"}, {9, "Земельный участок"}, {10, "Здание (сооружение)"},
+    {11, "Помещение"},     {12, "Комната"},                    {17, "Машино-место"}};
+
+const std::map<int, const char*> kFiasHints = {
+    {3, "Выбрать район/область"},      {4, "Выбрать сельское/городское поселение"},
+    {5, "Выбрать город"},              {6, "Выбрать населенный пункт"},
+    {7, "Выбрать элемент планировочной структуры"}, {8, "Выбрать улицу"},
+    {9, "Выбрать земельный участок"},  {10, "Выбрать здание (сооружение)"},
+    {11, "Выбрать помещение"},         {12, "Выбрать комнату в помещении"},
+    {17, "Выбрать машино-место"}};
+
+}  // namespace
+
+TfmLocation::TfmLocation(QWidget* owner, std::string appPath, TConnectionPtr conSpr, TConnectionPtr con,
+                         TAddressVersion version, std::string addressId, int32_t ws)
+    : QDialog(owner),
+      AppPath(std::move(appPath)),
+      conSpr(std::move(conSpr)),
+      con(std::move(con)),
+      WinScale(ws),
+      AddressId(std::move(addressId)),
+      AddressVersion(version),
+      Shown(LocationParts(version)) {
+  setObjectName("fmLocation");
+  setWindowTitle("Адрес или местоположение");
+  auto* main = new QVBoxLayout(this);
+
+  auto* region = new QHBoxLayout;
+  llFias1 = new QLabel("Регион РФ", this);
+  llFias1->setObjectName("llFias1");
+  edFias1 = new QLineEdit(this);
+  edFias1->setObjectName("edFias1");
+  edFias1->setReadOnly(true);
+  auto* bbFias1Spr = new QPushButton("...", this);
+  bbFias1Spr->setObjectName("bbFias1Spr");
+  bbFias1Spr->setToolTip("Выбор региона РФ");
+  auto* bbFiasSearch = new QPushButton("Поиск адреса", this);
+  bbFiasSearch->setObjectName("bbFiasSearch");
+  bbFiasSearch->setToolTip("Поиск адреса");
+  for (QWidget* w : std::initializer_list<QWidget*>{llFias1, edFias1, bbFias1Spr, bbFiasSearch}) region->addWidget(w);
+  main->addLayout(region);
+  rgAddressType = new ui::TRadioGroup(this);
+  rgAddressType->setObjectName("rgAddressType");
+  rgAddressType->setTitle(" Вид адресного деления ");
+  rgAddressType->SetItems({"Муниципальное деление", "Административное деление"});
+  main->addWidget(rgAddressType);
+
+  pcN = new QTabWidget(this);
+  pcN->setObjectName("pcN");
+  auto* partsPage = new QWidget(pcN);
+  partsPage->setObjectName("tsParts");
+  auto* partsLayout = new QVBoxLayout(partsPage);
+  BuildParts(partsLayout);
+  pcN->addTab(partsPage, "Структура Росреестр");
+  auto* fiasPage = new QWidget(pcN);
+  fiasPage->setObjectName("tsFias");
+  BuildFiasPage(fiasPage);
+  pcN->addTab(fiasPage, "Структура ФИАС");
+  main->addWidget(pcN);
+
+  auto* codes = new QGridLayout;
+  auto code = [&](const char* name, const char* caption, int row, int column) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    codes->addWidget(new QLabel(caption, this), row, column);
+    codes->addWidget(edit, row, column + 1);
+    return edit;
+  };
+  edGuid = code("edGuid", "Код ФИАС", 0, 0);
+  codes->addWidget(edGuid, 0, 1, 1, 3);
+  edPostal = code("edPostal", "Индекс", 1, 0);
+  edKladr = code("edKladr", "Код КЛАДР", 1, 2);
+  edOktmo = code("edOktmo", "ОКТМО", 2, 0);
+  edOkato = code("edOkato", "ОКАТО", 2, 2);
+  main->addLayout(codes);
+  pnLastDate = new QWidget(this);
+  pnLastDate->setObjectName("pnLastDate");
+  auto* lastDate = new QHBoxLayout(pnLastDate);
+  lastDate->setContentsMargins(0, 0, 0, 0);
+  cbEGRDate = new QCheckBox("Дата обновления", pnLastDate);
+  cbEGRDate->setObjectName("cbEGRDate");
+  dtEGRDate = new QDateEdit(pnLastDate);
+  dtEGRDate->setObjectName("dtEGRDate");
+  dtEGRDate->setCalendarPopup(true);
+  dtEGRDate->setDate(QDate::currentDate());
+  lastDate->addWidget(cbEGRDate);
+  lastDate->addWidget(dtEGRDate);
+  lastDate->addStretch();
+  main->addWidget(pnLastDate);
+
+  auto* buttons = new QHBoxLayout;
+  bbDel = new QPushButton("&Удалить", this);
+  bbDel->setObjectName("bbDel");
+  bbOk = new QPushButton("&OK", this);
+  bbOk->setObjectName("bbOk");
+  bbOk->setDefault(true);
+  auto* bbCancel = new QPushButton("Отмена", this);
+  bbCancel->setObjectName("bbCancel");
+  buttons->addWidget(bbDel);
+  buttons->addStretch();
+  buttons->addWidget(bbOk);
+  buttons->addWidget(bbCancel);
+  main->addLayout(buttons);
+
+  auto handled = [this](auto handler) { return [handler] { reference::RunHandled(handler); }; };
+  connect(bbFias1Spr, &QPushButton::clicked, this, handled([this] { bbFias1SprClick(); }));
+  connect(bbFiasSearch, &QPushButton::clicked, this, handled([this] { bbFiasSearchClick(); }));
+  for (QAbstractButton* b : rgAddressType->findChildren<QAbstractButton*>())
+    connect(b, &QAbstractButton::clicked, this, handled([this] { rgAddressTypeClick(); }));
+  parcels::ConnectConfirming(this, bbOk, [this] { bbOkClick(); });
+  parcels::ConnectConfirming(this, bbDel, [this] { bbDelClick(); });
+  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfmLocation::~TfmLocation() = default;
+
+void TfmLocation::BuildParts(QVBoxLayout* page) {
+  auto button = [this](QWidget* parent, QHBoxLayout* row, const QString& name, const QString& text,
+                       const QString& hint, int tag, std::function<void()> handler) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setProperty("Tag", tag);
+    row->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [handler = std::move(handler)] { reference::RunHandled(handler); });
+    return b;
+  };
+  auto panel = [&](const QString& stem) {
+    auto* p = new QWidget(this);
+    p->setObjectName("pn" + stem);
+    auto* row = new QHBoxLayout(p);
+    row->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(p);
+    return std::make_pair(p, row);
+  };
+  auto value = [this](QWidget* parent, QHBoxLayout* row, const QString& name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(45);
+    row->addWidget(e, 2);
+    return e;
+  };
+  auto type = [this](QWidget* parent, QHBoxLayout* row, const QString& name) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    row->addWidget(c, 1);
+    return c;
+  };
+  auto label = [](QWidget* parent, QHBoxLayout* row, const QString& name, const QString& caption) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setMinimumWidth(150);
+    row->addWidget(l);
+    return l;
+  };
+  // A part with value, type, an optional picker and the clear button.
+  auto part = [&](const QString& stem, const QString& caption, int tag, const QString& hint,
+                  std::function<void()> pick) {
+    auto [p, row] = panel(stem);
+    TPart t;
+    t.panel = p;
+    t.label = label(p, row, "ll" + stem, caption);
+    t.value = value(p, row, "ed" + stem);
+    t.type = type(p, row, "cb" + stem + "Type");
+    if (pick) button(p, row, "bb" + stem + "Spr", "...", hint, tag, std::move(pick));
+    button(p, row, "bb" + stem + "Del", "X", "", tag, [this, tag] { bbFiasDelClick(tag); });
+    return t;
+  };
+
+  {
+    auto [p, row] = panel("AddrOrLocation");
+    pnAddrOrLocation = p;
+    label(p, row, "llAddrOrLocation", "Вид адреса");
+    cbAddrOrLocation = new QComboBox(p);
+    cbAddrOrLocation->setObjectName("cbAddrOrLocation");
+    cbAddrOrLocation->addItems({"Описание местоположения", "Присвоенный в установленном порядке адрес"});
+    row->addWidget(cbAddrOrLocation, 3);
+  }
+  {
+    auto [p, row] = panel("RF");
+    pnRF = p;
+    label(p, row, "llRF", "РФ");
+    cbRF = new QComboBox(p);
+    cbRF->setObjectName("cbRF");
+    cbRF->setEditable(true);
+    cbRF->addItem("Российская Федерация");
+    row->addWidget(cbRF, 3);
+    button(p, row, "bbRFDel", "X", "", 100, [this] { bbFiasDelClick(100); });
+  }
+  District = part("District", "Район", 2, "Выбрать район/область", [this] { bbFiasSprClick(2, "Выбрать район/область"); });
+  City = part("City", "Муниципал. образование", 4, "Выбрать муниципальное образование", [this] { bbCitySprClick(); });
+  UrbanDistrict = part("UrbanDistrict", "Городской район", 101, "", nullptr);
+  SovietVillage = part("SovietVillage", "Сельсовет", 102, "", nullptr);
+  Locality = part("Locality", "Населённый пункт", 6, "Выбрать населенный пункт", [this] { bbFiasSprClick(6, "Выбрать населенный пункт"); });
+  PlanningElement = part("PlanningElement", "Элемент планир. стр.", 7, "Выбрать элемент планировочной структуры",
+                         [this] { bbFiasSprClick(7, "Выбрать элемент планировочной структуры"); });
+  Street = part("Street", "Улица", 8, "Выбрать улицу", [this] { bbFiasSprClick(8, "Выбрать улицу"); });
+  {
+    auto [p, row] = panel("Level");
+    label(p, row, "llLevel", "Адресный элемент");
+    Level1 = {p, nullptr, value(p, row, "edLevel1"), type(p, row, "cbLevelType1")};
+    Level2 = {p, nullptr, value(p, row, "edLevel2"), type(p, row, "cbLevelType2")};
+    Level3 = {p, nullptr, value(p, row, "edLevel3"), type(p, row, "cbLevelType3")};
+    button(p, row, "bbLevelSpr", "...", "Выбрать улицу", 9, [this] { bbLevelSprClick(); });
+    button(p, row, "bbLevelDel", "X", "", 9, [this] { bbFiasDelClick(9); });
+  }
+  {
+    auto [p, row] = panel("Apart");
+    label(p, row, "llApart", "Помещение");
+    Apart = {p, nullptr, value(p, row, "edApart"), type(p, row, "cbApartType")};
+    button(p, row, "bbApartSpr", "...", "Выбрать улицу", 11, [this] { bbApartSprClick(); });
+    button(p, row, "bbApartDel", "X", "", 11, [this] { bbFiasDelClick(11); });
+    row->addWidget(new QLabel("Комната", p));
+    edRoom = value(p, row, "edRoom");
+    button(p, row, "bbRoomSpr", "...", "Выбрать улицу", 12, [this] { bbFiasSprClick(12, "Выбрать улицу"); });
+    button(p, row, "bbRoomDel", "X", "", 12, [this] { bbFiasDelClick(12); });
+  }
+
+  pnOther = new QWidget(this);
+  pnOther->setObjectName("pnOther");
+  auto* other = new QVBoxLayout(pnOther);
+  other->setContentsMargins(0, 0, 0, 0);
+  pcOtherNote = new QTabWidget(pnOther);
+  pcOtherNote->setObjectName("pcOtherNote");
+  mmOther = new QPlainTextEdit(pcOtherNote);
+  mmOther->setObjectName("mmOther");
+  pcOtherNote->addTab(mmOther, "Иное описание");
+  auto* notePage = new QWidget(pcOtherNote);
+  notePage->setObjectName("tsNote");
+  auto* note = new QHBoxLayout(notePage);
+  mmNote = new QPlainTextEdit(notePage);
+  mmNote->setObjectName("mmNote");
+  note->addWidget(mmNote);
+  auto* noteButtons = new QVBoxLayout;
+  auto* bbBuildNote = new QPushButton("...", notePage);
+  bbBuildNote->setObjectName("bbBuildNote");
+  bbBuildNote->setToolTip("Создать неформализованное описание");
+  auto* bbClearNote = new QPushButton("X", notePage);
+  bbClearNote->setObjectName("bbClearNote");
+  noteButtons->addWidget(bbBuildNote);
+  noteButtons->addWidget(bbClearNote);
+  noteButtons->addStretch();
+  note->addLayout(noteButtons);
+  connect(bbBuildNote, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { bbNoteClick(1); }); });
+  connect(bbClearNote, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { bbNoteClick(2); }); });
+  pcOtherNote->addTab(notePage, "Неформализованное описание местоположения");
+  Document = new parcels::TDocumentBlock("Реквизиты акта органа, уполномоченного присваивать адрес", pcOtherNote);
+  Document->setObjectName("tsDoc");
+  Document->SetConnections(con, conSpr);
+  connect(Document->sbDocumentSpr, &QPushButton::clicked, this,
+          [this] { reference::RunHandled([this] { sbDocumentSprClick(); }); });
+  pcOtherNote->addTab(Document, "Документ");
+  other->addWidget(pcOtherNote);
+  page->addWidget(pnOther);
+}
+
+void TfmLocation::BuildFiasPage(QWidget* page) {
+  auto* grid = new QGridLayout(page);
+  int row = 0;
+  for (const auto& [level, caption] : kFiasRows) {
+    auto* label = new QLabel(caption, page);
+    label->setObjectName(QString("llFias%1").arg(level));
+    auto* edit = new QLineEdit(page);
+    edit->setObjectName(QString("edFias%1").arg(level));
+    edit->setReadOnly(true);
+    // The district row serves levels 2 and 3: its picker works on the division's level.
+    const int tag = level == 3 ? 2 : level;
+    auto* pick = new QPushButton("...", page);
+    pick->setObjectName(QString("bbFias%1Spr").arg(level));
+    pick->setToolTip(kFiasHints.at(level));
+    auto* clear = new QPushButton("X", page);
+    clear->setObjectName(QString("bbFias%1Del").arg(level));
+    connect(pick, &QPushButton::clicked, this, [this, tag, pick] {
+      reference::RunHandled([this, tag, pick] { bbFiasSprClick(tag, pick->toolTip()); });
+    });
+    connect(clear, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([this, tag] { bbFiasDelClick(tag); }); });
+    grid->addWidget(label, row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(pick, row, 2);
+    grid->addWidget(clear, row, 3);
+    llFias[level] = label;
+    edFias[level] = edit;
+    ++row;
+  }
+  grid->setRowStretch(row, 1);
+}
+
+}  // namespace zemdesk
