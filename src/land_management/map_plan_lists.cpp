@@ -10,11 +10,11 @@
 #include "land_management/map_plan_agree_edit.h"
 #include "land_management/map_plan_client_edit.h"
 #include "land_management/map_plan_dialog.h"
-#include "land_management/map_plan_location.h"
 #include "land_management/map_plan_order.h"
 #include "land_management/map_plan_scan.h"
 #include "land_management/map_plan_utilization_edit.h"
 #include "parcels/applied_files.h"
+#include "parcels/location_edit.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/ui/controls.h"
@@ -236,7 +236,7 @@ void TfmKPDoc::sbAddrLstClick(int tag) {
   std::string key;
   switch (tag) {
     case laAdd:
-      if (!EditMapPlanLocation(this, AppPath, conSpr, con, TAddressVersion::avAddressInp03, key, WinScale)) return;
+      if (!EditLocation(this, AppPath, conSpr, con, TAddressVersion::avAddressInp03, key, WinScale)) return;
       qLocations->Append();
       qLocations->FieldByName("Location_ID").SetValue(parcels::IdValue(key));
       qLocations->Post();
@@ -244,7 +244,7 @@ void TfmKPDoc::sbAddrLstClick(int tag) {
     case laEdit:
       if (qLocations->IsEmpty()) return;
       key = qLocations->FieldByName("Location_ID").AsString();
-      if (!EditMapPlanLocation(this, AppPath, conSpr, con, TAddressVersion::avAddressInp03, key, WinScale)) return;
+      if (!EditLocation(this, AppPath, conSpr, con, TAddressVersion::avAddressInp03, key, WinScale)) return;
       if (key.empty()) qLocations->Delete();
       break;
     case laDelete:

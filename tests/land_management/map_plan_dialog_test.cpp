@@ -337,18 +337,26 @@ TEST_F(MapPlanDialogTest, ThePowerOfAttorneyIsLoadedIntoTheTitleRowAndRemovedAft
   Close(form);
 }
 
-TEST_F(MapPlanDialogTest, TheLocationsSayTheAddressEditorIsMissingAndDeleteWithoutAQuestion) {
+TEST_F(MapPlanDialogTest, LocationsOpenTheAddressEditorAndDeleteWithoutAQuestion) {
   auto form = Open();
   ASSERT_EQ(form->qLocations->RecordCount(), 1);
   EXPECT_NE(form->qLocations->FieldByName("LocationName").AsString().find("Труновский"), std::string::npos);
-  form->findChild<QPushButton*>("sbAddrLstAdd")->click();
-  ASSERT_EQ(boxes_.Boxes().size(), 1u);
-  EXPECT_EQ(boxes_.Boxes()[0].caption, "Ошибка");
-  EXPECT_NE(boxes_.Boxes()[0].text.find("Адрес или местоположение"), std::string::npos);
+  std::vector<std::string> editors;
+  for (const char* button : {"sbAddrLstAdd", "sbAddrLstEdit"}) {
+    answers_.Next([&](QDialog& dialog) {
+      editors.push_back(dialog.windowTitle().toStdString());
+      dialog.reject();
+    });
+    form->findChild<QPushButton*>(button)->click();
+  }
+  EXPECT_EQ(editors, (std::vector<std::string>{"Адрес или местоположение", "Адрес или местоположение"}));
   EXPECT_EQ(Value("Select Count(*) From Местоположения_картаплан"), "1");
+  // The editor's own boxes (no address register of the region here) are the editor's affair;
+  // deleting asks nothing.
+  const size_t boxes = boxes_.Boxes().size();
   form->findChild<QPushButton*>("sbAddrLstDel")->click();
   EXPECT_EQ(Value("Select Count(*) From Местоположения_картаплан"), "0");
-  EXPECT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes().size(), boxes);
   Close(form);
 }
 
