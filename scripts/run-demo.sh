@@ -24,6 +24,13 @@ step "The coordinate catalogue and the act, written into $PROJECT"
 build/gisdesk --project "$PROJECT" --answer ok CatalogDialog
 build/gisdesk --project "$PROJECT" --answer ok ActMZDialog
 
+step "The land-survey project with every section, its plan drawn in the window \"Проектный план\""
+build/gisdesk --project "$PROJECT" \
+  --do 'Create Table Условные_обозначения (Тип Char(10), Nn SmallInt, Описание Char(100))' \
+  --do 'Create Map For Условные_обозначения CoordSys NonEarth Units "cm" Bounds (-1000, -1000) (1000, 1000)' \
+  --do 'Map From Участки, Проектный_план_листы' --do 'Set Window FrontWindow() Title "Проектный план"' \
+  --answer ok:cbCheckAll=1 ProjectDialog
+
 step "The catalogue's PDF copy"
 # LibreOffice without a window, with a profile of its own so that a running office is left alone.
 soffice --headless "-env:UserInstallation=file://$PWD/$DEMO/office-profile" \
@@ -41,5 +48,6 @@ build/gisdesk --project "$PROJECT" --answer ok ProjectionDialog "$DEMO/new_proje
 
 step "Results"
 printf '%s\n' "$PROJECT/_Межевой план.xml" "$PROJECT/_Межевой план.pdf" "$PROJECT/_Акт о сдаче межевых знаков.xml" \
+  "$PROJECT/_Проект межевания.xml" \
   "$PROJECT/_Протокол образования ЗУ.xml" "$PROJECT/ГКН_*.TAB (the register layers)" \
   "$DEMO/new_project/Проект.mdb"

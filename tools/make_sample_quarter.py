@@ -258,14 +258,14 @@ def land_objects(divided):
     (points 1-3 and 7-10 one text, 4-6 another), as the passages are generated from them."""
     cx = sum(p[0] for p in divided) / len(divided)
     cy = sum(p[1] for p in divided) / len(divided)
-    outer = [(round(cx + 40 * math.cos(2 * math.pi * k / 10), 2), round(cy + 40 * math.sin(2 * math.pi * k / 10), 2))
+    outer = [(round(cx + 30 * math.cos(2 * math.pi * k / 10), 2), round(cy + 30 * math.sin(2 * math.pi * k / 10), 2))
              for k in range(10)]
     inner = [(cx - 5, cy - 5), (cx - 5, cy + 5), (cx + 5, cy + 5), (cx + 5, cy - 5)]
     objects = Table("Объекты_земл", [("ID_объекта", "Char(20)"), ("Тип_контура", "Char(10)"),
                                      ("Система_координат", "Char(20)")])
     objects.add(["1", "образ", CS_CODE], region([outer, inner], "Pen (2,2,255)", "Brush (1,0,16777215)"))
-    objects.add(["2", "образ", CS_CODE], pline([(cx - 60, cy - 50), (cx + 60, cy - 50)]))
-    objects.add(["3", "удал", CS_CODE], region([[(cx + 50, cy + 50), (cx + 50, cy + 60), (cx + 60, cy + 60)]]))
+    objects.add(["2", "образ", CS_CODE], pline([(cx - 40, cy - 40), (cx + 40, cy - 40)]))
+    objects.add(["3", "удал", CS_CODE], region([[(cx + 30, cy + 45), (cx + 30, cy + 55), (cx + 40, cy + 55)]]))
     points = Table("Объекты_земл_точки", [("ID_объекта", "Char(20)"), ("Nпол", "SmallInt"), ("ID_точки", "Char(20)"),
                                           ("Номер_точки", "Integer"), ("Метод_ОК", "Char(100)"),
                                           ("Закрепление", "Char(100)"), ("Xнов", "Float"), ("Yнов", "Float"),
@@ -302,8 +302,17 @@ def project_sql(quarter, facts, neighbours, plan_name):
         "КИ_Номер": "26-00-000", "КИ_Телефон": "+7 (000) 000-00-00", "КИ_Адрес": "Ставропольский край, п. Донское",
         "КИ_EMail": "engineer@example.invalid", "КИ_Организация": "ООО \"Образец\"",
         "Заказчик_тип": 0, "Заказчик_фамилия": "Заказчиков", "Заказчик_имя": "Иван", "Заказчик_отчество": "Петрович"}))
-    out.append(insert("Титульный_проект", {"SRF": region}))
     out.append(map_plan_sql(quarter, region))
+    # The land-survey project's title: the customer and the engineer; the territory drawing's
+    # title block and the changed parcel the formed ones are cut from.
+    out.append(insert("Титульный_проект", {
+        "SRF": region, "Исходные_номера": "%s:%s" % (quarter, DIVIDED), "Организация": "ООО \"Заказчик\"",
+        "Должность": "Директор", "Подпись": "Заказчиков И. П.",
+        "КИ_Фамилия": "Образцов", "КИ_Имя": "Пётр", "КИ_Отчество": "Сергеевич", "КИ_Номер": "26-00-000",
+        "КИ_Телефон": "+7 (000) 000-00-00", "КИ_Адрес": "Ставропольский край, п. Донское",
+        "КИ_EMail": "engineer@example.invalid", "КИ_Организация": "ООО \"Образец\"",
+        "КИ_Должность": "Кадастровый инженер", "Утвержден": "Решением собственника земельного участка",
+        "Название_чертежа": "Раздел земельного участка %s:%s" % (quarter, DIVIDED), "Разработал": "Образцов П. С."}))
     out.append(insert("Акт_сдачи_МЗ", {"КИ_Фамилия": "Образцов", "КИ_Имя": "Пётр", "КИ_Отчество": "Сергеевич",
                                       "КИ_Должность": "Кадастровый инженер", "ФИО": "Заказчиков И. П.", "Масштаб": 500})
                .replace("INSERT INTO", "DELETE FROM Акт_сдачи_МЗ;\nINSERT INTO", 1))
@@ -341,6 +350,12 @@ def project_sql(quarter, facts, neighbours, plan_name):
             out.append(insert("Объекты_образования", {"Квартал": quarter, "Номер_участка": number,
                                                       "Кадастровый_номер": "%s:%s" % (quarter, DIVIDED),
                                                       "Описание": "Раздел"}))
+    # Access to the formed parcels: ЗУ1 as a whole from the street, each contour of ЗУ2 on its own.
+    for number, contour, cadastral, other in (("ЗУ1", None, None, "земли общего пользования (ул. Cоветская)"),
+                                              ("ЗУ2", 1, "%s:%s" % (quarter, DIVIDED), None),
+                                              ("ЗУ2", 2, None, "земли общего пользования")):
+        out.append(insert("Объекты_доступа", {"Квартал": quarter, "Номер_участка": number, "Номер_контура": contour,
+                                              "Кадастровый_номер": cadastral, "Иное": other}))
     for number, owners in neighbours.items():
         for nn, cadastral in enumerate(owners, start=1):
             out.append("INSERT INTO Neighbours (Parcel_ID, Nn, NameRight, NameOwner) VALUES ((SELECT ID FROM "
@@ -428,10 +443,20 @@ def main(source, folder):
     formula = "Mt = 2 * m0 = 0.10"
     parcels = [("1", "ЗУ1", "образ", "образ", first), ("2", "ЗУ2", "образ", "образ", second),
                ("3", DIVIDED, "измен", "учтен", divided)]
+    # ЗУ2 also takes a small plot beside the divided parcel: its second contour.
+    xs = [p[0] for p in divided]
+    ys = [p[1] for p in divided]
+    x0, y0 = round(max(xs) + 15, 2), round((min(ys) + max(ys)) / 2, 2)
+    plot = [(x0, y0), (x0 + 12, y0), (x0 + 12, y0 + 12), (x0, y0 + 12)]
+    for k, p in enumerate(plot):
+        numbers[p] = "н%d" % (k + 3)
+    contours = [(pid, number, status, contour, 1, ring) for pid, number, status, contour, ring in parcels]
+    contours.append(("7", "ЗУ2", "образ", "образ", 2, plot))
     point_id = 0
-    for pid, number, status, contour, ring in parcels:
+    for pid, number, status, contour, contour_number, ring in contours:
         declared = round(area(ring), 2)
-        uch.add([pid, quarter, number, "ЗУ", status, contour, 1, CS_CODE, 0.1, formula, "собственность", declared], region([ring]))
+        uch.add([pid, quarter, number, "ЗУ", status, contour, contour_number, CS_CODE, 0.1, formula, "собственность",
+                 declared], region([ring]))
         ids = []
         for k, p in enumerate(ring):
             point_id += 1
@@ -452,6 +477,14 @@ def main(source, folder):
         uch.add([str(len(parcels) + n), quarter, str(n), "УП", "образ", "образ", 1, CS_CODE, 0.1, formula, "",
                  round(area(ring), 2)], region([ring], "Pen (1,3,255)", "Brush (1,0,16777215)"))
 
+    # A part of ЗУ1 (an encumbrance), numbered after the parcel.
+    cx = sum(p[0] for p in first) / len(first)
+    cy = sum(p[1] for p in first) / len(first)
+    part = [(round(cx - 4, 2), round(cy - 4, 2)), (round(cx + 4, 2), round(cy - 4, 2)),
+            (round(cx + 4, 2), round(cy + 4, 2)), (round(cx - 4, 2), round(cy + 4, 2))]
+    uch.add(["6", quarter, "ЗУ1/1", "ЧУ", "образ", "образ", 1, CS_CODE, 0.1, formula, "", round(area(part), 2)],
+            region([part], "Pen (1,3,32768)", "Brush (1,0,16777215)"))
+
     # Annotations: the parcels' numbers at their first node and the points' numbers beside them.
     ann = Table("Участки_оформление", [("ID_объекта", "Char(20)"), ("Тип", "Char(20)")])
     for pid, number, status, contour, ring in parcels[:2]:
@@ -463,7 +496,8 @@ def main(source, folder):
         ann.add([values[2], "Номер точки"], label(values[3], (x + 0.5, y + 0.5)))
 
     # One drawing sheet per scheme: 18 x 27 cm; the parcels at 1:500, the quarter at 1:2000.
-    sheets = [("Участки_листы", 5, "77"), ("Схема_участков_листы", 20, ""), ("Геодезические_изм_листы", 20, "")]
+    sheets = [("Участки_листы", 5, "77"), ("Схема_участков_листы", 20, ""), ("Геодезические_изм_листы", 20, ""),
+              ("Проектный_план_листы", 5, "")]
     centre = (sum(p[0] for p in divided) / len(divided), sum(p[1] for p in divided) / len(divided))
     sheet_tables = []
     for name, scale, parcel in sheets:
@@ -471,8 +505,12 @@ def main(source, folder):
         t.add([1, parcel, float(scale)], frame(centre, 18, 27, scale))
         sheet_tables.append(t)
 
+    # The sheet of the land-management object (its layers are made by land_objects).
+    ozu_sheets = Table("Объекты_земл_листы", [("Номер_листа", "SmallInt"), ("ID_объекта", "Char(40)"), ("Масштаб", "Float")])
+    ozu_sheets.add([1, "1", 5.0], frame(centre, 18, 27, 5))
+
     os.makedirs(folder, exist_ok=True)
-    for t in [kv, gkn, oks, geo, uch, pnt, lnk, ann] + sheet_tables + land_objects(divided):
+    for t in [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets] + sheet_tables + land_objects(divided):
         t.write(folder)
     neighbours = {number: touching(ring, register_rings, quarter) for _, number, _, _, ring in parcels[:2]}
     with open(os.path.join(folder, "project.sql"), "w", encoding="utf-8", newline="\n") as f:

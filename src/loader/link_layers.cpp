@@ -100,21 +100,18 @@ void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapIn
   store.WriteLog("Импорт завершен.");
 }
 
-void RepairRegions(zemdesk::TMapInfo& MI, const std::string& FSpec, const std::string& TName) {
+void RepairRegions(zemdesk::TMapInfo& MI, const std::string& TName) {
   const std::string var = MI.Dim("Object");
   Guarded(
       [&] {
-        MI.OpenTable(FSpec, {}, TName);
         MI.Exec("Select * From %s Where Str$(obj) = \"Region\" Into %s NoSelect", {TName, "q_tmp_region"});
         if (MI.TableInfo("q_tmp_region", 8).AsInteger <= 0) return;
         MI.Exec("%s = %s.obj", {var, "q_tmp_region"});
         MI.Exec("Set Style Pen ObjectInfo(%s, %d)", {var, 2});
         MI.Exec("Set Style Brush ObjectInfo(%s, %d)", {var, 3});
         MI.Exec("Update %s Set obj = ConvertToRegion(ConvertToPLine(obj))", {"q_tmp_region"});
-        MI.CommitTable(TName, "", "");
       },
       [&] {
-        MI.CloseTable(TName, zemdesk::ctRollback);
         if (!var.empty()) MI.UnDim(var);
       });
 }
@@ -140,8 +137,13 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
           MI.Exec("Server %d Link Table \"%s\" Into %s File \"%s\"",
                   {server, layer.Select, layer.View, folder + "_" + layer.View + ".TAB"});
           if (MI.IsSuccess) {
+            // The regions are rebuilt on the linked rows, so that the layer is written once; a
+            // rebuild that failed leaves them as linked, and the layer is written all the same.
+            if (layer.Regions) {
+              RepairRegions(MI, layer.View);
+              MI.ErrorState(false, "");
+            }
             MI.CommitTable(layer.View, folder + layer.Layer, "");
-            if (layer.Regions) RepairRegions(MI, folder + layer.Layer, layer.Layer);
           } else {
             store.WriteLog("  Error: %s", {MI.ErrorStr});
           }

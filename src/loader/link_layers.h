@@ -41,8 +41,8 @@ void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapIn
 // windows are saved to "Egrn.wor" before and reopened from it after, also after an error.
 void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSettings& settings = {});
 
-// Rebuilds the region objects of the GIS table stored at FSpec (without extension) opened as TName.
-void RepairRegions(zemdesk::TMapInfo& MI, const std::string& FSpec, const std::string& TName);
+// Rebuilds the region objects of the open GIS table TName in place (the caller commits them).
+void RepairRegions(zemdesk::TMapInfo& MI, const std::string& TName);
 
 // Records one loaded file (kind 1..6) as a source document in "Проект.mdb" of dbFolder, or
 // else in "Квадра.mdb"; a document with the same code, number and date is recorded once.

@@ -9,6 +9,7 @@
 
 #include "_common/gis/map_info.h"
 #include "platform/db/db.h"
+#include "platform/ui/data_controls.h"
 #include "platform/ui/application.h"
 #include "reference/pickers.h"
 #include "reference/window_errors.h"
@@ -43,17 +44,44 @@ void TRowEdits::Bind(QLineEdit* edit, std::string field) { edits_.emplace_back(e
 
 void TRowEdits::Bind(QPlainTextEdit* memo, std::string field) { edits_.emplace_back(memo, std::move(field)); }
 
+void TRowEdits::Bind(ui::TDateEdit* date, std::string field) { edits_.emplace_back(date, std::move(field)); }
+
 void TRowEdits::Load(const db::TDataSet& row) const {
   for (const auto& [control, field] : edits_) {
+    if (auto* date = dynamic_cast<ui::TDateEdit*>(control)) date->LoadFromField(row, field);
     const QString text = Q(row.FieldByName(field).AsString());
     if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(text);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) memo->setPlainText(text);
   }
 }
 
+bool TRowEdits::Differs(const db::TDataSet& row) const {
+  // A dataset without rows holds nothing.
+  const bool none = row.IsEmpty();
+  for (const auto& [control, field] : edits_) {
+    const db::TField f = row.FieldByName(field);
+    if (auto* date = dynamic_cast<ui::TDateEdit*>(control)) {
+      const std::optional<text::TDateTime> shown = date->Date();
+      if (none ? shown.has_value() : shown.has_value() == f.IsNull() || (shown && *shown != f.AsDateTime())) {
+        return true;
+      }
+      continue;
+    }
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) text = edit->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) text = memo->toPlainText();
+    if (text.toStdString() != (none ? std::string() : f.AsString())) return true;
+  }
+  return false;
+}
+
 void TRowEdits::Store(db::TDataSet& row) const {
   if (row.State() == db::TDataSetState::dsBrowse) row.Edit();
   for (const auto& [control, field] : edits_) {
+    if (auto* date = dynamic_cast<ui::TDateEdit*>(control)) {
+      date->StoreToField(row, field);
+      continue;
+    }
     QString text;
     if (auto* edit = qobject_cast<QLineEdit*>(control)) text = edit->text();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) text = memo->toPlainText();

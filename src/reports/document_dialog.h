@@ -32,6 +32,10 @@ class TDataSet;
 class TTable;
 }  // namespace db
 
+namespace ui {
+class TDateEdit;
+}
+
 namespace reports {
 
 class TReport;
@@ -53,7 +57,10 @@ class TRowEdits {
  public:
   void Bind(QLineEdit* edit, std::string field);
   void Bind(QPlainTextEdit* memo, std::string field);
+  void Bind(ui::TDateEdit* date, std::string field);
   void Load(const db::TDataSet& row) const;
+  // Whether a control shows something other than the row holds.
+  bool Differs(const db::TDataSet& row) const;
   // Puts a stored row back into edit state first.
   void Store(db::TDataSet& row) const;
 

@@ -52,12 +52,17 @@ void ShowDocument(std::string_view projectFolder, uintptr_t owner, std::string_v
   OpenInWord(owner, source, text::Format("%s\\%s", {projectFolder, fileName}));
 }
 
-std::string ProjectFolder(TMapInfo& MI) {
-  const std::string file = MI.TableInfo("Участки", 19).AsString;
+std::string TableFolder(TMapInfo& MI, std::string_view table) {
+  // The GIS names the file in its own form, with either separator.
+  const std::string file = MI.TableInfo(table, 19).AsString;
   const size_t slash = file.find_last_of("\\/");
-  if (slash == std::string::npos) throw std::runtime_error("Не найдена папка таблицы \"Участки\".");
+  if (slash == std::string::npos) {
+    throw std::runtime_error(text::Format("Не найдена папка таблицы \"%s\".", {table}));
+  }
   return file.substr(0, slash);
 }
+
+std::string ProjectFolder(TMapInfo& MI) { return TableFolder(MI, "Участки"); }
 
 std::shared_ptr<db::TConnection> OpenDatabase(std::string_view folder, std::string_view fileName) {
   std::string withDelimiter(folder);
@@ -65,20 +70,15 @@ std::shared_ptr<db::TConnection> OpenDatabase(std::string_view folder, std::stri
   return std::make_shared<db::TConnection>(ConnectionString(withDelimiter, fileName));
 }
 
-namespace {
-
-// The first letter of a name part and a full stop; nothing for an empty part.
-std::string Initial(std::string_view part) {
+std::string NameInitial(std::string_view part) {
   const std::u32string letters = text::DecodeUtf8(text::Trim(part));
   if (letters.empty()) return {};
   return text::EncodeUtf8(letters.substr(0, 1)) + ".";
 }
 
-}  // namespace
-
 std::string ShortName(std::string_view surname, std::string_view name, std::string_view patronymic) {
   std::string result = text::Trim(surname);
-  const std::string initials = Initial(name) + Initial(patronymic);
+  const std::string initials = NameInitial(name) + NameInitial(patronymic);
   if (!initials.empty()) result += " " + initials;
   return result;
 }

@@ -52,11 +52,18 @@ struct TDocumentExport {
 // A column of the query table's current row as text.
 std::string ColumnText(TMapInfo& MI, std::string_view table, std::string_view column);
 
+// The folder of the file of the GIS table, without a closing separator; an error when the GIS
+// names no folder for it.
+std::string TableFolder(TMapInfo& MI, std::string_view table);
+
 // The folder of the file of the GIS table "Участки", without a closing backslash.
 std::string ProjectFolder(TMapInfo& MI);
 
 // A connection to the database file of the folder through the connection template.
 std::shared_ptr<db::TConnection> OpenDatabase(std::string_view folder, std::string_view fileName);
+
+// The first letter of a name part (trimmed) and a full stop; empty for an empty part.
+std::string NameInitial(std::string_view part);
 
 // The surname, then the initials of the first name and the patronymic, each with a full stop
 // and written only when that name part is not empty.

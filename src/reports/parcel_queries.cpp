@@ -9,9 +9,9 @@
 namespace zemdesk::reports {
 
 void SelectParcelContours(TMapInfo& mi, std::string_view quarter, std::string_view number, std::string_view status,
-                          std::string_view result) {
+                          std::string_view result, std::string_view contourTypes) {
   mi.Exec(kParcelContours, {"Участки", TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number),
-                            TMapInfo::StrToMI(status), kContourTypes, result});
+                            TMapInfo::StrToMI(status), contourTypes, result});
 }
 
 void SelectContourPolygons(TMapInfo& mi, std::string_view contourId, std::string_view result) {

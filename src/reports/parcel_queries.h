@@ -61,9 +61,10 @@ inline constexpr std::string_view kParcelTypes = "\"ЗУ\",\"ЕЗ\"";
 inline constexpr std::string_view kNewParcelStatuses = "\"образ\",\"уточн\"";
 inline constexpr std::string_view kContourTypes = "\"образ\",\"учтен\"";
 
-// The contours of one parcel (kParcelContours over "Участки" with kContourTypes) into `result`.
+// The contours of one parcel (kParcelContours over "Участки" with the contour types, kContourTypes
+// unless given) into `result`.
 void SelectParcelContours(TMapInfo& mi, std::string_view quarter, std::string_view number, std::string_view status,
-                          std::string_view result);
+                          std::string_view result, std::string_view contourTypes = kContourTypes);
 
 // The polygon numbers of one contour (kContourPolygons) into `result`.
 void SelectContourPolygons(TMapInfo& mi, std::string_view contourId, std::string_view result);

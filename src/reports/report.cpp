@@ -140,14 +140,15 @@ void TReport::CreatePDF(TXmlReport& xml, std::string_view TabName) {
 
 bool TReport::ExportPdf() const { return CfgFieldText(CfgBase.export_pdf, sizeof CfgBase.export_pdf) == "да"; }
 
-void TReport::BuildSections(const std::vector<TSection>& sections) {
+bool TReport::BuildSections(const std::vector<TSection>& sections) {
   PBPosTotal = 0;
   PBMaxTotal = static_cast<int32_t>(sections.size());
   for (const TSection& section : sections) {
     ++PBPosTotal;
-    if (UpdateProgressWindow(PBHandle, "", section.text, 0, 1, PBPosTotal, PBMaxTotal)) return;
+    if (UpdateProgressWindow(PBHandle, "", section.text, 0, 1, PBPosTotal, PBMaxTotal)) return false;
     if (section.chosen) section.build(*this);
   }
+  return true;
 }
 
 void TReport::Run(std::string_view builderName, int32_t steps, bool cancelOnError, const std::function<void()>& body) {

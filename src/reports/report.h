@@ -88,7 +88,8 @@ class TReport {
 
   // The dialog's loop: counts the sections in document order on the progress window (section
   // number and total) and runs the chosen ones; stops when the user cancels on the window.
-  void BuildSections(const std::vector<TSection>& sections);
+  // True when it went through every section (a builder's own cancel does not stop it).
+  bool BuildSections(const std::vector<TSection>& sections);
 
   // --- the builder contract ---
 
@@ -131,6 +132,26 @@ class TReport {
   void Catalog();
   // The common catalogue: one table per parcel, its contours' nodes numbered from 1.
   void CatalogAll();
+
+  // --- the land-survey project's sections (land_management/) ---
+
+  // The title page from the first row of `tabTitle` and the count of the parcels being formed;
+  // `q` is not read.
+  void pmTitle(db::TDataSet& tabTitle, db::TDataSet* q);
+  // The contents: one line per section the document holds (`IsTitle` aside), then the
+  // appendices: the source documents marked as appendix and the engineer's conclusion.
+  void pmContent(bool IsTitle, bool IsNote, bool IsBasicData, bool IsNewData, bool IsChangeData, bool IsAccessData,
+                 bool IsPlan, bool IsCadResume);
+  // The explanatory note as its template has it.
+  void pmNote();
+  // The parcels being formed: their list, their boundary links ring by ring and their parts.
+  void pmNewData();
+  // The parcels being changed: their list with parts and the parcels formed in them, their
+  // parts and their right holders.
+  void pmChangeData();
+  // How access to the formed and changed parcels is given, contour by contour; left out when
+  // the project has no such parcel.
+  void pmAccessData();
 
   // --- graphic sections ---
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "engine/automation.h"
 #include "engine/engine.h"
@@ -146,6 +147,70 @@ TEST_F(TLinkTest, RealPlanBecomesEightLayersAndTheUsersTablesComeBack) {
   EXPECT_EQ(Eval("Str$(q_p.obj)"), "Point");
   EXPECT_DOUBLE_EQ(std::stod(Eval("CentroidX(q_p.obj)")), std::stod(first[0][1]));
   EXPECT_DOUBLE_EQ(std::stod(Eval("CentroidY(q_p.obj)")), std::stod(first[0][2]));
+}
+
+// The distinct nodes of an object in centimetres (a ring closes on its first node or not), and
+// whether each stood exactly on a centimetre.
+std::set<std::pair<long long, long long>> Centimetres(const gis::TGeoObject& o, bool& exact) {
+  std::set<std::pair<long long, long long>> nodes;
+  for (const auto& section : o.sections) {
+    for (const gis::TPoint& p : section) {
+      const double x = p.x * 100, y = p.y * 100;
+      exact = exact && std::fabs(x - std::round(x)) < 1e-4 && std::fabs(y - std::round(y)) < 1e-4;
+      nodes.emplace(std::llround(x), std::llround(y));
+    }
+  }
+  return nodes;
+}
+
+TEST_F(TLinkTest, EveryLayerHoldsItsViewValueForValueAndNodeForNode) {
+  LoadPlan();
+  regfeed::LinkRegisterLayers(mi, store);
+  namespace fb = zemdesk::firebird;
+  for (size_t i = 0; i < 8; ++i) {
+    SCOPED_TRACE(kLayers[i]);
+    engine.Do(std::string("Open Table \"") + Folder() + kLayers[i] + "\" As L");
+    const auto& layer = dynamic_cast<const gis::TBaseTable&>(engine.Table("L"));
+    const auto catalogue = Rows(std::string("select SPATIALTYPE, trim(SPATIALCOLUMN), trim(XCOLUMNNAME), trim(YCOLUMNNAME) "
+                                            "from MAPINFO_MAPCATALOG where TABLENAME = '") + kViews[i] + "'");
+    ASSERT_EQ(catalogue.size(), 1u);
+    const bool points = catalogue[0][0] == "4";
+    // The view in the order the link read it, its shape last (two columns for points).
+    fb::TFbQuery view(store.Connection(), std::string("select v.*, ") +
+                                              (points ? catalogue[0][2] + ", " + catalogue[0][3] : catalogue[0][1]) +
+                                              " from " + kViews[i] + " v");
+    size_t row = 0;
+    for (view.Open(); !view.Eof(); view.Next(), ++row) {
+      ASSERT_LT(row, layer.RowCount());
+      for (size_t c = 0; c < layer.Columns().size(); ++c) {
+        const gis::TColumn& column = layer.Columns()[c];
+        const fb::TFbValue& stored = view.FieldByName(column.name == "Категория_земель" ? "Категория" : column.name);
+        const gis::TValue value = layer.Get(row, c);
+        if (column.type == gis::TColumnType::Char) {
+          // Texts wider than a column are cut to its width, as the GIS stores them.
+          const std::string text = fb::IsNull(stored) ? "" : fb::ValueText(stored);
+          EXPECT_EQ(value.AsString(), gis::Coerce(column, gis::TValue::String(text)).AsString()) << column.name;
+        } else {
+          EXPECT_NEAR(value.AsFloat(), fb::IsNull(stored) ? 0 : fb::ValueNumber(stored), 1e-9) << column.name;
+        }
+      }
+      const size_t shapeField = view.FieldCount() - (points ? 2 : 1);
+      gis::TObjectPtr expected;
+      if (points && !fb::IsNull(view.Field(shapeField))) {
+        expected = gis::MakePoint(fb::ValueNumber(view.Field(shapeField)), fb::ValueNumber(view.Field(shapeField + 1)));
+      } else if (const auto* blob = std::get_if<fb::TFbBlob>(&view.Field(shapeField))) {
+        expected = gis::DecodeStoreGeometry(blob->bytes);
+      }
+      const gis::TObjectPtr written = layer.GetObject(row);
+      ASSERT_EQ(static_cast<bool>(written), static_cast<bool>(expected)) << "row " << row;
+      if (!expected) continue;
+      bool exact = true;
+      EXPECT_EQ(Centimetres(*written, exact), Centimetres(*expected, exact)) << "row " << row;
+      EXPECT_TRUE(exact) << "row " << row;
+    }
+    EXPECT_EQ(row, layer.RowCount());
+    engine.Do("Close Table L");
+  }
 }
 
 TEST_F(TLinkTest, FailedConnectStillReopensTheWorkspaceAndHidesThePassword) {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -118,7 +119,9 @@ TEST_F(SchemeKptTest, EachNewParcelGetsItsClosedCoordinateListAndEachFrameItsPic
   for (int p = 0; p < 2; ++p) {
     const std::vector<std::string> lines = Lines(tables[p]);
     ASSERT_GE(lines.size(), 4u) << p;
-    EXPECT_EQ(lines.front(), lines.back()) << p << ": the list closes with its first point";
+    // Each ring closes with its first point (ЗУ2 has two contours, one after the other).
+    EXPECT_GE(std::count(lines.begin(), lines.end(), lines.front()), 2) << p << ": the first ring closes";
+    EXPECT_GE(std::count(lines.begin(), lines.end(), lines.back()), 2) << p << ": the last ring closes";
     EXPECT_EQ(lines.front().find("-|"), std::string::npos) << lines.front();
     const size_t bar = lines.front().find('|');
     EXPECT_NE(lines.front().find('.', bar), std::string::npos) << "coordinates rounded to centimetres";

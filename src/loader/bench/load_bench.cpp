@@ -1,63 +1,126 @@
-// regfeed's loading speed on a large plan of territory: the prepare pass alone, and both passes
-// into a fresh store. The plan is made by the target regfeed_bench_input; another file can be
-// named in REGFEED_BENCH_FILE.
-#include <benchmark/benchmark.h>
+// regfeed's speed and memory on a large plan of territory, one measurement per process so that
+// the peak memory is the measured step's own:
+//   regfeed_benchmark sax FILE      a bare SAX2 parse of the file (the yardstick of the others)
+//   regfeed_benchmark load FILE     both passes of the reader into a fresh store
+//   regfeed_benchmark upload FILE   the whole upload the upload button runs: load, the eight
+//                                   register layers and the project's documents, without a window
+// Each prints one line "result: MODE SECONDS PEAK_MB PARCELS ORDINATES". upload_ratios.sh beside
+// this file runs all three on several plans and prints the ratios. Plans are made by
+// tools/big_plan/make_big_plan.py (the target regfeed_bench_input makes a 100 MB one).
+#include <libxml/parser.h>
+#include <sys/resource.h>
 
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "_common/gis/map_info.h"
+#include "engine/automation.h"
 #include "loader/kpt10_reader.h"
+#include "loader/upload_batch.h"
+#include "platform/firebird/firebird.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace fb = zemdesk::firebird;
 
-std::string PlanFile() {
-  const char* named = std::getenv("REGFEED_BENCH_FILE");
-  return named ? named : REGFEED_BENCH_DEFAULT_FILE;
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-void ReportSpeed(benchmark::State& state, const std::string& file) {
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(fs::file_size(file)));
+double Seconds(const std::function<void()>& step) {
+  const auto start = std::chrono::steady_clock::now();
+  step();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_PreparePass(benchmark::State& state) {
-  const std::string file = PlanFile();
+// The parse every reader stands on, with no handler doing any work: elements and texts only.
+bool BareSaxParse(const std::string& file) {
+  xmlSAXHandler handler{};
+  xmlSAXVersion(&handler, 2);
+  handler.startElementNs = [](void*, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
+                              const xmlChar**) {};
+  handler.endElementNs = [](void*, const xmlChar*, const xmlChar*, const xmlChar*) {};
+  handler.characters = [](void*, const xmlChar*, int) {};
+  return xmlSAXUserParseFile(&handler, nullptr, file.c_str()) == 0;
+}
+
+// A fresh database folder for one run, emptied on the way out.
+struct TRunFolder {
+  fs::path path = fs::temp_directory_path() / ("regfeed_bench_" + std::to_string(getpid()));
+  TRunFolder() {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~TRunFolder() { fs::remove_all(path); }
+};
+
+// Parcels (distinct numbers) and points in the store of `folder`.
+std::pair<long, long> StoredCounts(const fs::path& folder) {
+  fb::PrepareEmbeddedEngine();
+  fb::TFbDatabase db;
+  db.Open((folder / "EGRN.fdb").string());
+  fb::TFbQuery q(db,
+                 "select (select count(distinct PARCEL_NUMBER) from PARCELS_CONTOURS), "
+                 "(select count(*) from PARCELS_POINTS) from RDB$DATABASE",
+                 true);
+  q.Open();
+  return {static_cast<long>(fb::ValueNumber(q.Field(0))), static_cast<long>(fb::ValueNumber(q.Field(1)))};
+}
+
+bool Load(const std::string& file, const fs::path& folder) {
   regfeed::TdmFib store(REGFEED_PROGRAM_DIR "/");
-  for (auto _ : state) {
-    regfeed::TPrepareData data;
-    regfeed::PrepareKPT10(file, store, data);
-    benchmark::DoNotOptimize(data.Count);
-  }
-  ReportSpeed(state, file);
+  store.dbPath = folder.string() + "/";
+  store.dbName = "Проект.mdb";
+  if (!store.Connect()) return false;
+  regfeed::TPrepareData data;
+  regfeed::PrepareKPT10(file, store, data);
+  data.XmlFile = file;
+  return regfeed::LoadKPT10(data, store, {}, {}) == 2;
 }
-
-void BM_LoadIntoFreshStore(benchmark::State& state) {
-  const std::string file = PlanFile();
-  const fs::path folder = fs::temp_directory_path() / "regfeed_bench_store";
-  for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    regfeed::TdmFib store(REGFEED_PROGRAM_DIR "/");
-    store.dbPath = folder.string() + "/";
-    store.dbName = "Проект.mdb";
-    if (!store.Connect()) state.SkipWithError("the store could not be opened");
-    state.ResumeTiming();
-    regfeed::TPrepareData data;
-    regfeed::PrepareKPT10(file, store, data);
-    data.XmlFile = file;
-    if (regfeed::LoadKPT10(data, store, {}, {}) != 2) state.SkipWithError("the load failed");
-  }
-  fs::remove_all(folder);
-  ReportSpeed(state, file);
-}
-
-BENCHMARK(BM_PreparePass)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_LoadIntoFreshStore)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: regfeed_benchmark sax|load|upload FILE.xml\n");
+    return 2;
+  }
+  const std::string mode = argv[1];
+  const std::string file = fs::absolute(argv[2]).string();
+  bool done = false;
+  double seconds = 0;
+  std::pair<long, long> counts{0, 0};
+  if (mode == "sax") {
+    seconds = Seconds([&] { done = BareSaxParse(file); });
+  } else if (mode == "load") {
+    TRunFolder folder;
+    seconds = Seconds([&] { done = Load(file, folder.path); });
+    if (done) counts = StoredCounts(folder.path);
+  } else if (mode == "upload") {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    zemdesk::SetAutomationFactory(&gis::StartEmbeddedGis);
+    TRunFolder folder;
+    const std::string database = (folder.path / "Проект.mdb").string();
+    seconds = Seconds([&] { done = regfeed::UploadWithoutWindow(REGFEED_PROGRAM_DIR "/", database, {file}) == 0; });
+    if (done) counts = StoredCounts(folder.path);
+  } else {
+    std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
+    return 2;
+  }
+  if (!done) {
+    std::fprintf(stderr, "%s of %s failed\n", mode.c_str(), file.c_str());
+    return 1;
+  }
+  std::printf("result: %s %.3f %.1f %ld %ld\n", mode.c_str(), seconds, PeakMegabytes(), counts.first, counts.second);
+  return 0;
+}

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -98,6 +99,53 @@ TEST(SampleDocuments, EveryGeneralDocumentIsWrittenOnLayersRegfeedBuilt) {
   ASSERT_NE(out.find("Импорт завершен."), std::string::npos) << out;
   ASSERT_TRUE(fsys::exists(project + "/ГКН_Участки.TAB")) << out;
   ExpectEveryDocument(project);
+}
+
+// The land-management documents as a script makes them: the project's window with every section
+// ticked and the plan's window open, the territory drawing over the same window, the object
+// scheme over the objects' window. Each writes its document with its sheets and no box.
+TEST(SampleDocuments, TheLandManagementDocumentsAreWrittenOnTheSample) {
+  // The scripts' legend table, here without symbols.
+  const std::string kLegend = "Create Table Условные_обозначения (Тип Char(10), Nn SmallInt, Описание Char(100))";
+  const std::string kLegendMap =
+      "Create Map For Условные_обозначения CoordSys NonEarth Units \"cm\" Bounds (-1000, -1000) (1000, 1000)";
+  zdtest::TTempFolder tmp;
+  const std::string project = CopyOfTheSample(tmp);
+  const std::string temporary = tmp / "tmp";
+  fsys::create_directories(temporary);
+  const struct {
+    const char* dialog;
+    const char* form;
+    const char* answer;
+    const char* layers;
+    const char* window;
+    const char* file;
+    std::vector<std::string> markers;
+  } documents[] = {
+      {"ProjectDialog", "fmPMDoc", "ok:cbCheckAll=1", "Участки, Проектный_план_листы", "Проектный план",
+       "_Проект межевания.xml",
+       {"TITLE_PAGE", "ACCESSDATA_PAGE", "PM_PLAN_PAGE", "26:05:060402:ЗУ2(2)", "<w:binData"}},
+      {"ProjectTerDialog", "fmPMTDoc", "ok:edPage=3", "Участки, Проектный_план_листы", "Проектный план",
+       "_Проект межевания территории.xml", {"w:start=\"3\"", "<w:binData"}},
+      {"OzuSchemeDialog", "fmOzuScheme", "ok", "Объекты_земл, Объекты_земл_листы", "Объекты землеустройства",
+       "_Схема объекта землеустройства.xml", {"<w:binData"}},
+  };
+  for (const auto& d : documents) {
+    SCOPED_TRACE(d.dialog);
+    const std::string out =
+        Shell("env ZEMDESK_OPEN_COMMAND=true TMPDIR=" + zdtest::ShellQuote(temporary) + " " + ZEMDESK_BINARY_DIR +
+              "/gisdesk --project " + zdtest::ShellQuote(project) + " --do " + zdtest::ShellQuote(kLegend) + " --do " +
+              zdtest::ShellQuote(kLegendMap) + " --do " + zdtest::ShellQuote(std::string("Map From ") + d.layers) + " --do " +
+              zdtest::ShellQuote(std::string("Set Window FrontWindow() Title \"") + d.window + "\"") + " --answer " +
+              d.answer + " " + d.dialog);
+    EXPECT_EQ(Boxes(out), "") << out;
+    EXPECT_NE(out.find(std::string("[dialog ") + d.form + "] OK\nTrue\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Время создания - "), std::string::npos) << out;
+    const std::string file = project + "/" + d.file;
+    ASSERT_TRUE(fsys::exists(file)) << out;
+    const std::string saved = zdtest::ReadAll(file);
+    for (const std::string& m : d.markers) EXPECT_NE(saved.find(m), std::string::npos) << m;
+  }
 }
 
 TEST(SampleDocuments, ANewProjectTakesASystemOfTheSamplesRegionFromTheList) {

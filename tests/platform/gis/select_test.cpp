@@ -200,5 +200,43 @@ TEST_F(SelectTest, UnknownNamesAndClausesFailNamingTheStatement) {
   EXPECT_NE(DoError("Frobnicate Table Участки"), "");
 }
 
+// An equality of a column with a constant looks the rows up in the table's index: the same rows
+// in the same order as reading every row, before and after the table changes.
+TEST_F(SelectTest, EqualityOnAColumnFindsWhatReadingEveryRowFinds) {
+  Do("Create Table Т (Имя Char(10), Номер Integer, Доля Float)");
+  for (const char* row : {"\"ab\", 5, 0.5", "\"Аб\", 7, 5", "\"AB\", 5, 5", "\"5\", 6, 0", "\"аБ\", 7, 0.5", "\"ab \", 5, 1"}) {
+    Do(std::string("Insert Into Т (Имя, Номер, Доля) Values (") + row + ")");
+  }
+  Do("Dim v As String");
+  Do("v = \"АБ\"");
+  // Each Where on the column, and the same through an expression of the column, which the index
+  // cannot serve.
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Имя = \"AB\"", "Имя + \"\" = \"AB\""},     {"\"аб\" = Имя", "\"аб\" = Имя + \"\""},
+      {"Имя = v", "Имя + \"\" = v"},                 {"Имя = 5", "Имя + \"\" = 5"},
+      {"Номер = 5", "Номер + 0 = 5"},                 {"Номер = \"7\"", "Номер + 0 = \"7\""},
+      {"Номер = 5.0", "Номер + 0 = 5.0"},             {"Номер = 4", "Номер + 0 = 4"},
+      {"Имя = \"ab\" and Номер = 5", "Имя + \"\" = \"ab\" and Номер + 0 = 5"},
+      {"Номер = 7 and Доля = 5", "Номер + 0 = 7 and Доля = 5"}};
+  const auto found = [&](const std::string& where) {
+    Do("Select * From Т Where " + where + " Into q NoSelect");
+    std::string rows;
+    for (const std::string& name : Rows("q", "Имя")) rows += "[" + name + "]";
+    return rows;
+  };
+  const auto expectSame = [&](const char* when) {
+    for (const auto& [indexed, scanned] : cases) EXPECT_EQ(found(indexed), found(scanned)) << when << ": " << indexed;
+  };
+  expectSame("as inserted");
+  EXPECT_EQ(found("Имя = \"ab\""), "[ab][AB]");
+  Do("Update Т Set Имя = \"ab\", Номер = 5 Where Номер = 6");
+  expectSame("after an update");
+  EXPECT_EQ(found("Имя = \"ab\""), "[ab][AB][ab]");
+  Do("Insert Into Т (Имя, Номер) Values (\"Ab\", 5)");
+  Do("Delete From Т Where Номер = 7");
+  expectSame("after an insert and a delete");
+  EXPECT_EQ(found("Номер = 5"), "[ab][AB][ab][ab ][Ab]");
+}
+
 }  // namespace
 }  // namespace gistest

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kPoints = 200000;
+constexpr int kLinks = 20000;    // rows of the table the documents look links up in
 constexpr int kSide = 20;        // parcels per row of the 20 x 20 grid
 constexpr double kCell = 100.0;  // parcel size, metres
 
@@ -48,6 +49,14 @@ gis::TEngine& Engine() {
       region->sections = {{{x, y}, {x + kCell, y}, {x + kCell, y + kCell}, {x, y + kCell}}};
       parcels.SetObject(row, region);
     }
+    e->Do("Create Table Связи (ID_точки Char(10), Номер Integer)");
+    auto& links = dynamic_cast<gis::TBaseTable&>(e->Table("Связи"));
+    for (int i = 0; i < kLinks; ++i) {
+      const size_t row = links.AppendRow();
+      links.Set(row, 0, gis::TValue::String("p" + std::to_string(i)));
+      links.Set(row, 1, gis::TValue::Integer(i));
+    }
+    e->Do("Create Index On Связи (ID_точки)");
     return e;
   }();
   return *engine;
@@ -98,6 +107,23 @@ void BM_FetchLoopThroughAutomation(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(rows);
 }
 
+// One point looked up at a time, as the documents do: 1000 equality selects on 20 000 rows.
+// Argument 0: on the column (the table's index serves it); 1: through an expression of the
+// column, which reads every row (what each lookup costs without the index).
+void BM_EqualitySelects(benchmark::State& state) {
+  gis::TEngine& e = Engine();
+  const std::string column = state.range(0) == 0 ? "ID_точки" : "ID_точки + \"\"";
+  long found = 0;
+  for (auto _ : state) {
+    found = 0;
+    for (int i = 0; i < 1000; ++i) {
+      e.Do("Select * From Связи Where " + column + " = \"p" + std::to_string(i * 19 % kLinks) + "\" Into q_eq NoSelect");
+      found += std::stol(e.Eval("TableInfo(q_eq, 8)"));
+    }
+  }
+  state.counters["found"] = static_cast<double>(found);
+}
+
 // Saving the points as a TAB file and opening it again (the register layers' path).
 void BM_SaveAndOpenTab(benchmark::State& state) {
   gis::TEngine& e = Engine();
@@ -129,6 +155,7 @@ void BM_SaveWindowPicture(benchmark::State& state) {
 
 BENCHMARK(BM_GroupedSelect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WithinAnyJoin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EqualitySelects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FetchLoopThroughAutomation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAndOpenTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveWindowPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

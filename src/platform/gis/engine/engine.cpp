@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/expression.h"
+#include "engine/files.h"
 #include "engine/lexer.h"
 #include "engine/server.h"
 #include "engine/statements.h"
@@ -202,6 +203,8 @@ TTable& TEngine::AddQuery(std::unique_ptr<TQueryTable> table) {
 
 void TEngine::CloseTable(const std::string& name) {
   TTable& t = Table(name);
+  // A closed table leaves its file behind.
+  if (auto* base = dynamic_cast<TBaseTable*>(&t)) WritePendingFile(*base);
   linked_.erase(t.UpperName());
   // Queries over the table close with it, as their rows are its rows.
   for (size_t i = tables_.size(); i-- > 0;) {

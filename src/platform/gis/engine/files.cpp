@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/coordsys.h"
@@ -564,13 +565,22 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
   if (!layer) throw TGisError(LastGdalError("Cannot create table " + path));
   const auto& columns = table.Columns();
   for (const TColumn& c : columns) AddField(*layer, c);
+  // A table has few distinct styles: each is turned into the driver's string once.
+  std::unordered_map<std::string, std::string> styles;
+  const auto styleOf = [&styles](const TGeoObject& o) {
+    if (o.type == TObjectType::Text) return OgrStyle(o);
+    std::string key = o.pen + '\x1f' + o.brush + '\x1f' + o.symbol;
+    auto known = styles.find(key);
+    if (known == styles.end()) known = styles.emplace(std::move(key), OgrStyle(o)).first;
+    return known->second;
+  };
   for (size_t r = 0; r < table.RowCount(); ++r) {
     if (table.IsDeleted(r)) continue;
     OGRFeatureUniquePtr feature(OGRFeature::CreateFeature(layer->GetLayerDefn()));
     for (size_t i = 0; i < columns.size(); ++i) SetField(*feature, static_cast<int>(i), columns[i], table.Get(r, i));
     if (geometries[r]) {
       feature->SetGeometryDirectly(geometries[r].release());
-      const std::string style = OgrStyle(*table.GetObject(r));
+      const std::string style = styleOf(*table.GetObject(r));
       if (!style.empty()) feature->SetStyleString(style.c_str());
     }
     if (layer->CreateFeature(feature.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot write to table " + path));
@@ -610,6 +620,12 @@ void WriteTableFile(const TTable& table, const std::string& path, const std::str
   MatchExtensionCase(path);
   StorePenWidths(path);
   if (const auto* base = dynamic_cast<const TBaseTable*>(&table)) SaveMetadata(*base, path);
+}
+
+void WritePendingFile(TBaseTable& table) {
+  if (!table.file.pending) return;
+  WriteTableFile(table, table.file.path);
+  table.file.pending = false;
 }
 
 void SaveMetadata(const TBaseTable& table, const std::string& path) {

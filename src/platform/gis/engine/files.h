@@ -16,6 +16,9 @@ std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::st
 // what was there; `coordSys` overrides the table's own clause when not empty.
 void WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys = "");
 
+// Writes the file of a table whose rows are the file's but whose file is pending (nothing else).
+void WritePendingFile(TBaseTable& table);
+
 // Writes the metadata of a base table saved as a TAB file into that file (nothing for MIF).
 void SaveMetadata(const TBaseTable& table, const std::string& path);
 

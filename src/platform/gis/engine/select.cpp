@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/engine.h"
+#include "engine/equality_index.h"
 #include "engine/table.h"
 #include "platform/text/unicode.h"
 
@@ -77,6 +79,9 @@ class TSelectRun {
   // An item a Group By or Order By key names: "ColN", a number, or an alias; -1 for none.
   int ItemReference(const TExpr& e) const;
   void Scan();
+  // The rows of source `src` an equality of its filters with a constant narrows it to (by the
+  // table's index), or none when no filter can be looked up so.
+  std::optional<std::vector<size_t>> IndexedRows(size_t src);
   void Visit(const size_t* rows);
   void Finish(TQueryTable& q);
   void Accumulate(size_t group);
@@ -218,12 +223,37 @@ void TSelectRun::Visit(const size_t* rows) {
   Accumulate(it->second);
 }
 
+std::optional<std::vector<size_t>> TSelectRun::IndexedRows(size_t src) {
+  const auto* base = dynamic_cast<const TBaseTable*>(scope_.tables[src]);
+  if (!base || base->RowCount() == 0) return std::nullopt;
+  const auto isColumn = [src](const TExpr& e) {
+    return (e.kind == TExprKind::Name || e.kind == TExprKind::Member) && e.source == static_cast<int>(src) && e.column >= 0;
+  };
+  // A literal, a variable or an expression of them: one value for the whole statement.
+  const auto isConstant = [](const TExpr& e) {
+    return e.kind == TExprKind::Literal || e.constant || (e.kind == TExprKind::Name && e.source < 0);
+  };
+  for (const auto& f : rowFilters_[src]) {
+    if (f->kind != TExprKind::Binary || f->op != "=") continue;
+    const bool left = isColumn(*f->args[0]) && isConstant(*f->args[1]);
+    if (!left && !(isColumn(*f->args[1]) && isConstant(*f->args[0]))) continue;
+    const auto column = static_cast<size_t>((left ? f->args[0] : f->args[1])->column);
+    if (!TEqualityIndex::Serves(base->Columns()[column])) continue;
+    if (auto rows = base->EqualityIndex(column).Candidates(eval_.Eval(*(left ? f->args[1] : f->args[0])))) return rows;
+  }
+  return std::nullopt;
+}
+
 void TSelectRun::Scan() {
-  // Filters of one table narrow its rows first; an equality between the two tables joins
-  // through a hash of the second table's keys.
+  // Filters of one table narrow its rows first (only the rows its index gives for an equality
+  // with a constant); an equality between the two tables joins through a hash of the second
+  // table's keys.
   for (size_t src = 0; src < scope_.tables.size(); ++src) {
     TTable& t = *scope_.tables[src];
-    for (size_t r = 0, n = t.RowCount(); r < n; ++r) {
+    const std::optional<std::vector<size_t>> indexed = IndexedRows(src);
+    const size_t n = indexed ? indexed->size() : t.RowCount();
+    for (size_t i = 0; i < n; ++i) {
+      const size_t r = indexed ? (*indexed)[i] : i;
       if (t.IsDeleted(r)) continue;
       scope_.rows[src] = r;
       bool pass = true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <regex>
+#include <unordered_map>
 
 #include "engine/engine.h"
 #include "engine/errors.h"
@@ -44,10 +45,16 @@ bool ReadAt(const std::string& bytes, size_t offset, T& value) {
   return true;
 }
 
+// The style clauses of one rendition text.
+struct TStyleClauses {
+  std::string pen, brush, symbol, font;
+};
+
 // "Pen(25, 1,16711680) Brush(1,0,0)" -> {"Pen (25,1,16711680)", "Brush (1,0,0)"}: clauses as the
 // GIS writes them, blanks outside quoted texts dropped.
-void ApplyStyle(const std::string& style, TGeoObject& object) {
+TStyleClauses StyleClauses(const std::string& style) {
   static const std::regex clause(R"((Pen|Brush|Symbol|Font)\s*\(([^)]*)\))", std::regex::icase);
+  TStyleClauses clauses;
   for (auto it = std::sregex_iterator(style.begin(), style.end(), clause); it != std::sregex_iterator(); ++it) {
     std::string args;
     bool quoted = false;
@@ -58,11 +65,12 @@ void ApplyStyle(const std::string& style, TGeoObject& object) {
     const std::string kind = zemdesk::text::UpperCase((*it)[1].str());
     const std::string name = kind == "PEN" ? "Pen" : kind == "BRUSH" ? "Brush" : kind == "SYMBOL" ? "Symbol" : "Font";
     const std::string text = name + " (" + args + ")";
-    if (kind == "PEN") object.pen = text;
-    if (kind == "BRUSH") object.brush = text;
-    if (kind == "SYMBOL") object.symbol = text;
-    if (kind == "FONT") object.font = text;
+    if (kind == "PEN") clauses.pen = text;
+    if (kind == "BRUSH") clauses.brush = text;
+    if (kind == "SYMBOL") clauses.symbol = text;
+    if (kind == "FONT") clauses.font = text;
   }
+  return clauses;
 }
 
 // Days since 30 December 1899 as the GIS's yyyymmdd date.
@@ -166,42 +174,50 @@ void LinkTable(TEngine& engine, const std::string& database, const std::string& 
     columnFields.push_back(i);
   }
   auto table = std::make_unique<TBaseTable>(name, columns, entry.coordSys);
+  // A store has a handful of distinct rendition texts: each is parsed once.
+  std::unordered_map<std::string, TStyleClauses> styles;
   for (; !q.Eof(); q.Next()) {
     const size_t row = table->AppendRow();
     for (size_t c = 0; c < columnFields.size(); ++c) {
       if (!fb::IsNull(q.Field(columnFields[c]))) table->Set(row, c, ValueOf(q.Field(columnFields[c])));
     }
-    TObjectPtr shape;
+    std::shared_ptr<TGeoObject> shape;
     if (entry.points) {
       if (!fb::IsNull(q.Field(attributes)) && !fb::IsNull(q.Field(attributes + 1))) {
-        shape = MakePoint(fb::ValueNumber(q.Field(attributes)), fb::ValueNumber(q.Field(attributes + 1)));
+        shape = std::make_shared<TGeoObject>(TObjectType::Point);
+        shape->sections = {{{fb::ValueNumber(q.Field(attributes)), fb::ValueNumber(q.Field(attributes + 1))}}};
       }
     } else if (const auto* blob = std::get_if<fb::TFbBlob>(&q.Field(attributes))) {
       shape = DecodeStoreGeometry(blob->bytes);
     }
     if (shape && style >= 0 && !fb::IsNull(q.Field(static_cast<size_t>(style)))) {
-      auto styled = CloneObject(*shape);
-      ApplyStyle(fb::ValueText(q.Field(static_cast<size_t>(style))), *styled);
-      shape = styled;
+      const std::string text = fb::ValueText(q.Field(static_cast<size_t>(style)));
+      auto known = styles.find(text);
+      if (known == styles.end()) known = styles.emplace(text, StyleClauses(text)).first;
+      shape->pen = known->second.pen;
+      shape->brush = known->second.brush;
+      shape->symbol = known->second.symbol;
+      shape->font = known->second.font;
     }
-    if (shape) table->SetObject(row, shape);
+    if (shape) table->SetObject(row, std::move(shape));
   }
-  const std::string path = TablePath(file);
-  WriteTableFile(*table, path);
-  table->file.path = path;
+  table->file.path = TablePath(file);
+  table->file.pending = true;
   table->MarkSaved();
   engine.AddTable(std::move(table));
 }
 
 }  // namespace
 
-TObjectPtr DecodeStoreGeometry(const std::string& blob) {
+std::shared_ptr<TGeoObject> DecodeStoreGeometry(const std::string& blob) {
   std::uint16_t type = 0;
   if (!ReadAt(blob, 42, type)) return nullptr;
   if (type == 1) {
     double x = 0, y = 0;
     if (!ReadAt(blob, 45, x) || !ReadAt(blob, 53, y)) return nullptr;
-    return MakePoint(x, y);
+    auto point = std::make_shared<TGeoObject>(TObjectType::Point);
+    point->sections = {{{x, y}}};
+    return point;
   }
   if (type != 4 && type != 5) return nullptr;
   std::uint16_t elements = 0;

@@ -21,6 +21,6 @@ void DoUnlink(TEngine& engine, TTokens& t);
 
 // The store's geometry blob (vertices easting first) as a GIS object: type 1 a point, 4 a
 // polyline, 5 a region; none for an empty or unknown blob.
-TObjectPtr DecodeStoreGeometry(const std::string& blob);
+std::shared_ptr<TGeoObject> DecodeStoreGeometry(const std::string& blob);
 
 }  // namespace gis

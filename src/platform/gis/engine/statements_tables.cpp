@@ -235,6 +235,7 @@ void DoCommit(TEngine& engine, TTokens& t) {
   if (base && path == base->file.path) {
     base->Pack();
     base->MarkSaved();
+    base->file.pending = false;
   }
 }
 
@@ -245,6 +246,7 @@ void DoRollback(TEngine& engine, TTokens& t) {
   auto* base = dynamic_cast<TBaseTable*>(&table);
   if (!base) throw TGisError("Table " + table.Name() + " is a query; roll back its base table.");
   // The saved rows are the file's: read it again rather than keep a copy of every table.
+  WritePendingFile(*base);
   if (base->file.path.empty()) {
     base->ReplaceRows(TBaseTable(base->Name(), {}, ""));
   } else {
@@ -297,6 +299,7 @@ void DoCreateMap(TEngine& engine, TTokens& t) {
   if (!base->file.path.empty()) {
     WriteTableFile(*base, base->file.path);
     base->MarkSaved();
+    base->file.pending = false;
   }
 }
 
@@ -313,6 +316,7 @@ void DoDrop(TEngine& engine, TTokens& t) {
     return;
   }
   const std::string path = base->file.path;
+  base->file.pending = false;  // a file about to be removed need not be written first
   engine.CloseTable(base->Name());
   if (!path.empty()) DeleteTableFiles(path);
 }
@@ -522,7 +526,9 @@ void DoMetadata(TEngine& engine, TTokens& t) {
   }
   ExpectEnd(t);
   // The GIS keeps metadata with the table's file at once, without Commit.
-  if (!base->file.path.empty()) SaveMetadata(*base, base->file.path);
+  if (base->file.path.empty()) return;
+  WritePendingFile(*base);
+  SaveMetadata(*base, base->file.path);
 }
 
 }  // namespace gis

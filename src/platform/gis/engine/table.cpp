@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/equality_index.h"
 #include "engine/errors.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -114,6 +115,7 @@ TBaseTable::TBaseTable(std::string name, std::vector<TColumn> columns, std::stri
 
 void TBaseTable::Set(size_t row, size_t col, const TValue& v) {
   data_[col][row] = Coerce(columns_[col], v);
+  if (!equalityIndexes_.empty()) equalityIndexes_.erase(col);
   file.dirty = true;
 }
 
@@ -132,6 +134,7 @@ size_t TBaseTable::AppendRow() {
   for (size_t c = 0; c < columns_.size(); ++c) data_[c].push_back(DefaultValue(columns_[c]));
   objects_.emplace_back();
   deleted_.push_back(0);
+  if (!equalityIndexes_.empty()) equalityIndexes_.clear();
   file.dirty = true;
   return deleted_.size() - 1;
 }
@@ -153,6 +156,7 @@ void TBaseTable::Pack() {
   for (auto& column : data_) column.resize(to);
   objects_.resize(to);
   deleted_.assign(to, 0);
+  if (!equalityIndexes_.empty()) equalityIndexes_.clear();
 }
 
 void TBaseTable::ReplaceRows(TBaseTable&& saved) {
@@ -164,7 +168,14 @@ void TBaseTable::ReplaceRows(TBaseTable&& saved) {
     data_[c].resize(deleted_.size(), DefaultValue(columns_[c]));
     for (TValue& v : data_[c]) v = Coerce(columns_[c], v);  // the file may keep a type more loosely
   }
+  if (!equalityIndexes_.empty()) equalityIndexes_.clear();
   file.dirty = false;
+}
+
+const TEqualityIndex& TBaseTable::EqualityIndex(size_t column) const {
+  auto& index = equalityIndexes_[column];
+  if (!index) index = std::make_shared<const TEqualityIndex>(*this, column);
+  return *index;
 }
 
 TQueryTable::TQueryTable(std::string name, std::vector<TTable*> sources)

@@ -13,6 +13,8 @@
 
 namespace gis {
 
+class TEqualityIndex;
+
 // Column type codes as ColumnInfo(t, c, 3) gives them.
 enum class TColumnType { Char = 1, Decimal = 2, Float = 3, Integer = 4, SmallInt = 5, Date = 6, Logical = 7 };
 
@@ -77,6 +79,9 @@ struct TTableFile {
   std::string path;  // the .TAB (or .MIF) file; empty for a table not yet saved
   bool readOnly = false;
   bool dirty = false;
+  // The rows are the file's, but the file is not on disk yet: a linked table is written only
+  // when something reads its file, as most are copied elsewhere and dropped unread.
+  bool pending = false;
 };
 
 class TBaseTable : public TTable {
@@ -105,6 +110,9 @@ class TBaseTable : public TTable {
   // Rollback: the rows of `saved` (the table's file read again), or none for a table that has
   // never been saved. Columns stay as they are.
   void ReplaceRows(TBaseTable&& saved);
+  // The rows by the value of a column, for "Where column = value": built on first use, dropped
+  // when the table changes. Only for columns TEqualityIndex::Serves.
+  const TEqualityIndex& EqualityIndex(size_t column) const;
 
   TTableFile file;
   // Metadata: upper-case key -> the key as written and its value.
@@ -115,6 +123,7 @@ class TBaseTable : public TTable {
   std::vector<std::vector<TValue>> data_;  // by column, then row
   std::vector<TObjectPtr> objects_;
   std::vector<char> deleted_;
+  mutable std::unordered_map<size_t, std::shared_ptr<const TEqualityIndex>> equalityIndexes_;
 };
 
 // A view: each row is a row of each source table (one source, or two for a join), columns are

@@ -2,6 +2,7 @@
 // Application of a ".wor" file runs them again, opening what is not open yet.
 #include <algorithm>
 
+#include "engine/files.h"
 #include "engine/lexer.h"
 #include "engine/statements.h"
 #include "platform/fs/paths.h"
@@ -96,6 +97,10 @@ void DoSaveWorkspace(TEngine& engine, TTokens& t) {
   t.Expect("AS");
   const std::string file = EvalIn(engine, t).AsString();
   ExpectEnd(t);
+  // The workspace opens the tables from their files: those not yet written are written now.
+  for (const auto& table : engine.Tables()) {
+    if (auto* base = dynamic_cast<TBaseTable*>(table.get())) WritePendingFile(*base);
+  }
   zemdesk::fs::WriteFileBytes(zemdesk::fs::NativePath(file), text::Utf8ToAnsi(WorkspaceText(engine)));
 }
 

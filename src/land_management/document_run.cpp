@@ -1,0 +1,37 @@
+#include "land_management/document_run.h"
+
+#include <string>
+
+#include "_common/gis/map_info.h"
+#include "_common/progress.h"
+#include "platform/text/format.h"
+#include "platform/ui/application.h"
+#include "reports/report.h"
+
+namespace zemdesk::land_management {
+
+bool RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,
+                 std::string_view caption, int32_t totalMax, const std::function<bool(reports::TReport&)>& build) {
+  MI.Print(start, true);
+  const int32_t started = MI.Timer();
+  struct TFinish {
+    TMapInfo& MI;
+    std::unique_ptr<reports::TReport>& report;
+    int32_t started;
+    ~TFinish() {
+      try {
+        CloseProgressWindow(report->PBHandle, "\r\nСоздание закончено.", false);
+        MI.Print(text::Format("Время создания - %s", {TMapInfo::TimerToStr(MI.Timer() - started)}), false);
+      } catch (...) {
+        // The error that is leaving matters more than a failed closing line.
+      }
+      report.reset();
+    }
+  } finish{MI, report, started};
+  report->PBPosTotal = 0;
+  report->PBMaxTotal = totalMax;
+  report->PBHandle = ShowProgressWindow(ui::OwnerWindow(), true, std::string(caption), 0, 10, 0, totalMax, false);
+  return build(*report);
+}
+
+}  // namespace zemdesk::land_management

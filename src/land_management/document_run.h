@@ -1,0 +1,27 @@
+// How the land-management dialogs build their documents: a line in the GIS message window, the
+// report over a progress window, and the time it took; the document is then copied into the
+// project folder and opened.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "_common/gis/map_info_fwd.h"
+
+namespace zemdesk::reports {
+class TReport;
+}
+
+namespace zemdesk::land_management {
+
+// Prints `start` into the cleared message window, opens the progress window with `caption`
+// (sections 0 of 10, document 0 of `totalMax`) over the report and runs `build`; then, also
+// after an error of `build`, closes the progress window, prints "Время создания - ..." and frees
+// the report, which writes "report.xml" into the temporary folder. Returns what `build` returned:
+// whether the document is to be shown.
+bool RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,
+                 std::string_view caption, int32_t totalMax, const std::function<bool(reports::TReport&)>& build);
+
+}  // namespace zemdesk::land_management

@@ -1,0 +1,46 @@
+#include "land_management/land_form.h"
+
+#include "_common/gis/map_info.h"
+#include "platform/db/db.h"
+#include "reference/window_errors.h"
+#include "reports/document_export.h"
+
+namespace zemdesk::land_management {
+
+TLandForm::TLandForm() = default;
+
+TLandForm::~TLandForm() = default;
+
+void TLandForm::OpenDatabases(const std::string& folder, const std::string& table) {
+  PrjPath = folder;
+  conSpr = reports::OpenDatabase(AppPath, "Справочники.mdb");
+  con = reports::OpenDatabase(PrjPath, "Проект.mdb");
+  row_.Open(con, table);
+}
+
+void TLandForm::PickIntoRow(const std::string& table, const std::vector<std::string>& fields,
+                            reference::TFieldSerch search, const std::vector<uint8_t>& index) {
+  row_.Pick(fields, [&](const std::vector<db::TField>& targets) {
+    reference::TSprSource source;
+    source.MI = MI.get();
+    source.owner = this;
+    source.folder = AppPath;
+    source.tableName = table;
+    return reference::SelectSprFields(search, source, targets, index);
+  });
+}
+
+void TLandForm::done(int result) {
+  reference::RunHandled([this] {
+    if (closed_) return;
+    closed_ = true;
+    if (row_.Active()) row_.Post();
+    row_.Close();
+    BeforeClose();
+    con.reset();
+    conSpr.reset();
+  });
+  QDialog::done(result);
+}
+
+}  // namespace zemdesk::land_management

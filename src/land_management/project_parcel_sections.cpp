@@ -1,0 +1,318 @@
+// The land-survey project's parcel sections: the parcels being formed, the parcels being
+// changed and the access to them. Values of the project's data enter GIS statements only as GIS
+// strings (StrToMI) or numbers.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
+#include "_common/project_lookups.h"
+#include "_common/report_lookups.h"
+#include "_common/text_routines.h"
+#include "land_management/project_parts.h"
+#include "platform/db/db.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "reports/document_export.h"
+#include "reports/parcel_queries.h"
+#include "reports/report.h"
+
+namespace zemdesk::reports {
+
+namespace lm = land_management;
+
+namespace {
+
+// The parcel's right holders in their order: the holder and the right.
+std::vector<std::pair<std::string, std::string>> RightHolders(const TConnectionPtr& con, const std::string& quarter,
+                                                              const std::string& number) {
+  db::TQuery q(con);
+  q.SetSQL(
+      "Select NameRight, NameOwner, ContactAddress, NameDoc, Series, Number, DateDoc, IssueOrgan From "
+      "(Информация_о_участках p Inner Join Neighbours n On p.ID = n.Parcel_ID) Left Join Documents d ON "
+      "n.Document_ID = d.ID Where Квартал = :Квартал and Номер_участка=:Номер_участка Order By Nn");
+  q.SetParam("Квартал", db::TValue(quarter));
+  q.SetParam("Номер_участка", db::TValue(number));
+  q.Open();
+  std::vector<std::pair<std::string, std::string>> holders;
+  for (q.First(); !q.Eof(); q.Next()) {
+    holders.emplace_back(q.FieldByName("NameOwner").AsString(), q.FieldByName("NameRight").AsString());
+  }
+  return holders;
+}
+
+// The area in whole metres of the contours of one type, status, quarter and number, as text.
+std::string AreaText(TMapInfo& mi, std::string_view type, std::string_view status, std::string_view quarter,
+                     std::string_view number) {
+  const std::string condition = text::Format(
+      "Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = \"%s\"",
+      {TMapInfo::StrToMI(type), TMapInfo::StrToMI(status), TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number)});
+  return text::FloatToGeneral(ParcelsArea(mi, "Участки", condition, true));
+}
+
+// The parts ("ЧУ") of one parcel with the given status into `result`.
+void SelectParts(TMapInfo& mi, std::string_view quarter, std::string_view number, std::string_view status,
+                 std::string_view result) {
+  lm::SelectParcelGroups(mi, "\"ЧУ\"", status,
+                         text::Format(lm::kPartsOfParcel, {TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number)}),
+                         result);
+}
+
+// One row per part of the parcel (status "образ") in its copy of the parts table; the template
+// row goes when a part was written.
+void PartRows(TMapInfo& mi, TXmlReport& part, TXmlTable& table, const TConnectionPtr& con, const std::string& quarter,
+              const std::string& number) {
+  const std::string encumbrance = EncumbranceText(con, "", quarter, number);
+  SelectParts(mi, quarter, number, "\"образ\"", "q_cu_new");
+  TQueryTable parts(mi, "q_cu_new");
+  int k = 0;
+  for (mi.Fetch(parts.Name(), fdFirst); !mi.EOT(parts.Name()); mi.Fetch(parts.Name(), fdNext)) {
+    const std::string area = AreaText(mi, "ЧУ", "образ", ColumnText(mi, parts.Name(), "Квартал"),
+                                      ColumnText(mi, parts.Name(), "Номер_участка"));
+    part.InsertRow(table.xmlRoot, table.tr, table.tr,
+                   {std::to_string(++k), ColumnText(mi, parts.Name(), "Кад_номер"), area, encumbrance}, true);
+  }
+  if (k > 0) table.tr.ParentNode().RemoveChild(table.tr);
+}
+
+// The boundary links of one contour, ring by ring, as rows before the copy's heading row (a
+// blank row between two rings).
+void RingRows(TMapInfo& mi, TXmlReport& part, TXmlTable& table, const std::string& contourId) {
+  SelectContourPolygons(mi, contourId, "q_lnk_pol");
+  TQueryTable rings(mi, "q_lnk_pol");
+  for (mi.Fetch(rings.Name(), fdFirst); !mi.EOT(rings.Name());) {
+    {
+      mi.Exec(kPolygonLinks, {TMapInfo::StrToMI(contourId), mi.Eval("%s.Номер_полигона", {rings.Name()}).AsInteger,
+                              "q_lnk"});
+      TQueryTable links(mi, "q_lnk");
+      for (mi.Fetch(links.Name(), fdFirst); !mi.EOT(links.Name()); mi.Fetch(links.Name(), fdNext)) {
+        std::string next;
+        {
+          mi.Exec("Select Номер_точки From %s Where ID_точки = \"%s\" Into %s NoSelect",
+                  {"Участки_точки", TMapInfo::StrToMI(ColumnText(mi, links.Name(), "ID_точки2")), "q_tmp"});
+          TQueryTable point(mi, "q_tmp");
+          next = ColumnText(mi, point.Name(), "Номер_точки");
+        }
+        const std::string length = mi.RoundMIStr(mi.CartesianObjectLen("q_lnk.obj", QuoteMI("m")), "0.01");
+        part.InsertRow(table.xmlRoot, table.th, table.tr,
+                       {ColumnText(mi, links.Name(), "Номер_точки"), next, length,
+                        ColumnText(mi, links.Name(), "Прохождение")},
+                       true);
+      }
+    }
+    mi.Fetch(rings.Name(), fdNext);
+    if (!mi.EOT(rings.Name())) part.InsertRow(table.xmlRoot, table.th, table.tr, {" ", " ", " ", " ", " "}, true);
+  }
+}
+
+// Removes a wrapped table's prototype row.
+void RemoveRow(xml::TXmlNode row) {
+  if (row) row.ParentNode().RemoveChild(row);
+}
+
+}  // namespace
+
+void TReport::pmNewData() {
+  RunBuilder("pmNewData", 0, [&] {
+    TMapInfo& mi = *MI;
+    std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kPmNewDataPart);
+    {
+      TXmlTable list(lm::BodyTable(*part, 0));
+      TXmlTable boundary(lm::BodyTable(*part, 1));
+      TXmlTable parts(lm::BodyTable(*part, 2));
+      const xml::TXmlNode separator = part->Body.SelectNodes("w:p").Item(1);
+      lm::MarkSection(*part, list.xmlRoot, "NEWDATA", "NEWDATA");
+      lm::TParcelCopies boundaryCopies(*part, boundary, separator);
+      lm::TParcelCopies partCopies(*part, parts, separator);
+
+      // Formed parcels of type "ЕЗ" count on the title page but get no rows here.
+      lm::SelectParcelGroups(mi, "\"ЗУ\"", "\"образ\"", "", "q_zu_new");
+      TQueryTable parcels(mi, "q_zu_new");
+      PBPos = 0;
+      PBMax = parcels.RowCount();
+      int i = 0;
+      for (mi.Fetch(parcels.Name(), fdFirst); !mi.EOT(parcels.Name()); mi.Fetch(parcels.Name(), fdNext)) {
+        ++i;
+        const std::string designation = ColumnText(mi, parcels.Name(), "Кад_номер");
+        if (Step("Земельный участок " + designation)) return;
+        const std::string quarter = ColumnText(mi, parcels.Name(), "Квартал");
+        const std::string number = ColumnText(mi, parcels.Name(), "Номер_участка");
+        const std::string type = ColumnText(mi, parcels.Name(), "Тип_участка");
+        const std::string area = AreaText(mi, type, "образ", quarter, number);
+
+        SelectParcelContours(mi, quarter, number, "образ", "q_cnt", "\"образ\"");
+        TQueryTable contours(mi, "q_cnt");
+        const int32_t contourCount = contours.RowCount();
+
+        const auto holders = RightHolders(con, quarter, number);
+        if (holders.empty()) {
+          part->InsertRow(list.xmlRoot, list.tr, list.tr, {std::to_string(i), designation, area, "-", "-"}, true);
+        }
+        bool first = true;
+        for (const auto& [holder, right] : holders) {
+          part->InsertRow(list.xmlRoot, list.tr, list.tr,
+                          first ? std::vector<std::string>{std::to_string(i), designation, area, holder, right}
+                                : std::vector<std::string>{" ", " ", " ", holder, right},
+                          true);
+          first = false;
+        }
+
+        {
+          std::unique_ptr<TXmlTable> copy = boundaryCopies.Next(designation);
+          for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name()); mi.Fetch(contours.Name(), fdNext)) {
+            if (contourCount > 1) {
+              part->InsertRow(copy->xmlRoot, copy->th, copy->th,
+                              {text::Format("%s(%d)", {designation,
+                                                       mi.Eval("%s.Номер_контура", {contours.Name()}).AsInteger})},
+                              true);
+            }
+            RingRows(mi, *part, *copy, ColumnText(mi, contours.Name(), "ID_участка"));
+          }
+          if (contourCount > 0) {
+            RemoveRow(copy->th);
+            RemoveRow(copy->tr);
+          }
+        }
+        {
+          std::unique_ptr<TXmlTable> copy = partCopies.Next(designation);
+          PartRows(mi, *part, *copy, con, quarter, number);
+        }
+      }
+      RemoveRow(list.tr);
+    }
+    AppendPart(*part);
+  });
+}
+
+void TReport::pmChangeData() {
+  RunBuilder("pmChangeData", 0, [&] {
+    TMapInfo& mi = *MI;
+    std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kPmChangeDataPart);
+    {
+      TXmlTable list(lm::BodyTable(*part, 0));
+      TXmlTable parts(lm::BodyTable(*part, 1));
+      TXmlTable holdersTable(lm::BodyTable(*part, 2));
+      const xml::TXmlNode separator = part->Body.SelectNodes("w:p").Item(1);
+      lm::MarkSection(*part, list.xmlRoot, "CHANGEDATA", "CHANGEDATA");
+      lm::TParcelCopies partCopies(*part, parts, separator);
+
+      lm::SelectParcelGroups(mi, lm::kProjectParcelTypes, "\"измен\"", "", "q_zu_cng");
+      TQueryTable parcels(mi, "q_zu_cng");
+      PBPos = 0;
+      PBMax = parcels.RowCount();
+      int i = 0;
+      int h = 1;
+      for (mi.Fetch(parcels.Name(), fdFirst); !mi.EOT(parcels.Name()); mi.Fetch(parcels.Name(), fdNext)) {
+        const std::string designation = ColumnText(mi, parcels.Name(), "Кад_номер");
+        if (Step("Земельный участок " + designation)) return;
+        const std::string quarter = ColumnText(mi, parcels.Name(), "Квартал");
+        const std::string number = ColumnText(mi, parcels.Name(), "Номер_участка");
+        const std::string type = ColumnText(mi, parcels.Name(), "Тип_участка");
+        // The contours the project removes ("удал") are not part of the changed parcel.
+        const std::string area = text::FloatToGeneral(ParcelArea(mi, type, "измен", quarter, number));
+
+        SelectParcelContours(mi, quarter, number, "измен", "q_cnt");
+        TQueryTable contours(mi, "q_cnt");
+        std::string formed;
+        {
+          lm::SelectParcelGroups(mi, "\"" + TMapInfo::StrToMI(type) + "\"", "\"образ\"",
+                                 text::Format(lm::kWithinContours, {contours.Name()}), "q_cu_new");
+          TQueryTable inside(mi, "q_cu_new");
+          formed = lm::DesignationLines(mi, inside.Name(), false);
+        }
+        std::string partList;
+        {
+          lm::SelectParcelGroups(mi, "\"ЧУ\"", "\"измен\"", text::Format(lm::kWithinContours, {contours.Name()}),
+                                 "q_cu_cng");
+          TQueryTable inside(mi, "q_cu_cng");
+          partList = lm::DesignationLines(mi, inside.Name(), true);
+        }
+        part->InsertRow(list.xmlRoot, list.tr, list.tr, {std::to_string(++i), designation, partList, area, formed},
+                        true);
+        {
+          std::unique_ptr<TXmlTable> copy = partCopies.Next(designation);
+          PartRows(mi, *part, *copy, con, quarter, number);
+        }
+        for (const auto& [holder, right] : RightHolders(con, quarter, number)) {
+          part->InsertRow(holdersTable.xmlRoot, holdersTable.tr, holdersTable.tr,
+                          {std::to_string(h++), designation, holder, right}, true);
+        }
+      }
+      RemoveRow(list.tr);
+      if (h > 1) RemoveRow(holdersTable.tr);
+    }
+    AppendPart(*part);
+  });
+}
+
+namespace {
+
+// The access text of one contour: the rows for the contour (or for the whole parcel), each as its
+// cadastral number, designation and other description, joined with ", ". A single row counts
+// whatever its contour; of several, only those of a numbered contour.
+std::string AccessText(const TConnectionPtr& con, const std::string& quarter, const std::string& number,
+                       int32_t contour) {
+  db::TQuery q(con);
+  q.SetSQL(
+      "Select Nn, Кадастровый_номер, Обозначение, Иное, Номер_контура From Объекты_доступа Where Квартал=:Квартал "
+      "and Номер_участка=:Номер_участка and ((Номер_контура is null) or Номер_контура in(:Номер_контура, 0)) Order "
+      "By Иное, Обозначение, Кадастровый_номер");
+  q.SetParam("Квартал", db::TValue(quarter));
+  q.SetParam("Номер_участка", db::TValue(number));
+  q.SetParam("Номер_контура", db::TValue(static_cast<int64_t>(contour)));
+  q.Open();
+  const bool single = q.RecordCount() == 1;
+  std::string joined;
+  for (q.First(); !q.Eof(); q.Next()) {
+    if (!single && q.FieldByName("Номер_контура").AsInteger() < 1) continue;
+    const std::string one = text::Trim(q.FieldByName("Кадастровый_номер").AsString() +
+                                       q.FieldByName("Обозначение").AsString() + q.FieldByName("Иное").AsString());
+    if (one.empty()) continue;
+    joined += (joined.empty() ? "" : ", ") + one;
+  }
+  return joined;
+}
+
+}  // namespace
+
+void TReport::pmAccessData() {
+  RunBuilder("pmAccessData", 0, [&] {
+    TMapInfo& mi = *MI;
+    mi.SetCoordSys("Table", "Участки_связи");
+    lm::SelectParcelGroups(mi, lm::kAccessParcelTypes, "\"образ\",\"уточн\",\"измен\"", "", "q_zu_new");
+    TQueryTable parcels(mi, "q_zu_new");
+    if (parcels.RowCount() == 0) return;
+    PBPos = 0;
+    PBMax = parcels.RowCount();
+    std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kPmAccessDataPart);
+    {
+      TXmlTable table(lm::BodyTable(*part, 0));
+      lm::MarkSection(*part, table.xmlRoot, "ACCESSDATA", "ACCESSDATA");
+      int r = 0;
+      for (mi.Fetch(parcels.Name(), fdFirst); !mi.EOT(parcels.Name()); mi.Fetch(parcels.Name(), fdNext)) {
+        const std::string quarter = ColumnText(mi, parcels.Name(), "Квартал");
+        const std::string number = ColumnText(mi, parcels.Name(), "Номер_участка");
+        const std::string designation = ColumnText(mi, parcels.Name(), "Кад_номер");
+        const std::string status = ColumnText(mi, parcels.Name(), "Статус_участка");
+        if (Step("Земельный участок " + designation)) return;
+        SelectParcelContours(mi, quarter, number, status, "q_cnt",
+                             status == "измен" ? kContourTypes : std::string_view("\"образ\""));
+        TQueryTable contours(mi, "q_cnt");
+        const int32_t contourCount = contours.RowCount();
+        for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name()); mi.Fetch(contours.Name(), fdNext)) {
+          const int32_t contour = mi.Eval("%s.Номер_контура", {contours.Name()}).AsInteger;
+          const std::string access = AccessText(con, quarter, number, contour);
+          if (access.empty()) continue;
+          const std::string shown =
+              contourCount < 2 || contour < 1 ? designation : text::Format("%s(%d)", {designation, contour});
+          part->InsertRow(table.xmlRoot, table.tr, table.tr, {std::to_string(++r), shown, access}, true);
+        }
+      }
+      if (r > 0) RemoveRow(table.tr);
+    }
+    AppendPart(*part);
+  });
+}
+
+}  // namespace zemdesk::reports

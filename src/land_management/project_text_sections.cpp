@@ -1,0 +1,108 @@
+// The land-survey project's text sections: the title page, the contents and the explanatory
+// note.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
+#include "_common/settings.h"
+#include "land_management/project_parts.h"
+#include "land_management/project_title.h"
+#include "platform/db/db.h"
+#include "platform/text/datetime.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "reports/report.h"
+
+namespace zemdesk::reports {
+
+namespace lm = land_management;
+
+void TReport::pmTitle(db::TDataSet& tabTitle, db::TDataSet* /*q*/) {
+  RunBuilder("pmTitle", 0, [&] {
+    std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kPmTitlePart);
+    TXmlTable table(lm::BodyTable(*part, 0));
+    lm::MarkSection(*part, table.xmlRoot, "", "TITLE");
+
+    tabTitle.First();
+    const auto column = [&](std::string_view name) { return tabTitle.FieldByName(name).AsString(); };
+    const std::string surname = column("КИ_Фамилия");
+    const std::string name = column("КИ_Имя");
+    const std::string patronymic = column("КИ_Отчество");
+
+    std::string parcelCount;
+    {
+      lm::SelectParcelGroups(*MI, lm::kProjectParcelTypes, "\"образ\"", "", "q_zu_new");
+      TQueryTable parcels(*MI, "q_zu_new");
+      parcelCount = std::to_string(parcels.RowCount());
+    }
+
+    const std::vector<std::pair<std::string_view, std::pair<std::string, std::string_view>>> values = {
+        {"%cause", {column("Исходные_номера"), "-"}},
+        {"%zu_count", {parcelCount, "-"}},
+        {"%cust_org", {column("Организация"), "-"}},
+        {"%cust_post", {column("Должность"), ""}},
+        {"%cust_sign", {column("Подпись"), ""}},
+        {"%cad_fio", {text::Trim(text::Format("%s %s %s", {surname, name, patronymic})), "-"}},
+        {"%cad_no", {column("КИ_Номер"), "-"}},
+        {"%cad_phone", {column("КИ_Телефон"), "-"}},
+        {"%cad_addr", {column("КИ_Адрес"), "-"}},
+        {"%cad_email", {column("КИ_EMail"), "-"}},
+        {"%cad_org", {column("КИ_Организация"), "-"}},
+        {"%cad_post", {column("КИ_Должность"), ""}},
+        {"%cad_sign", {lm::SignatureName(surname, name, patronymic), ""}},
+        {"%prj_sign", {column("Утвержден"), " "}},
+        {"%year", {CfgFieldText(CfgBase.cur_year, sizeof CfgBase.cur_year), "2022"}},
+    };
+    const xml::TXmlNode root = part->xmlRoot.DocumentElement();
+    for (const auto& [placeholder, value] : values) part->InsertXMLParam(root, placeholder, value.first, value.second);
+    AppendPart(*part);
+  });
+}
+
+void TReport::pmContent(bool /*IsTitle*/, bool IsNote, bool IsBasicData, bool IsNewData, bool IsChangeData,
+                        bool IsAccessData, bool IsPlan, bool IsCadResume) {
+  RunBuilder("pmContent", 0, [&] {
+    std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kPmContentPart);
+    TXmlTable table(lm::BodyTable(*part, 0));
+    lm::MarkSection(*part, table.xmlRoot, "CONTENT", "CONTENT");
+
+    uint16_t n = 0;
+    const auto number = [&n] { return std::to_string(++n); };
+    const struct {
+      bool listed;
+      const char* name;
+    } sections[] = {{IsNote, "PM_NOTE"},       {IsBasicData, "BASICDATA"},   {IsNewData, "NEWDATA"},
+                    {IsChangeData, "CHANGEDATA"}, {IsAccessData, "ACCESSDATA"}, {IsPlan, "PM_PLAN"}};
+    for (const auto& s : sections) {
+      if (!s.listed) continue;
+      part->InsertContentRow(table.xmlRoot, table.tr, table.tr,
+                             {number(), text::Format("REF %s_NAME", {s.name}), text::Format("PAGEREF %s_PAGE", {s.name})},
+                             true, "");
+    }
+
+    const std::vector<std::string> appendices = lm::AppendixLines(con);
+    if (IsCadResume || !appendices.empty()) {
+      const auto line = [&](const std::string& title) {
+        part->InsertRow(table.xmlRoot, table.tr, table.tr, {number(), title, "-"}, true);
+      };
+      line("Приложение");
+      for (const std::string& appendix : appendices) line(appendix);
+      if (IsCadResume) line("Заключение кадастрового инженера");
+    }
+    if (table.tr) table.tr.ParentNode().RemoveChild(table.tr);
+    AppendPart(*part);
+  });
+}
+
+void TReport::pmNote() {
+  RunBuilder("pmNote", 0, [&] {
+    std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kPmNotePart);
+    TXmlTable table(lm::BodyTable(*part, 0));
+    lm::MarkSection(*part, table.xmlRoot, "PM_NOTE", "PM_NOTE");
+    AppendPart(*part);
+  });
+}
+
+}  // namespace zemdesk::reports

@@ -1,0 +1,78 @@
+#include "land_management/title_row.h"
+
+#include <stdexcept>
+
+#include "platform/db/db.h"
+
+namespace zemdesk::land_management {
+
+void TTitleRow::Open(const std::shared_ptr<db::TConnection>& con, const std::string& table) {
+  table_ = std::make_unique<db::TTable>(con, table);
+  table_->Open();
+  table_->First();
+  edits.Load(*table_);
+}
+
+void TTitleRow::Close() {
+  if (table_ && table_->Active()) table_->Close();
+  table_.reset();
+}
+
+bool TTitleRow::Active() const { return table_ && table_->Active(); }
+
+db::TTable& TTitleRow::Table() const {
+  if (!Active()) throw std::runtime_error("Таблица заголовка не открыта.");
+  return *table_;
+}
+
+void TTitleRow::Edit() {
+  db::TTable& table = Table();
+  if (table.State() == db::TDataSetState::dsBrowse) {
+    if (table.IsEmpty()) {
+      table.Append();
+    } else {
+      table.First();
+      table.Edit();
+    }
+  }
+  edits.Store(table);
+}
+
+void TTitleRow::Post() {
+  db::TTable& table = Table();
+  if (table.State() == db::TDataSetState::dsBrowse && !edits.Differs(table)) return;
+  Edit();
+  table.Post();
+  // The row as the database has it now (defaults and the key of an appended row).
+  table.Requery();
+  table.First();
+  edits.Load(table);
+}
+
+void TTitleRow::SetAndPost(const std::string& field, const db::TValue& value) {
+  Edit();
+  db::TTable& table = Table();
+  table.FieldByName(field).SetValue(value);
+  table.Post();
+  table.Requery();
+  table.First();
+  edits.Load(table);
+}
+
+void TTitleRow::Pick(const std::vector<std::string>& fields,
+                     const std::function<bool(const std::vector<db::TField>&)>& pick) {
+  Post();
+  Edit();
+  db::TTable& table = Table();
+  std::vector<db::TField> targets;
+  for (const std::string& name : fields) targets.push_back(table.FieldByName(name));
+  if (pick(targets)) {
+    table.Post();
+  } else if (table.State() != db::TDataSetState::dsBrowse) {
+    table.Cancel();
+  }
+  table.First();
+  edits.Load(table);
+}
+
+}  // namespace zemdesk::land_management

@@ -1,0 +1,159 @@
+// The territory drawing's and the object scheme's windows over a copy of the sample project:
+// their title rows, the first page number, the paste of a line and the documents they leave in
+// the project folder.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "land_management/ozu_scheme_dialog.h"
+#include "land_management/territory_dialog.h"
+#include "platform/ui/data_controls.h"
+#include "platform/ui/modal.h"
+#include "sample_fixture.h"
+#include "support/dialogs.h"
+#include "zemdesk/zemdesk.h"
+
+namespace zemdesk::land_management {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class DrawingDialogsTest : public zdtest::TSampleProjectTest {
+ protected:
+  template <typename TForm>
+  bool Run(uint8_t (*exportCall)(ZdGisAutomation*, uintptr_t, const char*), const std::function<void(TForm&)>& answer) {
+    zdtest::TDialogAnswers answers;
+    answers.Next([&](QDialog& dialog) {
+      auto& form = dynamic_cast<TForm&>(dialog);
+      answer(form);
+      if (form.isVisible()) ui::PressButton(form, false);
+    });
+    return exportCall(Gis(), 0, ProgramFolder().c_str()) != 0;
+  }
+};
+
+TEST_F(DrawingDialogsTest, TheTerritoryDrawingNumbersItsPagesFromTheGivenPage) {
+  MakeLegend("ППЛ", 1);
+  OpenPlanWindow("Проектный план", "Участки, Проектный_план_листы");
+  const struct {
+    const char* page;
+    const char* start;
+  } cases[] = {{"5", "5"}, {"пять", "1"}, {"", "1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    opened_.clear();
+    EXPECT_TRUE(Run<TfmPMTDoc>(&ProjectTerDialog, [&](TfmPMTDoc& form) {
+      form.edPage->setText(c.page);
+      if (*c.page == '5') ui::SaveFormPicture(form, zdtest::PicturePath("TfmPMTDoc.png"));
+      ui::PressButton(form, true);
+    }));
+    for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+    const std::string target = project_ / "_Проект межевания территории.xml";
+    ASSERT_EQ(opened_, Rows{target});
+    bool noBody = true;
+    reports::TXmlReport doc(target, noBody);
+    EXPECT_EQ(doc.Body.SelectSingleNode(".//w:pgNumType").GetAttribute("w:start"), c.start);
+    EXPECT_GE(doc.Body.SelectNodes(".//w:binData").Length(), 1);
+    // The empty drawing header got its default when the window opened, and kept it.
+    EXPECT_NE(zdtest::Texts(doc.Body).find("Чертеж межевания территории"), std::string::npos);
+    EXPECT_NE(zdtest::Texts(doc.Body).find("Раздел земельного участка 26:05:060402:77"), std::string::npos);
+  }
+  EXPECT_EQ(Value("Select Заголовок_чертежа From Титульный_проект"), "Чертеж межевания территории");
+}
+
+TEST_F(DrawingDialogsTest, ADateIsRemovedWithItsButtonAndAPickerCancelledKeepsTyping) {
+  Exec("Update Титульный_проект Set Проверил_дата = '2024-04-01'");
+  zdtest::TDialogAnswers picker;
+  Run<TfmPMTDoc>(&ProjectTerDialog, [&](TfmPMTDoc& form) {
+    EXPECT_TRUE(form.dtCheckDate->Date().has_value());
+    form.edControl->setText("Контролёв К. К.");
+    form.dtCheckDate->ClearButton()->click();
+    form.edCheck->setText("Проверкин П. П.");
+    picker.Next({}, false);
+    form.sbBuildSpr->click();
+    EXPECT_EQ(form.edCheck->text().toStdString(), "Проверкин П. П.");
+  });
+  EXPECT_EQ(Value("Select Coalesce(Проверил_дата, 'нет') || '|' || Проверил || '|' || Контроль || '|' || Разработал "
+                  "From Титульный_проект"),
+            "нет|Проверкин П. П.|Контролёв К. К.|Образцов П. С.");
+}
+
+TEST_F(DrawingDialogsTest, WithoutTheWindowTheDocumentIsTheBlankSheetAndStillCopied) {
+  const struct {
+    uint8_t (*call)(ZdGisAutomation*, uintptr_t, const char*);
+    const char* file;
+  } cases[] = {{&ProjectTerDialog, "_Проект межевания территории.xml"},
+               {&OzuSchemeDialog, "_Схема объекта землеустройства.xml"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    opened_.clear();
+    zdtest::TDialogAnswers answers;
+    answers.Next({}, true);
+    EXPECT_TRUE(c.call(Gis(), 0, ProgramFolder().c_str()));
+    ASSERT_EQ(opened_, Rows{project_ / c.file});
+    bool noBody = true;
+    reports::TXmlReport doc(project_ / c.file, noBody);
+    EXPECT_EQ(doc.Body.SelectNodes("w:tbl").Length(), 0);
+  }
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+TEST_F(DrawingDialogsTest, AnEmptySchemeRowTakesTheMapPlansObjectAndLocation) {
+  Exec("Delete From Титульный_схема_ОЗУ");
+  Exec("Update Титульный_картаплан Set Объект_ЗУ = 'Линия электропередачи'");
+  Exec("Insert Into Местоположения_картаплан (Location_ID) Select Max(ID) From Locations");
+  Run<TfmOzuScheme>(&OzuSchemeDialog, [](TfmOzuScheme& form) {
+    ui::SaveFormPicture(form, zdtest::PicturePath("TfmOzuScheme.png"));
+  });
+  EXPECT_EQ(Value("Select Count(*) From Титульный_схема_ОЗУ"), "1");
+  EXPECT_EQ(Value("Select Ozu_Name From Титульный_схема_ОЗУ"), "Линия электропередачи");
+  EXPECT_NE(Value("Select Ozu_Location From Титульный_схема_ОЗУ").find("Cоветская"), std::string::npos);
+}
+
+TEST_F(DrawingDialogsTest, APastedLineFillsTheSixColumnsAfterTheKey) {
+  const struct {
+    const char* line;
+    const char* row;
+  } cases[] = {
+      {"ИН-1\tЛЭП\tс. Донское\t1200\t1180", "ИН-1|ЛЭП|с. Донское|1200|1180||Директор"},
+      {"ИН-2\tЛЭП\tс. Донское\t1200\t1180\tИванов\tlost\tlost", "ИН-2|ЛЭП|с. Донское|1200|1180|Иванов|Директор"},
+      {"\tИН-3\tЛЭП", "ИН-3|ЛЭП|||||Директор"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Run<TfmOzuScheme>(&OzuSchemeDialog, [&](TfmOzuScheme& form) {
+      // Typed and not yet stored: the paste leaves the seventh column as typed.
+      form.edSignerPost->setText("Директор");
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(c.line));
+      form.sbPaste->click();
+    });
+    EXPECT_EQ(Value("Select Ozu_Number || '|' || Ozu_Name || '|' || Ozu_Location || '|' || Ozu_Len_doc || '|' || "
+                    "Ozu_Len || '|' || Coalesce(Signer_FIO, '') || '|' || Signer_Post From Титульный_схема_ОЗУ"),
+              c.row);
+  }
+}
+
+TEST_F(DrawingDialogsTest, TheObjectSchemeDrawsTheObjectsSheets) {
+  MakeLegend("ОЗУ", 1);
+  OpenPlanWindow("Объекты землеустройства", "Объекты_земл, Объекты_земл_листы");
+  Exec("Update Титульный_схема_ОЗУ Set Ozu_Name = 'Линия' || char(9) || 'электропередачи'");
+  EXPECT_TRUE(Run<TfmOzuScheme>(&OzuSchemeDialog, [](TfmOzuScheme& form) { ui::PressButton(form, true); }));
+  for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+  const std::string target = project_ / "_Схема объекта землеустройства.xml";
+  ASSERT_EQ(opened_, Rows{target});
+  bool noBody = true;
+  reports::TXmlReport doc(target, noBody);
+  EXPECT_GE(doc.Body.SelectNodes(".//w:binData").Length(), 1);
+  EXPECT_NE(zdtest::Texts(doc.Body).find("Линия электропередачи"), std::string::npos) << zdtest::Texts(doc.Body);
+}
+
+}  // namespace
+}  // namespace zemdesk::land_management

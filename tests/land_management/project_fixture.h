@@ -1,0 +1,98 @@
+// The land-survey project's sections over a project in the embedded GIS: the program folder with
+// the project's templates, the parcel layers made by the test, the project database, and a
+// document built by chosen section builders and read back from "report.xml".
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "_common/files.h"
+#include "_common/gis/map_info.h"
+#include "platform/db/db.h"
+#include "reports/project_fixture.h"
+#include "reports/report.h"
+
+namespace zdtest {
+
+class TLandProjectFixture : public TProjectFixture {
+ protected:
+  TLandProjectFixture() {
+    namespace stdfs = std::filesystem;
+    const stdfs::path reports = stdfs::path(program.Path()) / "Отчеты" / "Проект межевания";
+    stdfs::create_directories(reports);
+    for (const auto& entry :
+         stdfs::directory_iterator(stdfs::path(ZEMDESK_PROGRAM_DIR) / "Отчеты" / "Проект межевания")) {
+      stdfs::copy_file(entry.path(), reports / entry.path().filename());
+    }
+    con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project / "Проект.mdb");
+  }
+
+  void Exec(const std::string& sql) {
+    zemdesk::db::TQuery q(con);
+    q.SetSQL(sql);
+    q.ExecSQL();
+  }
+
+  // A right holder of the parcel (its information row made when missing).
+  void AddHolder(const std::string& quarter, const std::string& number, int nn, const std::string& owner,
+                 const std::string& right) {
+    Exec("Insert Into Информация_о_участках (Квартал, Номер_участка) Select '" + quarter + "', '" + number +
+         "' Where Not Exists (Select 1 From Информация_о_участках Where Квартал = '" + quarter +
+         "' and Номер_участка = '" + number + "')");
+    Exec("Insert Into Neighbours (Parcel_ID, Nn, NameOwner, NameRight) Values ((Select ID From Информация_о_участках "
+         "Where Квартал = '" + quarter + "' and Номер_участка = '" + number + "'), " + std::to_string(nn) + ", '" +
+         owner + "', '" + right + "')");
+  }
+
+  // Runs builders on a new document over the blank sheet and returns the saved document.
+  std::unique_ptr<zemdesk::reports::TXmlReport> Build(const std::function<void(zemdesk::reports::TReport&)>& build,
+                                                      bool* cancelled = nullptr) {
+    zemdesk::TMapInfo mi(&automation, program.Path() + "/");
+    {
+      zemdesk::reports::TReport report(&mi, con, nullptr, cfg, program.Path() + "/", zemdesk::reports::kBlankCommon);
+      build(report);
+      if (cancelled) *cancelled = report.IsCancel;
+    }
+    bool noBody = true;
+    auto doc = std::make_unique<zemdesk::reports::TXmlReport>(zemdesk::GetTempDir() + "report.xml", noBody);
+    EXPECT_FALSE(noBody);
+    return doc;
+  }
+
+  // The rows of the document's body tables, in order.
+  static std::vector<std::vector<std::string>> BodyTables(const zemdesk::reports::TXmlReport& doc) {
+    std::vector<std::vector<std::string>> tables;
+    const zemdesk::xml::TXmlNodeList list = doc.Body.SelectNodes("w:tbl");
+    for (int i = 0; i < list.Length(); ++i) tables.push_back(TableRows(list.Item(i)));
+    return tables;
+  }
+
+  // A square contour of one ring with four links, its corners named from `first` on.
+  void AddSquare(const std::string& id, const std::string& number, const std::string& status,
+                 const std::string& contourType, int contour, double x, double y, double side, int first,
+                 const std::string& type = "ЗУ", const std::string& quarter = "50:01:0101001") {
+    std::vector<TCorner> ring;
+    const double xs[] = {x, x, x + side, x + side};
+    const double ys[] = {y, y + side, y + side, y};
+    for (int i = 0; i < 4; ++i) {
+      ids_.push_back(id + "p" + std::to_string(i));
+      names_.push_back(std::to_string(first + i));
+      ring.push_back({ids_.back().c_str(), names_.back().c_str(), xs[i], ys[i]});
+    }
+    AddContour(id, quarter, number, type, status, contourType, contour, 0, {ring});
+  }
+
+  std::shared_ptr<zemdesk::db::TConnection> con;
+  TCfgBase cfg{};
+
+ private:
+  std::deque<std::string> ids_, names_;
+};
+
+}  // namespace zdtest
