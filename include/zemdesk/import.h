@@ -10,4 +10,9 @@
  * (by default "Участки"). folder is the program folder in Windows-1251, ending with "\". */
 ZD_EXPORT void ImportFromXMLDialog(ZdGisAutomation* mapinfo, uintptr_t parent, const char* folder);
 
+/* The import window: one register cadastral file shown as a tree of its objects, imported into
+ * GIS tables open in the host. programKind chooses the log file; folder is the program folder in
+ * Windows-1251, ending with "\". */
+ZD_EXPORT void ImportDialog(ZdGisAutomation* mapinfo, uintptr_t parent, int32_t programKind, const char* folder);
+
 #endif

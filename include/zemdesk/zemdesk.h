@@ -51,6 +51,7 @@ ZD_EXPORT void ZdSetMessageBoxHook(ZdMessageBoxHook hook, void* context);
 #include "zemdesk/reports.h"
 #include "zemdesk/import.h"
 #include "zemdesk/boundary_plan.h"
+#include "zemdesk/parcels.h"
 #include "zemdesk/land_management.h"
 #include "zemdesk/map_plan.h"
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <stdexcept>
 
 #include "_common/export_guard.h"
 #include "_common/files.h"
+#include "_common/gis/statement_text.h"
 #include "_common/log.h"
 #include "_common/result_buffers.h"
 #include "platform/db/query.h"
@@ -57,6 +60,15 @@ const TCfgKey kCfgKeys[] = {
 std::string CfgFieldText(const char* field, size_t width) {
   const size_t len = strnlen(field, width);
   return text::AnsiToUtf8(std::string_view(field, len));
+}
+
+std::string CfgFieldNumber(const TCfgBase& cfg, std::string_view key) {
+  const auto k = std::find_if(std::begin(kCfgKeys), std::end(kCfgKeys), [&](const TCfgKey& c) { return c.key == key; });
+  if (k == std::end(kCfgKeys)) throw std::invalid_argument("no setting " + std::string(key));
+  double value = 0;
+  const char* field = reinterpret_cast<const char*>(&cfg) + k->offset;
+  if (!mi_text::ReadNumber(CfgFieldText(field, k->width), value)) return k->defaultValue;
+  return text::FloatToGeneral(value);
 }
 
 void ReadCfgValue(db::TQuery& query, std::string_view key, char* field, size_t width, bool lowerCase,

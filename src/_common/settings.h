@@ -41,4 +41,8 @@ std::string MaskConnectionSecrets(std::string_view connectionString);
 // The text of a field up to its terminator or its width.
 std::string CfgFieldText(const char* field, size_t width);
 
+// A numeric setting ("export_size", "usl_width", ...) as a number for a statement text, "." for a
+// fraction: the key's default when the field holds no number.
+std::string CfgFieldNumber(const TCfgBase& cfg, std::string_view key);
+
 }  // namespace zemdesk

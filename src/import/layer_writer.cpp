@@ -2,6 +2,8 @@
 
 #include "import/object_rows.h"
 
+#include <cmath>
+
 #include "_common/text_routines.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -54,6 +56,12 @@ xml::TXmlNode FirstNode(const xml::TXmlNode& from, std::string_view path) {
 std::string NodeText(const xml::TXmlNode& from, std::string_view path) {
   const xml::TXmlNode node = FirstNode(from, path);
   return node ? node.Text() : std::string();
+}
+
+std::optional<std::string> NumberLiteral(const xml::TXmlNode& node) {
+  double value = 0;
+  if (!node || !text::TryStrToFloat(node.Text(), value) || !std::isfinite(value)) return std::nullopt;
+  return text::FloatToGeneral(value);
 }
 
 std::string FirstChars(const std::string& text, size_t count) {

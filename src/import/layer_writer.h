@@ -1,10 +1,9 @@
-// What the register layer writers share: the object tree they walk, the window state they report
-// to, the row they build by column names of whatever table the user picked, and the inserter that
-// gives every GIS object of a spatial element its own row.
+// What the register layer writers share: the row they build by column names of whatever table the
+// user picked, and the inserter that gives every GIS object of a spatial element its own row.
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,34 +11,10 @@
 #include "_common/gis/map_info.h"
 #include "_common/project_lookups.h"
 #include "import/geometry_import.h"
+#include "import/import_tree.h"
 #include "platform/xml/xml_document.h"
 
 namespace zemdesk::import {
-
-// One node of the import window's object tree: its caption as shown, the DOM element it stands
-// for (unassigned for a node without one), whether it is selected, its absolute index in the tree
-// and its children in tree order.
-struct TObjectNode {
-  std::string Caption;
-  xml::TXmlNode Element;
-  bool Selected = false;
-  int AbsoluteIndex = 0;
-  std::vector<TObjectNode> Children;
-};
-
-// What the writers read from the import window: the GIS, the open file's code, the reference
-// books, the scratch folder, the quarter root's caption, the header labels and the window's
-// progress (status line, progress position; it also lets window messages run). Progress may be
-// empty.
-struct TImportContext {
-  TMapInfo& MI;
-  int DocumentCode = -1;
-  TDbConnection conSpr;
-  std::string TempDir;
-  std::string QuarterCaption;
-  std::string HeaderNumber, HeaderDate;
-  std::function<void(const std::string& status, int position)> Progress;
-};
 
 // One row under construction for one target table: columns are looked up by name without regard
 // to case and left out when the table lacks them.
@@ -70,6 +45,10 @@ void InsertObjectRows(TMapInfo& MI, std::string_view table, TTextList names, TTe
 std::string NodeText(const xml::TXmlNode& from, std::string_view path);
 // The first node of the path, unassigned when none or when from is unassigned.
 xml::TXmlNode FirstNode(const xml::TXmlNode& from, std::string_view path);
+
+// A number of the file as the GIS reads it; none when the node is missing or its text is no
+// number. The file's own text never goes into a statement.
+std::optional<std::string> NumberLiteral(const xml::TXmlNode& node);
 
 // The first count characters of a UTF-8 text.
 std::string FirstChars(const std::string& text, size_t count);

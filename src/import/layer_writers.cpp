@@ -5,6 +5,8 @@
 #include <string>
 
 #include "_common/text_routines.h"
+#include "import/import_address.h"
+#include "import/layer_writer.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
@@ -42,11 +44,6 @@ std::string FindText(const xml::TXmlNode& from, std::string_view path) {
 bool ReadOrdinate(const xml::TXmlNode& from, std::string_view path, double& value) {
   const std::optional<std::string> textValue = Find(from, path);
   return textValue && text::TryStrToFloat(text::Trim(*textValue), value);
-}
-
-std::string FirstChars(const std::string& utf8, size_t count) {
-  const std::u32string chars = text::DecodeUtf8(utf8);
-  return chars.size() <= count ? utf8 : text::EncodeUtf8(std::u32string_view(chars).substr(0, count));
 }
 
 // Releases the host variable of the geodetic points however the writer ends.
@@ -109,7 +106,7 @@ void TLayerWriters::ImportQuarters(std::string_view table, bool Delete, bool Swa
   } else {
     Put(row, table, QuarterText(), "Обозначение");
   }
-  Put(row, table, QuoteMI(ImportDocumentText(S.Number, S.Date)), "Документ");
+  Put(row, table, QuoteMI(ImportDocumentText(S.HeaderNumber, S.HeaderDate)), "Документ");
   InsertObjectRows(S.MI, table, row, vars);
 }
 
@@ -120,7 +117,7 @@ void TLayerWriters::ImportOmsPoints(std::string_view table, bool Delete) {
   const auto path = [&](const char* current, const char* older) {
     return extract ? std::string("oms_point/") + current : text::Format("*[local-name()=\"%s\"]", {older});
   };
-  for (const TObjectNode& node : Tree.Oms) {
+  for (const TObjectNode& node : Tree.OmsNode.Children) {
     if (!node.Element) continue;
     ShowProgress(node);
     double x = 0;
@@ -240,17 +237,17 @@ void TLayerWriters::ImportZoneGroup(const TObjectNodes& nodes, const TZonePathRo
 }
 
 void TLayerWriters::ImportBoundaries(std::string_view table, bool Delete, bool SwapXY) {
-  ImportZoneGroup(Tree.Bounds, ZonePaths(TZoneWriter::zwBoundaries, S.DocumentCode), "Pen(25,14,16711680)",
+  ImportZoneGroup(Tree.BoundsNode.Children, ZonePaths(TZoneWriter::zwBoundaries, S.DocumentCode), "Pen(25,14,16711680)",
                   "Ошибка в графическом объекте территориальной зоны - ", table, Delete, SwapXY);
 }
 
 void TLayerWriters::ImportZones(std::string_view table, bool Delete, bool SwapXY) {
-  ImportZoneGroup(Tree.Zones, ZonePaths(TZoneWriter::zwZones, S.DocumentCode), "Pen(30,7,16711935)",
+  ImportZoneGroup(Tree.ZonesNode.Children, ZonePaths(TZoneWriter::zwZones, S.DocumentCode), "Pen(30,7,16711935)",
                   "Ошибка в графическом объекте охранной зоны - ", table, Delete, SwapXY);
 }
 
 void TLayerWriters::ImportCoastlines(std::string_view table, bool Delete, bool SwapXY) {
-  ImportZoneGroup(Tree.Coastlines, ZonePaths(TZoneWriter::zwCoastlines, S.DocumentCode), "Pen(30,7,255)",
+  ImportZoneGroup(Tree.CoastlinesNode.Children, ZonePaths(TZoneWriter::zwCoastlines, S.DocumentCode), "Pen(30,7,255)",
                   "Ошибка в графическом объекте береговой линии - ", table, Delete, SwapXY);
 }
 
@@ -272,9 +269,10 @@ void TLayerWriters::ImportBuildings(std::string_view table, bool Delete, bool Sw
   const struct {
     const TObjectNodes& nodes;
     const char* type;
-  } groups[] = {{Tree.Buildings, "ЗД"}, {Tree.Constructions, "СО"}, {Tree.Uncompleted, "НС"}};
+  } groups[] = {{Tree.BuildingsNode.Children, "ЗД"}, {Tree.ConstructionsNode.Children, "СО"},
+                {Tree.UncompletedNode.Children, "НС"}};
   for (const auto& group : groups) {
-    const bool buildings = &group.nodes == &Tree.Buildings;
+    const bool buildings = &group.nodes == &Tree.BuildingsNode.Children;
     for (const TObjectNode& node : group.nodes) {
       if (!node.Element) continue;
       ShowProgress(node);
@@ -294,11 +292,11 @@ void TLayerWriters::ImportBuildings(std::string_view table, bool Delete, bool Sw
         const std::string name = LookupByCode(S.conSpr, "dAssBuilding", "ID", purpose, "Content");
         if (!name.empty()) purpose = name;
       }
-      const auto area = Find(object, AnyExtract(code) ? "params/area" : "*[local-name()=\"Area\"]");
+      const auto area = NumberLiteral(FirstNode(object, AnyExtract(code) ? "params/area" : "*[local-name()=\"Area\"]"));
       std::optional<std::string> address;
       const xml::TXmlNode addressNode =
           object.SelectSingleNode(AnyExtract(code) ? "address_location/address" : "*[local-name()=\"Address\"]");
-      if (addressNode && S.ComposeAddress) address = FirstChars(S.ComposeAddress(addressNode), 255);
+      if (addressNode) address = FirstChars(ComposeImportAddress(addressNode, code, S.conSpr), 255);
       const auto cost = Find(object, AnyExtract(code) ? "cost/value" : "*[local-name()=\"CadastralCost\"]/@Value");
 
       xml::TXmlNodeList elements;
@@ -324,7 +322,7 @@ void TLayerWriters::ImportBuildings(std::string_view table, bool Delete, bool Sw
         Put(row, table, QuoteMI(contour.empty() ? number : number + "(" + contour + ")"), "Обозначение");
         Put(row, table, QuoteMI(purpose), "Назначение");
         if (element) {
-          const auto radius = Find(element, CurrentExtract(code) ? ".//r" : ".//*[local-name()=\"R\"]");
+          const auto radius = NumberLiteral(FirstNode(element, CurrentExtract(code) ? ".//r" : ".//*[local-name()=\"R\"]"));
           Put(row, table, radius.value_or("0"), "Радиус");
         }
         if (area) Put(row, table, *area, "Площадь");

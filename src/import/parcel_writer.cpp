@@ -1,12 +1,12 @@
 #include "import/parcel_writer.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
 #include "_common/text_routines.h"
 #include "import/document_kind.h"
 #include "import/import_address.h"
+#include "import/object_rows.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
@@ -33,14 +33,6 @@ bool IsExtractCode(int code) { return IsOneOf(code, {401, 501, 601, 701}); }
 
 std::string Local(std::string_view name) { return text::Format("*[local-name()=\"%s\"]", {name}); }
 std::string Local(std::string_view name, std::string_view child) { return Local(name) + "/" + Local(child); }
-
-// A number of the file as the GIS reads it; none when the node is missing or its text is no
-// number. The file's own text never goes into the insert statement.
-std::optional<std::string> NumberLiteral(const xml::TXmlNode& node) {
-  double value = 0;
-  if (!node || !text::TryStrToFloat(node.Text(), value) || !std::isfinite(value)) return std::nullopt;
-  return text::FloatToGeneral(value);
-}
 
 // A contour is a "Contour" element; anything else is the parcel or part standing for itself.
 bool IsContour(const xml::TXmlNode& node) {
@@ -227,7 +219,7 @@ void FillParcelRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode&
   if (cost) row.Add("Стоимость", QuoteMI(cost.Text()));
   const std::string created = NodeText(E, "@DateCreated");
   if (text::Utf8Length(created) >= 10) row.Add("Дата_постановки", QuoteMI(DayMonthYear(created)));
-  row.Add("Документ", QuoteMI(text::Format("%s от %s", {ctx.HeaderNumber, DayMonthYear(ctx.HeaderDate)})));
+  row.Add("Документ", QuoteMI(ImportDocumentText(ctx.HeaderNumber, ctx.HeaderDate)));
 }
 
 // The attributes of one contour's row in the part table.
@@ -268,6 +260,7 @@ bool OnlySelected(const TObjectNode& ParcelsNode) {
 // One call's state: the geometry conversion and the counters that run over all parcels and parts.
 struct TParcelRun {
   const TImportContext& ctx;
+  const std::string& QuarterCaption;
   TGeometryImport geometry;
   std::string PointTable;
   int PointNumbering;
@@ -291,7 +284,7 @@ struct TParcelRun {
 
 void ImportParcel(TParcelRun& run, const TObjectNode& P, std::string_view T, std::string_view T2) {
   const TImportContext& ctx = run.ctx;
-  run.Report(ctx.QuarterCaption + "\\" + P.Caption, P.AbsoluteIndex);
+  run.Report(run.QuarterCaption + "\\" + P.Caption, P.AbsoluteIndex);
   TLayerRow row(ctx.MI, std::string(T));
   TStrList ObjectVars;
   const xml::TXmlNodeList contours = ContoursOf(P.Element, "./contours_location/contours/contour", ctx.DocumentCode);
@@ -306,7 +299,7 @@ void ImportParcel(TParcelRun& run, const TObjectNode& P, std::string_view T, std
   TLayerRow partRow(ctx.MI, std::string(T2));
   for (const TObjectNode& S : P.Children) {
     if (!S.Element) continue;
-    run.Report(ctx.QuarterCaption + "\\" + P.Caption + "\\" + S.Caption, S.AbsoluteIndex);
+    run.Report(run.QuarterCaption + "\\" + P.Caption + "\\" + S.Caption, S.AbsoluteIndex);
     const xml::TXmlNodeList elements = ContoursOf(S.Element, "./contours/contour", ctx.DocumentCode);
     for (int j = 0; j < elements.Length(); ++j) {
       const xml::TXmlNode C = elements.Item(j);
@@ -322,8 +315,9 @@ void ImportParcel(TParcelRun& run, const TObjectNode& P, std::string_view T, std
 
 }  // namespace
 
-void ImportParcels(const TImportContext& ctx, const TObjectNode& ParcelsNode, std::string_view T, std::string_view T2,
+void ImportParcels(const TImportContext& ctx, const TImportTree& tree, std::string_view T, std::string_view T2,
                    std::string_view PointTable, int PointNumbering, bool Delete, bool SwapXY) {
+  const TObjectNode& ParcelsNode = tree.ParcelsNode;
   ctx.MI.SetCoordSys("Table", T);
   const bool onlySelected = OnlySelected(ParcelsNode);
   if (Delete) {
@@ -331,7 +325,7 @@ void ImportParcels(const TImportContext& ctx, const TObjectNode& ParcelsNode, st
       if (!table.empty()) ctx.MI.Exec("Delete From %s", {table});
     }
   }
-  TParcelRun run{ctx, TGeometryImport(ctx.MI, ctx.TempDir, ctx.DocumentCode), std::string(PointTable), PointNumbering,
+  TParcelRun run{ctx, tree.QuarterNode.Caption, TGeometryImport(ctx.MI, ctx.TempDir, ctx.DocumentCode), std::string(PointTable), PointNumbering,
                  SwapXY};
   for (const TObjectNode& P : ParcelsNode.Children) {
     if (!P.Element || (onlySelected && !P.Selected)) continue;

@@ -9,10 +9,10 @@
 
 namespace zemdesk::import {
 
-// ParcelsNode: the tree's "Участки" group. T: the parcel table, T2: the part table, PointTable:
+// The parcels of the tree's "Участки" group, reported under its quarter. T: the parcel table, T2: the part table, PointTable:
 // the point table or empty, PointNumbering as ImportGeometry takes it. With parcels selected in
 // the tree the user is asked whether to import only those.
-void ImportParcels(const TImportContext& ctx, const TObjectNode& ParcelsNode, std::string_view T, std::string_view T2,
+void ImportParcels(const TImportContext& ctx, const TImportTree& tree, std::string_view T, std::string_view T2,
                    std::string_view PointTable, int PointNumbering, bool Delete, bool SwapXY);
 
 }  // namespace zemdesk::import

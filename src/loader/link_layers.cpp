@@ -131,11 +131,11 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
         const std::string connection = "Driver=Firebird/InterBase(r) driver;Dbname=" + database +
                                        ";Client=" + store.AppPath + "Win32\\fbclient32e.dll" +
                                        ";CHARSET=WIN1251;UID=SYSDBA;PWD=" + settings.ServerPassword;
-        server = MI.Eval("Server_Connect(\"ODBC\", \"%s\")", {connection}).AsInteger;
+        server = MI.Eval("Server_Connect(\"ODBC\", \"%s\")", {zemdesk::TMapInfo::StrToMI(connection)}).AsInteger;
         for (const TLayerLink& layer : kLayers) {
           store.WriteLog("  %s", {layer.Layer});
           MI.Exec("Server %d Link Table \"%s\" Into %s File \"%s\"",
-                  {server, layer.Select, layer.View, folder + "_" + layer.View + ".TAB"});
+                  {server, layer.Select, layer.View, zemdesk::TMapInfo::StrToMI(folder + "_" + layer.View + ".TAB")});
           if (MI.IsSuccess) {
             // The regions are rebuilt on the linked rows, so that the layer is written once; a
             // rebuild that failed leaves them as linked, and the layer is written all the same.

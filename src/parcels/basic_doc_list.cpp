@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "parcels/basic_doc_edit.h"
+#include "parcels/document_copy.h"
 #include "parcels/focus_back.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
-#include "platform/text/unicode.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
@@ -145,26 +145,7 @@ void TfmSprBasicDocs::ToolClick(int tag) {
 }
 
 void TfmSprBasicDocs::CopyEntry(const std::string& documentId) {
-  db::TQuery source(con);
-  source.SetSQL("Select * From Documents Where ID=:ID");
-  source.SetParam("ID", IdValue(documentId));
-  source.Open();
-  db::TValue newId;
-  if (!source.IsEmpty()) {
-    db::TQuery target(con_src);
-    target.SetSQL("Select top 1 * From Documents Order By Insert_Date Desc");
-    target.Open();
-    target.Append();
-    for (int i = 1; i < target.FieldCount(); ++i) {
-      const std::string& name = target.Field(i).FieldName();
-      if (text::SameText(name, "Insert_Date")) continue;
-      const int from = source.FieldIndex(name);
-      if (from >= 0) target.Field(i).SetValue(source.Field(from).Value());
-    }
-    target.Post();
-    // The row just inserted, not the newest by Insert_Date: that clock counts whole seconds.
-    newId = db::TValue(target.LastInsertID());
-  }
+  const db::TValue newId = CopyDocument(con, con_src, documentId, true);
   db::TQuery insert(con_src);
   insert.SetSQL("Insert Into Basic_Documents (IsAppendix, IsInputData, Document_ID, Scale, Date_Create, Date_Update, "
                 "Nn) Values (:IsAppendix, :IsInputData, :Document_ID, :Scale, :Date_Create, :Date_Update, :Nn)");

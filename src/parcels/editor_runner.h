@@ -23,4 +23,21 @@ bool RunEditor(QWidget* owner, int32_t winScale, std::string& id, TArgs&&... arg
   return true;
 }
 
+// Shows a form that edits the caller's dataset in place: FormShow, the modal loop, and FormClose
+// (which discards an unsaved edit) however the form ends.
+template <typename TForm>
+int RunDatasetEditor(TForm& form) {
+  struct TClose {
+    TForm& form;
+    ~TClose() {
+      try {
+        form.FormClose();
+      } catch (...) {
+      }
+    }
+  } close{form};
+  form.FormShow();
+  return ui::ExecModal(form);
+}
+
 }  // namespace zemdesk::parcels

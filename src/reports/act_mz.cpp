@@ -16,6 +16,7 @@
 #include "reports/fixing_kind.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
+#include "reports/scheme.h"
 
 namespace zemdesk::reports {
 
@@ -133,11 +134,7 @@ void InsertScheme(TReport& report, TXmlReport& part, const TParcelKey& parcel, i
   const std::string picture = report.TempPath + "sheet.exp";
   std::error_code ignored;
   std::filesystem::remove(fs::NativePath(picture), ignored);
-  const TCfgBase& cfg = report.CfgBase;
-  MI.Exec(
-      "Save Window %d As \"%ssheet.exp\" Type \"%s\" Width %d Units \"cm\" Height %d Units \"cm\" Resolution %s ",
-      {window, report.TempPath, CfgFieldText(cfg.export_kind, sizeof cfg.export_kind), kPictureWidthCm,
-       kPictureHeightCm, CfgFieldText(cfg.export_size, sizeof cfg.export_size)});
+  MI.Exec("%s", {SaveWindowStatement(window, picture, kPictureWidthCm, kPictureHeightCm, report.CfgBase)});
 
   const xml::TXmlNodeList markers = part.Body.SelectNodes(text::Format(".//w:t[. = \"%s\"]", {kPictureMarker}));
   for (int i = 0; i < markers.Length(); ++i) {

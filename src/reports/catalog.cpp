@@ -19,6 +19,7 @@
 #include "reports/document_export.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
+#include "reports/scheme.h"
 
 namespace zemdesk::reports {
 
@@ -115,8 +116,6 @@ void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_
     part.InsertXMLParam(part.Body, "%scale", "", "");
     return;
   }
-  const std::string exportKind = CfgFieldText(report.CfgBase.export_kind, sizeof report.CfgBase.export_kind);
-  const std::string exportSize = CfgFieldText(report.CfgBase.export_size, sizeof report.CfgBase.export_size);
   for (; !mi.EOT(sheets.Name()); mi.Fetch(sheets.Name(), fdNext)) {
     mi.SetCoordSys("Table", "Участки_листы");
     mi.Exec("%s = %s.obj", {variable, sheets.Name()});
@@ -142,8 +141,7 @@ void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_
     mi.SetCoordSys("Table", "Участки_листы");
     ui::ProcessMessages();
     ui::ProcessMessages();
-    mi.Exec("Save Window %d As \"%ssheet.exp\" Type \"%s\" Width %f Units \"cm\" Height %f Units \"cm\" Resolution %s ",
-            {window, report.TempPath, exportKind, width, height, exportSize});
+    mi.Exec("%s", {SaveWindowStatement(window, report.TempPath + "sheet.exp", width, height, report.CfgBase)});
     part.InsertXMLParam(part.Body, "%gr_title", "Участки_листы", "");
     int32_t pageWidth = 0;
     part.SetPage(width, height, pageWidth, 1134, 567);

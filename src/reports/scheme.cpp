@@ -145,11 +145,11 @@ double FrameFactor(const TSheetView& view, double scale) {
   return scale > 0 && dx > 0 ? view.width * scale / dx : 1;
 }
 
-std::string SaveSheetStatement(int32_t win, std::string_view tempPath, std::string_view kind, double width,
-                               double height, std::string_view resolution) {
+std::string SaveWindowStatement(int32_t win, std::string_view file, double width, double height, const TCfgBase& cfg) {
   return text::Format(
-      "Save Window %d As \"%ssheet.exp\" Type \"%s\" Width %f Units \"cm\" Height %f Units \"cm\" Resolution %s ",
-      {win, tempPath, kind, width, height, resolution});
+      "Save Window %d As \"%s\" Type \"%s\" Width %f Units \"cm\" Height %f Units \"cm\" Resolution %s ",
+      {win, TMapInfo::StrToMI(file), TMapInfo::StrToMI(CfgFieldText(cfg.export_kind, sizeof cfg.export_kind)), width,
+       height, CfgFieldNumber(cfg, "export_size")});
 }
 
 TSchemeKind SchemeKind(uint8_t SchemeType) {
@@ -244,8 +244,7 @@ void TReport::InsertXMLUsl(TXmlReport& xml, TXmlTable& tab, std::string_view Usl
       MI->SetCoordSys("Table", "Условные_обозначения");
       MI->SetWindow(L, text::Format("Title \"Условные знаки\" Width %s Units \"cm\" Height %s Units \"cm\" "
                                     "ScrollBars Off Printer Default Floating",
-                                    {CfgFieldText(CfgBase.usl_width, sizeof CfgBase.usl_width),
-                                     CfgFieldText(CfgBase.usl_height, sizeof CfgBase.usl_height)}));
+                                    {CfgFieldNumber(CfgBase, "usl_width"), CfgFieldNumber(CfgBase, "usl_height")}));
       const std::string V = MI->Dim("Object");
       MI->Fetch("q_usl", fdFirst);
       while (!MI->EOT("q_usl")) {
@@ -263,9 +262,7 @@ void TReport::InsertXMLUsl(TXmlReport& xml, TXmlTable& tab, std::string_view Usl
         h /= 4;
         ui::ProcessMessages();
         ui::ProcessMessages();
-        MI->Exec("Save Window %d As \"%s\" Type \"%s\" Width %f Units \"cm\" Height %f Units \"cm\" Resolution %s",
-                 {L, picture, CfgFieldText(CfgBase.export_kind, sizeof CfgBase.export_kind), w, h,
-                  CfgFieldText(CfgBase.export_size, sizeof CfgBase.export_size)});
+        MI->Exec("%s", {SaveWindowStatement(L, picture, w, h, CfgBase)});
         if (row) {
           xml::TXmlNode p = row.SelectSingleNode("w:tc/w:p");
           if (p) xml.InsertXMLPicture(PictureRun(xml, p), picture, w, h, false);
@@ -353,8 +350,6 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
     bool Detached = false;
     MI->Fetch("q_sht", fdFirst);
     int32_t rowId = MI->RowID("q_sht");
-    const std::string exportKind = CfgFieldText(CfgBase.export_kind, sizeof CfgBase.export_kind);
-    const std::string exportSize = CfgFieldText(CfgBase.export_size, sizeof CfgBase.export_size);
 
     while (!MI->EOT("q_sht")) {
       const bool overview = S > 0;
@@ -407,7 +402,7 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
       width /= F;
       height /= F;
       const double D = k * F * 100;
-      MI->Exec("%s", {SaveSheetStatement(win, TempPath, exportKind, width, height, exportSize)});
+      MI->Exec("%s", {SaveWindowStatement(win, TempPath + "sheet.exp", width, height, CfgBase)});
       ui::ProcessMessages();
       ui::ProcessMessages();
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "_common/gis/map_info_fwd.h"
+#include "zemdesk/cfg_base.h"
 #include "platform/xml/xml_document.h"
 
 namespace zemdesk::reports {
@@ -57,9 +58,9 @@ TSheetView WindowView(TMapInfo& MI, int32_t win);
 // How much smaller the picture is than the window for the frame to come out at its own scale
 // (`scale` metres per centimetre); 1 without a scale.
 double FrameFactor(const TSheetView& view, double scale);
-// The statement that saves a window as the sheet picture of the temporary folder.
-std::string SaveSheetStatement(int32_t win, std::string_view tempPath, std::string_view kind, double width,
-                               double height, std::string_view resolution);
+// The statement that saves a window as the picture `file`, of the settings' picture type and
+// resolution, `width` by `height` centimetres.
+std::string SaveWindowStatement(int32_t win, std::string_view file, double width, double height, const TCfgBase& cfg);
 
 class TXmlReport;
 // Where a picture for a paragraph goes: a run of the paragraph (its last, or a new one), since

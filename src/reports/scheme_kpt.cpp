@@ -201,8 +201,6 @@ void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
       } else {
         sheetTable->IsTemplate = true;
         bool later = false;
-        const std::string exportKind = CfgFieldText(CfgBase.export_kind, sizeof CfgBase.export_kind);
-        const std::string exportSize = CfgFieldText(CfgBase.export_size, sizeof CfgBase.export_size);
         MI->Fetch("q_sht", fdFirst);
         while (!MI->EOT("q_sht")) {
           AppendLogLine(AppPath, kKindZemdesk, "Номер листа: " + Column(*MI, "q_sht", "Номер_листа"));
@@ -245,7 +243,7 @@ void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
           S = S * k * 100;
           ui::ProcessMessages();
           ui::ProcessMessages();
-          const std::string save = SaveSheetStatement(win, TempPath, exportKind, width, height, exportSize);
+          const std::string save = SaveWindowStatement(win, TempPath + "sheet.exp", width, height, CfgBase);
           AppendLogLine(AppPath, kKindZemdesk, save);
           MI->Exec("%s", {save});
           ui::ProcessMessages();

@@ -26,7 +26,7 @@ using import::TImportTree;
 using import::TLayerWriters;
 using import::TObjectNode;
 using import::TObjectNodes;
-using import::TWriterSetting;
+using import::TImportContext;
 using Texts = std::vector<std::string>;
 
 const char* const kCoordSys = "CoordSys NonEarth Units \"m\" Bounds (0, 0) (3000000, 3000000)";
@@ -85,24 +85,16 @@ class LayerWriters : public ::testing::Test {
     for (int i = 0; i < found.Length(); ++i) {
       const xml::TXmlNode e = found.Item(i);
       const xml::TXmlNode c = e.SelectSingleNode(caption);
-      nodes.push_back({c ? c.Text() : std::string(), e, i + 1});
+      nodes.push_back({c ? c.Text() : std::string(), e, false, i + 1, {}});
     }
     return nodes;
   }
 
   TLayerWriters Writers() {
-    TWriterSetting setting(*mi);
-    setting.DocumentCode = doc.DocumentCode;
-    setting.TempDir = folder.Path();
-    setting.conSpr = spr.Connection();
-    setting.Number = doc.ReadCertNumber();
-    setting.Date = doc.ReadCertDate();
-    setting.ComposeAddress = [](const xml::TXmlNode& address) {
-      const xml::TXmlNode street = address.SelectSingleNode("*[local-name()=\"Street\"]/@Name");
-      return std::string("ул. ") + (street ? street.Text() : "?");
-    };
-    setting.Progress = [this](const std::string& status, int) { statuses.push_back(status); };
-    return TLayerWriters(setting, tree);
+    context = std::make_unique<TImportContext>(TImportContext{*mi, doc.DocumentCode, spr.Connection(), folder.Path(),
+                                                              doc.ReadCertNumber(), doc.ReadCertDate(), {}});
+    context->Progress = [this](const std::string& status, int) { statuses.push_back(status); };
+    return TLayerWriters(*context, tree);
   }
 
   void Table(const std::string& name, const std::string& columns) {
@@ -136,8 +128,11 @@ class LayerWriters : public ::testing::Test {
   zdtest::TMessageBoxRecorder boxes;
   zdtest::TScratchDatabase spr{
       "CREATE TABLE dAssBuilding (ID VARCHAR(12) PRIMARY KEY, Content TEXT);"
-      "INSERT INTO dAssBuilding VALUES ('204002000000', 'Жилой дом');"};
+      "INSERT INTO dAssBuilding VALUES ('204002000000', 'Жилой дом');"
+      "CREATE TABLE dRegionSRF (ID VARCHAR(2) PRIMARY KEY, Content TEXT);"
+      "INSERT INTO dRegionSRF VALUES ('26', 'Ставропольский край');"};
   std::unique_ptr<TMapInfo> mi;
+  std::unique_ptr<TImportContext> context;
   TImportDocument doc;
   TImportTree tree;
   Texts statuses;
@@ -218,7 +213,7 @@ TEST_F(LayerWriters, GeodeticPointTakesTheRegisterEastingAsMapXInEitherTableNami
   for (const auto& c : cases) {
     SCOPED_TRACE(c.table);
     Load(sample);
-    tree.Oms = Nodes(".//*[local-name()=\"OMSPoint\"]", "*[local-name()=\"PNmb\"]");
+    tree.OmsNode.Children = Nodes(".//*[local-name()=\"OMSPoint\"]", "*[local-name()=\"PNmb\"]");
     Table(c.table, c.schema);
     Writers().ImportOmsPoints(c.table, false);
     EXPECT_EQ(Rows(c.table, c.columns), Texts{"26:05:060402|ГССН|82346|Класс ОМС – \"; Система координат "
@@ -237,7 +232,7 @@ TEST_F(LayerWriters, GeodeticPointWithoutBothOrdinatesIsLeftOut) {
                  "<OMSPoints><OMSPoint><PNmb>2</PNmb><OrdX>500100.5</"
                  "OrdX><OrdY>2200300.25</OrdY></OMSPoint>");
   Load(sample);
-  tree.Oms = Nodes(".//*[local-name()=\"OMSPoint\"]", "*[local-name()=\"PNmb\"]");
+  tree.OmsNode.Children = Nodes(".//*[local-name()=\"OMSPoint\"]", "*[local-name()=\"PNmb\"]");
   Table("ГКН_Пункты_ОМС", "Номер Char(20), Xгео Float, Yгео Float");
   Writers().ImportOmsPoints("ГКН_Пункты_ОМС", false);
   EXPECT_EQ(Rows("ГКН_Пункты_ОМС", {"Номер", "Str$(Xгео)", "Str$(Yгео)"}), Texts{"2|2200300.25|500100.5"});
@@ -245,8 +240,8 @@ TEST_F(LayerWriters, GeodeticPointWithoutBothOrdinatesIsLeftOut) {
 
 TEST_F(LayerWriters, ZonesOfAPlanOfTerritoryAreTheirOwnSpatialElements) {
   Load(Sample("kitangelov_kpt10_9.xml"));
-  tree.Zones = Nodes(".//*[local-name()=\"Zone\"]", "*[local-name()=\"AccountNumber\"]");
-  ASSERT_EQ(tree.Zones.size(), 2u);
+  tree.ZonesNode.Children = Nodes(".//*[local-name()=\"Zone\"]", "*[local-name()=\"AccountNumber\"]");
+  ASSERT_EQ(tree.ZonesNode.Children.size(), 2u);
   Table("Зоны",
         "Квартал Char(20), Учетный_номер Char(40), Номер_контура "
         "Char(10), Наименование Char(254), "
@@ -254,14 +249,14 @@ TEST_F(LayerWriters, ZonesOfAPlanOfTerritoryAreTheirOwnSpatialElements) {
   Writers().ImportZones("Зоны", false, false);
 
   Texts expected;
-  for (const TObjectNode& zone : tree.Zones) {
+  for (const TObjectNode& zone : tree.ZonesNode.Children) {
     const std::string description = zone.Element.SelectSingleNode("*[local-name()=\"Description\"]").Text();
     expected.push_back("36:04:2315014|" + zone.Caption + "|1|" + description + "|" + description);
   }
   Texts rows = Rows("Зоны", {"Квартал", "Учетный_номер", "Номер_контура", "Наименование", "Наименование_док"});
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   EXPECT_EQ(rows, expected);
-  EXPECT_EQ(statuses.front(), "36:04:2315014\\" + tree.Zones.front().Caption);
+  EXPECT_EQ(statuses.front(), "36:04:2315014\\" + tree.ZonesNode.Children.front().Caption);
 }
 
 TEST_F(LayerWriters, ExtractZoneContoursAreNumberedByTheirNumberOrInOrder) {
@@ -277,7 +272,7 @@ TEST_F(LayerWriters, ExtractZoneContoursAreNumberedByTheirNumberOrInOrder) {
     Load(ExtractZone(c.numbers), "//cadastral_block");
     ASSERT_EQ(doc.DocumentCode, 601);
     tree.QuarterNode.Caption = " 50:01:0000001 ";
-    tree.Zones = Nodes("//zone_record", "b_object_zones_and_territories/description");
+    tree.ZonesNode.Children = Nodes("//zone_record", "b_object_zones_and_territories/description");
     Table("Зоны",
           "Квартал Char(20), Номер_контура Char(10), Наименование "
           "Char(254), Наименование_док Char(254)");
@@ -292,27 +287,27 @@ TEST_F(LayerWriters, ExtractZoneContoursAreNumberedByTheirNumberOrInOrder) {
 
 TEST_F(LayerWriters, CoastlineTableWithoutNameAndBoundariesOfOlderFiles) {
   Load(Sample("kitangelov_kpt10_9.xml"));
-  tree.Bounds = Nodes(".//*[local-name()=\"Bound\"]", "*[local-name()=\"AccountNumber\"]");
-  tree.Coastlines = Nodes(".//*[local-name()=\"Zone\"]", "*[local-name()=\"AccountNumber\"]");
+  tree.BoundsNode.Children = Nodes(".//*[local-name()=\"Bound\"]", "*[local-name()=\"AccountNumber\"]");
+  tree.CoastlinesNode.Children = Nodes(".//*[local-name()=\"Zone\"]", "*[local-name()=\"AccountNumber\"]");
   Table("ГКН_Границы", "Квартал Char(20), Учетный_номер Char(40), Наименование Char(254)");
   Table("Берега", "Учетный_номер Char(40)");
   Writers().ImportBoundaries("ГКН_Границы", false, false);
   Writers().ImportCoastlines("Берега", false, false);
 
   const std::string description =
-      tree.Bounds.front().Element.SelectSingleNode("*[local-name()=\"Description\"]").Text();
+      tree.BoundsNode.Children.front().Element.SelectSingleNode("*[local-name()=\"Description\"]").Text();
   const Texts bounds = Rows("ГКН_Границы", {"Квартал", "Учетный_номер", "Наименование"});
   ASSERT_FALSE(bounds.empty());
   for (const std::string& row : bounds)
-    EXPECT_EQ(row, "36:04:2315014|" + tree.Bounds.front().Caption + "|" + description);
+    EXPECT_EQ(row, "36:04:2315014|" + tree.BoundsNode.Children.front().Caption + "|" + description);
   EXPECT_FALSE(Rows("Берега", {"Учетный_номер"}).empty());
 }
 
 TEST_F(LayerWriters, BuildingsWithoutElementsGiveOneRowWithTheirValues) {
   Load(Sample("rrstudio_doc9359401.xml"));
-  tree.Buildings = Nodes(".//*[local-name()=\"Building\"]", "@CadastralNumber");
-  tree.Buildings.resize(2);
-  tree.Buildings[1].Element.SelectSingleNode("*[local-name()=\"AssignationBuilding\"]").SetText("204099000000");
+  tree.BuildingsNode.Children = Nodes(".//*[local-name()=\"Building\"]", "@CadastralNumber");
+  tree.BuildingsNode.Children.resize(2);
+  tree.BuildingsNode.Children[1].Element.SelectSingleNode("*[local-name()=\"AssignationBuilding\"]").SetText("204099000000");
   Table("ГКН_Объекты_КС",
         "Квартал Char(20), Тип Char(4), Номер Char(40), Номер_контура "
         "Char(10), Назначение Char(254), Радиус Float, "
@@ -321,15 +316,16 @@ TEST_F(LayerWriters, BuildingsWithoutElementsGiveOneRowWithTheirValues) {
   Writers().ImportBuildings("ГКН_Объекты_КС", false, false);
   EXPECT_EQ(Rows("ГКН_Объекты_КС", {"Квартал", "Тип", "Номер", "Номер_контура", "Обозначение", "Назначение",
                                     "Str$(Радиус)", "Str$(Площадь)", "Местоположение", "Стоимость", "Str$(Obj)"}),
-            (Texts{"26:05:060402|ЗД|26:05:060402:136||26:05:060402:136|Жилой "
-                   "дом|0|40.4|ул. Юбилейная|273401.02|",
-                   "26:05:060402|ЗД|26:05:060402:137||26:05:060402:137|"
-                   "204099000000|0|60.6|ул. Юбилейная|98407.23|"}));
+            (Texts{"26:05:060402|ЗД|26:05:060402:136||26:05:060402:136|Жилой дом|0|40.4|"
+                   "Ставропольский край, Труновский р-н, п Правоегорлыкский, ул Юбилейная, д 7|273401.02|",
+                   "26:05:060402|ЗД|26:05:060402:137||26:05:060402:137|204099000000|0|60.6|"
+                   "Ставропольский (край), Труновский (р-н), Кирова (п.), Правоегорлыкский (п.), Юбилейная (ул.), "
+                   "17|98407.23|"}));
 }
 
 TEST_F(LayerWriters, ConstructionElementsAreObjectsNumberedByTheElement) {
   Load(Sample("kitangelov_kpt10_9.xml"));
-  tree.Constructions = Nodes(".//*[local-name()=\"Construction\"]", "@CadastralNumber");
+  tree.ConstructionsNode.Children = Nodes(".//*[local-name()=\"Construction\"]", "@CadastralNumber");
   Table("ГКН_Объекты_КС",
         "Тип Char(4), Номер Char(40), Номер_контура "
         "Char(20), Обозначение Char(80), "
@@ -351,7 +347,7 @@ TEST_F(LayerWriters, AZoneWhoseGeometryFailsIsReportedAndStillGivesItsRow) {
   xml.replace(xml.find(x), x.size(), "<x>1,5</x>");
   Load(xml, "//cadastral_block");
   tree.QuarterNode.Caption = "50:01:0000001";
-  tree.Zones = Nodes("//zone_record", "b_object_zones_and_territories/description");
+  tree.ZonesNode.Children = Nodes("//zone_record", "b_object_zones_and_territories/description");
   Table("Зоны", "Квартал Char(20), Номер_контура Char(10)");
   Writers().ImportZones("Зоны", false, false);
   ASSERT_FALSE(boxes.Boxes().empty());

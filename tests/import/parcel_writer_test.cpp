@@ -137,13 +137,19 @@ class ParcelWriter : public ::testing::Test {
     ASSERT_TRUE(doc.Load(std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/" + name));
   }
 
-  import::TImportContext Context() {
-    return {*mi, doc.DocumentCode, spr, folder.Path(), "36:02:5600014", "66-0-1-22", "2021-11-30", {}};
+  import::TImportContext Context() { return {*mi, doc.DocumentCode, spr, folder.Path(), "66-0-1-22", "2021-11-30", {}}; }
+
+  // The tree of the quarter the parcels are reported under.
+  static import::TImportTree Tree(import::TObjectNode group) {
+    import::TImportTree tree;
+    tree.QuarterNode.Caption = "36:02:5600014";
+    tree.ParcelsNode = std::move(group);
+    return tree;
   }
 
   void Import(const import::TObjectNode& group, const std::string& T = "ГКН_Участки",
               const std::string& points = {}, bool remove = false) {
-    import::ImportParcels(Context(), group, T, "ГКН_Участки_части", points, 0, remove, true);
+    import::ImportParcels(Context(), Tree(group), T, "ГКН_Участки_части", points, 0, remove, true);
   }
 
   zdtest::TTempFolder folder;
@@ -300,7 +306,7 @@ TEST_F(ParcelWriter, ProgressNamesEachParcelAndPartUnderTheQuarterAtItsTreeIndex
   Texts steps;
   ctx.Progress = [&](const std::string& status, int position) { steps.push_back(status + "@" + std::to_string(position)); };
   zdtest::TMessageBoxRecorder boxes;
-  import::ImportParcels(ctx, Parcels("//Parcel", "@CadastralNumber", "SubParcel"), "ГКН_Участки",
+  import::ImportParcels(ctx, Tree(Parcels("//Parcel", "@CadastralNumber", "SubParcel")), "ГКН_Участки",
                         "ГКН_Участки_части", "", 0, false, true);
   EXPECT_EQ(steps, (Texts{"36:02:5600014\\ 26:05:1:7 @2", "36:02:5600014\\ 26:05:1:7 \\1@3",
                           "36:02:5600014\\ 26:05:1:8 @4"}));
@@ -338,7 +344,7 @@ TEST_F(ParcelWriter, DeleteEmptiesTheTargetsFirstAndEmptyHeaderLeavesThePoints) 
   import::TImportContext ctx = Context();
   ctx.HeaderNumber.clear();
   ctx.HeaderDate.clear();
-  import::ImportParcels(ctx, Parcels("//Parcel", "@CadastralNumber"), "ГКН_Участки", "ГКН_Участки_части", "", 0,
+  import::ImportParcels(ctx, Tree(Parcels("//Parcel", "@CadastralNumber")), "ГКН_Участки", "ГКН_Участки_части", "", 0,
                         true, true);
   EXPECT_EQ(Rows("ГКН_Участки", "Номер+\"|\"+Документ"), Texts{"1| от .."});
   EXPECT_TRUE(Rows("ГКН_Участки_части", "Номер").empty());

@@ -213,6 +213,31 @@ TEST_F(TLinkTest, EveryLayerHoldsItsViewValueForValueAndNodeForNode) {
   }
 }
 
+// A project folder whose name holds a quote and line breaks: the store is reached, the layers are
+// written into that folder, and the statement spelled in the name never runs.
+TEST_F(TLinkTest, OddProjectFolderNameStaysAName) {
+  const std::string project = Folder() + "p \"q\"\nDrop Table Mine\n\"/";
+  fsys::create_directories(project);
+  store.dbPath = project;
+  store.dbName = "Проект.mdb";
+  // The store's client takes the path in plain ASCII only: the odd part is ASCII too.
+  ASSERT_TRUE(store.Connect()) << (boxes.empty() ? "" : boxes.front().text);
+  LoadPlan();
+  engine.Do("Create Table Mine (Имя Char(10)) File \"" + Folder() + "Mine.TAB\"");
+  engine.Do("Insert Into Mine (Имя) Values (\"a\")");
+  engine.Do("Commit Table Mine");
+
+  regfeed::LinkRegisterLayers(mi, store);
+
+  EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
+  for (const std::string& line : log) EXPECT_EQ(line.find("Error"), std::string::npos) << line;
+  for (const char* layer : kLayers) EXPECT_TRUE(fsys::exists(project + layer + ".TAB")) << layer;
+  EXPECT_FALSE(fsys::exists(project + "Egrn.wor"));
+  EXPECT_EQ(Eval("NumTables()"), "1");
+  EXPECT_EQ(Eval("TableInfo(Mine, 8)"), "1");
+  EXPECT_TRUE(fsys::exists(Folder() + "Mine.TAB"));
+}
+
 TEST_F(TLinkTest, FailedConnectStillReopensTheWorkspaceAndHidesThePassword) {
   LoadPlan();
   // The GIS cannot open the store: its file has moved away.

@@ -252,7 +252,7 @@ TEST_F(ActMZTest, EveryPictureMarkerGetsTheSchemeSavedForItsAct) {
 
   EXPECT_THAT(StatementsWith("Save Window"),
               ElementsAre("Save Window 1 As \"" + GetTempDir() +
-                              "sheet.exp\" Type \"JPEG\" Width 17 Units \"cm\" Height 22 Units \"cm\" Resolution 300 ",
+                              "sheet.exp\" Type \"JPEG\" Width 17.00 Units \"cm\" Height 22.00 Units \"cm\" Resolution 300 ",
                           HasSubstr("Save Window 2 As")));
   xml::TXmlDocument doc;
   ASSERT_TRUE(doc.Load(Output()));

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "project_fixture.h"
+#include "reports/scheme.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::reports {
@@ -56,6 +58,43 @@ TEST_F(StatementValuesTest, ACraftedParcelNumberStaysAValueInEveryDocument) {
     EXPECT_TRUE(boxes.Boxes().empty()) << d.name << ": " << boxes.Boxes().front().text;
   }
   EXPECT_EQ(opened.size(), 4u);
+}
+
+// The picture statement of every graphic section: the file, the picture type and the resolution
+// from the settings stay values whatever they hold.
+TEST_F(StatementValuesTest, PictureStatementKeepsFileTypeAndResolutionValues) {
+  const auto cfg = [](const char* kind, const char* size) {
+    TCfgBase c{};
+    std::strncpy(c.export_kind, kind, sizeof c.export_kind);
+    std::strncpy(c.export_size, size, sizeof c.export_size);
+    return c;
+  };
+  const struct {
+    TCfgBase cfg;
+    const char* type;
+    const char* resolution;
+  } cases[] = {
+      {cfg("PNG", "150"), "PNG", "150"},
+      {cfg("PNG", " 96 "), "PNG", "96"},
+      {cfg("P\"\nNG", "72"), "P\"\"\nNG", "72"},
+      {cfg("PNG", "1\nDr"), "PNG", "300"},
+      {cfg("PNG", "3,5"), "PNG", "300"},
+      {cfg("PNG", ""), "PNG", "300"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SaveWindowStatement(3, "/t/a\"\nb.exp", 2, 1.5, c.cfg),
+              std::string("Save Window 3 As \"/t/a\"\"\nb.exp\" Type \"") + c.type +
+                  "\" Width 2.00 Units \"cm\" Height 1.50 Units \"cm\" Resolution " + c.resolution + " ");
+  }
+
+  // Saved by the GIS into a folder named with a quote and line breaks, and nothing else runs.
+  const std::string folder = temp / "x\"\nDrop Table Участки_связи\n\"/";
+  std::filesystem::create_directories(folder);
+  Do("Map From Участки");
+  Do(SaveWindowStatement(std::stoi(engine.Eval("FrontWindow()")), folder + "sheet.exp", 4, 3, cfg("PNG", "96")));
+  EXPECT_TRUE(std::filesystem::exists(folder + "sheet.exp"));
+  ASSERT_NE(engine.FindTable("Участки_связи"), nullptr);
+  EXPECT_TRUE(std::filesystem::exists(TableFile("Участки_связи")));
 }
 
 }  // namespace

@@ -197,11 +197,11 @@ std::string TMapInfo::StrToMI(std::string_view S) {
 std::string TMapInfo::QuotedStr(std::string_view S) { return QuoteMI(S); }
 
 double TMapInfo::RoundMI(double Value, std::string_view Bound) {
-  return static_cast<double>(Eval("Round(" ZD_MI_NUM ",\"%s\")", {Value, Bound}).AsFloat);
+  return static_cast<double>(Eval("Round(" ZD_MI_NUM ",\"%s\")", {Value, StrToMI(Bound)}).AsFloat);
 }
 
 std::string TMapInfo::RoundMIStr(double Value, std::string_view Bound) {
-  std::string result = Eval("Round(%s,\"%s\")", {text::FloatToGeneral(Value), Bound}).AsString;
+  std::string result = Eval("Round(%s,\"%s\")", {text::FloatToGeneral(Value), StrToMI(Bound)}).AsString;
   const size_t boundPoint = Bound.find('.');
   if (boundPoint == std::string_view::npos) return result;
   // Amounts are printed with as many decimals as they were rounded to: 12 to "0.01" is 12.00.
@@ -216,7 +216,7 @@ std::string TMapInfo::RoundMIStr(double Value, std::string_view Bound) {
   return result;
 }
 
-double TMapInfo::ValMI(std::string_view S) { return static_cast<double>(Eval("Val(\"%s\")", {S}).AsFloat); }
+double TMapInfo::ValMI(std::string_view S) { return static_cast<double>(Eval("Val(\"%s\")", {StrToMI(S)}).AsFloat); }
 
 std::string TMapInfo::Dim(std::string_view VarType) {
   try {

@@ -20,13 +20,13 @@ std::string ColumnDesignator(const TMIVariant& col) {
 int32_t TMapInfo::RowID(std::string_view Table) { return Eval("%s.RowID", {Table}).AsInteger; }
 
 double TMapInfo::Area(std::string_view Obj, std::string_view units) {
-  return static_cast<double>(Eval("Area(%s, \"%s\")", {Obj, units}).AsFloat);
+  return static_cast<double>(Eval("Area(%s, \"%s\")", {Obj, StrToMI(units)}).AsFloat);
 }
 
 double TMapInfo::CartesianDistance(double X1, double Y1, double X2, double Y2, std::string_view units) {
   return static_cast<double>(
       Eval("CartesianDistance(" ZD_MI_NUM ", " ZD_MI_NUM ", " ZD_MI_NUM ", " ZD_MI_NUM ", \"%s\")",
-           {X1, Y1, X2, Y2, units})
+           {X1, Y1, X2, Y2, StrToMI(units)})
           .AsFloat);
 }
 
@@ -62,7 +62,7 @@ bool TMapInfo::EOT(std::string_view Name) {
 int32_t TMapInfo::FrontWindow() { return Eval("FrontWindow()").AsInteger; }
 
 std::string TMapInfo::GetMetadata(std::string_view TName, std::string_view Key) {
-  return Eval("GetMetadata$(%s,\"%s\")", {TName, Key}).AsString;
+  return Eval("GetMetadata$(%s,\"%s\")", {TName, StrToMI(Key)}).AsString;
 }
 
 TEvalResult TMapInfo::LayerInfo(const TMIVariant& WinID, const TMIVariant& LayID, int32_t Cmd) {
@@ -109,7 +109,7 @@ TEvalResult TMapInfo::TableInfo(const TMIVariant& TName, int32_t Cmd) {
   return Eval("TableInfo(%s,%d)", {mi_text::VariantText(TName), Cmd});
 }
 
-std::string TMapInfo::UnitName(std::string_view unt) { return Eval("UnitName$(\"%s\")", {unt}).AsString; }
+std::string TMapInfo::UnitName(std::string_view unt) { return Eval("UnitName$(\"%s\")", {StrToMI(unt)}).AsString; }
 
 int32_t TMapInfo::WindowID(int32_t WinID) { return Eval("WindowID(%d)", {WinID}).AsInteger; }
 

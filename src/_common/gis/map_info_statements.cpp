@@ -15,13 +15,14 @@ std::string IntoClause(TInsertInto ii, const TMIVariant& winvar) {
   return text::Format(ii == iiWindow ? "Into Window %s" : "Into Variable %s", {mi_text::VariantText(winvar)});
 }
 
-// A file name framed in double quotes where a quote is missing at its start or end.
-std::string QuoteWhereMissing(std::string_view name) {
+// A file name as a quoted string. A caller may have framed it in double quotes already: that
+// frame is taken off first, and every quote left inside is doubled, so that a folder named with
+// a quote stays part of the name.
+std::string QuotedFileName(std::string_view name) {
   if (name.empty()) return {};
-  std::string out(name);
-  if (out.front() != '"') out.insert(out.begin(), '"');
-  if (out.size() == 1 || out.back() != '"') out.push_back('"');
-  return out;
+  if (name.front() == '"') name.remove_prefix(1);
+  if (!name.empty() && name.back() == '"') name.remove_suffix(1);
+  return TMapInfo::QuotedStr(name);
 }
 
 std::string Choice(bool flag, const char* yes, const char* no = "") { return flag ? yes : no; }
@@ -82,7 +83,7 @@ void TMapInfo::CloseWindow(int32_t WinID, bool Interactive) {
 }
 
 void TMapInfo::CommitTable(std::string_view TName, std::string_view FSpec, std::string_view CrdSys) {
-  const std::string as = FSpec.empty() ? "" : " As \"" + std::string(FSpec) + "\"";
+  const std::string as = FSpec.empty() ? "" : " As " + QuotedStr(FSpec);
   Exec("Commit Table %s%s %s", {TName, as, CrdSys});
 }
 
@@ -150,7 +151,7 @@ void TMapInfo::CreateText(TInsertInto ii, const TMIVariant& winvar, std::string_
 void TMapInfo::CreateTable(std::string_view Name, std::string_view Fields, std::string_view FileSpec,
                            std::string_view TabType) {
   const std::string type = TabType.empty() ? "" : "Type " + std::string(TabType);
-  Exec("Create Table %s (%s) File \"%s\" %s", {Name, Fields, FileSpec, type});
+  Exec("Create Table %s (%s) File \"%s\" %s", {Name, Fields, StrToMI(FileSpec), type});
 }
 
 void TMapInfo::Delete(std::string_view Name, int32_t RowID) {
@@ -180,7 +181,7 @@ void TMapInfo::Fetch(std::string_view Name, TFetchDirection fd, int32_t Rec) {
 }
 
 void TMapInfo::ImportMIF(std::string_view FileName, std::string_view TabName, bool IsOverwrite) {
-  Exec("Import \"%s\" Type \"MIF\" Into \"%s\" %s", {FileName, TabName, Choice(IsOverwrite, "Overwrite")});
+  Exec("Import \"%s\" Type \"MIF\" Into \"%s\" %s", {StrToMI(FileName), StrToMI(TabName), Choice(IsOverwrite, "Overwrite")});
 }
 
 void TMapInfo::Insert(std::string_view Table, const TTextList& Fields, const TTextList& Values) {
@@ -199,7 +200,7 @@ void TMapInfo::InsertBySelect(std::string_view DstTable, std::string_view DstFie
 }
 
 void TMapInfo::LoadWorkspace(std::string_view wfile) {
-  Exec("Run Application %s", {QuoteWhereMissing(wfile)});
+  Exec("Run Application %s", {QuotedFileName(wfile)});
 }
 
 int32_t TMapInfo::MapFrom(std::string_view TName, std::string_view Params) {
@@ -209,16 +210,17 @@ int32_t TMapInfo::MapFrom(std::string_view TName, std::string_view Params) {
 
 void TMapInfo::MetaData(std::string_view TName, TMetadataType par, std::string_view KeyName,
                         std::string_view Value) {
+  const std::string key = StrToMI(KeyName);
   const std::string value = StrToMI(Value);
   switch (par) {
     case mdSetKey:
-      Exec("MetaData Table %s SetKey \"%s\" To \"%s\"", {TName, KeyName, value});
+      Exec("MetaData Table %s SetKey \"%s\" To \"%s\"", {TName, key, value});
       return;
     case mdDropKey:
-      Exec("MetaData Table %s DropKey \"%s\" %s", {TName, KeyName, value});
+      Exec("MetaData Table %s DropKey \"%s\" %s", {TName, key, value});
       return;
     case mdSetTraverse:
-      Exec("MetaData Table %s SetTraverse \"%s\" %s", {TName, KeyName, value});
+      Exec("MetaData Table %s SetTraverse \"%s\" %s", {TName, key, value});
       return;
     case mdTraverse:
       // A traverse step names the traverse and the two variables that receive key and value.
@@ -243,7 +245,7 @@ void TMapInfo::OpenTable(std::string_view FSpec, TOpenTableParamsSet Params, std
   if (Params.Contains(otHide)) options += " Hide";
   if (Params.Contains(otReadOnly)) options += " ReadOnly";
   if (Params.Contains(otInteractive)) options += " Interactive";
-  Exec("Open Table \"%s\" %s%s", {FSpec, as, options});
+  Exec("Open Table \"%s\" %s%s", {StrToMI(FSpec), as, options});
 }
 
 void TMapInfo::Print(std::string_view Msg, bool cls) {
@@ -253,7 +255,7 @@ void TMapInfo::Print(std::string_view Msg, bool cls) {
 
 void TMapInfo::RegisterTable(std::string_view dbFile, std::string_view dbType, std::string_view mpTable,
                              std::string_view mpFile) {
-  Exec("Register Table \"%s\" Type %s Table \"%s\" Into \"%s\"", {dbFile, dbType, mpTable, mpFile});
+  Exec("Register Table \"%s\" Type %s Table \"%s\" Into \"%s\"", {StrToMI(dbFile), dbType, StrToMI(mpTable), StrToMI(mpFile)});
 }
 
 void TMapInfo::RemoveMap(int32_t WinID, const TMIVariant& LName, bool Interactive) {
@@ -262,7 +264,7 @@ void TMapInfo::RemoveMap(int32_t WinID, const TMIVariant& LName, bool Interactiv
 
 void TMapInfo::RollbackTable(std::string_view TName) { Exec("Rollback Table %s", {TName}); }
 
-void TMapInfo::RunApplication(std::string_view App) { Exec("Run Application \"%s\"", {App}); }
+void TMapInfo::RunApplication(std::string_view App) { Exec("Run Application \"%s\"", {StrToMI(App)}); }
 
 void TMapInfo::RunMenuCommand(int32_t Cmd) { Exec("Run Menu Command %d", {Cmd}); }
 
@@ -274,7 +276,7 @@ void TMapInfo::SaveWorkspace(std::string_view wfile) {
     RunMenuCommand(109);
     return;
   }
-  Exec("Save Workspace As %s", {QuoteWhereMissing(wfile)});
+  Exec("Save Workspace As %s", {QuotedFileName(wfile)});
 }
 
 void TMapInfo::SetApplicationWindow(TWindowHandle Handle) {
@@ -285,10 +287,10 @@ void TMapInfo::SetCoordSys(std::string_view SysType, const TMIVariant& SysValue)
   Exec("Set CoordSys %s %s", {SysType, mi_text::VariantText(SysValue)});
 }
 
-void TMapInfo::SetDistanceUnits(std::string_view unt) { Exec("Set Distance Units \"%s\"", {unt}); }
+void TMapInfo::SetDistanceUnits(std::string_view unt) { Exec("Set Distance Units \"%s\"", {StrToMI(unt)}); }
 
 #ifndef ZEMDESK_GIS_REGFEED
-void TMapInfo::SetFormatNumber(std::string_view f) { Exec("Set Format Number \"%s\"", {f}); }
+void TMapInfo::SetFormatNumber(std::string_view f) { Exec("Set Format Number \"%s\"", {StrToMI(f)}); }
 #endif
 
 void TMapInfo::SetMap(int32_t WinID, std::string_view Params, const TTextList& LClause) {
@@ -307,7 +309,7 @@ void TMapInfo::SetNextDocument(TWindowHandle Handle, int32_t Style) {
   Exec("Set Next Document Parent %d Style %d", {static_cast<long long>(Handle), Style});
 }
 
-void TMapInfo::SetPaperUnits(std::string_view units) { Exec("Set Paper Units \"%s\"", {units}); }
+void TMapInfo::SetPaperUnits(std::string_view units) { Exec("Set Paper Units \"%s\"", {StrToMI(units)}); }
 
 void TMapInfo::SetProgressBars(bool Flag) { Exec("Set ProgressBars %s", {Choice(Flag, "On", "Off")}); }
 

@@ -73,10 +73,13 @@ class TOkButtonRecord {
   const QDialog& dialog_;
 };
 
+// An editable combo takes a text none of its items has as typed.
 void SetComboValue(QComboBox& combo, const QString& value) {
   bool isNumber = false;
   const int index = value.toInt(&isNumber);
-  combo.setCurrentIndex(isNumber ? index : combo.findText(value));
+  const int item = isNumber ? index : combo.findText(value);
+  if (item < 0 && !isNumber && combo.isEditable()) return combo.setEditText(value);
+  combo.setCurrentIndex(item);
 }
 
 // A row number, else the row whose first column shows the text.
@@ -93,7 +96,10 @@ void SetCurrentRow(QAbstractItemView& view, const QString& value) {
   view.setCurrentIndex(model->index(row, 0));
 }
 
+// "click" presses any button as a person would, also one that opens a dialog of its own: that
+// dialog runs inside the press and takes the next answer.
 void SetButton(QAbstractButton& button, const QString& value) {
+  if (value == "click") return button.click();
   if (button.isCheckable()) return button.setChecked(value == "1");
   if (value == "1") button.click();
 }

@@ -190,6 +190,10 @@ TEST_F(TWrapperTest, RoundMIAndValMIAskTheGis) {
   EXPECT_DOUBLE_EQ(mi->RoundMI(12.345, "0.01"), 12.35);
   gis.Answer("Val(\"1.5\")", "1.5");
   EXPECT_DOUBLE_EQ(mi->ValMI("1.5"), 1.5);
+  // A text from data stays one string of the expression.
+  gis.Answer("Val(\"2\")+Val(\"3\")", "5");
+  gis.Answer("Val(\"2\"\")+Val(\"\"3\")", "2");
+  EXPECT_DOUBLE_EQ(mi->ValMI("2\")+Val(\"3"), 2);
   EXPECT_TRUE(mi->IsSuccess) << mi->ErrorStr;
 }
 

@@ -42,6 +42,7 @@ const std::vector<TFunctionCase>& FunctionCases() {
       {"EOT(U)", "T", [](TMapInfo& m) { return Text(m.EOT("U")); }, "true"},
       {"FrontWindow()", "3", [](TMapInfo& m) { return Text(m.FrontWindow()); }, "3"},
       {"GetMetadata$(T,\"\\Key\")", "v", [](TMapInfo& m) { return m.GetMetadata("T", "\\Key"); }, "v"},
+      {"GetMetadata$(T,\"\\K\"\"ey\")", "w", [](TMapInfo& m) { return m.GetMetadata("T", "\\K\"ey"); }, "w"},
       {"LayerInfo(3,1,1)", "Участки", [](TMapInfo& m) { return Text(m.LayerInfo(3, 1, 1)); }, "result Участки"},
       {"MapperInfo(3,9)", "2", [](TMapInfo& m) { return Text(m.MapperInfo(3, 9)); }, "result 2"},
       {"NumCols(T)", "4", [](TMapInfo& m) { return Text(m.NumCols("T")); }, "4"},

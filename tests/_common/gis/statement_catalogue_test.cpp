@@ -15,8 +15,34 @@ struct TStatementCase {
   Statements expected;
 };
 
+// A folder name that ends a string and starts a statement of its own when it is not escaped.
+#define ODD "/p/a\"\nDrop Table T\n\""
+// The same name inside a GIS string.
+#define ODD_QUOTED "/p/a\"\"\nDrop Table T\n\"\""
+
 const std::vector<TStatementCase>& StatementCases() {
   static const std::vector<TStatementCase> cases = {
+      {"CommitTable as a file in an odd folder", [](TMapInfo& m) { m.CommitTable("T", ODD "/t.tab", ""); },
+       {"Commit Table T As \"" ODD_QUOTED "/t.tab\" "}},
+      {"CreateTable in an odd folder", [](TMapInfo& m) { m.CreateTable("T", "ID Integer", ODD "/T.tab", ""); },
+       {"Create Table T (ID Integer) File \"" ODD_QUOTED "/T.tab\" "}},
+      {"ImportMIF in an odd folder", [](TMapInfo& m) { m.ImportMIF(ODD "/x.mif", ODD "/x.tab", false); },
+       {"Import \"" ODD_QUOTED "/x.mif\" Type \"MIF\" Into \"" ODD_QUOTED "/x.tab\" "}},
+      {"OpenTable in an odd folder", [](TMapInfo& m) { m.OpenTable(ODD "/T.TAB", {}, "T"); },
+       {"Open Table \"" ODD_QUOTED "/T.TAB\" As T"}},
+      {"RegisterTable in an odd folder",
+       [](TMapInfo& m) { m.RegisterTable(ODD "/a.xls", "XLS", "Лист \"1\"", ODD "/a.tab"); },
+       {"Register Table \"" ODD_QUOTED "/a.xls\" Type XLS Table \"Лист \"\"1\"\"\" Into \"" ODD_QUOTED "/a.tab\""}},
+      {"RunApplication in an odd folder", [](TMapInfo& m) { m.RunApplication(ODD "/a.wor"); },
+       {"Run Application \"" ODD_QUOTED "/a.wor\""}},
+      {"LoadWorkspace in an odd folder", [](TMapInfo& m) { m.LoadWorkspace(ODD "/a.wor"); },
+       {"Run Application \"" ODD_QUOTED "/a.wor\""}},
+      {"LoadWorkspace quoted in an odd folder", [](TMapInfo& m) { m.LoadWorkspace("\"" ODD "/a.wor\""); },
+       {"Run Application \"" ODD_QUOTED "/a.wor\""}},
+      {"SaveWorkspace in an odd folder", [](TMapInfo& m) { m.SaveWorkspace(ODD "/a.wor"); },
+       {"Save Workspace As \"" ODD_QUOTED "/a.wor\""}},
+      {"MetaData key with a quote", [](TMapInfo& m) { m.MetaData("T", mdSetKey, "\\K\"ey", "v"); },
+       {"MetaData Table T SetKey \"\\K\"\"ey\" To \"v\""}},
       {"AddMap", [](TMapInfo& m) { m.AddMap(3, "Участки", false); }, {"Add Map Window 3 Layer Участки"}},
       {"AddMap animated", [](TMapInfo& m) { m.AddMap(3, "A, B", true); }, {"Add Map Window 3 Layer A, B Animate"}},
       {"AlterButtonItem enable uncheck", [](TMapInfo& m) { m.AlterButtonItem("h", true, true, true, false); },
@@ -194,6 +220,8 @@ const std::vector<TStatementCase>& StatementCases() {
   };
   return cases;
 }
+#undef ODD
+#undef ODD_QUOTED
 
 class StatementCatalogue : public zdtest::TWrapperTest {
  protected:

@@ -110,6 +110,64 @@ TEST_F(WrapperTest, TheWrappersStatementsRunAsTheBuildersSendThem) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// Project folders named with a quote or a line break: every file statement of the wrapper, and the
+// workspace the GIS writes and reads again, reach the file named and run nothing else. The table
+// "Опора" lies outside the odd folder: a name spilling a "Drop Table" would take its files away.
+TEST_F(WrapperTest, OddProjectFolderNamesOpenTheirOwnFilesOnly) {
+  namespace fsys = std::filesystem;
+  using zemdesk::TMapInfo;
+  zdtest::TTempFolder base;
+  const std::string support = base / "Опора.TAB";
+  mi.CreateTable("Опора", "A Integer", support, "");
+  mi.Insert("Опора", {"A"}, {"7"});
+  mi.CommitTable("Опора", "", "");
+  const std::string folderNames[] = {"Проект \"Север\"", "Проект\nСевер", "x\"\nDrop Table Опора\n\"y"};
+  for (const std::string& name : folderNames) {
+    SCOPED_TRACE(name);
+    const std::string dir = base / name + "/";
+    fsys::create_directories(dir);
+    if (!mi.FindTable("Опора")) mi.OpenTable(support, {}, "Опора");
+
+    mi.CreateTable("Листы", "Номер Integer, Подпись Char(60)", dir + "Листы.TAB", "");
+    mi.Insert("Листы", {"Номер", "Подпись"}, {"1", TMapInfo::QuotedStr(name)});
+    mi.CommitTable("Листы", dir + "Копия.TAB", "");
+    mi.CloseTable("Листы", zemdesk::ctRollback);
+    mi.OpenTable(dir + "Копия.TAB", {}, "Копия");
+    zdtest::WriteAll(dir + "Точки.mif",
+                     "Version 300\nCharset \"WindowsCyrillic\"\nDelimiter \",\"\n"
+                     "CoordSys NonEarth Units \"m\" Bounds (-1000, -1000) (1000, 1000)\nColumns 1\n  ID Integer\nData\n\n"
+                     "Point 1 2\n");
+    zdtest::WriteAll(dir + "Точки.mid", "5\n");
+    mi.ImportMIF(dir + "Точки.mif", dir + "Точки.TAB", true);
+    mi.OpenTable(dir + "Точки.TAB", {zemdesk::otHide}, "Точки");
+
+    // The workspace brings the tables back from their own files, by both ways of running it.
+    mi.SaveWorkspace(dir + "Проект.wor");
+    for (const bool asApplication : {true, false}) {
+      mi.CloseAll(false);
+      if (asApplication) {
+        mi.RunApplication(dir + "Проект.wor");
+      } else {
+        mi.LoadWorkspace(dir + "Проект.wor");
+      }
+      ASSERT_TRUE(boxes.Boxes().empty()) << boxes.Boxes().front().text;
+      ASSERT_TRUE(mi.IsSuccess) << mi.ErrorStr;
+      EXPECT_EQ(mi.NumTables(), 3);
+      EXPECT_EQ(mi.TableInfo("Копия", 19).AsString, dir + "Копия.TAB");
+      EXPECT_EQ(mi.TableInfo("Точки", 19).AsString, dir + "Точки.TAB");
+      EXPECT_EQ(mi.TableInfo("Опора", 8).AsInteger, 1);
+      mi.Fetch("Копия", zemdesk::fdFirst);
+      EXPECT_EQ(mi.Eval("Копия.Подпись").AsString, name);
+      mi.Fetch("Точки", zemdesk::fdFirst);
+      EXPECT_EQ(mi.Eval("Точки.ID").AsInteger, 5);
+    }
+    mi.CloseAll(false);
+    EXPECT_TRUE(fsys::exists(support));
+    EXPECT_TRUE(fsys::exists(dir + "Точки.mif"));
+  }
+  EXPECT_TRUE(engine.RecordedCommands().empty());
+}
+
 TEST(EmbeddedGis, TheFactoryStartsOneGisForTheProcess) {
   ZdGisAutomationFactory factory = &gis::StartEmbeddedGis;
   ZdGisAutomation* gis = factory();

@@ -59,6 +59,18 @@ TEST(ModalDialogTest, AnswerSetsControlsAndPressesTheButton) {
   EXPECT_EQ(second.combo->currentIndex(), 1);
 }
 
+TEST(ModalDialogTest, AnEditableComboTakesATextNoneOfItsItemsHas) {
+  EnsureApplication();
+  TAnswered dialog;
+  SetControlValue(dialog, "cbKind", "свой");
+  EXPECT_EQ(dialog.combo->currentIndex(), -1) << "a fixed list has no such item";
+  dialog.combo->setEditable(true);
+  SetControlValue(dialog, "cbKind", "свой");
+  EXPECT_EQ(dialog.combo->currentText().toStdString(), "свой");
+  SetControlValue(dialog, "cbKind", "второй");
+  EXPECT_EQ(dialog.combo->currentIndex(), 1);
+}
+
 TEST(ModalDialogTest, AnswerPicksAListRowAndPressesAPushButton) {
   EnsureApplication();
   const struct {
@@ -74,6 +86,34 @@ TEST(ModalDialogTest, AnswerPicksAListRowAndPressesAPushButton) {
   SetControlValue(dialog, "bbMore", "1");
   SetControlValue(dialog, "bbMore", "0");
   EXPECT_EQ(dialog.pressed, 1) << "\"1\" presses the button, anything else leaves it";
+}
+
+// A form whose button opens a nested dialog, as an editor's picker does.
+class TOpener : public TAnswered {
+ public:
+  TOpener() {
+    auto* open = new QPushButton(this);
+    open->setObjectName("sbOpen");
+    connect(open, &QPushButton::clicked, this, [this] {
+      TAnswered inner;
+      innerResult = ExecModal(inner);
+      innerText = inner.edit->text().toStdString();
+    });
+  }
+  int innerResult = -1;
+  std::string innerText;
+};
+
+TEST(ModalDialogTest, ClickPressesAButtonAndTheDialogItOpensTakesTheNextAnswer) {
+  zdtest::TDialogAnswers answers;
+  answers.Next({{"sbOpen", "click"}, {"edName", "после"}, {"chkPdf", "click"}}, true);
+  answers.Next({{"edName", "внутри"}}, true);
+  TOpener outer;
+  EXPECT_EQ(ExecModal(outer), QDialog::Accepted);
+  EXPECT_EQ(outer.innerResult, QDialog::Accepted);
+  EXPECT_EQ(outer.innerText, "внутри");
+  EXPECT_EQ(outer.edit->text().toStdString(), "после");
+  EXPECT_TRUE(outer.check->isChecked()) << "\"click\" toggles a check box as a press would";
 }
 
 TEST(ModalDialogTest, UnansweredDialogIsCancelledWhereNobodyCanSeeIt) {

@@ -16,25 +16,6 @@ namespace text = zemdesk::text;
 TEngine::TEngine() = default;
 TEngine::~TEngine() = default;
 
-namespace {
-
-// The lines of a window's clone text, split outside strings.
-std::vector<std::string> StatementLines(const std::string& text) {
-  std::vector<std::string> lines(1);
-  bool quoted = false;
-  for (char c : text) {
-    if (c == '"') quoted = !quoted;
-    if (!quoted && (c == '\n' || c == '\r')) {
-      lines.emplace_back();
-      continue;
-    }
-    lines.back() += c;
-  }
-  return lines;
-}
-
-}  // namespace
-
 void TEngine::Do(const std::string& statement) {
   // Only a window's clone text that this GIS wrote itself runs as several statements. In any
   // other text a line break is blank space: a value spliced into a statement can end nothing and

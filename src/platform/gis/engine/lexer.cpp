@@ -19,6 +19,20 @@ std::string QuoteText(std::string_view s) {
   return out + "\"";
 }
 
+std::vector<std::string> StatementLines(std::string_view text) {
+  std::vector<std::string> lines(1);
+  bool quoted = false;
+  for (char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && (c == '\n' || c == '\r')) {
+      lines.emplace_back();
+      continue;
+    }
+    lines.back() += c;
+  }
+  return lines;
+}
+
 size_t NumberLength(std::string_view s, size_t from) {
   auto digit = [&](size_t k) { return k < s.size() && std::isdigit(static_cast<unsigned char>(s[k])); };
   size_t j = from;

@@ -23,6 +23,11 @@ size_t NumberLength(std::string_view text, size_t from);
 // A MapBasic string literal of the text: in double quotes, each quote doubled.
 std::string QuoteText(std::string_view s);
 
+// The statements of a text this GIS wrote itself (a workspace, a window's clone text), one per
+// line. Only a line break outside a string ends one: a file name with a line break in it stays
+// one name.
+std::vector<std::string> StatementLines(std::string_view text);
+
 // Throws TGisError for an unterminated string or a character that starts no token.
 std::vector<TToken> Tokenize(std::string_view text);
 

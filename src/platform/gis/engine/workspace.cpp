@@ -75,15 +75,11 @@ void RunWorkspace(TEngine& engine, const std::string& file) {
   // A table whose file has gone takes its own lines down, not the rest of the workspace; the
   // first failure is reported once everything else has been opened.
   std::string firstError;
-  size_t from = 0;
-  while (from < content.size()) {
-    size_t end = content.find_first_of("\r\n", from);
-    if (end == std::string::npos) end = content.size();
-    const std::string line = text::Trim(content.substr(from, end - from));
-    from = end + 1;
-    if (line.empty() || line[0] == '!' || OpensOpenTable(engine, line)) continue;
+  for (const std::string& statement : StatementLines(content)) {
+    const std::string line = text::Trim(statement);
+    if (line.empty() || line[0] == '!') continue;
     try {
-      engine.Do(line);
+      if (!OpensOpenTable(engine, line)) engine.Do(line);
     } catch (const TGisError& e) {
       if (firstError.empty()) firstError = e.what();
     }

@@ -1,6 +1,7 @@
 // The answers a GIS script host gives the library's modal dialogs, in the order they open:
 // "ok" or "cancel", optionally followed by ":" and control settings "name=value;name=value".
-// A dialog beyond the given answers is cancelled.
+// A button set to "click" is pressed; a dialog it opens takes the next answer, before the rest of
+// the answer that pressed it. A dialog beyond the given answers is cancelled.
 #pragma once
 
 #include <string>

@@ -1,10 +1,11 @@
 // gisdesk [--program DIR] [--project DIR [--table NAME]...] [--do STATEMENT]... [--signature SIG]
-//         [--answer ok|cancel[:CONTROL=VALUE;...]]... [EXPORT [ARG...]]
+//         [--answer ok|cancel[:CONTROL=VALUE;...]]... [--then STATEMENT]... [EXPORT [ARG...]]
 // Opens a project's tables in the embedded GIS, runs the given statements, then loads
 // libzemdesk.so from the program folder and calls one export as a GIS script would, handing it
 // the GIS as its automation object; prints the export's result, every message box the library
 // shows and the GIS's message window. The library's modal dialogs get the --answer texts in the
-// order they open; any other dialog is cancelled.
+// order they open; any other dialog is cancelled. The --then statements run once the export has
+// returned, so that a run can print what the export left in the tables.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -27,7 +28,7 @@ int32_t PrintBox(void*, uintptr_t, const char* text, const char* caption, int32_
 
 constexpr const char* kUsage =
     "usage: gisdesk [--program DIR] [--project DIR [--table NAME]...] [--do STATEMENT]... [--signature SIG] "
-    "[--answer ok|cancel[:CONTROL=VALUE;...]]... [EXPORT [ARG...]]\n";
+    "[--answer ok|cancel[:CONTROL=VALUE;...]]... [--then STATEMENT]... [EXPORT [ARG...]]\n";
 
 std::string DefaultProgramFolder(const char* argv0) {
   const std::filesystem::path self = std::filesystem::absolute(argv0).parent_path();
@@ -39,6 +40,7 @@ struct TOptions {
   std::string project;
   std::vector<std::string> tables;
   std::vector<std::string> statements;
+  std::vector<std::string> after;  // run once the export has returned
   std::string signature;
   std::vector<gisdesk::TDialogAnswer> answers;
   std::vector<std::string> args;  // the export's name, then its arguments
@@ -55,6 +57,7 @@ TOptions ParseOptions(int argc, char** argv) {
     else if (a == "--project" && hasValue) o.project = argv[++i];
     else if (a == "--table" && hasValue) o.tables.push_back(argv[++i]);
     else if (a == "--do" && hasValue) o.statements.push_back(argv[++i]);
+    else if (a == "--then" && hasValue) o.after.push_back(argv[++i]);
     else if (a == "--signature" && hasValue) o.signature = argv[++i];
     else if (a == "--answer" && hasValue) o.answers.push_back(gisdesk::ParseDialogAnswer(argv[++i]));
     else if ((a == "--help" || a == "-h") && o.args.empty()) o.help = true;
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
       o.args.erase(o.args.begin());
       rc = gisdesk::CallExport({library, o.program, &automation}, name, o.args, o.signature);
     }
+    for (const std::string& s : o.after) engine.Do(s);
     if (!engine.Messages().empty()) std::printf("--- message window\n%s", engine.Messages().c_str());
     return rc;
   } catch (const std::exception& e) {

@@ -121,7 +121,8 @@ const std::map<std::string, std::string>& DeclaredExports() {
       {"ShowPapers", "GWPI:N"},      {"InfoDialog", "GWP:N"},        {"MPXmlDialog", "GWP:N"},
       {"PlanDialog", "GWP:B"},       {"ProjectDialog", "GWP:B"},     {"KartaPlanDialog", "GWP:B"},
       {"ProjectTerDialog", "GWP:B"}, {"OzuSchemeDialog", "GWP:B"},   {"ProjectXmlDialog", "GWP:N"},
-      {"SignDialog", "WP:N"},
+      {"SignDialog", "WP:N"},        {"ExtInfoDialog", "GWPSSSSII:I"}, {"UpdateDBCadNumber", "PSSSSS:N"},
+      {"ImportDialog", "GWIP:N"},
   };
   return exports;
 }
@@ -135,7 +136,7 @@ int CallDeclared(const TScriptContext& c, const std::string& name, const std::st
   if (colon == std::string::npos || colon + 2 != signature.size()) throw std::runtime_error("bad signature " + signature);
   const std::string params = signature.substr(0, colon);
   const char result = signature[colon + 1];
-  constexpr size_t kSlots = 8;
+  constexpr size_t kSlots = 9;
   if (params.size() > kSlots) throw std::runtime_error("too many arguments in " + signature);
   std::vector<std::string> texts;
   texts.reserve(params.size());
@@ -165,9 +166,10 @@ int CallDeclared(const TScriptContext& c, const std::string& name, const std::st
       default: throw std::runtime_error("bad signature " + signature);
     }
   }
-  using TGenericExport = intptr_t (*)(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t);
+  using TGenericExport =
+      intptr_t (*)(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t);
   auto fn = c.library.Export<TGenericExport>(name.c_str());
-  const intptr_t r = fn(slot[0], slot[1], slot[2], slot[3], slot[4], slot[5], slot[6], slot[7]);
+  const intptr_t r = fn(slot[0], slot[1], slot[2], slot[3], slot[4], slot[5], slot[6], slot[7], slot[8]);
   switch (result) {
     case 'B': std::printf("%s\n", (r & 0xFF) ? "True" : "False"); break;
     case 'I': std::printf("%d\n", static_cast<int32_t>(r)); break;

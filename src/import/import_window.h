@@ -1,0 +1,105 @@
+// The import window: one register cadastral file opened, its objects as a tree with a property
+// panel, the parcels narrowed by a text filter, and the import of the chosen groups into GIS
+// tables open in the host.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "_common/gis/map_info.h"
+#include "_common/project_lookups.h"
+#include "import/import_document.h"
+#include "import/import_tree.h"
+#include "platform/fs/private_folder.h"
+#include "zemdesk/cfg_base.h"
+
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace zemdesk::import {
+
+class TfmImport : public QDialog {
+ public:
+  TfmImport();
+  ~TfmImport() override;
+
+  std::string AppPath;
+  // Where the interchange files of the geometry go: a folder of this window alone.
+  std::unique_ptr<fs::TPrivateFolder> TempFolder;
+  std::string TempDir;
+  TCfgBase CfgBase{};
+  int32_t WinScale = 100;
+  int32_t ProgType = 0;
+  // The folder the log lines go to, as the caller gave it.
+  std::string LogFolder;
+  std::unique_ptr<TMapInfo> MI;
+  TDbConnection conSpr;
+
+  TImportDocument Document;
+  // The parcel filter as typed, upper-cased; empty for none.
+  std::string Filter;
+  bool TreeBuilding = false;
+  // True while the writers run: open, import, filter and closing wait for them.
+  bool Importing = false;
+  TImportTree Tree;
+
+  QToolButton* sbOpen;
+  QToolButton* sbImport;
+  QLineEdit* edFilter;
+  QToolButton* sbFilter;
+  QToolButton* sbFilterClear;
+  QTreeWidget* tv;
+  QLabel *llKind, *llFileName, *llNumber, *llDate, *llOrganization, *llCoordSys;
+  QWidget *sbParcel, *sbSubParcel, *sbOMSPoint, *sbNone;
+  QLineEdit *edPCadastral, *edPreceding, *edPDate, *edPState, *edPKLADR, *edPOKATO, *edPArea, *edPInnccuracy,
+      *edPCategory, *edPCost;
+  QPlainTextEdit *mmPAddr, *mmPElaboration, *mmPUtilizationCode, *mmPUtilizationDoc, *mmPEncumbranceCode,
+      *mmPEncumbranceDoc;
+  QLineEdit *edSPCadastral, *edSPArea;
+  QPlainTextEdit *mmSPEncumbranceCode, *mmSPEncumbranceDoc;
+  QLineEdit *edOMSName, *edOMSClass, *edOMSX, *edOMSY;
+  QLabel* llStatus;
+  QProgressBar* pb;
+  QFileDialog* od;
+
+  void Log(const std::string& message) const;
+  // Opens the file as the open button does once the user has chosen it.
+  void OpenFile(const std::string& path);
+  void BuildObjectTree();
+  void ClearObjectTree();
+  // The tree node a tree item stands for.
+  TObjectNode* NodeOf(const QTreeWidgetItem* item) const;
+
+  void sbOpenClick();
+  void sbImportClick();
+  void sbFilterClick();
+  void sbFilterClearClick();
+  void tvChange();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+  void reject() override;
+
+ private:
+  void FormShow();
+  void FormClose();
+  void EnableImport(bool enabled);
+  void ShowPanel(QWidget* panel);
+  QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, TObjectNode& node, bool group);
+  // Marks the tree nodes selected in the window, for the writers.
+  void TakeSelection();
+  bool shown_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace zemdesk::import

@@ -1,0 +1,200 @@
+#include "parcels/owner_edit.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "parcels/document_block.h"
+#include "parcels/document_edit.h"
+#include "parcels/editor_runner.h"
+#include "parcels/label_colour.h"
+#include "parcels/record_id.h"
+#include "platform/db/db.h"
+#include "reference/window_errors.h"
+
+namespace zemdesk::parcels {
+
+namespace {
+
+struct TDocumentKind {
+  const char* title;
+  const char* suffix;
+  const char* group;
+  const char* kind;
+  bool imageNote;
+};
+
+const TDocumentKind kDocuments[] = {
+    {"Документ, подтверждающий права на земельный участок", "", "0700", "", true},
+    {"Документ, удостоверяющий личность правообладателя", "Person", "0100", "", true},
+    {"Документ представителя правообладателя", "Dover", "0600", "558301010000", false},
+};
+
+const char* const kDocumentColumns[] = {"Document_ID", "Person_ID", "Dover_ID"};
+
+}  // namespace
+
+// The read-only fields of one cited document.
+class TDocumentFields {
+ public:
+  TDocumentFields(QWidget* parent, QGridLayout& grid, int& row, const QString& suffix, bool imageNote);
+  void Show(const std::shared_ptr<db::TConnection>& con, const std::shared_ptr<db::TConnection>& conSpr,
+            const std::string& documentId);
+
+ private:
+  QLineEdit *edName, *edSeries, *edNumber, *edDate, *edIssueOrgan;
+  QLabel* lbImage = nullptr;
+};
+
+TDocumentFields::TDocumentFields(QWidget* parent, QGridLayout& grid, int& row, const QString& suffix, bool imageNote) {
+  auto line = [&](const char* name, const char* caption) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name + suffix);
+    edit->setReadOnly(true);
+    grid.addWidget(new QLabel(caption, parent), row, 0);
+    grid.addWidget(edit, row++, 1, 1, 2);
+    return edit;
+  };
+  edName = line("edName", "");
+  edSeries = line("edSeries", "Серия");
+  edNumber = line("edNumber", "№");
+  edDate = line("edDate", "Дата выдачи");
+  edIssueOrgan = line("edIssueOrgan", "Организация, выдавшая документ");
+  if (!imageNote) return;
+  lbImage = new QLabel("К документу приложен отсканированный образ.", parent);
+  lbImage->setObjectName("lbImage" + suffix);
+  grid.addWidget(lbImage, row++, 1, 1, 2);
+}
+
+void TDocumentFields::Show(const std::shared_ptr<db::TConnection>& con, const std::shared_ptr<db::TConnection>& conSpr,
+                           const std::string& documentId) {
+  const TDocumentTexts texts = ReadDocumentTexts(con, conSpr, documentId);
+  edName->setText(texts.name);
+  edSeries->setText(texts.series);
+  edNumber->setText(texts.number);
+  edDate->setText(texts.date);
+  edIssueOrgan->setText(texts.issuer);
+  if (lbImage) lbImage->setVisible(texts.image);
+}
+
+TfmOwnerEdit::~TfmOwnerEdit() = default;
+
+
+TfmOwnerEdit::TfmOwnerEdit(QWidget* owner, std::shared_ptr<db::TConnection> con,
+                           std::shared_ptr<db::TConnection> conSpr, std::string id, int32_t parcelId,
+                           int32_t winScale)
+    : QDialog(owner),
+      con(std::move(con)),
+      conSpr(std::move(conSpr)),
+      WinScale(winScale),
+      ID_(std::move(id)),
+      ParcelID(parcelId) {
+  setObjectName("fmOwnerEdit");
+  setWindowTitle("Сведения о правообладателе");
+  auto* grid = new QGridLayout(this);
+  int row = 0;
+  auto line = [&](const char* name, const char* caption, QLabel*& label) {
+    label = new QLabel(caption, this);
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    edit->setMaxLength(255);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(edit, row++, 1, 1, 2);
+    connect(edit, &QLineEdit::textChanged, this, [this] { reference::RunHandled([this] { RefreshDocuments(); }); });
+    return edit;
+  };
+  edOwner = line("edOwner", "Правообладатель", lbOwner);
+  edRight = line("edRight", "Вид права", lbRight);
+  edAddress = line("edAddress", "Контактный адрес", lbAddress);
+  for (int i = 0; i < 3; ++i) {
+    const TDocumentKind& k = kDocuments[i];
+    auto* picker = new QPushButton("...", this);
+    picker->setObjectName(QString("sbDocument") + k.suffix);
+    picker->setToolTip("Выбрать документ - основание");
+    grid->addWidget(new QLabel(k.title, this), row, 0, 1, 2);
+    grid->addWidget(picker, row++, 2);
+    documents_[i] = std::make_unique<TDocumentFields>(this, *grid, row, k.suffix, k.imageNote);
+    connect(picker, &QPushButton::clicked, this, [this, i] { reference::RunHandled([this, i] { sbDocumentClick(i); }); });
+  }
+  bbOk = new QPushButton("&OK", this);
+  bbOk->setObjectName("bbOk");
+  bbOk->setDefault(true);
+  auto* bbCancel = new QPushButton("Отмена", this);
+  bbCancel->setObjectName("bbCancel");
+  grid->addWidget(bbOk, row, 1);
+  grid->addWidget(bbCancel, row, 2);
+  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
+  // OK closes as confirmed even when saving fails; the error has been shown by then.
+  connect(bbOk, &QPushButton::clicked, this, [this] {
+    reference::RunHandled([this] { bbOkClick(); });
+    accept();
+  });
+}
+
+void TfmOwnerEdit::FormShow() {
+  db::TQuery q(con);
+  q.SetSQL("Select ID, Parcel_ID, NameRight, NameOwner, ContactAddress, Document_ID, Person_ID, Dover_ID From "
+           "Neighbours Where ID=:ID");
+  q.SetParam("ID", IdValue(ID_));
+  q.Open();
+  IsInsert = q.IsEmpty();
+  IsBeginEdit = false;
+  edOwner->setText(QString::fromStdString(q.FieldByName("NameOwner").AsString()));
+  edRight->setText(QString::fromStdString(q.FieldByName("NameRight").AsString()));
+  edAddress->setText(QString::fromStdString(q.FieldByName("ContactAddress").AsString()));
+  for (int i = 0; i < 3; ++i) documentIds_[i] = q.FieldByName(kDocumentColumns[i]).AsString();
+  IsBeginEdit = true;
+  q.Close();
+  RefreshDocuments();
+}
+
+void TfmOwnerEdit::RefreshDocuments() {
+  if (!IsBeginEdit) return;
+  for (int i = 0; i < 3; ++i) documents_[i]->Show(con, conSpr, documentIds_[i]);
+  bool all = true;
+  for (auto [edit, label] : {std::pair{edOwner, lbOwner}, {edRight, lbRight}, {edAddress, lbAddress}}) {
+    SetLabelColor(label, !edit->text().isEmpty());
+    all = all && !edit->text().isEmpty();
+  }
+  bbOk->setEnabled(all);
+}
+
+void TfmOwnerEdit::sbDocumentClick(int which) {
+  const TDocumentKind& k = kDocuments[which];
+  std::string id = documentIds_[which];
+  if (EditDocument(1, this, con, conSpr, id, k.group, k.kind, WinScale)) documentIds_[which] = id;
+  RefreshDocuments();
+}
+
+void TfmOwnerEdit::bbOkClick() {
+  db::TQuery q(con);
+  if (IsInsert) {
+    db::TQuery max(con);
+    max.SetSQL("Select Max(Nn) From Neighbours");
+    max.Open();
+    q.SetSQL("Insert Into Neighbours(Parcel_ID, NameRight, NameOwner, ContactAddress, Document_ID, Person_ID, Dover_ID, "
+             "Nn) Values(:Parcel_ID, :NameRight, :NameOwner, :ContactAddress, :Document_ID, :Person_ID, :Dover_ID, :Nn)");
+    q.SetParam("Nn", db::TValue(max.Field(0).AsInteger() + 1));
+  } else {
+    q.SetSQL("Update Neighbours Set Parcel_ID=:Parcel_ID, NameRight=:NameRight, NameOwner=:NameOwner, "
+             "ContactAddress=:ContactAddress, Document_ID=:Document_ID, Person_ID=:Person_ID, Dover_ID=:Dover_ID "
+             "Where ID=:ID");
+    q.SetParam("ID", IdValue(ID_));
+  }
+  q.SetParam("Parcel_ID", db::TValue(int64_t{ParcelID}));
+  q.SetParam("NameRight", db::TValue(edRight->text().toStdString()));
+  q.SetParam("NameOwner", db::TValue(edOwner->text().toStdString()));
+  q.SetParam("ContactAddress", db::TValue(edAddress->text().toStdString()));
+  for (int i = 0; i < 3; ++i) q.SetParam(kDocumentColumns[i], IdValue(documentIds_[i]));
+  q.ExecSQL();
+  // The row this statement inserted: an unordered read of the table need not end with it.
+  if (IsInsert) ID_ = std::to_string(con->LastInsertID());
+}
+
+bool EditOwner(QWidget* owner, const std::shared_ptr<db::TConnection>& con,
+               const std::shared_ptr<db::TConnection>& conSpr, std::string& id, int32_t parcelId, int32_t winScale) {
+  return RunEditor<TfmOwnerEdit>(owner, winScale, id, con, conSpr, id, parcelId, winScale);
+}
+
+}  // namespace zemdesk::parcels

@@ -1,0 +1,141 @@
+// The parcel information window: the descriptive data of one object of "Участки" (its row of
+// Информация_о_участках and the rows hanging on it), with the editors of its linked records and
+// lists. Changes are written as they are made; the window is left with "Закрыть".
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "_common/gis/map_info.h"
+#include "parcels/location.h"
+#include "parcels/zu_info_visibility.h"
+#include "zemdesk/cfg_base.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QWidget;
+
+namespace zemdesk::db {
+class TConnection;
+class TDataSet;
+class TQuery;
+class TTable;
+}  // namespace zemdesk::db
+namespace zemdesk::ui {
+class TDBGrid;
+}
+
+namespace zemdesk::parcels {
+
+class TfmZUInfo : public QDialog {
+ public:
+  TfmZUInfo();
+  ~TfmZUInfo() override;
+
+  // The dialog frame's fields.
+  std::string AppPath;
+  TCfgBase CfgBase{};
+  int32_t WinScale = 100;
+  std::unique_ptr<TMapInfo> MI;
+
+  std::string Kv, No, Tp, St;
+  bool IsGKN = false;
+
+  // The opening steps; an error is shown and the window stays in the state reached.
+  void FormShow();
+  void RefreshInfo();
+  void ApplyVisibility();
+
+  // The link pickers.
+  void sbCategorySprClick();
+  void sbUtilizationSprClick();
+  void sbEncumbranceSprClick();
+  void sbNaturalObjectSprClick();
+  void sbLocationSprClick();
+  // The right-holder buttons by tag: 0 add, 1 edit, 2 delete, 3 up, 4 down, 5 choose.
+  void OwnerClick(int tag);
+  void sbPrevSprClick();
+  // The access buttons by tag: 1 add, 2 edit, 3 delete, 4 copy.
+  void AccessClick(int tag);
+  // The realty buttons by tag: 1 add, 2 edit, 3 delete, 4 pick from the register, 5 copy.
+  void RealtyClick(int tag);
+
+  int32_t ParcelID() const { return ParcelID_; }
+  uint8_t XmlType() const { return XmlType_; }
+  const std::string& PrjPath() const { return PrjPath_; }
+  db::TTable& Info() { return *tabInfo; }
+  db::TQuery& Owners() { return *qOwners; }
+
+ protected:
+  void done(int result) override;
+
+ private:
+  void BuildInfoTab();
+  void BuildFormationTab();
+  void BuildOwnersTab();
+  void BuildPrevTab();
+  void BuildAccessTab();
+  void BuildRealtyTab();
+  void ConnectRowCombos();
+  QPushButton* CopyButton(QWidget* parent, const char* name, const char* hint, std::function<void()> copy);
+  void CopyItem(const std::vector<std::string>& fields, const std::string& subTable);
+  void CopyRow(db::TDataSet& dataset, const std::string& table, const std::vector<std::string>& fields,
+               bool isParcelID);
+
+  // The row's own fields shown by controls: loaded at opening, written into the row as edited.
+  void Bind(QLineEdit* edit, const char* column, bool number = false);
+  void Bind(QPlainTextEdit* edit, const char* column);
+  void Bind(QComboBox* editable, const char* column);
+  void LoadBoundFields();
+  void EditInfo();
+  void SaveInfo();
+  void SetKey(db::TDataSet& dataset) const;
+
+  void OpenConnections();
+  void OpenInfoRow();
+  void RenumberOwners();
+  void ReopenOwners(const std::string& id);
+  void ShowOwnerDocument();
+  void FillKindCombo();
+  void FillQuarterCombo();
+  void ReloadGrids();
+  // Opens an editor on a link column; true when it changed the link.
+  bool PickLink(const char* column, const std::function<bool(std::string&)>& editor);
+  // The numbers of the register layer's objects that intersect the object ("Select <what> from
+  // <layer>, Участки ..."), trimmed.
+  std::vector<std::string> IntersectingNumbers(const std::string& what, const std::string& layer);
+
+  std::shared_ptr<db::TConnection> con, conSpr;
+  std::unique_ptr<db::TTable> tabInfo, tabPrev, tabAccess;
+  std::unique_ptr<db::TQuery> qOwners, qRealty;
+  int32_t ParcelID_ = 0;
+  std::string PrjPath_;
+  std::vector<std::string> LstName;
+  uint8_t XmlType_ = 0;
+  bool loading_ = false;
+  std::vector<std::function<void()>> loaders_;
+
+  QTabWidget* pcMain;
+  QWidget *tsInfo, *tsFormation, *tsOwners, *tsPrev, *tsAccess, *tsRealty;
+  QWidget *pnEZ, *pnParcel, *pnFormula, *pnEncumbrance, *pnZone;
+  QScrollArea *sbInfo, *sbFormation;
+  QComboBox *cbName, *cbFormula, *cbCommonUse, *cbKvFact;
+  QLabel *lbAreaGKN, *lbUtilizationDoc;
+  QLineEdit *edAreaGKN, *edCategory, *edUtilization, *edForestUse, *edForestCategory, *edEncumbranceKind,
+      *edServitude, *edRegBorder;
+  QPlainTextEdit *mmAddress, *mmUtilizationDoc, *mmForestry, *mmEncumbrance;
+  QLineEdit *edOwnerDoc, *edOwnerSeries, *edOwnerNumber, *edOwnerDate, *edOwnerOrgan;
+  ui::TDBGrid *grOwners, *grPrev, *grAccess, *grRealty;
+};
+
+
+}  // namespace zemdesk::parcels

@@ -1,0 +1,451 @@
+// The controls of the parcel information window, tab by tab.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "parcels/owner_grid.h"
+#include "parcels/zu_info.h"
+#include "platform/db/db.h"
+#include "platform/ui/db_grid.h"
+#include "reference/window_errors.h"
+
+namespace zemdesk::parcels {
+
+namespace {
+
+QLineEdit* ReadOnlyLine(QWidget* parent, const char* name) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  edit->setReadOnly(true);
+  return edit;
+}
+
+QPlainTextEdit* Memo(QWidget* parent, const char* name, bool readOnly, int height) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setObjectName(name);
+  memo->setReadOnly(readOnly);
+  memo->setFixedHeight(height);
+  return memo;
+}
+
+QPushButton* ToolButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setToolTip(hint);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QWidget* Panel(QWidget* parent, const char* name, const char* title, QGridLayout*& grid) {
+  auto* panel = new QWidget(parent);
+  panel->setObjectName(name);
+  grid = new QGridLayout(panel);
+  grid->setContentsMargins(0, 4, 0, 4);
+  if (title) {
+    auto* label = new QLabel(title, panel);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    grid->addWidget(label, 0, 0, 1, 3);
+  }
+  return panel;
+}
+
+ui::TGridColumn Column(int field, const QString& title, int width, bool readOnly) {
+  ui::TGridColumn column;
+  column.field = field;
+  column.title = title;
+  column.width = width;
+  column.readOnly = readOnly;
+  column.fit = true;
+  return column;
+}
+
+}  // namespace
+
+QPushButton* TfmZUInfo::CopyButton(QWidget* parent, const char* name, const char* hint, std::function<void()> copy) {
+  auto* button = ToolButton(parent, name, ">>", hint);
+  connect(button, &QPushButton::clicked, this, [copy = std::move(copy)] { reference::RunHandled(copy); });
+  return button;
+}
+
+TfmZUInfo::TfmZUInfo() : QDialog(nullptr) {
+  setObjectName("fmZUInfo");
+  setWindowTitle("Информация об участке");
+  setWindowFlag(Qt::Tool);
+  resize(620, 560);
+  tabInfo = std::make_unique<db::TTable>(nullptr, "Информация_о_участках");
+  pcMain = new QTabWidget(this);
+  pcMain->setObjectName("pcMain");
+  BuildInfoTab();
+  BuildFormationTab();
+  BuildOwnersTab();
+  BuildPrevTab();
+  BuildAccessTab();
+  BuildRealtyTab();
+  ConnectRowCombos();
+  auto* bbClose = new QPushButton("Закрыть", this);
+  bbClose->setObjectName("bbClose");
+  // No OK: the changes are written as they are made, and the window always closes with Cancel.
+  bbClose->setDefault(true);
+  connect(bbClose, &QPushButton::clicked, this, &QDialog::reject);
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch();
+  bottom->addWidget(bbClose);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(pcMain);
+  layout->addLayout(bottom);
+}
+
+void TfmZUInfo::BuildInfoTab() {
+  tsInfo = new QWidget;
+  tsInfo->setObjectName("tsInfo");
+  sbInfo = new QScrollArea(tsInfo);
+  sbInfo->setObjectName("sbInfo");
+  sbInfo->setWidgetResizable(true);
+  auto* page = new QWidget;
+  auto* column = new QVBoxLayout(page);
+  QGridLayout* g = nullptr;
+
+  pnEZ = Panel(page, "pnEZ", nullptr, g);
+  auto* edEZ = new QLineEdit(pnEZ);
+  edEZ->setObjectName("edEZ");
+  Bind(edEZ, "Номер_ЕЗ");
+  g->addWidget(new QLabel("Номер единого землепользования", pnEZ), 1, 0);
+  g->addWidget(edEZ, 1, 1);
+  g->addWidget(CopyButton(pnEZ, "sbCopyEZ", "Скопировать значение", [this] { CopyItem({"Номер_ЕЗ"}, ""); }), 1, 2);
+  cbName = new QComboBox(pnEZ);
+  cbName->setObjectName("cbName");
+  g->addWidget(new QLabel("Вид земельного участка", pnEZ), 2, 0);
+  g->addWidget(cbName, 2, 1);
+  g->addWidget(CopyButton(pnEZ, "sbCopyName", "Скопировать значение", [this] { CopyItem({"Вид_участка"}, ""); }), 2, 2);
+  column->addWidget(pnEZ);
+
+  pnParcel = Panel(page, "pnParcel", nullptr, g);
+  cbKvFact = new QComboBox(pnParcel);
+  cbKvFact->setObjectName("cbKvFact");
+  cbKvFact->setEditable(true);
+  Bind(cbKvFact, "Квартал_факт");
+  g->addWidget(new QLabel("Номер кадастрового квартала", pnParcel), 0, 0);
+  g->addWidget(cbKvFact, 0, 1);
+  g->addWidget(CopyButton(pnParcel, "sbCopyKv", "Скопировать квартал", [this] { CopyItem({"Квартал_факт"}, ""); }), 0, 2);
+  auto* edMinArea = new QLineEdit(pnParcel);
+  edMinArea->setObjectName("edMinArea");
+  Bind(edMinArea, "Min_Area", true);
+  auto* edMaxArea = new QLineEdit(pnParcel);
+  edMaxArea->setObjectName("edMaxArea");
+  Bind(edMaxArea, "Max_Area", true);
+  g->addWidget(new QLabel("Предельный минимальный размер земельного участка", pnParcel), 1, 0);
+  g->addWidget(edMinArea, 1, 1);
+  g->addWidget(CopyButton(pnParcel, "sbCopyArea", "Скопировать значение",
+                          [this] { CopyItem({"Min_Area", "Max_Area"}, ""); }),
+               1, 2, 2, 1);
+  g->addWidget(new QLabel("Предельный максимальный размер земельного участка", pnParcel), 2, 0);
+  g->addWidget(edMaxArea, 2, 1);
+  auto* mmNote = Memo(pnParcel, "mmNote", false, 60);
+  Bind(mmNote, "Note");
+  g->addWidget(new QLabel("Иные сведения", pnParcel), 3, 0);
+  g->addWidget(mmNote, 3, 1);
+  g->addWidget(CopyButton(pnParcel, "sbCopyNote", "Скопировать значение", [this] { CopyItem({"Note"}, ""); }), 3, 2);
+  lbAreaGKN = new QLabel("Площадь по сведениям ЕГРН", pnParcel);
+  lbAreaGKN->setObjectName("lbAreaGKN");
+  edAreaGKN = new QLineEdit(pnParcel);
+  edAreaGKN->setObjectName("edAreaGKN");
+  Bind(edAreaGKN, "Area_GKN", true);
+  g->addWidget(lbAreaGKN, 4, 0);
+  g->addWidget(edAreaGKN, 4, 1);
+  column->addWidget(pnParcel);
+
+  pnFormula = Panel(page, "pnFormula", nullptr, g);
+  cbFormula = new QComboBox(pnFormula);
+  cbFormula->setObjectName("cbFormula");
+  cbFormula->setToolTip("Выбрать формулу расчета погрешности");
+  cbFormula->addItems({"dP = 3.5 Mt VP", "dP = Mt VP V(1+K2)/V2K", "dP = 2 Mt VP V(1+K2)/V2K", "(нет)"});
+  g->addWidget(new QLabel("Формула расчета погрешности площади", pnFormula), 0, 0);
+  g->addWidget(cbFormula, 0, 1);
+  column->addWidget(pnFormula);
+
+  pnEncumbrance = Panel(page, "pnEncumbrance", nullptr, g);
+  edEncumbranceKind = ReadOnlyLine(pnEncumbrance, "edEncumbranceKind");
+  g->addWidget(new QLabel("Вид обременения", pnEncumbrance), 0, 0);
+  g->addWidget(edEncumbranceKind, 0, 1);
+  auto* sbEncumbranceSpr = ToolButton(pnEncumbrance, "sbEncumbranceSpr", "...", "Выбрать вид использования");
+  g->addWidget(sbEncumbranceSpr, 0, 2);
+  g->addWidget(CopyButton(pnEncumbrance, "sbCopyEncumbrance", "Скопировать вид обременения",
+                          [this] { CopyItem({"Encumbrance_ID"}, "Encumbrances"); }),
+               0, 3);
+  mmEncumbrance = Memo(pnEncumbrance, "mmEncumbrance", true, 50);
+  g->addWidget(new QLabel("Содержание обременения/Сведения об ОН, расположенном на ЗУ", pnEncumbrance), 1, 0);
+  g->addWidget(mmEncumbrance, 1, 1);
+  edServitude = ReadOnlyLine(pnEncumbrance, "edServitude");
+  g->addWidget(new QLabel("Кадастровый номер ЗУ, в пользу которого установлен сервитут", pnEncumbrance), 2, 0);
+  g->addWidget(edServitude, 2, 1);
+  edRegBorder = ReadOnlyLine(pnEncumbrance, "edRegBorder");
+  g->addWidget(new QLabel("Реестровый номер границы зоны, территории", pnEncumbrance), 3, 0);
+  g->addWidget(edRegBorder, 3, 1);
+  auto* chSubParcelRealty = new QCheckBox("Часть земельного участка занята объектом недвижимости", pnEncumbrance);
+  chSubParcelRealty->setObjectName("chSubParcelRealty");
+  g->addWidget(chSubParcelRealty, 4, 0, 1, 2);
+  connect(chSubParcelRealty, &QCheckBox::toggled, this, [this](bool on) {
+    if (loading_) return;
+    reference::RunHandled([this, on] {
+      EditInfo();
+      tabInfo->FieldByName("SubParcel_Realty").SetAsBoolean(on);
+    });
+  });
+  loaders_.push_back([this, chSubParcelRealty] {
+    chSubParcelRealty->setChecked(tabInfo->FieldByName("SubParcel_Realty").AsBoolean());
+  });
+  connect(sbEncumbranceSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbEncumbranceSprClick(); }); });
+  column->addWidget(pnEncumbrance);
+
+  pnZone = Panel(page, "pnZone", "Описание территориальной зоны (для схемы ЗУ на КПТ и проекта межевания)", g);
+  auto* edZoneName = new QLineEdit(pnZone);
+  edZoneName->setObjectName("edZoneName");
+  Bind(edZoneName, "Обозначение_зоны");
+  g->addWidget(new QLabel("Обозначение территориальной зоны", pnZone), 1, 0);
+  g->addWidget(edZoneName, 1, 1);
+  auto* edZoneKind = new QLineEdit(pnZone);
+  edZoneKind->setObjectName("edZoneKind");
+  Bind(edZoneKind, "Вид_зоны");
+  g->addWidget(new QLabel("Вид зоны", pnZone), 2, 0);
+  g->addWidget(edZoneKind, 2, 1);
+  cbCommonUse = new QComboBox(pnZone);
+  cbCommonUse->setObjectName("cbCommonUse");
+  cbCommonUse->addItems({"Не относится", "Территория общего пользования", "Имущество общего пользования"});
+  g->addWidget(new QLabel("Отнесение образуемого ЗУ к территории ОП или имуществу ОП", pnZone), 3, 0);
+  g->addWidget(cbCommonUse, 3, 1);
+  column->addWidget(pnZone);
+  column->addStretch();
+  sbInfo->setWidget(page);
+  (new QVBoxLayout(tsInfo))->addWidget(sbInfo);
+  pcMain->addTab(tsInfo, "Информация об участке");
+}
+
+void TfmZUInfo::BuildFormationTab() {
+  tsFormation = new QWidget;
+  tsFormation->setObjectName("tsFormation");
+  sbFormation = new QScrollArea(tsFormation);
+  sbFormation->setObjectName("sbFormation");
+  sbFormation->setWidgetResizable(true);
+  auto* page = new QWidget;
+  auto* g = new QGridLayout(page);
+  int row = 0;
+  auto picker = [&](const char* name, const char* hint, void (TfmZUInfo::*handler)()) {
+    auto* button = ToolButton(page, name, "...", hint);
+    connect(button, &QPushButton::clicked, this, [this, handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); });
+    return button;
+  };
+  mmAddress = Memo(page, "mmAddress", true, 60);
+  g->addWidget(new QLabel("Адрес земельного участка ", page), row, 0);
+  g->addWidget(mmAddress, row, 1);
+  g->addWidget(picker("sbLocationSpr", "Выбрать адрес участка", &TfmZUInfo::sbLocationSprClick), row, 2);
+  g->addWidget(CopyButton(page, "sbCopyAddress", "Скопировать значение", [this] { CopyItem({"Location_ID"}, "Locations"); }),
+               row++, 3);
+  edCategory = ReadOnlyLine(page, "edCategory");
+  g->addWidget(new QLabel("Категория земель", page), row, 0);
+  g->addWidget(edCategory, row, 1);
+  g->addWidget(picker("sbCategorySpr", "Выбрать категорию земель", &TfmZUInfo::sbCategorySprClick), row, 2);
+  g->addWidget(
+      CopyButton(page, "sbCopyCategory", "Скопировать значение", [this] { CopyItem({"Category_ID"}, "Categories"); }),
+      row++, 3);
+  edUtilization = ReadOnlyLine(page, "edUtilization");
+  g->addWidget(new QLabel("Вид использования", page), row, 0);
+  g->addWidget(edUtilization, row, 1);
+  g->addWidget(picker("sbUtilizationSpr", "Выбрать вид использования", &TfmZUInfo::sbUtilizationSprClick), row, 2);
+  g->addWidget(CopyButton(page, "sbCopyUtilization", "Скопировать вид использования",
+                          [this] { CopyItem({"Utilization_ID"}, "Utilizations"); }),
+               row++, 3);
+  lbUtilizationDoc = new QLabel("Вид использования участка по документу", page);
+  lbUtilizationDoc->setObjectName("lbUtilizationDoc");
+  mmUtilizationDoc = Memo(page, "mmUtilizationDoc", true, 38);
+  g->addWidget(lbUtilizationDoc, row, 0);
+  g->addWidget(mmUtilizationDoc, row++, 1);
+  mmForestry = Memo(page, "mmForestry", true, 38);
+  g->addWidget(new QLabel("Наименование лесничества, участкового лесничества", page), row, 0);
+  g->addWidget(mmForestry, row, 1);
+  g->addWidget(picker("sbNaturalObjectSpr", "Выбрать характеристики лесного участка",
+                      &TfmZUInfo::sbNaturalObjectSprClick),
+               row, 2);
+  g->addWidget(CopyButton(page, "sbCopyNaturalObject", "Скопировать характеристики лесного участка",
+                          [this] { CopyItem({"NaturalObject_ID"}, "Natural_Objects"); }),
+               row++, 3);
+  edForestUse = ReadOnlyLine(page, "edForestUse");
+  g->addWidget(new QLabel("Целевое назначение лесов", page), row, 0);
+  g->addWidget(edForestUse, row++, 1);
+  edForestCategory = ReadOnlyLine(page, "edForestCategory");
+  g->addWidget(new QLabel("Категория защитных лесов", page), row, 0);
+  g->addWidget(edForestCategory, row++, 1);
+  auto* edUslNumber = new QLineEdit(page);
+  edUslNumber->setObjectName("edUslNumber");
+  Bind(edUslNumber, "Усл_номер_ЗУ");
+  g->addWidget(new QLabel("Условный номер земельного участка", page), row, 0);
+  g->addWidget(edUslNumber, row++, 1);
+  auto* edPMNumber = new QLineEdit(page);
+  edPMNumber->setObjectName("edPMNumber");
+  Bind(edPMNumber, "Учетный_номер_ПМ");
+  g->addWidget(new QLabel("Учетный номер проекта межевания тер.", page), row, 0);
+  g->addWidget(edPMNumber, row++, 1);
+  auto* mmReestrNumber = Memo(page, "mmReestrNumber", false, 38);
+  Bind(mmReestrNumber, "Реестровый_номер");
+  g->addWidget(new QLabel("Реестровый номер/обозначение границы", page), row, 0);
+  g->addWidget(mmReestrNumber, row, 1);
+  g->addWidget(CopyButton(page, "sbCopyReestrNumber", "Скопировать значение",
+                          [this] { CopyItem({"Реестровый_номер"}, ""); }),
+               row++, 3);
+  auto* cbExtInfo = new QComboBox(page);
+  cbExtInfo->setObjectName("cbExtInfo");
+  cbExtInfo->setEditable(true);
+  // Its long offers must not widen the page past the window.
+  cbExtInfo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cbExtInfo->setMinimumContentsLength(20);
+  cbExtInfo->addItems({"земли, находящиеся в государственной или муниципальной собственности",
+                       "земельный участок образован из земель или земельного участка, государственная собственность на "
+                       "который не разграничена"});
+  Bind(cbExtInfo, "Доп_сведения");
+  g->addWidget(new QLabel("Дополнительные сведения", page), row, 0);
+  g->addWidget(cbExtInfo, row, 1);
+  g->addWidget(CopyButton(page, "sbCopyExtInfo", "Скопировать значение", [this] { CopyItem({"Доп_сведения"}, ""); }),
+               row++, 3);
+  g->setRowStretch(row, 1);
+  sbFormation->setWidget(page);
+  (new QVBoxLayout(tsFormation))->addWidget(sbFormation);
+  pcMain->addTab(tsFormation, "Сведения об образовании");
+}
+
+void TfmZUInfo::BuildOwnersTab() {
+  tsOwners = new QWidget;
+  tsOwners->setObjectName("tsOwners");
+  auto* layout = new QVBoxLayout(tsOwners);
+  auto* tools = new QHBoxLayout;
+  const struct {
+    const char *name, *caption, *hint;
+  } buttons[] = {{"sbOwnerAdd", "+", "Добавить правообладателя"},   {"sbOwnerEdit", "Изм.", "Изменить правообладателя"},
+                 {"sbOwnerDel", "−", "Удалить правообладателя"},     {"sbOwnerUp", "↑", "Переместить вверх"},
+                 {"sbOwnerDown", "↓", "Переместить вниз"},          {"sbOwnerSpr", "...", "Выбрать правообладателя"}};
+  for (int tag = 0; tag < 6; ++tag) {
+    auto* button = ToolButton(tsOwners, buttons[tag].name, buttons[tag].caption, buttons[tag].hint);
+    connect(button, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([this, tag] { OwnerClick(tag); }); });
+    tools->addWidget(button);
+  }
+  tools->addStretch();
+  layout->addLayout(tools);
+  qOwners = std::make_unique<db::TQuery>();
+  qOwners->SetUpdateTable("Neighbours");
+  grOwners = new ui::TDBGrid(*qOwners, tsOwners);
+  grOwners->setObjectName("grOwners");
+  SetOwnerColumns(*grOwners, 4, 3, 5);
+  connect(grOwners, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { OwnerClick(1); }); });
+  connect(grOwners->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this] { reference::RunHandled([this] { ShowOwnerDocument(); }); });
+  layout->addWidget(grOwners);
+  auto* form = new QFormLayout;
+  edOwnerDoc = ReadOnlyLine(tsOwners, "edOwnerDoc");
+  edOwnerSeries = ReadOnlyLine(tsOwners, "edOwnerSeries");
+  edOwnerNumber = ReadOnlyLine(tsOwners, "edOwnerNumber");
+  edOwnerDate = ReadOnlyLine(tsOwners, "edOwnerDate");
+  edOwnerOrgan = ReadOnlyLine(tsOwners, "edOwnerOrgan");
+  form->addRow("Документ, подтверждающий права на земельный участок", edOwnerDoc);
+  form->addRow("Серия", edOwnerSeries);
+  form->addRow("№", edOwnerNumber);
+  form->addRow("Дата выдачи", edOwnerDate);
+  form->addRow("Организация, выдавшая документ", edOwnerOrgan);
+  layout->addLayout(form);
+  pcMain->addTab(tsOwners, "Список правообладателей");
+}
+
+void TfmZUInfo::BuildPrevTab() {
+  tsPrev = new QWidget;
+  tsPrev->setObjectName("tsPrev");
+  auto* layout = new QVBoxLayout(tsPrev);
+  auto* tools = new QHBoxLayout;
+  auto* sbPrevSpr = ToolButton(tsPrev, "sbPrevSpr", "...", "Выбрать из слоя ГКН_Участки");
+  connect(sbPrevSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbPrevSprClick(); }); });
+  tools->addWidget(sbPrevSpr);
+  tools->addWidget(CopyButton(tsPrev, "sbCopyPrev", "Скопировать строку", [this] {
+    CopyRow(*tabPrev, "Объекты_образования", {"Кадастровый_номер", "Описание"}, false);
+  }));
+  tools->addStretch();
+  layout->addLayout(tools);
+  tabPrev = std::make_unique<db::TTable>(nullptr, "Объекты_образования");
+  grPrev = new ui::TDBGrid(*tabPrev, tsPrev);
+  grPrev->setObjectName("grPrev");
+  grPrev->SetEditable(true);
+  layout->addWidget(grPrev);
+  auto* hint = new QLabel(
+      "Для добавления пустой строки, нажмите клавишу \"Стрелка вниз\". Для удаления строки нажмите \"Ctrl\" + "
+      "\"Delete\".",
+      tsPrev);
+  hint->setWordWrap(true);
+  layout->addWidget(hint);
+  pcMain->addTab(tsPrev, "Номера, из которых образован ЗУ");
+}
+
+void TfmZUInfo::BuildAccessTab() {
+  tsAccess = new QWidget;
+  tsAccess->setObjectName("tsAccess");
+  auto* layout = new QVBoxLayout(tsAccess);
+  auto* tools = new QHBoxLayout;
+  const struct {
+    const char *name, *caption, *hint;
+  } buttons[] = {{"sbAccessAdd", "+", "Добавить объект доступа"},
+                 {"sbAccessEdit", "Изм.", "Изменить объект доступа"},
+                 {"sbAccessDel", "−", "Удалить объект доступа"},
+                 {"sbCopyAccess", ">>", "Скопировать строку"}};
+  for (int tag = 1; tag <= 4; ++tag) {
+    auto* button = ToolButton(tsAccess, buttons[tag - 1].name, buttons[tag - 1].caption, buttons[tag - 1].hint);
+    connect(button, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([this, tag] { AccessClick(tag); }); });
+    tools->addWidget(button);
+  }
+  tools->addStretch();
+  layout->addLayout(tools);
+  tabAccess = std::make_unique<db::TTable>(nullptr, "Объекты_доступа");
+  grAccess = new ui::TDBGrid(*tabAccess, tsAccess);
+  grAccess->setObjectName("grAccess");
+  grAccess->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  connect(grAccess, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { AccessClick(2); }); });
+  layout->addWidget(grAccess);
+  pcMain->addTab(tsAccess, "Объекты доступа");
+}
+
+void TfmZUInfo::BuildRealtyTab() {
+  tsRealty = new QWidget;
+  tsRealty->setObjectName("tsRealty");
+  auto* layout = new QVBoxLayout(tsRealty);
+  auto* tools = new QHBoxLayout;
+  const struct {
+    const char *name, *caption, *hint;
+  } buttons[] = {{"sbRealtyAdd", "+", "Добавить номер ОН"},
+                 {"sbRealtyEdit", "Изм.", "Изменить номер ОН"},
+                 {"sbRealtyDel", "−", "Удалить номер ОН"},
+                 {"sbRealtySpr", "...", "Выбрать из слоя ГКН_Объекты_КС"},
+                 {"sbRealtyCopy", ">>", "Скопировать строку"}};
+  for (int tag = 1; tag <= 5; ++tag) {
+    auto* button = ToolButton(tsRealty, buttons[tag - 1].name, buttons[tag - 1].caption, buttons[tag - 1].hint);
+    connect(button, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([this, tag] { RealtyClick(tag); }); });
+    tools->addWidget(button);
+  }
+  tools->addStretch();
+  layout->addLayout(tools);
+  qRealty = std::make_unique<db::TQuery>();
+  qRealty->SetUpdateTable("ObjectsRealty");
+  grRealty = new ui::TDBGrid(*qRealty, tsRealty);
+  grRealty->setObjectName("grRealty");
+  grRealty->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grRealty->SetColumns({Column(6, "Тип номера", 180, true), Column(3, "Номер", 200, true), Column(4, "МКД", 40, true),
+                        Column(5, "Ком.", 40, true)});
+  connect(grRealty, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { RealtyClick(2); }); });
+  layout->addWidget(grRealty);
+  pcMain->addTab(tsRealty, "Номера объектов недвижимости");
+}
+
+}  // namespace zemdesk::parcels
