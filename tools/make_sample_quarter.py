@@ -105,6 +105,10 @@ def line(a, b, pen="Pen (2,2,16711680)"):
     return "Line %.2f %.2f %.2f %.2f\n    %s\n" % (a[0], a[1], b[0], b[1], pen)
 
 
+def pline(pts, pen="Pen (2,2,255)"):
+    return "Pline %d\n" % len(pts) + "".join("%.2f %.2f\n" % p for p in pts) + "    %s\n" % pen
+
+
 def rect(a, b, pen="Pen (1,2,12632256)", brush="Brush (17,16053492)"):
     return "Rect %.2f %.2f %.2f %.2f\n    %s\n    %s\n" % (a[0], a[1], b[0], b[1], pen, brush)
 
@@ -183,6 +187,104 @@ def insert(table, row):
     return "INSERT INTO %s (%s) VALUES (%s);\n" % (table, ", ".join(row), ", ".join(sql(v) for v in row.values()))
 
 
+# A tiny one-page PDF: the scan the map-plan's document row carries.
+SAMPLE_PDF = (b"%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+              b"2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+              b"3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\n"
+              b"trailer<</Root 1 0 R>>\n%%EOF\n")
+
+ZONE_DOCUMENT = ("Текстовое и графическое описание местоположения границ территории объекта культурного наследия или "
+                 "зон его охраны с перечнем координат характерных точек этих границ")
+
+
+def map_plan_sql(quarter, region):
+    """The map-plan store of the sample: a zone with special conditions of use around the divided
+    parcel, its customers of every kind but the authority, approving bodies of both kinds, one
+    document with its scan, one location and permitted uses of all three kinds."""
+    out = [insert("Титульный_картаплан", {
+        "SRF": region, "Тип_отчета": 0, "Тип_Xml": 1, "Исполнитель_Дата_подписания": "2024-04-20",
+        "Ед_изм_площади": 0, "BoundaryType": 6, "Статус_Объекта": 0,
+        "Объект_ЗУ": "Охранная зона воздушной линии электропередачи ВЛ-10 кВ", "Район": quarter[:5],
+        "QuarterCadNumber": quarter, "Описание_границы": 1, "Вид_зоны": "6.1", "Номер_зоны": "1",
+        "Орган_власти": "Управление Росреестра по Ставропольскому краю",
+        "Содержание_ограничений": "Запрещается размещать объекты капитального строительства",
+        "Документ_зоны": ZONE_DOCUMENT, "LocationText": "Граница проходит по меже и по забору",
+        "Хранение_Номер": "26-15/2024", "Хранение_Организация": "Управление Росреестра по Ставропольскому краю",
+        "Исполнитель_Тип": 0, "КИ_Фамилия": "Образцов", "КИ_Имя": "Пётр", "КИ_Отчество": "Сергеевич",
+        "КИ_Номер": "26-00-000", "КИ_Телефон": "+7 (000) 000-00-00", "КИ_Адрес": "Ставропольский край, п. Донское",
+        "КИ_EMail": "engineer@example.invalid", "КИ_СНИЛС": "000-000-000 00", "КИ_Организация": "ООО \"Образец\""})]
+    for nn, row in enumerate([
+            {"Тип": 0, "ФЛ_Фамилия": "Заказчиков", "ФЛ_Имя": "Иван", "ФЛ_Отчество": "Петрович",
+             "Дата_подписания": "2024-04-21"},
+            {"Тип": 1, "Орг_Наименование": "ООО \"Сетевая компания\"", "Орг_ИНН": "2600000000",
+             "Орг_ОГРН": "1022600000000", "ОЛ_Фамилия": "Представителев", "ОЛ_Имя": "Олег",
+             "ОЛ_Должность": "Директор", "Дата_подписания": "2024-04-22"},
+            {"Тип": 2, "Орг_Наименование": "Foreign Grid Ltd", "Орг_Страна": "Казахстан",
+             "Орг_рег_номер": "KZ-0001", "Дата_подписания": "2024-04-23"}], start=1):
+        out.append(insert("Заказчики_картаплан", dict(Nn=nn, **row)))
+    out.append(insert("Органы_согласования_картаплан", {
+        "Nn": 1, "Вид_согласования": 0, "Согласование_Организация": "Администрация Труновского района",
+        "Согласование_ОЛ_Фамилия": "Главов", "Согласование_ОЛ_Имя": "Глеб", "Согласование_ОЛ_Должность": "Глава",
+        "Дата_подписания": "2024-04-24"}))
+    out.append(insert("Органы_согласования_картаплан", {
+        "Nn": 2, "Вид_согласования": 1, "Тип_Документа": "558301010000", "Наименование_документа": "Письмо",
+        "Номер": "12-07", "Дата_выдачи": "2024-04-10", "Автор": "Министерство имущественных отношений",
+        "Дата_подписания": "2024-04-25"}))
+    out.append(insert("Перечень_документов_картаплан", {
+        "Nn": 1, "Тип": "558206000000", "Наименование": "Решение об установлении охранной зоны", "Номер": "7",
+        "Дата_выдачи": "2024-02-01", "Автор": "Управление Росреестра по Ставропольскому краю",
+        "Изображение_тип": "PDF", "Изображение_название": "решение.pdf"})
+               .replace(");\n", ", X'%s');\n" % SAMPLE_PDF.hex().upper()).replace(") VALUES", ", Изображение) VALUES"))
+    out.append(insert("Locations", {"Is_Address": 0, "RussianFederation": "Российская Федерация", "Region": region,
+                                    "District_Name": "Труновский", "District_Type": "р-н",
+                                    "Locality_Name": "Правоегорлыкский", "Locality_Type": "п"}))
+    out.append("INSERT INTO Местоположения_картаплан (Nn, Location_ID) VALUES (1, (SELECT Max(ID) FROM Locations));\n")
+    out.append(insert("Utilizations_KP", {"Kind": 0, "Code_MapPlan": "141003000000",
+                                          "By_Doc": "Для ведения личного подсобного хозяйства", "Range_Max": 2500.0,
+                                          "Range_Min": 400.0}))
+    out.append(insert("Utilizations_KP", {"Kind": 1, "By_Doc": "Магазины"}))
+    out.append("INSERT INTO Utilizations_KP (Kind, Parent_ID, By_Doc) VALUES (2, (SELECT Min(ID) FROM Utilizations_KP), "
+               "'Хозяйственные постройки');\n")
+    out.append(insert("Utilizations_KP", {"Kind": 2, "Parent_ID": 0, "By_Doc": "Благоустройство территории"}))
+    out.append(insert("Utilizations_KP_Oks", {"Nn": 0, "Parent_ID": 0, "PermittedUse": "Индивидуальный жилой дом",
+                                              "LimitParameters": "Не более трех этажей"}))
+    return "".join(out)
+
+
+def land_objects(divided):
+    """The GIS layers of the object of land management: a region of two polygons (a ring of ten
+    points around the divided parcel and a small square inside it), a polyline, and a removed
+    contour; the points of the region carry their passage texts in two runs on the first polygon
+    (points 1-3 and 7-10 one text, 4-6 another), as the passages are generated from them."""
+    cx = sum(p[0] for p in divided) / len(divided)
+    cy = sum(p[1] for p in divided) / len(divided)
+    outer = [(round(cx + 30 * math.cos(2 * math.pi * k / 10), 2), round(cy + 30 * math.sin(2 * math.pi * k / 10), 2))
+             for k in range(10)]
+    inner = [(cx - 5, cy - 5), (cx - 5, cy + 5), (cx + 5, cy + 5), (cx + 5, cy - 5)]
+    objects = Table("Объекты_земл", [("ID_объекта", "Char(20)"), ("Тип_контура", "Char(10)"),
+                                     ("Система_координат", "Char(20)")])
+    objects.add(["1", "образ", CS_CODE], region([outer, inner], "Pen (2,2,255)", "Brush (1,0,16777215)"))
+    objects.add(["2", "образ", CS_CODE], pline([(cx - 40, cy - 40), (cx + 40, cy - 40)]))
+    objects.add(["3", "удал", CS_CODE], region([[(cx + 30, cy + 45), (cx + 30, cy + 55), (cx + 40, cy + 55)]]))
+    points = Table("Объекты_земл_точки", [("ID_объекта", "Char(20)"), ("Nпол", "SmallInt"), ("ID_точки", "Char(20)"),
+                                          ("Номер_точки", "Integer"), ("Метод_ОК", "Char(100)"),
+                                          ("Закрепление", "Char(100)"), ("Xнов", "Float"), ("Yнов", "Float"),
+                                          ("Xст", "Float"), ("Yст", "Float"), ("Mt", "Float"),
+                                          ("Прохождение", "Char(254)")])
+    number = 0
+    for polygon, ring in ((1, outer), (2, inner)):
+        for p in ring:
+            number += 1
+            if polygon == 1:
+                passage = "по забору" if 4 <= number <= 6 else "по меже"
+            else:
+                passage = ""
+            # The register's X is the map's y.
+            points.add(["1", polygon, "о%d" % number, number, "Геодезический метод", "", p[1], p[0], 0.0, 0.0, 0.1,
+                        passage], point(p))
+    return [objects, points]
+
+
 def project_sql(quarter, facts, neighbours, plan_name):
     """The sample project's database rows: the title row, the parcels with their location, category
     and use taken from the divided parcel, their origin, neighbours and the plan as source data."""
@@ -200,7 +302,7 @@ def project_sql(quarter, facts, neighbours, plan_name):
         "КИ_Номер": "26-00-000", "КИ_Телефон": "+7 (000) 000-00-00", "КИ_Адрес": "Ставропольский край, п. Донское",
         "КИ_EMail": "engineer@example.invalid", "КИ_Организация": "ООО \"Образец\"",
         "Заказчик_тип": 0, "Заказчик_фамилия": "Заказчиков", "Заказчик_имя": "Иван", "Заказчик_отчество": "Петрович"}))
-    out.append(insert("Титульный_картаплан", {"SRF": region}))
+    out.append(map_plan_sql(quarter, region))
     # The land-survey project's title: the customer and the engineer; the territory drawing's
     # title block and the changed parcel the formed ones are cut from.
     out.append(insert("Титульный_проект", {
@@ -403,14 +505,12 @@ def main(source, folder):
         t.add([1, parcel, float(scale)], frame(centre, 18, 27, scale))
         sheet_tables.append(t)
 
-    # The land-management object (the divided parcel's boundary as one contour) and its sheet.
-    ozu = Table("Объекты_земл", [("ID_объекта", "Char(20)"), ("Тип_контура", "Char(10)"), ("Система_координат", "Char(20)")])
-    ozu.add(["1", "образ", CS_CODE], region([divided], "Pen (2,2,255)", "Brush (1,0,16777215)"))
+    # The sheet of the land-management object (its layers are made by land_objects).
     ozu_sheets = Table("Объекты_земл_листы", [("Номер_листа", "SmallInt"), ("ID_объекта", "Char(40)"), ("Масштаб", "Float")])
     ozu_sheets.add([1, "1", 5.0], frame(centre, 18, 27, 5))
 
     os.makedirs(folder, exist_ok=True)
-    for t in [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu, ozu_sheets] + sheet_tables:
+    for t in [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets] + sheet_tables + land_objects(divided):
         t.write(folder)
     neighbours = {number: touching(ring, register_rings, quarter) for _, number, _, _, ring in parcels[:2]}
     with open(os.path.join(folder, "project.sql"), "w", encoding="utf-8", newline="\n") as f:

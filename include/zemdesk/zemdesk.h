@@ -53,5 +53,6 @@ ZD_EXPORT void ZdSetMessageBoxHook(ZdMessageBoxHook hook, void* context);
 #include "zemdesk/boundary_plan.h"
 #include "zemdesk/parcels.h"
 #include "zemdesk/land_management.h"
+#include "zemdesk/map_plan.h"
 
 #endif

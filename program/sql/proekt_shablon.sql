@@ -759,6 +759,15 @@ CREATE TABLE dZones (
   Content TEXT COLLATE NOCASE,
   Version SMALLINT
 );
+-- Kinds of zones by classifier, a kind per zone type (BoundType) and classifier version (0 for
+-- every version). No classifier of them is at hand: these are the kinds the sample project and
+-- the documents' tests name, in the register's own words for zones with special conditions of use.
+INSERT INTO dZones (ID, BoundType, Content, Version) VALUES
+  ('6.1', 6, 'Охранная зона объектов электросетевого хозяйства', 0),
+  ('6.2', 6, 'Охранная зона газораспределительной сети', 4),
+  ('6.3', 6, 'Водоохранная зона', 4),
+  ('6.4', 6, 'Санитарно-защитная зона', 2),
+  ('7.1', 7, 'Жилая зона', 0);
 CREATE TABLE dPurposePublicEasement_01 (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Content TEXT COLLATE NOCASE
@@ -775,6 +784,16 @@ CREATE TABLE dCadastralRegions (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Content TEXT COLLATE NOCASE
 );
+-- Cadastral districts, numbered as the regions: those of the sample project and its neighbours.
+INSERT INTO dCadastralRegions (ID, Content) VALUES
+  ('05', 'Дагестанский кадастровый округ'),
+  ('07', 'Кабардино-Балкарский кадастровый округ'),
+  ('09', 'Карачаево-Черкесский кадастровый округ'),
+  ('15', 'Северо-Осетинский кадастровый округ'),
+  ('20', 'Чеченский кадастровый округ'),
+  ('23', 'Краснодарский кадастровый округ'),
+  ('26', 'Ставропольский кадастровый округ'),
+  ('61', 'Ростовский кадастровый округ');
 CREATE TABLE dCountries (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Content TEXT COLLATE NOCASE

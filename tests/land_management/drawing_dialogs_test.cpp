@@ -109,6 +109,8 @@ TEST_F(DrawingDialogsTest, WithoutTheWindowTheDocumentIsTheBlankSheetAndStillCop
 TEST_F(DrawingDialogsTest, AnEmptySchemeRowTakesTheMapPlansObjectAndLocation) {
   Exec("Delete From Титульный_схема_ОЗУ");
   Exec("Update Титульный_картаплан Set Объект_ЗУ = 'Линия электропередачи'");
+  // The parcels' address becomes the map-plan's only location.
+  Exec("Delete From Местоположения_картаплан");
   Exec("Insert Into Местоположения_картаплан (Location_ID) Select Max(ID) From Locations");
   Run<TfmOzuScheme>(&OzuSchemeDialog, [](TfmOzuScheme& form) {
     ui::SaveFormPicture(form, zdtest::PicturePath("TfmOzuScheme.png"));

@@ -1,0 +1,228 @@
+#include "land_management/map_plan_client_edit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "_common/label_text.h"
+#include "land_management/map_plan_form.h"
+#include "land_management/map_plan_scan.h"
+#include "parcels/editor_runner.h"
+#include "platform/db/db.h"
+#include "platform/ui/data_controls.h"
+#include "reference/window_errors.h"
+
+namespace zemdesk::land_management {
+
+namespace {
+
+constexpr const char* kTable = "Заказчики_картаплан";
+constexpr const char* kSelect =
+    "Select ID, Nn, Тип, ФЛ_Фамилия, ФЛ_Имя, ФЛ_Отчество, ФЛ_СНИЛС, ФЛ_дата_рождения, ФЛ_место_рождения, "
+    "ФЛ_Тип_Документа, ФЛ_Серия, ФЛ_Номер, ФЛ_Дата_выдачи, ФЛ_Автор, ФЛ_Код_подразделения, ФЛ_email, ФЛ_конт_адрес, "
+    "Орг_Наименование, Орг_Страна, Орг_рег_номер, Орг_дата_регистрации, Орг_рег_орган, Орг_рег_адрес, Орг_ИНН, "
+    "Орг_ОГРН, Орг_email, Орг_конт_адрес, ОЛ_Фамилия, ОЛ_Имя, ОЛ_Отчество, ОЛ_Должность, ОЛ_Тип_Документа, ОЛ_Серия, "
+    "ОЛ_Номер, ОЛ_Дата_выдачи, ОЛ_Автор, ОЛ_Изображение, ОЛ_Изображение_тип, ОЛ_Изображение_название, "
+    "Дата_подписания From Заказчики_картаплан Where ID = :ID";
+
+std::unique_ptr<db::TQuery> OpenList(const TConnectionPtr& con, const char* sql) {
+  auto q = std::make_unique<db::TQuery>(con);
+  q->SetSQL(sql);
+  q->Open();
+  return q;
+}
+
+}  // namespace
+
+TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnectionPtr conSpr, std::string id)
+    : TMapPlanRowEditor(owner, std::move(con), std::move(id), "fmClientKPEdit", "Сведения о заказчике", kTable,
+                        kSelect),
+      conSpr(std::move(conSpr)) {
+  TFormRows top(Body());
+  cbKind = top.Add<QComboBox>("cbKind", "Тип заказчика");
+  cbKind->addItems({"Физическое лицо", "Российское юридическое лицо", "Иностранное юридическое лицо",
+                    "Орган государственной власти, орган местного самоуправления"});
+
+  pnFiz = new QWidget(Body());
+  pnFiz->setObjectName("pnFiz");
+  top.Span(pnFiz);
+  TFormRows fiz(pnFiz);
+  edFam = fiz.Add<QLineEdit>("edFam", "Фамилия Имя Отчество", &lbFIO);
+  edIm = new QLineEdit(pnFiz);
+  edIm->setObjectName("edIm");
+  fiz.Place(edIm, "");
+  edOtch = new QLineEdit(pnFiz);
+  edOtch->setObjectName("edOtch");
+  fiz.Place(edOtch, "");
+  links.Bind(edFam, "ФЛ_Фамилия");
+  links.Bind(edIm, "ФЛ_Имя");
+  links.Bind(edOtch, "ФЛ_Отчество");
+  links.Bind(fiz.Add<QLineEdit>("edSnils", "СНИЛС"), "ФЛ_СНИЛС");
+  links.Bind(fiz.Add<ui::TDateEdit>("dtBirthDate", "Дата рождения"), "ФЛ_дата_рождения");
+  links.Bind(fiz.Add<QLineEdit>("edBirthPlace", "Место рождения"), "ФЛ_место_рождения");
+  cbFizDocKind = AddDocumentRows(fiz, links, "Fiz", "ФЛ_", "Документ, удостоверяющий личность");
+  links.Bind(fiz.Add<QLineEdit>("edFizDepartment", "Код подразделения"), "ФЛ_Код_подразделения");
+  links.Bind(fiz.Add<QLineEdit>("edFizEmail", "Адрес электронной почты"), "ФЛ_email");
+  links.Bind(fiz.Add<QLineEdit>("edFizAddress", "Почтовый адрес"), "ФЛ_конт_адрес");
+
+  pnOrg = new QWidget(Body());
+  pnOrg->setObjectName("pnOrg");
+  top.Span(pnOrg);
+  TFormRows org(pnOrg);
+  edOrgName = org.Add<QLineEdit>("edOrgName", "Наименование юридического лица", &lbOrgName);
+  edOrgName->setMaxLength(500);
+  links.Bind(edOrgName, "Орг_Наименование");
+  for (auto [name, caption, field] : {std::tuple{"edOrgInn", "ИНН", "Орг_ИНН"}, {"edOrgOgrn", "ОГРН", "Орг_ОГРН"},
+                                      {"edOrgEmail", "Адрес электронной почты", "Орг_email"},
+                                      {"edOrgAddress", "Почтовый адрес", "Орг_конт_адрес"}}) {
+    links.Bind(org.Add<QLineEdit>(name, caption), field);
+  }
+  pnForeign = new QWidget(pnOrg);
+  pnForeign->setObjectName("pnForeign");
+  org.Span(pnForeign);
+  TFormRows foreign(pnForeign);
+  cbCountry = foreign.Add<ui::TLookupCombo>("cbCountry", "Страна регистрации", &lbCountry);
+  links.Bind(foreign.Add<QLineEdit>("edRegNumber", "Регистрационный номер"), "Орг_рег_номер");
+  links.Bind(foreign.Add<ui::TDateEdit>("dtRegDate", "Дата регистрации"), "Орг_дата_регистрации");
+  links.Bind(foreign.Add<QLineEdit>("edRegOrgan", "Наименование регистрирующего органа"), "Орг_рег_орган");
+  links.Bind(foreign.Add<QLineEdit>("edRegAddress", "Адрес в стране регистрации"), "Орг_рег_адрес");
+  pnOrgOL = new QWidget(pnOrg);
+  pnOrgOL->setObjectName("pnOrgOL");
+  org.Span(pnOrgOL);
+  TFormRows ol(pnOrgOL);
+  for (auto [name, caption, field] : {std::tuple{"edOLFam", "Фамилия представителя", "ОЛ_Фамилия"},
+                                      {"edOLIm", "Имя", "ОЛ_Имя"}, {"edOLOtch", "Отчество", "ОЛ_Отчество"},
+                                      {"edOLPost", "Должность", "ОЛ_Должность"}}) {
+    links.Bind(ol.Add<QLineEdit>(name, caption), field);
+  }
+  cbOLDocKind = AddDocumentRows(ol, links, "OL", "ОЛ_", "Документ, подтверждающий полномочия");
+  auto* sbOLDocImage = ol.Add<QPushButton>("sbOLDocImage", "Доверенность");
+  sbOLDocImage->setText("Загрузить доверенность");
+  llOLDocImage = new QLabel(pnOrgOL);
+  llOLDocImage->setObjectName("llOLDocImage");
+  ol.Place(llOLDocImage, "Тип файла");
+  auto* llOLDocImageClear = new QPushButton("Очистить", pnOrgOL);
+  llOLDocImageClear->setObjectName("llOLDocImageClear");
+  llOLDocImageClear->setFlat(true);
+  ol.Beside(llOLDocImageClear);
+  llOLDocImageName = new QLabel(pnOrgOL);
+  llOLDocImageName->setObjectName("llOLDocImageName");
+  ol.Place(llOLDocImageName, "Файл");
+  auto* llAppliedFileView = new QPushButton("Просмотреть", pnOrgOL);
+  llAppliedFileView->setObjectName("llAppliedFileView");
+  llAppliedFileView->setFlat(true);
+  ol.Beside(llAppliedFileView);
+
+  dtSignDate = top.Add<ui::TDateEdit>("dtSignDate", "Дата подписания", &lbSignDate);
+  links.Bind(dtSignDate, "Дата_подписания");
+
+  // The lists are read when the form opens; the combos are bound once they hold them.
+  qDocKindFiz = std::make_unique<db::TQuery>(this->conSpr);
+  qDocKindDov = std::make_unique<db::TQuery>(this->conSpr);
+  qCountries = std::make_unique<db::TQuery>(this->con);
+  links.Bind(cbCountry, "Орг_Страна");
+
+  links.Changed = [this] {
+    if (IsBeginEdit) CheckInput();
+  };
+  connect(cbKind, &QComboBox::currentIndexChanged, this, [this] {
+    if (IsBeginEdit) reference::RunHandled([this] { cbKindChange(); });
+  });
+  connect(sbOLDocImage, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbOLDocImageClick(); }); });
+  connect(llOLDocImageClear, &QPushButton::clicked, this,
+          [this] { reference::RunHandled([this] { llOLDocImageClearClick(); }); });
+  connect(llAppliedFileView, &QPushButton::clicked, this,
+          [this] { reference::RunHandled([this] { llAppliedFileViewClick(); }); });
+}
+
+TfmClientKPEdit::~TfmClientKPEdit() = default;
+
+void TfmClientKPEdit::FormShow() {
+  IsBeginEdit = false;
+  qDocKindDov->SetSQL("Select ID, Content  From dAllDocuments Where ID like '5583%' Order By ID");
+  qDocKindDov->Open();
+  qDocKindFiz->SetSQL("Select ID, Content  From dAllDocuments Where ID like '008001%' Order By ID");
+  qDocKindFiz->Open();
+  qCountries->SetSQL("Select ID, Content  From dCountries Order By Content");
+  qCountries->Open();
+  cbFizDocKind->FillFromList(*qDocKindFiz, "ID", "Content");
+  cbOLDocKind->FillFromList(*qDocKindDov, "ID", "Content");
+  cbCountry->FillFromList(*qCountries, "Content", "Content");
+  OpenRow();
+  const db::TField kind = Row().FieldByName("Тип");
+  cbKind->setCurrentIndex(kind.IsNull() ? 0 : std::clamp(static_cast<int>(kind.AsInteger()), 0, 3));
+  ShowImageLabels();
+  IsBeginEdit = true;
+  cbKindChange();
+  cbKind->setFocus();
+}
+
+void TfmClientKPEdit::ShowImageLabels() {
+  SetLabelOrAbsent(*llOLDocImage, Row().FieldByName("ОЛ_Изображение_тип").AsString(),
+                   Row().FieldByName("ОЛ_Изображение").IsNull());
+  llOLDocImageName->setText(QString::fromStdString(Row().FieldByName("ОЛ_Изображение_название").AsString()));
+}
+
+void TfmClientKPEdit::cbKindChange() {
+  const int kind = cbKind->currentIndex();
+  pnFiz->setVisible(kind == 0);
+  pnOrg->setVisible(kind != 0);
+  pnForeign->setVisible(kind == 2);
+  pnOrgOL->setVisible(kind != 2);
+  CheckInput();
+}
+
+void TfmClientKPEdit::CheckInput() {
+  const int kind = cbKind->currentIndex();
+  const bool fio = !edFam->text().isEmpty() && !edIm->text().isEmpty();
+  const bool orgName = !edOrgName->text().isEmpty();
+  const bool country = kind != 2 || !cbCountry->currentText().isEmpty();
+  const bool signDate = dtSignDate->Date().has_value();
+  MarkRequired(*lbFIO, fio);
+  MarkRequired(*lbOrgName, orgName);
+  MarkRequired(*lbCountry, country);
+  MarkRequired(*lbSignDate, signDate);
+  bbOk->setEnabled(kind == 0 ? fio : orgName && country && signDate);
+}
+
+void TfmClientKPEdit::BeforePost() {
+  const int kind = cbKind->currentIndex();
+  db::TQuery& row = Row();
+  row.FieldByName("Тип").SetAsInteger(kind);
+  if (kind != 0) {
+    for (const char* f : {"ФЛ_Фамилия", "ФЛ_Имя", "ФЛ_Отчество"}) row.FieldByName(f).SetAsString("");
+    if (kind != 2) row.FieldByName("Орг_Страна").SetAsString("");
+  } else {
+    for (const char* f : {"Орг_Наименование", "Орг_Страна"}) row.FieldByName(f).SetAsString("");
+  }
+}
+
+void TfmClientKPEdit::sbOLDocImageClick() {
+  const std::string path = PickScan(this, kScanFilter);
+  if (path.empty()) return;
+  llOLDocImageName->setText(QString::fromStdString(ScanName(path)));
+  LoadScan(Row(), path, "ОЛ_Изображение", "ОЛ_Изображение_тип");
+  Row().FieldByName("ОЛ_Изображение_название").SetAsString(ScanName(path));
+  ShowImageLabels();
+}
+
+void TfmClientKPEdit::llOLDocImageClearClick() {
+  if (!ConfirmScanRemoval()) return;
+  Row().FieldByName("ОЛ_Изображение").Clear();
+  Row().FieldByName("ОЛ_Изображение_название").Clear();
+  ShowImageLabels();
+}
+
+void TfmClientKPEdit::llAppliedFileViewClick() {
+  const db::TField image = Row().FieldByName("ОЛ_Изображение");
+  ViewScan(image.IsNull() ? db::TBlob() : image.AsBlob(), Row().FieldByName("ОЛ_Изображение_тип").AsString());
+}
+
+bool EditMapPlanClient(QWidget* owner, const TConnectionPtr& con, const TConnectionPtr& conSpr, std::string& id,
+                       int32_t winScale) {
+  return parcels::RunEditor<TfmClientKPEdit>(owner, winScale, id, con, conSpr, id);
+}
+
+}  // namespace zemdesk::land_management

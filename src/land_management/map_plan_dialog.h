@@ -1,0 +1,168 @@
+// The map-plan dialog ("Карта (план)"): the title row of the map-plan store edited in place, the
+// store's lists with their editors, the parameter page the object's type chooses, and the
+// section lists of the map-plan and of the location description. Every list handler writes at
+// once; the title row is posted when a section is clicked, when a list's index is stored and
+// when the dialog closes, whichever button closes it.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "_common/gis/map_info_fwd.h"
+#include "land_management/map_plan_links.h"
+#include "zemdesk/cfg_base.h"
+
+class QComboBox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QTreeWidget;
+class QWidget;
+
+namespace zemdesk {
+
+namespace db {
+class TConnection;
+class TDataSet;
+class TQuery;
+class TTable;
+}  // namespace db
+
+namespace ui {
+class TCheckListBox;
+class TDateEdit;
+class TDBGrid;
+class TLookupCombo;
+}  // namespace ui
+
+namespace land_management {
+
+using TConnectionPtr = std::shared_ptr<db::TConnection>;
+
+// The text `Документ_зоны` gets when it is empty as the dialog opens.
+extern const char* const kZoneDocumentText;
+
+// The list buttons' tags.
+enum TListAction { laAdd = 0, laEdit = 1, laDelete = 2, laUp = 3, laDown = 4, laPick = 5 };
+
+class TfmKPDoc : public QDialog {
+ public:
+  TfmKPDoc();
+  ~TfmKPDoc() override;
+
+  std::string AppPath;
+  std::string PrjPath;
+  TCfgBase CfgBase{};
+  int32_t WinScale = 100;
+  std::unique_ptr<TMapInfo> MI;
+
+  TConnectionPtr con, conSpr;
+  std::unique_ptr<db::TTable> tabKP, tabDocs, tabCult, tabDocKind, tabOPF, tabGovCode, tabRF;
+  std::unique_ptr<db::TQuery> qClients, qAgrees, qBorders, qLocations, qCS, qSubjects, qCadRegs, qOksUses, qBoundTypes,
+      qZoneTypes, qPEPurpKind, qWaterKind, qAgriTypes, qDocKindDov;
+
+  // Pages and the controls the handlers address.
+  QTabWidget* pc;
+  QWidget *tsMain, *tsBoundary, *tsBorders, *tsClients, *tsCad, *tsDocuments, *tsReport;
+  QStackedWidget* pcOzuParams;
+  QWidget *tsOzuZone, *tsOzuSubjects, *tsOzuLocality, *tsOzuCoastline, *tsOzuPublicEasement, *tsOzuReserve,
+      *tsOzuAgricultural;
+  QComboBox *cbRepType, *cbXmlVer, *cbFormula, *cbAreaMeasure, *cbOzuState, *cbBorderType, *cbCadKind, *cbUslPlan,
+      *cbZoneIndefinitely, *cbPEIndefinitely;
+  QLabel *lbXmlVer, *lbAccountNumber, *llOLDocImage, *llOLDocImageName, *llPlanInfo, *stHint;
+  ui::TLookupCombo *cbBoundType, *cbZoneType, *cbPEPurpose, *cbWater, *cbAgriType, *cbOLDocKind;
+  QLineEdit* edAccountNumber;
+  QWidget *pnCadFL, *pnCadOrg;
+  std::vector<QWidget*> cadEngineerOnly;  // the engineer's organisation and certificate, with labels
+  QCheckBox *cbEnclosure, *cbSignOnPlan, *cbRose;
+  ui::TCheckListBox *clbKP, *clbKL;
+  QTreeWidget* tvIsp;
+  ui::TDBGrid *grCS, *grAddrLst, *grBorders, *grClients, *grAgrees, *grDocs, *grSubjects, *grCadRegs, *grOksUses;
+  QPushButton *bbOk, *bbCancel;
+
+  // Opening: connections, datasets, the title row, the lists' values; errors are logged and shown.
+  void FormShow();
+  // Closing: the area unit and everything pending is posted, the window state saved.
+  void FormClose();
+
+  void cbRepTypeChange(bool store = true);
+  void cbXmlVerChange();
+  void cbBoundTypeChange();
+  void cbOzuStateChange(bool store = true);
+  void cbBorderTypeChange();
+  void cbCadKindChange(bool store = true);
+  void clbKPClick();
+  void clbKLClick();
+  void cbCheckClick(int tag);
+  void FillUtilizations(int64_t select);
+
+  // The list handlers; `tag` is one of TListAction.
+  void sbClientsClick(int tag);
+  void sbAgreesClick(int tag);
+  void tbDocButtonClick(int tag);
+  void sbCSClick(int tag);
+  void sbAddrLstClick(int tag);
+  void sbSubjectClick(int tag);
+  void sbCadRegAddClick(int tag);
+  void tbIspClick(int tag);
+  void tbOksUsesClick(int tag);
+  void sbBordersClick(int tag);
+  void sbContOrgSprClick();
+  void bbCadSprClick();
+  void sbStoreSprClick();
+  void sbZoneAuthoritySprClick();
+  void sbOLDocImageClick();
+  void llOLDocImageClearClick();
+  void sbPlanClick();
+
+  void done(int result) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMain();
+  void BuildBoundary();
+  void BuildZonePage();
+  void BuildParameterPages();
+  void BuildBorders();
+  void BuildClients();
+  void BuildCad();
+  void BuildDocuments();
+  void BuildReport();
+  void BuildSections(QWidget* side);
+
+  void OpenDatasets();
+  void SetListsFromTitle();
+  // Stores an index of the title row and posts it at once.
+  void StoreIndex(const char* column, int value);
+  void PostTitle();
+  bool TitleOpen() const;
+  void ShowImageLabels();
+  void ShowSection(QWidget* page);
+  // The ordered lists: customers, approving bodies, documents.
+  bool MoveListRow(db::TDataSet& list, ui::TDBGrid& grid, bool up);
+  bool ConfirmRowDeletion(const char* question);
+  // A new row of a customer or approving-body list copied from a directory row by column
+  // position, numbered after the last row; its key, or empty when the pick was cancelled.
+  std::string PickListRow(db::TDataSet& list, const char* listTable, const char* sprTable,
+                          const std::vector<std::string>& fields, const std::vector<uint8_t>& index,
+                          const std::function<void()>& complete);
+  // Copies a directory row into the title row through the picker; posted on OK.
+  void PickIntoTitle(const char* table, const std::vector<std::string>& fields, const std::vector<uint8_t>& index,
+                     bool byName);
+  void GeneratePassages();
+  void ReloadBorders(int64_t key);
+
+  TDataLinks links;
+  bool showing_ = false;  // FormShow sets the lists: their handlers store only when told
+};
+
+}  // namespace land_management
+}  // namespace zemdesk

@@ -1,0 +1,417 @@
+// The list handlers of the map-plan dialog: customers, approving bodies, documents, coordinate
+// systems, locations, adjacent regions and districts, permitted uses, the directory pickers of
+// the title row, the power of attorney and the attached files of the plan.
+#include <QLabel>
+#include <QTreeWidget>
+
+#include "_common/gis/map_info.h"
+#include "_common/label_text.h"
+#include "_common/log.h"
+#include "land_management/map_plan_agree_edit.h"
+#include "land_management/map_plan_client_edit.h"
+#include "land_management/map_plan_dialog.h"
+#include "land_management/map_plan_order.h"
+#include "land_management/map_plan_scan.h"
+#include "land_management/map_plan_utilization_edit.h"
+#include "parcels/applied_files.h"
+#include "parcels/location_edit.h"
+#include "parcels/record_id.h"
+#include "platform/db/db.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/message_box.h"
+#include "reference/coord_systems.h"
+#include "reference/pickers.h"
+
+namespace zemdesk::land_management {
+
+namespace {
+
+constexpr int32_t kLogKind = 4;
+
+bool Editing(const db::TDataSet& ds) {
+  return ds.State() == db::TDataSetState::dsEdit || ds.State() == db::TDataSetState::dsInsert;
+}
+
+void PostPending(db::TDataSet& ds) {
+  if (ds.Active() && Editing(ds)) ds.Post();
+}
+
+// Reopens the list on the row of the key (the first row when it has gone) and shows it.
+void ReopenAt(db::TDataSet& list, ui::TDBGrid& grid, const db::TValue& key) {
+  if (!list.ReopenAt("ID", key)) list.First();
+  grid.Reload();
+  if (!list.IsEmpty()) grid.SelectRecNo(list.RecNo());
+}
+
+db::TValue Key(const db::TDataSet& list) { return list.FieldByName("ID").Value(); }
+
+std::vector<db::TField> Fields(const db::TDataSet& ds, const std::vector<std::string>& names) {
+  std::vector<db::TField> fields;
+  for (const std::string& n : names) fields.push_back(ds.FieldByName(n));
+  return fields;
+}
+
+}  // namespace
+
+bool TfmKPDoc::ConfirmRowDeletion(const char* question) {
+  return ui::MessageBox({0, question, "Предупреждение", ui::TMsgButtons::mbYesNo}) == ui::TModalResult::mrYes;
+}
+
+bool TfmKPDoc::MoveListRow(db::TDataSet& list, ui::TDBGrid& grid, bool up) {
+  const int recNo = list.RecNo();
+  setEnabled(false);
+  struct TEnable {
+    QWidget* w;
+    ~TEnable() { w->setEnabled(true); }
+  } enable{this};
+  const db::TValue key = list.IsEmpty() ? db::TValue() : Key(list);
+  if (!ExchangeListOrder(list, recNo, up ? recNo - 1 : recNo + 1)) return false;
+  ReopenAt(list, grid, key);
+  return true;
+}
+
+std::string TfmKPDoc::PickListRow(db::TDataSet& list, const char* listTable, const char* sprTable,
+                                  const std::vector<std::string>& fields, const std::vector<uint8_t>& index,
+                                  const std::function<void()>& complete) {
+  list.Append();
+  const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", sprTable, nullptr, conSpr};
+  if (!reference::SelectSprFields(reference::TFieldSerch::fsByIndex, source, Fields(list, fields), index)) {
+    list.Cancel();
+    return {};
+  }
+  list.FieldByName("Nn").SetAsInteger(NextListNumber(con, listTable));
+  if (complete) complete();
+  list.Post();
+  return std::to_string(list.LastInsertID());
+}
+
+void TfmKPDoc::sbClientsClick(int tag) {
+  const auto log = [this](const std::string& line) { AppendLogLine(AppPath, kLogKind, line); };
+  log("Изменение клиентов: Begin");
+  log("Тип операции");
+  grClients->clearSelection();
+  std::string key = qClients->IsEmpty() ? std::string() : Key(*qClients).AsString();
+  bool changed = false;
+  switch (tag) {
+    case laAdd:
+      key.clear();
+      log("Добавление клиента ID: " + key);
+      changed = EditMapPlanClient(this, con, conSpr, key, WinScale);
+      if (changed) log("Добавлен.");
+      break;
+    case laEdit:
+      if (qClients->IsEmpty()) break;
+      log("Изменение клиента ID: " + key);
+      changed = EditMapPlanClient(this, con, conSpr, key, WinScale);
+      if (changed) log("Изменен.");
+      break;
+    case laDelete:
+      if (qClients->IsEmpty() || !ConfirmRowDeletion("Вы действительно хотите удалить выбранную строку?")) break;
+      log("Удаление клиента ID: " + key);
+      try {
+        qClients->Delete();
+        log("Удален.");
+      } catch (const std::exception& e) {
+        ui::ShowError(e.what());
+      }
+      changed = true;
+      break;
+    case laUp:
+    case laDown:
+      MoveListRow(*qClients, *grClients, tag == laUp);
+      break;
+    case laPick:
+      key = PickListRow(*qClients, "Заказчики_картаплан", "Заказчики",
+                        {"Тип", "ФЛ_Фамилия", "ФЛ_Имя", "ФЛ_Отчество", "Орг_Наименование", "Орг_ОГРН", "Орг_ИНН",
+                         "Орг_Страна", "ОЛ_Фамилия", "ОЛ_Имя", "ОЛ_Отчество", "ОЛ_Должность"},
+                        {1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16}, {});
+      changed = !key.empty();
+      break;
+    default:
+      break;
+  }
+  if (changed) {
+    log("Обновление сведений.");
+    log("Установка на ID: " + key);
+    ReopenAt(*qClients, *grClients, parcels::IdValue(key));
+    log("Установлен.");
+  }
+  log("Выделение строки.");
+  if (!qClients->IsEmpty()) grClients->SelectRecNo(qClients->RecNo());
+  log("Изменение клиентов: End");
+}
+
+void TfmKPDoc::sbAgreesClick(int tag) {
+  grAgrees->clearSelection();
+  std::string key = qAgrees->IsEmpty() ? std::string() : Key(*qAgrees).AsString();
+  bool changed = false;
+  switch (tag) {
+    case laAdd:
+      key.clear();
+      changed = EditAgreement(this, con, conSpr, key, WinScale);
+      break;
+    case laEdit:
+      changed = !qAgrees->IsEmpty() && EditAgreement(this, con, conSpr, key, WinScale);
+      break;
+    case laDelete:
+      if (qAgrees->IsEmpty() || !ConfirmRowDeletion("Вы действительно хотите удалить выбранную строку?")) break;
+      qAgrees->Delete();
+      changed = true;
+      break;
+    case laUp:
+    case laDown:
+      MoveListRow(*qAgrees, *grAgrees, tag == laUp);
+      break;
+    case laPick:
+      key = PickListRow(*qAgrees, "Органы_согласования_картаплан", "Организации",
+                        {"Согласование_Организация", "Согласование_ОЛ_Фамилия", "Согласование_ОЛ_Имя",
+                         "Согласование_ОЛ_Отчество", "Согласование_ОЛ_Должность"},
+                        {1, 9, 10, 11, 12}, [this] { qAgrees->FieldByName("Вид_согласования").SetAsInteger(0); });
+      changed = !key.empty();
+      break;
+    default:
+      break;
+  }
+  if (changed) ReopenAt(*qAgrees, *grAgrees, parcels::IdValue(key));
+}
+
+void TfmKPDoc::tbDocButtonClick(int tag) {
+  grDocs->clearSelection();
+  switch (tag) {
+    case laAdd:
+    case laEdit:
+      if (tag == laEdit && tabDocs->IsEmpty()) break;
+      reference::EditSprRecord(MI.get(), this, 4, con, conSpr, "Перечень_документов_картаплан", *tabDocs,
+                               tag == laEdit, WinScale);
+      break;
+    case laDelete:
+      if (!tabDocs->IsEmpty() && ConfirmRowDeletion("Вы действительно хотите удалить выбранную строку?")) {
+        tabDocs->Delete();
+      }
+      break;
+    case laUp:
+    case laDown:
+      MoveListRow(*tabDocs, *grDocs, tag == laUp);
+      break;
+    case laPick: {
+      const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", "Перечень_документов",
+                                         nullptr, conSpr};
+      reference::SelectSprDataSet(source, *tabDocs);
+      break;
+    }
+    default:
+      break;
+  }
+  ReopenAt(*tabDocs, *grDocs, tabDocs->IsEmpty() ? db::TValue() : Key(*tabDocs));
+}
+
+void TfmKPDoc::sbCSClick(int tag) {
+  grCS->clearSelection();
+  switch (tag) {
+    case laAdd:
+    case laEdit:
+      EditCoordSys(this, *MI, conSpr, *qCS, tag == laEdit, WinScale);
+      break;
+    case laDelete:
+      if (!qCS->IsEmpty() && ConfirmRowDeletion("Вы действительно хотите удалить систему координат?")) qCS->Delete();
+      break;
+    case laPick:
+      PostPending(*qCS);
+      if (SelectCoordSystems(this, *MI, con, conSpr, tabKP->FieldByName("SRF").AsString(), WinScale)) {
+        qCS->Close();
+        qCS->Open();
+        qCS->Last();
+      }
+      break;
+    default:
+      break;
+  }
+  grCS->Reload();
+  if (!qCS->IsEmpty()) grCS->SelectRecNo(qCS->RecNo());
+}
+
+void TfmKPDoc::sbAddrLstClick(int tag) {
+  PostPending(*qLocations);
+  std::string key;
+  switch (tag) {
+    case laAdd:
+      if (!EditLocation(this, AppPath, conSpr, con, TAddressVersion::avAddressInp03, key, WinScale)) return;
+      qLocations->Append();
+      qLocations->FieldByName("Location_ID").SetValue(parcels::IdValue(key));
+      qLocations->Post();
+      break;
+    case laEdit:
+      if (qLocations->IsEmpty()) return;
+      key = qLocations->FieldByName("Location_ID").AsString();
+      if (!EditLocation(this, AppPath, conSpr, con, TAddressVersion::avAddressInp03, key, WinScale)) return;
+      if (key.empty()) qLocations->Delete();
+      break;
+    case laDelete:
+      if (qLocations->IsEmpty()) return;
+      qLocations->Delete();
+      break;
+    default:
+      return;
+  }
+  ReopenAt(*qLocations, *grAddrLst, qLocations->IsEmpty() ? db::TValue() : Key(*qLocations));
+}
+
+namespace {
+
+// Adds or changes a row of a code list of the object (regions, districts) through the lookup
+// picker; deleting asks nothing. Duplicates are allowed.
+void PickCodeRow(QWidget* owner, int tag, db::TDataSet& list, ui::TDBGrid& grid, const std::string& column,
+                 const std::string& caption, const TConnectionPtr& con, const std::string& sql, int32_t winScale) {
+  if (tag == laDelete) {
+    if (!list.IsEmpty()) list.Delete();
+    ReopenAt(list, grid, list.IsEmpty() ? db::TValue() : Key(list));
+    return;
+  }
+  if (tag != laAdd && tag != laEdit) return;
+  if (tag == laEdit && list.IsEmpty()) return;
+  std::string value = tag == laEdit ? list.FieldByName(column).AsString() : std::string();
+  if (!reference::SelectFromSpr(owner, caption, con, sql, "", "Content", "ID", "ID", value, {40, 400}, 1, false,
+                                winScale))
+    return;
+  if (tag == laAdd) {
+    list.Append();
+  } else {
+    list.Edit();
+  }
+  list.FieldByName(column).SetAsString(value);
+  list.Post();
+  list.Requery();
+  list.Locate(column, db::TValue(value));
+  grid.Reload();
+  grid.SelectRecNo(list.RecNo());
+}
+
+}  // namespace
+
+void TfmKPDoc::sbSubjectClick(int tag) {
+  PickCodeRow(this, tag, *qSubjects, *grSubjects, "SRF", "Смежные субъекты Российской Федерации", conSpr,
+              "Select ID_RR as ID, ID_RR, Content From dRegionsRF", WinScale);
+}
+
+void TfmKPDoc::sbCadRegAddClick(int tag) {
+  PickCodeRow(this, tag, *qCadRegs, *grCadRegs, "Region", "Номера кадастровых округов", con,
+              "Select ID, ID, Content From dCadastralRegions", WinScale);
+}
+
+void TfmKPDoc::tbIspClick(int tag) {
+  QTreeWidgetItem* node = tvIsp->currentItem();
+  int64_t id = node ? node->data(0, Qt::UserRole).toLongLong() : 0;
+  switch (tag) {
+    case laAdd:
+      id = 0;
+      if (EditUtilizationKP(this, con, id, 4, WinScale)) FillUtilizations(id);
+      break;
+    case laEdit:
+      if (node && EditUtilizationKP(this, con, id, 4, WinScale)) FillUtilizations(id);
+      break;
+    case laDelete: {
+      if (!node || id <= 0) break;
+      if (!ConfirmRowDeletion("Вы действительно хотите удалить выбранный вид использования и все его подвиды?")) break;
+      db::TQuery q(con);
+      q.SetSQL("Delete From Utilizations_KP Where ID = :ID or Parent_ID = :ID");
+      q.SetParam("ID", db::TValue(id));
+      q.ExecSQL();
+      FillUtilizations(0);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void TfmKPDoc::tbOksUsesClick(int tag) {
+  int64_t id = qOksUses->IsEmpty() ? 0 : qOksUses->FieldByName("ID").AsInteger();
+  bool changed = false;
+  switch (tag) {
+    case laAdd:
+      id = 0;
+      changed = EditObjectPermittedUse(this, con, id, WinScale);
+      break;
+    case laEdit:
+      changed = !qOksUses->IsEmpty() && EditObjectPermittedUse(this, con, id, WinScale);
+      break;
+    case laDelete: {
+      if (qOksUses->IsEmpty() || !ConfirmRowDeletion("Вы действительно хотите удалить выбранный вид использования?"))
+        break;
+      db::TQuery q(con);
+      q.SetSQL("Delete From Utilizations_KP_Oks Where ID = :ID");
+      q.SetParam("ID", db::TValue(id));
+      q.ExecSQL();
+      changed = true;
+      break;
+    }
+    default:
+      break;
+  }
+  if (!changed) return;
+  qOksUses->Close();
+  qOksUses->Open();
+  if (id > 0) qOksUses->Locate("ID", db::TValue(id));
+  grOksUses->Reload();
+  grOksUses->setFocus();
+}
+
+void TfmKPDoc::PickIntoTitle(const char* table, const std::vector<std::string>& fields,
+                             const std::vector<uint8_t>& index, bool byName) {
+  // What the user typed is kept before the pick may be cancelled.
+  PostPending(*tabKP);
+  tabKP->Edit();
+  const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", table, nullptr, conSpr};
+  if (reference::SelectSprFields(byName ? reference::TFieldSerch::fsByName : reference::TFieldSerch::fsByIndex,
+                                 source, Fields(*tabKP, fields), index)) {
+    tabKP->Post();
+  } else {
+    tabKP->Cancel();
+  }
+  links.Load();
+}
+
+void TfmKPDoc::sbContOrgSprClick() {
+  PickIntoTitle("Организации",
+                {"Орг_Наименование", "Орг_ОГРН", "Орг_Телефон", "Орг_Адрес", "Орг_ОЛ_Фамилия", "Орг_ОЛ_Имя",
+                 "Орг_ОЛ_Отчество", "Орг_ОЛ_Должность"},
+                {1, 14, 5, 6, 9, 10, 11, 12}, false);
+}
+
+void TfmKPDoc::bbCadSprClick() {
+  PickIntoTitle("Кадастровые_инженеры",
+                {"КИ_Фамилия", "КИ_Имя", "КИ_Отчество", "КИ_Номер", "КИ_Телефон", "КИ_Адрес", "КИ_EMail", "КИ_ИНН",
+                 "КИ_СРО", "КИ_Организация"},
+                {}, true);
+}
+
+void TfmKPDoc::sbStoreSprClick() { PickIntoTitle("Организации", {"Хранение_Организация"}, {1}, false); }
+
+void TfmKPDoc::sbZoneAuthoritySprClick() { PickIntoTitle("Организации", {"Орган_власти"}, {1}, false); }
+
+void TfmKPDoc::sbOLDocImageClick() {
+  if (!tabKP->Active()) return;
+  const std::string path = PickScan(this, kPdfFilter);
+  if (path.empty()) return;
+  llOLDocImageName->setText(QString::fromStdString(ScanName(path)));
+  LoadScan(*tabKP, path, "Орг_ОЛ_Изображение", "Орг_ОЛ_Изображение_тип");
+  tabKP->FieldByName("Орг_ОЛ_Изображение_название").SetAsString(ScanName(path));
+  ShowImageLabels();
+}
+
+void TfmKPDoc::llOLDocImageClearClick() {
+  if (!tabKP->Active() || !ConfirmScanRemoval()) return;
+  if (!Editing(*tabKP)) tabKP->Edit();
+  tabKP->FieldByName("Орг_ОЛ_Изображение").Clear();
+  tabKP->FieldByName("Орг_ОЛ_Изображение_название").Clear();
+  tabKP->Post();
+  ShowImageLabels();
+}
+
+void TfmKPDoc::sbPlanClick() {
+  const int32_t count = parcels::ShowAppliedFiles(this, con, "Select * From План_границ_картаплан");
+  llPlanInfo->setText(QString::fromStdString("Документов: " + std::to_string(count)));
+}
+
+}  // namespace zemdesk::land_management

@@ -1,0 +1,32 @@
+#include "land_management/map_plan_order.h"
+
+#include "platform/db/db.h"
+
+namespace zemdesk::land_management {
+
+int64_t NextListNumber(const std::shared_ptr<db::TConnection>& con, const std::string& table) {
+  db::TQuery q(con);
+  q.SetSQL("Select Max(Nn) From " + table);
+  q.Open();
+  return q.Field(0).AsInteger() + 1;
+}
+
+bool ExchangeListOrder(db::TDataSet& list, int recNo, int other) {
+  const int count = list.RecordCount();
+  if (recNo < 1 || recNo > count || other < 1 || other > count) return false;
+  list.SetRecNo(recNo);
+  const db::TValue key = list.FieldByName("ID").Value();
+  const db::TValue nn = list.FieldByName("Nn").Value();
+  list.SetRecNo(other);
+  const db::TValue otherNn = list.FieldByName("Nn").Value();
+  list.Edit();
+  list.FieldByName("Nn").SetValue(nn);
+  list.Post();
+  list.Locate("ID", key);
+  list.Edit();
+  list.FieldByName("Nn").SetValue(otherNn);
+  list.Post();
+  return true;
+}
+
+}  // namespace zemdesk::land_management
