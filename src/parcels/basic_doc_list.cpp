@@ -3,13 +3,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "parcels/basic_doc_edit.h"
 #include "parcels/document_copy.h"
 #include "parcels/focus_back.h"
+#include "parcels/library_list_frame.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/ui/controls.h"
@@ -45,17 +45,7 @@ TfmSprBasicDocs::TfmSprBasicDocs(QWidget* owner, std::shared_ptr<db::TConnection
   setObjectName("fmSprBasicDocs");
   setWindowTitle("Перечень исходных документов");
   resize(640, 400);
-  auto* tools = new QHBoxLayout;
-  int tag = 0;
-  for (const char* caption : {"Добавить", "Изменить", "Удалить"}) {
-    auto* button = new QToolButton(this);
-    button->setText(caption);
-    button->setObjectName(QString("tb%1").arg(tag));
-    connect(button, &QToolButton::clicked, this, [this, tag] { reference::RunHandled([this, tag] { ToolClick(tag); }); });
-    tools->addWidget(button);
-    ++tag;
-  }
-  tools->addStretch();
+  QHBoxLayout* tools = LibraryTools(this, [this](int tag) { ToolClick(tag); });
   q->SetUpdateTable("Basic_Documents");
   grid_ = new ui::TDBGrid(*q, this);
   grid_->setObjectName("DBGrid1");
@@ -83,24 +73,13 @@ TfmSprBasicDocs::TfmSprBasicDocs(QWidget* owner, std::shared_ptr<db::TConnection
   clear->setObjectName("sbClear");
   clear->setText("X");
   bottom->addWidget(clear);
-  auto* bbSelect = new QPushButton("&Выбрать", this);
-  bbSelect->setObjectName("bbSelect");
-  bbSelect->setDefault(true);
-  auto* bbCancel = new QPushButton("Отмена", this);
-  bbCancel->setObjectName("bbCancel");
-  bottom->addWidget(bbSelect);
-  bottom->addWidget(bbCancel);
+  AddLibrarySelect(this, bottom, [this] { bbSelectClick(); });
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(tools);
   layout->addWidget(grid_);
   layout->addLayout(bottom);
   connect(edFilter, &QLineEdit::textChanged, this, [this] { reference::RunHandled([this] { ApplyFilter(); }); });
   connect(clear, &QToolButton::clicked, edFilter, &QLineEdit::clear);
-  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(bbSelect, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbSelectClick(); });
-    accept();
-  });
 }
 
 TfmSprBasicDocs::~TfmSprBasicDocs() = default;

@@ -1,12 +1,11 @@
 #include "parcels/owner_list.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "parcels/document_copy.h"
 #include "parcels/focus_back.h"
+#include "parcels/library_list_frame.h"
 #include "parcels/owner_edit.h"
 #include "parcels/owner_grid.h"
 #include "parcels/record_id.h"
@@ -30,17 +29,7 @@ TfmSprOwners::TfmSprOwners(QWidget* owner, std::shared_ptr<db::TConnection> con,
   setObjectName("fmSprOwners");
   setWindowTitle("Список правообладателей");
   resize(640, 400);
-  auto* tools = new QHBoxLayout;
-  int tag = 0;
-  for (const char* caption : {"Добавить", "Изменить", "Удалить"}) {
-    auto* button = new QToolButton(this);
-    button->setText(caption);
-    button->setObjectName(QString("tb%1").arg(tag));
-    connect(button, &QToolButton::clicked, this, [this, tag] { reference::RunHandled([this, tag] { ToolClick(tag); }); });
-    tools->addWidget(button);
-    ++tag;
-  }
-  tools->addStretch();
+  QHBoxLayout* tools = LibraryTools(this, [this](int tag) { ToolClick(tag); });
   q->SetUpdateTable("Neighbours");
   grid_ = new ui::TDBGrid(*q, this);
   grid_->setObjectName("DBGrid1");
@@ -49,22 +38,11 @@ TfmSprOwners::TfmSprOwners(QWidget* owner, std::shared_ptr<db::TConnection> con,
   connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { ToolClick(1); }); });
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
-  auto* bbSelect = new QPushButton("&Выбрать", this);
-  bbSelect->setObjectName("bbSelect");
-  bbSelect->setDefault(true);
-  auto* bbCancel = new QPushButton("Отмена", this);
-  bbCancel->setObjectName("bbCancel");
-  bottom->addWidget(bbSelect);
-  bottom->addWidget(bbCancel);
+  AddLibrarySelect(this, bottom, [this] { bbSelectClick(); });
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(tools);
   layout->addWidget(grid_);
   layout->addLayout(bottom);
-  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(bbSelect, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbSelectClick(); });
-    accept();
-  });
 }
 
 TfmSprOwners::~TfmSprOwners() = default;

@@ -1,0 +1,43 @@
+#include "parcels/library_list_frame.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "reference/window_errors.h"
+
+namespace zemdesk::parcels {
+
+QHBoxLayout* LibraryTools(QDialog* form, std::function<void(int)> toolClick) {
+  auto* tools = new QHBoxLayout;
+  int tag = 0;
+  for (const char* caption : {"Добавить", "Изменить", "Удалить"}) {
+    auto* button = new QToolButton(form);
+    button->setText(caption);
+    button->setObjectName(QString("tb%1").arg(tag));
+    QObject::connect(button, &QToolButton::clicked, form,
+                     [toolClick, tag] { reference::RunHandled([&] { toolClick(tag); }); });
+    tools->addWidget(button);
+    ++tag;
+  }
+  tools->addStretch();
+  return tools;
+}
+
+void AddLibrarySelect(QDialog* form, QHBoxLayout* bottom, std::function<void()> select) {
+  auto* bbSelect = new QPushButton("&Выбрать", form);
+  bbSelect->setObjectName("bbSelect");
+  bbSelect->setDefault(true);
+  auto* bbCancel = new QPushButton("Отмена", form);
+  bbCancel->setObjectName("bbCancel");
+  bottom->addWidget(bbSelect);
+  bottom->addWidget(bbCancel);
+  QObject::connect(bbCancel, &QPushButton::clicked, form, &QDialog::reject);
+  QObject::connect(bbSelect, &QPushButton::clicked, form, [form, select] {
+    reference::RunHandled(select);
+    form->accept();
+  });
+}
+
+}  // namespace zemdesk::parcels
