@@ -27,13 +27,6 @@ constexpr const char* kSelect =
     "ОЛ_Номер, ОЛ_Дата_выдачи, ОЛ_Автор, ОЛ_Изображение, ОЛ_Изображение_тип, ОЛ_Изображение_название, "
     "Дата_подписания From Заказчики_картаплан Where ID = :ID";
 
-std::unique_ptr<db::TQuery> OpenList(const TConnectionPtr& con, const char* sql) {
-  auto q = std::make_unique<db::TQuery>(con);
-  q->SetSQL(sql);
-  q->Open();
-  return q;
-}
-
 }  // namespace
 
 TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnectionPtr conSpr, std::string id)

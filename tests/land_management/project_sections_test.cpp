@@ -105,8 +105,12 @@ TEST_F(ProjectSectionsTest, TheContentsListsTheSectionsThenTheAppendices) {
     for (int i = 0; i < fields.Length(); ++i) instr.push_back(fields.Item(i).Text());
     const int sections = (c.note ? 1 : 0) + (c.basic ? 1 : 0) + (c.newData ? 1 : 0) + (c.plan ? 1 : 0);
     ASSERT_EQ(static_cast<int>(instr.size()), sections * 2);
-    if (c.basic) EXPECT_NE(instr[0].find(" REF BASICDATA_NAME "), std::string::npos) << instr[0];
-    if (c.plan) EXPECT_NE(instr.back().find(" PAGEREF PM_PLAN_PAGE "), std::string::npos) << instr.back();
+    if (c.basic) {
+      EXPECT_NE(instr[0].find(" REF BASICDATA_NAME "), std::string::npos) << instr[0];
+    }
+    if (c.plan) {
+      EXPECT_NE(instr.back().find(" PAGEREF PM_PLAN_PAGE "), std::string::npos) << instr.back();
+    }
     ASSERT_EQ(rows.size(), sections + c.appendixRows.size());
     for (int i = 0; i < sections; ++i) EXPECT_EQ(rows[i].substr(0, rows[i].find('|')), std::to_string(i + 1));
     EXPECT_EQ(Rows(rows.begin() + sections, rows.end()), c.appendixRows);
