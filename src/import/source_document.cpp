@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "_common/next_nn.h"
 #include "_common/settings.h"
 #include "import/document_kind.h"
 #include "platform/db/db.h"
@@ -100,13 +101,6 @@ std::optional<text::TDateTime> DocumentDate(std::string_view date) {
     throw TImportError(text::Format("\"%s\" не является правильной датой.", {date}));
   }
   return value;
-}
-
-int64_t NextNn(const std::shared_ptr<db::TConnection>& con, std::string_view table) {
-  db::TQuery query(con);
-  query.SetSQL(text::Format("Select Max(Nn) From %s", {table}));
-  query.Open();
-  return query.Field(0).AsInteger() + 1;
 }
 
 std::string FolderOf(const std::string& file) {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "_common/export_guard.h"
+#include "_common/next_nn.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/ui/message_box.h"
@@ -72,7 +73,7 @@ void TMapPlanRowEditor::OpenRow() {
   IsInsert = row_->IsEmpty();
   if (IsInsert) {
     row_->Append();
-    row_->FieldByName("Nn").SetAsInteger(NextListNumber(con, table_));
+    row_->FieldByName("Nn").SetAsInteger(NextNn(con, table_));
   } else {
     row_->Edit();
   }

@@ -7,6 +7,7 @@
 #include "_common/gis/map_info.h"
 #include "_common/label_text.h"
 #include "_common/log.h"
+#include "_common/next_nn.h"
 #include "land_management/map_plan_agree_edit.h"
 #include "land_management/map_plan_client_edit.h"
 #include "land_management/map_plan_dialog.h"
@@ -80,7 +81,7 @@ std::string TfmKPDoc::PickListRow(db::TDataSet& list, const char* listTable, con
     list.Cancel();
     return {};
   }
-  list.FieldByName("Nn").SetAsInteger(NextListNumber(con, listTable));
+  list.FieldByName("Nn").SetAsInteger(NextNn(con, listTable));
   if (complete) complete();
   list.Post();
   return std::to_string(list.LastInsertID());

@@ -4,13 +4,6 @@
 
 namespace zemdesk::land_management {
 
-int64_t NextListNumber(const std::shared_ptr<db::TConnection>& con, const std::string& table) {
-  db::TQuery q(con);
-  q.SetSQL("Select Max(Nn) From " + table);
-  q.Open();
-  return q.Field(0).AsInteger() + 1;
-}
-
 bool ExchangeListOrder(db::TDataSet& list, int recNo, int other) {
   const int count = list.RecordCount();
   if (recNo < 1 || recNo > count || other < 1 || other > count) return false;

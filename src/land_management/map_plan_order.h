@@ -3,20 +3,11 @@
 // neighbouring rows, deleting one leaves a gap.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
 namespace zemdesk::db {
-class TConnection;
 class TDataSet;
 }  // namespace zemdesk::db
 
 namespace zemdesk::land_management {
-
-// The next order number of a map-plan list: the largest Nn + 1, 1 for an empty list. The table
-// name is the system's own.
-int64_t NextListNumber(const std::shared_ptr<db::TConnection>& con, const std::string& table);
 
 // Exchanges the stored Nn of the rows at the two record numbers (each posted at once) and goes
 // back to the row first named. False, changing nothing, when either number is outside the list:

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "_common/next_nn.h"
 #include "parcels/confirm_button.h"
 #include "parcels/document_block.h"
 #include "parcels/document_edit.h"
@@ -121,12 +122,9 @@ void TfmBasicDocEdit::sbDocumentClick() {
 void TfmBasicDocEdit::bbOkClick() {
   db::TQuery q(con);
   if (IsInsert) {
-    db::TQuery max(con);
-    max.SetSQL("Select Max(Nn) As M From Basic_Documents");
-    max.Open();
     q.SetSQL("Insert Into Basic_Documents(IsAppendix, IsInputData, Document_ID, Scale, Date_Create, Date_Update, Nn) "
              "Values(:IsAppendix, :IsInputData, :Document_ID, :Scale, :Date_Create, :Date_Update, :Nn)");
-    q.SetParam("Nn", db::TValue(max.Field(0).AsInteger() + 1));
+    q.SetParam("Nn", db::TValue(NextNn(con, "Basic_Documents")));
   } else {
     q.SetSQL("Update Basic_Documents Set IsAppendix=:IsAppendix, IsInputData=:IsInputData, "
              "Document_ID=:Document_ID, Scale=:Scale, Date_Create=:Date_Create, Date_Update=:Date_Update Where ID = :ID");

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "_common/next_nn.h"
 #include "parcels/basic_doc_edit.h"
 #include "parcels/document_copy.h"
 #include "parcels/focus_back.h"
@@ -14,7 +15,6 @@
 #include "platform/db/db.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/db_grid.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "reference/window_errors.h"
 
@@ -25,13 +25,6 @@ namespace {
 const char* const kList =
     "Select b.ID, IsAppendix, IsInputData, Document_ID, Scale, Date_Create, Date_Update, d.ID, NameDoc, Series, "
     "Number, DateDoc From Basic_Documents b Left Join Documents d On b.Document_ID = d.ID";
-
-int64_t NextNn(const std::shared_ptr<db::TConnection>& con) {
-  db::TQuery max(con);
-  max.SetSQL("Select Max(Nn) As M From Basic_Documents");
-  max.Open();
-  return max.Field(0).AsInteger() + 1;
-}
 
 }  // namespace
 
@@ -108,15 +101,8 @@ void TfmSprBasicDocs::ApplyFilter() {
 void TfmSprBasicDocs::ToolClick(int tag) {
   if (tag != 0 && q->IsEmpty()) return;
   if (tag == 2) {
-    if (ui::MessageBox({0, "Вы действительно хотите удалить выбранную строку?", "Предупреждение",
-                        ui::TMsgButtons::mbYesNo}) != ui::TModalResult::mrYes)
-      return;
     // The entry only: its document may be cited elsewhere in the library.
-    db::TQuery del(con);
-    del.SetSQL("Delete From Basic_Documents Where ID = :ID");
-    del.SetParam("ID", q->Field(0).Value());
-    del.ExecSQL();
-    Reopen({});
+    if (DeleteLibraryRow(con, "Basic_Documents", q->Field(0).Value())) Reopen({});
     return;
   }
   std::string id = tag == 0 ? std::string() : q->Field(0).AsString();
@@ -131,7 +117,7 @@ void TfmSprBasicDocs::CopyEntry(const std::string& documentId) {
   for (const char* f : {"IsAppendix", "IsInputData", "Scale", "Date_Create", "Date_Update"})
     insert.SetParam(f, q->FieldByName(f).Value());
   insert.SetParam("Document_ID", newId);
-  insert.SetParam("Nn", db::TValue(NextNn(con_src)));
+  insert.SetParam("Nn", db::TValue(NextNn(con_src, "Basic_Documents")));
   insert.ExecSQL();
 }
 

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "platform/db/db.h"
+#include "platform/ui/message_box.h"
 #include "reference/window_errors.h"
 
 namespace zemdesk::parcels {
@@ -38,6 +40,17 @@ void AddLibrarySelect(QDialog* form, QHBoxLayout* bottom, std::function<void()> 
     reference::RunHandled(select);
     form->accept();
   });
+}
+
+bool DeleteLibraryRow(const std::shared_ptr<db::TConnection>& con, const char* table, const db::TValue& id) {
+  if (ui::MessageBox({0, "Вы действительно хотите удалить выбранную строку?", "Предупреждение",
+                      ui::TMsgButtons::mbYesNo}) != ui::TModalResult::mrYes)
+    return false;
+  db::TQuery del(con);
+  del.SetSQL(std::string("Delete From ") + table + " Where ID = :ID");
+  del.SetParam("ID", id);
+  del.ExecSQL();
+  return true;
 }
 
 }  // namespace zemdesk::parcels

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 class QDialog;
 class QHBoxLayout;
 class QVBoxLayout;
+
+namespace zemdesk::db {
+class TConnection;
+class TValue;
+}  // namespace zemdesk::db
 
 namespace zemdesk::parcels {
 
@@ -13,5 +19,8 @@ namespace zemdesk::parcels {
 // bottom row. A pick runs the handler and closes the window as chosen, even after an error box.
 QHBoxLayout* LibraryTools(QDialog* form, std::function<void(int)> toolClick);
 void AddLibrarySelect(QDialog* form, QHBoxLayout* bottom, std::function<void()> select);
+
+// Deletes the library row after the user agrees; false when the user declines.
+bool DeleteLibraryRow(const std::shared_ptr<db::TConnection>& con, const char* table, const db::TValue& id);
 
 }  // namespace zemdesk::parcels

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "_common/next_nn.h"
 #include "parcels/document_block.h"
 #include "parcels/document_edit.h"
 #include "parcels/editor_runner.h"
@@ -170,12 +171,9 @@ void TfmOwnerEdit::sbDocumentClick(int which) {
 void TfmOwnerEdit::bbOkClick() {
   db::TQuery q(con);
   if (IsInsert) {
-    db::TQuery max(con);
-    max.SetSQL("Select Max(Nn) From Neighbours");
-    max.Open();
     q.SetSQL("Insert Into Neighbours(Parcel_ID, NameRight, NameOwner, ContactAddress, Document_ID, Person_ID, Dover_ID, "
              "Nn) Values(:Parcel_ID, :NameRight, :NameOwner, :ContactAddress, :Document_ID, :Person_ID, :Dover_ID, :Nn)");
-    q.SetParam("Nn", db::TValue(max.Field(0).AsInteger() + 1));
+    q.SetParam("Nn", db::TValue(NextNn(con, "Neighbours")));
   } else {
     q.SetSQL("Update Neighbours Set Parcel_ID=:Parcel_ID, NameRight=:NameRight, NameOwner=:NameOwner, "
              "ContactAddress=:ContactAddress, Document_ID=:Document_ID, Person_ID=:Person_ID, Dover_ID=:Dover_ID "

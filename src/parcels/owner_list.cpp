@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "_common/next_nn.h"
 #include "parcels/document_copy.h"
 #include "parcels/focus_back.h"
 #include "parcels/library_list_frame.h"
@@ -12,7 +13,6 @@
 #include "platform/db/db.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/db_grid.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "reference/window_errors.h"
 
@@ -65,14 +65,7 @@ void TfmSprOwners::Reopen(const std::string& id) {
 void TfmSprOwners::ToolClick(int tag) {
   if (tag != 0 && q->IsEmpty()) return;
   if (tag == 2) {
-    if (ui::MessageBox({0, "Вы действительно хотите удалить выбранную строку?", "Предупреждение",
-                        ui::TMsgButtons::mbYesNo}) != ui::TModalResult::mrYes)
-      return;
-    db::TQuery del(con);
-    del.SetSQL("Delete From Neighbours Where ID=:ID");
-    del.SetParam("ID", q->Field(0).Value());
-    del.ExecSQL();
-    Reopen({});
+    if (DeleteLibraryRow(con, "Neighbours", q->Field(0).Value())) Reopen({});
     return;
   }
   std::string id = tag == 0 ? std::string() : q->Field(0).AsString();
@@ -84,9 +77,6 @@ void TfmSprOwners::CopyHolder() {
   const db::TValue document = CopyDocument(con, con_src, q->FieldByName("Document_ID").AsString(), true);
   const db::TValue person = CopyDocument(con, con_src, q->FieldByName("Person_ID").AsString(), false);
   const db::TValue dover = CopyDocument(con, con_src, q->FieldByName("Dover_ID").AsString(), false);
-  db::TQuery max(con_src);
-  max.SetSQL("Select Max(Nn) From Neighbours");
-  max.Open();
   db::TQuery insert(con_src);
   insert.SetSQL("Insert Into Neighbours (Parcel_ID, NameRight, NameOwner, ContactAddress, Document_ID, Person_ID, "
                 "Dover_ID, Nn) Values (:Parcel_ID, :NameRight, :NameOwner, :ContactAddress, :Document_ID, :Person_ID, "
@@ -96,7 +86,7 @@ void TfmSprOwners::CopyHolder() {
   insert.SetParam("Document_ID", document);
   insert.SetParam("Person_ID", person);
   insert.SetParam("Dover_ID", dover);
-  insert.SetParam("Nn", db::TValue(max.Field(0).AsInteger() + 1));
+  insert.SetParam("Nn", db::TValue(NextNn(con_src, "Neighbours")));
   insert.ExecSQL();
 }
 
