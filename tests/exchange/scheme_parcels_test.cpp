@@ -229,6 +229,21 @@ TEST_P(SchemeParcelsCase, WritesAndReports) {
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, SchemeParcelsCase, ::testing::Range<size_t>(0, Cases().size()));
 
+// Data that passes the field checks but not the schema: the first reason in a plain box.
+TEST_F(SchemeParcelsExport, ASchemaErrorIsShownWithTheFileAndItsFirstReason) {
+  Exec("Update Информация_о_участках Set Квартал_факт = '26:05' Where Номер_участка = 'ЗУ2'");
+  Export({}, folder_);
+  const std::string xml = XmlOf(folder_);
+  ASSERT_EQ(boxes_.Boxes().size(), 2u);
+  const auto& box = boxes_.Boxes().front();
+  EXPECT_EQ(box.caption, "zemdesk");
+  const std::string head = "Ошибка XML-файла:\r\n" + xml + "\r\n\r\n";
+  EXPECT_EQ(box.text.substr(0, head.size()), head);
+  EXPECT_NE(box.text.find("CadastralBlock"), std::string::npos) << box.text;
+  EXPECT_EQ(box.text.find('\n', head.size()), std::string::npos) << "one reason only";
+  EXPECT_EQ(boxes_.Boxes().back().text, kFailure);
+}
+
 TEST_F(SchemeParcelsExport, AttachmentsGetTheirKindAsExtensionRunningNamesAndNamesOfTheirOwn) {
   Exec("Delete From Scheme_ZU_on_KPT");
   for (const char* row : {"('plan', 'pdf', X'01')", "(NULL, 'pdf', X'02')", "('  ', 'jpg', X'03')",
