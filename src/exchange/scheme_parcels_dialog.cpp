@@ -9,7 +9,6 @@
 #include "_common/export_guard.h"
 #include "_common/files.h"
 #include "_common/gis/map_info.h"
-#include "_common/settings.h"
 #include "exchange/scheme_parcels_writer.h"
 #include "parcels/applied_files.h"
 #include "platform/db/db.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/modal.h"
 #include "platform/xml/xml_schema.h"
 #include "reference/window_errors.h"
+#include "reports/document_export.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk {
@@ -89,12 +89,8 @@ void TfmSKPTXml::ShowCount(int32_t count) {
 
 void TfmSKPTXml::FormShow() {
   reference::RunHandled([this] {
-    // The GIS names the file in its own form, with either separator.
-    const std::string file = MI->TableInfo("Участки", 19).AsString;
-    const size_t slash = file.find_last_of("\\/");
-    const std::string project = slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
-    conSpr = std::make_shared<db::TConnection>(ConnectionString(AppPath, "Справочники.mdb"));
-    con = std::make_shared<db::TConnection>(ConnectionString(project, "Проект.mdb"));
+    conSpr = reports::OpenDatabase(AppPath, "Справочники.mdb");
+    con = reports::OpenDatabase(reports::ProjectFolder(*MI), "Проект.mdb");
     tabTitle = std::make_unique<db::TTable>(con, "Титульный");
     tabTitle->Open();
     qCS = std::make_unique<db::TQuery>(con);
