@@ -24,6 +24,15 @@ using land_management::TFormRows;
 
 constexpr const char* kSelect = "Select * From Clients Where ID = :ID";
 
+// The ID an editor handed back; none after its "&Удалить".
+void StoreLink(const db::TField& field, const std::string& id) {
+  if (id.empty()) {
+    field.Clear();
+  } else {
+    field.SetAsString(id);
+  }
+}
+
 QLineEdit* ReadOnly(QLineEdit* edit) {
   edit->setReadOnly(true);
   return edit;
@@ -189,24 +198,14 @@ void TfmClientEdit::CheckFields() {
 void TfmClientEdit::sbPersonLocationSprClick() {
   std::string id = Row().FieldByName("Person_Location_ID").AsString();
   if (!EditLocation(this, AppPath, conSpr, con, AddressVersionOf(ClientType), id, WinScale)) return;
-  const db::TField field = Row().FieldByName("Person_Location_ID");
-  if (id.empty()) {
-    field.Clear();
-  } else {
-    field.SetAsString(id);
-  }
+  StoreLink(Row().FieldByName("Person_Location_ID"), id);
   ShowLocation();
 }
 
 void TfmClientEdit::sbPersonDocumentSprClick() {
   std::string id = Row().FieldByName("Person_Document_ID").AsString();
   if (!parcels::EditDocument(2, this, con, conSpr, id, "0100", "", WinScale)) return;
-  const db::TField field = Row().FieldByName("Person_Document_ID");
-  if (id.empty()) {
-    field.Clear();
-  } else {
-    field.SetAsString(id);
-  }
+  StoreLink(Row().FieldByName("Person_Document_ID"), id);
   ShowDocument();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,6 +10,7 @@
 #include "parcels/focus_back.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/ok_cancel_row.h"
 
 namespace zemdesk::boundary_plan {
 
@@ -60,21 +60,11 @@ TfmFormula::TfmFormula(QWidget* owner) : QDialog(owner) {
     }
     ++column;
   }
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch(1);
-  auto* bbOk = new QPushButton("&Вставить", this);
-  bbOk->setObjectName("bbOk");
-  bbOk->setDefault(true);
-  auto* bbCancel = new QPushButton("Отмена", this);
-  bbCancel->setObjectName("bbCancel");
-  buttons->addWidget(bbOk);
-  buttons->addWidget(bbCancel);
-  layout->addLayout(buttons);
+  QPushButton* bbOk = ui::AddOkCancelRow(*this, *layout, "&Вставить");
   connect(bbOk, &QPushButton::clicked, this, [this] {
     bbOkClick();
     accept();
   });
-  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfmFormula::bbOkClick() {

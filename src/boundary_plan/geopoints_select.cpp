@@ -13,6 +13,7 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/ok_cancel_row.h"
 #include "reference/pickers.h"
 #include "reference/window_errors.h"
 
@@ -93,21 +94,11 @@ TfmGeopoints::TfmGeopoints(QWidget* owner, int32_t progId, int32_t winScale)
   layout->addWidget(grGeos, 1);
   connect(grGeos, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { tbGeosClick(1); }); });
 
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch(1);
-  auto* bbOk = new QPushButton("&Выбрать", this);
-  bbOk->setObjectName("bbOk");
-  bbOk->setDefault(true);
-  auto* bbCancel = new QPushButton("Отмена", this);
-  bbCancel->setObjectName("bbCancel");
-  buttons->addWidget(bbOk);
-  buttons->addWidget(bbCancel);
-  layout->addLayout(buttons);
+  QPushButton* bbOk = ui::AddOkCancelRow(*this, *layout, "&Выбрать");
   connect(bbOk, &QPushButton::clicked, this, [this] {
     reference::RunHandled([this] { bbOkClick(); });
     accept();
   });
-  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
   resize(900, 500);
 }
 
