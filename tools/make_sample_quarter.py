@@ -251,6 +251,36 @@ def map_plan_sql(quarter, region):
     return "".join(out)
 
 
+# The fixing kinds of the boundary plan's points: the old marks stay, the two cut points get
+# temporary marks, the points of the added plot none.
+FIXING_OLD_MARK = "626001000000"
+FIXING_TEMPORARY = "626002000000"
+FIXING_NONE = "626003000000"
+
+
+def boundary_plan_marks(pnt):
+    """Sets the fixing kind of every point row of the parcels: existing points keep their marks,
+    н1 and н2 get temporary marks and the other new points none."""
+    for values, _ in pnt.rows:
+        number = values[3]
+        values[7] = (FIXING_OLD_MARK if not number.startswith("н")
+                     else FIXING_TEMPORARY if number in ("н1", "н2") else FIXING_NONE)
+
+
+def boundary_plan_sql():
+    """The boundary plan's own rows: the measuring instrument and the engineer's conclusion of
+    three lines."""
+    out = [insert("Средства_измерения", {
+        "Nn": 1, "Наименование": "Аппаратура геодезическая спутниковая EFT M4 GNSS",
+        "Сертификат": "Рег. № 69621-17, срок действия до 15.12.2027",
+        "Свидетельство": "Свидетельство о поверке № С-ГСХ/12-01-2024/311390224 до 11.01.2025"})]
+    lines = ["Кадастровые работы выполнены в связи с образованием двух земельных участков путем раздела.",
+             "Земельный участок :ЗУ2 образован из двух контуров.",
+             "Доступ к образуемым земельным участкам обеспечен через земли общего пользования."]
+    out.append("UPDATE Титульный SET Заключение_КИ = %s;\n" % " || char(13) || char(10) || ".join(sql(l) for l in lines))
+    return "".join(out)
+
+
 def land_objects(divided):
     """The GIS layers of the object of land management: a region of two polygons (a ring of ten
     points around the divided parcel and a small square inside it), a polyline, and a removed
@@ -471,6 +501,8 @@ def main(source, folder):
                      "по меже" if numbers[ring[a]].startswith("н") and numbers[ring[b]].startswith("н") else "по забору"],
                     line(ring[a], ring[b]))
 
+    boundary_plan_marks(pnt)
+
     # The pieces the divided parcel is cut into and the new parcels are made of, for the protocol
     # of parcel formation: one piece per new parcel.
     for n, (_, number, _, _, ring) in enumerate(parcels[:2], start=1):
@@ -515,6 +547,7 @@ def main(source, folder):
     neighbours = {number: touching(ring, register_rings, quarter) for _, number, _, _, ring in parcels[:2]}
     with open(os.path.join(folder, "project.sql"), "w", encoding="utf-8", newline="\n") as f:
         f.write(project_sql(quarter, divided_facts, neighbours, os.path.basename(source)))
+        f.write(boundary_plan_sql())
 
 
 if __name__ == "__main__":
