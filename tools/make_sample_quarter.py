@@ -268,12 +268,18 @@ def boundary_plan_marks(pnt):
 
 
 def boundary_plan_sql():
-    """The boundary plan's own rows: the measuring instrument and the engineer's conclusion of
-    three lines."""
-    out = [insert("Средства_измерения", {
+    """The boundary plan's own rows: its customer with his passport, the measuring instrument and
+    the engineer's conclusion of three lines."""
+    out = [insert("Documents", {"Code_Document": "008001001000", "NameDoc": "Паспорт гражданина Российской Федерации",
+                                "Series": "07 10", "Number": "123456", "DateDoc": "2011-05-17",
+                                "IssueOrgan": "ОУФМС России по Ставропольскому краю в Труновском районе"}),
+           "INSERT INTO Clients (Nn, Client_Type, Person_FamilyName, Person_FirstName, Person_Patronymic, "
+           "Person_SNILS, Person_INN, Person_Document_ID, Sign_Date) VALUES (1, 0, 'Заказчиков', 'Иван', 'Петрович', "
+           "'000-000-000 01', '260000000001', (SELECT Max(ID) FROM Documents), '2024-04-15');\n"]
+    out.append(insert("Средства_измерения", {
         "Nn": 1, "Наименование": "Аппаратура геодезическая спутниковая EFT M4 GNSS",
         "Сертификат": "Рег. № 69621-17, срок действия до 15.12.2027",
-        "Свидетельство": "Свидетельство о поверке № С-ГСХ/12-01-2024/311390224 до 11.01.2025"})]
+        "Свидетельство": "Свидетельство о поверке № С-ГСХ/12-01-2024/311390224 до 11.01.2025"}))
     lines = ["Кадастровые работы выполнены в связи с образованием двух земельных участков путем раздела.",
              "Земельный участок :ЗУ2 образован из двух контуров.",
              "Доступ к образуемым земельным участкам обеспечен через земли общего пользования."]
