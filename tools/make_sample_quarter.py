@@ -287,6 +287,15 @@ def boundary_plan_sql():
     return "".join(out)
 
 
+def state_network_point(geo, divided):
+    """A point of the state geodetic network ("ГГС") north-east of the divided parcel, drawn with
+    the symbol the information dialog gives that network, beside the register's survey point."""
+    x = round(max(p[0] for p in divided) + 180.37, 2)
+    y = round(max(p[1] for p in divided) + 240.81, 2)
+    geo.add(["ГГС", "ГГС", "3 класс", CS_CODE, "Донской", "Центр типа 1", x, y, "сохранился", "сохранился",
+             "сохранилась"], point((x, y), 'Symbol (33,0,14,"UZgeopunkt",0,0)'))
+
+
 def land_objects(divided):
     """The GIS layers of the object of land management: a region of two polygons (a ring of ten
     points around the divided parcel and a small square inside it), a polyline, and a removed
@@ -461,6 +470,8 @@ def main(source, folder):
         x, y = float(child(oms, "OrdY").text), float(child(oms, "OrdX").text)
         geo.add(["ГССН", "ОМС", "ОМС", CS_CODE, child(oms, "PName").text.split(";")[0], child(oms, "PNmb").text,
                  x, y, "сохранился", "сохранился", "сохранилась"], point((x, y), "Symbol (36,255,14)"))
+
+    state_network_point(geo, divided)
 
     uch = Table("Участки", [("ID_участка", "Char(20)"), ("Квартал", "Char(40)"), ("Номер_участка", "Char(40)"),
                             ("Тип_участка", "Char(10)"), ("Статус_участка", "Char(10)"), ("Тип_контура", "Char(10)"),

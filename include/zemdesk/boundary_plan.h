@@ -1,10 +1,16 @@
-/* The exports of the boundary plan's exchange and signing. Included by zemdesk.h. */
+/* The exports of the boundary plan's documents, exchange and signing. Included by zemdesk.h. */
 #ifndef ZEMDESK_BOUNDARY_PLAN_H
 #define ZEMDESK_BOUNDARY_PLAN_H
 
 #include <stdint.h>
 
 #include "zemdesk/gis_automation.h"
+
+/* The boundary-plan information dialog: the plan's title data, customers, documents, measuring
+ * instruments, geodetic points (kept in step with the GIS table "Геодезические_измерения"),
+ * coordinate systems, conclusion and parcels of the project of the GIS table "Участки". Every
+ * change is written at once; folder is the program folder in Windows-1251. */
+ZD_EXPORT void InfoDialog(ZdGisAutomation* automation, uintptr_t owner, const char* folder);
 
 /* The file-signing dialog: the user lists files and signs each into "<file>.sig" with a
  * certificate of his personal store. folder is the program folder in Windows-1251. */

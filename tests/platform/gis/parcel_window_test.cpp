@@ -12,6 +12,7 @@
 #include "platform/db/query.h"
 #include "support/command.h"
 #include "support/datasets.h"
+#include "support/program_copy.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -43,25 +44,8 @@ class ParcelWindowRun : public ::testing::Test {
     return zdtest::JoinedColumn(q, "R");
   }
 
-  // A program folder of this test's own that holds the sample region's address database, its
-  // reference book marking that region as loaded (the build's program folder has neither).
-  std::string ProgramWithAddressRegion() {
-    const std::string built = std::string(ZEMDESK_BINARY_DIR) + "/program";
-    const std::string program = tmp / "program";
-    fsys::create_directories(program + "/КЛАДР");
-    for (const auto& entry : fsys::directory_iterator(built)) {
-      const fsys::path target = fsys::path(program) / entry.path().filename();
-      if (entry.path().extension() == ".mdb") {
-        fsys::copy_file(entry.path(), target);
-      } else {
-        fsys::create_symlink(entry.path(), target);
-      }
-    }
-    fsys::copy_file(std::string(ZEMDESK_BINARY_DIR) + "/fixtures/db/ФИАС_26.mdb", program + "/КЛАДР/ФИАС_26.mdb");
-    zemdesk::db::TConnection("Data Source=" + program + "/Справочники.mdb")
-        .Execute("Update dRegionsRF Set Id_Fias = '2601', Updated = '2024-02-01' Where ID = '26'");
-    return program;
-  }
+  // A program folder of this test's own with the sample region's address database.
+  std::string ProgramWithAddressRegion() { return zdtest::MakeProgramCopy(tmp / "program"); }
 
   zdtest::TTempFolder tmp;
   const std::string project = tmp / "quarter";
