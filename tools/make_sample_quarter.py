@@ -251,6 +251,42 @@ def map_plan_sql(quarter, region):
     return "".join(out)
 
 
+# The fixing kinds of the boundary plan's points: the old marks stay, the two cut points get
+# temporary marks, the points of the added plot none.
+FIXING_OLD_MARK = "626001000000"
+FIXING_TEMPORARY = "626002000000"
+FIXING_NONE = "626003000000"
+
+
+def boundary_plan_marks(pnt):
+    """Sets the fixing kind of every point row of the parcels: existing points keep their marks,
+    н1 and н2 get temporary marks and the other new points none."""
+    for values, _ in pnt.rows:
+        number = values[3]
+        values[7] = (FIXING_OLD_MARK if not number.startswith("н")
+                     else FIXING_TEMPORARY if number in ("н1", "н2") else FIXING_NONE)
+
+
+def boundary_plan_sql():
+    """The boundary plan's own rows: its customer with his passport, the measuring instrument and
+    the engineer's conclusion of three lines."""
+    out = [insert("Documents", {"Code_Document": "008001001000", "NameDoc": "Паспорт гражданина Российской Федерации",
+                                "Series": "07 10", "Number": "123456", "DateDoc": "2011-05-17",
+                                "IssueOrgan": "ОУФМС России по Ставропольскому краю в Труновском районе"}),
+           "INSERT INTO Clients (Nn, Client_Type, Person_FamilyName, Person_FirstName, Person_Patronymic, "
+           "Person_SNILS, Person_INN, Person_Document_ID, Sign_Date) VALUES (1, 0, 'Заказчиков', 'Иван', 'Петрович', "
+           "'000-000-000 01', '260000000001', (SELECT Max(ID) FROM Documents), '2024-04-15');\n"]
+    out.append(insert("Средства_измерения", {
+        "Nn": 1, "Наименование": "Аппаратура геодезическая спутниковая EFT M4 GNSS",
+        "Сертификат": "Рег. № 69621-17, срок действия до 15.12.2027",
+        "Свидетельство": "Свидетельство о поверке № С-ГСХ/12-01-2024/311390224 до 11.01.2025"}))
+    lines = ["Кадастровые работы выполнены в связи с образованием двух земельных участков путем раздела.",
+             "Земельный участок :ЗУ2 образован из двух контуров.",
+             "Доступ к образуемым земельным участкам обеспечен через земли общего пользования."]
+    out.append("UPDATE Титульный SET Заключение_КИ = %s;\n" % " || char(13) || char(10) || ".join(sql(l) for l in lines))
+    return "".join(out)
+
+
 def state_network_point(geo, divided):
     """A point of the state geodetic network ("ГГС") north-east of the divided parcel, drawn with
     the symbol the information dialog gives that network, beside the register's survey point."""
@@ -495,6 +531,8 @@ def main(source, folder):
                      "по меже" if numbers[ring[a]].startswith("н") and numbers[ring[b]].startswith("н") else "по забору"],
                     line(ring[a], ring[b]))
 
+    boundary_plan_marks(pnt)
+
     # The pieces the divided parcel is cut into and the new parcels are made of, for the protocol
     # of parcel formation: one piece per new parcel.
     for n, (_, number, _, _, ring) in enumerate(parcels[:2], start=1):
@@ -539,6 +577,7 @@ def main(source, folder):
     neighbours = {number: touching(ring, register_rings, quarter) for _, number, _, _, ring in parcels[:2]}
     with open(os.path.join(folder, "project.sql"), "w", encoding="utf-8", newline="\n") as f:
         f.write(project_sql(quarter, divided_facts, neighbours, os.path.basename(source)))
+        f.write(boundary_plan_sql())
 
 
 if __name__ == "__main__":

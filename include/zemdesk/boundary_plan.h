@@ -16,4 +16,9 @@ ZD_EXPORT void InfoDialog(ZdGisAutomation* automation, uintptr_t owner, const ch
  * certificate of his personal store. folder is the program folder in Windows-1251. */
 ZD_EXPORT void SignDialog(uintptr_t owner, const char* folder);
 
+/* The boundary plan: the user picks its sections; "Создать" writes "_Межевой план.xml" into the
+ * project folder (the folder of the GIS table "Участки") and opens it. Returns 1 when the window
+ * was closed with "Создать" (also after a build that was cancelled or failed), else 0. */
+ZD_EXPORT uint8_t PlanDialog(ZdGisAutomation* mapinfo, uintptr_t owner, const char* folder);
+
 #endif

@@ -54,6 +54,15 @@ struct TSection {
   std::function<void(TReport&)> build;
 };
 
+// How a dialog's loop counts its sections and which cancel ends it.
+struct TSectionsRun {
+  // The total bar: each section counted before it runs (1 to their number), or after it (0 to
+  // one less).
+  bool countAfter = false;
+  // A cancel on the window that a builder noticed ends the loop as well.
+  bool builderCancelStops = false;
+};
+
 class TReport {
  public:
   // Loads the blank sheet `Blank` (formatted with the program folder `dPath`) and drops its
@@ -87,9 +96,10 @@ class TReport {
   void CreatePDF(TXmlReport& xml, std::string_view TabName);
 
   // The dialog's loop: counts the sections in document order on the progress window (section
-  // number and total) and runs the chosen ones; stops when the user cancels on the window.
-  // True when it went through every section (a builder's own cancel does not stop it).
-  bool BuildSections(const std::vector<TSection>& sections);
+  // number and total) and runs the chosen ones that have a builder; stops when the user cancels
+  // on the window. True when it went through every section (unless `run` says so, a cancel a
+  // builder noticed does not stop it).
+  bool BuildSections(const std::vector<TSection>& sections, const TSectionsRun& run = {});
 
   // --- the builder contract ---
 
@@ -152,6 +162,25 @@ class TReport {
   // How access to the formed and changed parcels is given, contour by contour; left out when
   // the project has no such parcel.
   void pmAccessData();
+
+  // --- the boundary plan's sections (boundary_plan/) ---
+
+  // The general data of the cadastral works: the title page from the current row of
+  // `tabTitle` and the first customer of `qClients`; `q` reads the customer's identity document.
+  void mpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataSet& q);
+  // The geodetic network points ("ГГС", "ГССН") of "Геодезические_измерения" and the measuring
+  // instruments of `tabDevices`; the date of the points' state from `tabTitle`. `q` is not read.
+  void mpGeoData(db::TDataSet& tabTitle, db::TDataSet& tabDevices, db::TDataSet& q);
+  // One part per formed parcel: its points per coordinate system of `qCS`, its boundary parts,
+  // the registered pieces inside it and its data list; formulas with their values when
+  // `cbSolve`.
+  void mpNewData(db::TDataSet& qCS, db::TDataSet& q, bool cbSolve);
+  // One part per changed parcel: the entries removed and changed, its note, realty and access.
+  void mpChangeData(db::TDataSet& q);
+  // The engineer's conclusion, one paragraph per CR LF line of `Txt`.
+  void mpCadResume(const std::string& Txt);
+  // The outlines of nodal points: every GIS window titled "м/п - абрис - ...", two to a row.
+  void mpAbris();
 
   // --- graphic sections ---
 
