@@ -4,8 +4,14 @@
 
 #include <stdint.h>
 
+#include "zemdesk/gis_automation.h"
+
 /* The file-signing dialog: the user lists files and signs each into "<file>.sig" with a
  * certificate of his personal store. folder is the program folder in Windows-1251. */
 ZD_EXPORT void SignDialog(uintptr_t owner, const char* folder);
+
+/* The boundary-plan exchange export: writes the plan as the register's XML package into a
+ * folder the user names, checks, validates, signs and packs it as he chooses. */
+ZD_EXPORT void MPXmlDialog(ZdGisAutomation* mapinfo, uintptr_t owner, const char* folder);
 
 #endif
