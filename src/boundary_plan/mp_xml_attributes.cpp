@@ -46,9 +46,10 @@ TXmlNode TfmMPXml::WriteArea(TXmlNode parent, std::string_view parcelName, std::
   AddText(element, "Unit", "055");
   if (accuracyMode == 2) {
     if (accuracy == "0") {
-      Fail(text::Format("Погрешность вычисления площади участка \"%s\" равна 0.\r\n\r\nПроверьте значение Mt, площади и "
-                        "формулу рассчета.",
-                        {parcelName}));
+      Fail(
+          text::Format("Погрешность вычисления площади участка \"%s\" равна 0.\r\n\r\nПроверьте значение Mt, площади и "
+                       "формулу рассчета.",
+                       {parcelName}));
     }
     AddText(element, "Inaccuracy", accuracy);
     if (formula.empty()) {
@@ -64,15 +65,14 @@ TXmlNode TfmMPXml::WriteArea(TXmlNode parent, std::string_view parcelName, std::
 
 TXmlNode TfmMPXml::WriteAddress(TXmlNode parent, std::string_view locationId, std::string_view parcelName) {
   if (locationId.empty()) Fail("Адрес (описание местоположения) " + std::string(parcelName) + " не указан.");
-  db::TQuery l(con);
-  l.SetSQL(
+  const auto rows = OpenById(
       "Select ID, Is_Address, RussianFederation, Region, District_Name, District_Type, City_Name, City_Type, "
       "SovietVillage_Name, SovietVillage_Type, Urban_District_Name, Urban_District_Type, Locality_Name, "
       "Locality_Type, Street_Name, Street_Type, Level1_Value, Level1_Type, Level2_Value, Level2_Type, Level3_Value, "
       "Level3_Type, Apartment_Value, Apartment_Type, Other, Note_Value, Code_FIAS, Postal_Code, EGR_Date, Document_ID "
-      "From Locations Where ID = :ID");
-  l.SetParam("ID", db::TValue(std::string(locationId)));
-  l.Open();
+      "From Locations Where ID = :ID",
+      locationId);
+  const db::TQuery& l = *rows;
   TXmlNode address = Add(parent, "Address");
   const std::string fias = Trimmed(l, "Code_FIAS");
   if (!fias.empty()) {
@@ -123,10 +123,8 @@ TXmlNode TfmMPXml::WriteAddress(TXmlNode parent, std::string_view locationId, st
 }
 
 bool TfmMPXml::WritePermittedUses(TXmlNode parent, std::string_view utilizationId) {
-  db::TQuery u(con);
-  u.SetSQL("Select * From Utilizations Where ID = :ID");
-  u.SetParam("ID", db::TValue(std::string(utilizationId)));
-  u.Open();
+  const auto rows = OpenById("Select * From Utilizations Where ID = :ID", utilizationId);
+  const db::TQuery& u = *rows;
   const TXmlNode uses = Add(parent, "PermittedUsesLand");
   if (!u.IsEmpty() && u.FieldByName("Kind").AsInteger() != 0) {
     TXmlNode other = Add(uses, "PermittedUsesOther");
@@ -142,10 +140,8 @@ bool TfmMPXml::WritePermittedUses(TXmlNode parent, std::string_view utilizationI
 }
 
 bool TfmMPXml::WriteLandCategory(TXmlNode parent, std::string_view categoryId) {
-  db::TQuery c(con);
-  c.SetSQL("Select * From Categories Where ID = :ID");
-  c.SetParam("ID", db::TValue(std::string(categoryId)));
-  c.Open();
+  const auto rows = OpenById("Select * From Categories Where ID = :ID", categoryId);
+  const db::TQuery& c = *rows;
   if (c.IsEmpty() || c.FieldByName("Category").AsString().empty()) return false;
   TXmlNode category = Add(parent, "Category");
   Attr(category, "Category", c.FieldByName("Category").AsString());
@@ -153,8 +149,8 @@ bool TfmMPXml::WriteLandCategory(TXmlNode parent, std::string_view categoryId) {
   return true;
 }
 
-void TfmMPXml::WriteObjectsRealty(TXmlNode parent, int64_t parcelId, std::string_view quarter,
-                                  std::string_view number, std::string_view singleUseNumber) {
+void TfmMPXml::WriteObjectsRealty(TXmlNode parent, int64_t parcelId, std::string_view quarter, std::string_view number,
+                                  std::string_view singleUseNumber) {
   std::string selection;
   std::string ending;
   if (singleUseNumber.empty()) {
@@ -168,7 +164,8 @@ void TfmMPXml::WriteObjectsRealty(TXmlNode parent, int64_t parcelId, std::string
     g.SetParam("Номер_ЕЗ", db::TValue(std::string(singleUseNumber)));
     g.Open();
     std::string ids;
-    for (g.First(); !g.Eof(); g.Next()) ids += (ids.empty() ? "" : ",") + std::to_string(g.FieldByName("ID").AsInteger());
+    for (g.First(); !g.Eof(); g.Next())
+      ids += (ids.empty() ? "" : ",") + std::to_string(g.FieldByName("ID").AsInteger());
     selection = "Parcel_ID in (" + (ids.empty() ? std::string("0") : ids) + ")";
     ending = "в одном из обособленных участков единого землепользования.";
   }
@@ -195,10 +192,9 @@ void TfmMPXml::WriteObjectsRealty(TXmlNode parent, int64_t parcelId, std::string
 }
 
 bool TfmMPXml::WriteQuarterNumbers(TXmlNode parent, std::string_view naturalObjectId) {
-  db::TQuery n(con);
-  n.SetSQL("Select QuarterNumber From NaturalObjects_Numbers Where Object_ID = :ID Order By QuarterNumber");
-  n.SetParam("ID", db::TValue(std::string(naturalObjectId)));
-  n.Open();
+  const auto rows = OpenById(
+      "Select QuarterNumber From NaturalObjects_Numbers Where Object_ID = :ID Order By QuarterNumber", naturalObjectId);
+  db::TQuery& n = *rows;
   if (n.IsEmpty()) return true;
   const TXmlNode quarters = Add(parent, "QuarterNumbers");
   for (n.First(); !n.Eof(); n.Next()) {
@@ -226,7 +222,9 @@ void TfmMPXml::WriteProvidingPassCadastralNumbers(TXmlNode parent, std::string_v
   a.SetParam("Квартал", db::TValue(std::string(quarter)));
   a.SetParam("Номер_участка", db::TValue(std::string(number)));
   a.Open();
-  const auto value = [&](const char* column) { return text::Trim(ReplaceControlChars(a.FieldByName(column).AsString(), " ")); };
+  const auto value = [&](const char* column) {
+    return text::Trim(ReplaceControlChars(a.FieldByName(column).AsString(), " "));
+  };
   TXmlNode passes;
   for (a.First(); !a.Eof(); a.Next()) {
     const std::string cadastral = value("Кадастровый_номер");
@@ -269,9 +267,10 @@ void TfmMPXml::WriteEncumbrance(TXmlNode parent, std::string_view type, std::str
                                 std::string_view documentId, std::string_view partName, bool required) {
   if (type.empty() && name.empty()) {
     if (!required) return;
-    Fail(text::Format("Вид обременения для части земельного участка %s не задан. Выберите часть участка в слое Участки "
-                      "и внесите вид обременения в дополнительной информации.",
-                      {partName}));
+    Fail(
+        text::Format("Вид обременения для части земельного участка %s не задан. Выберите часть участка в слое Участки "
+                     "и внесите вид обременения в дополнительной информации.",
+                     {partName}));
   }
   TXmlNode encumbrance = Add(parent, "Encumbrance");
   if (!name.empty()) AddText(encumbrance, "Name", name);

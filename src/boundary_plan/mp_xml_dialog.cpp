@@ -144,9 +144,7 @@ TfmMPXml::TfmMPXml() {
 TfmMPXml::~TfmMPXml() = default;
 
 void TfmMPXml::ShowRowCount(QLabel* label, const char* table) {
-  q->Close();
-  q->SetSQL(SelectAll(table));
-  q->Open();
+  OpenScratch(SelectAll(table));
   label->setText(QString::fromStdString(text::Format("Документов: %d", {q->RecordCount()})));
   q->Close();
 }
@@ -217,10 +215,10 @@ void TfmMPXml::done(int result) {
 }
 
 void TfmMPXml::LoadRoot(const std::string& guid) {
-  xzu.LoadXML(text::Format(
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<MP GUID=\"%s\" Version=\"%s\" NameSoftware=\"%s\" "
-      "VersionSoftware=\"%s\">\r\n</MP>",
-      {guid, kVersion, "Зерцало: Межевой план", "1.xx"}));
+  xzu.LoadXML(
+      text::Format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<MP GUID=\"%s\" Version=\"%s\" NameSoftware=\"%s\" "
+                   "VersionSoftware=\"%s\">\r\n</MP>",
+                   {guid, kVersion, "Зерцало: Межевой план", "1.xx"}));
 }
 
 void TfmMPXml::WriteSections() {

@@ -37,8 +37,8 @@ TMPDocumentFields DocumentFields(const db::TDataSet& d) {
 
 }  // namespace
 
-std::string TfmMPXml::WriteDocument(TXmlNode parent, std::string_view tag, const TMPDocumentFields& doc,
-                                    bool saveImage, bool pdfElement) {
+std::string TfmMPXml::WriteDocument(TXmlNode parent, std::string_view tag, const TMPDocumentFields& doc, bool saveImage,
+                                    bool pdfElement) {
   std::string result;
   const TXmlNode element = Add(parent, tag);
   if (doc.code.empty()) Fail(text::Format("Не указан тип исходного документа:\r\n\r\n\"%s\".", {doc.name}));
@@ -79,9 +79,9 @@ std::string TfmMPXml::WriteDocument(TXmlNode parent, std::string_view tag, const
   return result;
 }
 
-void TfmMPXml::WriteAppendix(TXmlNode appendix, int32_t number, const std::string& savedName,
-                             std::string_view docName, const db::TField* image, const db::TField* sign,
-                             std::string_view imageType, std::string_view imageName) {
+void TfmMPXml::WriteAppendix(TXmlNode appendix, int32_t number, const std::string& savedName, std::string_view docName,
+                             const db::TField* image, const db::TField* sign, std::string_view imageType,
+                             std::string_view imageName) {
   const TXmlNode files = Add(appendix, "AppliedFiles");
   AddText(files, "NumberAppendix", std::to_string(number));
   if (!docName.empty()) AddText(files, "NameAppendix", docName);
@@ -102,10 +102,8 @@ void TfmMPXml::WriteAppendix(TXmlNode appendix, int32_t number, const std::strin
 
 bool TfmMPXml::WriteDocumentById(TXmlNode& node, std::string_view tag, std::string_view id, bool withWrapper,
                                  bool withImage, bool pdfElement) {
-  db::TQuery d(con);
-  d.SetSQL("Select * From Documents Where ID = :ID");
-  d.SetParam("ID", db::TValue(std::string(id)));
-  d.Open();
+  const auto rows = OpenById("Select * From Documents Where ID = :ID", id);
+  const db::TQuery& d = *rows;
   if (d.IsEmpty()) return false;
   if (withWrapper) node = Add(node, "Documents");
   TMPDocumentFields doc = DocumentFields(d);
@@ -179,9 +177,8 @@ void TfmMPXml::WriteGeodesicBases(TXmlNode inputData) {
     Attr(base, "CsCode", cs);
     const std::string csName = LookupByCode(con, "CoordSystems", "ID", cs, "Content");
     if (!csName.empty()) Attr(base, "Name", csName);
-    const std::string type =
-        text::Trim(LookupByCode(con, "dGeoNets", "Code", Gis("q_tmp", "Тип"), "Наименование") + " " +
-                   Gis("q_tmp", "Наименование_сети"));
+    const std::string type = text::Trim(LookupByCode(con, "dGeoNets", "Code", Gis("q_tmp", "Тип"), "Наименование") +
+                                        " " + Gis("q_tmp", "Наименование_сети"));
     if (type.empty()) Fail("Не указан вид геодезической сети.");
     AddText(base, "PType", type);
     const std::string name = text::Trim(mark);

@@ -113,8 +113,8 @@ class TfmMPXml : public QDialog {
   void WriteAppendix(TXmlNode appendix, int32_t number, const std::string& savedName, std::string_view docName,
                      const db::TField* image, const db::TField* sign, std::string_view imageType,
                      std::string_view imageName);
-  bool WriteDocumentById(TXmlNode& node, std::string_view tag, std::string_view id, bool withWrapper,
-                         bool withImage, bool pdfElement);
+  bool WriteDocumentById(TXmlNode& node, std::string_view tag, std::string_view id, bool withWrapper, bool withImage,
+                         bool pdfElement);
 
   // ---- parcel attributes ----
   TXmlNode WriteArea(TXmlNode parent, std::string_view parcelName, std::string_view tag, std::string_view area,
@@ -153,6 +153,11 @@ class TfmMPXml : public QDialog {
   void WriteFormParcels(TXmlNode package);
   void WriteNewParcel(TXmlNode formParcels, const std::string& quarter, const std::string& number);
   void WriteChangeParcel(TXmlNode formParcels);
+  void WritePrevCadastralNumbers(TXmlNode parcel, const std::string& D, const std::string& quarter,
+                                 const std::string& number);
+  void WriteNewParcelArea(TXmlNode parcel, const std::string& D, double Mt);
+  void WriteNewParcelPlanning(TXmlNode parcel, const std::string& D, const std::string& quarter,
+                              const std::string& number);
 
   // ---- shared by the writers ----
   // Appends a new element with the tag as the parent's last child (with a text).
@@ -170,6 +175,10 @@ class TfmMPXml : public QDialog {
   void Check(std::string_view value, std::string_view pattern, std::string_view messageFormat);
   // A saved attachment as the file names it (with the attachment subfolder when there is one).
   std::string AttachmentName(const std::string& fileName) const { return MP_IMAGES_DIR + fileName; }
+  // The scratch query `q` reopened over the SQL; whether it gave rows.
+  bool OpenScratch(const std::string& sql);
+  // A new query over the project's rows whose ID (parameter :ID) is the given one, opened.
+  std::unique_ptr<db::TQuery> OpenById(const std::string& sql, std::string_view id);
   // Saves a binary field as an attachment under a name unique in the package and lists it for
   // signing; the name written ("" when the field is NULL).
   std::string SaveAttachment(const std::string& fileName, const db::TField& field);

@@ -4,6 +4,7 @@
 #include "_common/text_routines.h"
 #include "boundary_plan/mp_xml_form.h"
 #include "platform/db/db.h"
+#include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
 namespace zemdesk {
@@ -106,13 +107,14 @@ void TfmMPXml::WriteClients(TXmlNode works) {
     const int64_t type = c.FieldByName("Client_Type").AsInteger();
     if (type == 0) {
       TXmlNode person = Add(client, "Person");
-      WritePersonName(person, c.FieldByName("Person_FamilyName").AsString(), c.FieldByName("Person_FirstName").AsString(),
-                      c.FieldByName("Person_Patronymic").AsString());
+      WritePersonName(person, c.FieldByName("Person_FamilyName").AsString(),
+                      c.FieldByName("Person_FirstName").AsString(), c.FieldByName("Person_Patronymic").AsString());
       const std::string snils = Trimmed(c, "Person_SNILS");
       if (snils.empty()) {
         WriteDocumentById(person, "Document", c.FieldByName("Person_Document_ID").AsString(), false, false, false);
       } else {
-        Check(snils, "^\\d{11}$", std::string("Неправильный СНИЛС заказчика (физ. лица): \"%s\"\r\n\r\n") + kSnilsMessage);
+        Check(snils, "^\\d{11}$",
+              std::string("Неправильный СНИЛС заказчика (физ. лица): \"%s\"\r\n\r\n") + kSnilsMessage);
         AddText(person, "SNILS", snils);
       }
       const std::string inn = Trimmed(c, "Person_INN");
@@ -162,26 +164,21 @@ void TfmMPXml::WriteConclusion(TXmlNode root) {
 }
 
 void TfmMPXml::WriteSchemeGeodesicPlotting(TXmlNode root) {
-  q->Close();
-  q->SetSQL("Select top 1 * From Scheme_Geodesic");
-  q->Open();
-  if (!q->IsEmpty()) WriteAppliedFileRows(root, *q, "SchemeGeodesicPlotting", "SchemeGeodesicPlotting");
+  if (OpenScratch("Select top 1 * From Scheme_Geodesic")) {
+    WriteAppliedFileRows(root, *q, "SchemeGeodesicPlotting", "SchemeGeodesicPlotting");
+  }
   q->Close();
 }
 
 void TfmMPXml::WriteSchemeDisposition(TXmlNode root) {
-  q->Close();
-  q->SetSQL("Select * From Scheme_Disposition");
-  q->Open();
-  if (!q->IsEmpty()) WriteAppliedFileRows(root, *q, "SchemeDisposition", "SchemeDisposition");
+  if (OpenScratch("Select * From Scheme_Disposition")) {
+    WriteAppliedFileRows(root, *q, "SchemeDisposition", "SchemeDisposition");
+  }
   q->Close();
 }
 
 void TfmMPXml::WriteDiagramParcelsSubParcels(TXmlNode root) {
-  q->Close();
-  q->SetSQL("Select * From Diagram_Parcels");
-  q->Open();
-  if (!q->IsEmpty()) {
+  if (OpenScratch("Select * From Diagram_Parcels")) {
     WriteAppliedFileRows(Add(root, "DiagramParcelsSubParcels"), *q, "AppliedFile", "DiagramParcelsSubParcels");
   } else {
     Fail("Нет прикрепленных сканов чертежа земельных участков и их частей.");
@@ -190,10 +187,9 @@ void TfmMPXml::WriteDiagramParcelsSubParcels(TXmlNode root) {
 }
 
 void TfmMPXml::WriteAgreementDocument(TXmlNode root) {
-  q->Close();
-  q->SetSQL("Select * From Agreement_Document");
-  q->Open();
-  if (!q->IsEmpty()) WriteAppliedFileRows(Add(root, "AgreementDocument"), *q, "AppliedFile", "AgreementDocument");
+  if (OpenScratch("Select * From Agreement_Document")) {
+    WriteAppliedFileRows(Add(root, "AgreementDocument"), *q, "AppliedFile", "AgreementDocument");
+  }
   q->Close();
 }
 

@@ -107,8 +107,7 @@ void TfmMPXml::WriteContours(TXmlNode parent, std::string_view table, std::strin
       if (withBorders && contourType != kRemoved) WriteBorders(entity, parcelId, isRegion);
     }
     if (multi && contourType == kNew) {
-      WriteProvidingPassCadastralNumbers(element, quarter, number,
-                                         static_cast<int32_t>(MI->ValMI(contour)));
+      WriteProvidingPassCadastralNumbers(element, quarter, number, static_cast<int32_t>(MI->ValMI(contour)));
     }
   }
 }
@@ -155,7 +154,8 @@ void TfmMPXml::WriteSpelementUnit(TXmlNode spatial, std::string_view points, std
     const std::string method =
         LookupByCode(con, "dGeopointOpred", "Content", text::Trim(Gis(points, "Метод_измерений")), "ID");
     const auto coordinate = [&](const char* column) {
-      const std::string value = MI->RoundMIStr(static_cast<double>(MI->Eval("%s.%s", {points, column}).AsFloat), "0.01");
+      const std::string value =
+          MI->RoundMIStr(static_cast<double>(MI->Eval("%s.%s", {points, column}).AsFloat), "0.01");
       return value == "0.00" ? std::string() : value;
     };
     std::string x = coordinate("X");
@@ -173,7 +173,8 @@ void TfmMPXml::WriteSpelementUnit(TXmlNode spatial, std::string_view points, std
     if (!xOld.empty()) WriteOrdinate(unit, "OldOrdinate", number, yOld, xOld, "", "", "", "");
     if (!x.empty()) {
       if (CheckOK && Mt == 0) {
-        Fail(text::Format("Не указано значение Mt у точки %s.\r\nУкажите значение Mt для всех точек участка.", {number}));
+        Fail(text::Format("Не указано значение Mt у точки %s.\r\nУкажите значение Mt для всех точек участка.",
+                          {number}));
       }
       const bool plain = IsPart(type) ? status == kNew : status == kNew || (multiContour && contourType == kNew);
       WriteOrdinate(unit, plain ? "Ordinate" : "NewOrdinate", number, y, x, delta, fixing, method, formula);
@@ -251,12 +252,10 @@ bool TfmMPXml::HasSingleUseParcels(std::string_view singleUseNumber, uint8_t pla
   g.Open();
   const std::string type = planKind == 21 ? "\"ЕЗ\"" : "\"ЕЗСП\"";
   for (g.First(); !g.Eof(); g.Next()) {
-    const std::string condition =
-        text::Format(" and Квартал = \"%s\" and Номер_участка = \"%s\"",
-                     {TMapInfo::StrToMI(g.FieldByName("Квартал").AsString()),
-                      TMapInfo::StrToMI(g.FieldByName("Номер_участка").AsString())});
-    MI->Exec(reports::kParcelGroups,
-             {"Участки", type, "\"образ\",\"уточн\",\"учтен\",\"удал\"", condition, "q_tmp"});
+    const std::string condition = text::Format(" and Квартал = \"%s\" and Номер_участка = \"%s\"",
+                                               {TMapInfo::StrToMI(g.FieldByName("Квартал").AsString()),
+                                                TMapInfo::StrToMI(g.FieldByName("Номер_участка").AsString())});
+    MI->Exec(reports::kParcelGroups, {"Участки", type, "\"образ\",\"уточн\",\"учтен\",\"удал\"", condition, "q_tmp"});
     if (TQueryTable(*MI, "q_tmp").RowCount() > 0) return true;
   }
   return false;

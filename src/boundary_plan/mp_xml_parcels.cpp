@@ -53,8 +53,9 @@ void TfmMPXml::WriteFormParcels(TXmlNode package) {
   TQueryTable changed(*MI, "q_zu");
   if (changed.RowCount() == 0) {
     if (MPKind == 3) {
-      Fail("Отсутствуют измененные участки.\r\n\r\nДля данного вида кадастровых работ необходимо добавить измененные "
-           "участки.");
+      Fail(
+          "Отсутствуют измененные участки.\r\n\r\nДля данного вида кадастровых работ необходимо добавить измененные "
+          "участки.");
     }
     return;
   }
@@ -85,48 +86,12 @@ void TfmMPXml::WriteNewParcel(TXmlNode formParcels, const std::string& quarter, 
   AddText(parcel, "CadastralBlock", block);
   q->Close();
 
-  q->SetSQL("Select Кадастровый_номер From Объекты_образования Where Квартал = :Квартал and Номер_участка = :Номер_участка");
-  q->SetParam("Квартал", db::TValue(quarter));
-  q->SetParam("Номер_участка", db::TValue(number));
-  q->Open();
-  const int sources = q->RecordCount();
-  if (MPKind >= 1 && MPKind <= 3 && sources != 1) {
-    Fail(text::Format("Для участка %s должен быть указан один ЗУ, из которого происходит образоване.\r\n\r\nВ "
-                      "дополнительной информации, на вкладке \"Номера, из которых образован ЗУ\", нужно указать "
-                      "кадастровый номер участка, из которого происходит образование.",
-                      {number}));
-  }
-  if (MPKind == 6 && sources <= 1) {
-    Fail(text::Format("Для участка %s должны быть указаны два или более ЗУ, объединение которых происходит.\r\n\r\nВ "
-                      "дополнительной информации, на вкладке \"Номера, из которых образован ЗУ\", нужно указать "
-                      "кадастровый номера участков, объединение которых происходит.",
-                      {number}));
-  }
-  TXmlNode prev;
-  for (q->First(); !q->Eof(); q->Next()) {
-    const std::string N = ReplaceControlChars(q->FieldByName("Кадастровый_номер").AsString(), "");
-    if (N.empty()) continue;
-    List(prev, parcel, "PrevCadastralNumbers");
-    Check(N, kCadastralNumber,
-          "Для участка \"" + D + "\" указан неправильный кадастровый номер ЗУ,\r\nиз которого образован данный участок: "
-                                 "\"%s\".");
-    AddText(prev, "CadastralNumber", N);
-  }
-  q->Close();
-
+  WritePrevCadastralNumbers(parcel, D, quarter, number);
   if (MPKind == 4 || MPKind == 7) WritePrevWithRedistributed(parcel, quarter, number);
   WriteProvidingPassCadastralNumbers(parcel, quarter, number, -1);
   WriteObjectsRealty(parcel, id, quarter, number, "");
 
-  const double K1 = static_cast<double>(MI->Eval("q_zu.K1").AsFloat);
-  const double K = K1 != 0 ? static_cast<double>(MI->Eval("q_zu.K2").AsFloat) / K1 : 0;
-  const std::string condition = text::Format(
-      "Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = \"%s\"",
-      {"ЗУ", "образ", TMapInfo::StrToMI(Gis("q_zu", "Квартал")), TMapInfo::StrToMI(Gis("q_zu", "Номер_участка"))});
-  const double P = ParcelsArea(*MI, "Участки", condition, true);
-  const double dP = AreaAccuracy(*MI, FormulaType, Mt, P, K, false);
-  const std::string F = AreaAccuracyFormulaText(*MI, FormulaType, true, false, Mt, P, dP, K);
-  WriteArea(parcel, D, "Area", text::FloatToGeneral(P), text::FloatToGeneral(dP), F, 2, true);
+  WriteNewParcelArea(parcel, D, Mt);
 
   OpenParcelRow(*q, quarter, number);
   if (!q->IsEmpty()) {
@@ -153,6 +118,62 @@ void TfmMPXml::WriteNewParcel(TXmlNode formParcels, const std::string& quarter, 
 
   WriteContours(parcel, "q_cnt", "ЗУ", status, true, true, true);
 
+  WriteNewParcelPlanning(parcel, D, quarter, number);
+}
+
+// The parcels it is formed from: one for a division or an allotment, two or more for a union.
+void TfmMPXml::WritePrevCadastralNumbers(TXmlNode parcel, const std::string& D, const std::string& quarter,
+                                         const std::string& number) {
+  q->SetSQL(
+      "Select Кадастровый_номер From Объекты_образования Where Квартал = :Квартал and Номер_участка = :Номер_участка");
+  q->SetParam("Квартал", db::TValue(quarter));
+  q->SetParam("Номер_участка", db::TValue(number));
+  q->Open();
+  const int sources = q->RecordCount();
+  if (MPKind >= 1 && MPKind <= 3 && sources != 1) {
+    Fail(
+        text::Format("Для участка %s должен быть указан один ЗУ, из которого происходит образоване.\r\n\r\nВ "
+                     "дополнительной информации, на вкладке \"Номера, из которых образован ЗУ\", нужно указать "
+                     "кадастровый номер участка, из которого происходит образование.",
+                     {number}));
+  }
+  if (MPKind == 6 && sources <= 1) {
+    Fail(
+        text::Format("Для участка %s должны быть указаны два или более ЗУ, объединение которых происходит.\r\n\r\nВ "
+                     "дополнительной информации, на вкладке \"Номера, из которых образован ЗУ\", нужно указать "
+                     "кадастровый номера участков, объединение которых происходит.",
+                     {number}));
+  }
+  TXmlNode prev;
+  for (q->First(); !q->Eof(); q->Next()) {
+    const std::string N = ReplaceControlChars(q->FieldByName("Кадастровый_номер").AsString(), "");
+    if (N.empty()) continue;
+    List(prev, parcel, "PrevCadastralNumbers");
+    Check(N, kCadastralNumber,
+          "Для участка \"" + D +
+              "\" указан неправильный кадастровый номер ЗУ,\r\nиз которого образован данный участок: "
+              "\"%s\".");
+    AddText(prev, "CadastralNumber", N);
+  }
+  q->Close();
+}
+
+// The area of all its contours with its accuracy and the formula that gives it.
+void TfmMPXml::WriteNewParcelArea(TXmlNode parcel, const std::string& D, double Mt) {
+  const double K1 = static_cast<double>(MI->Eval("q_zu.K1").AsFloat);
+  const double K = K1 != 0 ? static_cast<double>(MI->Eval("q_zu.K2").AsFloat) / K1 : 0;
+  const std::string condition = text::Format(
+      "Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = \"%s\"",
+      {"ЗУ", "образ", TMapInfo::StrToMI(Gis("q_zu", "Квартал")), TMapInfo::StrToMI(Gis("q_zu", "Номер_участка"))});
+  const double P = ParcelsArea(*MI, "Участки", condition, true);
+  const double dP = AreaAccuracy(*MI, FormulaType, Mt, P, K, false);
+  const std::string F = AreaAccuracyFormulaText(*MI, FormulaType, true, false, Mt, P, dP, K);
+  WriteArea(parcel, D, "Area", text::FloatToGeneral(P), text::FloatToGeneral(dP), F, 2, true);
+}
+
+// What the land-survey project and the zones say of it, its limits of area and its notes.
+void TfmMPXml::WriteNewParcelPlanning(TXmlNode parcel, const std::string& D, const std::string& quarter,
+                                      const std::string& number) {
   OpenParcelRow(*q, quarter, number);
   if (!q->IsEmpty()) {
     for (const auto& [column, tag] : {std::pair{"Min_Area", "MinArea"}, std::pair{"Max_Area", "MaxArea"}}) {
@@ -230,9 +251,10 @@ void TfmMPXml::WriteChangeParcel(TXmlNode formParcels) {
       const size_t open = E.find('(');
       if (open != std::string::npos) {
         const size_t close = E.find(')');
-        const std::string record = close == std::string::npos || close < open ? std::string()
-                                                                              : E.substr(open + 1, close - open - 1);
-        Attr(Add(List(contoursList, parcel, "TransformationContours"), "TransformationContour"), "NumberRecord", record);
+        const std::string record =
+            close == std::string::npos || close < open ? std::string() : E.substr(open + 1, close - open - 1);
+        Attr(Add(List(contoursList, parcel, "TransformationContours"), "TransformationContour"), "NumberRecord",
+             record);
       } else {
         List(entries, parcel, "TransformationEntryParcels");
         Check(E, kCadastralNumber, "Неправильный кадастровый номер участка входящего в состав ЕЗ: \"%s\".");

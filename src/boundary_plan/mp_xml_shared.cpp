@@ -3,6 +3,7 @@
 #include "_common/field_check.h"
 #include "_common/gis/map_info.h"
 #include "boundary_plan/mp_xml_form.h"
+#include "platform/db/db.h"
 #include "platform/ui/message_box.h"
 
 namespace zemdesk {
@@ -52,6 +53,21 @@ void TfmMPXml::Fail(const std::string& message) {
 
 void TfmMPXml::Check(std::string_view value, std::string_view pattern, std::string_view messageFormat) {
   CheckByRegex(0, CheckOK, value, pattern, messageFormat);
+}
+
+bool TfmMPXml::OpenScratch(const std::string& sql) {
+  q->Close();
+  q->SetSQL(sql);
+  q->Open();
+  return !q->IsEmpty();
+}
+
+std::unique_ptr<db::TQuery> TfmMPXml::OpenById(const std::string& sql, std::string_view id) {
+  auto rows = std::make_unique<db::TQuery>(con);
+  rows->SetSQL(sql);
+  rows->SetParam("ID", db::TValue(std::string(id)));
+  rows->Open();
+  return rows;
 }
 
 std::string TfmMPXml::SaveAttachment(const std::string& fileName, const db::TField& field) {

@@ -50,8 +50,9 @@ class MPXmlExportTest : public zdtest::TSampleProjectTest {
   // The archive unpacked into a folder of the test; the exchange file's name.
   std::string Unpack(const std::string& zip) {
     // Python's reader keeps the UTF-8 names the archive flags (unzip recodes them by the locale).
-    const auto run = zdtest::RunCommand("python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' " +
-                                        zdtest::ShellQuote(zip) + " " + zdtest::ShellQuote(unpacked_.Path()));
+    const auto run =
+        zdtest::RunCommand("python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' " +
+                           zdtest::ShellQuote(zip) + " " + zdtest::ShellQuote(unpacked_.Path()));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     for (const std::string& name : Files(unpacked_.Path())) {
       if (name.ends_with(".xml")) return unpacked_ / name;
@@ -80,11 +81,14 @@ TEST_F(MPXmlExportTest, TheSamplePlanIsPackedSignedAndValid) {
   const std::string xmlPath = Unpack(package + "/" + left[0]);
   EXPECT_EQ(stdfs::path(xmlPath).filename().string(), "GKUZU_" + guid + ".xml");
   const std::vector<std::string> inside = Files(unpacked_.Path());
-  const std::vector<std::string> expected = {
-      "AppliedFiles/AgreementDocument_1.PDF",      "AppliedFiles/AgreementDocument_1.PDF.sig",
-      "AppliedFiles/DiagramParcelsSubParcels_1.PDF", "AppliedFiles/DiagramParcelsSubParcels_1.PDF.sig",
-      "AppliedFiles/Выписка ЕГРН.pdf",             "AppliedFiles/Выписка ЕГРН.pdf.sig",
-      "GKUZU_" + guid + ".xml",                    "GKUZU_" + guid + ".xml.sig"};
+  const std::vector<std::string> expected = {"AppliedFiles/AgreementDocument_1.PDF",
+                                             "AppliedFiles/AgreementDocument_1.PDF.sig",
+                                             "AppliedFiles/DiagramParcelsSubParcels_1.PDF",
+                                             "AppliedFiles/DiagramParcelsSubParcels_1.PDF.sig",
+                                             "AppliedFiles/Выписка ЕГРН.pdf",
+                                             "AppliedFiles/Выписка ЕГРН.pdf.sig",
+                                             "GKUZU_" + guid + ".xml",
+                                             "GKUZU_" + guid + ".xml.sig"};
   EXPECT_EQ(inside, expected);
   for (const std::string& name : inside) {
     if (name.ends_with(".sig")) continue;
@@ -129,7 +133,8 @@ TEST_F(MPXmlExportTest, TheSamplePlanIsPackedSignedAndValid) {
   EXPECT_NEAR(std::stod(first.GetAttribute("Y")), std::stod(Eval("q_first.X")), 0.005);
   const auto lengths = xml.SelectNodes("//Border/Edge/Length");
   ASSERT_GT(lengths.Length(), 0);
-  for (int i = 0; i < lengths.Length(); ++i) EXPECT_TRUE(std::regex_match(lengths.Item(i).Text(), std::regex("\\d+\\.\\d{2}")));
+  for (int i = 0; i < lengths.Length(); ++i)
+    EXPECT_TRUE(std::regex_match(lengths.Item(i).Text(), std::regex("\\d+\\.\\d{2}")));
 }
 
 TEST_F(MPXmlExportTest, AFailedCheckWritesTheFileWithoutValidatingIt) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "_common/gis/map_info.h"
+#include "_common/settings.h"
 #include "boundary_plan/mp_xml_form.h"
 #include "land_management/sample_fixture.h"
 #include "platform/db/db.h"
@@ -27,7 +28,8 @@ class TExportProgram {
     namespace stdfs = std::filesystem;
     const stdfs::path built(ZEMDESK_PROGRAM_DIR);
     for (const auto& entry : stdfs::directory_iterator(built)) {
-      if (entry.path().filename() != "Схемы") stdfs::create_symlink(entry.path(), stdfs::path(Path()) / entry.path().filename());
+      if (entry.path().filename() != "Схемы")
+        stdfs::create_symlink(entry.path(), stdfs::path(Path()) / entry.path().filename());
     }
     const stdfs::path schemes = stdfs::path(Path()) / "Схемы";
     stdfs::create_directories(schemes / "MP_v09_R04");
@@ -35,7 +37,8 @@ class TExportProgram {
       stdfs::create_symlink(entry.path(), schemes / entry.path().filename());
     }
     for (const char* file : {"MP_v09.xsd", "MP_v09_parcels.xsd"}) {
-      stdfs::copy_file(stdfs::path(ZEMDESK_SOURCE_DIR) / "tests/fixtures/mp_v09" / file, schemes / "MP_v09_R04" / file);
+      stdfs::copy_file(stdfs::path(ZEMDESK_SOURCE_DIR) / "tests/fixtures/exchange/structural_xsd/mp_v09" / file,
+                       schemes / "MP_v09_R04" / file);
     }
     store_.AddSigner("signer.pem", "Кадастровый инженер", "");
     stdfs::create_directories(stdfs::path(Path()) / "Win64");
@@ -44,9 +47,10 @@ class TExportProgram {
              "#!/bin/sh\n"
              "iconv -f CP1251 -t UTF-8 \"$1\" | tr -d '\\r' | while IFS= read -r f; do\n"
              "  [ -n \"$f\" ] || continue\n"
-             "  openssl cms -sign -binary -outform DER -in \"$f\" -signer '" + store_.Path() +
+             "  openssl cms -sign -binary -outform DER -in \"$f\" -signer '" +
+                 store_.Path() +
                  "My/signer.pem' -out \"$f.sig\" || exit 1\n"
-             "done\n");
+                 "done\n");
     ::chmod((Path() + "Win64/sign.exe").c_str(), 0755);
   }
 
@@ -66,6 +70,7 @@ class MPXmlSampleTest : public TSampleProjectTest {
  protected:
   MPXmlSampleTest() {
     zemdesk::ui::EnsureApplication();
+    zemdesk::GetConProvider(ProgramFolder(), 1);
     form_ = std::make_unique<zemdesk::TfmMPXml>();
     form_->AppPath = ProgramFolder();
     form_->MI = std::make_unique<zemdesk::TMapInfo>(Gis(), ProgramFolder());

@@ -67,10 +67,11 @@ TEST_F(MPXmlWritersTest, APointKeepsItsCoordinatesByTheStatusesOfThePointParcelA
   Do("Create Table pts (Статус_точки Char(10), Номер_точки Char(10), Mt Float, Закрепление Char(20), "
      "Формула_погрешности Char(100), Метод_измерений Char(60), X Float, Y Float, Xст Float, Yст Float)");
   for (const TCase& c : cases) {
-    Do(zemdesk::text::Format("Insert Into pts (Статус_точки, Номер_точки, Mt, X, Y, Xст, Yст) Values (\"%s\", \"%s\", "
-                             "%s, %s, %s, %s, %s)",
-                             {c.point, c.number, std::to_string(c.mt), std::to_string(c.x), std::to_string(c.y),
-                              std::to_string(c.xOld), std::to_string(c.yOld)}));
+    Do(
+        zemdesk::text::Format("Insert Into pts (Статус_точки, Номер_точки, Mt, X, Y, Xст, Yст) Values (\"%s\", \"%s\", "
+                              "%s, %s, %s, %s, %s)",
+                              {c.point, c.number, std::to_string(c.mt), std::to_string(c.x), std::to_string(c.y),
+                               std::to_string(c.xOld), std::to_string(c.yOld)}));
   }
   zdtest::TMessageBoxRecorder boxes;
   int row = 0;
@@ -103,16 +104,18 @@ TEST_F(MPXmlWritersTest, AParcelIsMultiContourWithSeveralContoursOrALaterContour
   int table = 0;
   for (const TCase& c : cases) {
     const std::string name = "cnt" + std::to_string(++table);
-    Do("Create Table " + name + " (ID_участка Char(20), Квартал Char(40), Номер_участка Char(40), Номер_контура Char(5), "
+    Do("Create Table " + name +
+       " (ID_участка Char(20), Квартал Char(40), Номер_участка Char(40), Номер_контура Char(5), "
        "Тип_контура Char(10), Система_координат Char(20), Mt Float)");
     Do("Create Map For " + name + " CoordSys NonEarth Units \"m\" Bounds (0, 0) (1000, 1000)");
     Do("Dim r As Object");
     for (const auto& [number, kind] : c.contours) {
       Do("Create Region Into Variable r 1 4 (0, 0) (10, 0) (10, 10) (0, 10)");
-      Do(zemdesk::text::Format("Insert Into %s (ID_участка, Квартал, Номер_участка, Номер_контура, Тип_контура, "
-                               "Система_координат, Mt, obj) Values (\"x\", \"26:05:060402\", \"ЗУ9\", \"%s\", \"%s\", "
-                               "\"26.1\", 0.1, r)",
-                               {name, number, kind}));
+      Do(
+          zemdesk::text::Format("Insert Into %s (ID_участка, Квартал, Номер_участка, Номер_контура, Тип_контура, "
+                                "Система_координат, Mt, obj) Values (\"x\", \"26:05:060402\", \"ЗУ9\", \"%s\", \"%s\", "
+                                "\"26.1\", 0.1, r)",
+                                {name, number, kind}));
     }
     Do("Undim r");
     const TXmlNode parcel = form_->Add(Root(), "NewParcel");
@@ -122,9 +125,10 @@ TEST_F(MPXmlWritersTest, AParcelIsMultiContourWithSeveralContoursOrALaterContour
 }
 
 TEST_F(MPXmlWritersTest, TheAddressWritesItsPartsInOrderAndReportsWhatIsWrong) {
-  Exec("Insert Into Locations (Is_Address, RussianFederation, Region, District_Name, District_Type, Locality_Name, "
-       "Level1_Value, Level1_Type, Code_FIAS, Postal_Code, Note_Value) Values (1, '', '26', 'Труновский', 'р-н', "
-       "'Донское', '5', 'д.', 'not-a-code', '35617', 'у реки')");
+  Exec(
+      "Insert Into Locations (Is_Address, RussianFederation, Region, District_Name, District_Type, Locality_Name, "
+      "Level1_Value, Level1_Type, Code_FIAS, Postal_Code, Note_Value) Values (1, '', '26', 'Труновский', 'р-н', "
+      "'Донское', '5', 'д.', 'not-a-code', '35617', 'у реки')");
   const std::string id = Value("Select Max(ID) From Locations");
   zdtest::TMessageBoxRecorder boxes;
   const TXmlNode address = form_->WriteAddress(Root(), id, "участка \"ЗУ9\"");
