@@ -180,6 +180,8 @@ def sql(value):
         return "NULL"
     if isinstance(value, (int, float)):
         return repr(value)
+    if isinstance(value, bytes):
+        return "X'" + value.hex() + "'"
     return "'" + str(value).replace("'", "''") + "'"
 
 
@@ -422,6 +424,43 @@ def project_sql(quarter, facts, neighbours, plan_name):
     return "".join(out)
 
 
+def previous_coordinates(points):
+    """The points' previous coordinates (Xст, Yст): a registered point keeps where it was, a new
+    one has none (0)."""
+    points.columns += [("Xст", "Float"), ("Yст", "Float")]
+    for values, _ in points.rows:
+        registered = values[5] != "образ"
+        values += [values[10] if registered else 0.0, values[11] if registered else 0.0]
+
+
+def exchange_sql(quarter):
+    """What the boundary plan's exchange file needs beyond the document: the engineer's register
+    data, a customer, a source document that is also an appendix (with its image and signature),
+    the scans of the drawing and of the agreement act, the parcels' actual quarter and the
+    address's FIAS code and postal code."""
+    out = ["-- The boundary plan's exchange file.\n"]
+    out.append("UPDATE Титульный SET КИ_СНИЛС = '12345678901', КИ_СРО_Номер = '000123', КИ_СРО_Дата = '2020-01-15', "
+               "КИ_СРО = 'Ассоциация \"Образцовые кадастровые инженеры\"', "
+               "КИ_Организация_Адрес = 'Ставропольский край, п. Донское, ул. Образцовая, д. 1';\n")
+    # The document's customer, with the SNILS the exchange file's check takes (eleven digits).
+    out.append("UPDATE Clients SET Person_SNILS = '10987654321' WHERE Nn = 1 AND Client_Type = 0;\n")
+    out.append(insert("Documents", {"Code_Document": "558203000000", "NameDoc": "Выписка из ЕГРН об объекте недвижимости",
+                                    "Number": "КУВИ-001/2024-0000001", "DateDoc": "2024-03-10",
+                                    "IssueOrgan": "Управление Росреестра по Ставропольскому краю",
+                                    "AppliedFile": SAMPLE_PDF, "AppliedFile_Type": "PDF",
+                                    "AppliedFile_Name": "Выписка ЕГРН.pdf",
+                                    "AppliedFile_Sign": b"sample detached signature"}))
+    out.append("INSERT INTO Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) VALUES "
+               "(1, 1, 1, (SELECT Max(ID) FROM Documents));\n")
+    for table, name in (("Diagram_Parcels", "Чертеж.pdf"), ("Agreement_Document", "Акт согласования.pdf")):
+        out.append(insert(table, {"File_Name": name, "File_Kind": "PDF", "File_Obj": SAMPLE_PDF}))
+    out.append("UPDATE Информация_о_участках SET Квартал_факт = %s, FormulaType = 0 WHERE Квартал = %s;\n"
+               % (sql(quarter), sql(quarter)))
+    out.append("UPDATE Locations SET Code_FIAS = '0c5b2444-70a0-4932-980c-b4dc0d3f02b5', Postal_Code = '356170' "
+               "WHERE ID = (SELECT Location_ID FROM Информация_о_участках WHERE Номер_участка = 'ЗУ1');\n")
+    return "".join(out)
+
+
 def main(source, folder):
     root = ET.parse(source).getroot()
     block = next(e for e in root.iter() if local(e.tag) == "CadastralBlock")
@@ -571,6 +610,7 @@ def main(source, folder):
     ozu_sheets = Table("Объекты_земл_листы", [("Номер_листа", "SmallInt"), ("ID_объекта", "Char(40)"), ("Масштаб", "Float")])
     ozu_sheets.add([1, "1", 5.0], frame(centre, 18, 27, 5))
 
+    previous_coordinates(pnt)
     os.makedirs(folder, exist_ok=True)
     for t in [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets] + sheet_tables + land_objects(divided):
         t.write(folder)
@@ -578,6 +618,7 @@ def main(source, folder):
     with open(os.path.join(folder, "project.sql"), "w", encoding="utf-8", newline="\n") as f:
         f.write(project_sql(quarter, divided_facts, neighbours, os.path.basename(source)))
         f.write(boundary_plan_sql())
+        f.write(exchange_sql(quarter))
 
 
 if __name__ == "__main__":

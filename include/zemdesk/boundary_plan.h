@@ -20,5 +20,8 @@ ZD_EXPORT void SignDialog(uintptr_t owner, const char* folder);
  * project folder (the folder of the GIS table "Участки") and opens it. Returns 1 when the window
  * was closed with "Создать" (also after a build that was cancelled or failed), else 0. */
 ZD_EXPORT uint8_t PlanDialog(ZdGisAutomation* mapinfo, uintptr_t owner, const char* folder);
+/* The boundary-plan exchange export: writes the plan as the register's XML package into a
+ * folder the user names, checks, validates, signs and packs it as he chooses. */
+ZD_EXPORT void MPXmlDialog(ZdGisAutomation* mapinfo, uintptr_t owner, const char* folder);
 
 #endif
