@@ -364,6 +364,45 @@ def project_sql(quarter, facts, neighbours, plan_name):
     return "".join(out)
 
 
+# The method of the new points as the code list of methods names it, so that the exchange files
+# find its code.
+NEW_POINT_METHOD = "Метод спутниковых геодезических измерений (определений)"
+
+
+def entry_boundaries_layers(tables):
+    """What the land-survey project's exchange package reads of the layers: the new points'
+    method by a name of the code list, and the contours of the land-management object numbered."""
+    by_name = {t.name: t for t in tables}
+    for values, _ in by_name["Участки_точки"].rows:
+        if values[9] == "Аналитический метод":
+            values[9] = NEW_POINT_METHOD
+    objects = by_name["Объекты_земл"]
+    objects.columns.append(("Номер_контура", "SmallInt"))
+    for number, (values, _) in enumerate(objects.rows, start=1):
+        values.append(number)
+
+
+def entry_boundaries_sql(quarter):
+    """The land-survey project's exchange values: the title's quarter, kind and object, the
+    parcels' area formula and common use, one source document with its file and signature, and
+    the passages of the object's outer ring (points 1-4 and 7-1 along the boundary strip, 4-7 along
+    the fence)."""
+    out = ["UPDATE Титульный_проект SET QuarterCadNumber = %s, Method = 0, NameObject = %s;\n"
+           % (sql(quarter), sql("Раздел земельного участка %s:%s" % (quarter, DIVIDED)))]
+    out.append("UPDATE Информация_о_участках SET FormulaType = 0, CommonUse = 0;\n")
+    out.append("UPDATE Информация_о_участках SET CommonUse = 1 WHERE Номер_участка = 'ЗУ1';\n")
+    out.append("INSERT INTO Documents (Code_Document, NameDoc, Number, DateDoc, IssueOrgan, AppliedFile_Type, "
+               "AppliedFile_Name, AppliedFile, AppliedFile_Sign) VALUES ('558206000000', "
+               "'Решение о подготовке проекта межевания территории', '15', '2024-03-01', "
+               "'Администрация Труновского района', 'PDF', 'решение_о_подготовке.pdf', X'%s', X'%s');\n"
+               % (SAMPLE_PDF.hex().upper(), b"sample detached signature".hex().upper()))
+    out.append("INSERT INTO Basic_Documents (Nn, Document_ID) VALUES (1, (SELECT Max(ID) FROM Documents));\n")
+    for nn, (first, second, text) in enumerate((("1", "4", "по меже"), ("4", "7", "по забору"),
+                                                ("7", "1", "по меже")), start=1):
+        out.append(insert("Прохождения", {"Nn": nn, "Точка1": first, "Точка2": second, "Прохождение": text}))
+    return "".join(out)
+
+
 def main(source, folder):
     root = ET.parse(source).getroot()
     block = next(e for e in root.iter() if local(e.tag) == "CadastralBlock")
@@ -510,11 +549,14 @@ def main(source, folder):
     ozu_sheets.add([1, "1", 5.0], frame(centre, 18, 27, 5))
 
     os.makedirs(folder, exist_ok=True)
-    for t in [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets] + sheet_tables + land_objects(divided):
+    tables = [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets] + sheet_tables + land_objects(divided)
+    entry_boundaries_layers(tables)
+    for t in tables:
         t.write(folder)
     neighbours = {number: touching(ring, register_rings, quarter) for _, number, _, _, ring in parcels[:2]}
     with open(os.path.join(folder, "project.sql"), "w", encoding="utf-8", newline="\n") as f:
         f.write(project_sql(quarter, divided_facts, neighbours, os.path.basename(source)))
+        f.write(entry_boundaries_sql(quarter))
 
 
 if __name__ == "__main__":
