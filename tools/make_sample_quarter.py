@@ -384,22 +384,11 @@ def entry_boundaries_layers(tables):
 
 def entry_boundaries_sql(quarter):
     """The land-survey project's exchange values: the title's quarter, kind and object, the
-    parcels' area formula and common use, one source document with its file and signature, and
-    the passages of the object's outer ring (points 1-4 and 7-1 along the boundary strip, 4-7 along
-    the fence)."""
+    parcels' area formula and common use."""
     out = ["UPDATE Титульный_проект SET QuarterCadNumber = %s, Method = 0, NameObject = %s;\n"
            % (sql(quarter), sql("Раздел земельного участка %s:%s" % (quarter, DIVIDED)))]
     out.append("UPDATE Информация_о_участках SET FormulaType = 0, CommonUse = 0;\n")
     out.append("UPDATE Информация_о_участках SET CommonUse = 1 WHERE Номер_участка = 'ЗУ1';\n")
-    out.append("INSERT INTO Documents (Code_Document, NameDoc, Number, DateDoc, IssueOrgan, AppliedFile_Type, "
-               "AppliedFile_Name, AppliedFile, AppliedFile_Sign) VALUES ('558206000000', "
-               "'Решение о подготовке проекта межевания территории', '15', '2024-03-01', "
-               "'Администрация Труновского района', 'PDF', 'решение_о_подготовке.pdf', X'%s', X'%s');\n"
-               % (SAMPLE_PDF.hex().upper(), b"sample detached signature".hex().upper()))
-    out.append("INSERT INTO Basic_Documents (Nn, Document_ID) VALUES (1, (SELECT Max(ID) FROM Documents));\n")
-    for nn, (first, second, text) in enumerate((("1", "4", "по меже"), ("4", "7", "по забору"),
-                                                ("7", "1", "по меже")), start=1):
-        out.append(insert("Прохождения", {"Nn": nn, "Точка1": first, "Точка2": second, "Прохождение": text}))
     return "".join(out)
 
 

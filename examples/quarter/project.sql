@@ -36,8 +36,3 @@ INSERT INTO Neighbours (Parcel_ID, Nn, NameRight, NameOwner) VALUES ((SELECT ID 
 UPDATE Титульный_проект SET QuarterCadNumber = '26:05:060402', Method = 0, NameObject = 'Раздел земельного участка 26:05:060402:77';
 UPDATE Информация_о_участках SET FormulaType = 0, CommonUse = 0;
 UPDATE Информация_о_участках SET CommonUse = 1 WHERE Номер_участка = 'ЗУ1';
-INSERT INTO Documents (Code_Document, NameDoc, Number, DateDoc, IssueOrgan, AppliedFile_Type, AppliedFile_Name, AppliedFile, AppliedFile_Sign) VALUES ('558206000000', 'Решение о подготовке проекта межевания территории', '15', '2024-03-01', 'Администрация Труновского района', 'PDF', 'решение_о_подготовке.pdf', X'255044462D312E340A312030206F626A3C3C2F547970652F436174616C6F672F50616765732032203020523E3E656E646F626A0A322030206F626A3C3C2F547970652F50616765732F4B6964735B33203020525D2F436F756E7420313E3E656E646F626A0A332030206F626A3C3C2F547970652F506167652F506172656E742032203020522F4D65646961426F785B30203020323030203230305D3E3E656E646F626A0A747261696C65723C3C2F526F6F742031203020523E3E0A2525454F460A', X'73616D706C65206465746163686564207369676E6174757265');
-INSERT INTO Basic_Documents (Nn, Document_ID) VALUES (1, (SELECT Max(ID) FROM Documents));
-INSERT INTO Прохождения (Nn, Точка1, Точка2, Прохождение) VALUES (1, '1', '4', 'по меже');
-INSERT INTO Прохождения (Nn, Точка1, Точка2, Прохождение) VALUES (2, '4', '7', 'по забору');
-INSERT INTO Прохождения (Nn, Точка1, Точка2, Прохождение) VALUES (3, '7', '1', 'по меже');

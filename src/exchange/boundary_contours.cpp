@@ -38,6 +38,21 @@ std::string Trimmed(const std::string& s) { return text::Trim(s); }
 
 }  // namespace
 
+struct TBoundaryContours::TContour {
+  std::string id, type, csCode;
+  int32_t number = 0;
+};
+
+TBoundaryContours::TContour TBoundaryContours::ReadContour(std::string_view table) {
+  TContour c;
+  c.id = MI_.Eval("%s.ID_объекта", {table}).AsString;
+  c.type = Trimmed(MI_.Eval("%s.Тип_контура", {table}).AsString);
+  c.number = MI_.Eval("%s.Номер_контура", {table}).AsInteger;
+  c.csCode = MI_.Eval("%s.Система_координат", {table}).AsString;
+  isRegion_ = MI_.ObjectInfo(std::string(table) + ".obj", 1).AsInteger == kRegionObject;
+  return c;
+}
+
 struct TBoundaryContours::TPoint {
   int32_t number = 0;
   double X = 0, Y = 0, oldX = 0, oldY = 0, Mt = 0;
@@ -61,14 +76,11 @@ bool TBoundaryContours::WriteEstablishment(const TBindingNode& location) {
       int32_t ordinal = 0;
       for (MI_.Fetch(contours.Name(), fdFirst); !MI_.EOT(contours.Name()); MI_.Fetch(contours.Name(), fdNext)) {
         ++ordinal;
-        const std::string id = MI_.Eval("%s.ID_объекта", {contours.Name()}).AsString;
-        const int32_t Ncont =
-            style_.numberInOrder ? ordinal : MI_.Eval("%s.Номер_контура", {contours.Name()}).AsInteger;
-        const std::string csCode = MI_.Eval("%s.Система_координат", {contours.Name()}).AsString;
-        isRegion_ = MI_.ObjectInfo(contours.Name() + ".obj", 1).AsInteger == kRegionObject;
+        const TContour row = ReadContour(contours.Name());
+        const int32_t Ncont = style_.numberInOrder ? ordinal : row.number;
         const TBindingNode contour = list.AddItem();
         if (count > 1) contour.SetChildText(style_.numberTag, std::to_string(Ncont));
-        WriteEntitySpatial(contour.ChildNode("entity_spatial"), Ncont, id, csCode, false);
+        WriteEntitySpatial(contour.ChildNode("entity_spatial"), Ncont, row.id, row.csCode, false);
       }
       WriteBorders(location, false);
     }
@@ -89,11 +101,11 @@ bool TBoundaryContours::WriteChange(const TBindingNode& location) {
     if (count > 0) {
       const TBindingCollection list(location.ChildNode("EnSpa:contours"));
       for (MI_.Fetch(contours.Name(), fdFirst); !MI_.EOT(contours.Name()); MI_.Fetch(contours.Name(), fdNext)) {
-        const std::string id = MI_.Eval("%s.ID_объекта", {contours.Name()}).AsString;
-        const std::string type = Trimmed(MI_.Eval("%s.Тип_контура", {contours.Name()}).AsString);
-        const int32_t Ncont = MI_.Eval("%s.Номер_контура", {contours.Name()}).AsInteger;
-        const std::string csCode = MI_.Eval("%s.Система_координат", {contours.Name()}).AsString;
-        isRegion_ = MI_.ObjectInfo(contours.Name() + ".obj", 1).AsInteger == kRegionObject;
+        const TContour row = ReadContour(contours.Name());
+        const std::string& id = row.id;
+        const std::string& type = row.type;
+        const std::string& csCode = row.csCode;
+        const int32_t Ncont = row.number;
         if (isRegion_ && type == "учтен") {
           // The whole registered ring cannot be written as a change: without it the file would
           // lack a contour of the object, so the export does not pass.

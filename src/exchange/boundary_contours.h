@@ -59,7 +59,11 @@ class TBoundaryContours {
   bool LastIsRegion() const { return isRegion_; }
 
  private:
+  struct TContour;
   struct TPoint;
+
+  // The current contour row (its region flag kept as the last one read).
+  TContour ReadContour(std::string_view table);
 
   void ResetPassages();
   void SetBorderPoint(int32_t Npnt, int32_t Ncont, int32_t Npol, int32_t OrdNmb);

@@ -12,6 +12,7 @@
 #include "_common/text_routines.h"
 #include "exchange/boundary_contours.h"
 #include "exchange/entry_boundaries_writer.h"
+#include "exchange/gis_rows.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
@@ -20,14 +21,6 @@
 namespace zemdesk::exchange {
 
 namespace {
-
-std::string Column(TMapInfo& MI, std::string_view table, std::string_view column) {
-  return MI.Eval("%s.%s", {table, column}).AsString;
-}
-
-double Number(TMapInfo& MI, std::string_view table, std::string_view column) {
-  return static_cast<double>(MI.Eval("%s.%s", {table, column}).AsFloat);
-}
 
 // A format text keeps a designation from the data as it is.
 std::string Literal(std::string_view s) {
@@ -53,16 +46,15 @@ void TInteractEntryBoundaries_v02::xml_ZUContoursLocation(const eb::TXMLZUContou
   int32_t Ncont = 0;
   for (MI.Fetch(QryCnt, fdFirst); !MI.EOT(QryCnt); MI.Fetch(QryCnt, fdNext)) {
     ++Ncont;
-    const std::string uID = Column(MI, QryCnt, "ID_участка");
-    const double Mt = Number(MI, QryCnt, "Mt");
+    const std::string uID = RowText(MI, QryCnt, "ID_участка");
+    const double Mt = RowNumber(MI, QryCnt, "Mt");
     const bool isRegion = MI.Eval("Str$(%s.obj)", {QryCnt}).AsString == "Region";
-    const std::string csCode = Column(MI, QryCnt, "Система_координат");
+    const std::string csCode = RowText(MI, QryCnt, "Система_координат");
     const eb::TXMLContour_EnSpa2 contour = Root.contours().Add();
     if (ZUCont > 1) {
-      contour.Set_definition(Column(MI, QryCnt, "Номер_контура"));
+      contour.Set_definition(RowText(MI, QryCnt, "Номер_контура"));
       const double area = RowArea(MI, QryCnt);
-      const double k1 = Number(MI, QryCnt, "K1");
-      const double K = k1 != 0 ? Number(MI, QryCnt, "K2") / k1 : 0;
+      const double K = RowElongation(MI, QryCnt);
       xml_LandArea(contour.area(), MI.RoundMIStr(area, "0.01"),
                    MI.RoundMIStr(AreaAccuracy(MI, static_cast<uint8_t>(FormulaType), Mt, area, K, true), "0.01"));
     }
@@ -104,15 +96,15 @@ void TInteractEntryBoundaries_v02::xml_ZUOrdinates(const eb::TXMLOrdinates_EnSpa
                                                    bool IsRegion) {
   int32_t OrdNmb = 1;
   auto write = [&] {
-    std::string number = Column(MI, QryLnk, "Номер_точки");
+    std::string number = RowText(MI, QryLnk, "Номер_точки");
     if (number.starts_with("н")) number.erase(0, std::string_view("н").size());
     double value = 0;
     const int32_t numGeopoint = text::TryStrToFloat(text::Trim(number), value) ? static_cast<int32_t>(value) : 0;
     const std::string method = LookupByCode(con, "dGeopointOpred", "Content",
-                                            text::Trim(Column(MI, QryLnk, "Метод_измерений")), "ID");
-    xml_NewOrdinate(Root.Add(), OrdNmb++, numGeopoint, MI.RoundMIStr(Number(MI, QryLnk, "X"), "0.01"),
-                    MI.RoundMIStr(Number(MI, QryLnk, "Y"), "0.01"), text::Trim(Column(MI, QryLnk, "Закрепление")),
-                    method, MI.RoundMIStr(Number(MI, QryLnk, "Mt"), "0.01"));
+                                            text::Trim(RowText(MI, QryLnk, "Метод_измерений")), "ID");
+    xml_NewOrdinate(Root.Add(), OrdNmb++, numGeopoint, MI.RoundMIStr(RowNumber(MI, QryLnk, "X"), "0.01"),
+                    MI.RoundMIStr(RowNumber(MI, QryLnk, "Y"), "0.01"), text::Trim(RowText(MI, QryLnk, "Закрепление")),
+                    method, MI.RoundMIStr(RowNumber(MI, QryLnk, "Mt"), "0.01"));
   };
   bool any = false;
   for (MI.Fetch(QryLnk, fdFirst); !MI.EOT(QryLnk); MI.Fetch(QryLnk, fdNext)) {
@@ -138,7 +130,7 @@ bool TInteractEntryBoundaries_v02::xml_ZUBorders(const eb::TXMLBorders_EnSpa2& R
     // The k-th link joins ordinates k and k + 1, whether or not it carries a passage.
     int32_t a = 1;
     for (MI.Fetch(links.Name(), fdFirst); !MI.EOT(links.Name()); MI.Fetch(links.Name(), fdNext), ++a) {
-      const std::string definition = text::Trim(Column(MI, links.Name(), "Прохождение"));
+      const std::string definition = text::Trim(RowText(MI, links.Name(), "Прохождение"));
       if (definition.empty()) continue;
       const eb::TXMLBorder_EnSpa2 border = Root.Add();
       border.Set_nmb_contour(static_cast<uint32_t>(Ncont));

@@ -218,7 +218,7 @@ void TInteractEntryBoundaries_v02::xml_PublicEasement(const eb::TXMLPublicEaseme
 
 void TInteractEntryBoundaries_v02::xml_DataPublicEasement(const eb::TXMLDataPublicEasement& Root) {
   const std::string quarter = InfoText("QuarterCadNumber", true);
-  Check(quarter, "\\d{1,2}:\\d{1,2}:(\\d{1}|\\d{6,7})", "Неправильный номер кадастрового квартала сервитута: \"%s\".");
+  Check(quarter, kQuarterPattern, "Неправильный номер кадастрового квартала сервитута: \"%s\".");
   Root.Set_quarter_cad_number(quarter);
   xml_Locations(Root);
   const std::string nameByDoc = InfoText("NameByDoc", true);
@@ -434,7 +434,7 @@ void TInteractEntryBoundaries_v02::xml_AddressCity(const eb::TXMLAddressCity_Adr
       "Where ID = :ID");
   address.SetParam("ID", db::TValue(ID));
   address.Open();
-  auto value = [&](const char* column) {
+  auto value = [&](const std::string& column) {
     return address.IsEmpty() ? std::string() : address.FieldByName(column).AsString();
   };
   struct TCode {
@@ -459,25 +459,21 @@ void TInteractEntryBoundaries_v02::xml_AddressCity(const eb::TXMLAddressCity_Adr
   }
   const std::string region = value("Region");
   Root.Set_region(region.empty() ? std::string() : LookupByCode(conSpr, "dRegionsRF", "ID", region, "ID_RR"));
-  if (const std::string name = value("District_Name"); !name.empty()) {
-    Root.district().Set_type_district(value("District_Type"));
-    Root.district().Set_name_district(name);
-  }
-  if (const std::string name = value("City_Name"); !name.empty()) {
-    Root.city().Set_type_city(value("City_Type"));
-    Root.city().Set_name_city(name);
-  }
-  if (const std::string name = value("Urban_District_Name"); !name.empty()) {
-    Root.urban_district().Set_type_urban_district(value("Urban_District_Type"));
-    Root.urban_district().Set_name_urban_district(name);
-  }
-  if (const std::string name = value("SovietVillage_Name"); !name.empty()) {
-    Root.soviet_village().Set_type_soviet_village(value("SovietVillage_Type"));
-    Root.soviet_village().Set_name_soviet_village(name);
-  }
-  if (const std::string name = value("Locality_Name"); !name.empty()) {
-    Root.locality().Set_type_locality(value("Locality_Type"));
-    Root.locality().Set_name_locality(name);
+  // The parts of a city address down to the locality, each with its type and name.
+  static const struct {
+    const char* columns;  // the columns' common start: "District" for District_Type and District_Name
+    const char* part;     // the element's tag without its prefix, which also ends its members' tags
+  } kParts[] = {{"District", "district"},
+                {"City", "city"},
+                {"Urban_District", "urban_district"},
+                {"SovietVillage", "soviet_village"},
+                {"Locality", "locality"}};
+  for (const auto& part : kParts) {
+    const std::string name = value(std::string(part.columns) + "_Name");
+    if (name.empty()) continue;
+    const TBindingNode element = Root.ChildNode(std::string("AdrCi:") + part.part);
+    element.SetChildText(std::string("type_") + part.part, value(std::string(part.columns) + "_Type"));
+    element.SetChildText(std::string("name_") + part.part, name);
   }
 }
 

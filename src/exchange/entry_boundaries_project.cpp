@@ -10,6 +10,7 @@
 #include "_common/report_lookups.h"
 #include "_common/text_routines.h"
 #include "exchange/entry_boundaries_writer.h"
+#include "exchange/gis_rows.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -21,8 +22,6 @@ namespace zemdesk::exchange {
 namespace {
 
 constexpr std::string_view kParcels = "Участки";
-constexpr std::string_view kQuarterPattern = "\\d{1,2}:\\d{1,2}:(\\d{1}|\\d{6,7})";
-constexpr std::string_view kParcelPattern = "\\d{1,2}:\\d{1,2}:(\\d{6,7}|\\d{1}):\\d{1,}";
 
 // The grouped parcel query's own Where clauses: the parts lying within the contours of a table
 // (arguments: type, status list, contour-type list, that table) and the parts of one parcel
@@ -40,20 +39,6 @@ std::string GroupsWhere(std::string_view where) {
   const size_t from = statement.find("Where ");
   const size_t to = statement.find(" Group By");
   return statement.replace(from, to - from, where);
-}
-
-std::string Column(TMapInfo& MI, std::string_view table, std::string_view column) {
-  return MI.Eval("%s.%s", {table, column}).AsString;
-}
-
-double Number(TMapInfo& MI, std::string_view table, std::string_view column) {
-  return static_cast<double>(MI.Eval("%s.%s", {table, column}).AsFloat);
-}
-
-// K2 / K1 of the current row; 0 when K1 is 0.
-double Elongation(TMapInfo& MI, std::string_view table) {
-  const double k1 = Number(MI, table, "K1");
-  return k1 != 0 ? Number(MI, table, "K2") / k1 : 0;
 }
 
 double WholeArea(TMapInfo& MI, std::string_view type, std::string_view status, std::string_view quarter,
@@ -131,11 +116,11 @@ void TInteractEntryBoundaries_v02::xml_FormingParcels(const TBindingNode& Root) 
 
 void TInteractEntryBoundaries_v02::xml_FormingParcel(const eb::TXMLFormingParcel& Root, const std::string& qryUch) {
   try {
-    const std::string quarter = text::Trim(Column(MI, qryUch, "Квартал"));
-    const std::string number = text::Trim(Column(MI, qryUch, "Номер_участка"));
-    const std::string type = Column(MI, qryUch, "Тип_участка");
-    const std::string designation = quarter.empty() ? number : Column(MI, qryUch, "Кад_номер");
-    const double Mt = Number(MI, qryUch, "Mt");
+    const std::string quarter = text::Trim(RowText(MI, qryUch, "Квартал"));
+    const std::string number = text::Trim(RowText(MI, qryUch, "Номер_участка"));
+    const std::string type = RowText(MI, qryUch, "Тип_участка");
+    const std::string designation = quarter.empty() ? number : RowText(MI, qryUch, "Кад_номер");
+    const double Mt = RowNumber(MI, qryUch, "Mt");
     q.Close();
     q.SetSQL("Select * From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка");
     q.SetParam("Квартал", db::TValue(quarter));
@@ -143,7 +128,7 @@ void TInteractEntryBoundaries_v02::xml_FormingParcel(const eb::TXMLFormingParcel
     q.Open();
     const uint8_t formulaType = q.IsEmpty() ? 0 : static_cast<uint8_t>(q.FieldByName("FormulaType").AsInteger());
     q.Close();
-    const double K = Elongation(MI, qryUch);
+    const double K = RowElongation(MI, qryUch);
     const double area = WholeArea(MI, type, "образ", quarter, number);
     reports::SelectParcelContours(MI, quarter, number, "образ", "q_cnt", "\"образ\"");
     TQueryTable contours(MI, "q_cnt");
@@ -179,10 +164,10 @@ void TInteractEntryBoundaries_v02::xml_ModifyParcels(const TBindingNode& Root) {
 
 void TInteractEntryBoundaries_v02::xml_ModifyParcel(const TBindingCollection& Root, const std::string& qryUch) {
   try {
-    const std::string cadastral = Column(MI, qryUch, "Кад_номер");
-    const std::string quarter = Column(MI, qryUch, "Квартал");
-    const std::string number = Column(MI, qryUch, "Номер_участка");
-    const std::string type = Column(MI, qryUch, "Тип_участка");
+    const std::string cadastral = RowText(MI, qryUch, "Кад_номер");
+    const std::string quarter = RowText(MI, qryUch, "Квартал");
+    const std::string number = RowText(MI, qryUch, "Номер_участка");
+    const std::string type = RowText(MI, qryUch, "Тип_участка");
     reports::SelectParcelContours(MI, quarter, number, "измен", "q_cnt");
     TQueryTable contours(MI, "q_cnt");
     MI.Exec(GroupsWhere(kPartsWithin), {kParcels, "ЧУ", "\"измен\"", "\"учтен\"", contours.Name(), "q_uch_prt"});
@@ -190,7 +175,7 @@ void TInteractEntryBoundaries_v02::xml_ModifyParcel(const TBindingCollection& Ro
     std::string subtype = "01", unified;
     if (parts.RowCount() > 0) {
       MI.Fetch(parts.Name(), fdFirst);
-      if (text::Trim(Column(MI, parts.Name(), "Номер_участка")).find('(') != std::string::npos) {
+      if (text::Trim(RowText(MI, parts.Name(), "Номер_участка")).find('(') != std::string::npos) {
         subtype = "05";
       } else {
         subtype = "03";
@@ -209,9 +194,9 @@ void TInteractEntryBoundaries_v02::xml_ModifyParcel(const TBindingCollection& Ro
     }
     // A unified land use is written as its changed parts, each naming the whole.
     for (MI.Fetch(parts.Name(), fdFirst); !MI.EOT(parts.Name()); MI.Fetch(parts.Name(), fdNext)) {
-      const std::string partQuarter = Column(MI, parts.Name(), "Квартал");
-      const std::string partNumber = Column(MI, parts.Name(), "Номер_участка");
-      const std::string partType = Column(MI, parts.Name(), "Тип_участка");
+      const std::string partQuarter = RowText(MI, parts.Name(), "Квартал");
+      const std::string partNumber = RowText(MI, parts.Name(), "Номер_участка");
+      const std::string partType = RowText(MI, parts.Name(), "Тип_участка");
       const std::string part = text::Trim(text::Format("%s:%s", {partQuarter, partNumber}));
       const eb::TXMLModifyParcel item(Root.AddItem());
       Check(part, kParcelPattern, kNumberMessage);
@@ -266,13 +251,13 @@ void TInteractEntryBoundaries_v02::xml_ObjectParts(const eb::TXMLFormingParcel& 
   if (parts.RowCount() == 0) return;
   const eb::TXMLFormingParcel_object_parts list = Root.object_parts();
   for (MI.Fetch(parts.Name(), fdFirst); !MI.EOT(parts.Name()); MI.Fetch(parts.Name(), fdNext)) {
-    const std::string rawQuarter = Column(MI, parts.Name(), "Квартал");
-    const std::string rawNumber = Column(MI, parts.Name(), "Номер_участка");
+    const std::string rawQuarter = RowText(MI, parts.Name(), "Квартал");
+    const std::string rawNumber = RowText(MI, parts.Name(), "Номер_участка");
     const std::string quarter = text::Trim(ReplaceControlChars(rawQuarter, ""));
     const std::string number = text::Trim(ReplaceControlChars(rawNumber, ""));
-    const std::string status = Column(MI, parts.Name(), "Статус_участка");
-    const double Mt = Number(MI, parts.Name(), "Mt");
-    const double K = Elongation(MI, parts.Name());
+    const std::string status = RowText(MI, parts.Name(), "Статус_участка");
+    const double Mt = RowNumber(MI, parts.Name(), "Mt");
+    const double K = RowElongation(MI, parts.Name());
     const double area = WholeArea(MI, "ЧУ", status, rawQuarter, rawNumber);
     const eb::TXMLLandParts item(list.AddItem());
     if (status == "образ") {

@@ -40,6 +40,10 @@ inline constexpr std::string_view kEntryBoundariesSchema =
 inline constexpr std::string_view kEntryBoundariesNamespace =
     "urn://x-artefacts-rosreestr-ru/interact/interact-entry-boundaries/2.0.1";
 
+// The patterns of a cadastral quarter's number and of a parcel's cadastral number.
+inline constexpr std::string_view kQuarterPattern = "\\d{1,2}:\\d{1,2}:(\\d{1}|\\d{6,7})";
+inline constexpr std::string_view kParcelPattern = "\\d{1,2}:\\d{1,2}:(\\d{6,7}|\\d{1}):\\d{1,}";
+
 class TInteractEntryBoundaries_v02 {
  public:
   using TConnectionPtr = std::shared_ptr<db::TConnection>;

@@ -12,6 +12,7 @@
 
 #include "_common/xml.h"
 #include "entry_boundaries_fixture.h"
+#include "platform/db/db.h"
 #include "platform/xml/xml_document.h"
 #include "support/command.h"
 #include "support/message_boxes.h"
@@ -39,6 +40,15 @@ class ProjectXmlGisdesk : public ::testing::Test {
     stdfs::create_directories(program_ / "Win64");
     Signer(kStubSigner);
     stdfs::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project_);
+    // One source document with its file and signature, and the passages of the object's outer
+    // ring: points 1-4 and 7-1 along the boundary strip, 4-7 along the fence.
+    zemdesk::db::TConnection con("Data Source=" + project_ + "/Проект.mdb");
+    con.Execute(
+        "Insert Into Documents (NameDoc, AppliedFile_Name, AppliedFile, AppliedFile_Sign) Values ('Решение', "
+        "'решение_о_подготовке.pdf', X'255044462D312E340A', X'7369676E6174757265')");
+    con.Execute("Insert Into Basic_Documents (Nn, Document_ID) Values (1, (Select Max(ID) From Documents))");
+    con.Execute("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '1', '4', 'по меже'), "
+                "(2, '4', '7', 'по забору'), (3, '7', '1', 'по меже')");
   }
 
   void Signer(const std::string& script) {
