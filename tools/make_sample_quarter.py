@@ -251,6 +251,18 @@ def map_plan_sql(quarter, region):
     return "".join(out)
 
 
+def scheme_kpt_sql(quarter):
+    """What the scheme of the new parcels on the cadastral plan needs beyond the boundary plan's
+    rows: the document that approves it, the quarter each new parcel is formed in, and the
+    scheme's PDF copy as its attachment (stored under the name the scheme document gives it)."""
+    return ("UPDATE Титульный SET СКПТ_Наименование_документа = 'Постановление администрации', "
+            "СКПТ_Номер_документа = '215-п', СКПТ_Дата_документа = '2024-04-10', "
+            "СКПТ_Автор_документа = 'Администрация Труновского муниципального округа';\n"
+            "UPDATE Информация_о_участках SET Квартал_факт = %s WHERE Статус_участка = 'образ';\n"
+            "INSERT INTO Scheme_ZU_on_KPT (File_Name, File_Kind, File_Obj) VALUES ('Scheme_ZU_on_KPT', 'pdf', X'%s');\n"
+            % (sql(quarter), SAMPLE_PDF.hex().upper()))
+
+
 def land_objects(divided):
     """The GIS layers of the object of land management: a region of two polygons (a ring of ten
     points around the divided parcel and a small square inside it), a polyline, and a removed
@@ -361,6 +373,7 @@ def project_sql(quarter, facts, neighbours, plan_name):
             out.append("INSERT INTO Neighbours (Parcel_ID, Nn, NameRight, NameOwner) VALUES ((SELECT ID FROM "
                        "Информация_о_участках WHERE Номер_участка = %s), %d, 'Собственность', %s);\n"
                        % (sql(number), nn, sql("Правообладатель участка " + cadastral)))
+    out.append(scheme_kpt_sql(quarter))
     return "".join(out)
 
 
