@@ -461,6 +461,34 @@ def exchange_sql(quarter):
     return "".join(out)
 
 
+# The method of the new points as the code list of methods names it, so that the exchange files
+# find its code.
+NEW_POINT_METHOD = "Метод спутниковых геодезических измерений (определений)"
+
+
+def entry_boundaries_layers(tables):
+    """What the land-survey project's exchange package reads of the layers: the new points'
+    method by a name of the code list, and the contours of the land-management object numbered."""
+    by_name = {t.name: t for t in tables}
+    for values, _ in by_name["Участки_точки"].rows:
+        if values[9] == "Аналитический метод":
+            values[9] = NEW_POINT_METHOD
+    objects = by_name["Объекты_земл"]
+    objects.columns.append(("Номер_контура", "SmallInt"))
+    for number, (values, _) in enumerate(objects.rows, start=1):
+        values.append(number)
+
+
+def entry_boundaries_sql(quarter):
+    """The land-survey project's exchange values: the title's quarter, kind and object, the
+    parcels' area formula and common use."""
+    out = ["UPDATE Титульный_проект SET QuarterCadNumber = %s, Method = 0, NameObject = %s;\n"
+           % (sql(quarter), sql("Раздел земельного участка %s:%s" % (quarter, DIVIDED)))]
+    out.append("UPDATE Информация_о_участках SET FormulaType = 0, CommonUse = 0;\n")
+    out.append("UPDATE Информация_о_участках SET CommonUse = 1 WHERE Номер_участка = 'ЗУ1';\n")
+    return "".join(out)
+
+
 def main(source, folder):
     root = ET.parse(source).getroot()
     block = next(e for e in root.iter() if local(e.tag) == "CadastralBlock")
@@ -612,13 +640,16 @@ def main(source, folder):
 
     previous_coordinates(pnt)
     os.makedirs(folder, exist_ok=True)
-    for t in [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets] + sheet_tables + land_objects(divided):
+    tables = [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets] + sheet_tables + land_objects(divided)
+    entry_boundaries_layers(tables)
+    for t in tables:
         t.write(folder)
     neighbours = {number: touching(ring, register_rings, quarter) for _, number, _, _, ring in parcels[:2]}
     with open(os.path.join(folder, "project.sql"), "w", encoding="utf-8", newline="\n") as f:
         f.write(project_sql(quarter, divided_facts, neighbours, os.path.basename(source)))
         f.write(boundary_plan_sql())
         f.write(exchange_sql(quarter))
+        f.write(entry_boundaries_sql(quarter))
 
 
 if __name__ == "__main__":

@@ -49,3 +49,6 @@ INSERT INTO Diagram_Parcels (File_Name, File_Kind, File_Obj) VALUES ('Черте
 INSERT INTO Agreement_Document (File_Name, File_Kind, File_Obj) VALUES ('Акт согласования.pdf', 'PDF', X'255044462d312e340a312030206f626a3c3c2f547970652f436174616c6f672f50616765732032203020523e3e656e646f626a0a322030206f626a3c3c2f547970652f50616765732f4b6964735b33203020525d2f436f756e7420313e3e656e646f626a0a332030206f626a3c3c2f547970652f506167652f506172656e742032203020522f4d65646961426f785b30203020323030203230305d3e3e656e646f626a0a747261696c65723c3c2f526f6f742031203020523e3e0a2525454f460a');
 UPDATE Информация_о_участках SET Квартал_факт = '26:05:060402', FormulaType = 0 WHERE Квартал = '26:05:060402';
 UPDATE Locations SET Code_FIAS = '0c5b2444-70a0-4932-980c-b4dc0d3f02b5', Postal_Code = '356170' WHERE ID = (SELECT Location_ID FROM Информация_о_участках WHERE Номер_участка = 'ЗУ1');
+UPDATE Титульный_проект SET QuarterCadNumber = '26:05:060402', Method = 0, NameObject = 'Раздел земельного участка 26:05:060402:77';
+UPDATE Информация_о_участках SET FormulaType = 0, CommonUse = 0;
+UPDATE Информация_о_участках SET CommonUse = 1 WHERE Номер_участка = 'ЗУ1';
