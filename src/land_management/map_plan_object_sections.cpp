@@ -15,6 +15,7 @@
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "reports/basic_data.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -318,7 +319,7 @@ void ObjectData(TReport& r, db::TDataSet& tabTitle, db::TDataSet& qLocations, bo
     }
     part->InsertXMLParam(root, "%target_type1", texts.location1, "-");
   } else {
-    part->InsertXMLParam(root, "%title", lm::ReportTitle(kind.report), "-");
+    part->InsertXMLParam(root, "%title", DocumentTitle(kind.report), "-");
     lm::FillHeaderTables(*part, "%target_type", texts.header);
     lm::FillHeaderTables(*part, "%target_type1", texts.header1);
   }

@@ -27,17 +27,6 @@ TObjectKind ReadObjectKind(const db::TDataSet& tabTitle) {
   return k;
 }
 
-std::string ReportTitle(int64_t report) {
-  switch (report) {
-    case 0:
-      return "КАРТА (ПЛАН)";
-    case 1:
-      return "ОПИСАНИЕ МЕСТОПОЛОЖЕНИЯ ГРАНИЦ";
-    default:
-      return {};
-  }
-}
-
 void FillHeaderTables(reports::TXmlReport& part, std::string_view placeholder, std::string_view value) {
   const xml::TXmlNodeList tables = part.Body.SelectNodes(".//w:hdr/w:tbl");
   for (int i = 0; i < tables.Length(); ++i) part.InsertXMLParam(tables.Item(i), placeholder, value, "-");

@@ -47,9 +47,6 @@ struct TObjectKind {
 };
 TObjectKind ReadObjectKind(const db::TDataSet& tabTitle);
 
-// "КАРТА (ПЛАН)" for report kind 0, "ОПИСАНИЕ МЕСТОПОЛОЖЕНИЯ ГРАНИЦ" for 1, else empty.
-std::string ReportTitle(int64_t report);
-
 // Sets the placeholder in every page-header table of the part, in document order.
 void FillHeaderTables(reports::TXmlReport& part, std::string_view placeholder, std::string_view value);
 

@@ -17,6 +17,7 @@
 #include "platform/text/unicode.h"
 #include "reports/document_export.h"
 #include "reports/fixing_kind.h"
+#include "reports/basic_data.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -231,7 +232,7 @@ void PlaceData(TReport& r, const TPlaceKind& kind, db::TDataSet& tabTitle, db::T
   const TPlaceTexts& texts = kPlaceTexts[objectKind.kind];
   const xml::TXmlNode root = part->xmlRoot.DocumentElement();
   if (kind.mapPlan) {
-    part->InsertXMLParam(root, "%title", lm::ReportTitle(objectKind.report), "-");
+    part->InsertXMLParam(root, "%title", DocumentTitle(objectKind.report), "-");
     const xml::TXmlNodeList headers = part->Body.SelectNodes(".//w:hdr/w:tbl");
     for (int i = 0; i < headers.Length(); ++i) {
       part->InsertXMLParam(headers.Item(i), "%target_type", texts.longText, "-");

@@ -14,6 +14,7 @@
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "reports/basic_data.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -203,7 +204,7 @@ void TReport::kpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataS
   const lm::TObjectKind kind = lm::ReadObjectKind(tabTitle);
   const TTitleTexts& texts = kTitleTexts[kind.kind];
   const xml::TXmlNode root = part->xmlRoot.DocumentElement();
-  part->InsertXMLParam(root, "%title", lm::ReportTitle(kind.report), "-");
+  part->InsertXMLParam(root, "%title", DocumentTitle(kind.report), "-");
   lm::FillHeaderTables(*part, "%target_type", texts.header);
   part->InsertXMLParam(root, "%target_type", texts.body, "-");
   part->InsertXMLParam(root, "%target_type1", texts.body1, "-");
@@ -229,7 +230,7 @@ void TReport::kpContent(db::TDataSet& tabTitle, bool IsEnclosure) {
   std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kKpContentPart);
   const lm::TObjectKind kind = lm::ReadObjectKind(tabTitle);
   const xml::TXmlNode root = part->xmlRoot.DocumentElement();
-  part->InsertXMLParam(root, "%title", lm::ReportTitle(kind.report), "-");
+  part->InsertXMLParam(root, "%title", DocumentTitle(kind.report), "-");
   lm::FillHeaderTables(*part, "%target_type", kTitleTexts[kind.kind].header);
 
   RunBuilder("kpContent", 0, [&] {
