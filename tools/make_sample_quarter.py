@@ -312,7 +312,8 @@ def scheme_kpt_sql(quarter):
 
 def land_objects(divided):
     """The GIS layers of the object of land management: a region of two polygons (a ring of ten
-    points around the divided parcel and a small square inside it), a polyline, and a removed
+    points around the divided parcel and a small square inside it), a polyline of three nodes (one
+    of two would read back as a line), and a removed
     contour; the points of the region carry their passage texts in two runs on the first polygon
     (points 1-3 and 7-10 one text, 4-6 another), as the passages are generated from them."""
     cx = sum(p[0] for p in divided) / len(divided)
@@ -321,10 +322,11 @@ def land_objects(divided):
              for k in range(10)]
     inner = [(cx - 5, cy - 5), (cx - 5, cy + 5), (cx + 5, cy + 5), (cx + 5, cy - 5)]
     objects = Table("Объекты_земл", [("ID_объекта", "Char(20)"), ("Тип_контура", "Char(10)"),
-                                     ("Система_координат", "Char(20)")])
-    objects.add(["1", "образ", CS_CODE], region([outer, inner], "Pen (2,2,255)", "Brush (1,0,16777215)"))
-    objects.add(["2", "образ", CS_CODE], pline([(cx - 40, cy - 40), (cx + 40, cy - 40)]))
-    objects.add(["3", "удал", CS_CODE], region([[(cx + 30, cy + 45), (cx + 30, cy + 55), (cx + 40, cy + 55)]]))
+                                     ("Система_координат", "Char(20)"), ("Площадь_декл", "Float"), ("Mt", "Float")])
+    objects.add(["1", "образ", CS_CODE, 0.0, 0.1], region([outer, inner], "Pen (2,2,255)", "Brush (1,0,16777215)"))
+    objects.add(["2", "образ", CS_CODE, 0.0, 0.1], pline([(cx - 40, cy - 40), (cx, cy - 42), (cx + 40, cy - 40)]))
+    objects.add(["3", "удал", CS_CODE, 0.0, 0.1],
+                region([[(cx + 30, cy + 45), (cx + 30, cy + 55), (cx + 40, cy + 55)]]))
     points = Table("Объекты_земл_точки", [("ID_объекта", "Char(20)"), ("Nпол", "SmallInt"), ("ID_точки", "Char(20)"),
                                           ("Номер_точки", "Integer"), ("Метод_ОК", "Char(100)"),
                                           ("Закрепление", "Char(100)"), ("Xнов", "Float"), ("Yнов", "Float"),

@@ -182,6 +182,29 @@ class TReport {
   // The outlines of nodal points: every GIS window titled "м/п - абрис - ...", two to a row.
   void mpAbris();
 
+  // --- the map-plan's and the location description's sections (land_management/) ---
+
+  // The map-plan's title page from the current row of `tabTitle`: one customer block per row of
+  // `qClients` and one approval block per row of `qAgrees`, in their order.
+  void kpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataSet& qAgrees);
+  // The map-plan's contents: always its five sections, and the power of attorney when
+  // `IsEnclosure`.
+  void kpContent(db::TDataSet& tabTitle, bool IsEnclosure);
+  // What the object is, where it lies, its numbered particulars and its area with the permissible
+  // error; the map-plan's section and the location description's (which always takes the
+  // 3.5·Mt·√P formula and leaves `FormulaType` at 0).
+  void kpObjData(db::TDataSet& tabTitle, db::TDataSet& qLocations);
+  void klObjData(db::TDataSet& tabTitle, db::TDataSet& qLocations);
+  // The boundary points of a new object (Place) or the old and new ones of a changed object
+  // (RePlace), contour by contour; the map-plan's sections also list the boundary passages of
+  // `qBorders`. `qCS` names the coordinate systems the contours use; its filter stays set.
+  void kpPlaceData(db::TDataSet& tabTitle, db::TDataSet& qBorders, db::TDataSet& qCS);
+  void kpRePlaceData(db::TDataSet& tabTitle, db::TDataSet& qBorders, db::TDataSet& qCS);
+  void klPlaceData(db::TDataSet& tabTitle, db::TDataSet& qCS);
+  void klRePlaceData(db::TDataSet& tabTitle, db::TDataSet& qCS);
+  // The text description of how each part of the boundary runs.
+  void klLocData(db::TDataSet& tabTitle, db::TDataSet& qBorders);
+
   // --- graphic sections ---
 
   // One picture per frame of the kind's sheet table (an overview page first when the sheet
