@@ -123,7 +123,7 @@ TEST_F(InfoDialogGisdesk, ACustomerWithAnAddressFromTheDirectoryIsStoredWithIt) 
   EXPECT_EQ(out.find("[Ошибка]"), std::string::npos) << out;
   EXPECT_EQ(Value("Select c.Nn || '|' || c.Client_Type || '|' || c.Person_FamilyName || '|' || l.Region || '|' || "
                   "l.Locality_Name From Clients c Join Locations l On l.ID = c.Person_Location_ID"),
-            "1|0|Заказчиков|26|Донское");
+            "2|0|Заказчиков|26|Донское");  // after the sample's own customer
 }
 
 }  // namespace
