@@ -105,7 +105,7 @@ TEST_F(ImportThroughGisdesk, ThePlanOfTheSampleQuarterFillsEveryRegisterLayerItH
   // The new parcel rows are the selection, and the file is recorded once as a source document.
   EXPECT_EQ(rows["selection"], rows["ГКН_Участки"]);
   for (const auto& [table, count] : sourceDocumentRows) {
-    EXPECT_EQ(Rows("Проект.mdb", table), before + 1) << table;
+    EXPECT_EQ(Rows("Проект.mdb", table), count + 1) << table;
   }
 }
 
