@@ -100,7 +100,8 @@ TEST_F(ProjectXmlGisdesk, TheSampleProjectBecomesOneSignedZippedPackage) {
             0);
   const std::string xml = "interact_entry_boundaries_" + guid + ".xml";
   EXPECT_EQ(Files(unpacked), (std::set<std::string>{xml, xml + ".sig", "AppliedFiles/решение_о_подготовке.pdf",
-                                                     "AppliedFiles/решение_о_подготовке.pdf.sig"}));
+                                                     "AppliedFiles/решение_о_подготовке.pdf.sig",
+                                                     "AppliedFiles/Выписка ЕГРН.pdf", "AppliedFiles/Выписка ЕГРН.pdf.sig"}));
 
   TMessageBoxRecorder boxes;
   EXPECT_TRUE(zemdesk::ValidateXmlBySchema(
@@ -128,8 +129,8 @@ TEST_F(ProjectXmlGisdesk, TheSampleProjectBecomesOneSignedZippedPackage) {
             0);
   EXPECT_EQ(texts(project + "/*[local-name()='contours_location']/*[local-name()='borders']/*/*[local-name()='definition']"),
             "по меже|по забору|по меже");
-  // The object's only line has two nodes: a line, not a polyline, so the whole boundary.
-  EXPECT_EQ(texts("//*[local-name()='all_border_or_part_border']"), "1");
+  // The object's line is a polyline: the object is a part of the boundary.
+  EXPECT_EQ(texts("//*[local-name()='all_border_or_part_border']"), "0");
 }
 
 TEST_F(ProjectXmlGisdesk, AFolderThatAlreadyHoldsFilesIsRefusedAndNothingIsWritten) {

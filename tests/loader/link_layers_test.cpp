@@ -220,7 +220,7 @@ TEST_F(TLinkTest, LinkedRowsReachTheCopyAndTheTableAlike) {
   LoadPlan();
   engine.Do("Dim n As Integer");
   engine.Do("n = Server_Connect(\"ODBC\", \"Dbname=" + store.Connection().Path() + "\")");
-  engine.Do("Server n Link Table \"select \"\"Номер\"\"\", \"\"X\"\", SW_STYLE, OBJECT from POINTS\" Into P File \"" + Folder() +
+  engine.Do("Server n Link Table \"select \"\"Номер\"\", \"\"X\"\", SW_STYLE, OBJECT from POINTS\" Into P File \"" + Folder() +
             "_P.TAB\"");
   engine.Do("Commit Table P As \"" + Folder() + "copy.TAB\"");
   EXPECT_FALSE(fsys::exists(Folder() + "_P.TAB"));
