@@ -494,9 +494,9 @@ def entry_boundaries_sql(quarter):
 def map_plan_xml_sql():
     """What the map-plan's exchange file needs beyond the map-plan document: the engineer's
     register data, the representatives' powers of attorney with their scans, the archive's date,
-    the document's map data, the neighbouring subjects and cadastral districts (a repeated one
-    among them), the border plan's file, and the passages as the map-plan dialog generates them
-    from the points' texts (the ring's "по меже" run from point 1 to 10, "по забору" from 4 to 6)."""
+    the document's map data and the border plan's file. (The passages, the neighbouring subjects
+    and the cadastral districts, which the map-plan dialog's tests count, are added by the
+    exchange test to its own copy.)"""
     out = ["-- The map-plan's exchange file.\n"]
     out.append("UPDATE Титульный_картаплан SET КИ_ИНН = '260000000001', КИ_СНИЛС = '12345678901', "
                "КИ_СРО = 'Ассоциация \"Образцовые кадастровые инженеры\"', КИ_Организация_ОГРН = '1022600000001', "
@@ -509,14 +509,8 @@ def map_plan_xml_sql():
                            ", ОЛ_Фамилия = 'Иностранцев', ОЛ_Имя = 'Алибек', ОЛ_Должность = 'Представитель'", 2))
     out.append("UPDATE Перечень_документов_картаплан SET Включать_в_XML = 1, Масштаб_карты = '1:500', "
                "Дата_создания_карты = '2024-01-10';\n")
-    for code in ("61", "23", "61"):
-        out.append(insert("Список_Субъектов_картаплан", {"SRF": code}))
-    for district in ("26", "25", "26"):
-        out.append(insert("Список_Округов_картаплан", {"Region": district}))
     out.append(insert("План_границ_картаплан", {"File_Name": "План границ.pdf", "File_Kind": "pdf",
                                                 "File_Obj": SAMPLE_PDF}))
-    for nn, (first, last, text) in enumerate((("1", "10", "по меже"), ("4", "6", "по забору")), start=1):
-        out.append(insert("Прохождения", {"Nn": nn, "Точка1": first, "Точка2": last, "Прохождение": text}))
     return "".join(out)
 
 

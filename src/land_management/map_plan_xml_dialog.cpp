@@ -47,24 +47,12 @@ TfmKPXml::TfmKPXml() {
   font.setPixelSize(11);
   setFont(font);
 
-  const TPackageChecks checks = NewPackageChecks(this, 8);
-  cbFolder = checks.cbFolder;
-  cbSign = checks.cbSign;
-  cbZip = checks.cbZip;
-  bbOk = new QPushButton("Экспорт", this);
-  bbOk->setObjectName("bbOk");
-  bbOk->setDefault(true);
-  bbOk->setGeometry(202, 72, 82, 25);
-  bbCancel = new QPushButton("Отмена", this);
-  bbCancel->setObjectName("bbCancel");
-  bbCancel->setGeometry(290, 72, 82, 25);
-
-  // One opening makes at most one export: the dialog closes after it whatever its outcome.
-  connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
-    accept();
-  });
-  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
+  const TPackageControls controls = NewPackageControls(this, 8, 72, [this] { bbOkClick(); });
+  cbFolder = controls.cbFolder;
+  cbSign = controls.cbSign;
+  cbZip = controls.cbZip;
+  bbOk = controls.bbOk;
+  bbCancel = controls.bbCancel;
 }
 
 TfmKPXml::~TfmKPXml() = default;

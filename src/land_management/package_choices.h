@@ -4,21 +4,28 @@
 #pragma once
 
 #include <QFileDialog>
+#include <functional>
 #include <string>
 
 #include "_common/packaging.h"
 
 class QCheckBox;
+class QDialog;
+class QPushButton;
 
 namespace zemdesk::land_management {
 
-struct TPackageChecks {
+struct TPackageControls {
   QCheckBox *cbFolder, *cbSign, *cbZip;
+  QPushButton *bbOk, *bbCancel;
 };
 
 // The three check boxes one under another from `top`, named and captioned as every package
-// dialog names them (their states are kept by the dialog's settings under these names).
-TPackageChecks NewPackageChecks(QWidget* parent, int top);
+// dialog names them (their states are kept by the dialog's settings under these names), and the
+// buttons "Экспорт" (default) and "Отмена" at `buttonsTop`. "Экспорт" runs `exportClick` (an
+// error shown in the "Ошибка" box) and closes the dialog whatever the outcome: one opening makes
+// at most one export.
+TPackageControls NewPackageControls(QDialog* form, int top, int buttonsTop, std::function<void()> exportClick);
 
 // The save dialog that picks the package folder: a typed name of a folder that exists is taken
 // as the choice (the file dialog would open that folder instead), so that the export can refuse

@@ -62,18 +62,12 @@ TfmPMXml::TfmPMXml() {
   NewLabel(this, "llTarget", "Название объекта:", 8, 140);
   mmTarget = NewEdit<QPlainTextEdit>(this, "mmTarget", 8, 156, 364, 50);
   mmTarget->setTabChangesFocus(true);
-  const TPackageChecks checks = NewPackageChecks(this, 212);
-  cbFolder = checks.cbFolder;
-  cbSign = checks.cbSign;
-  cbZip = checks.cbZip;
-
-  bbOk = new QPushButton("Экспорт", this);
-  bbOk->setObjectName("bbOk");
-  bbOk->setDefault(true);
-  bbOk->setGeometry(202, 274, 82, 25);
-  bbCancel = new QPushButton("Отмена", this);
-  bbCancel->setObjectName("bbCancel");
-  bbCancel->setGeometry(290, 274, 82, 25);
+  const TPackageControls controls = NewPackageControls(this, 212, 274, [this] { bbOkClick(); });
+  cbFolder = controls.cbFolder;
+  cbSign = controls.cbSign;
+  cbZip = controls.cbZip;
+  bbOk = controls.bbOk;
+  bbCancel = controls.bbCancel;
 
   tabPM.edits.Bind(edQuarterCad, "QuarterCadNumber");
   tabPM.edits.Bind(edPMNo, "PrjNumber");
@@ -81,12 +75,6 @@ TfmPMXml::TfmPMXml() {
 
   connect(cbPMMethod, &QComboBox::activated, this,
           [this] { reference::RunHandled([this] { cbPMMethodChange(true); }); });
-  // The dialog closes after the export whatever its outcome.
-  connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
-    accept();
-  });
-  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TfmPMXml::~TfmPMXml() = default;

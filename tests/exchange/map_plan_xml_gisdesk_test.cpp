@@ -23,7 +23,18 @@ namespace stdfs = std::filesystem;
 
 class MapPlanXmlGisdesk : public PackageGisdesk {
  protected:
-  MapPlanXmlGisdesk() { Signer(kStubSignerOfLast); }
+  MapPlanXmlGisdesk() {
+    Signer(kStubSignerOfLast);
+    // What the map-plan dialog's own tests would count in the shared sample: the neighbouring
+    // subjects and districts (a repeated one among them), and the passages as the dialog
+    // generates them from the points' texts (the ring's "по меже" from point 1 to 10, "по
+    // забору" from 4 to 6).
+    zemdesk::db::TConnection con("Data Source=" + project_ + "/Проект.mdb");
+    con.Execute("Insert Into Список_Субъектов_картаплан (SRF) Values ('61'), ('23'), ('61')");
+    con.Execute("Insert Into Список_Округов_картаплан (Region) Values ('26'), ('25'), ('26')");
+    con.Execute("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '1', '10', 'по меже'), "
+                "(2, '4', '6', 'по забору')");
+  }
 
   // The sample's map-plan describes a zone; these make it the boundary of a subject of the
   // federation written in the schema version `typeXml` selects.

@@ -31,7 +31,6 @@ class ProjectXmlGisdesk : public PackageGisdesk {
         "Insert Into Documents (NameDoc, AppliedFile_Name, AppliedFile, AppliedFile_Sign) Values ('Решение', "
         "'решение_о_подготовке.pdf', X'255044462D312E340A', X'7369676E6174757265')");
     con.Execute("Insert Into Basic_Documents (Nn, Document_ID) Values (1, (Select Max(ID) From Documents))");
-    con.Execute("Delete From Прохождения");
     con.Execute("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '1', '4', 'по меже'), "
                 "(2, '4', '7', 'по забору'), (3, '7', '1', 'по меже')");
   }
