@@ -208,8 +208,8 @@ class EntryBoundariesTest : public ::testing::Test {
   int parcelRows_ = 0;
 };
 
-// A title query of the map-plan's columns with the given values (SQL literals) over defaults
-// that pass every check.
+// A title query of the map-plan's columns (a land-survey project's export gives a few of them)
+// with the given values (SQL literals) over defaults that pass every check.
 inline std::string Info(int type, int state, const std::map<std::string, std::string>& values = {}) {
   std::map<std::string, std::string> columns = {
       {"BoundaryName", "'Объект'"},  {"BorderType", "'1'"},        {"AccountNumber", "'26:05-1'"},

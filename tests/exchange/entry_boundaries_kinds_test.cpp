@@ -24,6 +24,12 @@ struct TKindCase {
   std::vector<TParcelContour> parcels = {};
 };
 
+// The object's one location, an address with one code.
+std::string OneCodeAddress(const std::string& column, const std::string& value) {
+  return "Insert Into Locations (ID, " + column + ") Values (5, '" + value +
+         "'); Insert Into Местоположения_картаплан (Nn, Location_ID) Values (1, 5)";
+}
+
 class EntryBoundariesKinds : public EntryBoundariesTest, public ::testing::WithParamInterface<TKindCase> {};
 
 TEST_P(EntryBoundariesKinds, WritesItsElementsAndChecksItsValues) {
@@ -101,28 +107,23 @@ const TKindCase kKindCases[] = {
      "//*[local-name()='location']//*[not(*)]",
      "0C5B2444-70A0-4932-980C-B4DC0D3F02B5|07401000000|2600000100000|07701000|355000|26|г|Ставрополь", {}, true},
     {"AddressWrongFias", 6, 0, {},
-     "Insert Into Locations (ID, Code_FIAS) Values (5, '0c5b2444-70a0'); "
-     "Insert Into Местоположения_картаплан (Nn, Location_ID) Values (1, 5)",
+     OneCodeAddress("Code_FIAS", "0c5b2444-70a0"),
      "//*[local-name()='location']/*[local-name()='fias']", "0c5b2444-70a0",
      {"Неправильный код ФИАС в адресе: \"0c5b2444-70a0\"."}, false},
     {"AddressWrongOkato", 6, 0, {},
-     "Insert Into Locations (ID, Code_OKATO) Values (5, '074010000001'); "
-     "Insert Into Местоположения_картаплан (Nn, Location_ID) Values (1, 5)",
+     OneCodeAddress("Code_OKATO", "074010000001"),
      "//*[local-name()='location']/*[local-name()='okato']", "074010000001",
      {"Неправильный код ОКАТО в адресе: \"074010000001\"."}, false},
     {"AddressWrongKladr", 6, 0, {},
-     "Insert Into Locations (ID, Code_KLADR) Values (5, 'нет'); "
-     "Insert Into Местоположения_картаплан (Nn, Location_ID) Values (1, 5)",
+     OneCodeAddress("Code_KLADR", "нет"),
      "//*[local-name()='location']/*[local-name()='kladr']", "нет", {"Неправильный код КЛАДР в адресе: \"нет\"."},
      false},
     {"AddressWrongOktmo", 6, 0, {},
-     "Insert Into Locations (ID, Code_OKTMO) Values (5, '0770 1000'); "
-     "Insert Into Местоположения_картаплан (Nn, Location_ID) Values (1, 5)",
+     OneCodeAddress("Code_OKTMO", "0770 1000"),
      "//*[local-name()='location']/*[local-name()='oktmo']", "0770 1000",
      {"Неправильный код ОКТМО в адресе: \"0770 1000\"."}, false},
     {"AddressWrongPostalCode", 6, 0, {},
-     "Insert Into Locations (ID, Postal_Code) Values (5, '35500'); "
-     "Insert Into Местоположения_картаплан (Nn, Location_ID) Values (1, 5)",
+     OneCodeAddress("Postal_Code", "35500"),
      "//*[local-name()='location']/*[local-name()='postal_code']", "35500",
      {"Неправильный почтовый индекс в адресе: \"35500\"."}, false},
 
