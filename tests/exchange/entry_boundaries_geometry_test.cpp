@@ -62,14 +62,20 @@ TEST_F(EntryBoundariesTest, AParcelRingTakesTheNextOrdinalAndItsBordersCountEver
   // Two contours, the first without passages: the borders the first leaves empty are made again.
   AddParcel({"26:05:060402", "ЗУ2", "ЗУ", "образ", "образ", Square(100, 100, 10)});
   AddParcel({"26:05:060402", "ЗУ2", "ЗУ", "образ", "образ", Square(200, 200, 10), {"", "по ручью"}, 2});
-  // No passage at all: no borders.
-  AddParcel({"26:05:060402", "ЗУ3", "ЗУ", "образ", "образ", Square(300, 300, 10)});
+  // No passage at all: no borders. Without a quarter the parcel goes by its bare number.
+  AddParcel({"", "ЗУ3", "ЗУ", "образ", "образ", Square(300, 300, 10)});
   ASSERT_TRUE(Run(Info(17, 0))) << ::testing::PrintToString(Messages());
 
   const auto doc = Saved();
   const auto location = [](int parcel) {
     return "//*[local-name()='forming_parcel'][" + std::to_string(parcel) + "]/*[local-name()='zu_contours_location']";
   };
+  EXPECT_EQ(Texts(doc, "//*[local-name()='forming_parcel']/*[local-name()='nominal_number']"),
+            "26:05:060402:ЗУ1|26:05:060402:ЗУ2|ЗУ3");
+  EXPECT_EQ(Texts(doc, "//*[local-name()='forming_parcel']/*[local-name()='subtype']"), "01|05|01");
+  // Only the contours of a parcel of several carry their number and area.
+  EXPECT_EQ(Count(doc, location(1) + "//*[local-name()='area']"), 0);
+  EXPECT_EQ(Texts(doc, location(2) + "/*/*/*[local-name()='area']/*[local-name()='value']"), "100.00|100.00");
   const std::string ord = location(1) + "//*[local-name()='ordinate']";
   EXPECT_EQ(Texts(doc, ord + "/*[local-name()='ord_nmb']"), "1|2|3|4|5");
   EXPECT_EQ(Texts(doc, ord + "/*[local-name()='num_geopoint']"), "7|8|9|10|7");
