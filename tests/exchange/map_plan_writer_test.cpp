@@ -43,6 +43,8 @@ TEST_F(MapPlanTest, AValidMapPlanWritesEverySectionInSchemaOrderAndValidates) {
   EXPECT_EQ(Texts(doc, boundary + "//" + L("name_neighbour_region")), "61");
   EXPECT_EQ(Texts(doc, boundary + "//" + L("number_cadastral_region")), "26");
   const std::string ordinate = boundary + "/" + L("contours_location") + "/" + L("contours") + "//" + L("ordinate");
+  // One contour: no number.
+  EXPECT_EQ(Count(doc, "//" + L("contour") + "/" + L("number_pp")), 0);
   EXPECT_EQ(Texts(doc, ordinate + "/" + L("ord_nmb")), "1|2|3|4|1");
   // The register's x is the map's Y: the first point has X 5 and Y 7.
   EXPECT_EQ(Texts(doc, ordinate + "[1]/" + L("x")) + " " + Texts(doc, ordinate + "[1]/" + L("y")), "7 5");
