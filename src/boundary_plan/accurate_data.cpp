@@ -38,10 +38,39 @@ double Elongation(TMapInfo& mi, std::string_view table) {
 
 std::string Plain(double value) { return text::FloatToGeneral(value); }
 
-// "-" for a size limit that is not set.
-std::string LimitText(const db::TField& field, std::string_view unset) {
+// A size limit as text; empty when it is not set.
+std::string LimitText(const db::TField& field) {
   const std::string value = field.AsString();
-  return value.empty() || value == "0" ? std::string(unset) : value;
+  return value == "0" ? std::string() : value;
+}
+
+// What the section prints of a parcel's information row.
+struct TParcelInfo {
+  bool found = false;
+  int32_t id = 0;
+  uint8_t formulaType = 0;
+  double areaGkn = 0;
+  std::string minimum, maximum, note;  // a limit that is not set is empty
+};
+
+TParcelInfo ReadParcelInfo(const TConnectionPtr& con, const std::string& quarter, const std::string& number) {
+  db::TQuery info(con);
+  info.SetSQL(
+      "Select Min_Area, Max_Area, Note, ID, FormulaType, Area_GKN From Информация_о_участках Where Квартал = :Квартал "
+      "and Номер_участка = :Номер_участка");
+  info.SetParam("Квартал", db::TValue(quarter));
+  info.SetParam("Номер_участка", db::TValue(number));
+  info.Open();
+  TParcelInfo r;
+  if (info.IsEmpty()) return r;
+  r.found = true;
+  r.id = static_cast<int32_t>(info.FieldByName("ID").AsInteger());
+  r.formulaType = static_cast<uint8_t>(info.FieldByName("FormulaType").AsInteger());
+  r.areaGkn = info.FieldByName("Area_GKN").AsFloat();
+  r.minimum = LimitText(info.FieldByName("Min_Area"));
+  r.maximum = LimitText(info.FieldByName("Max_Area"));
+  r.note = info.FieldByName("Note").AsString();
+  return r;
 }
 
 // One template part of the section: its four tables, the three marker rows of the fourth and
@@ -124,33 +153,19 @@ class TAccurateSection {
 
 void TAccurateSection::ParcelAreaData(TAccuratePart& part, const TParcel& p, double K, double Mt, int32_t& parcelId) {
   const double area = ParcelArea(mi_, p.type, p.status, p.quarter, p.number);
-  db::TQuery info(r_.con);
-  info.SetSQL(
-      "Select Min_Area, Max_Area, Note, ID, FormulaType, Area_GKN From Информация_о_участках Where Квартал = :Квартал "
-      "and Номер_участка = :Номер_участка");
-  info.SetParam("Квартал", db::TValue(p.quarter));
-  info.SetParam("Номер_участка", db::TValue(p.number));
-  info.Open();
-  const bool found = !info.IsEmpty();
-  r_.FormulaType = found ? static_cast<uint8_t>(info.FieldByName("FormulaType").AsInteger()) : 0;
+  const TParcelInfo info = ReadParcelInfo(r_.con, p.quarter, p.number);
+  r_.FormulaType = info.formulaType;
   const double accuracy = AreaAccuracy(mi_, r_.FormulaType, Mt, area, K, false);
   part.Set("%zu_sq", text::Format("%s ± %s", {Plain(area), Plain(accuracy)}));
   part.Set("%formula", AreaAccuracyFormulaText(mi_, r_.FormulaType, cbSolve_, false, Mt, area, accuracy, K), "");
-  const int64_t registry = found ? std::llround(info.FieldByName("Area_GKN").AsFloat()) : 0;
+  const int64_t registry = std::llround(info.areaGkn);
   part.Set("%zu_sq_cad", registry != 0 ? std::to_string(registry) : "-");
   part.Set("%zu_sq_dev", registry != 0 ? std::to_string(std::llabs(std::llround(area - static_cast<double>(registry))))
                                        : "-");
-  if (!found) {
-    part.Set("%zu_sq_min", "-");
-    part.Set("%zu_sq_max", "-");
-    part.Set("%zu_other", "-");
-    parcelId = 0;
-    return;
-  }
-  parcelId = static_cast<int32_t>(info.FieldByName("ID").AsInteger());
-  part.Set("%zu_sq_min", LimitText(info.FieldByName("Min_Area"), "-"));
-  part.Set("%zu_sq_max", LimitText(info.FieldByName("Max_Area"), "-"));
-  part.Set("%zu_other", info.FieldByName("Note").AsString());
+  parcelId = info.id;
+  part.Set("%zu_sq_min", info.minimum);
+  part.Set("%zu_sq_max", info.maximum);
+  part.Set("%zu_other", info.note);
 }
 
 // The area and formula rows of one contour of a multi-contour parcel.
@@ -386,25 +401,15 @@ void TAccurateSection::SingleUse() {
                                                                                area, accuracy, K)}));
         }
 
-        int32_t parcelId = 0;
-        {
-          db::TQuery info(r_.con);
-          info.SetSQL(
-              "Select Min_Area, Max_Area, Note, ID From Информация_о_участках Where Квартал = :Квартал and "
-              "Номер_участка = :Номер_участка");
-          info.SetParam("Квартал", db::TValue(p.quarter));
-          info.SetParam("Номер_участка", db::TValue(p.number));
-          info.Open();
-          if (!info.IsEmpty()) {
-            parcelId = static_cast<int32_t>(info.FieldByName("ID").AsInteger());
-            minimum = LimitText(info.FieldByName("Min_Area"), "");
-            maximum = LimitText(info.FieldByName("Max_Area"), "");
-          }
-          part.Set("%zu_other", info.IsEmpty() ? std::string() : info.FieldByName("Note").AsString());
-          otherSet = true;
+        const TParcelInfo info = ReadParcelInfo(r_.con, p.quarter, p.number);
+        if (info.found) {
+          minimum = info.minimum;
+          maximum = info.maximum;
         }
+        part.Set("%zu_other", info.note);
+        otherSet = true;
         std::string numbers;
-        r_.ObjectNumbers(parcelId, numbers, true);
+        r_.ObjectNumbers(info.id, numbers, true);
         CollectObjectNumbers(numbers, objects);
 
         if (p.status != "учтен") {

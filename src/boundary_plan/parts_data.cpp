@@ -23,16 +23,10 @@ namespace {
 constexpr std::string_view kPartsPart = "%sОтчеты\\Межевой план\\07 - Сведения о частях земельного участка.xml";
 constexpr std::string_view kRealtyOnPart = "Часть земельного участка занята объектом недвижимости";
 
-// The parts ("ЧУ") of one parcel: their numbers are the parcel's, "/" and their own.
-constexpr std::string_view kParcelParts =
-    "Select ID_участка, Квартал, Номер_участка, (Квартал+\":\"+Номер_участка) \"Кад_номер\", Тип_участка, "
-    "Статус_участка, Тип_контура, Формула_погрешности, Вид_права, Val(Mid$(Номер_участка, "
-    "InStr(1,UCase$(Номер_участка),\"У\")+1, Len(Номер_участка))) \"Порядковый_номер\", Count(*) \"Количество\", "
-    "Sum(Round(CartesianArea(obj, \"sq m\"), \"0.01\")) \"Площадь\", Sum(Round(Площадь_декл, \"0.01\")) "
-    "\"Площадь_декл\", Mt, Sum(ObjectGeography(obj, 3)-ObjectGeography(obj, 1)) \"K1\", "
-    "Sum(ObjectGeography(obj, 4)-ObjectGeography(obj, 2)) \"K2\" From %s Where Квартал=\"%s\" and "
-    "Mid$(Номер_участка, 1, InStr(1, Номер_участка, \"/\")-1) = \"%s\" and Тип_участка=\"%s\" and Статус_участка "
-    "in(%s) Group By Квартал, Номер_участка, Статус_участка Order By ID_участка Into %s NoSelect";
+// The parts ("ЧУ") of one parcel: their numbers are the parcel's, "/" and their own. Arguments:
+// quarter, number.
+constexpr std::string_view kPartsOf =
+    " and Квартал=\"%s\" and Mid$(Номер_участка, 1, InStr(1, Номер_участка, \"/\")-1) = \"%s\"";
 
 double Elongation(TMapInfo& mi, std::string_view table) {
   const double k1 = mi.Eval("%s.K1", {table}).AsFloat;
@@ -68,11 +62,7 @@ void TReport::mpPartsData(db::TDataSet& qCS, db::TDataSet& /*q*/, bool cbSolve) 
     if (mi.TableInfo("q_zu_new", 8).AsInteger == 0) {
       mi.CloseTable("q_zu_new", ctRollback);
       // A project of parts only: the parcels are the registry's that hold them.
-      mi.Exec(
-          "Select Квартал, Номер \"Номер_участка\", (Квартал+\":\"+Номер) \"Кад_номер\", Тип \"Тип_участка\", Статус "
-          "\"Статус_участка\" From %s Where Str$(obj) = \"Region\" and Obj Contains Any(Select Obj From %s) Order By "
-          "Col1, Col2 Group By Col1, Col2, Col5 Into %s NoSelect",
-          {"ГКН_Участки", "Участки", "q_zu_new"});
+      mi.Exec(kRegisterParcelsHolding, {"ГКН_Участки", "Участки", "q_zu_new"});
       registry = true;
     }
     TQueryTable parcels(mi, "q_zu_new");
@@ -94,8 +84,9 @@ void TReport::mpPartsData(db::TDataSet& qCS, db::TDataSet& /*q*/, bool cbSolve) 
       if (Step("Земельный участок " + cad)) return;
       const int32_t parcelRow = mi.RowID(parcels.Name());
 
-      mi.Exec(kParcelParts, {"Участки", TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number), "ЧУ",
-                             "\"образ\",\"уточн\"", "q_cu_new"});
+      mi.Exec(kParcelGroups, {"Участки", "\"ЧУ\"", "\"образ\",\"уточн\"",
+                              text::Format(kPartsOf, {TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number)}),
+                              "q_cu_new"});
       TQueryTable parts(mi, "q_cu_new");
       if (parts.RowCount() > 0) {
         std::unique_ptr<TXmlReport> part = LoadPart(kPartsPart);

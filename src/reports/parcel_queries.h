@@ -66,6 +66,14 @@ inline constexpr std::string_view kPolygonLinks =
     "Участки_точки.ID_точки = Участки_связи.ID_точки1 Order By Номер_связи Into %s NoSelect";
 
 
+// The register's parcels (regions of the register layer) that hold an object of the project's
+// layer, one row per parcel with its number and kind named as in "Участки". Arguments: register
+// table, project table, result table.
+inline constexpr std::string_view kRegisterParcelsHolding =
+    "Select Квартал, Номер \"Номер_участка\", (Квартал+\":\"+Номер) \"Кад_номер\", Тип \"Тип_участка\", Статус "
+    "\"Статус_участка\" From %s Where Str$(obj) = \"Region\" and Obj Contains Any(Select Obj From %s) Order By "
+    "Col1, Col2 Group By Col1, Col2, Col5 Into %s NoSelect";
+
 // The types and statuses of the parcels the catalogues list, and the contour types they take.
 inline constexpr std::string_view kParcelTypes = "\"ЗУ\",\"ЕЗ\"";
 inline constexpr std::string_view kNewParcelStatuses = "\"образ\",\"уточн\"";

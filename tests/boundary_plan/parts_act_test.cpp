@@ -62,6 +62,20 @@ TEST_F(PlanPartsActTest, NoPartsAppendsNothing) {
   EXPECT_EQ(doc->Body.SelectNodes("w:tbl").Length(), 0);
 }
 
+// A project of parts only: the parcel is the register's that holds them.
+TEST_F(PlanPartsActTest, PartsOfARegisterParcel) {
+  AddRegisterContour(zdtest::kQuarter, "12", 1, 1600, "", -1, -1, 41, 41);
+  AddPlanContour("p1", "12/1", "ЧУ", "образ", "образ", 1, {Square("p1a", 2, 2, 8, 11)});
+  auto doc = Build([&](TReport& r) { r.mpPartsData(*qCS, *q, true); });
+  const auto tables = BodyTables(*doc);
+  ASSERT_EQ(tables.size(), 5u);
+  EXPECT_EQ(tables[0][0], "Кадастровый номер земельного участка|" + Cad("12"));
+  EXPECT_EQ(tables[1][0], "1. Сведения о характерных точках границы части (частей) земельного участка |" + Cad("12/1"));
+  // the specified parts' model table stays with "-" in its placeholders
+  EXPECT_EQ(tables[3][0], "1. Сведения о характерных точках границы уточняемой части земельного участка |-");
+  EXPECT_EQ(tables[4].size(), 4u);
+}
+
 TEST(ActCellParagraphsTest, BorderPartsBecomeParagraphs) {
   zemdesk::xml::TXmlDocument doc;
   ASSERT_TRUE(doc.LoadXML(

@@ -100,8 +100,8 @@ TEST_F(ImportThroughGisdesk, ThePlanOfTheSampleQuarterFillsEveryRegisterLayerItH
             std::to_string(XPathCount(file, building + "[not(" + Local("EntitySpatial") + ")]")));
   // The new parcel rows are the selection, and the file is recorded once as a source document.
   EXPECT_EQ(rows["selection"], rows["ГКН_Участки"]);
-  // The sample's map-plan lists one document of its own before the import.
-  for (const auto& [table, before] : {std::pair{"Documents", 0}, {"Basic_Documents", 0}, {"Перечень_документов_картаплан", 1}}) {
+  // The sample's map-plan lists one document of its own and its right holders have five before the import.
+  for (const auto& [table, before] : {std::pair{"Documents", 5}, {"Basic_Documents", 0}, {"Перечень_документов_картаплан", 1}}) {
     EXPECT_EQ(Rows("Проект.mdb", table), before + 1) << table;
   }
 }
