@@ -33,3 +33,19 @@ INSERT INTO Объекты_доступа (Квартал, Номер_участ
 INSERT INTO Объекты_доступа (Квартал, Номер_участка, Номер_контура, Кадастровый_номер, Иное) VALUES ('26:05:060402', 'ЗУ2', 2, NULL, 'земли общего пользования');
 INSERT INTO Neighbours (Parcel_ID, Nn, NameRight, NameOwner) VALUES ((SELECT ID FROM Информация_о_участках WHERE Номер_участка = 'ЗУ1'), 1, 'Собственность', 'Правообладатель участка 26:05:060402:125');
 INSERT INTO Neighbours (Parcel_ID, Nn, NameRight, NameOwner) VALUES ((SELECT ID FROM Информация_о_участках WHERE Номер_участка = 'ЗУ2'), 1, 'Собственность', 'Правообладатель участка 26:05:060402:125');
+-- The boundary plan's specified, adjacent and single-use parcels and the parts.
+INSERT INTO Информация_о_участках (Квартал, Номер_участка, Тип_участка, Статус_участка, Вид_участка, Area_GKN, Min_Area, Max_Area, FormulaType, Note) VALUES ('26:05:060402', '135', 'ЗУ', 'уточн', '01', 1448.0, 400.0, 2500.0, 0, 'Уточнение местоположения границ');
+INSERT INTO Информация_о_участках (Квартал, Номер_участка, Тип_участка, Статус_участка, Вид_участка, Area_GKN) VALUES ('26:05:060402', '125', 'ЗУС', 'уточн', '01', 52.0);
+INSERT INTO Информация_о_участках (Квартал, Номер_участка, Тип_участка, Статус_участка, Вид_участка, Area_GKN, Номер_ЕЗ, Min_Area) VALUES ('26:05:060402', '128', 'ЕЗ', 'уточн', '01', 1164.0, '26:05:060402:500', 300.0);
+INSERT INTO Информация_о_участках (Квартал, Номер_участка, Тип_участка, Статус_участка, Вид_участка, Area_GKN, Номер_ЕЗ, Max_Area) VALUES ('26:05:060402', '117', 'ЕЗ', 'учтен', '01', 829.0, '26:05:060402:500', 5000.0);
+INSERT INTO Информация_о_участках (Квартал, Номер_участка, Тип_участка, Статус_участка) VALUES ('26:05:060402', '135/1', 'ЧУ', 'уточн');
+INSERT INTO Encumbrances (Encumbrance, Content) VALUES ('022001000000', 'Охранная зона газопровода');
+INSERT INTO Информация_о_участках (Квартал, Номер_участка, Тип_участка, Статус_участка, SubParcel_Realty, Encumbrance_ID) VALUES ('26:05:060402', 'ЗУ1/1', 'ЧУ', 'образ', 1, (SELECT Max(ID) FROM Encumbrances));
+INSERT INTO Documents (Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan) VALUES ('008001001000', 'Паспорт гражданина РФ', '07 01', '123451', '2005-07-11', 'ОУФМС по Ставропольскому краю');
+INSERT INTO Documents (Code_Document, NameDoc, Number) VALUES ('558101000000', 'Доверенность', 'б/н');
+INSERT INTO Neighbours (Parcel_ID, Nn, NameRight, NameOwner, Person_ID, Dover_ID) VALUES ((SELECT ID FROM Информация_о_участках WHERE Номер_участка = '135'), 11, 'Собственность', 'Смежников Семён Ильич', (SELECT Max(ID) - 1 FROM Documents), (SELECT Max(ID) FROM Documents));
+INSERT INTO Documents (Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan) VALUES ('008001001000', 'Паспорт гражданина РФ', '07 02', '123452', NULL, NULL);
+INSERT INTO Neighbours (Parcel_ID, Nn, NameRight, NameOwner, Person_ID, Dover_ID) VALUES ((SELECT ID FROM Информация_о_участках WHERE Номер_участка = '125'), 12, 'Собственность', 'Соседова Анна Юрьевна', (SELECT Max(ID) FROM Documents), NULL);
+INSERT INTO Documents (Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan) VALUES ('008001001000', 'Паспорт гражданина РФ', '07 03', '123453', '2010-01-20', 'МИФНС № 5');
+INSERT INTO Documents (Code_Document, NameDoc, Number) VALUES ('558101000000', 'Доверенность', '12');
+INSERT INTO Neighbours (Parcel_ID, Nn, NameRight, NameOwner, Person_ID, Dover_ID) VALUES ((SELECT ID FROM Информация_о_участках WHERE Номер_участка = '128'), 13, 'Собственность', 'ООО "Агро"', (SELECT Max(ID) - 1 FROM Documents), (SELECT Max(ID) FROM Documents));
