@@ -32,7 +32,7 @@ TEST_F(PlanPartsActTest, PartsListAndPointTables) {
   auto doc = Build([&](TReport& r) { r.mpPartsData(*qCS, *q, true); });
   const auto tables = BodyTables(*doc);
   ASSERT_EQ(tables.size(), 5u);
-  EXPECT_EQ(tables[0][0], "Кадастровый номер земельного участка|" + Cad("12"));
+  EXPECT_EQ(tables[0][0], "Кадастровый номер земельного участка, части которого приведены|" + Cad("12"));
   const std::vector<std::string> newPart(tables[1].begin() + 4, tables[1].end());
   EXPECT_EQ(newPart, (std::vector<std::string>{"11|2.00|2.00|Геодезический метод|Mt = 0.1|-",
                                                "12|10.00|2.00|Геодезический метод|Mt = 0.1|-",
@@ -69,7 +69,7 @@ TEST_F(PlanPartsActTest, PartsOfARegisterParcel) {
   auto doc = Build([&](TReport& r) { r.mpPartsData(*qCS, *q, true); });
   const auto tables = BodyTables(*doc);
   ASSERT_EQ(tables.size(), 5u);
-  EXPECT_EQ(tables[0][0], "Кадастровый номер земельного участка|" + Cad("12"));
+  EXPECT_EQ(tables[0][0], "Кадастровый номер земельного участка, части которого приведены|" + Cad("12"));
   EXPECT_EQ(tables[1][0], "1. Сведения о характерных точках границы части (частей) земельного участка |" + Cad("12/1"));
   // the specified parts' model table stays with "-" in its placeholders
   EXPECT_EQ(tables[3][0], "1. Сведения о характерных точках границы уточняемой части земельного участка |-");

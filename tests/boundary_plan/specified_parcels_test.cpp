@@ -196,7 +196,7 @@ TEST_F(SpecifiedParcelsTest, SingleUseGroupTotalsAndMembers) {
   auto doc = Build([&](TReport& r) { r.mpAccurateData1(*qCS, *q, false, true); });
   const auto tables = BodyTables(*doc);
   ASSERT_EQ(tables.size(), 4u);
-  EXPECT_EQ(tables[0][0], "Кадастровый номер земельного участка|50:01:0000000:5");
+  EXPECT_EQ(tables[0][0], "Кадастровый номер уточняемого земельного участка|50:01:0000000:5");
   const std::string member = std::string(zdtest::kQuarter) + ":20";
   EXPECT_EQ(tables[1][4], member);
   EXPECT_EQ(tables[1].size(), 4u + 1 + 5);
