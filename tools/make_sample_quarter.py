@@ -180,6 +180,8 @@ def sql(value):
         return "NULL"
     if isinstance(value, (int, float)):
         return repr(value)
+    if isinstance(value, bytes):
+        return "X'" + value.hex() + "'"
     return "'" + str(value).replace("'", "''") + "'"
 
 
@@ -251,9 +253,67 @@ def map_plan_sql(quarter, region):
     return "".join(out)
 
 
+# The fixing kinds of the boundary plan's points: the old marks stay, the two cut points get
+# temporary marks, the points of the added plot none.
+FIXING_OLD_MARK = "626001000000"
+FIXING_TEMPORARY = "626002000000"
+FIXING_NONE = "626003000000"
+
+
+def boundary_plan_marks(pnt):
+    """Sets the fixing kind of every point row of the parcels: existing points keep their marks,
+    н1 and н2 get temporary marks and the other new points none."""
+    for values, _ in pnt.rows:
+        number = values[3]
+        values[7] = (FIXING_OLD_MARK if not number.startswith("н")
+                     else FIXING_TEMPORARY if number in ("н1", "н2") else FIXING_NONE)
+
+
+def boundary_plan_sql():
+    """The boundary plan's own rows: its customer with his passport, the measuring instrument and
+    the engineer's conclusion of three lines."""
+    out = [insert("Documents", {"Code_Document": "008001001000", "NameDoc": "Паспорт гражданина Российской Федерации",
+                                "Series": "07 10", "Number": "123456", "DateDoc": "2011-05-17",
+                                "IssueOrgan": "ОУФМС России по Ставропольскому краю в Труновском районе"}),
+           "INSERT INTO Clients (Nn, Client_Type, Person_FamilyName, Person_FirstName, Person_Patronymic, "
+           "Person_SNILS, Person_INN, Person_Document_ID, Sign_Date) VALUES (1, 0, 'Заказчиков', 'Иван', 'Петрович', "
+           "'000-000-000 01', '260000000001', (SELECT Max(ID) FROM Documents), '2024-04-15');\n"]
+    out.append(insert("Средства_измерения", {
+        "Nn": 1, "Наименование": "Аппаратура геодезическая спутниковая EFT M4 GNSS",
+        "Сертификат": "Рег. № 69621-17, срок действия до 15.12.2027",
+        "Свидетельство": "Свидетельство о поверке № С-ГСХ/12-01-2024/311390224 до 11.01.2025"}))
+    lines = ["Кадастровые работы выполнены в связи с образованием двух земельных участков путем раздела.",
+             "Земельный участок :ЗУ2 образован из двух контуров.",
+             "Доступ к образуемым земельным участкам обеспечен через земли общего пользования."]
+    out.append("UPDATE Титульный SET Заключение_КИ = %s;\n" % " || char(13) || char(10) || ".join(sql(l) for l in lines))
+    return "".join(out)
+
+
+def state_network_point(geo, divided):
+    """A point of the state geodetic network ("ГГС") north-east of the divided parcel, drawn with
+    the symbol the information dialog gives that network, beside the register's survey point."""
+    x = round(max(p[0] for p in divided) + 180.37, 2)
+    y = round(max(p[1] for p in divided) + 240.81, 2)
+    geo.add(["ГГС", "ГГС", "3 класс", CS_CODE, "Донской", "Центр типа 1", x, y, "сохранился", "сохранился",
+             "сохранилась"], point((x, y), 'Symbol (33,0,14,"UZgeopunkt",0,0)'))
+
+
+def scheme_kpt_sql(quarter):
+    """What the scheme of the new parcels on the cadastral plan needs beyond the boundary plan's
+    rows: the document that approves it, the quarter each new parcel is formed in, and the
+    scheme's PDF copy as its attachment (stored under the name the scheme document gives it)."""
+    return ("UPDATE Титульный SET СКПТ_Наименование_документа = 'Постановление администрации', "
+            "СКПТ_Номер_документа = '215-п', СКПТ_Дата_документа = '2024-04-10', "
+            "СКПТ_Автор_документа = 'Администрация Труновского муниципального округа';\n"
+            "UPDATE Информация_о_участках SET Квартал_факт = %s WHERE Статус_участка = 'образ';\n"
+            "INSERT INTO Scheme_ZU_on_KPT (File_Name, File_Kind, File_Obj) VALUES ('Scheme_ZU_on_KPT', 'pdf', X'%s');\n"
+            % (sql(quarter), SAMPLE_PDF.hex().upper()))
+
+
 def land_objects(divided):
     """The GIS layers of the object of land management: a region of two polygons (a ring of ten
-    points around the divided parcel and a small square inside it), a polyline, and a removed
+    points around the divided parcel and a small square inside it), a polyline of three nodes (one
+    of two would read back as a line), and a removed
     contour; the points of the region carry their passage texts in two runs on the first polygon
     (points 1-3 and 7-10 one text, 4-6 another), as the passages are generated from them."""
     cx = sum(p[0] for p in divided) / len(divided)
@@ -262,10 +322,11 @@ def land_objects(divided):
              for k in range(10)]
     inner = [(cx - 5, cy - 5), (cx - 5, cy + 5), (cx + 5, cy + 5), (cx + 5, cy - 5)]
     objects = Table("Объекты_земл", [("ID_объекта", "Char(20)"), ("Тип_контура", "Char(10)"),
-                                     ("Система_координат", "Char(20)")])
-    objects.add(["1", "образ", CS_CODE], region([outer, inner], "Pen (2,2,255)", "Brush (1,0,16777215)"))
-    objects.add(["2", "образ", CS_CODE], pline([(cx - 40, cy - 40), (cx + 40, cy - 40)]))
-    objects.add(["3", "удал", CS_CODE], region([[(cx + 30, cy + 45), (cx + 30, cy + 55), (cx + 40, cy + 55)]]))
+                                     ("Система_координат", "Char(20)"), ("Площадь_декл", "Float"), ("Mt", "Float")])
+    objects.add(["1", "образ", CS_CODE, 0.0, 0.1], region([outer, inner], "Pen (2,2,255)", "Brush (1,0,16777215)"))
+    objects.add(["2", "образ", CS_CODE, 0.0, 0.1], pline([(cx - 40, cy - 40), (cx, cy - 42), (cx + 40, cy - 40)]))
+    objects.add(["3", "удал", CS_CODE, 0.0, 0.1],
+                region([[(cx + 30, cy + 45), (cx + 30, cy + 55), (cx + 40, cy + 55)]]))
     points = Table("Объекты_земл_точки", [("ID_объекта", "Char(20)"), ("Nпол", "SmallInt"), ("ID_точки", "Char(20)"),
                                           ("Номер_точки", "Integer"), ("Метод_ОК", "Char(100)"),
                                           ("Закрепление", "Char(100)"), ("Xнов", "Float"), ("Yнов", "Float"),
@@ -361,6 +422,63 @@ def project_sql(quarter, facts, neighbours, plan_name):
             out.append("INSERT INTO Neighbours (Parcel_ID, Nn, NameRight, NameOwner) VALUES ((SELECT ID FROM "
                        "Информация_о_участках WHERE Номер_участка = %s), %d, 'Собственность', %s);\n"
                        % (sql(number), nn, sql("Правообладатель участка " + cadastral)))
+    out.append(scheme_kpt_sql(quarter))
+    return "".join(out)
+
+
+def exchange_sql(quarter):
+    """What the boundary plan's exchange file needs beyond the document: the engineer's register
+    data, a customer, a source document that is also an appendix (with its image and signature),
+    the scans of the drawing and of the agreement act, the parcels' actual quarter and the
+    address's FIAS code and postal code."""
+    out = ["-- The boundary plan's exchange file.\n"]
+    out.append("UPDATE Титульный SET КИ_СНИЛС = '12345678901', КИ_СРО_Номер = '000123', КИ_СРО_Дата = '2020-01-15', "
+               "КИ_СРО = 'Ассоциация \"Образцовые кадастровые инженеры\"', "
+               "КИ_Организация_Адрес = 'Ставропольский край, п. Донское, ул. Образцовая, д. 1';\n")
+    # The document's customer, with the SNILS the exchange file's check takes (eleven digits).
+    out.append("UPDATE Clients SET Person_SNILS = '10987654321' WHERE Nn = 1 AND Client_Type = 0;\n")
+    out.append(insert("Documents", {"Code_Document": "558203000000", "NameDoc": "Выписка из ЕГРН об объекте недвижимости",
+                                    "Number": "КУВИ-001/2024-0000001", "DateDoc": "2024-03-10",
+                                    "IssueOrgan": "Управление Росреестра по Ставропольскому краю",
+                                    "AppliedFile": SAMPLE_PDF, "AppliedFile_Type": "PDF",
+                                    "AppliedFile_Name": "Выписка ЕГРН.pdf",
+                                    "AppliedFile_Sign": b"sample detached signature"}))
+    out.append("INSERT INTO Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) VALUES "
+               "(1, 1, 1, (SELECT Max(ID) FROM Documents));\n")
+    for table, name in (("Diagram_Parcels", "Чертеж.pdf"), ("Agreement_Document", "Акт согласования.pdf")):
+        out.append(insert(table, {"File_Name": name, "File_Kind": "PDF", "File_Obj": SAMPLE_PDF}))
+    out.append("UPDATE Информация_о_участках SET Квартал_факт = %s, FormulaType = 0 WHERE Квартал = %s;\n"
+               % (sql(quarter), sql(quarter)))
+    out.append("UPDATE Locations SET Code_FIAS = '0c5b2444-70a0-4932-980c-b4dc0d3f02b5', Postal_Code = '356170' "
+               "WHERE ID = (SELECT Location_ID FROM Информация_о_участках WHERE Номер_участка = 'ЗУ1');\n")
+    return "".join(out)
+
+
+# The method of the new points as the code list of methods names it, so that the exchange files
+# find its code.
+NEW_POINT_METHOD = "Метод спутниковых геодезических измерений (определений)"
+
+
+def entry_boundaries_layers(tables):
+    """What the land-survey project's exchange package reads of the layers: the new points'
+    method by a name of the code list, and the contours of the land-management object numbered."""
+    by_name = {t.name: t for t in tables}
+    for values, _ in by_name["Участки_точки"].rows:
+        if values[9] == "Аналитический метод":
+            values[9] = NEW_POINT_METHOD
+    objects = by_name["Объекты_земл"]
+    objects.columns.append(("Номер_контура", "SmallInt"))
+    for number, (values, _) in enumerate(objects.rows, start=1):
+        values.append(number)
+
+
+def entry_boundaries_sql(quarter):
+    """The land-survey project's exchange values: the title's quarter, kind and object, the
+    parcels' area formula and common use."""
+    out = ["UPDATE Титульный_проект SET QuarterCadNumber = %s, Method = 0, NameObject = %s;\n"
+           % (sql(quarter), sql("Раздел земельного участка %s:%s" % (quarter, DIVIDED)))]
+    out.append("UPDATE Информация_о_участках SET FormulaType = 0, CommonUse = 0;\n")
+    out.append("UPDATE Информация_о_участках SET CommonUse = 1 WHERE Номер_участка = 'ЗУ1';\n")
     return "".join(out)
 
 
@@ -385,7 +503,8 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part):
             ids.append("т%d" % next_id[0])
             moved = (round(p[0] + shift[0], 2), round(p[1] + shift[1], 2)) if status == "уточн" else p
             old = (0.0, 0.0) if status == "образ" else p
-            pnt.add([pid, 1, ids[-1], name, k + 1, status, 0.1, "" if status == "образ" else "сущ", formula,
+            fixing = FIXING_NONE if status == "образ" else FIXING_OLD_MARK
+            pnt.add([pid, 1, ids[-1], name, k + 1, status, 0.1, fixing, formula,
                      "Геодезический метод", moved[0], moved[1], str(k + 1), "", "", old[0], old[1]], point(moved))
         for k in range(0 if not links else len(ring) if closed else len(ring) - 1):
             a, b = k, (k + 1) % len(ring)
@@ -536,6 +655,8 @@ def main(source, folder):
         geo.add(["ГССН", "ОМС", "ОМС", CS_CODE, child(oms, "PName").text.split(";")[0], child(oms, "PNmb").text,
                  x, y, "сохранился", "сохранился", "сохранилась"], point((x, y), "Symbol (36,255,14)"))
 
+    state_network_point(geo, divided)
+
     uch = Table("Участки", [("ID_участка", "Char(20)"), ("Квартал", "Char(40)"), ("Номер_участка", "Char(40)"),
                             ("Тип_участка", "Char(10)"), ("Статус_участка", "Char(10)"), ("Тип_контура", "Char(10)"),
                             ("Номер_контура", "SmallInt"), ("Система_координат", "Char(20)"), ("Mt", "Decimal(6,2)"),
@@ -582,6 +703,8 @@ def main(source, folder):
                      "по меже" if numbers[ring[a]].startswith("н") and numbers[ring[b]].startswith("н") else "по забору"],
                     line(ring[a], ring[b]))
 
+    boundary_plan_marks(pnt)
+
     # The pieces the divided parcel is cut into and the new parcels are made of, for the protocol
     # of parcel formation: one piece per new parcel.
     for n, (_, number, _, _, ring) in enumerate(parcels[:2], start=1):
@@ -623,11 +746,16 @@ def main(source, folder):
     ozu_sheets.add([1, "1", 5.0], frame(centre, 18, 27, 5))
 
     os.makedirs(folder, exist_ok=True)
-    for t in [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets] + sheet_tables + land_objects(divided):
+    tables = [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets] + sheet_tables + land_objects(divided)
+    entry_boundaries_layers(tables)
+    for t in tables:
         t.write(folder)
     neighbours = {number: touching(ring, register_rings, quarter) for _, number, _, _, ring in parcels[:2]}
     with open(os.path.join(folder, "project.sql"), "w", encoding="utf-8", newline="\n") as f:
         f.write(project_sql(quarter, divided_facts, neighbours, os.path.basename(source)))
+        f.write(boundary_plan_sql())
+        f.write(exchange_sql(quarter))
+        f.write(entry_boundaries_sql(quarter))
         f.write(plan_road_sql(quarter, road))
 
 

@@ -54,5 +54,6 @@ ZD_EXPORT void ZdSetMessageBoxHook(ZdMessageBoxHook hook, void* context);
 #include "zemdesk/parcels.h"
 #include "zemdesk/land_management.h"
 #include "zemdesk/map_plan.h"
+#include "zemdesk/exchange.h"
 
 #endif

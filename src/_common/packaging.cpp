@@ -55,6 +55,46 @@ std::string SafeFileName(std::string_view name) {
   return base;
 }
 
+bool PreparePackageFolder(std::string_view folder) {
+  const std::string native = fs::NativePath(folder);
+  std::error_code ec;
+  if (stdfs::is_directory(native, ec)) {
+    if (stdfs::is_empty(native, ec) && !ec) return true;
+    ui::ShowError(text::Format("Папка \"%s\" не пуста. Для пакета выберите новую или пустую папку.", {std::string(folder)}));
+    return false;
+  }
+  if (stdfs::exists(native, ec) || !MakeDirectory(folder)) {
+    ui::ShowError(text::Format("Не удалось создать папку \"%s\".", {std::string(folder)}));
+    return false;
+  }
+  return true;
+}
+
+std::string UniqueFileName(std::string_view folder, std::string_view name) {
+  const std::string base = SafeFileName(name);
+  const std::string prefix = fs::IncludeTrailingDelimiter(folder);
+  const auto taken = [&prefix](const std::string& candidate) {
+    return fs::FileExists(prefix + candidate) || fs::FileExists(prefix + candidate + ".sig");
+  };
+  if (!taken(base)) return base;
+  const size_t dot = base.rfind('.');
+  const bool hasExtension = dot != std::string::npos && dot > 0;
+  const std::string stem = hasExtension ? base.substr(0, dot) : base;
+  const std::string extension = hasExtension ? base.substr(dot) : std::string();
+  for (int n = 2;; ++n) {
+    std::string candidate = stem + "_" + std::to_string(n) + extension;
+    if (!taken(candidate)) return candidate;
+  }
+}
+
+std::string SaveBlobToUniqueFile(std::string_view folder, std::string_view fileName, const db::TField* field,
+                                 TSignFiles* list) {
+  if (!field || field->IsNull()) return {};
+  std::string name = UniqueFileName(folder, fileName);
+  SaveBlobToFile(folder, name, field, list);
+  return name;
+}
+
 bool SaveBlobToFile(std::string_view folder, std::string_view fileName, const db::TField* field, TSignFiles* list) {
   if (!field || field->IsNull()) return false;
   const std::string path = fs::IncludeTrailingDelimiter(folder) + SafeFileName(fileName);

@@ -27,10 +27,26 @@ void AddSignFile(TSignFiles* list, std::string_view path);
 // line break, are errors.
 std::string SafeFileName(std::string_view name);
 
+// The folder an export packs must be new or empty: packing takes every file under it and removes
+// them, so a folder the user already had would be emptied. Creates a missing folder (one level).
+// When it exists and holds anything, or cannot be created, shows the "Ошибка" box saying so and
+// returns false: the caller then writes nothing.
+bool PreparePackageFolder(std::string_view folder);
+
+// SafeFileName(name) made unique in the folder: "plan.pdf", then "plan_2.pdf", "plan_3.pdf", ...
+// (the suffix goes before the extension). A name counts as taken when the file or its ".sig"
+// exists, so an attachment never overwrites another one or its signature.
+std::string UniqueFileName(std::string_view folder, std::string_view name);
+
 // Saves a binary field to folder + the file name's safe base name (the folder is created when
 // missing, an existing file overwritten) and adds the path to the list. A missing or NULL
 // field writes nothing: false. Write errors are thrown.
 bool SaveBlobToFile(std::string_view folder, std::string_view fileName, const db::TField* field, TSignFiles* list);
+
+// SaveBlobToFile under UniqueFileName(folder, fileName). Result: the name written, for the
+// attachment's element; "" when the field is missing or NULL (nothing written).
+std::string SaveBlobToUniqueFile(std::string_view folder, std::string_view fileName, const db::TField* field,
+                                 TSignFiles* list);
 
 // Runs "Win64\sign.exe" of the program folder (as working folder) with one argument: a request
 // file "sing.txt" that lists the paths, one per line in the ANSI code page. The request lives

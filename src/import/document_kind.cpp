@@ -80,9 +80,11 @@ int DetectDocKind(const xml::TXmlNode& XmlRoot) {
 }
 
 uint8_t DetectFormatGeneration(const xml::TXmlNode& XmlRoot, int kind) {
-  const xml::TXmlNode version = XmlRoot.SelectSingleNode("//@Version");
-  if (!version) return kind < 400 ? 2 : 1;
-  return GenerationOfVersion(kind, VersionNumber(version.Text()));
+  // The first element of the document that carries a version, without an XPath scan of the whole file.
+  const auto versioned = [](const xml::TXmlNode& e) { return e.HasAttribute("Version"); };
+  const xml::TXmlNode holder = versioned(XmlRoot) ? XmlRoot : xml::FirstElement(XmlRoot, versioned);
+  if (!holder) return kind < 400 ? 2 : 1;
+  return GenerationOfVersion(kind, VersionNumber(holder.GetAttribute("Version")));
 }
 
 int DetectDocumentCode(const xml::TXmlNode& XmlRoot) {

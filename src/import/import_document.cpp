@@ -1,7 +1,6 @@
 #include "import/import_document.h"
 
 #include "import/document_kind.h"
-#include "platform/text/format.h"
 
 namespace zemdesk::import {
 bool TImportDocument::Load(std::string_view path) {
@@ -25,35 +24,41 @@ std::string TImportDocument::ReadCertNumber() const { return ReadHeader(THeaderF
 std::string TImportDocument::ReadCertDate() const { return ReadHeader(THeaderField::hfDate); }
 std::string TImportDocument::ReadCertIssuer() const { return ReadHeader(THeaderField::hfIssuer); }
 
+// The header's fields are near the top of a register file: each is looked up by a walk that stops
+// at its first find, which also keeps an open of a large plan from scanning it four times over.
 std::string TImportDocument::ReadHeader(THeaderField field) const {
   if (!XmlRoot) return {};
   const bool coordSystem = field == THeaderField::hfCoordSystem;
-  std::string path;
   switch (DocumentCode) {
     case 1: case 101: case 2: case 102: case 201: case 202: case 1001: case 1201: {
       const bool underscore = DocumentCode == 1 || DocumentCode == 101;
-      const char* child = field == THeaderField::hfNumber ? "Number" : field == THeaderField::hfDate ? "Date" : "Organization";
       if (coordSystem) {
-        path = text::Format(".//*[local-name()=\"%s\"]/@Name", {underscore ? "Coord_System" : "CoordSystem"});
-      } else {
-        path = text::Format(".//*[local-name()=\"%s\"]/*[local-name()=\"%s\"]",
-                            {underscore ? "Certification_Doc" : "CertificationDoc", child});
+        // The first coordinate system that has a name.
+        const std::string name = underscore ? "Coord_System" : "CoordSystem";
+        const xml::TXmlNode system = xml::FirstElement(
+            XmlRoot, [&](const xml::TXmlNode& e) { return e.LocalName() == name && e.HasAttribute("Name"); });
+        return system ? system.GetAttribute("Name") : std::string();
       }
-      break;
+      const std::string certificate = underscore ? "Certification_Doc" : "CertificationDoc";
+      const std::string child = field == THeaderField::hfNumber ? "Number" : field == THeaderField::hfDate ? "Date" : "Organization";
+      const xml::TXmlNode node = xml::FirstElement(XmlRoot, [&](const xml::TXmlNode& e) {
+        return e.LocalName() == child && e.ParentNode() != XmlRoot && e.ParentNode().LocalName() == certificate;
+      });
+      return node ? node.Text() : std::string();
     }
     case 401: case 501: case 601: case 701: case 1101: case 1301: {
       const bool withCoordSystem = DocumentCode != 1101 && DocumentCode != 1301;
       if (coordSystem && !withCoordSystem) return {};
-      path = coordSystem ? ".//sk_id"
-             : field == THeaderField::hfNumber ? ".//registration_number"
-             : field == THeaderField::hfDate   ? ".//date_formation"
-                                               : ".//organ_registr_rights";
-      break;
+      const char* name = coordSystem ? "sk_id"
+                         : field == THeaderField::hfNumber ? "registration_number"
+                         : field == THeaderField::hfDate   ? "date_formation"
+                                                           : "organ_registr_rights";
+      const xml::TXmlNode node = xml::FirstElement(
+          XmlRoot, [&](const xml::TXmlNode& e) { return e.LocalName() == name && e.NamespaceURI().empty(); });
+      return node ? node.Text() : std::string();
     }
     default: return {};
   }
-  const xml::TXmlNode node = XmlRoot.SelectSingleNode(path);
-  return node ? node.Text() : std::string();
 }
 
 }  // namespace zemdesk::import

@@ -213,15 +213,6 @@ int GroupOf(const std::vector<TGroupRule>& rules, const xml::TXmlNode& e, const 
   return -1;
 }
 
-// Every element below `from` in document order, until visit says stop.
-bool VisitElements(const xml::TXmlNode& from, const std::function<bool(const xml::TXmlNode&)>& visit) {
-  for (xml::TXmlNode child = from.FirstChild(); child; child = child.NextSibling()) {
-    if (child.NodeType() != xml::TXmlNodeType::ntElement) continue;
-    if (!visit(child) || !VisitElements(child, visit)) return false;
-  }
-  return true;
-}
-
 std::string Marked(const std::string& caption, const xml::TXmlNode& e, const std::string& geometry) {
   return !geometry.empty() && e.SelectSingleNode(geometry) ? GeometryMark(caption) : caption;
 }
@@ -322,11 +313,8 @@ bool BuildImportTree(const xml::TXmlNode& XmlRoot, int DocumentCode, std::string
   tree = {};
   const TRootRule* rule = RootRuleOf(DocumentCode);
   if (!rule || !XmlRoot) return false;
-  xml::TXmlNode quarter;
-  VisitElements(XmlRoot, [&](const xml::TXmlNode& e) {
-    if (e.LocalName() == rule->element) quarter = e;
-    return !quarter;
-  });
+  const xml::TXmlNode quarter =
+      xml::FirstElement(XmlRoot, [&](const xml::TXmlNode& e) { return e.LocalName() == rule->element; });
   if (!quarter) return false;
   tree.QuarterNode.Caption = RootCaption(*rule, quarter);
   if (rule->holdsElement) tree.QuarterNode.Element = quarter;
@@ -335,7 +323,7 @@ bool BuildImportTree(const xml::TXmlNode& XmlRoot, int DocumentCode, std::string
   const std::vector<TGroupRule>& rules = GroupRules();
   const std::string filterPath = filter.empty() ? std::string() : FilteredPath("self::*", filter);
   std::vector<std::vector<xml::TXmlNode>> members(rules.size());
-  VisitElements(XmlRoot, [&](const xml::TXmlNode& e) {
+  xml::VisitElements(XmlRoot, [&](const xml::TXmlNode& e) {
     if (const int g = GroupOf(rules, e, filterPath); g >= 0) members[g].push_back(e);
     return true;
   });

@@ -11,27 +11,33 @@
 namespace zemdesk::land_management {
 
 bool RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,
-                 std::string_view caption, int32_t totalMax, const std::function<bool(reports::TReport&)>& build) {
+                 std::string_view caption, int32_t totalMax, const std::function<bool(reports::TReport&)>& build,
+                 TTimeLine timeLine) {
   MI.Print(start, true);
   const int32_t started = MI.Timer();
   struct TFinish {
     TMapInfo& MI;
     std::unique_ptr<reports::TReport>& report;
     int32_t started;
+    bool printTime;
     ~TFinish() {
       try {
         CloseProgressWindow(report->PBHandle, "\r\nСоздание закончено.", false);
-        MI.Print(text::Format("Время создания - %s", {TMapInfo::TimerToStr(MI.Timer() - started)}), false);
+        if (printTime) {
+          MI.Print(text::Format("Время создания - %s", {TMapInfo::TimerToStr(MI.Timer() - started)}), false);
+        }
       } catch (...) {
         // The error that is leaving matters more than a failed closing line.
       }
       report.reset();
     }
-  } finish{MI, report, started};
+  } finish{MI, report, started, timeLine == TTimeLine::Always};
   report->PBPosTotal = 0;
   report->PBMaxTotal = totalMax;
   report->PBHandle = ShowProgressWindow(ui::OwnerWindow(), true, std::string(caption), 0, 10, 0, totalMax, false);
-  return build(*report);
+  const bool finished = build(*report);
+  if (finished) finish.printTime = true;
+  return finished;
 }
 
 }  // namespace zemdesk::land_management

@@ -16,12 +16,17 @@ class TReport;
 
 namespace zemdesk::land_management {
 
+// When the time a document took is printed: always, or only when its build went to its end (not
+// after a cancel on the progress window nor after an error).
+enum class TTimeLine { Always, WhenFinished };
+
 // Prints `start` into the cleared message window, opens the progress window with `caption`
 // (sections 0 of 10, document 0 of `totalMax`) over the report and runs `build`; then, also
-// after an error of `build`, closes the progress window, prints "Время создания - ..." and frees
-// the report, which writes "report.xml" into the temporary folder. Returns what `build` returned:
-// whether the document is to be shown.
+// after an error of `build`, closes the progress window, prints "Время создания - ..." (as
+// `timeLine` says) and frees the report, which writes "report.xml" into the temporary folder.
+// Returns what `build` returned: whether the document is to be shown.
 bool RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,
-                 std::string_view caption, int32_t totalMax, const std::function<bool(reports::TReport&)>& build);
+                 std::string_view caption, int32_t totalMax, const std::function<bool(reports::TReport&)>& build,
+                 TTimeLine timeLine = TTimeLine::Always);
 
 }  // namespace zemdesk::land_management

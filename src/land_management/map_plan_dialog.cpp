@@ -157,9 +157,11 @@ TfmKPDoc::TfmKPDoc() : links(*this, nullptr) {
   bbCancel->setObjectName("bbCancel");
   buttons->addWidget(bbOk);
   buttons->addWidget(bbCancel);
-  // The report itself is built by the report driver; the dialog closes with OK after it, also
-  // when the report was cancelled.
-  connect(bbOk, &QPushButton::clicked, this, &QDialog::accept);
+  // The dialog closes with OK after the report, also when it was cancelled or failed.
+  connect(bbOk, &QPushButton::clicked, this, [this] {
+    reference::RunHandled([this] { bbOkClick(); });
+    accept();
+  });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
   resize(1000, 720);
 }

@@ -122,6 +122,9 @@ class TfmKPDoc : public QDialog {
   void sbOLDocImageClick();
   void llOLDocImageClearClick();
   void sbPlanClick();
+  // "Отчет": the map-plan or the location description, as the title row's report kind says, with
+  // the ticked sections, saved as "_Карта (план).xml" in the project folder and opened.
+  void bbOkClick();
 
   void done(int result) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -208,28 +208,7 @@ void TfmKPDoc::tbDocButtonClick(int tag) {
 }
 
 void TfmKPDoc::sbCSClick(int tag) {
-  grCS->clearSelection();
-  switch (tag) {
-    case laAdd:
-    case laEdit:
-      EditCoordSys(this, *MI, conSpr, *qCS, tag == laEdit, WinScale);
-      break;
-    case laDelete:
-      if (!qCS->IsEmpty() && ConfirmRowDeletion("Вы действительно хотите удалить систему координат?")) qCS->Delete();
-      break;
-    case laPick:
-      PostPending(*qCS);
-      if (SelectCoordSystems(this, *MI, con, conSpr, tabKP->FieldByName("SRF").AsString(), WinScale)) {
-        qCS->Close();
-        qCS->Open();
-        qCS->Last();
-      }
-      break;
-    default:
-      break;
-  }
-  grCS->Reload();
-  if (!qCS->IsEmpty()) grCS->SelectRecNo(qCS->RecNo());
+  CoordSystemListClick(this, *MI, con, conSpr, *qCS, *grCS, tag, tabKP->FieldByName("SRF").AsString(), WinScale);
 }
 
 void TfmKPDoc::sbAddrLstClick(int tag) {

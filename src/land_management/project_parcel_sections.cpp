@@ -79,31 +79,12 @@ void PartRows(TMapInfo& mi, TXmlReport& part, TXmlTable& table, const TConnectio
 // The boundary links of one contour, ring by ring, as rows before the copy's heading row (a
 // blank row between two rings).
 void RingRows(TMapInfo& mi, TXmlReport& part, TXmlTable& table, const std::string& contourId) {
-  SelectContourPolygons(mi, contourId, "q_lnk_pol");
-  TQueryTable rings(mi, "q_lnk_pol");
-  for (mi.Fetch(rings.Name(), fdFirst); !mi.EOT(rings.Name());) {
-    {
-      mi.Exec(kPolygonLinks, {TMapInfo::StrToMI(contourId), mi.Eval("%s.Номер_полигона", {rings.Name()}).AsInteger,
-                              "q_lnk"});
-      TQueryTable links(mi, "q_lnk");
-      for (mi.Fetch(links.Name(), fdFirst); !mi.EOT(links.Name()); mi.Fetch(links.Name(), fdNext)) {
-        std::string next;
-        {
-          mi.Exec("Select Номер_точки From %s Where ID_точки = \"%s\" Into %s NoSelect",
-                  {"Участки_точки", TMapInfo::StrToMI(ColumnText(mi, links.Name(), "ID_точки2")), "q_tmp"});
-          TQueryTable point(mi, "q_tmp");
-          next = ColumnText(mi, point.Name(), "Номер_точки");
-        }
-        const std::string length = mi.RoundMIStr(mi.CartesianObjectLen("q_lnk.obj", QuoteMI("m")), "0.01");
-        part.InsertRow(table.xmlRoot, table.th, table.tr,
-                       {ColumnText(mi, links.Name(), "Номер_точки"), next, length,
-                        ColumnText(mi, links.Name(), "Прохождение")},
-                       true);
-      }
+  lm::ForEachRing(mi, contourId, [&](bool more) {
+    for (mi.Fetch("q_lnk", fdFirst); !mi.EOT("q_lnk"); mi.Fetch("q_lnk", fdNext)) {
+      part.InsertRow(table.xmlRoot, table.th, table.tr, lm::LinkRow(mi), true);
     }
-    mi.Fetch(rings.Name(), fdNext);
-    if (!mi.EOT(rings.Name())) part.InsertRow(table.xmlRoot, table.th, table.tr, {" ", " ", " ", " ", " "}, true);
-  }
+    if (more) part.InsertRow(table.xmlRoot, table.th, table.tr, {" ", " ", " ", " ", " "}, true);
+  });
 }
 
 // Removes a wrapped table's prototype row.

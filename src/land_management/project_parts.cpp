@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
+#include "_common/text_routines.h"
 #include "platform/text/format.h"
 #include "reports/document_export.h"
 #include "reports/parcel_queries.h"
@@ -68,6 +70,33 @@ std::string DesignationLines(TMapInfo& MI, std::string_view table, bool withoutS
   }
   if (!lines.empty()) lines.resize(lines.size() - 2);
   return lines;
+}
+
+void ForEachRing(TMapInfo& MI, const std::string& contourId, const std::function<void(bool more)>& ring) {
+  reports::SelectContourPolygons(MI, contourId, "q_lnk_pol");
+  TQueryTable rings(MI, "q_lnk_pol");
+  for (MI.Fetch(rings.Name(), fdFirst); !MI.EOT(rings.Name());) {
+    {
+      MI.Exec(reports::kPolygonLinks, {TMapInfo::StrToMI(contourId),
+                                       MI.Eval("%s.Номер_полигона", {rings.Name()}).AsInteger, "q_lnk"});
+      TQueryTable links(MI, "q_lnk");
+      MI.Fetch(rings.Name(), fdNext);
+      ring(!MI.EOT(rings.Name()));
+    }
+  }
+}
+
+std::vector<std::string> LinkRow(TMapInfo& MI) {
+  std::string next;
+  {
+    MI.Exec("Select Номер_точки From %s Where ID_точки = \"%s\" Into %s NoSelect",
+            {"Участки_точки", TMapInfo::StrToMI(reports::ColumnText(MI, "q_lnk", "ID_точки2")), "q_tmp"});
+    TQueryTable point(MI, "q_tmp");
+    next = reports::ColumnText(MI, point.Name(), "Номер_точки");
+  }
+  return {reports::ColumnText(MI, "q_lnk", "Номер_точки"), next,
+          MI.RoundMIStr(MI.CartesianObjectLen("q_lnk.obj", QuoteMI("m")), "0.01"),
+          reports::ColumnText(MI, "q_lnk", "Прохождение")};
 }
 
 }  // namespace zemdesk::land_management

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "_common/gis/map_info_fwd.h"
 #include "reports/xml_report.h"
@@ -76,6 +78,14 @@ class TParcelCopies {
   xml::TXmlNode separator_;
   int count_ = 0;
 };
+
+// The rings of a contour's boundary links in their order: `ring` runs with the query table
+// "q_lnk" holding the ring's links (before its first row), told whether another ring follows.
+void ForEachRing(TMapInfo& MI, const std::string& contourId, const std::function<void(bool more)>& ring);
+
+// The boundary-part row of the current link of "q_lnk": its start and end point numbers, its
+// length in metres with two decimals and how the boundary passes there.
+std::vector<std::string> LinkRow(TMapInfo& MI);
 
 // The designations of a result table's rows, one per line ("\r\n" between them).
 std::string DesignationLines(TMapInfo& MI, std::string_view table, bool withoutSlashAndRemoved);

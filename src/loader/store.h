@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "loader/store_records.h"
+#include "loader/vertex_set.h"
 #include "platform/firebird/firebird.h"
 #include "platform/text/format.h"
 
@@ -122,12 +122,6 @@ class TdmFib {
   // Vertices by their map coordinates in hundredths, as the columns keep them.
   struct TVertexKey {
     std::int64_t x = 0, y = 0;
-    bool operator==(const TVertexKey&) const = default;
-  };
-  struct TVertexHash {
-    size_t operator()(const TVertexKey& k) const {
-      return std::hash<std::int64_t>()(k.x) * 1000003u ^ std::hash<std::int64_t>()(k.y);
-    }
   };
   // Within a load, the key of `v` when it can be compared in memory (the store's vertices then
   // being known); none when the engine must compare it.
@@ -151,7 +145,7 @@ class TdmFib {
   bool loading_ = false;
   int objects_ = 0;
   // Within a load, the store's vertices are known in memory after the first look at them.
-  std::unordered_set<TVertexKey, TVertexHash> vertices_;
+  TVertexSet vertices_;
   bool verticesRead_ = false;
   std::map<std::string, TKnownRows> knownRows_;
   std::map<std::string, std::unique_ptr<zemdesk::firebird::TFbQuery>> queries_;

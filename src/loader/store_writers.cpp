@@ -317,7 +317,7 @@ std::int64_t StoredHundredths(const fb::TFbValue& value) {
 }  // namespace
 
 void TdmFib::ForgetLoad() {
-  vertices_.clear();
+  vertices_.Clear();
   verticesRead_ = false;
   knownRows_.clear();
 }
@@ -328,7 +328,7 @@ std::optional<TdmFib::TVertexKey> TdmFib::KnownVertexKey(const TCoordXY& v) {
   if (!verticesRead_) {
     fb::TFbQuery& all = Prepared("Select SW_X, SW_Y From PARCELS_POINTS Where SW_X is not null and SW_Y is not null");
     for (all.Open(); !all.Eof(); all.Next()) {
-      vertices_.insert({StoredHundredths(all.Field(0)), StoredHundredths(all.Field(1))});
+      vertices_.Insert(StoredHundredths(all.Field(0)), StoredHundredths(all.Field(1)));
     }
     all.Close();
     verticesRead_ = true;
@@ -383,7 +383,7 @@ void TdmFib::InsertVertex(const TCoordXY& v) {
   AddVertexValues(values, v);
   insert.SetParams(std::move(values));
   insert.ExecSQL();
-  if (verticesRead_) vertices_.insert({StoredHundredths(insert.Field(0)), StoredHundredths(insert.Field(1))});
+  if (verticesRead_) vertices_.Insert(StoredHundredths(insert.Field(0)), StoredHundredths(insert.Field(1)));
   Posted();
 }
 
@@ -405,7 +405,10 @@ void TdmFib::InsertVertices(std::vector<const TCoordXY*>& pending) {
   } catch (const fb::TFbError&) {
     // A block the engine refuses left nothing behind: its vertices go one at a time, so that
     // the fault reported is the faulty vertex's own.
-    for (size_t i = at; i < pending.size(); ++i) vertices_.erase(*KnownVertexKey(*pending[i]));
+    for (size_t i = at; i < pending.size(); ++i) {
+      const TVertexKey key = *KnownVertexKey(*pending[i]);
+      vertices_.Erase(key.x, key.y);
+    }
     const std::vector<const TCoordXY*> rest(pending.begin() + static_cast<std::ptrdiff_t>(at), pending.end());
     pending.clear();
     for (const TCoordXY* v : rest) InsertVertex(*v);
@@ -422,7 +425,7 @@ void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
       for (const TCoordXY& v : element.Coords) {
         if (const std::optional<TVertexKey> key = KnownVertexKey(v)) {
           // A vertex shared by several parcels is stored once.
-          if (vertices_.insert(*key).second) pending.push_back(&v);
+          if (vertices_.Insert(key->x, key->y)) pending.push_back(&v);
           if (pending.size() == kVerticesPerBlock) InsertVertices(pending);
           continue;
         }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "_common/list_filling.h"
+#include "platform/db/dataset.h"
 #include "platform/db/query.h"
 #include "platform/db/dialect.h"
 #include "platform/ui/controls.h"
@@ -213,6 +214,36 @@ bool SelectCoordSystems(QWidget* owner, TMapInfo& MI, const std::shared_ptr<db::
   const bool ok = ui::ExecModal(form) == QDialog::Accepted;
   if (owner) owner->setFocus();
   return ok;
+}
+
+void CoordSystemListClick(QWidget* owner, TMapInfo& MI, const std::shared_ptr<db::TConnection>& con,
+                          const std::shared_ptr<db::TConnection>& conSpr, db::TDataSet& list, ui::TDBGrid& grid,
+                          int tag, const std::string& srf, int32_t winScale) {
+  grid.clearSelection();
+  switch (tag) {
+    case 0:
+    case 1:
+      EditCoordSys(owner, MI, conSpr, list, tag == 1, winScale);
+      break;
+    case 2:
+      if (!list.IsEmpty() && ui::MessageBox({0, "Вы действительно хотите удалить систему координат?", "Предупреждение",
+                                             ui::TMsgButtons::mbYesNo}) == ui::TModalResult::mrYes) {
+        list.Delete();
+      }
+      break;
+    case 5:
+      if (list.State() == db::TDataSetState::dsEdit || list.State() == db::TDataSetState::dsInsert) list.Post();
+      if (SelectCoordSystems(owner, MI, con, conSpr, srf, winScale)) {
+        list.Close();
+        list.Open();
+        list.Last();
+      }
+      break;
+    default:
+      break;
+  }
+  grid.Reload();
+  if (!list.IsEmpty()) grid.SelectRecNo(list.RecNo());
 }
 
 }  // namespace zemdesk

@@ -17,6 +17,9 @@ namespace db {
 class TConnection;
 class TDataSet;
 }  // namespace db
+namespace ui {
+class TDBGrid;
+}
 
 // Edits the current row of `tab` (a CoordSystems dataset of the reference book or of a
 // project) when `isEdit`, else adds one. True when the window closed with OK and the row was
@@ -29,6 +32,14 @@ bool EditCoordSys(QWidget* owner, TMapInfo& MI, const std::shared_ptr<db::TConne
 // the window closed with OK.
 bool SelectCoordSystems(QWidget* owner, TMapInfo& MI, const std::shared_ptr<db::TConnection>& con,
                         const std::shared_ptr<db::TConnection>& conSpr, const std::string& srf, int32_t winScale);
+
+// A document dialog's list of the project's systems, by its button's tag: 0 adds and 1 edits the
+// current row in the editor, 2 deletes it once the user agrees, 5 copies systems of the region
+// `srf` from the reference book (the list is then read again and stands on its last row). The
+// grid's selection is cleared first; it shows the list on its current row after.
+void CoordSystemListClick(QWidget* owner, TMapInfo& MI, const std::shared_ptr<db::TConnection>& con,
+                          const std::shared_ptr<db::TConnection>& conSpr, db::TDataSet& list, ui::TDBGrid& grid,
+                          int tag, const std::string& srf, int32_t winScale);
 
 // Sets ID, SRF, Content, CsZone and Projection of `to` (in Edit or Insert state) to the values
 // of `from`'s current row, as text.

@@ -92,17 +92,6 @@ std::string_view TemplateOf(TBasicDataKind kind) {
   throw std::invalid_argument("Неизвестный вид документа.");
 }
 
-std::string_view DocumentTitle(int64_t reportType) {
-  switch (reportType) {
-    case 0:
-      return "КАРТА (ПЛАН)";
-    case 1:
-      return "ОПИСАНИЕ МЕСТОПОЛОЖЕНИЯ ГРАНИЦ";
-    default:
-      return "";
-  }
-}
-
 std::string_view TargetTypeText(uint8_t objectKind) {
   switch (objectKind) {
     case 0:
@@ -135,6 +124,17 @@ void FillMapPlanTitle(TXmlReport& part, const db::TDataSet& title) {
 }
 
 }  // namespace
+
+std::string_view DocumentTitle(int64_t reportType) {
+  switch (reportType) {
+    case 0:
+      return "КАРТА (ПЛАН)";
+    case 1:
+      return "ОПИСАНИЕ МЕСТОПОЛОЖЕНИЯ ГРАНИЦ";
+    default:
+      return "";
+  }
+}
 
 void TReport::BasicData(uint8_t RType, db::TDataSet* tabTitle, db::TDataSet* tabDocs, db::TDataSet* qDocs,
                         db::TDataSet* /*q*/) {

@@ -29,4 +29,8 @@ inline constexpr std::string_view kSourceDocumentsSql =
     "From Basic_Documents Left Join Documents On Basic_Documents.Document_ID = Documents.ID";
 inline constexpr std::string_view kSourceDocumentsOrder = " Order By Basic_Documents.Nn, Basic_Documents.ID";
 
+// The title a map-plan document prints for its report kind: "КАРТА (ПЛАН)" (0), "ОПИСАНИЕ
+// МЕСТОПОЛОЖЕНИЯ ГРАНИЦ" (1), empty for any other.
+std::string_view DocumentTitle(int64_t reportType);
+
 }  // namespace zemdesk::reports

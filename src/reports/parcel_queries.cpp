@@ -8,6 +8,29 @@
 
 namespace zemdesk::reports {
 
+namespace {
+
+// The column list of kParcelGroups followed by a tail of its own.
+std::string GroupColumnsWith(std::string_view tail) {
+  return std::string(kParcelGroups.substr(0, kParcelGroups.find(" From %s"))) + std::string(tail);
+}
+
+}  // namespace
+
+const std::string& PartsInContourQuery() {
+  static const std::string query = GroupColumnsWith(
+      " From %s Where Тип_участка = \"%s\" and Статус_участка in (%s) and Obj Within Any (Select Obj From %s) Group "
+      "By Квартал, Номер_участка, Статус_участка Order By ID_участка Into %s NoSelect");
+  return query;
+}
+
+const std::string& EntriesInContourQuery() {
+  static const std::string query = GroupColumnsWith(
+      " From %s Where Тип_участка = \"%s\" and Статус_участка in (%s) and Тип_контура in(%s) and Obj Within Any "
+      "(Select Obj From %s) Group By Квартал, Номер_участка, Статус_участка Order By ID_участка Into %s NoSelect");
+  return query;
+}
+
 void SelectParcelContours(TMapInfo& mi, std::string_view quarter, std::string_view number, std::string_view status,
                           std::string_view result, std::string_view contourTypes) {
   mi.Exec(kParcelContours, {"Участки", TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number),

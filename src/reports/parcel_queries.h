@@ -4,6 +4,7 @@
 // them there), so they enter the statement only as GIS strings.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "_common/gis/map_info_fwd.h"
@@ -73,6 +74,25 @@ inline constexpr std::string_view kRegisterParcelsHolding =
     "Select Квартал, Номер \"Номер_участка\", (Квартал+\":\"+Номер) \"Кад_номер\", Тип \"Тип_участка\", Статус "
     "\"Статус_участка\" From %s Where Str$(obj) = \"Region\" and Obj Contains Any(Select Obj From %s) Order By "
     "Col1, Col2 Group By Col1, Col2, Col5 Into %s NoSelect";
+
+// The parts of one parcel: the objects whose number, up to the first "/", is the parcel's.
+// Arguments: table, quarter, parcel number, part type, status list, result table.
+inline constexpr std::string_view kParcelParts =
+    "Select ID_участка, Квартал, Номер_участка, (Квартал+\":\"+Номер_участка) \"Кад_номер\", Тип_участка, "
+    "Статус_участка, Тип_контура, Формула_погрешности, Вид_права, Val(Mid$(Номер_участка, "
+    "InStr(1,UCase$(Номер_участка),\"У\")+1, Len(Номер_участка))) \"Порядковый_номер\", Count(*) \"Количество\", "
+    "Sum(Round(CartesianArea(obj, \"sq m\"), \"0.01\")) \"Площадь\", Sum(Round(Площадь_декл, \"0.01\")) "
+    "\"Площадь_декл\", Mt, Sum(ObjectGeography(obj, 3)-ObjectGeography(obj, 1)) \"K1\", "
+    "Sum(ObjectGeography(obj, 4)-ObjectGeography(obj, 2)) \"K2\" From %s Where Квартал=\"%s\" and "
+    "Mid$(Номер_участка, 1, InStr(1, Номер_участка, \"/\")-1) = \"%s\" and Тип_участка=\"%s\" and "
+    "Статус_участка in(%s) Group By Квартал, Номер_участка, Статус_участка Order By ID_участка Into %s NoSelect";
+
+// The parcel groups of a type lying within any contour of a contour table (the columns of
+// kParcelGroups). Arguments: table, type, status list, contour table, result table.
+const std::string& PartsInContourQuery();
+// The same, also by contour type. Arguments: table, type, status list, contour-type list,
+// contour table, result table.
+const std::string& EntriesInContourQuery();
 
 // The types and statuses of the parcels the catalogues list, and the contour types they take.
 inline constexpr std::string_view kParcelTypes = "\"ЗУ\",\"ЕЗ\"";

@@ -140,13 +140,18 @@ void TReport::CreatePDF(TXmlReport& xml, std::string_view TabName) {
 
 bool TReport::ExportPdf() const { return CfgFieldText(CfgBase.export_pdf, sizeof CfgBase.export_pdf) == "да"; }
 
-bool TReport::BuildSections(const std::vector<TSection>& sections) {
+bool TReport::BuildSections(const std::vector<TSection>& sections, const TSectionsRun& run) {
   PBPosTotal = 0;
-  PBMaxTotal = static_cast<int32_t>(sections.size());
+  PBMaxTotal = static_cast<int32_t>(sections.size()) - (run.countAfter ? 1 : 0);
+  // A cancel on the window closes it and clears the handle, wherever it was noticed.
+  const bool shown = PBHandle != 0;
+  const auto cancelled = [&] { return run.builderCancelStops && shown && PBHandle == 0; };
   for (const TSection& section : sections) {
-    ++PBPosTotal;
+    if (!run.countAfter) ++PBPosTotal;
     if (UpdateProgressWindow(PBHandle, "", section.text, 0, 1, PBPosTotal, PBMaxTotal)) return false;
-    if (section.chosen) section.build(*this);
+    if (section.chosen && section.build) section.build(*this);
+    if (cancelled()) return false;
+    if (run.countAfter) ++PBPosTotal;
   }
   return true;
 }

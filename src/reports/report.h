@@ -54,6 +54,15 @@ struct TSection {
   std::function<void(TReport&)> build;
 };
 
+// How a dialog's loop counts its sections and which cancel ends it.
+struct TSectionsRun {
+  // The total bar: each section counted before it runs (1 to their number), or after it (0 to
+  // one less).
+  bool countAfter = false;
+  // A cancel on the window that a builder noticed ends the loop as well.
+  bool builderCancelStops = false;
+};
+
 class TReport {
  public:
   // Loads the blank sheet `Blank` (formatted with the program folder `dPath`) and drops its
@@ -87,9 +96,10 @@ class TReport {
   void CreatePDF(TXmlReport& xml, std::string_view TabName);
 
   // The dialog's loop: counts the sections in document order on the progress window (section
-  // number and total) and runs the chosen ones; stops when the user cancels on the window.
-  // True when it went through every section (a builder's own cancel does not stop it).
-  bool BuildSections(const std::vector<TSection>& sections);
+  // number and total) and runs the chosen ones that have a builder; stops when the user cancels
+  // on the window. True when it went through every section (unless `run` says so, a cancel a
+  // builder noticed does not stop it).
+  bool BuildSections(const std::vector<TSection>& sections, const TSectionsRun& run = {});
 
   // --- the builder contract ---
 
@@ -156,6 +166,22 @@ class TReport {
 
   // --- the boundary plan's sections (boundary_plan/) ---
 
+  // The general data of the cadastral works: the title page from the current row of
+  // `tabTitle` and the first customer of `qClients`; `q` reads the customer's identity document.
+  void mpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataSet& q);
+  // The geodetic network points ("ГГС", "ГССН") of "Геодезические_измерения" and the measuring
+  // instruments of `tabDevices`; the date of the points' state from `tabTitle`. `q` is not read.
+  void mpGeoData(db::TDataSet& tabTitle, db::TDataSet& tabDevices, db::TDataSet& q);
+  // One part per formed parcel: its points per coordinate system of `qCS`, its boundary parts,
+  // the registered pieces inside it and its data list; formulas with their values when
+  // `cbSolve`.
+  void mpNewData(db::TDataSet& qCS, db::TDataSet& q, bool cbSolve);
+  // One part per changed parcel: the entries removed and changed, its note, realty and access.
+  void mpChangeData(db::TDataSet& q);
+  // The engineer's conclusion, one paragraph per CR LF line of `Txt`.
+  void mpCadResume(const std::string& Txt);
+  // The outlines of nodal points: every GIS window titled "м/п - абрис - ...", two to a row.
+  void mpAbris();
   // The specified parcels: with `IsSU` the adjacent parcels whose borders the plan specifies
   // (without area data), otherwise the single-use land group by group and then the ordinary
   // parcels; one part per parcel or group with existing and refined coordinates, one points
@@ -168,6 +194,29 @@ class TReport {
   // the records of the parcel's and its neighbours' right holders (none when `ActKind` is 1, no
   // agreement needed). `IsPlan` does not change the acts.
   void mpAct(const std::string& CAD_FIO, uint8_t ActKind, bool IsPlan);
+
+  // --- the map-plan's and the location description's sections (land_management/) ---
+
+  // The map-plan's title page from the current row of `tabTitle`: one customer block per row of
+  // `qClients` and one approval block per row of `qAgrees`, in their order.
+  void kpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataSet& qAgrees);
+  // The map-plan's contents: always its five sections, and the power of attorney when
+  // `IsEnclosure`.
+  void kpContent(db::TDataSet& tabTitle, bool IsEnclosure);
+  // What the object is, where it lies, its numbered particulars and its area with the permissible
+  // error; the map-plan's section and the location description's (which always takes the
+  // 3.5·Mt·√P formula and leaves `FormulaType` at 0).
+  void kpObjData(db::TDataSet& tabTitle, db::TDataSet& qLocations);
+  void klObjData(db::TDataSet& tabTitle, db::TDataSet& qLocations);
+  // The boundary points of a new object (Place) or the old and new ones of a changed object
+  // (RePlace), contour by contour; the map-plan's sections also list the boundary passages of
+  // `qBorders`. `qCS` names the coordinate systems the contours use; its filter stays set.
+  void kpPlaceData(db::TDataSet& tabTitle, db::TDataSet& qBorders, db::TDataSet& qCS);
+  void kpRePlaceData(db::TDataSet& tabTitle, db::TDataSet& qBorders, db::TDataSet& qCS);
+  void klPlaceData(db::TDataSet& tabTitle, db::TDataSet& qCS);
+  void klRePlaceData(db::TDataSet& tabTitle, db::TDataSet& qCS);
+  // The text description of how each part of the boundary runs.
+  void klLocData(db::TDataSet& tabTitle, db::TDataSet& qBorders);
 
   // --- graphic sections ---
 

@@ -269,6 +269,47 @@ TEST_F(SaveBlobToFileTest, WritesEachFieldUnderASafeNameAndListsIt) {
   EXPECT_EQ(FolderContent(out_.Path()).size(), 5u);
 }
 
+TEST_F(SaveBlobToFileTest, UniqueSavesKeepEveryFileAndItsSignatureApart) {
+  const std::string folder = out_.Path();
+  zdtest::WriteAll(out_ / "passwd_2.sig", "signature of an earlier attachment");
+  TSignFiles list;
+  const db::TField data = rows_.FieldByName("Data");
+  EXPECT_EQ(SaveBlobToUniqueFile(folder, "plan.pdf", &data, &list), "plan.pdf");
+  EXPECT_EQ(SaveBlobToUniqueFile(folder, "sub\\plan.pdf", &data, &list), "plan_2.pdf");
+  EXPECT_EQ(SaveBlobToUniqueFile(folder, "passwd", &data, &list), "passwd");
+  EXPECT_EQ(SaveBlobToUniqueFile(folder, "/etc/passwd", &data, &list), "passwd_3");
+  EXPECT_EQ(SaveBlobToUniqueFile(folder, "plan.pdf", nullptr, &list), "");
+  EXPECT_EQ(list, (TSignFiles{folder + "plan.pdf", folder + "plan_2.pdf", folder + "passwd", folder + "passwd_3"}));
+  EXPECT_EQ(UniqueFileName(folder, ".profile"), ".profile");
+  EXPECT_EQ(UniqueFileName(folder, "a.b.pdf"), "a.b.pdf");
+}
+
+TEST(PreparePackageFolder, TakesOnlyANewOrEmptyFolder) {
+  zdtest::TTempFolder root;
+  ASSERT_TRUE(MakeDirectory(root / "empty"));
+  ASSERT_TRUE(MakeDirectory(root / "used"));
+  zdtest::WriteAll(root / "used/letter.doc", "the user's own file");
+  zdtest::WriteAll(root / "file", "x");
+  struct TCase {
+    std::string folder;
+    bool ready;
+  };
+  for (const TCase& c : std::vector<TCase>{{root / "new", true},
+                                           {root / "empty", true},
+                                           {root / "used", false},
+                                           {root / "file", false},
+                                           {root / "missing/new", false}}) {
+    zdtest::TMessageBoxRecorder boxes;
+    EXPECT_EQ(PreparePackageFolder(c.folder), c.ready) << c.folder;
+    EXPECT_EQ(boxes.Boxes().size(), c.ready ? 0u : 1u) << c.folder;
+    if (!c.ready) {
+      EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
+    }
+  }
+  EXPECT_TRUE(stdfs::is_directory(root / "new"));
+  EXPECT_EQ(zdtest::ReadAll(root / "used/letter.doc"), "the user's own file");
+}
+
 TEST(SafeFileName, KeepsOnlyTheLastComponent) {
   EXPECT_EQ(SafeFileName("a\\b/c.txt"), "c.txt");
   EXPECT_EQ(SafeFileName("Схема.pdf"), "Схема.pdf");

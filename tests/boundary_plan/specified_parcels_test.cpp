@@ -167,7 +167,7 @@ TEST_F(SpecifiedParcelsTest, AdjacentParcelHasNoAreaDataAndOneTablePerSystem) {
     for (const std::string& row : tables[4]) s += row + "\n";
     return s;
   }();
-  for (const std::string row : tables[4]) {
+  for (const std::string& row : tables[4]) {
     if (row.size() > 2 && std::string("1234569").find(row[0]) != std::string::npos && row[1] == '|') {
       EXPECT_EQ(row.substr(row.rfind('|')), "|-") << row;
     }

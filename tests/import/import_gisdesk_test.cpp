@@ -80,6 +80,10 @@ class ImportThroughGisdesk : public ::testing::Test {
 
 TEST_F(ImportThroughGisdesk, ThePlanOfTheSampleQuarterFillsEveryRegisterLayerItHolds) {
   const std::string file = Sample("kpt_v10/rrstudio_doc9359401.xml");
+  std::map<std::string, int> sourceDocumentRows;
+  for (const char* table : {"Documents", "Basic_Documents", "Перечень_документов_картаплан"}) {
+    sourceDocumentRows[table] = Rows("Проект.mdb", table);
+  }
   auto rows = Import(file);
   const std::string out = rows["out"];
   ASSERT_NE(out.find("[dialog fmImportDialog] OK"), std::string::npos) << out;
@@ -100,9 +104,8 @@ TEST_F(ImportThroughGisdesk, ThePlanOfTheSampleQuarterFillsEveryRegisterLayerItH
             std::to_string(XPathCount(file, building + "[not(" + Local("EntitySpatial") + ")]")));
   // The new parcel rows are the selection, and the file is recorded once as a source document.
   EXPECT_EQ(rows["selection"], rows["ГКН_Участки"]);
-  // The sample's map-plan lists one document of its own and its right holders have five before the import.
-  for (const auto& [table, before] : {std::pair{"Documents", 5}, {"Basic_Documents", 0}, {"Перечень_документов_картаплан", 1}}) {
-    EXPECT_EQ(Rows("Проект.mdb", table), before + 1) << table;
+  for (const auto& [table, count] : sourceDocumentRows) {
+    EXPECT_EQ(Rows("Проект.mdb", table), count + 1) << table;
   }
 }
 

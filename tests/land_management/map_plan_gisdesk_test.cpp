@@ -51,4 +51,19 @@ TEST(MapPlanGisdesk, TheAnsweredChoicesAreStoredAndShownAgain) {
   EXPECT_EQ(Row(project, "Select cbFormula, cbUslPlan, cbRose From Окно_Карта_план"), "0|2|-1");
 }
 
+TEST(MapPlanGisdesk, ReportWritesTheMapPlanIntoTheProjectFolder) {
+  zdtest::TTempFolder tmp;
+  const std::string project = tmp / "quarter";
+  std::filesystem::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project);
+  const std::string out = RunDialog(project, "ok:cbRepType=0;cbCheckAll=click");
+  EXPECT_NE(out.find("[dialog fmKPDoc] OK"), std::string::npos) << out;
+  EXPECT_EQ(out.find("[Ошибка]"), std::string::npos) << out;
+  const std::string saved = zdtest::ReadAll(project + "/_Карта (план).xml");
+  for (const char* mark : {"KP_OBJDATA_NAME", "KP_PLACEDATA_NAME", "KP_REPLACEDATA_NAME", "BASICDATA_NAME"}) {
+    EXPECT_NE(saved.find(std::string("w:name=\"") + mark + "\""), std::string::npos) << mark;
+  }
+  EXPECT_NE(saved.find("Часть N 1"), std::string::npos);
+  EXPECT_NE(saved.find(" ± "), std::string::npos);
+}
+
 }  // namespace

@@ -150,6 +150,8 @@ TEST_F(ProjectDialogTest, AWindowStateTableWithSomeOfTheControlsServes) {
 }
 
 TEST_F(ProjectDialogTest, DeletingASourceDocumentKeepsTheDocumentOthersCite) {
+  // The two rows citing one document are the only source documents of the list.
+  Exec("Delete From Basic_Documents");
   Exec("Insert Into Documents (ID, NameDoc) Values (50, 'Выписка')");
   Exec("Insert Into Basic_Documents (ID, Document_ID) Values (60, 50), (61, 50)");
   zdtest::TMessageBoxRecorder yes(ui::TModalResult::mrYes);

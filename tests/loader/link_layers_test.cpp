@@ -213,6 +213,36 @@ TEST_F(TLinkTest, EveryLayerHoldsItsViewValueForValueAndNodeForNode) {
   }
 }
 
+// The rows a link leaves with the server: a copy into another file takes them straight from the
+// server, the table still has them all when it is read afterwards, and its own file is written
+// only when the table is closed.
+TEST_F(TLinkTest, LinkedRowsReachTheCopyAndTheTableAlike) {
+  LoadPlan();
+  engine.Do("Dim n As Integer");
+  engine.Do("n = Server_Connect(\"ODBC\", \"Dbname=" + store.Connection().Path() + "\")");
+  engine.Do("Server n Link Table \"select \"\"Номер\"\", \"\"X\"\", SW_STYLE, OBJECT from POINTS\" Into P File \"" + Folder() +
+            "_P.TAB\"");
+  engine.Do("Commit Table P As \"" + Folder() + "copy.TAB\"");
+  EXPECT_FALSE(fsys::exists(Folder() + "_P.TAB"));
+  const std::string stored = Rows("select count(*) from POINTS")[0][0];
+  ASSERT_NE(stored, "0");
+  EXPECT_EQ(Eval("TableInfo(P, 8)"), stored);
+  engine.Do("Open Table \"" + Folder() + "copy.TAB\" As C");
+  const gis::TTable& linked = engine.Table("P");
+  const gis::TTable& copy = engine.Table("C");
+  ASSERT_EQ(copy.RowCount(), linked.RowCount());
+  for (size_t row = 0; row < linked.RowCount(); ++row) {
+    for (size_t c = 0; c < linked.Columns().size(); ++c) {
+      EXPECT_EQ(copy.Get(row, c).AsString(), linked.Get(row, c).AsString()) << "row " << row;
+    }
+    ASSERT_TRUE(linked.GetObject(row) && copy.GetObject(row)) << "row " << row;
+    bool exact = true;
+    EXPECT_EQ(Centimetres(*copy.GetObject(row), exact), Centimetres(*linked.GetObject(row), exact)) << "row " << row;
+  }
+  engine.Do("Close Table P");
+  EXPECT_TRUE(fsys::exists(Folder() + "_P.TAB"));
+}
+
 // A project folder whose name holds a quote and line breaks: the store is reached, the layers are
 // written into that folder, and the statement spelled in the name never runs.
 TEST_F(TLinkTest, OddProjectFolderNameStaysAName) {

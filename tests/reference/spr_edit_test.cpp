@@ -83,7 +83,7 @@ TEST_F(SprEditTest, AStandardTextTakesTheProgramKindOfTheWindow) {
     form.bbOkClick();
   });
   EXPECT_EQ(Edit("dCadastralContents", std::nullopt, 2), -1);
-  EXPECT_EQ(Column("Select Kind || ':' || Content As R From dCadastralContents", "R"), "2:Вынос границ");
+  EXPECT_EQ(Column("Select Kind || ':' || Content As R From dCadastralContents Where Kind = 2", "R"), "2:Вынос границ");
 }
 
 TEST_F(SprEditTest, TheCustomerKindDecidesWhichFieldsAreShownAndIsStored) {

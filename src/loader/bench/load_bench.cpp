@@ -2,8 +2,11 @@
 // the peak memory is the measured step's own:
 //   regfeed_benchmark sax FILE      a bare SAX2 parse of the file (the yardstick of the others)
 //   regfeed_benchmark load FILE     both passes of the reader into a fresh store
-//   regfeed_benchmark upload FILE   the whole upload the upload button runs: load, the eight
-//                                   register layers and the project's documents, without a window
+//   regfeed_benchmark upload FILE [FOLDER]
+//                                   the whole upload the upload button runs: load, the eight
+//                                   register layers and the project's documents, without a window;
+//                                   with FOLDER (a new or empty one) the store and the layers stay
+//                                   there, to compare the layers of two builds
 // Each prints one line "result: MODE SECONDS PEAK_MB PARCELS ORDINATES". upload_ratios.sh beside
 // this file runs all three on several plans and prints the ratios. Plans are made by
 // tools/big_plan/make_big_plan.py (the target regfeed_bench_input makes a 100 MB one).
@@ -53,14 +56,21 @@ bool BareSaxParse(const std::string& file) {
   return xmlSAXUserParseFile(&handler, nullptr, file.c_str()) == 0;
 }
 
-// A fresh database folder for one run, emptied on the way out.
+// A fresh database folder for one run, emptied on the way out unless the caller named it.
 struct TRunFolder {
   fs::path path = fs::temp_directory_path() / ("regfeed_bench_" + std::to_string(getpid()));
-  TRunFolder() {
+  bool keep = false;
+  explicit TRunFolder(const char* kept = nullptr) {
+    if (kept) {
+      path = fs::absolute(kept);
+      keep = true;
+    }
     fs::remove_all(path);
     fs::create_directories(path);
   }
-  ~TRunFolder() { fs::remove_all(path); }
+  ~TRunFolder() {
+    if (!keep) fs::remove_all(path);
+  }
 };
 
 // Parcels (distinct numbers) and points in the store of `folder`.
@@ -90,8 +100,8 @@ bool Load(const std::string& file, const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: regfeed_benchmark sax|load|upload FILE.xml\n");
+  if (argc != 3 && !(argc == 4 && std::strcmp(argv[1], "upload") == 0)) {
+    std::fprintf(stderr, "usage: regfeed_benchmark sax|load|upload FILE.xml [FOLDER]\n");
     return 2;
   }
   const std::string mode = argv[1];
@@ -109,7 +119,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     zemdesk::SetAutomationFactory(&gis::StartEmbeddedGis);
-    TRunFolder folder;
+    TRunFolder folder(argc == 4 ? argv[3] : nullptr);
     const std::string database = (folder.path / "Проект.mdb").string();
     seconds = Seconds([&] { done = regfeed::UploadWithoutWindow(REGFEED_PROGRAM_DIR "/", database, {file}) == 0; });
     if (done) counts = StoredCounts(folder.path);

@@ -26,6 +26,15 @@ std::string TConnection::DataSource(std::string_view cs) {
 
 TConnection::TConnection(std::string_view connectionString) { Open(connectionString); }
 
+std::shared_ptr<TConnection> TConnection::InMemory() {
+  std::shared_ptr<TConnection> c(new TConnection());
+  if (sqlite3_open_v2(":memory:", &c->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    throw TDbError("Cannot open an in-memory database");
+  }
+  c->Prepare();
+  return c;
+}
+
 TConnection::~TConnection() { Release(); }
 
 void TConnection::Release() {
@@ -65,6 +74,10 @@ void TConnection::Open(std::string_view connectionString) {
     db_ = nullptr;
     throw TDbError("Cannot open database '" + source + "': " + msg);
   }
+  Prepare();
+}
+
+void TConnection::Prepare() {
   sqlite3_busy_timeout(db_, 5000);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_exec(db_, "PRAGMA foreign_keys = OFF", nullptr, nullptr, nullptr);

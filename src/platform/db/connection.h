@@ -23,6 +23,9 @@ class TConnection {
   // Opens the file named by the connection string's "Data Source"; throws TDbError when the
   // file does not exist or is no database.
   explicit TConnection(std::string_view connectionString);
+  // A private database that lives in memory as long as the connection: the store of the
+  // in-memory datasets.
+  static std::shared_ptr<TConnection> InMemory();
   ~TConnection();
   TConnection(const TConnection&) = delete;
   TConnection& operator=(const TConnection&) = delete;
@@ -51,7 +54,9 @@ class TConnection {
   static std::string DataSource(std::string_view connectionString);
 
  private:
+  TConnection() = default;
   void Open(std::string_view connectionString);
+  void Prepare();
   void Release();
 
   sqlite3* db_ = nullptr;

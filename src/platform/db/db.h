@@ -3,6 +3,7 @@
 // database files keep the system's names ("Справочники.mdb", "Проект.mdb", ...).
 #pragma once
 
+#include "platform/db/client_dataset.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/db/dialect.h"

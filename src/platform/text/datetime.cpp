@@ -39,6 +39,9 @@ void CivilFromDays(long z, int& y, int& m, int& d) {
 
 const long kEpochOffset = DaysFromCivil(1899, 12, 30);
 
+const char* const kMonthNames[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                   "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+
 std::string Two(int v) {
   std::string s = std::to_string(v);
   return s.size() < 2 ? "0" + s : s;
@@ -119,6 +122,8 @@ std::string FormatDateTime(std::string_view f, TDateTime value) {
         if (afterHour) {
           out += n == 1 ? std::to_string(p.minute) : Two(p.minute);
           afterHour = false;
+        } else if (n >= 4) {
+          out += kMonthNames[p.month - 1];
         } else {
           out += n == 1 ? std::to_string(p.month) : Two(p.month);
         }

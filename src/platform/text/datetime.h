@@ -24,7 +24,8 @@ TDateParts DecodeDateTime(TDateTime value);
 // The local time now, with milliseconds.
 TDateTime Now();
 
-// Format letters: yy yyyy m mm d dd h hh n nn s ss z zzz (m after h is minutes); "/" writes
+// Format letters: yy yyyy m mm mmmm d dd h hh n nn s ss z zzz (m after h is minutes; mmmm is the
+// month's name in the genitive, "января" to "декабря", as dates are written "15 марта 2024"); "/" writes
 // "." and ":" writes ":"; text in '...' or "..." is copied; every other character is copied.
 std::string FormatDateTime(std::string_view format, TDateTime value);
 

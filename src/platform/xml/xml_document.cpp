@@ -379,6 +379,33 @@ TXmlNodeList TXmlNode::SelectNodes(std::string_view xpath) const {
 
 TXmlNode TXmlNode::SelectSingleNode(std::string_view xpath) const { return SelectNodes(xpath).Item(0); }
 
+bool VisitElements(const TXmlNode& from, const std::function<bool(const TXmlNode&)>& visit) {
+  const xmlNodePtr top = from.Raw();
+  if (!top) return true;
+  xmlNodePtr n = top->children;
+  while (n) {
+    if (n->type == XML_ELEMENT_NODE) {
+      if (!visit(TXmlNode(from.Document(), n))) return false;
+      if (n->children) {
+        n = n->children;
+        continue;
+      }
+    }
+    while (n != top && !n->next) n = n->parent;
+    n = n == top ? nullptr : n->next;
+  }
+  return true;
+}
+
+TXmlNode FirstElement(const TXmlNode& from, const std::function<bool(const TXmlNode&)>& match) {
+  TXmlNode found;
+  VisitElements(from, [&](const TXmlNode& e) {
+    if (match(e)) found = e;
+    return !found;
+  });
+  return found;
+}
+
 void TXmlNode::TakeForInsertion(const TXmlNode& child) const {
   const xmlNodePtr parent = Require();
   const xmlNodePtr c = child.Require();

@@ -3,6 +3,7 @@
 // also after they have been removed from the tree (as the system's code expects of a DOM).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,6 +115,12 @@ class TXmlNodeList {
   std::shared_ptr<TDocumentState> doc_;
   std::vector<_xmlNode*> nodes_;
 };
+
+// Every element below `from` in document order, until `visit` returns false (the result then).
+// A walk of the tree without XPath: a search that stops at its first find.
+bool VisitElements(const TXmlNode& from, const std::function<bool(const TXmlNode&)>& visit);
+// The first element below `from`, in document order, that `match` takes; unassigned when none.
+TXmlNode FirstElement(const TXmlNode& from, const std::function<bool(const TXmlNode&)>& match);
 
 class TXmlDocument {
  public:

@@ -1,11 +1,10 @@
 // The wrapper's core: connecting, the sticky error state, its one box per failure, results and
 // their conversions, numbers independent of the process's locale, and the GIS variables.
-#include <clocale>
-#include <cstdlib>
 #include <limits>
+#include <memory>
 #include <regex>
 
-#include "support/temp_folder.h"
+#include "support/comma_locale.h"
 #include "wrapper_fixture.h"
 
 namespace {
@@ -291,20 +290,13 @@ class CommaLocale : public TWrapperTest {
  protected:
   void SetUp() override {
     TWrapperTest::SetUp();
-    const std::string command =
-        "localedef -i ru_RU -f UTF-8 '" + folder.Path() + "ru_RU.UTF-8' >/dev/null 2>&1";
-    // The locale sources come with the "locales" package of scripts/install-deps.sh.
-    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "localedef cannot build ru_RU here";
-    setenv("LOCPATH", folder.Path().c_str(), 1);
-    if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 cannot be selected";
+    locale = std::make_unique<zdtest::TCommaLocale>();
+    if (!locale->Active()) GTEST_SKIP() << locale->Why();
   }
-  void TearDown() override {
-    std::setlocale(LC_ALL, "C");
-    unsetenv("LOCPATH");
-  }
-  static std::string Separator() { return std::localeconv()->decimal_point; }
+  void TearDown() override { locale.reset(); }
+  static std::string Separator() { return zdtest::TCommaLocale::Separator(); }
 
-  zdtest::TTempFolder folder;
+  std::unique_ptr<zdtest::TCommaLocale> locale;
 };
 
 TEST_F(CommaLocale, NumbersGoWithAPointAndTheSeparatorIsKept) {

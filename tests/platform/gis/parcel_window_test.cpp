@@ -12,6 +12,7 @@
 #include "platform/db/query.h"
 #include "support/command.h"
 #include "support/datasets.h"
+#include "support/program_copy.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -25,8 +26,9 @@ class ParcelWindowRun : public ::testing::Test {
   }
 
   // gisdesk on the copy with these answers (each one "--answer" text) and the export's call.
-  std::string Run(const std::vector<std::string>& answers, const std::string& call) {
+  std::string Run(const std::vector<std::string>& answers, const std::string& call, const std::string& program = "") {
     std::string command = std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --project " + zdtest::ShellQuote(project);
+    if (!program.empty()) command += " --program " + zdtest::ShellQuote(program);
     for (const std::string& a : answers) command += " --answer " + zdtest::ShellQuote(a);
     const zdtest::TProgramRun run = zdtest::RunProgram(command + " " + call);
     return run.out + run.err;
@@ -41,6 +43,9 @@ class ParcelWindowRun : public ::testing::Test {
     q.SetSQL(sql);
     return zdtest::JoinedColumn(q, "R");
   }
+
+  // A program folder of this test's own with the sample region's address database.
+  std::string ProgramWithAddressRegion() { return zdtest::MakeProgramCopy(tmp / "program"); }
 
   zdtest::TTempFolder tmp;
   const std::string project = tmp / "quarter";
@@ -97,6 +102,23 @@ TEST_F(ParcelWindowRun, ChainsOfAnswersReachTheEditorsAndTheWindowLinksWhatTheyS
   const std::string out = Run({"ok:sbUtilizationSpr=click", "ok:mmByDoc=Под гараж"}, kOpenZU1);
   EXPECT_NE(out.find("[dialog fmUtilization_06] OK"), std::string::npos) << out;
   EXPECT_EQ(zemdesk::UtilizationText(con, "", "26:05:060402", "ЗУ1"), "Под гараж");
+}
+
+TEST_F(ParcelWindowRun, TheAddressEditorStoresAnAddressPickedFromTheRegionsDirectory) {
+  Rows("Update Информация_о_участках Set Location_ID = Null Where Номер_участка = 'ЗУ1'");
+  const std::string program = ProgramWithAddressRegion();
+  const std::string out = Run({"ok:sbLocationSpr=click", "ok:bbFias3Spr=click;bbFias6Spr=click;mmOther=у пруда", "ok:gr=0", "ok:gr=0"},
+                              kOpenZU1,
+                              program);
+  EXPECT_NE(out.find("[dialog fmLocation] OK"), std::string::npos) << out;
+  EXPECT_EQ(out.find("[Ошибка]"), std::string::npos) << out;
+  EXPECT_EQ(Rows("Select l.Region || '|' || l.Locality_Name || '|' || l.Code_FIAS || '|' || l.Other As R From "
+                 "Информация_о_участках i Join Locations l On l.ID = i.Location_ID Where i.Номер_участка = 'ЗУ1'"),
+            "26|Донское|0b940b96-0000-4000-8000-000000002603|у пруда");
+  const auto spr = std::make_shared<zemdesk::db::TConnection>("Data Source=" + program + "/Справочники.mdb");
+  const std::string text = zemdesk::ParcelLocationText(Project(), spr, "", "26:05:060402", "ЗУ1", 0);
+  EXPECT_NE(text.find("Донское"), std::string::npos) << text;
+  EXPECT_NE(text.find("у пруда"), std::string::npos) << text;
 }
 
 TEST_F(ParcelWindowRun, TheRightHolderEditorIsReachedFromTheList) {

@@ -24,6 +24,12 @@ TEST(DateTime, LogAndExchangeFormats) {
   EXPECT_EQ(FormatDateTime("d/m/yyyy 'г.'", t), "17.5.2024 г.");
 }
 
+TEST(DateTime, LongMonthNamesAreGenitive) {
+  EXPECT_EQ(FormatDateTime("dd mmmm yyyy", EncodeDate(2024, 5, 7)), "07 мая 2024");
+  EXPECT_EQ(FormatDateTime("dd mmmm yyyy", EncodeDate(2024, 1, 31)), "31 января 2024");
+  EXPECT_EQ(FormatDateTime("dd mmmm yyyy", EncodeDate(2023, 12, 1)), "01 декабря 2023");
+}
+
 TEST(DateTime, DecodeIsTheInverseOfEncode) {
   const TDateParts p = DecodeDateTime(EncodeDateTime({1999, 12, 31, 23, 59, 59, 999}));
   EXPECT_EQ(p.year, 1999);

@@ -129,7 +129,16 @@ TValue TEngine::EvalValue(const std::string& expression) {
 
 std::string TEngine::Eval(const std::string& expression) { return EvalValue(expression).AsString(); }
 
-TTable* TEngine::FindTable(const std::string& name) const {
+namespace {
+
+TTable& WithItsRows(TTable& table) {
+  if (auto* base = dynamic_cast<TBaseTable*>(&table)) base->ReadDeferredRows();
+  return table;
+}
+
+}  // namespace
+
+TTable* TEngine::FindTableAsLinked(const std::string& name) const {
   const std::string upper = text::UpperCase(name);
   if (upper == "SELECTION") return Selection();
   for (const auto& t : tables_) {
@@ -138,8 +147,18 @@ TTable* TEngine::FindTable(const std::string& name) const {
   return nullptr;
 }
 
+TTable* TEngine::FindTable(const std::string& name) const {
+  TTable* t = FindTableAsLinked(name);
+  return t ? &WithItsRows(*t) : nullptr;
+}
+
 TTable& TEngine::Table(const std::string& name) const {
   if (TTable* t = FindTable(name)) return *t;
+  throw TGisError("Table " + name + " is not open.");
+}
+
+TTable& TEngine::TableAsLinked(const std::string& name) const {
+  if (TTable* t = FindTableAsLinked(name)) return *t;
   throw TGisError("Table " + name + " is not open.");
 }
 
@@ -147,7 +166,7 @@ TTable& TEngine::TableByNumberOrName(const TValue& v) const {
   if (v.Kind() != TValueKind::String) {
     const int64_t n = v.AsInteger();
     if (n < 1 || static_cast<size_t>(n) > tables_.size()) throw TGisError("Table number " + std::to_string(n) + " is not open.");
-    return *tables_[static_cast<size_t>(n - 1)];
+    return WithItsRows(*tables_[static_cast<size_t>(n - 1)]);
   }
   return Table(v.RawString());
 }
@@ -183,7 +202,7 @@ TTable& TEngine::AddQuery(std::unique_ptr<TQueryTable> table) {
 }
 
 void TEngine::CloseTable(const std::string& name) {
-  TTable& t = Table(name);
+  TTable& t = TableAsLinked(name);
   // A closed table leaves its file behind.
   if (auto* base = dynamic_cast<TBaseTable*>(&t)) WritePendingFile(*base);
   linked_.erase(t.UpperName());

@@ -62,8 +62,13 @@ class TEngine {
 
   // Tables in the order they were opened (TableInfo(n, ...) counts from 1).
   const std::vector<std::unique_ptr<TTable>>& Tables() const { return tables_; }
+  // A table found by name has its rows: those a server link left with the server are read now.
   TTable* FindTable(const std::string& name) const;
   TTable& Table(const std::string& name) const;  // throws "Table x is not open."
+  // The table as it is, rows left with the server included, for the statements that only write
+  // its rows to a file, unlink, drop or close it.
+  TTable* FindTableAsLinked(const std::string& name) const;
+  TTable& TableAsLinked(const std::string& name) const;
   TTable& TableByNumberOrName(const TValue& v) const;
   TBaseTable& AddTable(std::unique_ptr<TBaseTable> table);
   TTable& AddQuery(std::unique_ptr<TQueryTable> table);

@@ -532,25 +532,43 @@ void DeleteTableFiles(const std::string& path) {
 
 namespace {
 
+// The live rows of `table` in order, from memory or, for rows a server link left with the
+// server, straight from the server.
+void WalkRows(const TTable& table, const TRowSink& sink) {
+  const auto* base = dynamic_cast<const TBaseTable*>(&table);
+  if (base && base->DeferredRows()) return base->DeferredRows()(sink);
+  std::vector<TValue> values(table.Columns().size());
+  for (size_t r = 0; r < table.RowCount(); ++r) {
+    if (table.IsDeleted(r)) continue;
+    for (size_t i = 0; i < values.size(); ++i) values[i] = table.Get(r, i);
+    sink(values, table.GetObject(r));
+  }
+}
+
 void WriteWithDriver(const TTable& table, const std::string& path, const std::string& coordSys) {
   RegisterDrivers();
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("MapInfo File");
   if (!driver) throw TGisError("The MapInfo File driver of GDAL is missing.");
   const std::string clause = coordSys.empty() ? table.CoordSys() : coordSys;
-  // The objects first, in the system of the file: the file's bounds are drawn around them.
   const auto ct = Transformation(table.CoordSys(), clause);
-  std::vector<std::unique_ptr<OGRGeometry>> geometries(table.RowCount());
+  // An object in the system of the file, and the extent that grows around it.
   TBounds extent;
-  for (size_t r = 0; r < table.RowCount(); ++r) {
-    TObjectPtr o = table.IsDeleted(r) ? nullptr : table.GetObject(r);
-    if (!o) continue;
-    geometries[r] = GeometryOfObject(*o);
-    if (ct && geometries[r]->transform(ct.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot convert an object into " + clause));
+  const auto geometryOf = [&](const TGeoObject& o) {
+    std::unique_ptr<OGRGeometry> g = GeometryOfObject(o);
+    if (ct && g->transform(ct.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot convert an object into " + clause));
     OGREnvelope e;
-    geometries[r]->getEnvelope(&e);
+    g->getEnvelope(&e);
     extent.Add(TPoint{e.MinX, e.MinY});
     extent.Add(TPoint{e.MaxX, e.MaxY});
+    return g;
+  };
+  // A system without bounds gets them drawn around the objects: they are all looked at first.
+  if (!HasBounds(clause)) {
+    WalkRows(table, [&](const std::vector<TValue>&, const TObjectPtr& o) {
+      if (o) geometryOf(*o);
+    });
   }
+  const std::string bounds = BoundsOption(clause, extent);
   DeleteTableFiles(path);
   TCslList dsOptions;
   dsOptions.Set("FORMAT", IsMifPath(path) ? "MIF" : "TAB");
@@ -560,7 +578,7 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
   const bool hasSrs = !clause.empty() && srs.importFromMICoordSys(clause.c_str()) == OGRERR_NONE;
   TCslList layerOptions;
   layerOptions.Set("ENCODING", "CP1251");
-  if (const std::string bounds = BoundsOption(clause, extent); !bounds.empty()) layerOptions.Set("BOUNDS", bounds);
+  if (!bounds.empty()) layerOptions.Set("BOUNDS", bounds);
   OGRLayer* layer = ds->CreateLayer(TableNameOfPath(path).c_str(), hasSrs ? &srs : nullptr, wkbUnknown, layerOptions.list);
   if (!layer) throw TGisError(LastGdalError("Cannot create table " + path));
   const auto& columns = table.Columns();
@@ -574,17 +592,17 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
     if (known == styles.end()) known = styles.emplace(std::move(key), OgrStyle(o)).first;
     return known->second;
   };
-  for (size_t r = 0; r < table.RowCount(); ++r) {
-    if (table.IsDeleted(r)) continue;
+  extent = TBounds{};
+  WalkRows(table, [&](const std::vector<TValue>& values, const TObjectPtr& o) {
     OGRFeatureUniquePtr feature(OGRFeature::CreateFeature(layer->GetLayerDefn()));
-    for (size_t i = 0; i < columns.size(); ++i) SetField(*feature, static_cast<int>(i), columns[i], table.Get(r, i));
-    if (geometries[r]) {
-      feature->SetGeometryDirectly(geometries[r].release());
-      const std::string style = styleOf(*table.GetObject(r));
+    for (size_t i = 0; i < columns.size(); ++i) SetField(*feature, static_cast<int>(i), columns[i], values[i]);
+    if (o) {
+      feature->SetGeometryDirectly(geometryOf(*o).release());
+      const std::string style = styleOf(*o);
       if (!style.empty()) feature->SetStyleString(style.c_str());
     }
     if (layer->CreateFeature(feature.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot write to table " + path));
-  }
+  });
   // The driver gives a table its map file with the first object only: an empty mappable table
   // gets one object at once taken back, so that it opens mappable again.
   if (hasSrs && extent.empty) {

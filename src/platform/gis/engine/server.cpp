@@ -144,63 +144,96 @@ TCatalogueEntry CatalogueEntry(fb::TFbDatabase& db, const std::string& table) {
   return e;
 }
 
-void LinkTable(TEngine& engine, const std::string& database, const std::string& select, const std::string& name,
-               const std::string& file) {
-  static const std::regex from(R"(\bfrom\s+("?)([A-Za-z_0-9$]+)\1)", std::regex::icase);
-  std::smatch m;
-  if (!std::regex_search(select, m, from)) throw TGisError("The server statement names no table: " + select);
-  if (engine.FindTable(name)) throw TGisError("Table " + name + " is already open.");
-  fb::PrepareEmbeddedEngine();
-  fb::TFbDatabase db;
-  db.Open(database);
-  const TCatalogueEntry entry = CatalogueEntry(db, m[2].str());
-  // OBJECT of the select list stands for the catalogue's spatial column(s).
-  static const std::regex object(R"(\bOBJECT\b)", std::regex::icase);
-  const std::string spatial = entry.points ? entry.xColumn + ", " + entry.yColumn : entry.spatialColumn;
-  const std::string serverSelect = std::regex_replace(select, object, spatial, std::regex_constants::format_first_only);
-  fb::TFbQuery q(db, serverSelect, true);
-  q.Open();
-  const size_t fields = q.FieldCount();
-  const size_t attributes = fields - (entry.points ? 2 : 1);
-  int style = -1;
-  std::vector<TColumn> columns;
-  std::vector<size_t> columnFields;
-  for (size_t i = 0; i < attributes; ++i) {
-    if (zemdesk::text::SameText(q.FieldName(i), entry.renditionColumn)) {
-      style = static_cast<int>(i);
-      continue;
-    }
-    columns.push_back(ColumnOf(q.FieldName(i), q.FieldType(i)));
-    columnFields.push_back(i);
-  }
-  auto table = std::make_unique<TBaseTable>(name, columns, entry.coordSys);
-  // A store has a handful of distinct rendition texts: each is parsed once.
-  std::unordered_map<std::string, TStyleClauses> styles;
-  for (; !q.Eof(); q.Next()) {
-    const size_t row = table->AppendRow();
-    for (size_t c = 0; c < columnFields.size(); ++c) {
-      if (!fb::IsNull(q.Field(columnFields[c]))) table->Set(row, c, ValueOf(q.Field(columnFields[c])));
-    }
-    std::shared_ptr<TGeoObject> shape;
-    if (entry.points) {
-      if (!fb::IsNull(q.Field(attributes)) && !fb::IsNull(q.Field(attributes + 1))) {
-        shape = std::make_shared<TGeoObject>(TObjectType::Point);
-        shape->sections = {{{fb::ValueNumber(q.Field(attributes)), fb::ValueNumber(q.Field(attributes + 1))}}};
+// The rows of one linked select: the server's cursor, opened by the link and read when the rows
+// are first needed; a second reading runs the select again.
+class TLinkedRows {
+ public:
+  TLinkedRows(const std::string& database, const std::string& select, const std::string& table) {
+    db_.Open(database);
+    entry_ = CatalogueEntry(db_, table);
+    // OBJECT of the select list stands for the catalogue's spatial column(s).
+    static const std::regex object(R"(\bOBJECT\b)", std::regex::icase);
+    const std::string spatial = entry_.points ? entry_.xColumn + ", " + entry_.yColumn : entry_.spatialColumn;
+    query_ = std::make_unique<fb::TFbQuery>(db_, std::regex_replace(select, object, spatial, std::regex_constants::format_first_only), true);
+    // Opened at once, so that a select the server refuses fails the link.
+    query_->Open();
+    const size_t fields = query_->FieldCount();
+    attributes_ = fields - (entry_.points ? 2 : 1);
+    for (size_t i = 0; i < attributes_; ++i) {
+      if (zemdesk::text::SameText(query_->FieldName(i), entry_.renditionColumn)) {
+        style_ = static_cast<int>(i);
+        continue;
       }
-    } else if (const auto* blob = std::get_if<fb::TFbBlob>(&q.Field(attributes))) {
+      columns_.push_back(ColumnOf(query_->FieldName(i), query_->FieldType(i)));
+      columnFields_.push_back(i);
+    }
+  }
+
+  const std::vector<TColumn>& Columns() const { return columns_; }
+  const std::string& CoordSys() const { return entry_.coordSys; }
+
+  void Read(const TRowSink& sink) {
+    try {
+      if (!fresh_) query_->Open();
+      fresh_ = false;
+      std::vector<TValue> values(columns_.size());
+      for (fb::TFbQuery& q = *query_; !q.Eof(); q.Next()) {
+        for (size_t c = 0; c < columnFields_.size(); ++c) {
+          const fb::TFbValue& field = q.Field(columnFields_[c]);
+          values[c] = fb::IsNull(field) ? DefaultValue(columns_[c]) : Coerce(columns_[c], ValueOf(field));
+        }
+        sink(values, Shape(q));
+      }
+    } catch (const fb::TFbError& e) {
+      throw TGisError(std::string("Server error: ") + e.what());
+    }
+  }
+
+ private:
+  std::shared_ptr<TGeoObject> Shape(const fb::TFbQuery& q) {
+    std::shared_ptr<TGeoObject> shape;
+    if (entry_.points) {
+      if (!fb::IsNull(q.Field(attributes_)) && !fb::IsNull(q.Field(attributes_ + 1))) {
+        shape = std::make_shared<TGeoObject>(TObjectType::Point);
+        shape->sections = {{{fb::ValueNumber(q.Field(attributes_)), fb::ValueNumber(q.Field(attributes_ + 1))}}};
+      }
+    } else if (const auto* blob = std::get_if<fb::TFbBlob>(&q.Field(attributes_))) {
       shape = DecodeStoreGeometry(blob->bytes);
     }
-    if (shape && style >= 0 && !fb::IsNull(q.Field(static_cast<size_t>(style)))) {
-      const std::string text = fb::ValueText(q.Field(static_cast<size_t>(style)));
-      auto known = styles.find(text);
-      if (known == styles.end()) known = styles.emplace(text, StyleClauses(text)).first;
+    if (shape && style_ >= 0 && !fb::IsNull(q.Field(static_cast<size_t>(style_)))) {
+      const std::string text = fb::ValueText(q.Field(static_cast<size_t>(style_)));
+      auto known = styles_.find(text);
+      if (known == styles_.end()) known = styles_.emplace(text, StyleClauses(text)).first;
       shape->pen = known->second.pen;
       shape->brush = known->second.brush;
       shape->symbol = known->second.symbol;
       shape->font = known->second.font;
     }
-    if (shape) table->SetObject(row, std::move(shape));
+    return shape;
   }
+
+  fb::TFbDatabase db_;
+  TCatalogueEntry entry_;
+  std::unique_ptr<fb::TFbQuery> query_;
+  bool fresh_ = true;
+  size_t attributes_ = 0;
+  int style_ = -1;
+  std::vector<TColumn> columns_;
+  std::vector<size_t> columnFields_;
+  // A store has a handful of distinct rendition texts: each is parsed once.
+  std::unordered_map<std::string, TStyleClauses> styles_;
+};
+
+void LinkTable(TEngine& engine, const std::string& database, const std::string& select, const std::string& name,
+               const std::string& file) {
+  static const std::regex from(R"(\bfrom\s+("?)([A-Za-z_0-9$]+)\1)", std::regex::icase);
+  std::smatch m;
+  if (!std::regex_search(select, m, from)) throw TGisError("The server statement names no table: " + select);
+  if (engine.FindTableAsLinked(name)) throw TGisError("Table " + name + " is already open.");
+  fb::PrepareEmbeddedEngine();
+  auto rows = std::make_shared<TLinkedRows>(database, select, m[2].str());
+  auto table = std::make_unique<TBaseTable>(name, rows->Columns(), rows->CoordSys());
+  table->DeferRows([rows](const TRowSink& sink) { rows->Read(sink); });
   table->file.path = TablePath(file);
   table->file.pending = true;
   table->MarkSaved();
@@ -284,7 +317,7 @@ void DoServer(TEngine& engine, TTokens& t) {
 }
 
 void DoUnlink(TEngine& engine, TTokens& t) {
-  const std::string name = engine.Table(NameOrText(engine, t)).Name();
+  const std::string name = engine.TableAsLinked(NameOrText(engine, t)).Name();
   ExpectEnd(t);
   if (engine.LinkedTables().erase(zemdesk::text::UpperCase(name)) == 0) throw TGisError("Table " + name + " is not a linked table.");
 }

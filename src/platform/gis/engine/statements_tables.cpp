@@ -209,7 +209,7 @@ void DoClose(TEngine& engine, TTokens& t) {
 
 void DoCommit(TEngine& engine, TTokens& t) {
   t.Expect("TABLE");
-  TTable& table = engine.Table(NameOrText(engine, t));
+  TTable& table = engine.TableAsLinked(NameOrText(engine, t));
   std::string path, coordSys;
   while (!t.AtEnd()) {
     if (t.Accept("AS")) {
@@ -306,7 +306,8 @@ void DoCreateMap(TEngine& engine, TTokens& t) {
 void DoDrop(TEngine& engine, TTokens& t) {
   const bool map = t.Accept("MAP");
   if (!map) t.Expect("TABLE");
-  TTable& table = engine.Table(NameOrText(engine, t));
+  const std::string name = NameOrText(engine, t);
+  TTable& table = map ? engine.Table(name) : engine.TableAsLinked(name);
   ExpectEnd(t);
   auto* base = dynamic_cast<TBaseTable*>(&table);
   if (!base) throw TGisError("Cannot drop query table " + table.Name() + ".");

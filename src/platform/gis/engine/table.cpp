@@ -172,6 +172,21 @@ void TBaseTable::ReplaceRows(TBaseTable&& saved) {
   file.dirty = false;
 }
 
+void TBaseTable::ReadDeferredRows() {
+  if (!deferred_) return;
+  const TRowSource source = std::move(deferred_);
+  deferred_ = nullptr;
+  const bool dirty = file.dirty;
+  source([this](const std::vector<TValue>& values, const TObjectPtr& object) {
+    const size_t row = AppendRow();
+    for (size_t c = 0; c < values.size(); ++c) data_[c][row] = values[c];
+    if (object) SetObject(row, object);
+  });
+  file.dirty = dirty;
+  cursor = 0;
+  eot = RowCount() == 0;
+}
+
 const TEqualityIndex& TBaseTable::EqualityIndex(size_t column) const {
   auto& index = equalityIndexes_[column];
   if (!index) index = std::make_shared<const TEqualityIndex>(*this, column);

@@ -3,6 +3,7 @@
 // row keeps its slot until the table is saved.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,6 +75,12 @@ class TTable {
   std::unordered_map<std::string, int> index_;  // upper-case name -> column
 };
 
+// Rows handed over one at a time: the values in column order, as the columns store them, and the
+// object (null for none).
+using TRowSink = std::function<void(const std::vector<TValue>& values, const TObjectPtr& object)>;
+// Hands every row of a table to the sink, in order; it can be run again for the rows once more.
+using TRowSource = std::function<void(const TRowSink& sink)>;
+
 // What a base table was opened from and how it is saved.
 struct TTableFile {
   std::string path;  // the .TAB (or .MIF) file; empty for a table not yet saved
@@ -114,6 +121,14 @@ class TBaseTable : public TTable {
   // when the table changes. Only for columns TEqualityIndex::Serves.
   const TEqualityIndex& EqualityIndex(size_t column) const;
 
+  // Rows the table has not read yet. A server link leaves its rows with the server until the
+  // table is used, so that a large linked table copied into a file is never held whole: the file
+  // writer takes them from the source one at a time.
+  void DeferRows(TRowSource source) { deferred_ = std::move(source); }
+  const TRowSource& DeferredRows() const { return deferred_; }
+  // Reads the deferred rows into the table (nothing when there are none).
+  void ReadDeferredRows();
+
   TTableFile file;
   // Metadata: upper-case key -> the key as written and its value.
   std::map<std::string, std::pair<std::string, std::string>> metadata;
@@ -124,6 +139,7 @@ class TBaseTable : public TTable {
   std::vector<TObjectPtr> objects_;
   std::vector<char> deleted_;
   mutable std::unordered_map<size_t, std::shared_ptr<const TEqualityIndex>> equalityIndexes_;
+  TRowSource deferred_;
 };
 
 // A view: each row is a row of each source table (one source, or two for a join), columns are

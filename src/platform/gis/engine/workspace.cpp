@@ -18,7 +18,7 @@ namespace {
 const char kHeader[] = "!Workspace\n!Version 300\n!Charset WindowsCyrillic\n";
 
 const TBaseTable* SavedTable(const TEngine& engine, const std::string& name) {
-  const TTable* t = engine.FindTable(name);
+  const TTable* t = engine.FindTableAsLinked(name);
   if (!t || t->IsQuery()) return nullptr;
   const auto* base = static_cast<const TBaseTable*>(t);
   return base->file.path.empty() ? nullptr : base;

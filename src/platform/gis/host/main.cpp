@@ -21,9 +21,13 @@
 
 namespace {
 
-int32_t PrintBox(void*, uintptr_t, const char* text, const char* caption, int32_t) {
+// The buttons of a box (0 OK, 1 Yes/No, 2 OK/Cancel, 3 Yes/No/Cancel) and the answers (1 OK, 6 Yes).
+constexpr int32_t kYesNo = 1, kYesNoCancel = 3, kOk = 1, kYes = 6;
+
+int32_t PrintBox(void*, uintptr_t, const char* text, const char* caption, int32_t buttons) {
   std::printf("[%s] %s\n", caption, text);
-  return 1;  // OK (or Yes): the host answers every box with its first button
+  // The host answers every box with its first button: OK, or Yes for a question.
+  return buttons == kYesNo || buttons == kYesNoCancel ? kYes : kOk;
 }
 
 constexpr const char* kUsage =

@@ -1,0 +1,227 @@
+#include "boundary_plan/client_edit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "_common/export_guard.h"
+#include "_common/project_lookups.h"
+#include "land_management/map_plan_form.h"
+#include "parcels/document_edit.h"
+#include "parcels/location_edit.h"
+#include "platform/db/db.h"
+#include "platform/ui/message_box.h"
+#include "reference/window_errors.h"
+
+namespace zemdesk::boundary_plan {
+
+namespace {
+
+using land_management::MarkRequired;
+using land_management::TFormRows;
+
+constexpr const char* kSelect = "Select * From Clients Where ID = :ID";
+
+// The ID an editor handed back; none after its "&Удалить".
+void StoreLink(const db::TField& field, const std::string& id) {
+  if (id.empty()) {
+    field.Clear();
+  } else {
+    field.SetAsString(id);
+  }
+}
+
+QLineEdit* ReadOnly(QLineEdit* edit) {
+  edit->setReadOnly(true);
+  return edit;
+}
+
+}  // namespace
+
+TAddressVersion AddressVersionOf(TClientType type) {
+
+  switch (type) {
+    case TClientType::ctClient01: return TAddressVersion::avAddressInpFull03;
+    case TClientType::ctClient02: return TAddressVersion::avAddressInpFull05;
+    case TClientType::ctClient04: return TAddressVersion::avAddress09;
+    case TClientType::ctClient05: return TAddressVersion::avAddress10;
+  }
+  return TAddressVersion::avUnknown;
+}
+
+TfmClientEdit::TfmClientEdit(QWidget* owner, std::string appPath, TConnectionPtr con, TConnectionPtr conSpr,
+                             TClientType clientType, int32_t winScale, std::string id)
+    : TMapPlanRowEditor(owner, std::move(con), std::move(id), "fmClientEdit", "Сведения о заказчике", "Clients",
+                        kSelect),
+      AppPath(std::move(appPath)),
+      conSpr(std::move(conSpr)),
+      WinScale(winScale),
+      ClientType(clientType) {
+  TFormRows top(Body());
+  cbClientType = top.Add<QComboBox>("cbClientType", "Тип заказчика");
+  cbClientType->addItems({"Физическое лицо", "Юридическое лицо",
+                          "Орган государственной власти, орган местного самоуправления",
+                          "Иностранное юридическое лицо"});
+
+  pnPerson = new QWidget(Body());
+  pnPerson->setObjectName("pnPerson");
+  top.Span(pnPerson);
+  TFormRows person(pnPerson, 4);
+  edPersonF = person.Add<QLineEdit>("edPersonF", "ФИО", &llPersonFIO);
+  llPersonFIO->setObjectName("llPersonFIO");
+  edPersonI = new QLineEdit(pnPerson);
+  edPersonI->setObjectName("edPersonI");
+  person.Beside(edPersonI);
+  edPersonO = new QLineEdit(pnPerson);
+  edPersonO->setObjectName("edPersonO");
+  person.Beside(edPersonO);
+  links.Bind(edPersonF, "Person_FamilyName");
+  links.Bind(edPersonI, "Person_FirstName");
+  links.Bind(edPersonO, "Person_Patronymic");
+  for (auto [name, caption, hint, field] :
+       {std::tuple{"edPersonSNILS", "СНИЛС", "(11 цифр)", "Person_SNILS"},
+        {"edPersonINN", "ИНН", "(12 цифр)", "Person_INN"},
+        {"edPersonOGRNIP", "ОГРНИП", "(15 цифр, первая цифра 3)", "Person_OGRNIP"}}) {
+    auto* edit = person.Add<QLineEdit>(name, caption);
+    edit->setToolTip(hint);
+    links.Bind(edit, field);
+  }
+  edPersonSNILS = Body()->findChild<QLineEdit*>("edPersonSNILS");
+  edPersonINN = Body()->findChild<QLineEdit*>("edPersonINN");
+  edPersonOGRNIP = Body()->findChild<QLineEdit*>("edPersonOGRNIP");
+  edPersonDocument = ReadOnly(person.Add<QLineEdit>("edPersonDocument", "Документ:"));
+  auto* sbPersonDocumentSpr = new QPushButton("...", pnPerson);
+  sbPersonDocumentSpr->setObjectName("sbPersonDocumentSpr");
+  sbPersonDocumentSpr->setToolTip("Выбрать документ");
+  person.Beside(sbPersonDocumentSpr);
+  edPersonDocSeries = ReadOnly(person.Add<QLineEdit>("edPersonDocSeries", "Серия"));
+  edPersonDocNumber = ReadOnly(person.Add<QLineEdit>("edPersonDocNumber", "№"));
+  edPersonDocDate = ReadOnly(person.Add<QLineEdit>("edPersonDocDate", "Дата выдачи"));
+  edPersonDocIssueOrgan = ReadOnly(person.Add<QLineEdit>("edPersonDocIssueOrgan", "Организация, выдавшая документ"));
+  auto* sbPersonLocation = new QWidget(pnPerson);
+  sbPersonLocation->setObjectName("sbPersonLocation");
+  person.Span(sbPersonLocation);
+  TFormRows location(sbPersonLocation, 3);
+  mmPersonLocation = location.Add<QPlainTextEdit>("mmPersonLocation", "Адрес");
+  mmPersonLocation->setReadOnly(true);
+  auto* sbPersonLocationSpr = new QPushButton("...", sbPersonLocation);
+  sbPersonLocationSpr->setObjectName("sbPersonLocationSpr");
+  sbPersonLocationSpr->setToolTip("Выбрать адрес заказчика");
+  location.Beside(sbPersonLocationSpr);
+
+  pnOrg = new QWidget(Body());
+  pnOrg->setObjectName("pnOrg");
+  top.Span(pnOrg);
+  TFormRows org(pnOrg);
+  edOrgName = org.Add<QLineEdit>("edOrgName", "Название организации", &llOrgName);
+  edOrgINN = org.Add<QLineEdit>("edOrgINN", "ИНН юр. лица", &llOrgINN);
+  edOrgINN->setToolTip("(10 цифр)");
+  edOrgOGRN = org.Add<QLineEdit>("edOrgOGRN", "ОГРН юр. лица", &llOrgOgrn);
+  edOrgOGRN->setToolTip("(13 цифр)");
+  edOrgCountry = org.Add<QLineEdit>("edOrgCountry", "Страна регистрации", &llOrgCountry);
+  llOrgName->setObjectName("llOrgName");
+  llOrgINN->setObjectName("llOrgINN");
+  llOrgOgrn->setObjectName("llOrgOgrn");
+  llOrgCountry->setObjectName("llOrgCountry");
+  links.Bind(edOrgName, "Organization_Name");
+  links.Bind(edOrgINN, "Organization_INN");
+  links.Bind(edOrgOGRN, "Organization_OGRN");
+  links.Bind(edOrgCountry, "Organization_Country");
+
+  links.Changed = [this] { CheckFields(); };
+  connect(cbClientType, &QComboBox::currentIndexChanged, this, [this] {
+    if (IsBeginEdit) reference::RunHandled([this] { cbClientTypeChange(); });
+  });
+  connect(sbPersonLocationSpr, &QPushButton::clicked, this,
+          [this] { reference::RunHandled([this] { sbPersonLocationSprClick(); }); });
+  connect(sbPersonDocumentSpr, &QPushButton::clicked, this,
+          [this] { reference::RunHandled([this] { sbPersonDocumentSprClick(); }); });
+  resize(560, 480);
+}
+
+void TfmClientEdit::FormShow() {
+  IsBeginEdit = false;
+  OpenRow();
+  const db::TField kind = Row().FieldByName("Client_Type");
+  cbClientType->setCurrentIndex(kind.IsNull() ? 0 : std::clamp(static_cast<int>(kind.AsInteger()), 0, 3));
+  ShowLocation();
+  ShowDocument();
+  IsBeginEdit = true;
+  cbClientTypeChange();
+  cbClientType->setFocus();
+}
+
+void TfmClientEdit::ShowLocation() {
+  const std::string id = Row().FieldByName("Person_Location_ID").AsString();
+  mmPersonLocation->setPlainText(
+      QString::fromStdString(id.empty() ? std::string() : ParcelLocationText(con, conSpr, id, "", "", 0)));
+}
+
+void TfmClientEdit::ShowDocument() {
+  const std::string id = Row().FieldByName("Person_Document_ID").AsString();
+  const TDocumentRequisites doc = id.empty() ? TDocumentRequisites{} : DocumentRequisites(con, conSpr, id);
+  edPersonDocument->setText(QString::fromStdString(doc.name));
+  edPersonDocSeries->setText(QString::fromStdString(doc.series));
+  edPersonDocNumber->setText(QString::fromStdString(doc.number));
+  edPersonDocDate->setText(QString::fromStdString(doc.date));
+  edPersonDocIssueOrgan->setText(QString::fromStdString(doc.issueOrgan));
+}
+
+void TfmClientEdit::cbClientTypeChange() {
+  const int kind = cbClientType->currentIndex();
+  Row().FieldByName("Client_Type").SetAsInteger(kind);
+  pnPerson->setVisible(kind == 0);
+  pnOrg->setVisible(kind != 0);
+  edOrgCountry->setVisible(kind == 3);
+  llOrgCountry->setVisible(kind == 3);
+  CheckFields();
+}
+
+void TfmClientEdit::CheckFields() {
+  if (!IsBeginEdit) return;
+  const int kind = cbClientType->currentIndex();
+  const bool fio = !edPersonF->text().isEmpty() && !edPersonI->text().isEmpty();
+  const bool name = !edOrgName->text().isEmpty();
+  const bool inn = edOrgINN->text().size() == 10;
+  const bool ogrn = edOrgOGRN->text().size() == 13;
+  const bool country = kind != 3 || !edOrgCountry->text().isEmpty();
+  MarkRequired(*llPersonFIO, fio);
+  MarkRequired(*llOrgName, name);
+  MarkRequired(*llOrgINN, inn);
+  MarkRequired(*llOrgOgrn, ogrn);
+  MarkRequired(*llOrgCountry, country);
+  bbOk->setEnabled(kind == 0 ? fio : name && inn && ogrn && country);
+}
+
+void TfmClientEdit::sbPersonLocationSprClick() {
+  std::string id = Row().FieldByName("Person_Location_ID").AsString();
+  if (!EditLocation(this, AppPath, conSpr, con, AddressVersionOf(ClientType), id, WinScale)) return;
+  StoreLink(Row().FieldByName("Person_Location_ID"), id);
+  ShowLocation();
+}
+
+void TfmClientEdit::sbPersonDocumentSprClick() {
+  std::string id = Row().FieldByName("Person_Document_ID").AsString();
+  if (!parcels::EditDocument(2, this, con, conSpr, id, "0100", "", WinScale)) return;
+  StoreLink(Row().FieldByName("Person_Document_ID"), id);
+  ShowDocument();
+}
+
+void TfmClientEdit::BeforePost() { Row().FieldByName("Client_Type").SetAsInteger(cbClientType->currentIndex()); }
+
+void TfmClientEdit::Save() {
+  try {
+    TMapPlanRowEditor::Save();
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
+  }
+}
+
+bool EditClient(QWidget* owner, const std::string& appPath, const TConnectionPtr& con, const TConnectionPtr& conSpr,
+                std::string& id, TClientType clientType, int32_t winScale) {
+  return parcels::RunEditor<TfmClientEdit>(owner, winScale, id, appPath, con, conSpr, clientType, winScale, id);
+}
+
+}  // namespace zemdesk::boundary_plan

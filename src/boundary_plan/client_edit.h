@@ -1,0 +1,65 @@
+// The customer editor of the boundary plan ("Сведения о заказчике"): one row of the project's
+// Clients, a person (with the address and identity document) or an organisation of one of
+// three kinds.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "land_management/map_plan_editor.h"
+#include "parcels/location.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace zemdesk::boundary_plan {
+
+using TConnectionPtr = std::shared_ptr<db::TConnection>;
+
+// The variant of the customer record the editor works for; it chooses the address variant.
+enum class TClientType { ctClient01, ctClient02, ctClient04, ctClient05 };
+
+TAddressVersion AddressVersionOf(TClientType type);
+
+class TfmClientEdit : public land_management::TMapPlanRowEditor {
+ public:
+  TfmClientEdit(QWidget* owner, std::string appPath, TConnectionPtr con, TConnectionPtr conSpr,
+                TClientType clientType, int32_t winScale, std::string id);
+
+  void FormShow() override;
+  void cbClientTypeChange();
+  void CheckFields();
+  void sbPersonLocationSprClick();
+  void sbPersonDocumentSprClick();
+
+  QComboBox* cbClientType;
+  QWidget *pnPerson, *pnOrg;
+  QLineEdit *edPersonF, *edPersonI, *edPersonO, *edPersonSNILS, *edPersonINN, *edPersonOGRNIP;
+  QLineEdit *edPersonDocument, *edPersonDocSeries, *edPersonDocNumber, *edPersonDocDate, *edPersonDocIssueOrgan;
+  QPlainTextEdit* mmPersonLocation;
+  QLineEdit *edOrgName, *edOrgINN, *edOrgOGRN, *edOrgCountry;
+  QLabel *llPersonFIO, *llOrgName, *llOrgINN, *llOrgOgrn, *llOrgCountry;
+
+ protected:
+  void BeforePost() override;
+  // A row that cannot be written is reported; the editor still closes with OK, as it always did.
+  void Save() override;
+
+ private:
+  void ShowLocation();
+  void ShowDocument();
+
+  std::string AppPath;
+  TConnectionPtr conSpr;
+  int32_t WinScale;
+  TClientType ClientType;
+};
+
+// Edits the customer of `id` (empty: a new one); true on OK, `id` then holds the row's ID.
+bool EditClient(QWidget* owner, const std::string& appPath, const TConnectionPtr& con, const TConnectionPtr& conSpr,
+                std::string& id, TClientType clientType, int32_t winScale);
+
+}  // namespace zemdesk::boundary_plan

@@ -1,0 +1,526 @@
+#include "boundary_plan/mp_info.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "_common/export_guard.h"
+#include "_common/gis/map_info.h"
+#include "_common/list_filling.h"
+#include "_common/log.h"
+#include "_common/settings.h"
+#include "_common/text_routines.h"
+#include "boundary_plan/geo_points.h"
+#include "land_management/map_plan_form.h"
+#include "platform/db/db.h"
+#include "platform/text/format.h"
+#include "platform/ui/data_controls.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/message_box.h"
+#include "reference/window_errors.h"
+
+namespace zemdesk::boundary_plan {
+
+namespace {
+
+using land_management::TFormRows;
+
+constexpr int32_t kLogKind = 1;
+
+std::unique_ptr<db::TQuery> NewQuery(const char* sql) {
+  auto q = std::make_unique<db::TQuery>();
+  q->SetSQL(sql);
+  return q;
+}
+
+ui::TDBGrid* NewGrid(QWidget* parent, const char* name, db::TDataSet& dataset, std::vector<ui::TGridColumn> columns) {
+  auto* grid = new ui::TDBGrid(dataset, parent);
+  grid->setObjectName(name);
+  grid->SetColumns(std::move(columns));
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  return grid;
+}
+
+bool Editing(const db::TDataSet& ds) {
+  return ds.State() == db::TDataSetState::dsEdit || ds.State() == db::TDataSetState::dsInsert;
+}
+
+// A row of list buttons under a grid; each calls the list's handler with its tag.
+QWidget* ListButtons(QWidget* parent, TfmMPInfo& form, void (TfmMPInfo::*handler)(int),
+                     std::initializer_list<std::tuple<const char*, const char*, int>> buttons) {
+  auto* row = new QWidget(parent);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (auto [name, hint, tag] : buttons) {
+    auto* button = new QPushButton(hint, row);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setProperty("tag", tag);
+    layout->addWidget(button);
+    QObject::connect(button, &QPushButton::clicked, &form,
+                     [&form, handler, tag] { reference::RunHandled([&] { (form.*handler)(tag); }); });
+  }
+  layout->addStretch(1);
+  return row;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* text, const char* hint) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setToolTip(hint);
+  return button;
+}
+
+QWidget* NewPage(QTabWidget* pc, const char* name, const char* caption) {
+  auto* page = new QWidget();
+  page->setObjectName(name);
+  pc->addTab(page, caption);
+  return page;
+}
+
+}  // namespace
+
+TfmMPInfo::TfmMPInfo() : links(*this, nullptr) {
+  setObjectName("fmMPInfo");
+  setWindowTitle("Информация о межевом плане");
+  setWindowFlag(Qt::Tool);
+  tabMP = std::make_unique<db::TTable>(nullptr, "Титульный");
+  tabDevices = std::make_unique<db::TTable>(nullptr, "Средства_измерения");
+  qClients = NewQuery(
+      "Select ID, Nn, Client_Type, Person_FamilyName, Person_FirstName, Person_Patronymic, Person_SNILS, Person_INN, "
+      "Person_OGRNIP, Organization_Name, Organization_INN, Organization_OGRN, Organization_Country, "
+      "iif(Client_Type = 0, Trim(Person_FamilyName & \" \" & Person_FirstName & \" \" & Person_Patronymic), "
+      "Organization_Name) As Заказчик, iif(Client_Type = 0, Person_SNILS, Organization_INN) As ИНН From Clients "
+      "Order By Nn, ID");
+  qDocs = NewQuery(
+      "Select b.ID, b.Nn, IsAppendix, IsInputData, Document_ID, Scale, Date_Create, Date_Update, d.ID As DocID, "
+      "Left(NameDoc, 254) As NameDoc, ShortNameDoc, Series, Number, DateDoc, AppliedFile_Name From Basic_Documents b "
+      "Left Join Documents d On b.Document_ID = d.ID Order By b.Nn, b.ID");
+  // A deletion removes the plan's entry, never the document another entry may cite.
+  qDocs->SetUpdateTable("Basic_Documents");
+  qCS = NewQuery("Select * From CoordSystems Order By ID");
+  qParcels = NewQuery(
+      "Select ID, Квартал, Номер_участка, Тип_участка, Вид_участка, Статус_участка, Номер_ЕЗ, "
+      "Квартал & \":\" & Номер_участка As Кад_номер From Информация_о_участках Order By Квартал, Номер_участка, "
+      "Тип_участка");
+  tabPoints = std::make_unique<db::TClientDataSet>();
+
+  auto* layout = new QVBoxLayout(this);
+  pc = new QTabWidget(this);
+  pc->setObjectName("pc");
+  layout->addWidget(pc, 1);
+  BuildBasic();
+  BuildCad();
+  BuildDocs();
+  BuildDevices();
+  BuildCoordSystems();
+  BuildConclusion();
+  BuildParcels();
+  connect(pc, &QTabWidget::currentChanged, this, [this] { reference::RunHandled([this] { pcChange(); }); });
+
+  auto* buttons = new QHBoxLayout();
+  buttons->addStretch(1);
+  bbCancel = new QPushButton("Закрыть", this);
+  bbCancel->setObjectName("bbCancel");
+  buttons->addWidget(bbCancel);
+  layout->addLayout(buttons);
+  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
+  resize(900, 680);
+}
+
+TfmMPInfo::~TfmMPInfo() {
+  // The grids and linked controls go before the datasets they show.
+  links.SetDataSet(nullptr);
+  delete pc;
+}
+
+// ---- layout ----
+
+void TfmMPInfo::BuildBasic() {
+  tsBasic = NewPage(pc, "tsBasic", "Общая информация");
+  TFormRows rows(tsBasic, 4);
+  cbRegion = rows.Add<QComboBox>("cbRegion", "Субъект РФ кад. работ");
+  dtpBuiltDate = rows.Add<ui::TDateEdit>("dtpBuiltDate", "Дата завершения КР");
+  dtpBuiltDate->setToolTip("Указать дату подготовки межевого плана");
+  cbDogType = rows.Add<QComboBox>("cbDogType", "");
+  cbDogType->setEditable(true);
+  cbDogType->addItems({"Договор", "Контракт"});
+  auto* edDogNo = new QLineEdit(tsBasic);
+  edDogNo->setObjectName("edDogNo");
+  edDogNo->setToolTip("Указать номер договора кадастровых работ");
+  rows.Place(edDogNo, "№");
+  dtDogDate = rows.Add<ui::TDateEdit>("dtDogDate", "от");
+  dtDogDate->setToolTip("Указать дату договора кадастровых работ");
+  links.Bind(edDogNo, "Номер_договора");
+  links.Bind(dtDogDate, "Дата_договора");
+  cbMethod = rows.Add<QComboBox>("cbMethod", "Вид межевого плана");
+  cbMethod->setMaxVisibleItems(12);
+  mmCause = rows.Add<QPlainTextEdit>("mmCause", "Межевой план подготовлен в результате выполнения КР в связи с:");
+  links.Bind(mmCause, "Описание_КР");
+  auto* sbCauseSpr = Button(tsBasic, "sbCauseSpr", "...", "Выбрать из справочника описание кадастровых работ ");
+  rows.Beside(sbCauseSpr);
+  connect(sbCauseSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbCauseSprClick(); }); });
+  grClients = NewGrid(tsBasic, "grClients", *qClients, {{13, 300, true, true, "Заказчик"}, {14, 140, false, true, "СНИЛС/ИНН"}});
+  rows.Place(grClients, "Список заказчиков кадастровых работ:");
+  rows.Span(ListButtons(tsBasic, *this, &TfmMPInfo::sbClientsClick,
+                        {{"sbClientsAdd", "Добавить заказчика", laAdd},
+                         {"sbClientsEdit", "Изменить заказчика", laEdit},
+                         {"sbClientsDel", "Удалить заказчика", laDelete},
+                         {"sbClientsUp", "Переместить заказчика вверх", laUp},
+                         {"sbClientsDown", "Переместить заказчика вниз", laDown},
+                         {"sbClientsSpr", "Выбрать из справочника", laPick}}));
+  connect(grClients, &QAbstractItemView::doubleClicked, this,
+          [this] { reference::RunHandled([this] { sbClientsClick(laEdit); }); });
+
+  connect(cbRegion, &QComboBox::currentIndexChanged, this, [this] { reference::RunHandled([this] { cbRegionChange(); }); });
+  connect(cbMethod, &QComboBox::currentIndexChanged, this, [this] { reference::RunHandled([this] { cbMethodChange(); }); });
+  connect(cbDogType, &QComboBox::editTextChanged, this, [this] { reference::RunHandled([this] { cbDogTypeChange(); }); });
+  connect(dtpBuiltDate->Edit(), &QDateEdit::dateChanged, this,
+          [this] { reference::RunHandled([this] { dtpBuiltDateChange(); }); });
+}
+
+void TfmMPInfo::BuildCad() {
+  tsCad = NewPage(pc, "tsCad", "Сведения о КИ");
+  auto* outer = new QVBoxLayout(tsCad);
+  outer->addWidget(new QLabel("Сведения о кадастровом инженере", tsCad));
+  auto* body = new QWidget(tsCad);
+  outer->addWidget(body, 1);
+  TFormRows rows(body);
+  for (auto [name, caption, field, hint] :
+       {std::tuple{"edCadF", "Фамилия", "КИ_Фамилия", ""},
+        {"edCadI", "Имя", "КИ_Имя", ""},
+        {"edCadO", "Отчество", "КИ_Отчество", ""},
+        {"edCadSNILS", "СНИЛС", "КИ_СНИЛС", "(11 цифр)"},
+        {"edCadOgrnip", "ОГРНИП", "КИ_ОГРНИП", "(15 цифр, первая цифра 3)"},
+        {"edCadNo", "№ квал.ат. (устар.)", "КИ_Номер", ""},
+        {"edCadNoReg", "N регистр. (устар.)", "КИ_Номер_регистрации", ""},
+        {"edCadSRONo", "№ в СРО", "КИ_СРО_Номер", ""}}) {
+    auto* edit = rows.Add<QLineEdit>(name, caption);
+    edit->setToolTip(hint);
+    links.Bind(edit, field);
+  }
+  links.Bind(rows.Add<ui::TDateEdit>("dtCadSRODate", "Дата вступления в СРО"), "КИ_СРО_Дата");
+  links.Bind(rows.Add<QPlainTextEdit>("mmCadSRO", "Наименование СРО"), "КИ_СРО");
+  for (auto [name, caption, field] : {std::tuple{"edCadPhone", "Телефон", "КИ_Телефон"},
+                                      {"edCadAddr", "Почтовый адрес", "КИ_Адрес"},
+                                      {"edCadEmail", "E-mail", "КИ_EMail"},
+                                      {"edCadOrg", "Юридическое лицо", "КИ_Организация"}}) {
+    links.Bind(rows.Add<QLineEdit>(name, caption), field);
+  }
+  links.Bind(rows.Add<QPlainTextEdit>("mmCadOrgAddress", "Адрес юридического лица"), "КИ_Организация_Адрес");
+  auto* bbCISpr = Button(tsCad, "bbCISpr", "Выбрать из справочника", "Выбрать из справочника");
+  outer->addWidget(bbCISpr, 0, Qt::AlignLeft);
+  connect(bbCISpr, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { bbCISprClick(); }); });
+}
+
+void TfmMPInfo::BuildDocs() {
+  tsDocs = NewPage(pc, "tsDocs", "Перечень документов");
+  TFormRows rows(tsDocs);
+  grDocs = NewGrid(tsDocs, "grDocs", *qDocs,
+                   {{3, 40, false, true, "Док"},
+                    {2, 40, false, true, "Прил"},
+                    {9, 300, true, true, "Наименование"},
+                    {11, 60, false, true, "Серия"},
+                    {12, 80, false, true, "Номер"},
+                    {13, 80, false, true, "Дата выдачи"}});
+  grDocs->SetMultiSelect(true);
+  grDocs->SetTextLines(2);
+  grDocs->setToolTip("Удалить документ Ctrl+Delete");
+  rows.Span(grDocs);
+  rows.Span(ListButtons(tsDocs, *this, &TfmMPInfo::sbDocClick,
+                        {{"sbDocAdd", "Добавить документ", laAdd},
+                         {"sbDocEdit", "Изменить документ", laEdit},
+                         {"sbDocDel", "Удалить документ", laDelete},
+                         {"sbDocUp", "Поднять вверх документ", laUp},
+                         {"sbDocDown", "Опустить вниз документ", laDown},
+                         {"sbDocSpr", "Выбрать из справочника", laPick}}));
+  edDocSearch = rows.Add<QLineEdit>("edDocSearch", "Поиск");
+  connect(edDocSearch, &QLineEdit::textChanged, this, [this] { reference::RunHandled([this] { edDocSearchChange(); }); });
+  connect(grDocs, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { sbDocClick(laEdit); }); });
+}
+
+void TfmMPInfo::BuildDevices() {
+  tsDevices = NewPage(pc, "tsDevices", "Геоданные");
+  TFormRows rows(tsDevices);
+  grDevices = NewGrid(tsDevices, "grDevices", *tabDevices,
+                      {{1, 200, true, true, "Наименование прибора"},
+                       {4, 100, false, true, "Свед. об утвержд. типа|Номер"},
+                       {5, 100, false, true, "Свед. об утвержд. типа|Срок действия"},
+                       {2, 200, true, true, "Реквизиты свидетельства о поверке"}});
+  rows.Place(grDevices, "Средства измерений");
+  rows.Span(ListButtons(tsDevices, *this, &TfmMPInfo::sbDevClick,
+                        {{"sbDevAdd", "Добавить прибор", 0},
+                         {"sbDevEdit", "Изменить прибор", 1},
+                         {"sbDevDel", "Удалить прибор", 2},
+                         {"sbDevSpr", "Выбрать из справочника", 3}}));
+  connect(grDevices, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { sbDevClick(1); }); });
+  grPoints = NewGrid(tsDevices, "grPoints", *tabPoints,
+                     {{2, 60, false, true, "Тип сети"},
+                      {5, 200, true, true, "Название пункта геодезической сети"},
+                      {4, 100, false, true, "Класс сети"},
+                      {7, 100, false, true, "X"},
+                      {8, 100, false, true, "Y"},
+                      {14, 80, false, true, "Сист. коорд."}});
+  rows.Place(grPoints, "Сведения о пунктах геодезической сети");
+  rows.Span(ListButtons(tsDevices, *this, &TfmMPInfo::sbPointClick,
+                        {{"sbPointAdd", "Добавить пункт геодезической сети", 0},
+                         {"sbPointEdit", "Изменить пункт геодезической сети", 1},
+                         {"sbPointDel", "Удалить пункт геодезической сети", 2},
+                         {"sbPointSrp", "Выбрать из справочника", 3}}));
+  connect(grPoints, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { sbPointClick(1); }); });
+  dtpGeoDate = rows.Add<ui::TDateEdit>("dtpGeoDate", "Дата, на которую указано состояние геопунктов");
+  dtpGeoDate->setToolTip("Дата, на которую указано состояние геопунктов");
+  connect(dtpGeoDate->Edit(), &QDateEdit::dateChanged, this,
+          [this] { reference::RunHandled([this] { dtpGeoDateChange(); }); });
+}
+
+void TfmMPInfo::BuildCoordSystems() {
+  tsCoordSystems = NewPage(pc, "tsCoordSystems", "Системы координат");
+  TFormRows rows(tsCoordSystems);
+  grCS = NewGrid(tsCoordSystems, "grCS", *qCS,
+                 {{0, 80, false, true, "Код"}, {2, 300, true, true, "Наименование"}, {3, 60, false, true, "Зона"}});
+  rows.Place(grCS, "Список систем координат");
+  rows.Span(ListButtons(tsCoordSystems, *this, &TfmMPInfo::sbCSClick,
+                        {{"sbCSAdd", "Добавить систему координат", laAdd},
+                         {"sbCSEdit", "Изменить систему координат", laEdit},
+                         {"sbCSDel", "Удалить систему координат", laDelete},
+                         {"sbCSSpr", "Выбрать из справочника", laPick}}));
+  connect(grCS, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { sbCSClick(laEdit); }); });
+}
+
+void TfmMPInfo::BuildConclusion() {
+  tsConclusion = NewPage(pc, "tsConclusion", "Заключение КИ");
+  auto* layout = new QVBoxLayout(tsConclusion);
+  layout->addWidget(new QLabel("Заключение кадастрового инженера", tsConclusion));
+  mmCadRes = new QPlainTextEdit(tsConclusion);
+  mmCadRes->setObjectName("mmCadRes");
+  mmCadRes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  links.Bind(mmCadRes, "Заключение_КИ");
+  layout->addWidget(mmCadRes, 1);
+  auto* row = new QHBoxLayout();
+  layout->addLayout(row);
+  for (auto [name, text, hint, handler] :
+       {std::tuple{"sbCadResSNILS", "СНИЛС", "Добавить СНИЛС", &TfmMPInfo::sbCadResSNILSClick},
+        {"sbCadResNoReg", "№ рег", "Добавить сведения о договоре кадастровых работ", &TfmMPInfo::sbCadResNoRegClick},
+        {"sbCadResDog", "№ дог", "Добавить сведения о договоре кадастровых работ", &TfmMPInfo::sbCadResDogClick},
+        {"sbCadResSRO", "СРО", "Добавить наименование СРО", &TfmMPInfo::sbCadResSROClick},
+        {"sbFormula", "Mp=√Σ", "Добавить формулы рассчета погрешностей", &TfmMPInfo::sbFormulaClick},
+        {"sbCadResSpr", "...", "Выбрать из справочника шаблон заключения кадастрового инженера",
+         &TfmMPInfo::sbCadResSprClick}}) {
+    auto* button = Button(tsConclusion, name, text, hint);
+    row->addWidget(button);
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); });
+  }
+  row->addStretch(1);
+}
+
+void TfmMPInfo::BuildParcels() {
+  tsParcels = NewPage(pc, "tsParcels", "Список земельных участков");
+  TFormRows rows(tsParcels);
+  grParcels = NewGrid(tsParcels, "grParcels", *qParcels,
+                      {{7, 200, true, true, "Номер участка"},
+                       {3, 80, false, true, "Тип участка"},
+                       {5, 80, false, true, "Статус"},
+                       {6, 80, false, true, "Номер ЕЗ"}});
+  rows.Place(grParcels, "Список земельных участков");
+  rows.Span(ListButtons(tsParcels, *this, &TfmMPInfo::sbParcelClick,
+                        {{"sbParcelEdit", "Изменить участок", laEdit}, {"sbParcelDel", "Удалить участок", laDelete}}));
+  connect(grParcels, &QAbstractItemView::doubleClicked, this,
+          [this] { reference::RunHandled([this] { sbParcelClick(laEdit); }); });
+}
+
+// ---- opening and closing ----
+
+void TfmMPInfo::Log(const std::string& line) const { AppendLogLine(AppPath, kLogKind, line); }
+
+void TfmMPInfo::FormShow() {
+  IsProcessing = true;
+  try {
+    const std::string project = ConnectionString(PrjPath + "\\", "Проект.mdb");
+    Log("Подключение к БД проекта: " + MaskConnectionSecrets(project));
+    con = std::make_shared<db::TConnection>(project);
+    const std::string books = ConnectionString(AppPath, "Справочники.mdb");
+    Log("Подключение к БД справочника: " + MaskConnectionSecrets(books));
+    conSpr = std::make_shared<db::TConnection>(books);
+    for (db::TDataSet* ds : std::initializer_list<db::TDataSet*>{tabMP.get(), tabDevices.get(), qClients.get(),
+                                                                 qDocs.get(), qCS.get(), qParcels.get()}) {
+      ds->SetConnection(con);
+    }
+    MI->SetCoordSys("Table", "Участки");
+
+    Log("Основные сведения о межевом плане...");
+    tabMP->BeforePost = [this](db::TDataSet& ds) { tabMPBeforePost(ds); };
+    tabMP->AfterPost = [this](db::TDataSet& ds) { tabMPAfterPost(ds); };
+    tabMP->Open();
+    links.SetDataSet(tabMP.get());
+    links.Load();
+
+    Log("Регион РФ...");
+    {
+      const QSignalBlocker quiet(cbRegion);
+      FillComboFromTable(conSpr, *cbRegion, "dRegionsRF", "ID & \" - \" & Content", "Used=True",
+                         tabMP->FieldByName("SRF").AsString(), true);
+    }
+    cbRegionChange();
+
+    Log("Вид межевого плана...");
+    {
+      const QSignalBlocker quiet(cbMethod);
+      const db::TField method = tabMP->FieldByName("Способ_образования");
+      FillComboById(con, *cbMethod, "Select ID, Content From dMethods Order By ID",
+                    method.IsNull() ? -1 : static_cast<int>(method.AsInteger()));
+    }
+    cbMethodChange();
+
+    Log("Дата подготовки межевого плана...");
+    ShowDate(*dtpBuiltDate, "Дата_подготовки", &TfmMPInfo::dtpBuiltDateChange);
+
+    Log("Тип договора...");
+    {
+      const QSignalBlocker quiet(cbDogType);
+      cbDogType->setEditText(QString::fromStdString(tabMP->FieldByName("Тип_договора").AsString()));
+    }
+
+    Log("Дата обследования геопунктов...");
+    ShowDate(*dtpGeoDate, "Дата_геопунктов", &TfmMPInfo::dtpGeoDateChange);
+
+    Log("Геопункты...");
+    CreatePointList(*tabPoints);
+    points_ = std::make_unique<TGeoPoints>(*MI, con, *tabPoints, IsProcessing);
+    points_->Attach();
+    points_->Load();
+    grPoints->Reload();
+
+    Log("Прочие таблицы...");
+    for (db::TDataSet* ds : std::initializer_list<db::TDataSet*>{qClients.get(), qParcels.get(), tabDevices.get(),
+                                                                 qDocs.get(), qCS.get()}) {
+      ds->Open();
+    }
+    for (ui::TDBGrid* grid : {grClients, grParcels, grDevices, grDocs, grCS}) grid->Reload();
+
+    IsProcessing = false;
+    pc->setCurrentWidget(tsBasic);
+    pcChange();
+    Log("FormShow OK");
+  } catch (...) {
+    const std::string message = CurrentErrorText();
+    Log(" " + message);
+    ui::ShowError(message);
+  }
+  IsProcessing = false;
+}
+
+void TfmMPInfo::ShowDate(ui::TDateEdit& edit, const char* column, void (TfmMPInfo::*change)()) {
+  const db::TField field = tabMP->FieldByName(column);
+  if (field.IsNull()) {
+    {
+      const QSignalBlocker quiet(edit.Edit());
+      edit.SetDate(text::Now());
+    }
+    (this->*change)();
+    return;
+  }
+  const QSignalBlocker quiet(edit.Edit());
+  edit.LoadFromField(*tabMP, column);
+}
+
+void TfmMPInfo::FormClose() {
+  if (tabMP->Active() && Editing(*tabMP)) tabMP->Post();
+  tabMP->Close();
+  for (db::TDataSet* ds : std::initializer_list<db::TDataSet*>{qClients.get(), tabDevices.get(), qDocs.get(), qCS.get()}) {
+    if (ds->Active() && Editing(*ds)) ds->Post();
+    ds->Close();
+  }
+  qParcels->Close();
+  // Emptying the list deletes nothing in the GIS.
+  tabPoints->EmptyDataSet();
+  tabPoints->Close();
+  points_.reset();
+}
+
+void TfmMPInfo::done(int result) {
+  try {
+    FormClose();
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
+  }
+  QDialog::done(result);
+  con.reset();
+  conSpr.reset();
+}
+
+void TfmMPInfo::pcChange() {
+  if (pc->currentWidget() != tsBasic) return;
+  mmCause->setFocus();
+}
+
+// ---- the title row ----
+
+void TfmMPInfo::EditTitle() {
+  if (!Editing(*tabMP)) tabMP->Edit();
+}
+
+void TfmMPInfo::SetTitle(const char* column, const db::TValue& value) {
+  if (!tabMP->Active()) return;
+  EditTitle();
+  tabMP->FieldByName(column).SetValue(value);
+  tabMP->Post();
+}
+
+void TfmMPInfo::tabMPBeforePost(db::TDataSet& ds) {
+  const db::TField conclusion = ds.FieldByName("Заключение_КИ");
+  if (conclusion.IsNull()) return;
+  conclusion.SetAsString(ReplaceControlChars(conclusion.AsString(), " "));
+}
+
+void TfmMPInfo::tabMPAfterPost(db::TDataSet& ds) {
+  ds.Requery();
+  links.Load();
+}
+
+void TfmMPInfo::cbRegionChange() {
+  if (cbRegion->currentIndex() < 0 && cbRegion->count() > 0) {
+    const QSignalBlocker quiet(cbRegion);
+    cbRegion->setCurrentIndex(0);
+  }
+  if (cbRegion->currentIndex() < 0) return;
+  SetTitle("SRF", db::TValue(cbRegion->currentText().left(2).toStdString()));
+}
+
+void TfmMPInfo::cbMethodChange() {
+  if (cbMethod->currentIndex() < 0 && cbMethod->count() > 0) {
+    const QSignalBlocker quiet(cbMethod);
+    cbMethod->setCurrentIndex(0);
+  }
+  if (cbMethod->currentIndex() < 0) return;
+  SetTitle("Способ_образования", db::TValue(static_cast<int64_t>(ItemId(*cbMethod, cbMethod->currentIndex()))));
+}
+
+void TfmMPInfo::cbDogTypeChange() {
+  if (cbDogType->currentText().isEmpty()) {
+    const QSignalBlocker quiet(cbDogType);
+    cbDogType->setEditText(cbDogType->itemText(0));
+  }
+  SetTitle("Тип_договора", db::TValue(cbDogType->currentText().toStdString()));
+}
+
+void TfmMPInfo::dtpBuiltDateChange() {
+  const auto date = dtpBuiltDate->Date();
+  SetTitle("Дата_подготовки", date ? db::TValue::FromDateTime(*date) : db::TValue());
+}
+
+void TfmMPInfo::dtpGeoDateChange() {
+  const auto date = dtpGeoDate->Date();
+  SetTitle("Дата_геопунктов", date ? db::TValue::FromDateTime(*date) : db::TValue());
+}
+
+}  // namespace zemdesk::boundary_plan

@@ -1,0 +1,372 @@
+// The information dialog's pickers, conclusion buttons and lists: customers, source documents,
+// measuring instruments, coordinate systems, parcels and geodetic points.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "_common/gis/map_info.h"
+#include "_common/text_routines.h"
+#include "boundary_plan/client_edit.h"
+#include "boundary_plan/formula_insert.h"
+#include "boundary_plan/geo_points.h"
+#include "boundary_plan/geopoints_select.h"
+#include "boundary_plan/mp_info.h"
+#include "boundary_plan/works_description.h"
+#include "land_management/map_plan_order.h"
+#include "parcels/basic_doc_edit.h"
+#include "parcels/basic_doc_list.h"
+#include "parcels/record_id.h"
+#include "platform/db/db.h"
+#include "platform/text/codepage.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/application.h"
+#include "platform/ui/db_grid.h"
+#include "platform/ui/message_box.h"
+#include "reference/coord_systems.h"
+#include "reference/pickers.h"
+#include "zemdesk/zemdesk.h"
+
+namespace zemdesk::boundary_plan {
+
+namespace {
+
+constexpr const char* kRowQuestion = "Вы действительно хотите удалить выбранную строку?";
+
+bool Editing(const db::TDataSet& ds) {
+  return ds.State() == db::TDataSetState::dsEdit || ds.State() == db::TDataSetState::dsInsert;
+}
+
+void PostPending(db::TDataSet& ds) {
+  if (ds.Active() && Editing(ds)) ds.Post();
+}
+
+std::vector<db::TField> Fields(const db::TDataSet& ds, std::initializer_list<const char*> names) {
+  std::vector<db::TField> fields;
+  for (const char* n : names) fields.push_back(ds.FieldByName(n));
+  return fields;
+}
+
+db::TValue Key(const db::TDataSet& list) { return list.IsEmpty() ? db::TValue() : list.Field(0).Value(); }
+
+int64_t CurrentNn(const db::TDataSet& list) { return list.IsEmpty() ? 0 : list.FieldByName("Nn").AsInteger(); }
+
+bool StartsWithText(const std::string& text, const QString& start) {
+  return QString::fromStdString(text).startsWith(start, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+bool TfmMPInfo::Confirm(const char* question) const {
+  return ui::MessageBox({0, question, "Предупреждение", ui::TMsgButtons::mbYesNo}) == ui::TModalResult::mrYes;
+}
+
+void TfmMPInfo::ReopenAt(db::TDataSet& list, ui::TDBGrid& grid, const db::TValue& key) {
+  if (key.IsNull() || !list.ReopenAt(list.Field(0).FieldName(), key)) {
+    if (!list.Active()) list.Open();
+    list.First();
+  }
+  grid.Reload();
+}
+
+bool TfmMPInfo::SwapNn(db::TDataSet& list, ui::TDBGrid& grid, bool up) {
+  const db::TValue key = Key(list);
+  const int recNo = list.RecNo();
+  if (!land_management::ExchangeListOrder(list, recNo, up ? recNo - 1 : recNo + 1)) return false;
+  ReopenAt(list, grid, key);
+  return true;
+}
+
+// ---- engineer, works description, conclusion ----
+
+void TfmMPInfo::bbCISprClick() {
+  PostPending(*tabMP);
+  EditTitle();
+  const reference::TSprSource source{nullptr, this, 1, AppPath, "Справочники.mdb", "Кадастровые_инженеры", nullptr,
+                                     conSpr};
+  if (reference::SelectSprFields(
+          reference::TFieldSerch::fsByName, source,
+          Fields(*tabMP, {"КИ_Фамилия", "КИ_Имя", "КИ_Отчество", "КИ_СНИЛС", "КИ_ОГРНИП", "КИ_Номер",
+                          "КИ_Номер_регистрации", "КИ_Телефон", "КИ_Адрес", "КИ_EMail", "КИ_СРО_Номер", "КИ_СРО_Дата",
+                          "КИ_СРО", "КИ_Организация", "КИ_Организация_Адрес"}),
+          {})) {
+    tabMP->Post();
+  } else {
+    tabMP->Cancel();
+  }
+  links.Load();
+}
+
+void TfmMPInfo::sbCauseSprClick() {
+  EditTitle();
+  const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", "dCadastralContents", conSpr,
+                                     conSpr};
+  const db::TField cause = tabMP->FieldByName("Описание_КР");
+  if (reference::SelectSprFields(reference::TFieldSerch::fsByIndex, source, {cause}, {2})) {
+    cause.SetAsString(FillWorksDescription(*MI, con, conSpr, cause.AsString()));
+    tabMP->Post();
+  } else {
+    tabMP->Cancel();
+  }
+  links.Load();
+  if (pc->currentWidget() == tsBasic) mmCause->setFocus();
+}
+
+void TfmMPInfo::sbCadResSprClick() {
+  const db::TField conclusion = tabMP->FieldByName("Заключение_КИ");
+  const std::string before = conclusion.AsString();
+  EditTitle();
+  const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", "Заключения_КИ", nullptr, conSpr};
+  if (reference::SelectSprFields(reference::TFieldSerch::fsByName, source, {conclusion}, {})) {
+    conclusion.SetAsString(before + "\r\n\r\n" + conclusion.AsString());
+    tabMP->Post();
+  } else {
+    tabMP->Cancel();
+  }
+  links.Load();
+}
+
+void TfmMPInfo::InsertConclusion(const std::string& sentence) {
+  QTextCursor cursor = mmCadRes->textCursor();
+  cursor.insertText(QString::fromStdString(sentence));
+  const int caret = cursor.position();
+  EditTitle();
+  tabMP->Post();
+  // The post shows the row again: the caret stays after the sentence (or at the end of what the
+  // post cleaned).
+  cursor = mmCadRes->textCursor();
+  cursor.setPosition(std::min(caret, static_cast<int>(mmCadRes->toPlainText().size())));
+  mmCadRes->setTextCursor(cursor);
+}
+
+void TfmMPInfo::sbCadResSNILSClick() {
+  const std::string snils = tabMP->FieldByName("КИ_СНИЛС").AsString();
+  if (!snils.empty()) InsertConclusion(text::Format("СНИЛС: %s.\r\n", {snils}));
+}
+
+void TfmMPInfo::sbCadResNoRegClick() {
+  const std::string number = tabMP->FieldByName("КИ_Номер_регистрации").AsString();
+  if (number.empty()) return;
+  InsertConclusion(text::Format(
+      "N регистрации в государственном реестре лиц, осуществляющих кадастровую деятельность: %s.\r\n", {number}));
+}
+
+void TfmMPInfo::sbCadResSROClick() {
+  const std::string sro = tabMP->FieldByName("КИ_СРО").AsString();
+  if (!sro.empty()) InsertConclusion(sro + ".\r\n");
+}
+
+void TfmMPInfo::sbCadResDogClick() {
+  // A contract without a date leaves the date out rather than print the date type's zero.
+  InsertConclusion(text::Format("Работы выполнены согласно %sа №%s от %s г.\r\n",
+                                {text::LowerCase(tabMP->FieldByName("Тип_договора").AsString()),
+                                 tabMP->FieldByName("Номер_договора").AsString(),
+                                 FieldDateToStr(tabMP->FieldByName("Дата_договора"), "dd.mm.yyyy")}));
+}
+
+void TfmMPInfo::sbFormulaClick() {
+  const std::string formulas = InsertFormulas(this, WinScale);
+  if (!formulas.empty()) InsertConclusion(formulas + "\r\n");
+}
+
+// ---- customers ----
+
+void TfmMPInfo::sbClientsClick(int tag) {
+  grClients->clearSelection();
+  std::string key = qClients->IsEmpty() ? std::string() : Key(*qClients).AsString();
+  bool changed = false;
+  switch (tag) {
+    case laAdd:
+      key.clear();
+      changed = EditClient(this, AppPath, con, conSpr, key, TClientType::ctClient05, WinScale);
+      break;
+    case laEdit:
+      if (!qClients->IsEmpty()) changed = EditClient(this, AppPath, con, conSpr, key, TClientType::ctClient05, WinScale);
+      break;
+    case laDelete:
+      if (qClients->IsEmpty() || !Confirm(kRowQuestion)) break;
+      qClients->Delete();
+      key.clear();
+      changed = true;
+      break;
+    case laUp:
+      if (CurrentNn(*qClients) > 1) changed = SwapNn(*qClients, *grClients, true);
+      break;
+    case laDown:
+      if (!qClients->IsEmpty() && CurrentNn(*qClients) < qClients->RecordCount()) {
+        changed = SwapNn(*qClients, *grClients, false);
+      }
+      break;
+    case laPick: {
+      qClients->Last();
+      const int64_t last = CurrentNn(*qClients);
+      qClients->Append();
+      const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", "Заказчики", nullptr, conSpr};
+      if (!reference::SelectSprFields(
+              reference::TFieldSerch::fsByIndex, source,
+              Fields(*qClients, {"Client_Type", "Person_FamilyName", "Person_FirstName", "Person_Patronymic",
+                                 "Person_SNILS", "Person_INN", "Person_OGRNIP", "Organization_Name",
+                                 "Organization_OGRN", "Organization_INN", "Organization_Country"}),
+              {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12})) {
+        qClients->Cancel();
+        break;
+      }
+      qClients->FieldByName("Nn").SetAsInteger(last + 1);
+      qClients->Post();
+      key = std::to_string(qClients->LastInsertID());
+      changed = true;
+      break;
+    }
+    default:
+      break;
+  }
+  if (changed) ReopenAt(*qClients, *grClients, parcels::IdValue(key));
+  if (pc->currentWidget() == tsBasic) grClients->setFocus();
+  if (!qClients->IsEmpty()) grClients->SelectRecNo(qClients->RecNo());
+}
+
+// ---- source documents ----
+
+void TfmMPInfo::sbDocClick(int tag) {
+  if (tag != laDelete) grDocs->clearSelection();
+  const int64_t nn = CurrentNn(*qDocs);
+  std::string key = qDocs->IsEmpty() ? std::string() : Key(*qDocs).AsString();
+  bool changed = false;
+  switch (tag) {
+    case laAdd:
+      key.clear();
+      changed = parcels::EditBasicDocument(this, con, conSpr, key, WinScale);
+      break;
+    case laEdit:
+      if (!qDocs->IsEmpty()) changed = parcels::EditBasicDocument(this, con, conSpr, key, WinScale);
+      break;
+    case laDelete: {
+      if (qDocs->IsEmpty()) break;
+      const std::vector<int> selected = grDocs->SelectedRecNos();
+      const std::string question = std::string("Вы действительно хотите удалить ") +
+                                   (selected.size() <= 1 ? "выбранную строку?" : "выбранные строки?");
+      if (!Confirm(question.c_str())) break;
+      qDocs->Cancel();
+      if (selected.size() <= 1) {
+        qDocs->Delete();
+      } else {
+        // From the last to the first, so that the record numbers left still name their rows.
+        for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
+          qDocs->SetRecNo(*it);
+          qDocs->Delete();
+        }
+      }
+      key.clear();
+      changed = true;
+      break;
+    }
+    case laUp:
+      if (nn >= 2) changed = SwapNn(*qDocs, *grDocs, true);
+      break;
+    case laDown:
+      if (!qDocs->IsEmpty() && nn < qDocs->RecordCount()) changed = SwapNn(*qDocs, *grDocs, false);
+      break;
+    case laPick:
+      changed = parcels::SelectBasicDocuments(this, conSpr, con, WinScale);
+      break;
+    default:
+      break;
+  }
+  if (changed) ReopenAt(*qDocs, *grDocs, parcels::IdValue(key));
+  if (pc->currentWidget() == tsDocs) grDocs->setFocus();
+  if (!qDocs->IsEmpty()) grDocs->SelectRecNo(qDocs->RecNo());
+}
+
+void TfmMPInfo::edDocSearchChange() {
+  const QString search = edDocSearch->text();
+  if (search.isEmpty() || qDocs->IsEmpty()) return;
+  grDocs->clearSelection();
+  for (const char* field : {"NameDoc", "Series", "Number"}) {
+    for (int recNo = 1; recNo <= qDocs->RecordCount(); ++recNo) {
+      qDocs->SetRecNo(recNo);
+      if (StartsWithText(qDocs->FieldByName(field).AsString(), search)) {
+        grDocs->SelectRecNo(recNo);
+        return;
+      }
+    }
+  }
+}
+
+// ---- measuring instruments, coordinate systems ----
+
+void TfmMPInfo::sbDevClick(int tag) {
+  switch (tag) {
+    case 0:
+    case 1:
+      reference::EditSprRecord(MI.get(), this, 1, con, conSpr, "Средства_измерения", *tabDevices, tag == 1, WinScale);
+      break;
+    case 2:
+      if (!tabDevices->IsEmpty() && Confirm(kRowQuestion)) tabDevices->Delete();
+      break;
+    case 3: {
+      PostPending(*tabDevices);
+      const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", "Средства_измерения", nullptr,
+                                         conSpr};
+      reference::SelectSprDataSet(source, *tabDevices);
+      break;
+    }
+    default:
+      break;
+  }
+  grDevices->Reload();
+  if (pc->currentWidget() == tsDevices) grDevices->setFocus();
+}
+
+void TfmMPInfo::sbCSClick(int tag) {
+  CoordSystemListClick(this, *MI, con, conSpr, *qCS, *grCS, tag, tabMP->FieldByName("SRF").AsString(), WinScale);
+  if (pc->currentWidget() == tsCoordSystems) grCS->setFocus();
+}
+
+// ---- parcels ----
+
+void TfmMPInfo::sbParcelClick(int tag) {
+  if (!qParcels->IsEmpty() && tag == laEdit) {
+    std::string type = qParcels->FieldByName("Тип_участка").AsString();
+    if (type.empty()) {
+      const std::string kind = qParcels->FieldByName("Вид_участка").AsString();
+      type = kind == "03" || kind == "04" ? "ЕЗ" : "ЗУ";
+    }
+    const auto ansi = [this](const char* field) { return text::Utf8ToAnsi(qParcels->FieldByName(field).AsString()); };
+    // The parcel window takes this dialog as its owner; the owner of the call is ours again after.
+    const uintptr_t owner = ui::OwnerWindow();
+    ExtInfoDialog(MI->FMI, static_cast<uintptr_t>(winId()), text::Utf8ToAnsi(AppPath).c_str(), ansi("Квартал").c_str(),
+                  ansi("Номер_участка").c_str(), text::Utf8ToAnsi(type).c_str(), ansi("Статус_участка").c_str(), 0,
+                  WinScale);
+    ui::SetOwnerWindow(owner);
+  } else if (!qParcels->IsEmpty() && tag == laDelete && Confirm("Вы действительно хотите удалить выбранный участок?")) {
+    qParcels->Delete();
+    grParcels->Reload();
+  }
+  if (pc->currentWidget() == tsParcels) grParcels->setFocus();
+}
+
+// ---- geodetic points ----
+
+void TfmMPInfo::sbPointClick(int tag) {
+  switch (tag) {
+    case 0:
+    case 1:
+      if (tag == 1 && tabPoints->IsEmpty()) break;
+      reference::EditSprRecord(MI.get(), this, 1, con, conSpr, "Геопункты", *tabPoints, tag == 1, WinScale);
+      break;
+    case 2:
+      if (!tabPoints->IsEmpty() && Confirm(kRowQuestion)) tabPoints->Delete();
+      break;
+    case 3:
+      SelectGeopoints(this, 1, conSpr, *tabPoints, WinScale);
+      break;
+    default:
+      break;
+  }
+  grPoints->Reload();
+  if (pc->currentWidget() == tsDevices) grPoints->setFocus();
+}
+
+}  // namespace zemdesk::boundary_plan

@@ -1,0 +1,344 @@
+// The descriptive pieces of one parcel in the exchange file: area, address, permitted use,
+// category, realty objects, forest quarters, access, encumbrance and the source pieces of a
+// redistribution.
+#include <optional>
+
+#include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
+#include "_common/project_lookups.h"
+#include "_common/report_lookups.h"
+#include "_common/text_routines.h"
+#include "boundary_plan/mp_xml_form.h"
+#include "platform/db/db.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+
+namespace zemdesk {
+
+namespace {
+
+constexpr const char* kCadastralNumber = "\\d{2}:\\d{2}:\\d{6,7}:\\d{1,}";
+
+std::string Trimmed(const db::TDataSet& data, std::string_view column) {
+  return text::Trim(data.FieldByName(column).AsString());
+}
+
+}  // namespace
+
+TXmlNode TfmMPXml::WriteArea(TXmlNode parent, std::string_view parcelName, std::string_view tag, std::string_view area,
+                             std::string_view accuracy, std::string_view formula, int accuracyMode, bool create) {
+  if (!create) {
+    // The parent is the area element: its children are set by name.
+    const auto set = [&](std::string_view name, std::string_view value) {
+      TXmlNode child = parent.SelectSingleNode(name);
+      if (!child) child = Add(parent, name);
+      child.SetText(value);
+    };
+    set("Area", area);
+    if (accuracyMode != 0) {
+      set("Inaccuracy", accuracy);
+      set("Formula", formula);
+    }
+    return parent;
+  }
+  const TXmlNode element = Add(parent, tag);
+  AddText(element, "Area", area);
+  AddText(element, "Unit", "055");
+  if (accuracyMode == 2) {
+    if (accuracy == "0") {
+      Fail(
+          text::Format("Погрешность вычисления площади участка \"%s\" равна 0.\r\n\r\nПроверьте значение Mt, площади и "
+                       "формулу рассчета.",
+                       {parcelName}));
+    }
+    AddText(element, "Inaccuracy", accuracy);
+    if (formula.empty()) {
+      Fail(text::Format("Не указана формула рассчета погрешности вычисления площади участка \"%s\".", {parcelName}));
+    }
+    AddText(element, "Formula", formula);
+  } else if (accuracyMode == 1) {
+    if (accuracy != "0") AddText(element, "Inaccuracy", accuracy);
+    if (!formula.empty()) AddText(element, "Formula", formula);
+  }
+  return element;
+}
+
+TXmlNode TfmMPXml::WriteAddress(TXmlNode parent, std::string_view locationId, std::string_view parcelName) {
+  if (locationId.empty()) Fail("Адрес (описание местоположения) " + std::string(parcelName) + " не указан.");
+  const auto rows = OpenById(
+      "Select ID, Is_Address, RussianFederation, Region, District_Name, District_Type, City_Name, City_Type, "
+      "SovietVillage_Name, SovietVillage_Type, Urban_District_Name, Urban_District_Type, Locality_Name, "
+      "Locality_Type, Street_Name, Street_Type, Level1_Value, Level1_Type, Level2_Value, Level2_Type, Level3_Value, "
+      "Level3_Type, Apartment_Value, Apartment_Type, Other, Note_Value, Code_FIAS, Postal_Code, EGR_Date, Document_ID "
+      "From Locations Where ID = :ID",
+      locationId);
+  const db::TQuery& l = *rows;
+  TXmlNode address = Add(parent, "Address");
+  const std::string fias = Trimmed(l, "Code_FIAS");
+  if (!fias.empty()) {
+    Check(fias, "[a-fA-F0-9]{8}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{12}",
+          "Неправильный код ФИАС в адресе: \"%s\".");
+    AddText(address, "FIAS", fias);
+  }
+  const std::string postal = Trimmed(l, "Postal_Code");
+  if (!postal.empty()) {
+    Check(postal, "^\\d{6}$", "Неправильный почтовый индекс в адресе: \"%s\".");
+    AddText(address, "PostalCode", postal);
+  }
+  const std::string country = Trimmed(l, "RussianFederation");
+  AddText(address, "RussianFederation", country.empty() ? std::string("Российская Федерация") : country);
+  AddText(address, "Region", LookupByCode(conSpr, "dRegionsRF", "ID", l.FieldByName("Region").AsString(), "ID_RR"));
+  const auto typed = [&](const char* name, const char* type, const char* tag, bool nameFirst) {
+    const std::string value = Trimmed(l, name);
+    if (value.empty()) return;
+    const std::string kind = Trimmed(l, type);
+    if (kind.empty()) Fail(text::Format("Не указан тип адресного элемента \"%s\".", {value}));
+    const TXmlNode element = Add(address, tag);
+    if (nameFirst) {
+      Attr(element, "Name", value);
+      Attr(element, "Type", kind);
+    } else {
+      Attr(element, "Type", kind);
+      Attr(element, "Value", value);
+    }
+  };
+  typed("District_Name", "District_Type", "District", true);
+  typed("City_Name", "City_Type", "City", true);
+  typed("Urban_District_Name", "Urban_District_Type", "UrbanDistrict", true);
+  typed("SovietVillage_Name", "SovietVillage_Type", "SovietVillage", true);
+  typed("Locality_Name", "Locality_Type", "Locality", true);
+  typed("Street_Name", "Street_Type", "Street", true);
+  typed("Level1_Value", "Level1_Type", "Level1", false);
+  typed("Level2_Value", "Level2_Type", "Level2", false);
+  typed("Level3_Value", "Level3_Type", "Level3", false);
+  typed("Apartment_Value", "Apartment_Type", "Apartment", false);
+  const std::string other = Trimmed(l, "Other");
+  if (!other.empty()) AddText(address, "Other", other);
+  const std::string note = Trimmed(l, "Note_Value");
+  if (!note.empty()) AddText(address, "Note", note);
+  const std::string isAddress = l.IsEmpty() ? std::string() : l.FieldByName("Is_Address").AsString();
+  Attr(address, "AddressOrLocation", isAddress.empty() ? std::string("0") : isAddress);
+  if (!l.IsEmpty()) WriteDocumentById(address, "Document", l.FieldByName("Document_ID").AsString(), false, true, true);
+  return address;
+}
+
+bool TfmMPXml::WritePermittedUses(TXmlNode parent, std::string_view utilizationId) {
+  const auto rows = OpenById("Select * From Utilizations Where ID = :ID", utilizationId);
+  const db::TQuery& u = *rows;
+  const TXmlNode uses = Add(parent, "PermittedUsesLand");
+  if (!u.IsEmpty() && u.FieldByName("Kind").AsInteger() != 0) {
+    TXmlNode other = Add(uses, "PermittedUsesOther");
+    Attr(other, "PermittedUseText", Trimmed(u, "ByDoc"));
+    const std::string landUse = u.FieldByName("LandUse").AsString();
+    if (!landUse.empty()) Attr(other, "LandUse", landUse);
+    WriteDocumentById(other, "DocLandUse", u.FieldByName("Document_ID").AsString(), false, true, true);
+  } else {
+    const TXmlNode established = Add(uses, "PermittedUseEstablished");
+    Attr(established, "ByDocument", u.IsEmpty() ? std::string() : Trimmed(u, "ByDoc"));
+  }
+  return true;
+}
+
+bool TfmMPXml::WriteLandCategory(TXmlNode parent, std::string_view categoryId) {
+  const auto rows = OpenById("Select * From Categories Where ID = :ID", categoryId);
+  const db::TQuery& c = *rows;
+  if (c.IsEmpty() || c.FieldByName("Category").AsString().empty()) return false;
+  TXmlNode category = Add(parent, "Category");
+  Attr(category, "Category", c.FieldByName("Category").AsString());
+  WriteDocumentById(category, "DocCategory", c.FieldByName("Document_ID").AsString(), false, true, true);
+  return true;
+}
+
+void TfmMPXml::WriteObjectsRealty(TXmlNode parent, int64_t parcelId, std::string_view quarter, std::string_view number,
+                                  std::string_view singleUseNumber) {
+  std::string selection;
+  std::string ending;
+  if (singleUseNumber.empty()) {
+    selection = text::Format("Parcel_ID = %d", {parcelId});
+    ending = text::Format("расположенного на земельном участке \"%s:%s\".", {quarter, number});
+  } else {
+    db::TQuery g(con);
+    g.SetSQL(
+        "Select ID, Квартал, Номер_участка  From Информация_о_участках Where Номер_ЕЗ = :Номер_ЕЗ Group By ID, "
+        "Квартал, Номер_участка Order By Квартал, Номер_участка, ID");
+    g.SetParam("Номер_ЕЗ", db::TValue(std::string(singleUseNumber)));
+    g.Open();
+    std::string ids;
+    for (g.First(); !g.Eof(); g.Next())
+      ids += (ids.empty() ? "" : ",") + std::to_string(g.FieldByName("ID").AsInteger());
+    selection = "Parcel_ID in (" + (ids.empty() ? std::string("0") : ids) + ")";
+    ending = "в одном из обособленных участков единого землепользования.";
+  }
+  db::TQuery r(con);
+  r.SetSQL("Select Kind, Number, ApartHouse, PropertyComplex From ObjectsRealty Where (" + selection +
+           ") and Len(Trim(Number)) > 0 Group By Kind, Number, ApartHouse, PropertyComplex Order By Number");
+  r.Open();
+  TXmlNode list;
+  for (r.First(); !r.Eof(); r.Next()) {
+    const TXmlNode realty = Add(List(list, parent, "ObjectsRealty"), "ObjectRealty");
+    const std::string kind = r.FieldByName("Kind").AsString();
+    const std::string value = r.FieldByName("Number").AsString();
+    if (kind == "03") {
+      Check(value, kCadastralNumber, "Неправильный кадастровый номер объекта недвижимолсти - \"%s\",\r\n" + ending);
+      AddText(Add(realty, "InnerCadastralNumbers"), "CadastralNumber", value);
+    } else {
+      const TXmlNode old = Add(Add(realty, "OldNumbers"), "OldNumber");
+      Attr(old, "Type", kind);
+      Attr(old, "Number", value);
+    }
+    if (r.FieldByName("ApartHouse").AsBoolean()) AddText(realty, "ApartHouse", "true");
+    if (r.FieldByName("PropertyComplex").AsBoolean()) AddText(realty, "PropertyComplex", "true");
+  }
+}
+
+bool TfmMPXml::WriteQuarterNumbers(TXmlNode parent, std::string_view naturalObjectId) {
+  const auto rows = OpenById(
+      "Select QuarterNumber From NaturalObjects_Numbers Where Object_ID = :ID Order By QuarterNumber", naturalObjectId);
+  db::TQuery& n = *rows;
+  if (n.IsEmpty()) return true;
+  const TXmlNode quarters = Add(parent, "QuarterNumbers");
+  for (n.First(); !n.Eof(); n.Next()) {
+    const std::string value = Trimmed(n, "QuarterNumber");
+    if (!value.empty()) AddText(quarters, "QuarterNumber", value);
+  }
+  return true;
+}
+
+void TfmMPXml::WriteProvidingPassCadastralNumbers(TXmlNode parent, std::string_view quarter, std::string_view number,
+                                                  int32_t contour) {
+  db::TQuery a(con);
+  if (contour < 0) {
+    a.SetSQL(
+        "Select 0 as Nn, Кадастровый_номер, Обозначение, Иное, 1 As Номер_контура From Объекты_доступа Where "
+        "Квартал=:Квартал and Номер_участка=:Номер_участка Group By Иное, Обозначение, Кадастровый_номер Order By "
+        "Иное, Обозначение, Кадастровый_номер");
+  } else {
+    a.SetSQL(
+        "Select Nn, Кадастровый_номер, Обозначение, Иное, Номер_контура From Объекты_доступа Where "
+        "Квартал=:Квартал and Номер_участка=:Номер_участка and ((Номер_контура is null) or Номер_контура in(0, "
+        ":Номер_контура)) Order By Иное, Обозначение, Nn");
+    a.SetParam("Номер_контура", db::TValue(static_cast<int64_t>(contour)));
+  }
+  a.SetParam("Квартал", db::TValue(std::string(quarter)));
+  a.SetParam("Номер_участка", db::TValue(std::string(number)));
+  a.Open();
+  const auto value = [&](const char* column) {
+    return text::Trim(ReplaceControlChars(a.FieldByName(column).AsString(), " "));
+  };
+  TXmlNode passes;
+  for (a.First(); !a.Eof(); a.Next()) {
+    const std::string cadastral = value("Кадастровый_номер");
+    const std::string definition = value("Обозначение");
+    const std::string other = value("Иное");
+    if ((cadastral + definition + other).empty()) continue;
+    List(passes, parent, "ProvidingPassCadastralNumbers");
+    if (!cadastral.empty()) {
+      Check(cadastral, kCadastralNumber, "Неправильный кадастровый номер объекта недвижимости: \"%s\".");
+      AddText(passes, "CadastralNumber", cadastral);
+    }
+    if (!definition.empty()) AddText(passes, "Definition", definition);
+    if (!other.empty()) {
+      // At most one "Other", and it ends the list.
+      AddText(passes, "Other", other);
+      break;
+    }
+  }
+  if (!passes) return;
+  TXmlNode documents;
+  for (a.First(); !a.Eof(); a.Next()) {
+    if ((value("Кадастровый_номер") + value("Обозначение") + value("Иное")).empty()) continue;
+    WriteProvidingPassDocuments(passes, documents, a.FieldByName("Nn").AsInteger());
+  }
+}
+
+void TfmMPXml::WriteProvidingPassDocuments(TXmlNode passes, TXmlNode& documents, int64_t passNn) {
+  db::TQuery d(con);
+  d.SetSQL("Select Document_ID From Providing_Pass_Documents Where Providing_Pass_ID=:ID");
+  d.SetParam("ID", db::TValue(passNn));
+  d.Open();
+  for (d.First(); !d.Eof(); d.Next()) {
+    TXmlNode list = List(documents, passes, "Documents");
+    WriteDocumentById(list, "Document", d.FieldByName("Document_ID").AsString(), false, true, true);
+  }
+}
+
+void TfmMPXml::WriteEncumbrance(TXmlNode parent, std::string_view type, std::string_view name,
+                                std::string_view inFavourOf, std::string_view regNumbBorder,
+                                std::string_view documentId, std::string_view partName, bool required) {
+  if (type.empty() && name.empty()) {
+    if (!required) return;
+    Fail(
+        text::Format("Вид обременения для части земельного участка %s не задан. Выберите часть участка в слое Участки "
+                     "и внесите вид обременения в дополнительной информации.",
+                     {partName}));
+  }
+  TXmlNode encumbrance = Add(parent, "Encumbrance");
+  if (!name.empty()) AddText(encumbrance, "Name", name);
+  if (!type.empty()) AddText(encumbrance, "Type", type);
+  if (inFavourOf.empty()) {
+    if (!regNumbBorder.empty()) AddText(encumbrance, "RegNumbBorder", regNumbBorder);
+  } else {
+    Check(inFavourOf, kCadastralNumber,
+          "Неправильный кадастровый номер ЗУ, в пользу которого установлен сервитут для части земельного участка \"" +
+              std::string(partName) + "\": \"%s\".");
+    AddText(encumbrance, "CadastralNumberRestriction", inFavourOf);
+  }
+  if (!documentId.empty()) WriteDocumentById(encumbrance, "Document", documentId, true, true, true);
+}
+
+void TfmMPXml::WritePrevWithRedistributed(TXmlNode parent, std::string_view quarter, std::string_view number) {
+  const std::string name = text::Format("%s:%s", {quarter, number});
+  const TXmlNode prev = Add(parent, "PrevWithRedistributed");
+  MI->Exec(
+      "Select Квартал, Номер_участка, Round(CartesianArea(obj, \"sq m\"), \"0.01\") \"Площадь\", Round(Площадь_декл, "
+      "\"0.01\") \"Площадь_декл\" From %s Where Str$(obj) = \"Region\" and Тип_участка=\"%s\" and obj within "
+      "Any(Select obj From %s Where Тип_участка=\"%s\" and Квартал=\"%s\" and Номер_участка=\"%s\") Into %s NoSelect",
+      {"Участки", "УП", "Участки", "ЗУ", TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number), "q_tmp"});
+  TQueryTable pieces(*MI, "q_tmp");
+  if (pieces.RowCount() == 0) Fail(text::Format("Не внесены участки перерапределения для %s.", {name}));
+  for (MI->Fetch("q_tmp", fdFirst); !MI->EOT("q_tmp"); MI->Fetch("q_tmp", fdNext)) {
+    const TXmlNode piece = Add(prev, "PrevWithRedistribute");
+    const std::string pieceArea = MI->RoundMIStr(RowArea(*MI, "q_tmp"), "1");
+    const std::string pieceQuarter = Gis("q_tmp", "Квартал");
+    const std::string pieceNumber = Gis("q_tmp", "Номер_участка");
+    size_t digits = 0;
+    while (digits < pieceNumber.size() && pieceNumber[digits] >= '0' && pieceNumber[digits] <= '9') ++digits;
+    const std::string source = pieceNumber.substr(0, digits);
+    std::string sourceArea = "0";
+    if (source.empty()) {
+      MI->Exec(
+          "Select Round(CartesianArea(obj, \"sq m\"), \"1\") \"Площадь\" From %s Where Str$(obj) = \"Region\" and "
+          "Квартал=\"%s\" and Str$(obj) = \"Region\" Into %s NoSelect",
+          {"ГКН_Кварталы", TMapInfo::StrToMI(pieceQuarter), "q_tmp1"});
+      TQueryTable block(*MI, "q_tmp1");
+      if (block.RowCount() > 0) {
+        MI->Fetch("q_tmp1", fdFirst);
+        sourceArea = Gis("q_tmp1", "Площадь");
+      }
+    } else {
+      MI->Exec(
+          "Select Round(CartesianArea(obj, \"sq m\"), \"0.01\") \"Площадь\", Round(Площадь, \"0.01\") \"Площадь_декл\" "
+          "From %s Where Str$(obj) = \"Region\" and Квартал=\"%s\" and Номер=\"%s\" Into %s NoSelect",
+          {"ГКН_Участки", TMapInfo::StrToMI(pieceQuarter), TMapInfo::StrToMI(source), "q_tmp1"});
+      TQueryTable registered(*MI, "q_tmp1");
+      sourceArea = registered.RowCount() > 0 ? MI->RoundMIStr(ParcelsArea(*MI, "q_tmp1", "", true), "1") : pieceArea;
+    }
+    if (!source.empty()) {
+      AddText(piece, "CadastralNumber", pieceQuarter + ":" + source);
+    } else {
+      Check(pieceQuarter, "\\d{2}:\\d{2}:\\d{6,7}",
+            "Неправильный номер кадастрового квартала участка перераспределения " + pieceQuarter + ":" + pieceNumber);
+      AddText(piece, "CadastralBlock", pieceQuarter);
+    }
+    WriteArea(piece, name, "Area", sourceArea, "", "", 0, true);
+    const TXmlNode included = Add(piece, "IncludedPart");
+    const std::string definition = ":" + pieceNumber;
+    Check(definition, "(:\\d+)?:\\d+/п\\d+|:Т/п\\d",
+          "Неправильное обозначение участка перераспределения для " + name +
+              ": \"%s\"\r\n\r\nНарушен пункт 49 приказа №П/0592 от 14.12.2021г.");
+    AddText(included, "Definition", definition);
+    WriteArea(included, name, "Area", pieceArea, "", "", 0, true);
+  }
+}
+
+}  // namespace zemdesk

@@ -1,0 +1,264 @@
+// The geometry of a parcel in the exchange file: its contours, their rings of points with new
+// and previous coordinates, and the borders between the points with their lengths.
+#include "_common/field_check.h"
+#include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
+#include "_common/project_lookups.h"
+#include "_common/report_lookups.h"
+#include "_common/text_routines.h"
+#include "boundary_plan/mp_xml_form.h"
+#include "platform/db/db.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/message_box.h"
+#include "reports/parcel_queries.h"
+
+namespace zemdesk {
+
+namespace {
+
+constexpr std::string_view kNew = "образ";
+constexpr std::string_view kRemoved = "удал";
+
+bool IsPart(std::string_view type) { return type == "ЧУ"; }
+
+// A contour number that names a contour after the first: the parcel is then multi-contour even
+// when its other contours are not in the table.
+bool IsLaterContour(const std::string& number) {
+  const std::string n = text::Trim(ReplaceControlChars(number, " "));
+  if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos || n.size() > 9) return false;
+  return std::stoi(n) > 1;
+}
+
+}  // namespace
+
+void TfmMPXml::WriteContours(TXmlNode parent, std::string_view table, std::string_view type, std::string_view status,
+                             bool withContours, bool withArea, bool withBorders) {
+  MI->SetCoordSys("Table", table);
+  bool multi = false;
+  if (type == "ЗУС" || type == "ЕЗС") {
+    MI->Exec("Select * From %s Where Тип_контура=\"%s\" and Str$(obj) = \"Region\" Into %s NoSelect",
+             {table, kNew, "q_tmp"});
+    multi = TQueryTable(*MI, "q_tmp").RowCount() > 0;
+  } else {
+    const int32_t rows = MI->TableInfo(table, 8).AsInteger;
+    if (rows > 1) {
+      multi = true;
+    } else if (rows == 1) {
+      MI->Fetch(table, fdFirst);
+      multi = IsLaterContour(Gis(table, "Номер_контура"));
+    }
+  }
+  if (withContours && multi) parent = Add(parent, "Contours");
+  for (MI->Fetch(table, fdFirst); !MI->EOT(table); MI->Fetch(table, fdNext)) {
+    const std::string parcelId = Gis(table, "ID_участка");
+    const auto clean = [&](const char* column) { return text::Trim(ReplaceControlChars(Gis(table, column), "")); };
+    const std::string quarter = clean("Квартал");
+    const std::string number = clean("Номер_участка");
+    const std::string contour = clean("Номер_контура");
+    const std::string contourType = Gis(table, "Тип_контура");
+    const std::string cs = Gis(table, "Система_координат");
+    const std::string csName = LookupByCode(con, "CoordSystems", "ID", cs, "Content");
+    Check(cs, "^\\d{2}\\.\\d{1,2}$",
+          "Неправильный код системы координат \"%s\" земельного участка \"" + quarter + ":" + number + "\".");
+    const double Mt = static_cast<double>(MI->Eval("%s.Mt", {table}).AsFloat);
+    const bool isRegion = Gis(table, "Obj") == "Region";
+    TXmlNode element = parent;
+    if (multi) {
+      const std::string definition = text::Format("%s:%s(%s)", {quarter, number, contour});
+      if (IsPart(type) || contourType != kRemoved) {
+        if (IsPart(type)) {
+          element = Add(parent, "Contour");
+          Attr(element, "Number", contourType == kNew ? definition : contour);
+        } else if (contourType == kNew) {
+          element = Add(parent, "NewContour");
+          Attr(element, "Definition", definition);
+        } else {
+          element = Add(parent, "ExistContour");
+          Attr(element, "NumberRecord", contour);
+        }
+        if (withArea) {
+          const double K1 = static_cast<double>(MI->Eval("%s.K1", {table}).AsFloat);
+          const double K = K1 != 0 ? static_cast<double>(MI->Eval("%s.K2", {table}).AsFloat) / K1 : 0;
+          const double area = RowArea(*MI, table);
+          const double accuracy = AreaAccuracy(*MI, FormulaType, Mt, area, K, true);
+          const std::string formula = AreaAccuracyFormulaText(*MI, FormulaType, true, true, Mt, area, accuracy, K);
+          WriteArea(element, definition, "Area", MI->RoundMIStr(area, "0.01"), text::FloatToGeneral(accuracy), formula,
+                    1, true);
+        }
+      } else {
+        element = Add(parent, "DeleteAllBorder");
+        Attr(element, "NumberRecord", contour);
+      }
+    }
+    if (status != "учтен") {
+      TXmlNode entity = element;
+      if (isRegion) {
+        if (IsPart(type) || contourType != kRemoved) {
+          entity = Add(element, "EntitySpatial");
+          Attr(entity, "CsCode", cs);
+          if (!csName.empty()) Attr(entity, "Name", csName);
+        }
+        WriteSpatialElement(entity, parcelId, type, status, contourType, isRegion, multi);
+      } else {
+        // A changed stretch of border: its writer comes with the specified parcels.
+        entity = Add(Add(element, "ChangeBordersRelated"), "ChangeBorders");
+      }
+      if (withBorders && contourType != kRemoved) WriteBorders(entity, parcelId, isRegion);
+    }
+    if (multi && contourType == kNew) {
+      WriteProvidingPassCadastralNumbers(element, quarter, number, static_cast<int32_t>(MI->ValMI(contour)));
+    }
+  }
+}
+
+void TfmMPXml::WriteSpatialElement(TXmlNode entity, std::string_view parcelId, std::string_view type,
+                                   std::string_view status, std::string_view contourType, bool isRegion,
+                                   bool multiContour) {
+  const std::string id = TMapInfo::StrToMI(parcelId);
+  MI->Exec("Select Nпол, ID_точки From %s Where ID_участка=\"%s\" Group By Nпол Order By ID_точки Into %s NoSelect",
+           {"Участки_точки", id, "q_lnk_pol"});
+  TQueryTable rings(*MI, "q_lnk_pol");
+  for (MI->Fetch("q_lnk_pol", fdFirst); !MI->EOT("q_lnk_pol"); MI->Fetch("q_lnk_pol", fdNext)) {
+    const int32_t ring = MI->Eval("q_lnk_pol.Nпол").AsInteger;
+    MI->Exec(
+        "Select * From %s Where ID_участка=\"%s\" and Nпол=%d and Статус_точки in(\"%s\", \"%s\", \"%s\", \"%s\") "
+        "Order By ID_точки Into %s NoSelect",
+        {"Участки_точки", id, ring, "образ", "уточн", "учтен", "удал", "q_lnk"});
+    TQueryTable points(*MI, "q_lnk");
+    MI->Fetch("q_lnk", fdFirst);
+    if (status != kNew && contourType != kRemoved && isRegion && !MI->EOT("q_lnk") &&
+        Gis("q_lnk", "Статус_точки") == kRemoved) {
+      continue;
+    }
+    const TXmlNode spatial = IsPart(type) || contourType != kRemoved ? Add(entity, "SpatialElement") : entity;
+    for (; !MI->EOT("q_lnk"); MI->Fetch("q_lnk", fdNext)) {
+      WriteSpelementUnit(spatial, "q_lnk", type, status, contourType, multiContour);
+    }
+    if (isRegion && status != kRemoved && contourType != kRemoved) {
+      MI->Fetch("q_lnk", fdFirst);
+      if (!MI->EOT("q_lnk")) WriteSpelementUnit(spatial, "q_lnk", type, status, contourType, multiContour);
+    }
+  }
+}
+
+void TfmMPXml::WriteSpelementUnit(TXmlNode spatial, std::string_view points, std::string_view type,
+                                  std::string_view status, std::string_view contourType, bool multiContour) {
+  try {
+    const std::string pointStatus = Gis(points, "Статус_точки");
+    const std::string number = Gis(points, "Номер_точки");
+    const double Mt = static_cast<double>(MI->Eval("%s.Mt", {points}).AsFloat);
+    const std::string delta = MI->RoundMIStr(Mt, "0.01");
+    const std::string fixing = Gis(points, "Закрепление");
+    const std::string formula = PointAccuracyFormulaText(*MI, Gis(points, "Формула_погрешности"), Mt);
+    const std::string method =
+        LookupByCode(con, "dGeopointOpred", "Content", text::Trim(Gis(points, "Метод_измерений")), "ID");
+    const auto coordinate = [&](const char* column) {
+      const std::string value =
+          MI->RoundMIStr(static_cast<double>(MI->Eval("%s.%s", {points, column}).AsFloat), "0.01");
+      return value == "0.00" ? std::string() : value;
+    };
+    std::string x = coordinate("X");
+    std::string y = coordinate("Y");
+    std::string xOld = coordinate("Xст");
+    std::string yOld = coordinate("Yст");
+    if (pointStatus != kNew && status != kNew && contourType != kNew) {
+      if (pointStatus == kRemoved || contourType == kRemoved) x.clear(), y.clear();
+    } else {
+      xOld.clear(), yOld.clear();
+    }
+    if (x.empty() && xOld.empty()) return;
+    const TXmlNode unit = IsPart(type) || contourType != kRemoved ? Add(spatial, "SpelementUnit") : spatial;
+    if (unit != spatial) Attr(unit, "TypeUnit", "Точка");
+    if (!xOld.empty()) WriteOrdinate(unit, "OldOrdinate", number, yOld, xOld, "", "", "", "");
+    if (!x.empty()) {
+      if (CheckOK && Mt == 0) {
+        Fail(text::Format("Не указано значение Mt у точки %s.\r\nУкажите значение Mt для всех точек участка.",
+                          {number}));
+      }
+      const bool plain = IsPart(type) ? status == kNew : status == kNew || (multiContour && contourType == kNew);
+      WriteOrdinate(unit, plain ? "Ordinate" : "NewOrdinate", number, y, x, delta, fixing, method, formula);
+    }
+  } catch (const std::exception& e) {
+    ui::ShowError(e.what());
+  }
+}
+
+void TfmMPXml::WriteOrdinate(TXmlNode parent, std::string_view tag, std::string_view pointNumber, std::string_view x,
+                             std::string_view y, std::string_view delta, std::string_view fixing,
+                             std::string_view method, std::string_view formula) {
+  const TXmlNode ordinate = Add(parent, tag.empty() ? std::string_view("Ordinate") : tag);
+  Attr(ordinate, "X", x);
+  Attr(ordinate, "Y", y);
+  if (!pointNumber.empty()) {
+    std::string_view number = pointNumber;
+    if (number.starts_with("н")) {
+      Attr(ordinate, "PointPref", "н");
+      number.remove_prefix(std::string_view("н").size());
+    }
+    Attr(ordinate, "NumGeopoint", text::FloatToGeneral(MI->RoundMI(MI->ValMI(number), "1")));
+  }
+  if (!delta.empty() && MI->ValMI(delta) != 0) Attr(ordinate, "DeltaGeopoint", delta);
+  if (!fixing.empty()) Attr(ordinate, "GeopointZacrep", fixing);
+  if (!method.empty()) Attr(ordinate, "GeopointOpred", method);
+  if (!formula.empty()) Attr(ordinate, "Formula", formula);
+}
+
+void TfmMPXml::WriteBorders(TXmlNode entity, std::string_view parcelId, bool isRegion) {
+  const TXmlNode borders = Add(entity, isRegion ? "Borders" : "BordersChangeBorder");
+  reports::SelectContourPolygons(*MI, parcelId, "q_lnk_pol");
+  TQueryTable rings(*MI, "q_lnk_pol");
+  int32_t ring = 0;
+  for (MI->Fetch("q_lnk_pol", fdFirst); !MI->EOT("q_lnk_pol"); MI->Fetch("q_lnk_pol", fdNext)) {
+    ++ring;
+    MI->Exec(reports::kPolygonLinks,
+             {TMapInfo::StrToMI(parcelId), MI->Eval("q_lnk_pol.Номер_полигона").AsInteger, "q_lnk"});
+    TQueryTable links(*MI, "q_lnk");
+    WriteBorder(borders, "q_lnk", ring);
+  }
+}
+
+void TfmMPXml::WriteBorder(TXmlNode borders, std::string_view links, int32_t ring) {
+  try {
+    for (MI->Fetch(links, fdFirst); !MI->EOT(links); MI->Fetch(links, fdNext)) {
+      const TXmlNode border = Add(borders, "Border");
+      Attr(border, "Spatial", std::to_string(ring));
+      Attr(border, "Point1", Gis(links, "Nпп"));
+      MI->Exec("Select * From %s Where ID_точки = \"%s\" Into %s NoSelect",
+               {"Участки_точки", TMapInfo::StrToMI(Gis(links, "ID_точки2")), "q_tmp"});
+      {
+        TQueryTable second(*MI, "q_tmp");
+        MI->Fetch("q_tmp", fdFirst);
+        Attr(border, "Point2", Gis("q_tmp", "Nпп"));
+      }
+      WriteEdge(border, MI->RoundMIStr(MI->CartesianObjectLen(std::string(links) + ".obj", QuoteMI("m")), "0.01"),
+                Gis(links, "Прохождение"));
+    }
+  } catch (const std::exception& e) {
+    ui::ShowError(e.what());
+  }
+}
+
+void TfmMPXml::WriteEdge(TXmlNode border, std::string_view length, std::string_view definition) {
+  const TXmlNode edge = Add(border, "Edge");
+  AddText(edge, "Length", length);
+  if (!definition.empty()) AddText(edge, "Definition", definition);
+}
+
+bool TfmMPXml::HasSingleUseParcels(std::string_view singleUseNumber, uint8_t planKind) {
+  db::TQuery g(con);
+  g.SetSQL("Select Квартал, Номер_участка From Информация_о_участках Where Номер_ЕЗ=:Номер_ЕЗ");
+  g.SetParam("Номер_ЕЗ", db::TValue(std::string(singleUseNumber)));
+  g.Open();
+  const std::string type = planKind == 21 ? "\"ЕЗ\"" : "\"ЕЗСП\"";
+  for (g.First(); !g.Eof(); g.Next()) {
+    const std::string condition = text::Format(" and Квартал = \"%s\" and Номер_участка = \"%s\"",
+                                               {TMapInfo::StrToMI(g.FieldByName("Квартал").AsString()),
+                                                TMapInfo::StrToMI(g.FieldByName("Номер_участка").AsString())});
+    MI->Exec(reports::kParcelGroups, {"Участки", type, "\"образ\",\"уточн\",\"учтен\",\"удал\"", condition, "q_tmp"});
+    if (TQueryTable(*MI, "q_tmp").RowCount() > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace zemdesk

@@ -1,0 +1,77 @@
+// What every writer of the exchange file shares: appending elements, the field checks and the
+// attachments saved beside the file.
+#include "_common/field_check.h"
+#include "_common/gis/map_info.h"
+#include "boundary_plan/mp_xml_form.h"
+#include "platform/db/db.h"
+#include "platform/ui/message_box.h"
+
+namespace zemdesk {
+
+namespace {
+
+// XML 1.0 cannot carry the control characters other than tab, LF and CR: a value read from
+// the database or the GIS loses them rather than making the file unreadable.
+std::string XmlSafe(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+TXmlNode TfmMPXml::Add(TXmlNode parent, std::string_view tag) { return parent.AppendChild(xzu.CreateElement(tag)); }
+
+TXmlNode TfmMPXml::AddText(TXmlNode parent, std::string_view tag, std::string_view text) {
+  TXmlNode node = Add(parent, tag);
+  node.SetText(XmlSafe(text));
+  return node;
+}
+
+void TfmMPXml::Attr(TXmlNode node, std::string_view name, std::string_view value) {
+  node.SetAttribute(name, XmlSafe(value));
+}
+
+TXmlNode TfmMPXml::List(TXmlNode& list, TXmlNode parent, std::string_view tag) {
+  if (!list) list = Add(parent, tag);
+  return list;
+}
+
+std::string TfmMPXml::Gis(std::string_view table, std::string_view column) {
+  return MI->Eval("%s.%s", {table, column}).AsString;
+}
+
+void TfmMPXml::Fail(const std::string& message) {
+  CheckOK = false;
+  ui::ShowError(message);
+}
+
+void TfmMPXml::Check(std::string_view value, std::string_view pattern, std::string_view messageFormat) {
+  CheckByRegex(0, CheckOK, value, pattern, messageFormat);
+}
+
+bool TfmMPXml::OpenScratch(const std::string& sql) {
+  q->Close();
+  q->SetSQL(sql);
+  q->Open();
+  return !q->IsEmpty();
+}
+
+std::unique_ptr<db::TQuery> TfmMPXml::OpenById(const std::string& sql, std::string_view id) {
+  auto rows = std::make_unique<db::TQuery>(con);
+  rows->SetSQL(sql);
+  rows->SetParam("ID", db::TValue(std::string(id)));
+  rows->Open();
+  return rows;
+}
+
+std::string TfmMPXml::SaveAttachment(const std::string& fileName, const db::TField& field) {
+  return SaveBlobToUniqueFile(imgPath, fileName, &field, &SignFiles);
+}
+
+}  // namespace zemdesk

@@ -1,0 +1,98 @@
+// The boundary plan's geodetic data: the points of the state geodetic networks the survey used
+// and the measuring instruments.
+#include <string>
+#include <vector>
+
+#include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
+#include "_common/log.h"
+#include "_common/project_lookups.h"
+#include "_common/report_lookups.h"
+#include "boundary_plan/plan_dates.h"
+#include "boundary_plan/plan_parts.h"
+#include "land_management/project_parts.h"
+#include "platform/db/db.h"
+#include "reports/document_export.h"
+#include "reports/report.h"
+
+namespace zemdesk::reports {
+
+namespace {
+
+constexpr std::string_view kGeoTemplate =
+    "%sОтчеты\\Межевой план\\03 - Сведения о пунктах геодезической сети и средствах измерений.xml";
+
+// The texts of a point row of the query table's current row.
+std::vector<std::string> GeoPointRow(TMapInfo& mi, const TConnectionPtr& con, std::string_view table, int n) {
+  const auto column = [&](std::string_view name) { return ColumnText(mi, table, name); };
+  const std::string netClass = column("Класс_сети");
+  const std::string signType = column("Тип_знака");
+  double x = 0;
+  double y = 0;
+  PointXY(mi, table, x, y);
+  return {std::to_string(n),
+          LookupByCode(con, "dGeoNets", "Code", column("Тип"), "Наименование") + " " + column("Наименование_сети") +
+              ", " + (netClass.empty() ? "сведения о наименовании (классе, разряде) геодезической сети отсутствуют"
+                                       : netClass),
+          column("Наименование_знака") + ", " + (signType.empty() ? "тип знака отсутствует" : signType),
+          LookupByCode(con, "CoordSystems", "ID", column("Система_координат"), "Content"),
+          mi.RoundMIStr(y, "0.01"),
+          mi.RoundMIStr(x, "0.01"),
+          column("Состояние_наружное_знака"),
+          column("Состояние_центра_знака"),
+          column("Состояние_марки_знака")};
+}
+
+// One row per row of the data set before the table's prototype row, which goes when a row was
+// written.
+template <typename TRowOf>
+void FillRows(TXmlReport& part, TXmlTable& table, int count, const TRowOf& rowOf) {
+  for (int n = 1; n <= count; ++n) part.InsertRow(table.xmlRoot, table.tr, table.tr, rowOf(n), true);
+  if (count > 0) table.tr.ParentNode().RemoveChild(table.tr);
+}
+
+}  // namespace
+
+void TReport::mpGeoData(db::TDataSet& tabTitle, db::TDataSet& tabDevices, db::TDataSet& /*q*/) {
+  RunBuilder("mpGeoData", 1, [&] {
+    AppendLogLine(AppPath, kKindZemdesk, kGeoTemplate);
+    TMapInfo& mi = *MI;
+    mi.SetCoordSys("Table", "Геодезические_измерения");
+    std::unique_ptr<TXmlReport> pdf = boundary_plan::LoadPdfCopy(*this);
+    std::unique_ptr<TXmlReport> part = land_management::LoadSection(*this, kGeoTemplate);
+    TXmlTable points(land_management::BodyTable(*part, 0));
+    TXmlTable devices(land_management::BodyTable(*part, 1));
+    land_management::MarkSection(*part, points.xmlRoot, "BASICDATA", "BASICDATA");
+    if (Step("- Сведения о пунктах геодезической сети...")) return;
+
+    const db::TField geoDate = tabTitle.FieldByName("Дата_геопунктов");
+    part->InsertXMLParam(part->Body, "%geo_date",
+                         geoDate.IsNull() ? "\"__\"______________20  г." : boundary_plan::LongDate(geoDate.AsDateTime()),
+                         "-");
+    {
+      mi.Exec("Select * From %s Where (Str$(obj) = \"Point\") and (UCase$(Тип) in (\"%s\",\"%s\")) Into %s NoSelect",
+              {"Геодезические_измерения", "ГГС", "ГССН", "q_geo"});
+      TQueryTable geo(mi, "q_geo");
+      mi.Fetch(geo.Name(), fdFirst);
+      FillRows(*part, points, geo.RowCount(), [&](int n) {
+        std::vector<std::string> row = GeoPointRow(mi, con, geo.Name(), n);
+        mi.Fetch(geo.Name(), fdNext);
+        return row;
+      });
+    }
+    if (Step("- Сведения об использованных средствах измерений...")) return;
+
+    tabDevices.First();
+    FillRows(*part, devices, tabDevices.RecordCount(), [&](int n) {
+      std::vector<std::string> row{std::to_string(n), boundary_plan::FieldText(tabDevices, "Наименование"),
+                                   boundary_plan::FieldText(tabDevices, "Сертификат"),
+                                   boundary_plan::FieldText(tabDevices, "Свидетельство")};
+      tabDevices.Next();
+      return row;
+    });
+    AppendPart(*part, pdf.get());
+    FinishPdf(*pdf, kPdfInputData);
+  });
+}
+
+}  // namespace zemdesk::reports

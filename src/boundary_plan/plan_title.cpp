@@ -1,0 +1,138 @@
+// The boundary plan's general data: the title page from the plan's title row and its first
+// customer.
+#include <string>
+
+#include "_common/log.h"
+#include "_common/project_lookups.h"
+#include "_common/text_routines.h"
+#include "boundary_plan/plan_dates.h"
+#include "boundary_plan/plan_parts.h"
+#include "land_management/project_parts.h"
+#include "platform/db/db.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "reports/report.h"
+
+namespace zemdesk::reports {
+
+namespace {
+
+constexpr std::string_view kTitleTemplate = "%sОтчеты\\Межевой план\\01 - Общие сведения о кадастровых работах.xml";
+
+using boundary_plan::FieldText;
+
+// "%s %s %s" of the three columns, trimmed.
+std::string FullName(const db::TDataSet& ds, std::string_view family, std::string_view first,
+                     std::string_view patronymic) {
+  return text::Trim(text::Format("%s %s %s", {FieldText(ds, family), FieldText(ds, first), FieldText(ds, patronymic)}));
+}
+
+// A date column as "\"5\" марта 2024"; empty when there is none.
+std::string QuotedDate(const db::TDataSet& ds, std::string_view name) {
+  const db::TField field = ds.FieldByName(name);
+  if (field.IsNull() || boundary_plan::NoDate(field.AsDateTime())) return {};
+  return boundary_plan::QuotedDayDate(field.AsDateTime());
+}
+
+// The identity document of a person customer: its name (or its kind's), series, number, date
+// and issuing body; empty when there is no such document.
+std::string IdentityDocumentText(db::TDataSet& q, const TConnectionPtr& conSpr, const std::string& documentId) {
+  auto& query = dynamic_cast<db::TQuery&>(q);
+  query.Close();
+  query.SetSQL(
+      "Select ID, Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan, Desc, AppliedFile, AppliedFile_Type "
+      "From Documents Where ID = :ID");
+  query.SetParam("ID", db::TValue(documentId));
+  query.Open();
+  struct TClose {
+    db::TQuery& q;
+    ~TClose() { q.Close(); }
+  } close{query};
+  if (query.IsEmpty()) return {};
+  std::string out = text::Trim(FieldText(query, "NameDoc"));
+  if (out.empty()) {
+    out = text::Trim(LookupByCode(conSpr, "dAllDocuments_05", "ID", FieldText(query, "Code_Document"), "Content"));
+  }
+  out = text::Trim(out + " " + FieldText(query, "Series"));
+  const std::string number = FieldText(query, "Number");
+  if (!number.empty()) out = text::Trim(out + " №" + number);
+  const db::TField date = query.FieldByName("DateDoc");
+  if (!date.IsNull()) {
+    out = text::Trim(out + " выдан " + FieldDateToStr(date, "dd.mm.yyyy") + " " + FieldText(query, "IssueOrgan"));
+  }
+  return out;
+}
+
+}  // namespace
+
+void TReport::mpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataSet& q) {
+  RunBuilder("mpTitle", 0, [&] {
+    AppendLogLine(AppPath, kKindZemdesk, kTitleTemplate);
+    std::unique_ptr<TXmlReport> part = land_management::LoadSection(*this, kTitleTemplate);
+    const auto param = [&](std::string_view name, const std::string& value, std::string_view def = "-") {
+      part->InsertXMLParam(part->Body, name, value, def);
+    };
+    const xml::TXmlNode firstTable = part->Body.SelectSingleNode("w:tbl");
+    if (firstTable) land_management::MarkSection(*part, firstTable, "", "TITLE");
+
+    const db::TField built = tabTitle.FieldByName("Дата_подготовки");
+    param("%built_date", built.IsNull() ? std::string()
+                                        : boundary_plan::QuotedDayDate(built.AsDateTime()) + "г.");
+    param("%cause", FieldText(tabTitle, "Описание_КР"));
+
+    qClients.First();
+    const std::string none;
+    const auto person = [&](bool filled) {
+      param("%cust_fl", filled ? FullName(qClients, "Person_FamilyName", "Person_FirstName", "Person_Patronymic") : none);
+      param("%cust_fl_snils", filled ? FieldText(qClients, "Person_SNILS") : none);
+      param("%cust_fl_ogrnip", filled ? FieldText(qClients, "Person_OGRNIP") : none);
+      param("%cust_fl_inn", filled ? FieldText(qClients, "Person_INN") : none);
+      param("%cust_fl_doc",
+            filled ? IdentityDocumentText(q, conSpr, FieldText(qClients, "Person_Document_ID")) : none);
+    };
+    const auto organisation = [&](bool filled) {
+      param("%cust_org", filled ? FieldText(qClients, "Organization_Name") : none);
+      param("%cust_org_ogrn", filled ? FieldText(qClients, "Organization_OGRN") : none);
+      param("%cust_org_inn", filled ? FieldText(qClients, "Organization_INN") : none);
+    };
+    const auto foreign = [&](bool filled) {
+      param("%cust_org_foreign", filled ? FieldText(qClients, "Organization_Name") : none);
+      param("%cust_country", filled ? FieldText(qClients, "Organization_Country") : none);
+    };
+    if (!qClients.IsEmpty()) {
+      switch (qClients.FieldByName("Client_Type").AsInteger()) {
+        case 0:
+          person(true), organisation(false), foreign(false);
+          break;
+        case 1:
+        case 2:
+          person(false), organisation(true), foreign(false);
+          break;
+        case 3:
+          person(false), organisation(false), foreign(true);
+          break;
+        default:
+          break;
+      }
+    }
+
+    param("%cad_fio", FullName(tabTitle, "КИ_Фамилия", "КИ_Имя", "КИ_Отчество"));
+    for (const auto& [name, column] : {std::pair{"%cad_ogrnip", "КИ_ОГРНИП"}, {"%cad_sro_no", "КИ_СРО_Номер"},
+                                       {"%cad_sro", "КИ_СРО"}, {"%cad_snils", "КИ_СНИЛС"}, {"%cad_phone", "КИ_Телефон"},
+                                       {"%cad_addr", "КИ_Адрес"}, {"%cad_email", "КИ_EMail"}}) {
+      param(name, FieldText(tabTitle, column));
+    }
+    param("%cad_sro_date", QuotedDate(tabTitle, "КИ_СРО_Дата"), "\"    \"                  20   ");
+    std::string organisationText = FieldText(tabTitle, "КИ_Организация");
+    const std::string organisationAddress = FieldText(tabTitle, "КИ_Организация_Адрес");
+    if (!organisationAddress.empty()) organisationText += ", " + organisationAddress;
+    param("%cad_org", organisationText);
+
+    param("%dog_type", FieldText(tabTitle, "Тип_договора"), "Договор");
+    param("%dog_no", FieldText(tabTitle, "Номер_договора"), "б/н");
+    param("%dog_date", QuotedDate(tabTitle, "Дата_договора"), "\"__\" _____________20__ ");
+    AppendPart(*part);
+  });
+}
+
+}  // namespace zemdesk::reports

@@ -1,0 +1,351 @@
+#include "exchange/boundary_contours.h"
+
+#include <utility>
+
+#include "_common/export_guard.h"
+#include "_common/field_check.h"
+#include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
+#include "exchange/binding_values.h"
+#include "platform/db/db.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/message_box.h"
+
+namespace zemdesk::exchange {
+
+namespace {
+
+constexpr std::string_view kObjects = "Объекты_земл";
+constexpr std::string_view kObjectPoints = "Объекты_земл_точки";
+constexpr std::string_view kContoursTable = "q_ozu";
+constexpr std::string_view kPointsTable = "q_ozu_pnt";
+constexpr int32_t kRegionObject = 7;
+
+constexpr std::string_view kCsCodePattern = "^\\d{2}\\.\\d{1,2}$";
+constexpr std::string_view kCsCodeMessage = "Неправильный код системы координат \"%s\" территороии.";
+constexpr std::string_view kRegisteredRegionMessage =
+    "Для уточнения части границы контура %d внесите ее полилинией. Начало и конец полилинии должны быть на "
+    "учтеннывх точках исходной границы.\r\n\r\nЧтобы уточнить контур целиком необходимо старый контур удалить "
+    "(внести удаляемый) и образовать новый.";
+constexpr std::string_view kStartPointMessage =
+    "Начальная точка уточняемой части границы контура %d не расположена на учтенной точке исходной границы.";
+constexpr std::string_view kEndPointMessage =
+    "Конечная точка уточняемой части границы контура %d не расположена на учтенной точке исходной границы.";
+constexpr std::string_view kUnresolvedPassageMessage = "Точки прохождения %s - %s не найдены в контурах объекта.";
+
+std::string Trimmed(const std::string& s) { return text::Trim(s); }
+
+}  // namespace
+
+struct TBoundaryContours::TContour {
+  std::string id, type, csCode;
+  int32_t number = 0;
+};
+
+TBoundaryContours::TContour TBoundaryContours::ReadContour(std::string_view table) {
+  TContour c;
+  c.id = MI_.Eval("%s.ID_объекта", {table}).AsString;
+  c.type = Trimmed(MI_.Eval("%s.Тип_контура", {table}).AsString);
+  c.number = MI_.Eval("%s.Номер_контура", {table}).AsInteger;
+  c.csCode = MI_.Eval("%s.Система_координат", {table}).AsString;
+  isRegion_ = MI_.ObjectInfo(std::string(table) + ".obj", 1).AsInteger == kRegionObject;
+  return c;
+}
+
+struct TBoundaryContours::TPoint {
+  int32_t number = 0;
+  double X = 0, Y = 0, oldX = 0, oldY = 0, Mt = 0;
+  std::string fixing, method;
+};
+
+TBoundaryContours::TBoundaryContours(TMapInfo& MI, std::shared_ptr<db::TConnection> con, uintptr_t owner,
+                                     bool& checkOK, TContourWalkStyle style)
+    : MI_(MI), con_(std::move(con)), owner_(owner), checkOK_(checkOK), style_(std::move(style)) {}
+
+bool TBoundaryContours::WriteEstablishment(const TBindingNode& location) {
+  try {
+    ResetPassages();
+    MI_.Exec("Select * From %s Where Len(ID_объекта) > 0 and Тип_контура <> \"%s\" Order By ID_объекта Into %s "
+             "NoSelect",
+             {kObjects, "удал", kContoursTable});
+    TQueryTable contours(MI_, kContoursTable);
+    const int32_t count = contours.RowCount();
+    if (count > 0) {
+      const TBindingCollection list(location.ChildNode("EnSpa:contours"));
+      int32_t ordinal = 0;
+      for (MI_.Fetch(contours.Name(), fdFirst); !MI_.EOT(contours.Name()); MI_.Fetch(contours.Name(), fdNext)) {
+        ++ordinal;
+        const TContour row = ReadContour(contours.Name());
+        const int32_t Ncont = style_.numberInOrder ? ordinal : row.number;
+        const TBindingNode contour = list.AddItem();
+        if (count > 1) contour.SetChildText(style_.numberTag, std::to_string(Ncont));
+        WriteEntitySpatial(contour.ChildNode("entity_spatial"), Ncont, row.id, row.csCode, false);
+      }
+      WriteBorders(location, false);
+    }
+    return true;
+  } catch (...) {
+    ui::ShowError(CurrentErrorText(), owner_);
+    return false;
+  }
+}
+
+bool TBoundaryContours::WriteChange(const TBindingNode& location) {
+  try {
+    ResetPassages();
+    MI_.Exec("Select * From %s Where Len(ID_объекта) > 0 Order By ID_объекта Into %s NoSelect",
+             {kObjects, kContoursTable});
+    TQueryTable contours(MI_, kContoursTable);
+    const int32_t count = contours.RowCount();
+    if (count > 0) {
+      const TBindingCollection list(location.ChildNode("EnSpa:contours"));
+      for (MI_.Fetch(contours.Name(), fdFirst); !MI_.EOT(contours.Name()); MI_.Fetch(contours.Name(), fdNext)) {
+        const TContour row = ReadContour(contours.Name());
+        const std::string& id = row.id;
+        const std::string& type = row.type;
+        const std::string& csCode = row.csCode;
+        const int32_t Ncont = row.number;
+        if (isRegion_ && type == "учтен") {
+          // The whole registered ring cannot be written as a change: without it the file would
+          // lack a contour of the object, so the export does not pass.
+          checkOK_ = false;
+          ui::ShowError(text::Format(kRegisteredRegionMessage, {Ncont}), owner_);
+          continue;
+        }
+        const TBindingNode item = list.AddItem();
+        if (type == "образ") {
+          const TBindingNode contour = item.ChildNode("new_contour");
+          if (count > 1) contour.SetChildText("definition", std::to_string(Ncont));
+          WriteEntitySpatial(contour.ChildNode("entity_spatial"), Ncont, id, csCode, false);
+        } else if (type == "удал") {
+          item.ChildNode("delete_contour").SetChildUnsigned("number_pp", static_cast<uint32_t>(Ncont));
+        } else {
+          const TBindingNode contour = item.ChildNode("change_contour");
+          contour.SetChildUnsigned("number_pp", static_cast<uint32_t>(Ncont));
+          WriteEntitySpatial(contour.ChildNode("entity_spatial"), Ncont, id, csCode, true);
+        }
+      }
+      WriteBorders(location, true);
+    }
+    return true;
+  } catch (...) {
+    ui::ShowError(CurrentErrorText(), owner_);
+    return false;
+  }
+}
+
+void TBoundaryContours::ResetPassages() {
+  db::TQuery q(con_);
+  q.SetSQL("Update Прохождения Set Ncnt=0, Npol=0, Npnt1=0, Npnt2=0");
+  q.ExecSQL();
+}
+
+void TBoundaryContours::SetBorderPoint(int32_t Npnt, int32_t Ncont, int32_t Npol, int32_t OrdNmb) {
+  const db::TValue point(std::to_string(Npnt));
+  db::TQuery q(con_);
+  q.SetSQL("Update Прохождения Set Ncnt=:Ncnt, Npol=:Npol, Npnt1=:Npnt1 Where Точка1 = :Точка");
+  q.SetParam("Ncnt", db::TValue(static_cast<int64_t>(Ncont)));
+  q.SetParam("Npol", db::TValue(static_cast<int64_t>(Npol)));
+  q.SetParam("Npnt1", db::TValue(static_cast<int64_t>(OrdNmb)));
+  q.SetParam("Точка", point);
+  q.ExecSQL();
+  q.SetSQL("Update Прохождения Set Npnt2=:Npnt2 Where Точка2 = :Точка");
+  q.SetParam("Npnt2", db::TValue(static_cast<int64_t>(OrdNmb)));
+  q.SetParam("Точка", point);
+  q.ExecSQL();
+}
+
+void TBoundaryContours::WriteEntitySpatial(const TBindingNode& es, int32_t Ncont, const std::string& id,
+                                           const std::string& csCode, bool change) {
+  CheckByRegex(owner_, checkOK_, csCode, kCsCodePattern, kCsCodeMessage);
+  es.SetChildText("sk_code", csCode);
+  MI_.Exec("Select Max(Nпол) From %s Where ID_объекта=\"%s\" Into %s NoSelect",
+           {kObjectPoints, TMapInfo::StrToMI(id), kPointsTable});
+  int32_t elements = 0;
+  {
+    TQueryTable polygons(MI_, kPointsTable);
+    MI_.Fetch(polygons.Name(), fdFirst);
+    elements = MI_.Eval("%s.Col1", {polygons.Name()}).AsInteger;
+  }
+  const TBindingCollection list(es.ChildNode("spatials_elements"));
+  for (int32_t Npol = 1; Npol <= elements; ++Npol) {
+    const TBindingNode unit = list.AddItem();
+    if (change) {
+      WriteSpelementUnitChange(unit, Ncont, Npol, id);
+    } else {
+      WriteSpelementUnit(unit, Ncont, Npol, id);
+    }
+  }
+}
+
+namespace {
+
+// The points of one spatial element with new coordinates, in their order, into q_ozu_pnt.
+void SelectElementPoints(TMapInfo& MI, const std::string& id, int32_t Npol) {
+  MI.Exec("Select * From %s Where ID_объекта=\"%s\" and Nпол=%d and (Xнов <> 0 and Yнов <> 0) Order By ID_точки "
+          "Into %s NoSelect",
+          {kObjectPoints, TMapInfo::StrToMI(id), Npol, kPointsTable});
+}
+
+}  // namespace
+
+TBoundaryContours::TPoint TBoundaryContours::ReadPoint(std::string_view table) {
+  auto number = [&](const char* column) { return static_cast<double>(MI_.Eval("%s.%s", {table, column}).AsFloat); };
+  TPoint p;
+  p.number = MI_.Eval("%s.Номер_точки", {table}).AsInteger;
+  p.X = number("Xнов");
+  p.Y = number("Yнов");
+  p.oldX = number("Xст");
+  p.oldY = number("Yст");
+  p.Mt = number("Mt");
+  p.fixing = Trimmed(MI_.Eval("%s.Закрепление", {table}).AsString);
+  p.method = Trimmed(MI_.Eval("%s.Метод_ОК", {table}).AsString);
+  return p;
+}
+
+std::string TBoundaryContours::Coordinate(double value) {
+  return style_.numericOrdinates ? XmlDoubleText(MI_.RoundMI(value, "0.01")) : MI_.RoundMIStr(value, "0.01");
+}
+
+void TBoundaryContours::WriteSpelementUnit(const TBindingNode& su, int32_t Ncont, int32_t Npol,
+                                           const std::string& id) {
+  su.SetChildText("type_unit", isRegion_ ? "01" : "02");
+  SelectElementPoints(MI_, id, Npol);
+  TQueryTable points(MI_, kPointsTable);
+  const int32_t rows = points.RowCount();
+  if (rows == 0) return;  // an element number without points keeps its type only
+  const int32_t count = isRegion_ ? rows + 1 : rows;
+  const TBindingCollection ordinates(su.ChildNode("ordinates"));
+  int32_t OrdNmb = 0;
+  for (int32_t i = 1; i <= count; ++i) {
+    if (i == 1 || (isRegion_ && i == count)) {
+      MI_.Fetch(points.Name(), fdFirst);
+      OrdNmb = 1;  // a ring closes on its first point, which keeps its ordinal
+    } else {
+      MI_.Fetch(points.Name(), fdNext);
+      ++OrdNmb;
+    }
+    const TPoint p = ReadPoint(points.Name());
+    SetBorderPoint(p.number, Ncont, Npol, OrdNmb);
+    NewOrdinate(ordinates.AddItem(), OrdNmb, p);
+  }
+}
+
+void TBoundaryContours::WriteSpelementUnitChange(const TBindingNode& su, int32_t Ncont, int32_t Npol,
+                                                 const std::string& id) {
+  SelectElementPoints(MI_, id, Npol);
+  TQueryTable points(MI_, kPointsTable);
+  const int32_t rows = points.RowCount();
+  if (rows == 0) return;
+  int32_t count = rows;
+  TBindingNode element;
+  if (rows > 2) {
+    element = su.HostedList("change_element").AddItem();
+    element.SetChildText("type_unit", isRegion_ ? "01" : "02");
+    if (isRegion_) count = rows + 1;
+    TBindingCollection ordinates;
+    int32_t OrdNmb = 0;
+    for (int32_t i = 1; i <= count; ++i) {
+      if (i == 1 || (isRegion_ && i == count)) {
+        MI_.Fetch(points.Name(), fdFirst);
+        OrdNmb = 1;
+        continue;
+      }
+      MI_.Fetch(points.Name(), fdNext);
+      if (i >= count) continue;
+      ++OrdNmb;
+      const TPoint p = ReadPoint(points.Name());
+      SetBorderPoint(p.number, Ncont, Npol, OrdNmb);
+      if (!ordinates.Assigned()) ordinates = TBindingCollection(element.ChildNode("ordinates"));
+      NewOrdinate(ordinates.AddItem(), OrdNmb, p);
+    }
+  } else {
+    element = su.HostedList("delete_element").AddItem();
+  }
+
+  // The stretch starts and ends on registered points, written at their old positions.
+  MI_.Fetch(points.Name(), fdFirst);
+  const TPoint start = ReadPoint(points.Name());
+  if (MI_.RoundMI(start.oldX, "0.01") == 0 && MI_.RoundMI(start.oldY, "0.01") == 0) {
+    ui::ShowError(text::Format(kStartPointMessage, {Ncont}), owner_);
+  }
+  SetBorderPoint(start.number, Ncont, Npol, 1);
+  Ordinate(element.ChildNode("start_ordinate"), 1, start, start.oldX, start.oldY);
+  if (isRegion_) {
+    Ordinate(element.ChildNode("end_ordinate"), 1, start, start.oldX, start.oldY);
+    return;
+  }
+  MI_.Fetch(points.Name(), fdLast);
+  const TPoint end = ReadPoint(points.Name());
+  if (MI_.RoundMI(end.oldX, "0.01") == 0 && MI_.RoundMI(end.oldY, "0.01") == 0) {
+    ui::ShowError(text::Format(kEndPointMessage, {Ncont}), owner_);
+  }
+  SetBorderPoint(end.number, Ncont, Npol, count);
+  Ordinate(element.ChildNode("end_ordinate"), count, end, end.oldX, end.oldY);
+}
+
+void TBoundaryContours::NewOrdinate(const TBindingNode& ordinate, int32_t OrdNmb, const TPoint& p) {
+  // The register's x is the map's Y.
+  ordinate.SetChildText("x", Coordinate(p.Y));
+  ordinate.SetChildText("y", Coordinate(p.X));
+  ordinate.SetChildUnsigned("ord_nmb", static_cast<uint32_t>(OrdNmb));
+  ordinate.SetChildUnsigned("num_geopoint", static_cast<uint32_t>(p.number));
+  if (!p.fixing.empty()) ordinate.SetChildText("geopoint_zacrep", p.fixing);
+  if (checkOK_ && p.method.empty()) {
+    checkOK_ = false;
+    ui::ShowError(text::Format("Не указан метод определения точки \"%d\"", {p.number}), owner_);
+  }
+  ordinate.SetChildText("geopoint_opred", p.method);
+  if (style_.checkPointMt && checkOK_ && MI_.RoundMI(p.Mt, "0.01") == 0) {
+    checkOK_ = false;
+    ui::ShowError(text::Format("Не указана погрешность Mt точки \"%d\"", {p.number}), owner_);
+  }
+  ordinate.SetChildText("delta_geopoint", Coordinate(p.Mt));
+}
+
+void TBoundaryContours::Ordinate(const TBindingNode& ordinate, int32_t OrdNmb, const TPoint& p, double X, double Y) {
+  ordinate.SetChildText("x", Coordinate(Y));
+  ordinate.SetChildText("y", Coordinate(X));
+  ordinate.SetChildUnsigned("ord_nmb", static_cast<uint32_t>(OrdNmb));
+  ordinate.SetChildUnsigned("num_geopoint", static_cast<uint32_t>(p.number));
+  if (!p.fixing.empty()) ordinate.SetChildText("geopoint_zacrep", p.fixing);
+  if (!p.method.empty()) ordinate.SetChildText("geopoint_opred", p.method);
+  // A numeric error of 0 means none was given; a text error is always there.
+  if (!style_.numericOrdinates || MI_.RoundMI(p.Mt, "0.01") != 0) {
+    ordinate.SetChildText("delta_geopoint", Coordinate(p.Mt));
+  }
+}
+
+void TBoundaryContours::WriteBorders(const TBindingNode& location, bool change) {
+  const bool required = !change && !style_.missingBordersMessage.empty();
+  TBindingCollection borders;
+  if (required) borders = TBindingCollection(location.ChildNode("EnSpa:borders"));
+  db::TQuery q(con_);
+  q.SetSQL("Select * From Прохождения Order By Nn");
+  q.Open();
+  for (q.First(); !q.Eof(); q.Next()) {
+    const int64_t point1 = q.FieldByName("Npnt1").AsInteger(), point2 = q.FieldByName("Npnt2").AsInteger();
+    if (point1 <= 0 || point2 <= 0) {
+      checkOK_ = false;
+      ui::ShowError(text::Format(kUnresolvedPassageMessage,
+                                 {q.FieldByName("Точка1").AsString(), q.FieldByName("Точка2").AsString()}),
+                    owner_);
+      continue;
+    }
+    if (!borders.Assigned()) borders = TBindingCollection(location.ChildNode("EnSpa:borders"));
+    const TBindingNode border = borders.AddItem();
+    border.SetChildUnsigned("nmb_contour", static_cast<uint32_t>(q.FieldByName("Ncnt").AsInteger()));
+    border.SetChildUnsigned("spatial_element", static_cast<uint32_t>(q.FieldByName("Npol").AsInteger()));
+    border.SetChildUnsigned("point1", static_cast<uint32_t>(point1));
+    border.SetChildUnsigned("point2", static_cast<uint32_t>(point2));
+    const std::string definition = q.FieldByName("Прохождение").AsString();
+    if (!Trimmed(definition).empty()) border.SetChildText(change ? "new_definition" : "definition", definition);
+  }
+  if (required && borders.Count() == 0) {
+    checkOK_ = false;
+    ui::ShowError(style_.missingBordersMessage, owner_);
+  }
+}
+
+}  // namespace zemdesk::exchange

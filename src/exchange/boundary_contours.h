@@ -1,0 +1,89 @@
+// The contours of a land-management object in the entity-spatial 2.0.1 form, read from the GIS
+// layers "Объекты_земл" and "Объекты_земл_точки", with the borders from the project's passages
+// ("Прохождения"). The entry-boundaries writer and the map-plan writer both write them; the
+// few ways in which their documents differ are the style's fields.
+//
+// While the points are written the passages learn where their two end points stand (contour,
+// spatial element, ordinal); the borders are then written from those numbers. The numbers are
+// cleared first, so that a passage whose points this export did not write is never written
+// with the numbers of an earlier export: it is left out and reported instead.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "_common/gis/map_info_fwd.h"
+#include "exchange/xml_binding.h"
+
+namespace zemdesk {
+
+namespace db {
+class TConnection;
+}
+
+namespace exchange {
+
+struct TContourWalkStyle {
+  // Establishment contours numbered 1, 2, ... in the order of their identifiers; otherwise by
+  // their "Номер_контура" (a change always takes "Номер_контура").
+  bool numberInOrder = false;
+  // The element of an establishment contour, and of a new contour of a change, that carries its
+  // number when the object has more than one contour.
+  std::string numberTag = "definition";
+  // Ordinates as XML numbers; otherwise as texts with two decimals ("123.40").
+  bool numericOrdinates = false;
+  // A new point whose error Mt is 0 is a failed check (tested while the flag is set).
+  bool checkPointMt = false;
+  // An establishment without any border: this failed check, its "EnSpa:borders" made empty.
+  // Empty: no check, and the borders element is made only for a first border.
+  std::string missingBordersMessage;
+};
+
+class TBoundaryContours {
+ public:
+  // Checks clear `checkOK` and show their box over `owner`.
+  TBoundaryContours(TMapInfo& MI, std::shared_ptr<db::TConnection> con, uintptr_t owner, bool& checkOK,
+                    TContourWalkStyle style);
+
+  // The contours other than removed ones ("удал") with their full rings, then the borders, into
+  // the location's "EnSpa:contours" and "EnSpa:borders". An error on the way is shown in the
+  // "Ошибка" box and ends the walk (the flag stays): false.
+  bool WriteEstablishment(const TBindingNode& location);
+  // A change: new contours with full rings, changed contours as changed or deleted stretches,
+  // removed contours by their number, then the borders with their new definitions.
+  bool WriteChange(const TBindingNode& location);
+
+  // Whether the last contour read was a region.
+  bool LastIsRegion() const { return isRegion_; }
+
+ private:
+  struct TContour;
+  struct TPoint;
+
+  // The current contour row (its region flag kept as the last one read).
+  TContour ReadContour(std::string_view table);
+
+  void ResetPassages();
+  void SetBorderPoint(int32_t Npnt, int32_t Ncont, int32_t Npol, int32_t OrdNmb);
+  void WriteEntitySpatial(const TBindingNode& es, int32_t Ncont, const std::string& id, const std::string& csCode,
+                          bool change);
+  void WriteSpelementUnit(const TBindingNode& su, int32_t Ncont, int32_t Npol, const std::string& id);
+  void WriteSpelementUnitChange(const TBindingNode& su, int32_t Ncont, int32_t Npol, const std::string& id);
+  TPoint ReadPoint(std::string_view table);
+  std::string Coordinate(double value);
+  void NewOrdinate(const TBindingNode& ordinate, int32_t OrdNmb, const TPoint& p);
+  void Ordinate(const TBindingNode& ordinate, int32_t OrdNmb, const TPoint& p, double X, double Y);
+  void WriteBorders(const TBindingNode& location, bool change);
+
+  TMapInfo& MI_;
+  std::shared_ptr<db::TConnection> con_;
+  uintptr_t owner_;
+  bool& checkOK_;
+  TContourWalkStyle style_;
+  bool isRegion_ = false;
+};
+
+}  // namespace exchange
+}  // namespace zemdesk

@@ -1,0 +1,92 @@
+// The files that travel beside the entry-boundaries document: the project's source documents, or
+// the map-plan's documents, approvals and boundary-plan files. Each gets a name of its own in the
+// attachment folder (a stored name that is taken there gets a suffix), so no file replaces another
+// and the signing list holds every path once.
+#include <string>
+
+#include "_common/packaging.h"
+#include "_common/project_lookups.h"
+#include "_common/text_routines.h"
+#include "exchange/entry_boundaries_writer.h"
+#include "platform/db/db.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+
+namespace zemdesk::exchange {
+
+std::string TInteractEntryBoundaries_v02::SaveAttachment(const std::string& fileName, const db::TField& field) {
+  return SaveBlobToUniqueFile(AppliedFilesDir, fileName, &field, SignFiles);
+}
+
+void TInteractEntryBoundaries_v02::xml_BasicDocuments() {
+  db::TQuery documents(con);
+  documents.SetSQL(
+      "Select b.ID, Nn, AppliedFile, AppliedFile_Name, AppliedFile_Sign From Basic_Documents b Left Join Documents d "
+      "On b.Document_ID = d.ID Where AppliedFile is not Null Order By Nn, b.ID");
+  documents.Open();
+  for (documents.First(); !documents.Eof(); documents.Next()) {
+    const std::string written =
+        SaveAttachment(documents.FieldByName("AppliedFile_Name").AsString(), documents.FieldByName("AppliedFile"));
+    // The signature follows its file's name, suffix included.
+    const db::TField signature = documents.FieldByName("AppliedFile_Sign");
+    if (!written.empty()) SaveBlobToFile(AppliedFilesDir, written + ".sig", &signature, SignFiles);
+  }
+}
+
+void TInteractEntryBoundaries_v02::xml_Documents() {
+  struct TPass {
+    const char* table;
+    const char* nameColumn;
+    bool signature;
+  };
+  static const TPass kPasses[] = {{"Перечень_документов_картаплан", "Наименование", true},
+                                  {"Органы_согласования_картаплан", "Наименование_Документа", false}};
+  for (const TPass& pass : kPasses) {
+    db::TQuery rows(con), row(con);
+    rows.SetSQL(text::Format("Select ID, Nn From %s Where Изображение is not Null Order By Nn, ID", {pass.table}));
+    rows.Open();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+      row.Close();
+      row.SetSQL(text::Format("Select * From %s Where Id = %d", {pass.table, rows.FieldByName("ID").AsInteger()}));
+      row.Open();
+      std::string name = row.FieldByName(pass.nameColumn).AsString();
+      if (name.empty()) {
+        // The approvals' editor keeps the kind of document in Тип_Документа.
+        std::string kind = row.FieldByName("Тип").AsString();
+        if (kind.empty()) kind = row.FieldByName("Тип_Документа").AsString();
+        name = LookupByCode(conSpr, "dAllDocuments", "ID", kind, "Content");
+      }
+      std::string file = row.FieldByName("Изображение_название").AsString();
+      if (file.empty()) {
+        file = text::Trim(ReplaceNameChars(
+            text::Format("%s_%s_N%s_от_%s.pdf", {text::EncodeUtf8(text::DecodeUtf8(name).substr(0, 20)), row.FieldByName("Серия").AsString(),
+                                                 row.FieldByName("Номер").AsString(),
+                                                 FieldDateToStr(row.FieldByName("Дата_выдачи"), "yyyy-mm-dd")}),
+            ""));
+      }
+      const std::string written = SaveAttachment(file, row.FieldByName("Изображение"));
+      if (pass.signature && !written.empty()) {
+        const db::TField signature = row.FieldByName("Изображение_подпись");
+        SaveBlobToFile(AppliedFilesDir, written + ".sig", &signature, SignFiles);
+      }
+    }
+  }
+
+  db::TQuery files(con), file(con);
+  files.SetSQL("Select ID From План_границ_картаплан Where File_Obj is not Null Order By ID");
+  files.Open();
+  int unnamed = 0;
+  for (files.First(); !files.Eof(); files.Next()) {
+    file.Close();
+    file.SetSQL(text::Format("Select * From План_границ_картаплан Where Id = %d", {files.FieldByName("ID").AsInteger()}));
+    file.Open();
+    std::string name = text::Trim(file.FieldByName("File_Name").AsString());
+    const size_t point = name.rfind('.');
+    const bool hasExtension = point != std::string::npos;
+    if (name.empty()) name = text::Format("План_границ_%d", {++unnamed});
+    if (!hasExtension) name += "." + file.FieldByName("File_Kind").AsString();
+    SaveAttachment(name, file.FieldByName("File_Obj"));
+  }
+}
+
+}  // namespace zemdesk::exchange

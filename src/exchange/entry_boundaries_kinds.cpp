@@ -1,0 +1,495 @@
+// The kinds of boundary other than a land-survey project: zones and territories, an inhabited
+// locality, a coastline, a public easement with its holder, a land reserve and an agricultural
+// land, each as an establishment or a change, and the small writers they share.
+#include <string>
+
+#include "_common/project_lookups.h"
+#include "_common/text_routines.h"
+#include "exchange/entry_boundaries_writer.h"
+#include "platform/db/db.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+
+namespace zemdesk::exchange {
+
+namespace {
+
+constexpr std::string_view kDatePattern = "\\d{4}-\\d{2}-\\d{2}";
+constexpr std::string_view kEmailPattern =
+    "[0-9a-zA-Z_.\\-]{2,50}[@]{1}[0-9a-zA-Z_./-]{2,50}[.]{1}[a-zA-Z]{2,5}";
+constexpr std::string_view kInnPattern = "^\\d{10}$";
+constexpr std::string_view kOgrnPattern = "^[125]{1}\\d{12}$";
+
+std::string Date(const db::TField& field) { return FieldDateToStr(field, "yyyy-mm-dd"); }
+
+}  // namespace
+
+// ---- zones and territories ----
+
+namespace {
+
+// The zone's parameters; an empty zone parameter never stays in the document.
+template <typename Branch>
+void WriteZoneParameter(TInteractEntryBoundaries_v02& writer, const Branch& branch) {
+  const eb::TXMLZoneTerritoryParameterRestrict parameter = branch.zone_parameter();
+  writer.xml_ZoneTerritoryParameterRestrict(parameter);
+  if (!parameter.HasContent()) branch.RemoveChild(parameter);
+}
+
+}  // namespace
+
+void TInteractEntryBoundaries_v02::xml_ZonesAndTerritories(const eb::TXMLZonesAndTerritories& Root) {
+  if (BoundState == 0) {
+    const eb::TXMLEstablishmentZonesTerritories branch = Root.establishment_zones_and_territories();
+    xml_ZoneAndTerritory(branch.object_zones_and_territories());
+    WriteZoneParameter(*this, branch);
+    xml_BoundContoursLocation(branch.contours_location());
+  } else if (BoundState == 1) {
+    const eb::TXMLChangingZonesTerritories branch = Root.changing_zones_and_territories();
+    branch.Set_reg_numb_border(AccountNumber("Не указан реестровый номер границы зоны или территории."));
+    xml_ZoneAndTerritory(branch.object_zones_and_territories());
+    WriteZoneParameter(*this, branch);
+    xml_BoundContoursLocationChange(branch.contours_location());
+  }
+}
+
+void TInteractEntryBoundaries_v02::xml_ZoneAndTerritory(const eb::TXMLZoneAndTerritory& Root) {
+  Root.Set_cadastral_district(District());
+  auto optional = [](const std::string& value, auto set) {
+    if (!value.empty()) set(value);
+  };
+  optional(InfoText("NameByDoc", true), [&](const std::string& v) { Root.Set_name_by_doc(v); });
+  optional(InfoText("ZoneType", false), [&](const std::string& v) { Root.Set_type_zone(v); });
+  optional(InfoText("ZoneNumber", false), [&](const std::string& v) { Root.Set_number(v); });
+  optional(InfoText("ZoneIndex", false), [&](const std::string& v) { Root.Set_index(v); });
+  optional(InfoText("AuthorityDecision", true), [&](const std::string& v) { Root.Set_authority_decision(v); });
+  optional(InfoText("Other", true), [&](const std::string& v) { Root.Set_other(v); });
+  xml_Locations(Root);
+}
+
+namespace {
+
+// Start, end and validity of the title row's period, and whether one is to be written.
+struct TPeriodValues {
+  std::string start, end, validity;
+  uint8_t indefinitely = 0;
+  bool Given() const { return !(start + end + validity).empty() || indefinitely == 1; }
+};
+
+TPeriodValues PeriodOf(db::TQuery& info, bool withIndefinitely) {
+  TPeriodValues p;
+  p.start = Date(info.FieldByName("Start_date"));
+  p.end = Date(info.FieldByName("End_date"));
+  p.validity = text::Trim(info.FieldByName("ValidityTime").AsString());
+  if (withIndefinitely) p.indefinitely = static_cast<uint8_t>(info.FieldByName("Indefinitely").AsInteger());
+  return p;
+}
+
+}  // namespace
+
+void TInteractEntryBoundaries_v02::xml_ZoneTerritoryParameterRestrict(
+    const eb::TXMLZoneTerritoryParameterRestrict& Root) {
+  xml_ZoneTerritoryPermittedUses(Root);
+  xml_ObjectPermittedUses(Root);
+  const std::string restriction = InfoText("ContentRestriction", true);
+  if (!restriction.empty()) Root.Set_content_restrict_encumbrances(restriction);
+  const std::string protectedObject = InfoText("ProtectedObject", true);
+  if (!protectedObject.empty()) Root.Set_protected_object(protectedObject);
+  const std::string building = InfoText("ОКС_Номер", true);
+  if (!building.empty()) {
+    const auto item = Root.oks_exploitation().Add();
+    item.Set_exploitation_info(true);
+    item.Set_cad_number(building);
+  }
+  const TPeriodValues period = PeriodOf(qInfo, true);
+  if (period.Given()) xml_Period(Root.period(), period.start, period.end, period.validity, period.indefinitely);
+}
+
+void TInteractEntryBoundaries_v02::xml_ZoneTerritoryPermittedUses(const eb::TXMLZoneTerritoryParameterRestrict& Root) {
+  db::TQuery main(con), ancillary(con);
+  main.SetSQL("Select ID, Code_ZoneToGKN, By_Doc, Range_Min, Range_Max From Utilizations_KP Where Kind = :Kind Order By ID");
+  ancillary.SetSQL(
+      "Select ID, Code_ZoneToGKN, By_Doc From Utilizations_KP Where Kind = 2 and Parent_ID in (0, :Parent_ID) Order By "
+      "Code_ZoneToGKN, ID");
+  for (int kind = 0; kind <= 1; ++kind) {
+    main.Close();
+    main.SetParam("Kind", db::TValue(static_cast<int64_t>(kind)));
+    main.Open();
+    for (main.First(); !main.Eof(); main.Next()) {
+      const eb::TXMLPermittedUses uses = Root.permitted_uses();
+      const eb::TXMLPermittedPrimary use =
+          kind == 0 ? uses.permited_primary_uses().Add() : uses.permited_conditionally_uses().Add();
+      use.Set_permitted_use_text(text::Trim(main.FieldByName("By_Doc").AsString()));
+      const std::string code = main.FieldByName("Code_ZoneToGKN").AsString();
+      if (!code.empty()) use.Set_land_use(code);
+      ancillary.Close();
+      ancillary.SetParam("Parent_ID", db::TValue(main.FieldByName("ID").AsInteger()));
+      ancillary.Open();
+      for (ancillary.First(); !ancillary.Eof(); ancillary.Next()) {
+        const eb::TXMLPermitUse item = use.permitted_ancillaries().Add();
+        item.Set_permitted_use_text(text::Trim(ancillary.FieldByName("By_Doc").AsString()));
+        const std::string ancillaryCode = ancillary.FieldByName("Code_ZoneToGKN").AsString();
+        if (!ancillaryCode.empty()) item.Set_land_use(ancillaryCode);
+      }
+      xml_LimitSize(use.limit_size(), main.FieldByName("Range_Min").AsFloat(), main.FieldByName("Range_Max").AsFloat());
+    }
+  }
+}
+
+void TInteractEntryBoundaries_v02::xml_ObjectPermittedUses(const eb::TXMLZoneTerritoryParameterRestrict& Root) {
+  db::TQuery uses(con);
+  uses.SetSQL("Select ID, PermittedUse, LimitParameters From Utilizations_KP_Oks Order By ID");
+  uses.Open();
+  for (uses.First(); !uses.Eof(); uses.Next()) {
+    const eb::TXMLObjectPermittedUse use = Root.object_permitted_uses().Add();
+    const std::string name = uses.FieldByName("PermittedUse").AsString();
+    CheckNotEmpty(name, "Не указано наименование вида использования объектов капитального строительства.");
+    use.Set_name(name);
+    const std::string limits = uses.FieldByName("LimitParameters").AsString();
+    if (!limits.empty()) use.Set_limit_parameters(limits);
+  }
+}
+
+// ---- inhabited locality, coastline ----
+
+void TInteractEntryBoundaries_v02::xml_InhabitedLocalityBoundary(const eb::TXMLInhabitedLocalityBoundary& Root) {
+  auto address = [&](const auto& branch) {
+    branch.Set_cadastral_district(District());
+    qLocations.Open();
+    std::string id;
+    if (qLocations.IsEmpty()) {
+      Fail("Не указан адрес границы населенного пункта.");
+    } else {
+      qLocations.First();
+      id = qLocations.FieldByName("Location_ID").AsString();
+    }
+    qLocations.Close();
+    xml_AddressCity(branch.location(), id);
+  };
+  if (BoundState == 0) {
+    const eb::TXMLEstablishmentInhabitedBoundary branch = Root.establishment_inhabited_locality();
+    address(branch);
+    xml_BoundContoursLocation(branch.contours_location());
+  } else if (BoundState == 1) {
+    const eb::TXMLChangingInhabitedBoundary branch = Root.changing_inhabited_locality();
+    branch.Set_reg_numb_border(AccountNumber("Не указан реестровый номер границы населенного пункта."));
+    address(branch);
+    xml_BoundContoursLocationChange(branch.contours_location());
+  }
+}
+
+void TInteractEntryBoundaries_v02::xml_Coastline(const eb::TXMLCoastline& Root) {
+  if (BoundState == 0) {
+    const eb::TXMLNewCoastline branch = Root.new_coastline();
+    branch.Set_cadastral_district(District());
+    xml_Water(branch.water(), InfoText("WaterObject", false), InfoText("WaterObject_Name", true));
+    xml_BoundContoursLocation(branch.contours_location());
+  } else if (BoundState == 1) {
+    const eb::TXMLChangingCoastline branch = Root.changing_coastline();
+    branch.Set_reg_numb_border(AccountNumber("Не указан реестровый номер границы береговой линии."));
+    branch.Set_cadastral_district(District());
+    xml_Water(branch.water(), InfoText("WaterObject", false), InfoText("WaterObject_Name", true));
+    xml_BoundContoursLocationChange(branch.contours_location());
+  }
+}
+
+void TInteractEntryBoundaries_v02::xml_Water(const eb::TXMLWater& Root, const std::string& WaterObject,
+                                             const std::string& WaterObjectName) {
+  Root.Set_water_object_type(WaterObject);
+  if (!WaterObjectName.empty()) Root.Set_water_object_name(WaterObjectName);
+}
+
+// ---- public easement ----
+
+void TInteractEntryBoundaries_v02::xml_PublicEasement(const eb::TXMLPublicEasement& Root) {
+  if (BoundState == 0) {
+    const eb::TXMLEstablishmentPublicEasement branch = Root.establishment_public_easement();
+    xml_DataPublicEasement(branch.object_public_easement());
+    xml_ParameterPublicEasement(branch.parameter_public_easement());
+    xml_BoundContoursLocation(branch.contours_location());
+  } else if (BoundState == 1) {
+    const eb::TXMLChangingPublicEasement branch = Root.changing_public_easement();
+    branch.Set_reg_numb_border(AccountNumber("Не указан реестровый номер границы публичного сервитута."));
+    xml_DataPublicEasement(branch.object_public_easement());
+    xml_ParameterPublicEasement(branch.parameter_public_easement());
+    xml_BoundContoursLocationChange(branch.contours_location());
+  }
+}
+
+void TInteractEntryBoundaries_v02::xml_DataPublicEasement(const eb::TXMLDataPublicEasement& Root) {
+  const std::string quarter = InfoText("QuarterCadNumber", true);
+  Check(quarter, kQuarterPattern, "Неправильный номер кадастрового квартала сервитута: \"%s\".");
+  Root.Set_quarter_cad_number(quarter);
+  xml_Locations(Root);
+  const std::string nameByDoc = InfoText("NameByDoc", true);
+  if (!nameByDoc.empty()) Root.Set_name_by_doc(nameByDoc);
+  const std::string decision = InfoText("AuthorityDecision", true);
+  if (!decision.empty()) Root.Set_authority_decision(decision);
+  const std::string other = InfoText("Other", true);
+  if (!other.empty()) Root.Set_other(other);
+}
+
+void TInteractEntryBoundaries_v02::xml_ParameterPublicEasement(const eb::TXMLParameterPublicEasement& Root) {
+  const std::string purpose = InfoText("Purpose", false);
+  if (!purpose.empty()) Root.Set_purpose_public_easement(purpose);
+  const TPeriodValues period = PeriodOf(qInfo, true);
+  if (period.Given()) xml_Period(Root.period_type(), period.start, period.end, period.validity, period.indefinitely);
+  xml_Holder(Root);
+  const std::string other = InfoText("PurposeOther", false);
+  if (!other.empty()) Root.Set_purpose_other(other);
+}
+
+void TInteractEntryBoundaries_v02::xml_Holder(const eb::TXMLParameterPublicEasement& Root) {
+  qClients.Open();
+  if (qClients.IsEmpty()) {
+    qClients.Close();
+    return;
+  }
+  qClients.First();
+  auto field = [&](const char* column) { return qClients.FieldByName(column).AsString(); };
+  auto trimmed = [&](const char* column) { return text::Trim(field(column)); };
+  const eb::TXMLParameterPublicEasement_holder_public_easement holder = Root.holder_public_easement();
+  const int64_t kind = qClients.FieldByName("Тип").AsInteger();
+  if (kind == 0) {
+    const eb::TXMLIndividual_h2 person = holder.individual();
+    person.Set_individual_type("007003001000");
+    const std::string surname = field("ФЛ_Фамилия");
+    CheckNotEmpty(surname, "Не указана фамилия обладателя публичного сервитута.");
+    person.Set_surname(surname);
+    const std::string name = field("ФЛ_Имя");
+    CheckNotEmpty(name, "Не указано имя обладателя публичного сервитута.");
+    person.Set_name(name);
+    const std::string patronymic = field("ФЛ_Отчество");
+    if (!patronymic.empty()) person.Set_patronymic(patronymic);
+    const std::string birthDate = Date(qClients.FieldByName("ФЛ_дата_рождения"));
+    Check(birthDate, kDatePattern, "Неправильная дата рождения обладателя публичного сервитута: \"%s\".");
+    person.Set_birth_date(birthDate);
+    const std::string birthPlace = trimmed("ФЛ_место_рождения");
+    CheckNotEmpty(birthPlace, "Не указано место рождения обладателя публичного сервитута.");
+    person.Set_birth_place(birthPlace);
+    const std::string snils = trimmed("ФЛ_СНИЛС");
+    if (!snils.empty()) {
+      Check(snils, "\\d{3}\\-?\\d{3}\\-?\\d{3}\\s?\\d{2}", "Неправильный СНИЛС обладателя публичного сервитута: \"%s\".");
+      person.Set_snils(snils);
+    }
+    const eb::TXMLCountriesDict_h2 country = person.citizenship().person_citizenship_country();
+    country.Set_code("848000000643");
+    country.Set_value("РОССИЯ");
+    const eb::TXMLDocumentRequisitesNotary_RLaw1 document = person.identity_doc();
+    const std::string code = field("ФЛ_Тип_Документа");
+    CheckNotEmpty(code, "Не указан тип документа обладателя публичного сервитута.");
+    document.Set_document_code(code);
+    document.Set_document_name(LookupByCode(conSpr, "dAllDocuments", "ID", code, "Content"));
+    const std::string series = field("ФЛ_Серия");
+    if (!series.empty()) document.Set_document_series(series);
+    const std::string number = field("ФЛ_Номер");
+    CheckNotEmpty(number, "Не указан номер документа обладателя публичного сервитута.");
+    document.Set_document_number(number);
+    const std::string issued = Date(qClients.FieldByName("ФЛ_Дата_выдачи"));
+    Check(issued, kDatePattern, "Неправильная дата документа обладателя публичного сервитута: \"%s\".");
+    document.Set_document_date(issued);
+    const std::string issuer = trimmed("ФЛ_Автор");
+    CheckNotEmpty(issuer, "Не указан автор документа обладателя публичного сервитута.");
+    document.Set_document_issuer(issuer);
+    const std::string email = field("ФЛ_email");
+    const std::string address = trimmed("ФЛ_конт_адрес");
+    if (!email.empty()) {
+      Check(email, kEmailPattern, "Неправильный e-mail физического лица: \"%s\".");
+      person.contacts().Set_email(email);
+    }
+    if (!address.empty()) person.contacts().Set_mailing_addess(address);
+  } else if (kind >= 1 && kind <= 3) {
+    const eb::TXMLLegalEntity_h2 entity = holder.legal_entity();
+    const std::string fullName = field("Орг_Наименование");
+    const std::string inn = field("Орг_ИНН"), ogrn = field("Орг_ОГРН");
+    constexpr std::string_view kInnMessage = "Неправильный ИНН обладателя публичного сервитута: \"%s\".";
+    constexpr std::string_view kOgrnMessage = "Неправильный ОГРН обладателя публичного сервитута: \"%s\".";
+    constexpr std::string_view kNameMessage = "Не указано название организации обладателя публичного сервитута.";
+    if (kind == 2) {
+      entity.Set_type("007002002000");
+      const eb::TXMLNotResident_h2 foreign = entity.entity_govement().not_resident();
+      CheckNotEmpty(fullName, kNameMessage);
+      foreign.Set_full_name(fullName);
+      const std::string country = LookupByCode(con, "dCountries", "Content", field("Орг_Страна"), "ID");
+      CheckNotEmpty(country, "Не указана страна регистрации обладателя публичного сервитута.");
+      foreign.Set_incorporate_country(country);
+      const std::string regNumber = field("Орг_рег_номер");
+      CheckNotEmpty(regNumber, "Не указан номер регистрации обладателя публичного сервитута.");
+      foreign.Set_registration_number(regNumber);
+      const std::string regDate = Date(qClients.FieldByName("Орг_дата_регистрации"));
+      Check(regDate, kDatePattern, "Неправильная дата регистрации обладателя публичного сервитута: \"%s\".");
+      foreign.Set_date_state_reg(regDate);
+      const std::string organ = field("Орг_рег_орган");
+      CheckNotEmpty(organ, "Не указан орган зарегистрировавший обладателя публичного сервитута.");
+      foreign.Set_registration_organ(organ);
+      const std::string regAddress = field("Орг_рег_адрес");
+      CheckNotEmpty(regAddress, "Не указан адрес регистрации обладателя публичного сервитута.");
+      foreign.Set_reg_address_subject(regAddress);
+      Check(inn, kInnPattern, kInnMessage);
+      foreign.Set_inn(inn);
+    } else {
+      entity.Set_type(kind == 1 ? "007002001000" : "007001001000");
+      const eb::TXMLGovementResident_h2 resident =
+          kind == 1 ? entity.entity_govement().resident() : entity.entity_govement().govement_entity();
+      CheckNotEmpty(fullName, kNameMessage);
+      resident.Set_full_name(fullName);
+      if (!inn.empty()) {
+        Check(inn, kInnPattern, kInnMessage);
+        resident.Set_inn(inn);
+      }
+      if (!ogrn.empty()) {
+        Check(ogrn, kOgrnPattern, kOgrnMessage);
+        resident.Set_ogrn(ogrn);
+      }
+    }
+    const std::string email = field("Орг_email");
+    const std::string address = trimmed("Орг_конт_адрес");
+    if (!email.empty()) {
+      Check(email, kEmailPattern, "Неправильный e-mail юридического лица: \"%s\".");
+      entity.contacts().Set_email(email);
+    }
+    if (!address.empty()) entity.contacts().Set_mailing_addess(address);
+  }
+  qClients.Close();
+}
+
+// ---- land reserve, agricultural land ----
+
+void TInteractEntryBoundaries_v02::xml_LandReserve(const eb::TXMLLandReserve& Root) {
+  if (BoundState == 0) {
+    const eb::TXMLEstablishmentLandReserve branch = Root.establishment_land_reserve();
+    branch.Set_cadastral_district(District());
+    xml_ReserveParameter(branch.reserve_parameter());
+    xml_BoundContoursLocation(branch.contours_location());
+  } else if (BoundState == 1) {
+    const eb::TXMLChangingLandReserve branch = Root.changing_land_reserve();
+    branch.Set_reg_numb_border(AccountNumber("Не указан реестровый номер территории резервирования земель."));
+    branch.Set_cadastral_district(District());
+    xml_ReserveParameter(branch.reserve_parameter());
+    xml_BoundContoursLocationChange(branch.contours_location());
+  }
+}
+
+void TInteractEntryBoundaries_v02::xml_ReserveParameter(const eb::TXMLReserveParameter& Root) {
+  const std::string restriction = InfoText("ContentRestriction", true);
+  if (!restriction.empty()) Root.Set_content_restrict_encumbrances(restriction);
+  const std::string purpose = InfoText("PurposeOther", true);
+  if (!purpose.empty()) Root.Set_purpose_land_reserve(purpose);
+  const TPeriodValues period = PeriodOf(qInfo, false);
+  if (!period.Given()) return;
+  const eb::TXMLPeriodInfoType type = Root.period_type();
+  if (!period.start.empty()) type.Set_start_date(period.start);
+  if (!period.end.empty()) type.Set_end_date(period.end);
+  if (!period.validity.empty()) type.Set_deal_validity_time(period.validity);
+}
+
+void TInteractEntryBoundaries_v02::xml_AgriculturalLand(const eb::TXMLAgriculturalLand& Root) {
+  const std::string number = InfoText("ZoneNumber", true);
+  const std::string type = InfoText("AgriculturalType", false);
+  const std::string restriction = InfoText("ContentRestriction", true);
+  if (BoundState == 0) {
+    const eb::TXMLEstablishmentAgriculturalLand branch = Root.establishment_agricultural_land();
+    branch.Set_cadastral_district(District());
+    branch.Set_number_agricultural_land(number);
+    CheckNotEmpty(type, "Не указан вид сельскохозяйственного угодья.");
+    branch.Set_type_agricultural_land(type);
+    if (!restriction.empty()) branch.Set_content_restrict_encumbrances(restriction);
+    xml_BoundContoursLocation(branch.contours_location());
+  } else if (BoundState == 1) {
+    const eb::TXMLChangingAgriculturalLand branch = Root.changing_agricultural_land();
+    branch.Set_reg_numb_border(AccountNumber("Не указан реестровый номер границы сельскохозяйственного угодья."));
+    branch.Set_cadastral_district(District());
+    if (!number.empty()) branch.Set_number_agricultural_land(number);
+    if (!type.empty()) branch.Set_type_agricultural_land(type);
+    if (!restriction.empty()) branch.Set_content_restrict_encumbrances(restriction);
+    xml_BoundContoursLocationChange(branch.contours_location());
+  }
+}
+
+// ---- shared writers ----
+
+void TInteractEntryBoundaries_v02::xml_Locations(const TBindingNode& Root) {
+  qLocations.Open();
+  if (!qLocations.IsEmpty()) {
+    const TBindingCollection list(Root.ChildNode("locations"));
+    for (qLocations.First(); !qLocations.Eof(); qLocations.Next()) {
+      xml_AddressCity(eb::TXMLAddressCity_AdrCi2(list.AddItem()), qLocations.FieldByName("Location_ID").AsString());
+    }
+  }
+  qLocations.Close();
+}
+
+void TInteractEntryBoundaries_v02::xml_AddressCity(const eb::TXMLAddressCity_AdrCi2& Root, const std::string& ID) {
+  // Without a location there is nothing to read: only the (empty) region is written.
+  if (ID.empty()) {
+    Root.Set_region("");
+    return;
+  }
+  db::TQuery address(con);
+  address.SetSQL(
+      "Select ID, Region, District_Name, District_Type, City_Name, City_Type, Urban_District_Name, "
+      "Urban_District_Type, SovietVillage_Name, SovietVillage_Type, Locality_Name, Locality_Type, Street_Name, "
+      "Street_Type, Level1_Type, Level1_Value, Level2_Type, Level2_Value, Level3_Type, Level3_Value, Apartment_Type, "
+      "Apartment_Value, Other, Note_Value, Postal_Code, Code_OKATO, Code_OKTMO, Code_KLADR, Code_FIAS From Locations "
+      "Where ID = :ID");
+  address.SetParam("ID", db::TValue(ID));
+  address.Open();
+  auto value = [&](const std::string& column) {
+    return address.IsEmpty() ? std::string() : address.FieldByName(column).AsString();
+  };
+  struct TCode {
+    const char* column;
+    std::string_view pattern, message;
+    void (eb::TXMLAddressCity_AdrCi2::*set)(std::string_view) const;
+  };
+  static const TCode kCodes[] = {
+      {"Code_FIAS", "[a-fA-F0-9]{8}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{12}",
+       "Неправильный код ФИАС в адресе: \"%s\".", &eb::TXMLAddressCity_AdrCi2::Set_fias},
+      {"Code_OKATO", "^\\d{1,11}$", "Неправильный код ОКАТО в адресе: \"%s\".", &eb::TXMLAddressCity_AdrCi2::Set_okato},
+      {"Code_KLADR", "\\d{1,}", "Неправильный код КЛАДР в адресе: \"%s\".", &eb::TXMLAddressCity_AdrCi2::Set_kladr},
+      {"Code_OKTMO", "^\\d{1,11}$", "Неправильный код ОКТМО в адресе: \"%s\".", &eb::TXMLAddressCity_AdrCi2::Set_oktmo},
+      {"Postal_Code", "^\\d{6}$", "Неправильный почтовый индекс в адресе: \"%s\".",
+       &eb::TXMLAddressCity_AdrCi2::Set_postal_code},
+  };
+  for (const TCode& code : kCodes) {
+    const std::string v = text::Trim(value(code.column));
+    if (v.empty()) continue;
+    Check(v, code.pattern, code.message);
+    (Root.*code.set)(v);
+  }
+  const std::string region = value("Region");
+  Root.Set_region(region.empty() ? std::string() : LookupByCode(conSpr, "dRegionsRF", "ID", region, "ID_RR"));
+  // The parts of a city address down to the locality, each with its type and name.
+  static const struct {
+    const char* columns;  // the columns' common start: "District" for District_Type and District_Name
+    const char* part;     // the element's tag without its prefix, which also ends its members' tags
+  } kParts[] = {{"District", "district"},
+                {"City", "city"},
+                {"Urban_District", "urban_district"},
+                {"SovietVillage", "soviet_village"},
+                {"Locality", "locality"}};
+  for (const auto& part : kParts) {
+    const std::string name = value(std::string(part.columns) + "_Name");
+    if (name.empty()) continue;
+    const TBindingNode element = Root.ChildNode(std::string("AdrCi:") + part.part);
+    element.SetChildText(std::string("type_") + part.part, value(std::string(part.columns) + "_Type"));
+    element.SetChildText(std::string("name_") + part.part, name);
+  }
+}
+
+void TInteractEntryBoundaries_v02::xml_Period(const eb::TXMLPeriod& Root, const std::string& StartDate,
+                                              const std::string& EndDate, const std::string& ValidityTime,
+                                              uint8_t Indefinitely) {
+  if (!StartDate.empty()) Root.Set_start_date(StartDate);
+  if (!EndDate.empty()) Root.Set_end_date(EndDate);
+  if (!ValidityTime.empty()) Root.Set_deal_validity_time(ValidityTime);
+  if (Indefinitely <= 1) Root.Set_indefinitely(Indefinitely == 1);
+}
+
+void TInteractEntryBoundaries_v02::xml_LimitSize(const eb::TXMLLimitSize& Root, double pMin, double pMax) {
+  if (pMin == 0 && pMax == 0) return;
+  if (pMax > 0) Root.Set_max(text::FloatToFixed(pMax, 2));
+  if (pMin > 0) Root.Set_min(text::FloatToFixed(pMin, 2));
+}
+
+}  // namespace zemdesk::exchange

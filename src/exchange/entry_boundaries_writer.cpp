@@ -1,0 +1,162 @@
+#include "exchange/entry_boundaries_writer.h"
+
+#include <utility>
+
+#include "_common/field_check.h"
+#include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
+#include "_common/project_lookups.h"
+#include "_common/text_routines.h"
+#include "_common/xml.h"
+#include "exchange/entry_boundaries_document.h"
+#include "platform/db/db.h"
+#include "platform/fs/paths.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/message_box.h"
+
+namespace zemdesk::exchange {
+
+namespace {
+
+constexpr int kSurveyingProject = 17;
+
+constexpr const char* kClientsSql =
+    "Select ID, Nn, Тип,  ФЛ_Фамилия, ФЛ_Имя, ФЛ_Отчество, ФЛ_СНИЛС, ФЛ_дата_рождения, ФЛ_место_рождения,  "
+    "ФЛ_Тип_Документа, ФЛ_Серия, ФЛ_Номер, ФЛ_Дата_выдачи, ФЛ_Автор, ФЛ_Код_подразделения,  ФЛ_email, "
+    "ФЛ_конт_адрес,  Орг_Наименование, Орг_Страна, Орг_рег_номер,  Орг_дата_регистрации, Орг_рег_орган, "
+    "Орг_рег_адрес,  Орг_ИНН, Орг_ОГРН, Орг_email, Орг_конт_адрес,  ОЛ_Фамилия, ОЛ_Имя, ОЛ_Отчество, "
+    "ОЛ_Должность,  ОЛ_Тип_Документа, ОЛ_Серия, ОЛ_Номер, ОЛ_Дата_выдачи,  ОЛ_Автор, ОЛ_Изображение, "
+    "ОЛ_Изображение_тип, ОЛ_Изображение_название,  Дата_подписания From Заказчики_картаплан Order By Nn, ID";
+
+}  // namespace
+
+TInteractEntryBoundaries_v02::TInteractEntryBoundaries_v02(uintptr_t p_handle, std::string p_apppath,
+                                                           std::string p_path, std::string p_afpath,
+                                                           std::string p_guid, TMapInfo& p_mi, TConnectionPtr p_con,
+                                                           TConnectionPtr p_conspr)
+    : AppPath(std::move(p_apppath)),
+      Path(std::move(p_path)),
+      AppliedFilesPath(std::move(p_afpath)),
+      GUID(std::move(p_guid)),
+      con(std::move(p_con)),
+      conSpr(std::move(p_conspr)),
+      MI(p_mi),
+      Handle(p_handle),
+      qInfo(con),
+      qLocations(con),
+      qClients(con),
+      q(con) {
+  xmlFileName = Path + text::Format("interact_entry_boundaries_%s.xml", {GUID});
+  AppliedFilesDir = Path + AppliedFilesPath;
+  MI.SetPaperUnits("cm");
+  MI.SetDistanceUnits("m");
+  qLocations.SetSQL("Select Location_ID from Местоположения_картаплан Order By ID");
+  qClients.SetSQL(kClientsSql);
+}
+
+void TInteractEntryBoundaries_v02::xml_InteractEntryBoundaries(bool& p_checkok, TSignFiles* p_signfiles) {
+  CheckOK = p_checkok;
+  SignFiles = p_signfiles;
+  try {
+    qInfo.Open();
+    qInfo.First();
+    BoundType = static_cast<int16_t>(qInfo.FieldByName("BoundaryType").AsInteger());
+    if (LookupByCode(con, "dBoundaryTypes", "ID", std::to_string(BoundType), "Content").empty()) {
+      Fail("Указан неправильный тип объекта.");
+      p_checkok = CheckOK;
+      return;
+    }
+    BoundState = static_cast<int16_t>(qInfo.FieldByName("BoundaryState").AsInteger());
+    const eb::TXMLInteract_entry_boundaries root = eb::NewEntryBoundariesDocument(GUID, BoundType);
+    xml_InformationRegistryBoundaries(root.information_registry_boundaries().Add());
+    root.OwnerDocument().SaveToFile(fs::NativePath(xmlFileName));
+    AddSignFile(SignFiles, xmlFileName);
+    if (BoundType == kSurveyingProject) {
+      xml_BasicDocuments();
+    } else {
+      xml_Documents();
+    }
+    if (CheckOK) {
+      CheckOK = ValidateXmlBySchema(Handle, xmlFileName, AppPath + std::string(kEntryBoundariesSchema),
+                                    kEntryBoundariesNamespace);
+    }
+  } catch (...) {
+    p_checkok = CheckOK;
+    throw;
+  }
+  p_checkok = CheckOK;
+}
+
+void TInteractEntryBoundaries_v02::xml_InformationRegistryBoundaries(const eb::TXMLInformationRegistryBoundary& Root) {
+  Root.Set_type_boundary(std::to_string(BoundType));
+  const std::string name = InfoText("BoundaryName", true);
+  if (!name.empty()) Root.Set_name_object(name);
+  if (BoundType == kSurveyingProject) {
+    // A project whose object layer holds a line describes only a part of a boundary.
+    MI.Exec("Select * From %s Where Str$(obj) = \"Polyline\" Into %s NoSelect", {"Объекты_земл", "q_ozu"});
+    TQueryTable lines(MI, "q_ozu");
+    Root.Set_all_border_or_part_border(lines.RowCount() > 0 ? "0" : "1");
+  } else {
+    Root.Set_all_border_or_part_border(InfoText("BorderType", false));
+  }
+  xml_InformationBoundary(Root.information_boundary());
+}
+
+void TInteractEntryBoundaries_v02::xml_InformationBoundary(const eb::TXMLInformationBoundary& Root) {
+  switch (BoundType) {
+    case 4:
+      xml_InhabitedLocalityBoundary(Root.inhabited_locality_boundary());
+      break;
+    case 5:
+      xml_Coastline(Root.coastline());
+      break;
+    case kSurveyingProject:
+      xml_SurveyingProject(Root.surveying_project());
+      break;
+    case 18:
+      xml_PublicEasement(Root.public_easement());
+      break;
+    case 20:
+      xml_LandReserve(Root.land_reserve());
+      break;
+    case 22:
+      xml_AgriculturalLand(Root.agricultural_land());
+      break;
+    default:
+      xml_ZonesAndTerritories(Root.zones_and_territories());
+  }
+}
+
+void TInteractEntryBoundaries_v02::Fail(const std::string& message) {
+  CheckOK = false;
+  ui::ShowError(message, Handle);
+}
+
+void TInteractEntryBoundaries_v02::Check(const std::string& value, std::string_view pattern,
+                                         std::string_view message) {
+  CheckByRegex(Handle, CheckOK, value, pattern, message);
+}
+
+void TInteractEntryBoundaries_v02::CheckNotEmpty(const std::string& value, std::string_view message) {
+  if (value.empty()) Fail(std::string(message));
+}
+
+std::string TInteractEntryBoundaries_v02::InfoText(const char* column, bool trimmed) {
+  const std::string value = qInfo.FieldByName(column).AsString();
+  return trimmed ? text::Trim(value) : value;
+}
+
+std::string TInteractEntryBoundaries_v02::AccountNumber(std::string_view message) {
+  const std::string number = InfoText("AccountNumber", true);
+  CheckNotEmpty(number, message);
+  return number;
+}
+
+std::string TInteractEntryBoundaries_v02::District() {
+  const std::string district = InfoText("RegionRF", true);
+  Check(district, "\\d{1,2}:\\d{1,2}", "Неправильный номер кадастрового района: \"%s\".");
+  return district;
+}
+
+}  // namespace zemdesk::exchange

@@ -1,0 +1,193 @@
+// The boundary-plan exchange export as a script starts it, over the sample project: the package
+// folder, the file and its attachments, validation, signing, packing and the final message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "boundary_plan/mp_xml_fixture.h"
+#include "platform/text/codepage.h"
+#include "platform/xml/xml_document.h"
+#include "support/command.h"
+#include "support/dialogs.h"
+#include "support/message_boxes.h"
+#include "zemdesk/zemdesk.h"
+
+namespace {
+
+namespace stdfs = std::filesystem;
+using zemdesk::xml::TXmlDocument;
+
+std::vector<std::string> Files(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : stdfs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) names.push_back(stdfs::relative(entry.path(), folder).string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> Texts(const zdtest::TMessageBoxRecorder& boxes) {
+  std::vector<std::string> texts;
+  for (const auto& box : boxes.Boxes()) texts.push_back(box.text);
+  return texts;
+}
+
+class MPXmlExportTest : public zdtest::TSampleProjectTest {
+ protected:
+  // Runs the export with the check boxes and the package path answered; the boxes it showed.
+  std::vector<std::string> Export(const std::string& package, bool folder = true, bool sign = true, bool zip = true) {
+    zdtest::TDialogAnswers answers;
+    answers.Next({{"cbFolder", folder ? "1" : "0"}, {"cbSign", sign ? "1" : "0"}, {"cbZip", zip ? "1" : "0"}}, true);
+    answers.Next({{"fileNameEdit", package}}, true);
+    zdtest::TMessageBoxRecorder boxes;
+    MPXmlDialog(Gis(), 0, zemdesk::text::Utf8ToAnsi(program_.Path()).c_str());
+    return Texts(boxes);
+  }
+
+  // The archive unpacked into a folder of the test; the exchange file's name.
+  std::string Unpack(const std::string& zip) {
+    // Python's reader keeps the UTF-8 names the archive flags (unzip recodes them by the locale).
+    const auto run =
+        zdtest::RunCommand("python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' " +
+                           zdtest::ShellQuote(zip) + " " + zdtest::ShellQuote(unpacked_.Path()));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const std::string& name : Files(unpacked_.Path())) {
+      if (name.ends_with(".xml")) return unpacked_ / name;
+    }
+    return {};
+  }
+
+  zdtest::TExportProgram program_;
+  zdtest::TTempFolder work_;
+  zdtest::TTempFolder unpacked_;
+};
+
+TEST_F(MPXmlExportTest, TheSamplePlanIsPackedSignedAndValid) {
+  const std::string package = work_ / "Пакет";
+  const std::vector<std::string> boxes = Export(package);
+  ASSERT_EQ(boxes, std::vector<std::string>{"Экспорт успешно завершен."});
+
+  // Only the archive stays, named by the export's GUID, and it is sound.
+  const std::vector<std::string> left = Files(package);
+  ASSERT_EQ(left.size(), 1u);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(left[0], m, std::regex("GKUZU_([0-9a-f-]{36})\\.zip")));
+  const std::string guid = m[1];
+  EXPECT_EQ(zdtest::RunCommand("unzip -tq " + zdtest::ShellQuote(package + "/" + left[0])).exitCode, 0);
+
+  const std::string xmlPath = Unpack(package + "/" + left[0]);
+  EXPECT_EQ(stdfs::path(xmlPath).filename().string(), "GKUZU_" + guid + ".xml");
+  const std::vector<std::string> inside = Files(unpacked_.Path());
+  const std::vector<std::string> expected = {"AppliedFiles/AgreementDocument_1.PDF",
+                                             "AppliedFiles/AgreementDocument_1.PDF.sig",
+                                             "AppliedFiles/DiagramParcelsSubParcels_1.PDF",
+                                             "AppliedFiles/DiagramParcelsSubParcels_1.PDF.sig",
+                                             "AppliedFiles/Выписка ЕГРН.pdf",
+                                             "AppliedFiles/Выписка ЕГРН.pdf.sig",
+                                             "GKUZU_" + guid + ".xml",
+                                             "GKUZU_" + guid + ".xml.sig"};
+  EXPECT_EQ(inside, expected);
+  for (const std::string& name : inside) {
+    if (name.ends_with(".sig")) continue;
+    EXPECT_TRUE(zdtest::CheckSignature(unpacked_ / name, unpacked_ / (name + ".sig"), program_.CaFile()).verified)
+        << name;
+  }
+
+  const auto lint = zdtest::RunCommand("xmllint --noout --schema " +
+                                       zdtest::ShellQuote(program_.Path() + "Схемы/MP_v09_R04/MP_v09.xsd") + " " +
+                                       zdtest::ShellQuote(xmlPath) + " 2>&1");
+  EXPECT_EQ(lint.exitCode, 0) << lint.output;
+
+  TXmlDocument xml;
+  ASSERT_TRUE(xml.Load(xmlPath));
+  const auto text = [&](const std::string& path) { return xml.SelectSingleNode(path).Text(); };
+  const auto count = [&](const std::string& path) { return xml.SelectNodes(path).Length(); };
+  EXPECT_EQ(xml.DocumentElement().GetAttribute("GUID"), guid);
+  EXPECT_EQ(text("/MP/Package/FormParcels/@Method"), "2");
+  EXPECT_EQ(count("/MP/Package/FormParcels/NewParcel"), 2);
+  EXPECT_EQ(count("/MP/Package/FormParcels/NewParcel[@Definition='26:05:060402:ЗУ1']"), 1);
+  EXPECT_EQ(count("/MP/Package/FormParcels/NewParcel[@Definition='26:05:060402:ЗУ2']"), 1);
+  EXPECT_EQ(count("//NewParcel[PrevCadastralNumbers/CadastralNumber='26:05:060402:77']"), 2);
+  EXPECT_EQ(count("//NewParcel[Area/Unit='055' and Area/Inaccuracy and Area/Formula]"), 2);
+  EXPECT_EQ(count("//NewParcel[Address/FIAS and Address/PostalCode and Category and PermittedUsesLand]"), 2);
+  EXPECT_EQ(count("/MP/Package/FormParcels/ChangeParcel[@CadastralNumber='26:05:060402:77']"), 1);
+  // ЗУ1 has one contour, ЗУ2 two.
+  EXPECT_EQ(count("//NewParcel[@Definition='26:05:060402:ЗУ1']/EntitySpatial"), 1);
+  EXPECT_EQ(count("//NewParcel[@Definition='26:05:060402:ЗУ2']/Contours/NewContour/EntitySpatial"), 2);
+
+  // Every ring is closed, and the register's X is the layer's Y.
+  const auto rings = xml.SelectNodes("//SpatialElement");
+  ASSERT_GT(rings.Length(), 0);
+  for (int i = 0; i < rings.Length(); ++i) {
+    const auto units = rings.Item(i).SelectNodes("SpelementUnit/Ordinate");
+    ASSERT_GT(units.Length(), 3);
+    EXPECT_EQ(units.Item(0).Xml(), units.Item(units.Length() - 1).Xml());
+  }
+  const auto first = xml.SelectSingleNode("//NewParcel[@Definition='26:05:060402:ЗУ1']//Ordinate");
+  Do("Select * From Участки_точки Where ID_участка = \"1\" Order By ID_точки Into q_first NoSelect");
+  Do("Fetch First From q_first");
+  EXPECT_NEAR(std::stod(first.GetAttribute("X")), std::stod(Eval("q_first.Y")), 0.005);
+  EXPECT_NEAR(std::stod(first.GetAttribute("Y")), std::stod(Eval("q_first.X")), 0.005);
+  const auto lengths = xml.SelectNodes("//Border/Edge/Length");
+  ASSERT_GT(lengths.Length(), 0);
+  for (int i = 0; i < lengths.Length(); ++i)
+    EXPECT_TRUE(std::regex_match(lengths.Item(i).Text(), std::regex("\\d+\\.\\d{2}")));
+}
+
+TEST_F(MPXmlExportTest, AFailedCheckWritesTheFileWithoutValidatingIt) {
+  Exec("Update Титульный Set КИ_СНИЛС = '1234567890'");
+  const std::string package = work_ / "Пакет";
+  const std::vector<std::string> boxes = Export(package, true, false, false);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0],
+            "Неправильный СНИЛС кадастрового инженера: \"1234567890\"\r\n\r\nСНИЛС должен состоять из 11 цифр (только "
+            "цифры без пробелов и дефисов).");
+  EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
+  const std::vector<std::string> left = Files(package);
+  EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const std::string& n) { return n.ends_with(".xml"); }), 1);
+}
+
+TEST_F(MPXmlExportTest, AFolderThatHoldsFilesIsRefusedAndNothingIsWritten) {
+  const std::string package = work_ / "Проект";
+  stdfs::create_directories(package);
+  zdtest::WriteAll(package + "/заметки.txt", "своё");
+  const std::vector<std::string> boxes = Export(package);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(Files(package), std::vector<std::string>{"заметки.txt"});
+}
+
+TEST_F(MPXmlExportTest, AGisErrorEndsWithErrors) {
+  Do("Close Table Участки_связи");
+  const std::string package = work_ / "Пакет";
+  const std::vector<std::string> boxes = Export(package, true, false, false);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "Экспорт выполнен с ошибками.");
+}
+
+TEST_F(MPXmlExportTest, WithoutTheRegisterSchemaTheExportSaysSoAndStillPacks) {
+  program_.RemoveSchema();
+  const std::string package = work_ / "Пакет";
+  const std::vector<std::string> boxes = Export(package, false, false, true);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[0].find("MP_v09.xsd"), std::string::npos) << boxes[0];
+  EXPECT_EQ(boxes[0].rfind("Ошибка XML-файла:\r\n", 0), 0u) << boxes[0];
+  EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
+  const std::vector<std::string> left = Files(package);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(left[0].ends_with(".zip"));
+}
+
+TEST_F(MPXmlExportTest, ACancelledSaveDialogWritesNothing) {
+  zdtest::TDialogAnswers answers;
+  answers.Next({}, true);
+  answers.Next({}, false);
+  zdtest::TMessageBoxRecorder boxes;
+  MPXmlDialog(Gis(), 0, zemdesk::text::Utf8ToAnsi(program_.Path()).c_str());
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_TRUE(Files(work_.Path()).empty());
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The boundary plan as a GIS script builds it on the sample project: gisdesk opens the drawing's
+// window and an outline window, the answer ticks every offered section and presses "Создать";
+// the document lands in the project folder, reaches the opener, and holds every section's data;
+// the geodetic section's PDF copy is stored (the sample's settings ask for copies). The drawing
+// goes without legend: the sample has no legend table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/db/db.h"
+#include "reports/xml_report.h"
+#include "support/command.h"
+#include "support/temp_folder.h"
+#include "reports/word_fixture.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+// The texts of one table row joined by "|".
+std::string RowText(zemdesk::xml::TXmlNode row) {
+  const zemdesk::xml::TXmlNodeList texts = row.SelectNodes(".//w:t");
+  std::string out;
+  for (int i = 0; i < texts.Length(); ++i) out += (i ? "|" : "") + texts.Item(i).Text();
+  return out;
+}
+
+Rows Values(const zemdesk::xml::TXmlNode& root, const std::string& xpath) {
+  const zemdesk::xml::TXmlNodeList nodes = root.SelectNodes(xpath);
+  Rows out;
+  for (int i = 0; i < nodes.Length(); ++i) out.push_back(nodes.Item(i).Text());
+  return out;
+}
+
+TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
+  zdtest::TTempFolder tmp;
+  const std::string project = tmp / "quarter";
+  std::filesystem::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project);
+  const std::string recorder = tmp / "open.sh";
+  zdtest::WriteAll(recorder, "#!/bin/sh\necho \"$1\" >> '" + std::string(tmp / "opened.txt") + "'\n");
+  std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
+
+  const std::string out =
+      zdtest::RunCommand("env ZEMDESK_OPEN_COMMAND=" + zdtest::ShellQuote(recorder) + " " +
+                         std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --project " + zdtest::ShellQuote(project) +
+                         " --do 'Map From Участки' --do 'Set Window FrontWindow() Title \"Чертеж земельных участков\"'"
+                         " --do 'Map From Участки' --do 'Set Window FrontWindow() Title \"м/п - абрис - н1\"'"
+                         " --answer 'ok:cbCheckAll=click;cbUslUchPlan=3' PlanDialog 2>&1")
+          .output;
+  EXPECT_NE(out.find("True"), std::string::npos) << out;
+  EXPECT_NE(out.find("Создание межевого плана..."), std::string::npos) << out;
+  EXPECT_NE(out.find("Время создания - "), std::string::npos) << out;
+  EXPECT_EQ(out.find("[Ошибка]"), std::string::npos) << out;
+  const std::string document = project + "/_Межевой план.xml";
+  ASSERT_TRUE(std::filesystem::exists(document)) << out;
+  EXPECT_EQ(zdtest::ReadAll(tmp / "opened.txt"), document + "\n");
+
+  bool noBody = true;
+  zemdesk::reports::TXmlReport doc(document, noBody);
+  ASSERT_FALSE(noBody);
+  const zemdesk::xml::TXmlNode root = doc.xmlRoot.DocumentElement();
+  EXPECT_EQ(Values(root, "//w:t[starts-with(., '%')]"), Rows{});
+  const Rows marks = Values(root, "//aml:annotation[@w:type='Word.Bookmark.Start']/@w:name");
+  for (const char* mark : {"TITLE_PAGE", "BASICDATA_NAME", "BASICDATA_PAGE"}) {
+    EXPECT_NE(std::find(marks.begin(), marks.end(), mark), marks.end()) << mark;
+  }
+
+  // One formed-parcel part each, its point rows Y before X with two decimals, each ring closed.
+  const zemdesk::xml::TXmlNodeList formed = doc.Body.SelectNodes("w:tbl[.//w:t = 'Сведения об образуемых земельных участках']");
+  ASSERT_EQ(formed.Length(), 2);
+  EXPECT_EQ(Values(doc.Body, "w:tbl[.//w:t = 'Обозначение земельного участка']/w:tr[3]//w:t"),
+            (Rows{"26:05:060402:ЗУ1", "26:05:060402:ЗУ2"}));
+  const zemdesk::xml::TXmlNode points = formed.Item(0).SelectSingleNode("following-sibling::w:tbl[1]");
+  const zemdesk::xml::TXmlNodeList rows = points.SelectNodes("w:tr[count(w:tc) = 6 and position() > 4]");
+  ASSERT_GE(rows.Length(), 4);
+  EXPECT_EQ(RowText(rows.Item(0)).rfind("н1|537803.73|1345581.17|", 0), 0u) << RowText(rows.Item(0));
+  EXPECT_EQ(RowText(rows.Item(rows.Length() - 1)), RowText(rows.Item(0))) << "the ring closed by its first point";
+
+  // The changed parcel, the conclusion's three lines, the outline with two empty pairs.
+  EXPECT_EQ(Values(doc.Body, "w:tbl[.//w:t = 'Кадастровый номер земельного участка']/w:tr[2]/w:tc[2]//w:t"),
+            Rows{"26:05:060402:77"});
+  const zemdesk::xml::TXmlNode conclusion = doc.Body.SelectSingleNode("w:tbl[.//w:t = 'Заключение кадастрового инженера']");
+  ASSERT_TRUE(conclusion);
+  EXPECT_EQ(conclusion.SelectNodes("w:tr[last()]/w:tc/w:p").Length(), 4) << "three lines and the model paragraph";
+  const zemdesk::xml::TXmlNode outlines = doc.Body.SelectSingleNode("w:tbl[.//w:t = 'Абрисы узловых точек']");
+  ASSERT_TRUE(outlines);
+  EXPECT_EQ(outlines.SelectNodes(".//w:binData").Length(), 1);
+  EXPECT_EQ(outlines.SelectNodes("w:tr").Length(), 1 + 2 * 3);
+  EXPECT_EQ(Values(outlines, "w:tr[2]//w:t"), (Rows{"н1", " "}));
+
+  auto con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project + "/Проект.mdb");
+  zemdesk::db::TQuery pdfCopy(con);
+  pdfCopy.SetSQL("Select File_Kind From Input_Data Where File_Name = 'Input_Data'");
+  pdfCopy.Open();
+  ASSERT_EQ(pdfCopy.RecordCount(), 1);
+  EXPECT_EQ(pdfCopy.Field(0).AsString(), "PDF");
+
+  // LibreOffice reads the document.
+  if (zdtest::RunCommand("command -v soffice").exitCode == 0) {
+    const zdtest::TCommandRun pdf = zdtest::RunCommand(
+        "cd " + zdtest::ShellQuote(tmp.Path()) + " && soffice -env:UserInstallation=file://" + tmp.Path() +
+        "/lo --headless --convert-to pdf " + zdtest::ShellQuote(document) + " 2>&1");
+    EXPECT_EQ(pdf.exitCode, 0) << pdf.output;
+    EXPECT_TRUE(std::filesystem::exists(tmp / "_Межевой план.pdf")) << pdf.output;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// The files the entry-boundaries writer puts beside its document: their names, their order on
+// the signing list, and names made unique where the stored ones meet.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "entry_boundaries_fixture.h"
+
+namespace zdtest {
+namespace {
+
+class EntryBoundariesDocuments : public EntryBoundariesTest {
+ protected:
+  std::vector<std::string> Written(bool basic) {
+    zemdesk::exchange::TInteractEntryBoundaries_v02 writer(0, program_.Path(), package_.Path(), "AppliedFiles\\", kGuid,
+                                                           *mi_, con_, spr_);
+    writer.SignFiles = &signFiles_;
+    if (basic) {
+      writer.xml_BasicDocuments();
+    } else {
+      writer.xml_Documents();
+    }
+    std::vector<std::string> names;
+    for (std::string path : signFiles_) {
+      std::replace(path.begin(), path.end(), '\\', '/');
+      names.push_back(path.substr(package_.Path().size()));
+    }
+    return names;
+  }
+};
+
+TEST_F(EntryBoundariesDocuments, ASourceDocumentComesWithItsSignatureAndMeetingNamesGetSuffixes) {
+  Exec("Insert Into Documents (ID, AppliedFile, AppliedFile_Name, AppliedFile_Sign) Values "
+       "(1, X'01', 'plan.pdf', X'02'), (2, X'03', 'plan.pdf', X'04'), (3, X'05', '../../escape.pdf', NULL)");
+  Exec("Insert Into Basic_Documents (Nn, Document_ID) Values (1, 1), (2, 2), (3, 3)");
+  EXPECT_EQ(Written(true), (std::vector<std::string>{"AppliedFiles/plan.pdf", "AppliedFiles/plan.pdf.sig",
+                                                     "AppliedFiles/plan_2.pdf", "AppliedFiles/plan_2.pdf.sig",
+                                                     "AppliedFiles/escape.pdf"}));
+  EXPECT_EQ(ReadAll(package_ / "AppliedFiles/plan_2.pdf.sig"), "\x04");
+}
+
+TEST_F(EntryBoundariesDocuments, MapPlanFilesWithoutNamesGetMadeUpOnes) {
+  Exec("Insert Into Перечень_документов_картаплан (Nn, Тип, Наименование, Серия, Номер, Дата_выдачи, Изображение, "
+       "Изображение_подпись) Values (1, '', 'Постановление', '', '12', '2021-03-05', X'01', X'02'), "
+       "(2, '', 'Очень длинное наименование документа', '', '3', NULL, X'03', NULL)");
+  // An approval named by its kind only, as the approvals' editor stores it.
+  Exec("Insert Into Органы_согласования_картаплан (Nn, Тип_Документа, Номер, Изображение) Values "
+       "(1, '558301010000', '7', X'05')");
+  Exec("Insert Into План_границ_картаплан (File_Name, File_Kind, File_Obj) Values ('', 'pdf', X'06'), "
+       "('  ', 'xml', X'07'), ('scheme.jpg', 'pdf', X'08')");
+  const std::vector<std::string> names = Written(false);
+  ASSERT_EQ(names.size(), 7u) << ::testing::PrintToString(names);
+  EXPECT_EQ(names[0], "AppliedFiles/Постановление__N12_от_2021-03-05.pdf");
+  EXPECT_EQ(names[1], "AppliedFiles/Постановление__N12_от_2021-03-05.pdf.sig");
+  EXPECT_EQ(names[2], "AppliedFiles/Очень длинное наимен__N3_от_.pdf");
+  EXPECT_TRUE(names[3].starts_with("AppliedFiles/") && names[3].ends_with("_N7_от_.pdf")) << names[3];
+  EXPECT_NE(names[3], "AppliedFiles/__N7_от_.pdf");
+  EXPECT_EQ(names[4], "AppliedFiles/План_границ_1.pdf");
+  EXPECT_EQ(names[5], "AppliedFiles/План_границ_2.xml");
+  EXPECT_EQ(names[6], "AppliedFiles/scheme.jpg");
+}
+
+}  // namespace
+}  // namespace zdtest

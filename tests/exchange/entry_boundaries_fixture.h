@@ -1,0 +1,159 @@
+// The entry-boundaries writer over layers of the test's own in the embedded GIS: a program
+// folder with the structural schema where the writer looks for the register's one, a project
+// database made from the template, the land-management object's layers and a package folder.
+// Boxes are recorded; the saved document is read back for XPath counts by local names.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "_common/gis/map_info.h"
+#include "engine/automation.h"
+#include "engine/engine.h"
+#include "exchange/entry_boundaries_writer.h"
+#include "platform/db/db.h"
+#include "platform/xml/xml_document.h"
+#include "support/message_boxes.h"
+#include "support/temp_folder.h"
+
+namespace zdtest {
+
+// Installs the structural schema of the entry-boundaries document as the program folder's
+// schema of the register.
+inline void InstallEntryBoundariesSchema(const std::string& programFolder) {
+  namespace stdfs = std::filesystem;
+  const stdfs::path target =
+      stdfs::path(programFolder) / "Схемы" / "interact_entry_boundaries_v02" / "interact_entry_boundaries";
+  stdfs::create_directories(target);
+  const stdfs::path source =
+      stdfs::path(ZEMDESK_SOURCE_DIR) / "tests" / "fixtures" / "exchange" / "structural_xsd" / "entry_boundaries_v02";
+  for (const auto& entry : stdfs::directory_iterator(source)) {
+    stdfs::copy_file(entry.path(), target / entry.path().filename(), stdfs::copy_options::overwrite_existing);
+  }
+  stdfs::copy_file(source / "iBND.xsd", target / "interact_entry_boundaries_v02.xsd",
+                   stdfs::copy_options::overwrite_existing);
+}
+
+// The texts of the elements an XPath selects in the document, joined by "|".
+inline std::string XPathTexts(const zemdesk::xml::TXmlDocument& doc, const std::string& xpath) {
+  std::string out;
+  const zemdesk::xml::TXmlNodeList nodes = doc.DocumentElement().SelectNodes(xpath);
+  for (int i = 0; i < nodes.Length(); ++i) out += (i ? "|" : "") + nodes.Item(i).Text();
+  return out;
+}
+
+struct TObjectPoint {
+  int npol;
+  int number;
+  double Xnew, Ynew, Xold, Yold;
+  const char* method;
+  double Mt = 0.1;
+};
+
+class EntryBoundariesTest : public ::testing::Test {
+ protected:
+  EntryBoundariesTest() {
+    namespace stdfs = std::filesystem;
+    InstallEntryBoundariesSchema(program_.Path());
+    stdfs::copy_file(stdfs::path(ZEMDESK_PROGRAM_DIR) / "Проект_шаблон.mdb", project_ / "Проект.mdb");
+    con_ = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project_ / "Проект.mdb");
+    spr_ = std::make_shared<zemdesk::db::TConnection>("Data Source=" + std::string(ZEMDESK_PROGRAM_DIR) +
+                                                       "/Справочники.mdb");
+    mi_ = std::make_unique<zemdesk::TMapInfo>(&automation_, program_.Path());
+    Do("Create Table Объекты_земл (ID_объекта Char(20), Тип_контура Char(10), Номер_контура SmallInt, "
+       "Система_координат Char(20)) File \"" + project_ / "Объекты_земл.TAB" + "\"");
+    Do("Create Map For Объекты_земл CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)");
+    Do("Create Table Объекты_земл_точки (ID_объекта Char(20), Nпол SmallInt, ID_точки Char(20), Номер_точки Integer, "
+       "Метод_ОК Char(100), Закрепление Char(100), Xнов Float, Yнов Float, Xст Float, Yст Float, Mt Float) File \"" +
+       project_ / "Объекты_земл_точки.TAB" + "\"");
+    Do("Dim fixture_obj As Object");
+  }
+
+  void Do(const std::string& statement) { engine_.Do(statement); }
+  void Exec(const std::string& sql) { con_->Execute(sql); }
+
+  // A contour of the object: a region (or a polyline) through the points' new positions of its
+  // first element, and its points in their order.
+  void AddObject(const std::string& id, const std::string& type, int number, bool region,
+                 const std::vector<TObjectPoint>& points, const std::string& csCode = "26.1") {
+    std::string nodes;
+    int count = 0;
+    for (const TObjectPoint& p : points) {
+      if (p.npol != 1) continue;
+      nodes += " (" + std::to_string(p.Ynew + p.Yold) + ", " + std::to_string(p.Xnew + p.Xold) + ")";
+      ++count;
+    }
+    Do(std::string(region ? "Create Region Into Variable fixture_obj 1 " : "Create Pline Into Variable fixture_obj ") +
+       std::to_string(count) + nodes);
+    Do("Insert Into Объекты_земл (ID_объекта, Тип_контура, Номер_контура, Система_координат, obj) Values (\"" + id +
+       "\", \"" + type + "\", " + std::to_string(number) + ", \"" + csCode + "\", fixture_obj)");
+    int order = 0;
+    for (const TObjectPoint& p : points) {
+      Do("Insert Into Объекты_земл_точки (ID_объекта, Nпол, ID_точки, Номер_точки, Метод_ОК, Закрепление, Xнов, Yнов, "
+         "Xст, Yст, Mt) Values (\"" + id + "\", " + std::to_string(p.npol) + ", \"" + id + "_" +
+         std::to_string(10 + ++order) + "\", " + std::to_string(p.number) + ", \"" + p.method + "\", \"\", " +
+         std::to_string(p.Xnew) + ", " + std::to_string(p.Ynew) + ", " + std::to_string(p.Xold) + ", " +
+         std::to_string(p.Yold) + ", " + std::to_string(p.Mt) + ")");
+    }
+  }
+
+  void AddPassage(int nn, const std::string& first, const std::string& second, const std::string& text) {
+    Exec("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение, Ncnt, Npol, Npnt1, Npnt2) Values (" +
+         std::to_string(nn) + ", '" + first + "', '" + second + "', '" + text + "', 9, 9, 9, 9)");
+  }
+
+  // One run of the writer over a title query; the flag it returns.
+  bool Run(const std::string& infoSql, const std::string& attachments = "") {
+    zemdesk::exchange::TInteractEntryBoundaries_v02 writer(0, program_.Path(), package_.Path(), attachments, kGuid,
+                                                           *mi_, con_, spr_);
+    writer.qInfo.SetSQL(infoSql);
+    bool ok = true;
+    writer.xml_InteractEntryBoundaries(ok, &signFiles_);
+    return ok;
+  }
+
+  std::string XmlPath() const { return package_ / (std::string("interact_entry_boundaries_") + kGuid + ".xml"); }
+
+  zemdesk::xml::TXmlDocument Saved() const {
+    zemdesk::xml::TXmlDocument doc;
+    EXPECT_TRUE(doc.Load(XmlPath())) << XmlPath();
+    return doc;
+  }
+  static std::string Texts(const zemdesk::xml::TXmlDocument& doc, const std::string& xpath) {
+    return XPathTexts(doc, xpath);
+  }
+  static int Count(const zemdesk::xml::TXmlDocument& doc, const std::string& xpath) {
+    return doc.DocumentElement().SelectNodes(xpath).Length();
+  }
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const auto& box : boxes_.Boxes()) texts.push_back(box.text);
+    return texts;
+  }
+
+  static constexpr const char* kGuid = "0b6a1f5e-1c2d-4e5f-8a9b-0c1d2e3f4a5b";
+
+  TTempFolder program_, project_, package_;
+  ::gis::TEngine engine_;
+  ::gis::TAutomation automation_{engine_};
+  std::unique_ptr<zemdesk::TMapInfo> mi_;
+  std::shared_ptr<zemdesk::db::TConnection> con_, spr_;
+  zemdesk::TSignFiles signFiles_;
+  TMessageBoxRecorder boxes_;
+};
+
+// A zone (type 6 is in the boundary types) as the map-plan export's title query gives it.
+inline std::string ZoneInfo(int state, const std::string& extra = "") {
+  return "Select 6 as BoundaryType, " + std::to_string(state) +
+         " as BoundaryState, 'Зона' as BoundaryName, '1' as BorderType, '26:05:1' as AccountNumber, "
+         "'' as LocationText, '26:05' as RegionRF, 'Охранная зона' as NameByDoc, '6.1' as ZoneType, '1' as ZoneNumber, "
+         "'' as ZoneIndex, '' as AuthorityDecision, '' as Other, '' as ContentRestriction, '' as ProtectedObject, "
+         "'' as ОКС_Номер, NULL as Start_date, NULL as End_date, '' as ValidityTime, 0 as Indefinitely" +
+         extra;
+}
+
+}  // namespace zdtest

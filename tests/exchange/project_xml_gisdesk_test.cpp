@@ -1,0 +1,164 @@
+// The land-survey project's exchange package as a GIS script makes it on the sample project
+// (gisdesk with its answers): a program folder with the structural schema installed and a stub
+// signer, the dialog's choices, then the package folder typed into the save dialog.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "_common/xml.h"
+#include "entry_boundaries_fixture.h"
+#include "platform/db/db.h"
+#include "platform/xml/xml_document.h"
+#include "support/command.h"
+#include "support/message_boxes.h"
+#include "support/temp_folder.h"
+
+namespace zdtest {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+// The stub signer writes a ".sig" beside the first file of the request (the exchange document).
+constexpr const char* kStubSigner =
+    "#!/bin/sh\nfirst=$(head -n 1 \"$1\" | tr -d '\\r')\necho signed > \"$first.sig\"\n";
+constexpr const char* kFailingSigner = "#!/bin/sh\nexit 3\n";
+
+class ProjectXmlGisdesk : public ::testing::Test {
+ protected:
+  ProjectXmlGisdesk() {
+    // The program folder of the build, with a schema and a signer of the test's own.
+    for (const auto& entry : stdfs::directory_iterator(ZEMDESK_PROGRAM_DIR)) {
+      if (entry.path().filename() == "Схемы" || entry.path().filename() == "Win64") continue;
+      stdfs::create_symlink(entry.path(), stdfs::path(program_.Path()) / entry.path().filename());
+    }
+    InstallEntryBoundariesSchema(program_.Path());
+    stdfs::create_directories(program_ / "Win64");
+    Signer(kStubSigner);
+    stdfs::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project_);
+    // One source document with its file and signature, and the passages of the object's outer
+    // ring: points 1-4 and 7-1 along the boundary strip, 4-7 along the fence.
+    zemdesk::db::TConnection con("Data Source=" + project_ + "/Проект.mdb");
+    con.Execute(
+        "Insert Into Documents (NameDoc, AppliedFile_Name, AppliedFile, AppliedFile_Sign) Values ('Решение', "
+        "'решение_о_подготовке.pdf', X'255044462D312E340A', X'7369676E6174757265')");
+    con.Execute("Insert Into Basic_Documents (Nn, Document_ID) Values (1, (Select Max(ID) From Documents))");
+    con.Execute("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '1', '4', 'по меже'), "
+                "(2, '4', '7', 'по забору'), (3, '7', '1', 'по меже')");
+  }
+
+  void Signer(const std::string& script) {
+    WriteAll(program_ / "Win64/sign.exe", script);
+    ::chmod((program_ / "Win64/sign.exe").c_str(), 0755);
+  }
+
+  std::string Export(const std::string& options, const std::string& folderAnswer) {
+    return RunCommand("env ZEMDESK_OPEN_COMMAND=true " + std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --program " +
+                      ShellQuote(program_.Path()) + " --project " + ShellQuote(project_) + " --answer " +
+                      ShellQuote("ok:" + options) + " --answer " + ShellQuote(folderAnswer) +
+                      " ProjectXmlDialog 2>&1")
+        .output;
+  }
+
+  static std::set<std::string> Files(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : stdfs::recursive_directory_iterator(folder)) {
+      if (entry.is_regular_file()) names.insert(stdfs::relative(entry.path(), folder).string());
+    }
+    return names;
+  }
+
+  TTempFolder program_, work_;
+  std::string project_ = work_ / "quarter";
+};
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(ProjectXmlGisdesk, TheSampleProjectBecomesOneSignedZippedPackage) {
+  const std::string folder = work_ / "package";
+  const std::string out =
+      Export("edQuarterCad=26:05:060402;cbPMMethod=0;mmTarget=Раздел участка;cbFolder=1;cbSign=1;cbZip=1",
+             "ok:fileNameEdit=" + folder);
+  ASSERT_TRUE(Has(out, "[Информация] Экспорт успешно завершен.")) << out;
+  EXPECT_FALSE(Has(out, "[Ошибка]")) << out;
+
+  const std::set<std::string> packed = Files(folder);
+  ASSERT_EQ(packed.size(), 1u) << out;
+  const std::string archive = *packed.begin();
+  EXPECT_TRUE(archive.starts_with("interact_entry_boundaries_") && archive.ends_with(".zip")) << archive;
+  const std::string guid = archive.substr(26, archive.size() - 26 - 4);
+
+  const std::string unpacked = work_ / "unpacked";
+  // The archive's names are UTF-8 (flagged as such), which Python's reader honours.
+  ASSERT_EQ(RunCommand("python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' " +
+                       ShellQuote(folder + "/" + archive) + " " + ShellQuote(unpacked))
+                .exitCode,
+            0);
+  const std::string xml = "interact_entry_boundaries_" + guid + ".xml";
+  EXPECT_EQ(Files(unpacked), (std::set<std::string>{xml, xml + ".sig", "AppliedFiles/решение_о_подготовке.pdf",
+                                                     "AppliedFiles/решение_о_подготовке.pdf.sig",
+                                                     "AppliedFiles/Выписка ЕГРН.pdf", "AppliedFiles/Выписка ЕГРН.pdf.sig"}));
+
+  TMessageBoxRecorder boxes;
+  EXPECT_TRUE(zemdesk::ValidateXmlBySchema(
+      0, unpacked + "/" + xml,
+      program_ / "Схемы/interact_entry_boundaries_v02/interact_entry_boundaries/interact_entry_boundaries_v02.xsd",
+      zemdesk::exchange::kEntryBoundariesNamespace));
+  zemdesk::xml::TXmlDocument doc;
+  ASSERT_TRUE(doc.Load(unpacked + "/" + xml));
+  auto texts = [&](const std::string& xpath) { return XPathTexts(doc, xpath); };
+  const std::string project = "//*[local-name()='surveying_project']/*[local-name()='establishment_surveying_project']";
+  EXPECT_EQ(texts(project + "/*[local-name()='quarter_cad_number']"), "26:05:060402");
+  EXPECT_EQ(texts(project + "//*[local-name()='forming_parcel']/*[local-name()='nominal_number']"),
+            "26:05:060402:ЗУ1|26:05:060402:ЗУ2");
+  EXPECT_EQ(texts(project + "//*[local-name()='forming_parcel']/*[local-name()='subtype']"), "01|05");
+  EXPECT_EQ(texts(project + "//*[local-name()='modify_parcel']/*[local-name()='cad_number']"), "26:05:060402:77");
+  EXPECT_EQ(texts(project + "//*[local-name()='object_part']/*[local-name()='part_number']"), "1");
+  EXPECT_EQ(texts(project + "//*[local-name()='common_use']/*"), "true");
+  // ЗУ2's second contour (a square of four new points) starts with its first point н3.
+  const std::string second =
+      "(//*[local-name()='forming_parcel'])[2]//*[local-name()='contour'][2]//*[local-name()='ordinate']";
+  EXPECT_EQ(texts(second + "/*[local-name()='num_geopoint']"), "3|4|5|6|3");
+  EXPECT_EQ(texts(second + "/*[local-name()='ord_nmb']"), "1|2|3|4|5");
+  EXPECT_GT(doc.DocumentElement().SelectNodes(project + "/*[local-name()='forming_parcels']//*[local-name()='border']")
+                .Length(),
+            0);
+  EXPECT_EQ(texts(project + "/*[local-name()='contours_location']/*[local-name()='borders']/*/*[local-name()='definition']"),
+            "по меже|по забору|по меже");
+  // The object's line is a polyline: the object is a part of the boundary.
+  EXPECT_EQ(texts("//*[local-name()='all_border_or_part_border']"), "0");
+}
+
+TEST_F(ProjectXmlGisdesk, AFolderThatAlreadyHoldsFilesIsRefusedAndNothingIsWritten) {
+  const std::string folder = work_ / "mine";
+  stdfs::create_directories(folder);
+  WriteAll(folder + "/notes.txt", "keep me");
+  const std::string out = Export("cbZip=1", "ok:fileNameEdit=" + folder);
+  EXPECT_TRUE(Has(out, "[Ошибка]")) << out;
+  EXPECT_TRUE(Has(out, "[Информация] Экспорт выполнен с ошибками.")) << out;
+  EXPECT_EQ(Files(folder), std::set<std::string>{"notes.txt"});
+}
+
+TEST_F(ProjectXmlGisdesk, AFailingSignerEndsWithErrors) {
+  Signer(kFailingSigner);
+  const std::string folder = work_ / "package";
+  const std::string out = Export("cbSign=1", "ok:fileNameEdit=" + folder);
+  EXPECT_TRUE(Has(out, "[Информация] Экспорт выполнен с ошибками.")) << out;
+}
+
+TEST_F(ProjectXmlGisdesk, CancellingTheFolderDialogWritesAndShowsNothing) {
+  const std::string out = Export("cbZip=1", "cancel");
+  EXPECT_FALSE(Has(out, "[Информация]")) << out;
+  EXPECT_FALSE(Has(out, "[Ошибка]")) << out;
+  EXPECT_FALSE(stdfs::exists(work_ / "package"));
+  for (const auto& entry : stdfs::directory_iterator(work_.Path())) {
+    EXPECT_EQ(entry.path().filename(), "quarter");
+  }
+}
+
+}  // namespace
+}  // namespace zdtest

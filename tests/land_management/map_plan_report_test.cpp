@@ -1,0 +1,109 @@
+// "Отчет" of the map-plan window over a copy of the sample project: the map-plan with every
+// section, the location description under the same name, and a cancel before the first section.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "land_management/map_plan_dialog.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/modal.h"
+#include "sample_fixture.h"
+#include "support/dialogs.h"
+#include "zemdesk/zemdesk.h"
+
+namespace zemdesk::land_management {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class MapPlanReportTest : public zdtest::TSampleProjectTest {
+ protected:
+  // Runs the export; `answer` ticks what it needs and the report is asked for.
+  bool Report(const std::function<void(TfmKPDoc&)>& answer) {
+    zdtest::TDialogAnswers answers;
+    answers.Next([&](QDialog& dialog) {
+      auto& form = dynamic_cast<TfmKPDoc&>(dialog);
+      answer(form);
+      form.bbOk->click();
+    });
+    return KartaPlanDialog(Gis(), 0, ProgramFolder().c_str()) != 0;
+  }
+  static void TickAll(ui::TCheckListBox& list) {
+    for (int i = 0; i < list.count(); ++i) list.SetChecked(i, true);
+  }
+  std::string Document() const { return project_ / "_Карта (план).xml"; }
+  std::string Saved() const { return zdtest::ReadAll(Document()); }
+};
+
+TEST_F(MapPlanReportTest, TheMapPlanHoldsEverySectionWithTheMarksTheContentsRefersTo) {
+  MakeLegend("ОЗУ", 1);
+  Exec("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '1', '4', 'по меже')");
+  OpenPlanWindow("Объекты землеустройства", "Объекты_земл, Объекты_земл_листы");
+  EXPECT_TRUE(Report([](TfmKPDoc& form) { TickAll(*form.clbKP); }));
+  for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.caption << ": " << b.text;
+  ASSERT_EQ(opened_, Rows{Document()});
+  bool noBody = true;
+  reports::TXmlReport doc(Document(), noBody);
+  ASSERT_FALSE(noBody);
+  zdtest::WriteAll(zdtest::PicturePath("map_plan_document.xml"), Saved());
+
+  const xml::TXmlNodeList marks = doc.Body.SelectNodes(".//aml:annotation[@w:type='Word.Bookmark.Start']/@w:name");
+  Rows names;
+  for (int i = 0; i < marks.Length(); ++i) names.push_back(marks.Item(i).Text());
+  for (const char* mark : {"BASICDATA_NAME", "KP_OBJDATA_NAME", "KP_OBJDATA_PAGE", "KP_PLACEDATA_NAME",
+                           "KP_PLACEDATA_PAGE", "KP_REPLACEDATA_NAME", "KP_REPLACEDATA_PAGE", "KP_PLAN_NAME",
+                           "KP_PLAN_PAGE"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), mark), names.end()) << mark;
+  }
+  const std::string texts = zdtest::Texts(doc.Body);
+  // Three customers, two approving bodies.
+  EXPECT_EQ(doc.Body.SelectNodes("w:tbl[.//w:t = 'Сведения о заказчике']").Length(), 3);
+  EXPECT_EQ(doc.Body.SelectNodes("w:tbl[.//w:t = 'Письмо о согласовании:']").Length(), 2);
+  EXPECT_NE(texts.find("|Заказчиков Иван Петрович|"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("|20 апреля 2024 г.|"), std::string::npos) << texts;
+  // The polyline makes parts: the region's two rings under "Часть N 1", none closed, Y before X
+  // with two decimals; the polyline (no points of its own) under "Часть N 2".
+  EXPECT_NE(texts.find("|Часть N 1|1|1345585.72|537811.90| 0.1|-|10|1345579.99|537794.27|"), std::string::npos)
+      << texts;
+  EXPECT_NE(texts.find("|9|1345564.99|537783.37| 0.1|-| | | | | |11|"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("|14|1345560.72|537806.90| 0.1|-|Часть N 2|"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("|Часть N 1| | | |Часть N 2|1|4|по меже|"), std::string::npos) << texts;
+  // "P ± ΔP" of the region alone (the removed contour and the polyline have none): the ring
+  // less its hole, ΔP by the dialog's formula.
+  EXPECT_NE(texts.find("|м²|2545 ± "), std::string::npos) << texts;
+  EXPECT_GE(doc.Body.SelectNodes(".//w:binData").Length(), 1) << "the plan's sheet";
+  EXPECT_NE(engine_.Messages().find("Время создания - "), std::string::npos);
+}
+
+TEST_F(MapPlanReportTest, TheLocationDescriptionGoesUnderTheSameName) {
+  Exec("Update Титульный_картаплан Set Тип_отчета = 1");
+  Exec("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '4', '6', 'по забору')");
+  EXPECT_TRUE(Report([](TfmKPDoc& form) { TickAll(*form.clbKL); }));
+  for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.caption << ": " << b.text;
+  ASSERT_EQ(opened_, Rows{Document()});
+  const std::string saved = Saved();
+  EXPECT_NE(saved.find("Описание местоположения границ"), std::string::npos);
+  EXPECT_NE(saved.find("по забору"), std::string::npos);
+  EXPECT_EQ(saved.find("Сведения о заказчике"), std::string::npos) << "no title page";
+}
+
+TEST_F(MapPlanReportTest, ACancelAtTheFirstStepLeavesTheBlankAndOpensNothing) {
+  CancelOnShow();
+  EXPECT_TRUE(Report([](TfmKPDoc& form) { TickAll(*form.clbKP); }));
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_FALSE(std::filesystem::exists(Document()));
+  bool noBody = true;
+  reports::TXmlReport doc(zemdesk::GetTempDir() + "report.xml", noBody);
+  ASSERT_FALSE(noBody);
+  EXPECT_EQ(doc.Body.SelectNodes("w:tbl").Length(), 0);
+  EXPECT_EQ(doc.Body.SelectNodes("w:p").Length(), 0);
+  EXPECT_NE(engine_.Messages().find("Создание карты (плана)..."), std::string::npos);
+  EXPECT_EQ(engine_.Messages().find("Время создания - "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zemdesk::land_management

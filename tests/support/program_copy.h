@@ -1,0 +1,14 @@
+// A program folder of a test's own for a gisdesk run: the files of the built one linked, its
+// databases copied (a run writes to them), no log of other runs, and the sample region's address
+// database under "КЛАДР\" with the reference book marking that region as loaded (the build's
+// program folder has neither).
+#pragma once
+
+#include <string>
+
+namespace zdtest {
+
+// Makes the folder (which must not exist yet) and returns it.
+std::string MakeProgramCopy(const std::string& folder);
+
+}  // namespace zdtest

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Makes a large project out of the sample project, for benchmarks of the documents and exports.
+
+The sample's tables are copied as they are; its parcel layers ("Участки", "Участки_точки",
+"Участки_связи") keep their rows and get N formed parcels more: each a ring of P points, numbered
+"ЗУ<k>" after the sample's own, laid out on a grid west of the sample's parcels in the same
+coordinate system, with its points and boundary links filled as the sample fills them. The
+columns are read from the sample's MIF headers, so the result keeps the sample's table layout.
+
+    make_big_project.py examples/quarter OUT_DIR --parcels 200 --points 40
+
+OUT_DIR receives MIF/MID files (UTF-8, as the sample keeps them); examples/MakeProject.cmake turns
+them into the project's tables, and the sample's database serves the project.
+"""
+import argparse
+import math
+import os
+import re
+import shutil
+
+PARCEL_TABLES = ("Участки", "Участки_точки", "Участки_связи")
+COLUMN = re.compile(r'^[ \t]+(\S+)[ \t]+\S', re.M)
+
+
+def read_table(folder, name):
+    """The MIF header up to and including "Data", the column names, and the MIF and MID bodies."""
+    with open(os.path.join(folder, name + ".mif"), encoding="utf-8") as f:
+        mif = f.read()
+    head, body = mif.split("Data\n", 1)
+    columns_part = head.split("Columns", 1)[1]
+    names = [m.group(1) for m in COLUMN.finditer(columns_part)]
+    with open(os.path.join(folder, name + ".mid"), encoding="utf-8") as f:
+        mid = f.read()
+    return head + "Data\n", names, body, mid
+
+
+def text(value):
+    if isinstance(value, str):
+        return '"' + value.replace('"', '""') + '"'
+    if isinstance(value, int):
+        return str(value)
+    return "%.2f" % value
+
+
+def mid_row(names, values):
+    """A MID line with the values by column name; a column the row does not name stays empty."""
+    return ",".join(text(values.get(n, "")) for n in names) + "\n"
+
+
+def first_row(mid, names):
+    values = next(iter(mid.splitlines()))
+    parts = re.findall(r'"(?:[^"]|"")*"|[^,]+', values)
+    return dict(zip(names, (p.strip('"') for p in parts)))
+
+
+def ring(centre, radius, count):
+    return [(round(centre[0] + radius * math.cos(2 * math.pi * i / count), 2),
+             round(centre[1] + radius * math.sin(2 * math.pi * i / count), 2)) for i in range(count)]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("sample")
+    parser.add_argument("out")
+    parser.add_argument("--parcels", type=int, default=200)
+    parser.add_argument("--points", type=int, default=40)
+    args = parser.parse_args()
+
+    os.makedirs(args.out, exist_ok=True)
+    for f in os.listdir(args.sample):
+        stem, ext = os.path.splitext(f)
+        if ext in (".mif", ".mid") and stem not in PARCEL_TABLES:
+            shutil.copy(os.path.join(args.sample, f), os.path.join(args.out, f))
+
+    tables = {name: read_table(args.sample, name) for name in PARCEL_TABLES}
+    parcel = first_row(tables["Участки"][3], tables["Участки"][1])
+    point = first_row(tables["Участки_точки"][3], tables["Участки_точки"][1])
+    first_point = re.search(r'Point ([\d.-]+) ([\d.-]+)', tables["Участки_точки"][2])
+    x0, y0 = float(first_point.group(1)) - 400, float(first_point.group(2))
+    columns = int(math.ceil(math.sqrt(args.parcels)))
+
+    mif = {name: [] for name in PARCEL_TABLES}
+    mid = {name: [] for name in PARCEL_TABLES}
+    for k in range(args.parcels):
+        centre = (x0 - 50 * (k % columns), y0 - 50 * (k // columns))
+        nodes = ring(centre, 20, args.points)
+        pid = "b%d" % (k + 1)
+        mif["Участки"].append("Region  1\n  %d\n" % len(nodes) + "".join("%.2f %.2f\n" % p for p in nodes) +
+                              "    Pen (1,2,0)\n    Brush (1,0,16777215)\n")
+        mid["Участки"].append(mid_row(tables["Участки"][1], {
+            "ID_участка": pid, "Квартал": parcel["Квартал"], "Номер_участка": "ЗУ%d" % (k + 3),
+            "Тип_участка": "ЗУ", "Статус_участка": "образ", "Тип_контура": "образ", "Номер_контура": 1,
+            "Система_координат": parcel["Система_координат"], "Mt": 0.1, "Формула_погрешности": point["Формула_погрешности"],
+            "Вид_права": "собственность", "Площадь_декл": 0.0}))
+        ids = ["%s_%d" % (pid, i + 1) for i in range(len(nodes))]
+        for i, p in enumerate(nodes):
+            mif["Участки_точки"].append("Point %.2f %.2f\n    Symbol (35,0,12)\n" % p)
+            mid["Участки_точки"].append(mid_row(tables["Участки_точки"][1], {
+                "ID_участка": pid, "Nпол": 1, "ID_точки": ids[i], "Номер_точки": "н%d" % (i + 1), "Nпп": i + 1,
+                "Статус_точки": "образ", "Mt": 0.1, "Закрепление": "626003000000",
+                "Формула_погрешности": point["Формула_погрешности"], "Метод_измерений": "Аналитический метод",
+                "X": p[0], "Y": p[1], "Номер_в_схеме": str(i + 1)}))
+        for i in range(len(nodes)):
+            a, b = nodes[i], nodes[(i + 1) % len(nodes)]
+            mif["Участки_связи"].append("Line %.2f %.2f %.2f %.2f\n    Pen (2,2,16711680)\n" % (a + b))
+            mid["Участки_связи"].append(mid_row(tables["Участки_связи"][1], {
+                "ID_участка": pid, "Номер_полигона": 1, "Номер_связи": i + 1, "Статус_связи": "образ",
+                "ID_точки1": ids[i], "ID_точки2": ids[(i + 1) % len(ids)], "Номер_в_схеме": str(i + 1),
+                "Прохождение": "по меже"}))
+
+    for name, (head, _, body, rows) in tables.items():
+        with open(os.path.join(args.out, name + ".mif"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(head + body + "".join(mif[name]))
+        with open(os.path.join(args.out, name + ".mid"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(rows + "".join(mid[name]))
+
+
+if __name__ == "__main__":
+    main()
