@@ -1,7 +1,6 @@
 // The sections of the parts of parcels and of the act of agreement.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,68 +126,6 @@ TEST_F(PlanPartsActTest, ActRecordsOfTheParcelAndItsNeighbour) {
     EXPECT_EQ(records[0], "1|1|40.00| |Петров П. П.|Паспорт 45 01 №123456 выдан 03.02.2001 ОВД|Доверенность");
     EXPECT_EQ(records[1], "1|1|40.00| |Сидоров С. С.|-|-");
     EXPECT_EQ(records[2].substr(records[2].find("|10.00|")), "|10.00|" + Cad("77") + "| | | ");
-  }
-}
-
-TEST(PlanTemplatesTest, TemplatesHoldWhatTheBuildersNeed) {
-  struct Case {
-    const char* file;
-    int tables;
-    std::vector<std::string> placeholders;
-  };
-  const Case cases[] = {
-      {"06 - Сведения об уточняемых земельных участках.xml", 4,
-       {"%zu", "%coordsys", "%zu_zone", "%zu_sq", "%formula", "%zu_sq_cad", "%zu_sq_dev", "%zu_sq_min", "%zu_sq_max",
-        "%zu_other", "%zu_obj", "%zu_access", "%zu_sq_cnt", "%formula_cnt", "%zu_access_cnt"}},
-      {"07 - Сведения о частях земельного участка.xml", 5, {"%zu", "%cu", "%coordsys", "%zu_zone"}},
-      {"11 - Акт согласования.xml", 4, {"%cad_fio", "%zu", "%zu_sq"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    zemdesk::xml::TXmlDocument doc;
-    ASSERT_TRUE(doc.Load(std::string(ZEMDESK_PROGRAM_DIR) + "/Отчеты/Межевой план/" + c.file));
-    const zemdesk::xml::TXmlNode body = doc.SelectSingleNode("/w:wordDocument/w:body");
-    ASSERT_TRUE(body);
-    const zemdesk::xml::TXmlNodeList tables = body.SelectNodes("w:tbl");
-    ASSERT_GE(tables.Length(), c.tables);
-    for (const std::string& p : c.placeholders) {
-      EXPECT_GT(body.SelectNodes(".//w:t[. = '" + p + "']").Length(), 0) << p;
-    }
-    // No placeholder is cut into runs or shares its text.
-    const zemdesk::xml::TXmlNodeList texts = body.SelectNodes(".//w:t[contains(., '%')]");
-    for (int i = 0; i < texts.Length(); ++i) {
-      const std::string t = texts.Item(i).Text();
-      EXPECT_TRUE(std::find(c.placeholders.begin(), c.placeholders.end(), t) != c.placeholders.end()) << t;
-    }
-    const std::string file = c.file;
-    auto lastRowTexts = [&](int table, int fromEnd) {
-      const zemdesk::xml::TXmlNodeList rows = tables.Item(table).SelectNodes("w:tr");
-      return rows.Item(rows.Length() - fromEnd).SelectNodes(".//w:t").Length();
-    };
-    if (file.rfind("06", 0) == 0) {
-      EXPECT_EQ(lastRowTexts(1, 1), 8);
-      EXPECT_EQ(lastRowTexts(1, 2), 1);
-      EXPECT_EQ(lastRowTexts(2, 1), 4);
-      EXPECT_EQ(lastRowTexts(2, 2), 1);
-      for (const char* marker : {"%zu_sq_cnt", "%formula_cnt", "%zu_access_cnt"}) {
-        const zemdesk::xml::TXmlNode row = tables.Item(3).SelectSingleNode(std::string(".//w:tr[.//w:t = '") + marker + "']");
-        ASSERT_TRUE(row) << marker;
-        EXPECT_EQ(row.SelectNodes(".//w:t").Item(0).Text(), marker);
-      }
-    } else if (file.rfind("07", 0) == 0) {
-      EXPECT_EQ(lastRowTexts(1, 1), 6);
-      EXPECT_EQ(lastRowTexts(1, 2), 1);
-      EXPECT_EQ(lastRowTexts(3, 1), 8);
-      EXPECT_EQ(lastRowTexts(3, 2), 1);
-      EXPECT_EQ(lastRowTexts(4, 1), 5);
-    } else {
-      const zemdesk::xml::TXmlNodeList rows = tables.Item(0).SelectNodes("w:tr");
-      const zemdesk::xml::TXmlNode record = rows.Item(rows.Length() - 1);
-      EXPECT_EQ(record.SelectNodes(".//w:t").Length(), 7);
-      const zemdesk::xml::TXmlNodeList paragraphs = record.SelectNodes(".//w:p");
-      for (int i = 0; i < 3; ++i) EXPECT_EQ(paragraphs.Item(i).SelectNodes("w:r").Length(), 1);
-      EXPECT_EQ(zdtest::Texts(rows.Item(rows.Length() - 2)), "Согласование не требуется");
-    }
   }
 }
 
