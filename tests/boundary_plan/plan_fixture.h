@@ -114,14 +114,6 @@ class TPlanFixture : public TProjectFixture {
     return doc;
   }
 
-  // The rows of the document's body tables, in order.
-  static std::vector<std::vector<std::string>> BodyTables(const zemdesk::reports::TXmlReport& doc) {
-    std::vector<std::vector<std::string>> tables;
-    const zemdesk::xml::TXmlNodeList list = doc.Body.SelectNodes("w:tbl");
-    for (int i = 0; i < list.Length(); ++i) tables.push_back(TableRows(list.Item(i)));
-    return tables;
-  }
-
   std::shared_ptr<zemdesk::db::TConnection> con;
   std::shared_ptr<zemdesk::db::TConnection> conSpr;
   std::unique_ptr<zemdesk::db::TQuery> qCS;
