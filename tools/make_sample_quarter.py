@@ -426,15 +426,6 @@ def project_sql(quarter, facts, neighbours, plan_name):
     return "".join(out)
 
 
-def previous_coordinates(points):
-    """The points' previous coordinates (Xст, Yст): a registered point keeps where it was, a new
-    one has none (0)."""
-    points.columns += [("Xст", "Float"), ("Yст", "Float")]
-    for values, _ in points.rows:
-        registered = values[5] != "образ"
-        values += [values[10] if registered else 0.0, values[11] if registered else 0.0]
-
-
 def exchange_sql(quarter):
     """What the boundary plan's exchange file needs beyond the document: the engineer's register
     data, a customer, a source document that is also an appendix (with its image and signature),
@@ -491,6 +482,127 @@ def entry_boundaries_sql(quarter):
     return "".join(out)
 
 
+SPECIFIED = "135"  # a registered neighbour of the divided parcel whose boundary the plan specifies
+ADJACENT = "125"  # the neighbour touching it, whose border with the formed parcels is specified
+SINGLE_USE = ("128", "117")  # two entries of one single-use land, specified and registered
+SINGLE_USE_NUMBER = "500"
+
+
+def corner_square(ring):
+    """A square of 6 m inside a ring, 2 m off its first node towards its centre."""
+    x, y = ring[0]
+    cx = sum(p[0] for p in ring) / len(ring)
+    cy = sum(p[1] for p in ring) / len(ring)
+    sx, sy = (1 if cx > x else -1), (1 if cy > y else -1)
+    return [(round(x + sx * 2, 2), round(y + sy * 2, 2)), (round(x + sx * 8, 2), round(y + sy * 2, 2)),
+            (round(x + sx * 8, 2), round(y + sy * 8, 2)), (round(x + sx * 2, 2), round(y + sy * 8, 2))]
+
+
+def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part):
+    """The boundary plan's other road: the specified parcel with points of every status and a
+    specified part, the adjacent parcel with a region contour and one drawn as a line, the two
+    single-use entries, and the points of the formed parcel's part. Existing coordinates (Xст,
+    Yст) are the register's, refined ones are moved a little; new points have none."""
+    formula = "Mt = 2 * m0 = 0.10"
+    next_id = [100]
+
+    def add_points(pid, ring, names, statuses, shift=(0.0, 0.0), closed=True, links=True):
+        ids = []
+        for k, (p, name, status) in enumerate(zip(ring, names, statuses)):
+            next_id[0] += 1
+            ids.append("т%d" % next_id[0])
+            moved = (round(p[0] + shift[0], 2), round(p[1] + shift[1], 2)) if status == "уточн" else p
+            old = (0.0, 0.0) if status == "образ" else p
+            fixing = FIXING_NONE if status == "образ" else FIXING_OLD_MARK
+            pnt.add([pid, 1, ids[-1], name, k + 1, status, 0.1, fixing, formula,
+                     "Геодезический метод", moved[0], moved[1], str(k + 1), "", "", old[0], old[1]], point(moved))
+        for k in range(0 if not links else len(ring) if closed else len(ring) - 1):
+            a, b = k, (k + 1) % len(ring)
+            lnk.add([pid, 1, k + 1, "уточн", ids[a], ids[b], str(k + 1), "", "по забору"], line(ring[a], ring[b]))
+
+    def contour(pid, number, ptype, status, ctype, n, obj, declared):
+        uch.add([pid, quarter, number, ptype, status, ctype, n, CS_CODE, 0.1, formula, "собственность", declared], obj)
+
+    # The specified parcel: a new point in its last edge, one point removed, the others kept or
+    # specified.
+    ring = list(register_rings[SPECIFIED][0])
+    a, b = ring[-1], ring[0]
+    ring.append((round((a[0] + b[0]) / 2, 2), round((a[1] + b[1]) / 2, 2)))
+    statuses = ["уточн", "учтен", "уточн", "удал", "учтен", "учтен", "уточн"][:len(ring) - 1] + ["образ"]
+    names = ["%d" % (20 + k) for k in range(len(ring) - 1)] + ["н20"]
+    contour("8", SPECIFIED, "ЗУ", "уточн", "учтен", 1, region([ring]), round(area(ring), 2))
+    add_points("8", ring, names, statuses, (0.3, -0.2))
+    # Its specified part: a square at its first node.
+    sub = corner_square(ring)
+    contour("9", SPECIFIED + "/1", "ЧУ", "уточн", "учтен", 1, region([sub], "Pen (1,3,32768)"), round(area(sub), 2))
+    add_points("9", sub, ["ч1", "ч2", "ч3", "ч4"], ["уточн", "учтен", "уточн", "учтен"], (0.1, 0.1))
+
+    # The adjacent parcel: its region and a fence drawn as a line along its first edge.
+    ring = register_rings[ADJACENT][0]
+    contour("10", ADJACENT, "ЗУС", "уточн", "учтен", 1, region([ring]), round(area(ring), 2))
+    add_points("10", ring, ["%d" % (40 + k) for k in range(len(ring))], ["уточн", "учтен"] * (len(ring) // 2 + 1),
+               (0.2, 0.2))
+    fence = [(round(ring[0][0] + 1, 2), round(ring[0][1] + 1, 2)), (round(ring[1][0] + 1, 2), round(ring[1][1] + 1, 2))]
+    contour("11", ADJACENT, "ЗУС", "уточн", "учтен", 2, pline(fence), 0)
+    add_points("11", fence, ["50", "51"], ["уточн", "уточн"], (0.1, 0.0), closed=False)
+
+    # The single-use land's entries.
+    for pid, number, status in (("12", SINGLE_USE[0], "уточн"), ("13", SINGLE_USE[1], "учтен")):
+        ring = register_rings[number][0]
+        contour(pid, number, "ЕЗ", status, "учтен", 1, region([ring]), round(area(ring), 2))
+        add_points(pid, ring, ["%s-%d" % (number, k + 1) for k in range(len(ring))], [status] * len(ring), (0.2, 0.1))
+    # A new part of the single-use land, numbered after the land's own number: where the project
+    # holds single-use land, its parts are the ones the plan's parts section lists.
+    sub = corner_square(register_rings[SINGLE_USE[0]][0])
+    contour("14", SINGLE_USE_NUMBER + "/1", "ЧУ", "образ", "образ", 1, region([sub], "Pen (1,3,32768)"),
+            round(area(sub), 2))
+    add_points("14", sub, ["чн5", "чн6", "чн7", "чн8"], ["образ"] * 4, links=False)
+
+    # The formed parcel's part gets its points.
+    add_points("6", zu1_part, ["чн1", "чн2", "чн3", "чн4"], ["образ"] * 4, links=False)
+    return {number: register_facts[number] for number in (SPECIFIED, ADJACENT) + SINGLE_USE}
+
+
+def plan_road_sql(quarter, facts):
+    """The descriptive data of the plan's other road: the information rows of the specified,
+    adjacent and single-use parcels and of the parts, the part's encumbrance and the right holders
+    of the parcels and neighbours with their documents."""
+    out = ["-- The boundary plan's specified, adjacent and single-use parcels and the parts.\n"]
+    rows = [(SPECIFIED, {"Тип_участка": "ЗУ", "Статус_участка": "уточн", "Вид_участка": PARCEL_KIND, "Area_GKN": facts[SPECIFIED]["area"],
+                         "Min_Area": 400.0, "Max_Area": 2500.0, "FormulaType": 0,
+                         "Note": "Уточнение местоположения границ"}),
+            (ADJACENT, {"Тип_участка": "ЗУС", "Статус_участка": "уточн", "Вид_участка": PARCEL_KIND, "Area_GKN": facts[ADJACENT]["area"]}),
+            (SINGLE_USE[0], {"Тип_участка": "ЕЗ", "Статус_участка": "уточн", "Вид_участка": PARCEL_KIND, "Area_GKN": facts[SINGLE_USE[0]]["area"],
+                             "Номер_ЕЗ": "%s:%s" % (quarter, SINGLE_USE_NUMBER), "Min_Area": 300.0}),
+            (SINGLE_USE[1], {"Тип_участка": "ЕЗ", "Статус_участка": "учтен", "Вид_участка": PARCEL_KIND, "Area_GKN": facts[SINGLE_USE[1]]["area"],
+                             "Номер_ЕЗ": "%s:%s" % (quarter, SINGLE_USE_NUMBER), "Max_Area": 5000.0}),
+            (SPECIFIED + "/1", {"Тип_участка": "ЧУ", "Статус_участка": "уточн"}),
+            (SINGLE_USE_NUMBER + "/1", {"Тип_участка": "ЧУ", "Статус_участка": "образ"})]
+    for number, columns in rows:
+        out.append(insert("Информация_о_участках", dict({"Квартал": quarter, "Номер_участка": number}, **columns)))
+    out.append(insert("Encumbrances", {"Encumbrance": "022001000000", "Content": "Охранная зона газопровода"}))
+    out.append(insert("Информация_о_участках", {"Квартал": quarter, "Номер_участка": "ЗУ1/1", "Тип_участка": "ЧУ",
+                                                "Статус_участка": "образ", "SubParcel_Realty": 1, "Encumbrance_ID": 0})
+               .replace(", 0);", ", (SELECT Max(ID) FROM Encumbrances));"))
+    holders = [(SPECIFIED, "Смежников Семён Ильич", "2005-07-11", "ОУФМС по Ставропольскому краю", "б/н"),
+               (ADJACENT, "Соседова Анна Юрьевна", None, None, None),
+               (SINGLE_USE[0], "ООО \"Агро\"", "2010-01-20", "МИФНС № 5", "12")]
+    for n, (number, owner, date, organ, proxy) in enumerate(holders, start=1):
+        out.append(insert("Documents", {"Code_Document": "008001001000", "NameDoc": "Паспорт гражданина РФ",
+                                        "Series": "07 0%d" % n, "Number": "12345%d" % n, "DateDoc": date,
+                                        "IssueOrgan": organ}))
+        person = "(SELECT Max(ID) FROM Documents)"
+        dover = "NULL"
+        if proxy is not None:
+            out.append(insert("Documents", {"Code_Document": "558101000000", "NameDoc": "Доверенность",
+                                            "Number": proxy}))
+            person, dover = "(SELECT Max(ID) - 1 FROM Documents)", "(SELECT Max(ID) FROM Documents)"
+        out.append("INSERT INTO Neighbours (Parcel_ID, Nn, NameRight, NameOwner, Person_ID, Dover_ID) VALUES ((SELECT ID "
+                   "FROM Информация_о_участках WHERE Номер_участка = %s), %d, 'Собственность', %s, %s, %s);\n"
+                   % (sql(number), 10 + n, sql(owner), person, dover))
+    return "".join(out)
+
+
 def map_plan_xml_sql():
     """What the map-plan's exchange file needs beyond the map-plan document: the engineer's
     register data, the representatives' powers of attorney with their scans, the archive's date,
@@ -536,6 +648,7 @@ def main(source, folder):
     categories = dict(read_dictionary(os.path.join(ROOT, "program", "Схемы", "KPT_v10", "SchemaCommon", "dCategories_v01.xsd")))
     divided = None
     register_rings = {}
+    register_facts = {}
     for parcel in (e for e in block.iter() if local(e.tag) == "Parcel"):
         number = parcel.get("CadastralNumber")
         if not number.startswith(quarter + ":"):
@@ -552,6 +665,7 @@ def main(source, folder):
                  categories.get(facts["category"], facts["category"]), "", facts["kladr"], facts["note"], facts["cost"],
                  ".".join(reversed(created.split("-"))), document], region(rs))
         register_rings[short] = rs
+        register_facts[short] = facts
         if short == DIVIDED:
             divided = rs[0]
             divided_facts = facts
@@ -585,7 +699,8 @@ def main(source, folder):
     pnt = Table("Участки_точки", [("ID_участка", "Char(20)"), ("Nпол", "SmallInt"), ("ID_точки", "Char(20)"), ("Номер_точки", "Char(20)"),
                                   ("Nпп", "SmallInt"), ("Статус_точки", "Char(10)"), ("Mt", "Decimal(6,2)"), ("Закрепление", "Char(20)"),
                                   ("Формула_погрешности", "Char(100)"), ("Метод_измерений", "Char(60)"), ("X", "Float"), ("Y", "Float"),
-                                  ("Номер_в_схеме", "Char(10)"), ("Примечание", "Char(100)"), ("Прохождение", "Char(100)")])
+                                  ("Номер_в_схеме", "Char(10)"), ("Примечание", "Char(100)"), ("Прохождение", "Char(100)"),
+                                  ("Xст", "Float"), ("Yст", "Float")])
     lnk = Table("Участки_связи", [("ID_участка", "Char(20)"), ("Номер_полигона", "SmallInt"), ("Номер_связи", "SmallInt"),
                                  ("Статус_связи", "Char(10)"), ("ID_точки1", "Char(20)"), ("ID_точки2", "Char(20)"),
                                  ("Номер_в_схеме", "Char(10)"), ("Примечание", "Char(100)"), ("Прохождение", "Char(100)")])
@@ -616,7 +731,7 @@ def main(source, folder):
             new = numbers[p].startswith("н")
             pnt.add([pid, 1, ids[-1], numbers[p], k + 1, "образ" if new else "учтен", 0.1,
                      "" if new else "сущ", formula, "Аналитический метод" if new else "Геодезический метод",
-                     p[0], p[1], str(k + 1), "", ""], point(p))
+                     p[0], p[1], str(k + 1), "", "", 0.0 if new else p[0], 0.0 if new else p[1]], point(p))
         for k in range(len(ring)):
             a, b = k, (k + 1) % len(ring)
             lnk.add([pid, 1, k + 1, status, ids[a], ids[b], str(k + 1), "",
@@ -638,6 +753,8 @@ def main(source, folder):
             (round(cx + 4, 2), round(cy + 4, 2)), (round(cx - 4, 2), round(cy + 4, 2))]
     uch.add(["6", quarter, "ЗУ1/1", "ЧУ", "образ", "образ", 1, CS_CODE, 0.1, formula, "", round(area(part), 2)],
             region([part], "Pen (1,3,32768)", "Brush (1,0,16777215)"))
+
+    road = plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, part)
 
     # Annotations: the parcels' numbers at their first node and the points' numbers beside them.
     ann = Table("Участки_оформление", [("ID_объекта", "Char(20)"), ("Тип", "Char(20)")])
@@ -663,7 +780,6 @@ def main(source, folder):
     ozu_sheets = Table("Объекты_земл_листы", [("Номер_листа", "SmallInt"), ("ID_объекта", "Char(40)"), ("Масштаб", "Float")])
     ozu_sheets.add([1, "1", 5.0], frame(centre, 18, 27, 5))
 
-    previous_coordinates(pnt)
     os.makedirs(folder, exist_ok=True)
     tables = [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets] + sheet_tables + land_objects(divided)
     entry_boundaries_layers(tables)
@@ -676,6 +792,7 @@ def main(source, folder):
         f.write(exchange_sql(quarter))
         f.write(entry_boundaries_sql(quarter))
         f.write(map_plan_xml_sql())
+        f.write(plan_road_sql(quarter, road))
 
 
 if __name__ == "__main__":

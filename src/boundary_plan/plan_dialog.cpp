@@ -14,6 +14,7 @@
 #include "_common/log.h"
 #include "_common/text_routines.h"
 #include "land_management/document_run.h"
+#include "land_management/project_title.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
@@ -244,6 +245,12 @@ std::string TfmMPDoc::CadResumeText() const {
   return ReplaceControlChars(tabMP->FieldByName("Заключение_КИ").AsString(), " ");
 }
 
+std::string TfmMPDoc::EngineerName() const {
+  return land_management::SignatureName(tabMP->FieldByName("КИ_Фамилия").AsString(),
+                                        tabMP->FieldByName("КИ_Имя").AsString(),
+                                        tabMP->FieldByName("КИ_Отчество").AsString());
+}
+
 std::function<void(reports::TReport&)> TfmMPDoc::Builder(TPlanItem item) {
   const auto legend = [](const QComboBox* list) { return static_cast<uint8_t>(list->currentIndex()); };
   switch (item) {
@@ -273,12 +280,15 @@ std::function<void(reports::TReport&)> TfmMPDoc::Builder(TPlanItem item) {
       };
     case piAbris:
       return [](reports::TReport& r) { r.mpAbris(); };
-    // The specified parcels (items 5 and 6), the parts (7) and the agreement act (12) have no
-    // builder yet: ticked, they add nothing.
     case piAccurateData:
+      return [this](reports::TReport& r) { r.mpAccurateData1(*qCS, *q, false, true); };
     case piAdjacentData:
+      return [this](reports::TReport& r) { r.mpAccurateData1(*qCS, *q, true, true); };
     case piPartsData:
+      return [this](reports::TReport& r) { r.mpPartsData(*qCS, *q, true); };
     case piAct:
+      return [engineer = EngineerName(), kind = static_cast<uint8_t>(rgActKind->ItemIndex()),
+              plan = clb->Checked(piDrawing)](reports::TReport& r) { r.mpAct(engineer, kind, plan); };
     case piCount:
       break;
   }

@@ -110,6 +110,8 @@ class TfmMPDoc : public TShownForm {
   // The conclusion as the title row keeps it, control characters other than line breaks as
   // blanks.
   std::string CadResumeText() const;
+  // The engineer as the act names him: surname and initials from the title row.
+  std::string EngineerName() const;
 
   bool closed_ = false;
 };

@@ -37,18 +37,30 @@ void SelectParcelContours(TMapInfo& mi, std::string_view quarter, std::string_vi
                             TMapInfo::StrToMI(status), contourTypes, result});
 }
 
+void SelectParcelContoursInSystem(TMapInfo& mi, std::string_view system, std::string_view quarter,
+                                  std::string_view number, std::string_view status, std::string_view result,
+                                  std::string_view contourTypes) {
+  mi.Exec(kParcelContoursInSystem, {TMapInfo::StrToMI(system), "Участки", TMapInfo::StrToMI(quarter),
+                                    TMapInfo::StrToMI(number), TMapInfo::StrToMI(status), contourTypes, result});
+}
+
 void SelectContourPolygons(TMapInfo& mi, std::string_view contourId, std::string_view result) {
   mi.Exec(kContourPolygons, {TMapInfo::StrToMI(contourId), result});
 }
 
-double ParcelArea(TMapInfo& mi, std::string_view type, std::string_view status, std::string_view quarter,
-                  std::string_view number) {
-  const std::string condition =
-      text::Format("Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = "
-                   "\"%s\" and Тип_контура <> \"%s\"",
+std::string ParcelCondition(std::string_view type, std::string_view status, std::string_view quarter,
+                            std::string_view number, bool withRemoved) {
+  std::string condition =
+      text::Format("Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = \"%s\"",
                    {TMapInfo::StrToMI(type), TMapInfo::StrToMI(status), TMapInfo::StrToMI(quarter),
-                    TMapInfo::StrToMI(number), "удал"});
-  return ParcelsArea(mi, "Участки", condition, true);
+                    TMapInfo::StrToMI(number)});
+  if (!withRemoved) condition += " and Тип_контура <> \"удал\"";
+  return condition;
+}
+
+double ParcelArea(TMapInfo& mi, std::string_view type, std::string_view status, std::string_view quarter,
+                  std::string_view number, bool wholeMetres) {
+  return ParcelsArea(mi, "Участки", ParcelCondition(type, status, quarter, number), wholeMetres);
 }
 
 }  // namespace zemdesk::reports

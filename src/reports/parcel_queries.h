@@ -43,6 +43,16 @@ inline constexpr std::string_view kParcelContours =
     "= \"%s\" and Статус_участка = \"%s\" and Тип_контура in(%s) Into %s Order By Длина_типа Desc, Тип_контура, "
     "Номер_контура NoSelect";
 
+// The same contours of one coordinate system. Arguments: system identifier, table, quarter,
+// number, status, contour-type list, result table.
+inline constexpr std::string_view kParcelContoursInSystem =
+    "Select ID_участка, Статус_участка, Тип_контура, Квартал, Номер_участка, Номер_контура, Система_координат, Mt,  "
+    "Round(CartesianArea(obj, \"sq m\"), \"0.01\") \"Площадь\", Round(Площадь_декл, \"0.01\") \"Площадь_декл\", "
+    "(ObjectGeography(obj, 3)-ObjectGeography(obj, 1)) \"K1\", (ObjectGeography(obj, 4)-ObjectGeography(obj, 2)) "
+    "\"K2\", Len(Тип_контура) \"Длина_типа\", Формула_погрешности From %1:s Where Квартал = \"%2:s\" and "
+    "Номер_участка = \"%3:s\" and Статус_участка = \"%4:s\" and Тип_контура in(%5:s) and Система_координат = "
+    "\"%0:s\" Into %6:s Order By Длина_типа Desc, Тип_контура, Номер_контура NoSelect";
+
 // The polygon numbers of one contour's boundary links. Arguments: contour identifier, result.
 inline constexpr std::string_view kContourPolygons =
     "Select Номер_полигона From Участки_связи Where ID_участка = \"%s\" Group By Номер_полигона Order By "
@@ -56,6 +66,14 @@ inline constexpr std::string_view kPolygonLinks =
     "Участки_точки Where Участки_связи.ID_участка = \"%s\" and Участки_связи.Номер_полигона = %d   and "
     "Участки_точки.ID_точки = Участки_связи.ID_точки1 Order By Номер_связи Into %s NoSelect";
 
+
+// The register's parcels (regions of the register layer) that hold an object of the project's
+// layer, one row per parcel with its number and kind named as in "Участки". Arguments: register
+// table, project table, result table.
+inline constexpr std::string_view kRegisterParcelsHolding =
+    "Select Квартал, Номер \"Номер_участка\", (Квартал+\":\"+Номер) \"Кад_номер\", Тип \"Тип_участка\", Статус "
+    "\"Статус_участка\" From %s Where Str$(obj) = \"Region\" and Obj Contains Any(Select Obj From %s) Order By "
+    "Col1, Col2 Group By Col1, Col2, Col5 Into %s NoSelect";
 
 // The parts of one parcel: the objects whose number, up to the first "/", is the parcel's.
 // Arguments: table, quarter, parcel number, part type, status list, result table.
@@ -86,12 +104,23 @@ inline constexpr std::string_view kContourTypes = "\"образ\",\"учтен\"
 void SelectParcelContours(TMapInfo& mi, std::string_view quarter, std::string_view number, std::string_view status,
                           std::string_view result, std::string_view contourTypes = kContourTypes);
 
+// The contours of one parcel in the coordinate system `system` (kParcelContoursInSystem) into
+// `result`.
+void SelectParcelContoursInSystem(TMapInfo& mi, std::string_view system, std::string_view quarter,
+                                  std::string_view number, std::string_view status, std::string_view result,
+                                  std::string_view contourTypes);
+
 // The polygon numbers of one contour (kContourPolygons) into `result`.
 void SelectContourPolygons(TMapInfo& mi, std::string_view contourId, std::string_view result);
 
-// The area in whole metres of one parcel's contours of "Участки" with its type and status, the
-// removed ones ("удал") aside.
+// The GIS condition on "Участки" for one parcel's contours with its type and status, the removed
+// ones ("удал") aside unless `withRemoved`.
+std::string ParcelCondition(std::string_view type, std::string_view status, std::string_view quarter,
+                            std::string_view number, bool withRemoved = false);
+
+// The area of one parcel's contours of "Участки" with its type and status, the removed ones
+// ("удал") aside: in whole metres, or in hundredths when not `wholeMetres`.
 double ParcelArea(TMapInfo& mi, std::string_view type, std::string_view status, std::string_view quarter,
-                  std::string_view number);
+                  std::string_view number, bool wholeMetres = true);
 
 }  // namespace zemdesk::reports

@@ -35,10 +35,6 @@ namespace {
 constexpr std::string_view kProtocolPart = "%sОтчеты\\Общие\\Протокол образования ЗУ.xml";
 constexpr std::string_view kProtocolFile = "_Протокол образования ЗУ.xml";
 
-constexpr std::string_view kRegisterParcels =
-    "Select Квартал, Номер \"Номер_участка\", (Квартал+\":\"+Номер) \"Кад_номер\", Тип \"Тип_участка\", Статус "
-    "\"Статус_участка\" From %s Where Str$(obj) = \"Region\" and Obj Contains Any(Select Obj From %s) Order By "
-    "Col1, Col2 Group By Col1, Col2, Col5 Into %s NoSelect";
 
 constexpr std::string_view kRegisterContours =
     "Select Квартал, Номер, Номер_контура, Mt, Категория_земель From %s Where Квартал = \"%s\" and Номер = \"%s\" "
@@ -89,7 +85,7 @@ void TReport::Protocol(std::string_view CAD_FIO) {
     int32_t j = 1;
     for (const bool registerPass : {true, false}) {
       if (registerPass) {
-        mi.Exec(kRegisterParcels, {"ГКН_Участки", "Участки", "q_zu_new"});
+        mi.Exec(kRegisterParcelsHolding, {"ГКН_Участки", "Участки", "q_zu_new"});
       } else {
         mi.Exec(kParcelGroups,
                 {"Участки", kParcelTypes, "\"образ\",\"измен\",\"уточн\",\"учтен\",\"удал\"", "", "q_zu_new"});

@@ -177,7 +177,11 @@ void TReport::RunGraphicBuilder(std::string_view builderName, int32_t steps, con
 }
 
 std::unique_ptr<TXmlReport> TReport::LoadPart(std::string_view templatePath) {
-  return std::make_unique<TXmlReport>(text::Format(templatePath, {AppPath}), IsCancel);
+  // A template that loads must not clear a cancel made before it: the flag is only ever set.
+  bool missing = false;
+  auto part = std::make_unique<TXmlReport>(text::Format(templatePath, {AppPath}), missing);
+  if (missing) IsCancel = true;
+  return part;
 }
 
 bool TReport::Step(std::string_view text) {

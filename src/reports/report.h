@@ -109,7 +109,8 @@ class TReport {
   // The same for the graphic sections, whose errors leave the document going.
   void RunGraphicBuilder(std::string_view builderName, int32_t steps, const std::function<void()>& body);
   // A section template (or a PDF document's blank sheet) by its path format with "%s" for the
-  // program folder. The load writes the cancel flag: true when the template has no body.
+  // program folder. A template without a body cancels the document; one that loads leaves the
+  // flag as it was.
   std::unique_ptr<TXmlReport> LoadPart(std::string_view templatePath);
   // One progress step; true when the user has cancelled (the document is then cancelled and
   // the builder returns without appending its part).
@@ -181,6 +182,18 @@ class TReport {
   void mpCadResume(const std::string& Txt);
   // The outlines of nodal points: every GIS window titled "м/п - абрис - ...", two to a row.
   void mpAbris();
+  // The specified parcels: with `IsSU` the adjacent parcels whose borders the plan specifies
+  // (without area data), otherwise the single-use land group by group and then the ordinary
+  // parcels; one part per parcel or group with existing and refined coordinates, one points
+  // table per coordinate system of `qCS`. `cbSolve` writes the area formulas with their values.
+  void mpAccurateData1(db::TDataSet& qCS, db::TDataSet& q, bool IsSU, bool cbSolve);
+  // The parts of parcels: per parcel its list of new and specified parts and a points table for
+  // each part; `q` is not read.
+  void mpPartsData(db::TDataSet& qCS, db::TDataSet& q, bool cbSolve);
+  // The acts of agreement: one per single-use group and one per formed or specified parcel, with
+  // the records of the parcel's and its neighbours' right holders (none when `ActKind` is 1, no
+  // agreement needed). `IsPlan` does not change the acts.
+  void mpAct(const std::string& CAD_FIO, uint8_t ActKind, bool IsPlan);
 
   // --- the map-plan's and the location description's sections (land_management/) ---
 

@@ -103,16 +103,16 @@ TEST_F(PlanDialogTest, AllTicksOnlyOfferedItemsAndAStoredTickOfAWithdrawnItemIsD
     form.cbCheckAll->click();
     all = Offer(form);
     // A double click changes an offered item only.
-    form.clbDblClick(piAccurateData);
+    form.clbDblClick(piSchemeGeo);
     form.clbDblClick(piCadResume);
   });
-  EXPECT_EQ(stored, "+++++--++---++");
-  EXPECT_EQ(none, "ooooo--oo---oo");
-  EXPECT_EQ(all, "+++++--++---++");
+  EXPECT_EQ(stored, "+++++++++---++");
+  EXPECT_EQ(none, "ooooooooo---oo");
+  EXPECT_EQ(all, "+++++++++---++");
   EXPECT_EQ(actKind, 1);
   EXPECT_EQ(legend, 2);
-  // Items 0 to 4, 7, 12 and 13 ticked, the conclusion unticked by the double click.
-  EXPECT_EQ(Value("Select clb From Окно_Межевой_план"), std::to_string(0x1F | 0x80 | 0x1000 | 0x2000));
+  // Items 0 to 7, 12 and 13 ticked, the conclusion unticked by the double click.
+  EXPECT_EQ(Value("Select clb From Окно_Межевой_план"), std::to_string(0xFF | 0x1000 | 0x2000));
 }
 
 TEST_F(PlanDialogTest, ACancelBeforeTheFirstSectionSavesTheReportButNotTheProjectDocument) {

@@ -1,6 +1,7 @@
 // The boundary plan as a GIS script builds it on the sample project: gisdesk opens the drawing's
 // window and an outline window, the answer ticks every offered section and presses "Создать";
-// the document lands in the project folder, reaches the opener, and holds every section's data;
+// the document lands in the project folder, reaches the opener, and holds every section's data
+// (the specified, adjacent and single-use parcels, the parts and the acts among them);
 // the geodetic section's PDF copy is stored (the sample's settings ask for copies). The drawing
 // goes without legend: the sample has no legend table.
 #include <gtest/gtest.h>
@@ -90,6 +91,52 @@ TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
   EXPECT_EQ(outlines.SelectNodes(".//w:binData").Length(), 1);
   EXPECT_EQ(outlines.SelectNodes("w:tr").Length(), 1 + 2 * 3);
   EXPECT_EQ(Values(outlines, "w:tr[2]//w:t"), (Rows{"н1", " "}));
+
+  // The specified parcels: the single-use land first, then the specified parcel (a refined point
+  // with both pairs, a new one without existing coordinates), then the adjacent parcel.
+  const auto firstRows = [&](const std::string& heading) {
+    return Values(doc.Body, "w:tbl[w:tr[1]/w:tc[1]//w:t = '" + heading + "']/w:tr[1]/w:tc[2]//w:t");
+  };
+  EXPECT_EQ(firstRows("Кадастровый номер уточняемого земельного участка"),
+            (Rows{"26:05:060402:500", "26:05:060402:135", "26:05:060402:125"}));
+  const zemdesk::xml::TXmlNode specified =
+      doc.Body.SelectSingleNode("w:tbl[.//w:t = '26:05:060402:135']/following-sibling::w:tbl[1]");
+  ASSERT_TRUE(specified);
+  const Rows specifiedRows = [&] {
+    Rows out;
+    const zemdesk::xml::TXmlNodeList all = specified.SelectNodes("w:tr[count(w:tc) = 8 and position() > 4]");
+    for (int i = 0; i < all.Length(); ++i) out.push_back(RowText(all.Item(i)));
+    return out;
+  }();
+  ASSERT_GE(specifiedRows.size(), 3u);
+  EXPECT_EQ(specifiedRows[0].rfind("20|537881.00|1345494.40|537880.80|1345494.70|", 0), 0u) << specifiedRows[0];
+  EXPECT_NE(std::find_if(specifiedRows.begin(), specifiedRows.end(),
+                         [](const std::string& row) { return row.rfind("н20|-|-|", 0) == 0; }),
+            specifiedRows.end());
+  EXPECT_EQ(specifiedRows.back(), specifiedRows.front()) << "the ring closed by its first point";
+
+  // The parts: with single-use land in the project, its part is the one listed, its ring closed.
+  EXPECT_EQ(firstRows("Кадастровый номер земельного участка, части которого приведены"), Rows{"26:05:060402:500"});
+  const zemdesk::xml::TXmlNode partPoints = doc.Body.SelectSingleNode(
+      "w:tbl[w:tr[1]//w:t = '26:05:060402:500/1']");
+  ASSERT_TRUE(partPoints);
+  const zemdesk::xml::TXmlNodeList partRows = partPoints.SelectNodes("w:tr[count(w:tc) = 6 and position() > 4]");
+  ASSERT_EQ(partRows.Length(), 5);
+  EXPECT_EQ(RowText(partRows.Item(0)).rfind("чн5|", 0), 0u) << RowText(partRows.Item(0));
+  EXPECT_EQ(RowText(partRows.Item(4)), RowText(partRows.Item(0)));
+
+  // One act per single-use group and per formed or specified parcel, signed by the engineer, with
+  // the right holders of the parcels and their neighbours and their documents.
+  const std::string actTable = "w:tbl[.//w:t = 'Сведения о местоположении границ земельного участка и их согласовании']";
+  EXPECT_EQ(doc.Body.SelectNodes(actTable).Length(), 4);
+  EXPECT_EQ(Values(doc.Body, "w:tbl[w:tr[1]//w:t = 'Кадастровый инженер']/w:tr[1]/w:tc[2]//w:t"),
+            (Rows(4, "Образцов П. С.")));
+  const Rows holders = Values(doc.Body, actTable + "/w:tr[position() > 3]/w:tc[5]//w:t");
+  for (const char* holder : {"ООО \"Агро\"", "Соседова Анна Юрьевна", "Смежников Семён Ильич"}) {
+    EXPECT_NE(std::find(holders.begin(), holders.end(), holder), holders.end()) << holder;
+  }
+  EXPECT_EQ(Values(doc.Body, actTable + "/w:tr[.//w:t = 'Смежников Семён Ильич']/w:tc[7]//w:t"),
+            Rows{"Доверенность"});
 
   auto con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project + "/Проект.mdb");
   zemdesk::db::TQuery pdfCopy(con);

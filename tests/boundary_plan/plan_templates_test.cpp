@@ -61,8 +61,20 @@ TEST(PlanTemplates, EachTemplateHoldsWhatItsBuilderFills) {
        {"%zu", "%zu_delentry", "%zu_cngentry", "%zu_other", "%zu_obj", "%zu_access"},
        {},
        {"%zu_access_cnt"}},
+      {"06 - Сведения об уточняемых земельных участках.xml",
+       4,
+       {"%zu", "%coordsys", "%zu_zone", "%zu_sq", "%formula", "%zu_sq_cad", "%zu_sq_dev", "%zu_sq_min", "%zu_sq_max",
+        "%zu_other", "%zu_obj", "%zu_access"},
+       {{0, 0}, {8, 1}, {4, 1}},
+       {"%zu_sq_cnt", "%formula_cnt", "%zu_access_cnt"}},
+      {"07 - Сведения о частях земельного участка.xml",
+       5,
+       {"%zu", "%cu", "%coordsys", "%zu_zone"},
+       {{0, 0}, {6, 1}, {0, 0}, {8, 1}, {5, 0}},
+       {}},
       {"08 - Заключение кадастрового инженера.xml", 1, {}, {}, {}},
       {"10 - Абрисы узловых точек.xml", 1, {"%point"}, {}, {}},
+      {"11 - Акт согласования.xml", 4, {"%cad_fio", "%zu", "%zu_sq"}, {{7, 0}}, {}},
   };
   for (const TTemplateCase& c : cases) {
     SCOPED_TRACE(c.file);
@@ -116,6 +128,19 @@ TEST(PlanTemplates, TheConclusionAndOutlineTablesEndWithTheirModelRows) {
   ASSERT_EQ(labels.Length(), 2);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(labels.Item(i).SelectSingleNode(".//w:t").Text(), "%point");
   EXPECT_EQ(Row(table, 1).SelectNodes("w:tc/w:p").Length(), 2);
+}
+
+TEST(PlanTemplates, TheActsRecordRowFollowsItsNoAgreementRow) {
+  bool noBody = true;
+  TXmlReport act(TemplatePath("11 - Акт согласования.xml"), noBody);
+  ASSERT_FALSE(noBody);
+  const xml::TXmlNode records = act.Body.SelectSingleNode("w:tbl");
+  // The first three cells take one paragraph per border part, each from one run.
+  const xml::TXmlNodeList paragraphs = Row(records, 1).SelectNodes(".//w:p");
+  ASSERT_GE(paragraphs.Length(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(paragraphs.Item(i).SelectNodes("w:r").Length(), 1) << i;
+  EXPECT_EQ(Row(records, 2).SelectSingleNode(".//w:t").Text(), "Согласование не требуется");
+  EXPECT_EQ(Texts(Row(records, 2)), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,9 +70,16 @@ inline std::string SchemaErrors(const std::string& path) {
   return run.exitCode == 0 ? std::string() : run.output;
 }
 
+// A scheme is drawn for parcels being formed: the sample's specified parcels (the boundary plan's
+// other road) stay out of it.
+inline constexpr std::string_view kFormedOnly = "Delete From Участки Where Статус_участка = \"уточн\"";
+
 class SchemeParcelsTest : public TSampleProjectTest {
  protected:
-  SchemeParcelsTest() : program_(programFolder_.Path()) { MakeProgramFolder(program_); }
+  SchemeParcelsTest() : program_(programFolder_.Path()) {
+    MakeProgramFolder(program_);
+    Do(std::string(kFormedOnly));
+  }
 
   // Runs the export as a script calls it: the form gets the values and "Экспорт" (or "Отмена"),
   // the folder dialog the package folder (or its own "Cancel" when `folder` is empty).

@@ -29,6 +29,7 @@ TEST(SchemeParcelsGisdesk, TheSamplesPackageIsValidAndSigned) {
   const std::string out =
       zdtest::RunCommand("env QT_QPA_PLATFORM=offscreen ZEMDESK_OPEN_COMMAND=true " + std::string(ZEMDESK_BINARY_DIR) +
                          "/gisdesk --program " + ShellQuote(program) + " --project " + ShellQuote(project) +
+                         " --do " + ShellQuote(std::string(zdtest::kFormedOnly)) +
                          " --answer 'ok:cbSign=1' --answer " + ShellQuote("ok:fileNameEdit=" + package) +
                          " SchemeKPTXmlDialog 2>&1")
           .output;

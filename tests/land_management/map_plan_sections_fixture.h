@@ -124,14 +124,6 @@ class TMapPlanSectionsFixture : public TProjectFixture {
     return q;
   }
 
-  // The rows of the document's body tables, in order.
-  static std::vector<std::vector<std::string>> BodyTables(const zemdesk::reports::TXmlReport& doc) {
-    std::vector<std::vector<std::string>> tables;
-    const zemdesk::xml::TXmlNodeList list = doc.Body.SelectNodes("w:tbl");
-    for (int i = 0; i < list.Length(); ++i) tables.push_back(TableRows(list.Item(i)));
-    return tables;
-  }
-
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;
     for (const auto& b : boxes.Boxes()) texts.push_back(b.caption + ": " + b.text);

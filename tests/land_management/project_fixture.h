@@ -65,14 +65,6 @@ class TLandProjectFixture : public TProjectFixture {
     return doc;
   }
 
-  // The rows of the document's body tables, in order.
-  static std::vector<std::vector<std::string>> BodyTables(const zemdesk::reports::TXmlReport& doc) {
-    std::vector<std::vector<std::string>> tables;
-    const zemdesk::xml::TXmlNodeList list = doc.Body.SelectNodes("w:tbl");
-    for (int i = 0; i < list.Length(); ++i) tables.push_back(TableRows(list.Item(i)));
-    return tables;
-  }
-
   // A square contour of one ring with four links, its corners named from `first` on.
   void AddSquare(const std::string& id, const std::string& number, const std::string& status,
                  const std::string& contourType, int contour, double x, double y, double side, int first,

@@ -46,8 +46,9 @@ TEST_F(SampleProject, TheTitleRowDescribesADivisionInTheSampleRegion) {
 }
 
 TEST_F(SampleProject, ParcelsCarryTheirKindLocationCategoryAndUseFromThePlan) {
-  EXPECT_EQ(Column("Select Номер_участка || ':' || Вид_участка From Информация_о_участках Order By ID"),
-            "ЗУ1:01|ЗУ2:01|77:01");
+  EXPECT_EQ(Column("Select Номер_участка || ':' || Вид_участка From Информация_о_участках Where Тип_участка <> 'ЧУ' "
+                   "Order By ID"),
+            "ЗУ1:01|ЗУ2:01|77:01|135:01|125:01|128:01|117:01");
   EXPECT_EQ(Column("Select Distinct l.Street_Type || ' ' || l.Street_Name || ', ' || l.Level1_Type || ' ' || "
                    "l.Level1_Value || ' | ' || c.Content || ' | ' || u.ByDoc From Информация_о_участках i "
                    "Join Locations l On l.ID = i.Location_ID Join Categories g On g.ID = i.Category_ID "

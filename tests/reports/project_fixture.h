@@ -161,6 +161,14 @@ class TProjectFixture : public ::testing::Test {
     return rows;
   }
 
+  // The rows of the document's body tables, in order.
+  static std::vector<std::vector<std::string>> BodyTables(const zemdesk::reports::TXmlReport& doc) {
+    std::vector<std::vector<std::string>> tables;
+    const zemdesk::xml::TXmlNodeList list = doc.Body.SelectNodes("w:tbl");
+    for (int i = 0; i < list.Length(); ++i) tables.push_back(TableRows(list.Item(i)));
+    return tables;
+  }
+
   // The document the export left in the project folder.
   std::unique_ptr<zemdesk::reports::TXmlReport> Document(const std::string& name) {
     bool noBody = true;

@@ -34,6 +34,8 @@ class SchemeKptTest : public zdtest::GisReportTest {
       stdfs::copy_file(entry.path(), stdfs::path(project_.Path()) / entry.path().filename());
     for (const char* table : {"Участки", "Участки_точки", "Участки_связи", "Схема_участков_листы", "Участки_листы"})
       Do("Open Table \"" + project_ / (std::string(table) + ".TAB") + "\"");
+    // The scheme of this project shows its two formed parcels: the sample's specified ones go.
+    Do("Delete From Участки Where Статус_участка = \"уточн\"");
     con_ = std::make_shared<db::TConnection>("Data Source=" + project_ / "Проект.mdb");
     Exec("Delete From CoordSystems");
     Exec("Insert Into CoordSystems (ID, Content) Values ('26.1', 'МСК-26 зона 1 ')");

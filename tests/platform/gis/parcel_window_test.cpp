@@ -143,7 +143,7 @@ TEST_F(ParcelWindowRun, TheMoveTakesTheParcelToAFreeNumberOnlyAndLeavesItsKeyedR
   const std::string call = "UpdateDBCadNumber " + zdtest::ShellQuote(project) + " 26:05:060402 ЗУ1 26:05:060402 ";
   Run({}, call + "ЗУ9");
   Run({}, "UpdateDBCadNumber " + zdtest::ShellQuote(project) + " 26:05:060402 ЗУ9 26:05:060402 ЗУ2");
-  EXPECT_EQ(Rows("Select Номер_участка As R From Информация_о_участках Order By ID"), "ЗУ9|ЗУ2|77");
+  EXPECT_EQ(Rows("Select Номер_участка As R From Информация_о_участках Order By ID"), "ЗУ9|ЗУ2|77|135|125|128|117|135/1|500/1|ЗУ1/1");
   EXPECT_EQ(Rows("Select Count(*) As R From Объекты_образования Where Номер_участка = 'ЗУ9'"), "0");
   EXPECT_EQ(Rows("Select Count(*) > 0 As R From Объекты_образования Where Номер_участка = 'ЗУ1'"), "1");
 }

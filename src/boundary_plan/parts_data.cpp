@@ -1,0 +1,177 @@
+// The boundary plan's section of the parts of parcels: per parcel the list of its new and
+// specified parts and one points table per part. Values of the project's data enter GIS
+// statements only as GIS strings (StrToMI) and database statements only as parameters.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
+#include "_common/project_lookups.h"
+#include "_common/report_lookups.h"
+#include "boundary_plan/plan_rows.h"
+#include "platform/db/db.h"
+#include "platform/text/format.h"
+#include "reports/document_export.h"
+#include "reports/parcel_queries.h"
+#include "reports/report.h"
+
+namespace zemdesk::reports {
+
+namespace {
+
+constexpr std::string_view kPartsPart = "%sОтчеты\\Межевой план\\07 - Сведения о частях земельного участка.xml";
+constexpr std::string_view kRealtyOnPart = "Часть земельного участка занята объектом недвижимости";
+
+// The parts ("ЧУ") of one parcel: their numbers are the parcel's, "/" and their own. Arguments:
+// quarter, number.
+constexpr std::string_view kPartsOf =
+    " and Квартал=\"%s\" and Mid$(Номер_участка, 1, InStr(1, Номер_участка, \"/\")-1) = \"%s\"";
+
+double Elongation(TMapInfo& mi, std::string_view table) {
+  const double k1 = mi.Eval("%s.K1", {table}).AsFloat;
+  return k1 == 0 ? 0 : mi.Eval("%s.K2", {table}).AsFloat / k1;
+}
+
+// The note of a part: its encumbrance and whether a realty object stands on it.
+std::string PartNoteText(const TConnectionPtr& con, const std::string& quarter, const std::string& number) {
+  std::string note = EncumbranceText(con, "", quarter, number);
+  db::TQuery q(con);
+  q.SetSQL("Select SubParcel_Realty From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка");
+  q.SetParam("Квартал", db::TValue(quarter));
+  q.SetParam("Номер_участка", db::TValue(number));
+  q.Open();
+  if (!q.IsEmpty() && q.FieldByName("SubParcel_Realty").AsBoolean()) {
+    note += (note.empty() ? "" : "; ") + std::string(kRealtyOnPart);
+  }
+  return note;
+}
+
+}  // namespace
+
+void TReport::mpPartsData(db::TDataSet& qCS, db::TDataSet& /*q*/, bool cbSolve) {
+  RunBuilder("mpPartsData", 0, [&] {
+    TMapInfo& mi = *MI;
+    mi.SetCoordSys("Table", "Участки_связи");
+    mi.Exec(
+        "Select Квартал, Номер_участка, (Квартал+\":\"+Номер_участка) \"Кад_номер\", Тип_участка, Статус_участка From "
+        "%s Where Тип_участка in (\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\") Order By Col4, Col5 Desc, Col1, Col2 Group "
+        "By Col1, Col2, Col4, Col5 Into %s NoSelect",
+        {"Участки", "ЗУ", "ЕЗ", "ЗУС", "ЕЗС", "ЗУСП", "ЕЗСП", "q_zu_new"});
+    bool registry = false;
+    if (mi.TableInfo("q_zu_new", 8).AsInteger == 0) {
+      mi.CloseTable("q_zu_new", ctRollback);
+      // A project of parts only: the parcels are the registry's that hold them.
+      mi.Exec(kRegisterParcelsHolding, {"ГКН_Участки", "Участки", "q_zu_new"});
+      registry = true;
+    }
+    TQueryTable parcels(mi, "q_zu_new");
+    PBPos = 0;
+    PBMax = parcels.RowCount();
+    for (mi.Fetch(parcels.Name(), fdFirst); !mi.EOT(parcels.Name()); mi.Fetch(parcels.Name(), fdNext)) {
+      std::string quarter = ColumnText(mi, parcels.Name(), "Квартал");
+      std::string number = ColumnText(mi, parcels.Name(), "Номер_участка");
+      const std::string type = ColumnText(mi, parcels.Name(), "Тип_участка");
+      std::string cad = ColumnText(mi, parcels.Name(), "Кад_номер");
+      const bool singleUse = !registry && type == "ЕЗ";
+      if (singleUse) {
+        // The single-use land's parts are numbered after its own number.
+        cad = SingleUseNumber(con, quarter, number);
+        const size_t colon = cad.find(':', 11);
+        quarter = colon == std::string::npos ? cad : cad.substr(0, colon);
+        number = colon == std::string::npos ? std::string() : cad.substr(colon + 1);
+      }
+      if (Step("Земельный участок " + cad)) return;
+      const int32_t parcelRow = mi.RowID(parcels.Name());
+
+      mi.Exec(kParcelGroups, {"Участки", "\"ЧУ\"", "\"образ\",\"уточн\"",
+                              text::Format(kPartsOf, {TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number)}),
+                              "q_cu_new"});
+      TQueryTable parts(mi, "q_cu_new");
+      if (parts.RowCount() > 0) {
+        std::unique_ptr<TXmlReport> part = LoadPart(kPartsPart);
+        if (IsCancel) return;
+        std::vector<std::unique_ptr<TXmlTable>> tables;
+        const xml::TXmlNodeList list = part->Body.SelectNodes("w:tbl");
+        for (int i = 0; i < 5; ++i) tables.push_back(std::make_unique<TXmlTable>(list.Item(i)));
+        TXmlTable& listTable = *tables[4];
+        part->InsertXMLParam(part->Body, "%zu", cad, "");
+
+        auto listRow = [&](const std::string& q, const std::string& n, const std::string& first,
+                           const std::string& second, double area, const std::string& formula) {
+          WriteRowShowingError([&] {
+            part->InsertRow(listTable.xmlRoot, listTable.tr, listTable.tr,
+                            {first, second, text::FloatToGeneral(area), formula, PartNoteText(con, q, n)}, true);
+          });
+        };
+
+        int32_t listNumber = 0;
+        for (mi.Fetch(parts.Name(), fdFirst); !mi.EOT(parts.Name()); mi.Fetch(parts.Name(), fdNext)) {
+          ++listNumber;
+          const int32_t partRow = mi.RowID(parts.Name());
+          const std::string partCad = ColumnText(mi, parts.Name(), "Кад_номер");
+          const std::string partQuarter = ColumnText(mi, parts.Name(), "Квартал");
+          const std::string partNumber = ColumnText(mi, parts.Name(), "Номер_участка");
+          const std::string status = ColumnText(mi, parts.Name(), "Статус_участка");
+          const bool isNew = status == "образ";
+          TXmlTable& model = isNew ? *tables[1] : *tables[3];
+          TXmlTable copy(model.xmlRoot.ParentNode().InsertBefore(model.xmlRoot.CloneNode(true), model.xmlRoot));
+
+          SelectParcelContours(mi, partQuarter, partNumber, status, "q_cnt1");
+          TQueryTable contours(mi, "q_cnt1");
+          const int32_t contourCount = contours.RowCount();
+          if (contourCount > 0) {
+            const double K = Elongation(mi, parts.Name());
+            const double Mt = mi.Eval("q_cu_new.Mt").AsFloat;
+            const double area = ParcelArea(mi, "ЧУ", status, partQuarter, partNumber);
+            part->InsertXMLParam(copy.xmlRoot, "%cu", partCad, "");
+            qCS.First();
+            part->InsertXMLParam(copy.xmlRoot, "%coordsys", qCS.Eof() ? "" : qCS.FieldByName("Content").AsString(), "-");
+            part->InsertXMLParam(copy.xmlRoot, "%zu_zone", qCS.Eof() ? "" : qCS.FieldByName("CsZone").AsString(), "-");
+            const double accuracy = AreaAccuracy(mi, FormulaType, Mt, area, K, false);
+            listRow(partQuarter, partNumber, std::to_string(listNumber), partCad, area,
+                    AreaAccuracyFormulaText(mi, FormulaType, cbSolve, false, Mt, area, accuracy, K));
+
+            for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name()); mi.Fetch(contours.Name(), fdNext)) {
+              const int32_t contourRow = mi.RowID(contours.Name());
+              const std::string id = ColumnText(mi, contours.Name(), "ID_участка");
+              const int32_t contour = mi.Eval("q_cnt1.Номер_контура").AsInteger;
+              const std::string contourType = ColumnText(mi, contours.Name(), "Тип_контура");
+              if (contourCount > 1) {
+                AddContourHeading(*part, copy, text::Format("%s(%d)", {partCad, contour}));
+                const double cArea = RowArea(mi, contours.Name());
+                const double cK = Elongation(mi, contours.Name());
+                const double cMt = mi.Eval("q_cnt1.Mt").AsFloat;
+                const double cAccuracy = AreaAccuracy(mi, FormulaType, cMt, cArea, cK, true);
+                listRow(ColumnText(mi, contours.Name(), "Квартал"), ColumnText(mi, contours.Name(), "Номер_участка"),
+                        " ", text::Format("(%d)", {contour}), cArea,
+                        AreaAccuracyFormulaText(mi, FormulaType, cbSolve, true, cMt, cArea, cAccuracy, cK));
+              }
+              // Every ring of a part is closed, whatever its object.
+              WriteContourRings(
+                  mi, *part, copy, id, isNew ? 5 : 7, [](const std::string&) { return TRingRule{}; },
+                  [&](std::string_view points) {
+                    return isNew ? NewPointCells(mi, conSpr, points)
+                                 : AccuratePointCells(mi, conSpr, points, status, contourType);
+                  });
+              mi.Fetch(contours.Name(), fdRec, contourRow);
+            }
+          }
+          copy.xmlRoot.RemoveChild(copy.th);
+          copy.xmlRoot.RemoveChild(copy.tr);
+          model.IsTemplate = true;
+          mi.Fetch(parts.Name(), fdRec, partRow);
+        }
+        for (const char* name : {"%cu", "%coordsys", "%zu_zone"}) part->InsertXMLParam(part->Body, name, "-", "-");
+        listTable.xmlRoot.RemoveChild(listTable.tr);
+        tables.clear();
+        AppendPart(*part);
+      }
+      mi.Fetch(parcels.Name(), fdRec, parcelRow);
+      // Single-use land comes first: when the project holds it, only its parts are written.
+      if (singleUse) return;
+    }
+  });
+}
+
+}  // namespace zemdesk::reports

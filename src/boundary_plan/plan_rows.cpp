@@ -1,0 +1,141 @@
+#include "boundary_plan/plan_rows.h"
+
+#include "_common/export_guard.h"
+#include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
+#include "_common/report_lookups.h"
+#include "_common/text_routines.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/message_box.h"
+#include "reports/fixing_kind.h"
+
+namespace zemdesk::reports {
+
+namespace {
+
+std::string Column(TMapInfo& MI, std::string_view table, std::string_view column) {
+  return MI.Eval("%s.%s", {table, column}).AsString;
+}
+
+// A coordinate to centimetres; one that rounds to nothing is left out.
+std::string CoordinateText(TMapInfo& MI, std::string_view table, std::string_view column) {
+  const std::string value = MI.RoundMIStr(static_cast<double>(MI.Eval("%s.%s", {table, column}).AsFloat), "0.01");
+  return value == "0.00" ? std::string() : value;
+}
+
+// The point-accuracy formula with its value; a formula without one ends with " = Mt".
+std::string PointFormulaCell(TMapInfo& MI, std::string_view table) {
+  const double mt = static_cast<double>(MI.Eval("%s.Mt", {table}).AsFloat);
+  const std::string mtText = mt != 0 ? MI.RoundMIStr(mt, "0.01") : "0";
+  std::string formula = PointAccuracyFormulaText(MI, Column(MI, table, "Формула_погрешности"), mt);
+  if (!formula.empty() && formula.find('=') == std::string::npos) formula += " = " + mtText;
+  return formula;
+}
+
+}  // namespace
+
+void EmptyStaleCoordinates(std::string_view pointStatus, std::string_view parcelStatus, std::string_view contourType,
+                           TPointCoordinates& c) {
+  const std::string status = text::LowerCase(pointStatus);
+  if (status == "образ" || parcelStatus == "образ" || contourType == "образ") {
+    c.xOld.clear();
+    c.yOld.clear();
+  } else if (status == "удал" || contourType == "удал") {
+    c.x.clear();
+    c.y.clear();
+  }
+}
+
+std::vector<std::string> AccuratePointCells(TMapInfo& MI, const std::shared_ptr<db::TConnection>& conSpr,
+                                            std::string_view table, std::string_view parcelStatus,
+                                            std::string_view contourType) {
+  TPointCoordinates c{CoordinateText(MI, table, "X"), CoordinateText(MI, table, "Y"), CoordinateText(MI, table, "Xст"),
+                      CoordinateText(MI, table, "Yст")};
+  EmptyStaleCoordinates(Column(MI, table, "Статус_точки"), parcelStatus, contourType, c);
+  return {Column(MI, table, "Номер_точки"),
+          c.yOld,
+          c.xOld,
+          c.y,
+          c.x,
+          Column(MI, table, "Метод_измерений"),
+          PointFormulaCell(MI, table),
+          FixingKindText(conSpr, Column(MI, table, "Закрепление"))};
+}
+
+std::vector<std::string> NewPointCells(TMapInfo& MI, const std::shared_ptr<db::TConnection>& conSpr,
+                                       std::string_view table) {
+  const std::string obj = std::string(table) + ".obj";
+  return {Column(MI, table, "Номер_точки"),
+          MI.RoundMIStr(static_cast<double>(MI.ObjectGeography(obj, 2).AsFloat), "0.01"),
+          MI.RoundMIStr(static_cast<double>(MI.ObjectGeography(obj, 1).AsFloat), "0.01"),
+          Column(MI, table, "Метод_измерений"),
+          PointFormulaCell(MI, table),
+          FixingKindText(conSpr, Column(MI, table, "Закрепление"))};
+}
+
+std::vector<std::string> BoundaryPartCells(TMapInfo& MI, std::string_view table) {
+  return {Column(MI, table, "Номер_точки"), PointFieldById(MI, Column(MI, table, "ID_точки2"), "Номер_точки"),
+          MI.RoundMIStr(MI.CartesianObjectLen(std::string(table) + ".obj", QuoteMI("m")), "0.01"),
+          Column(MI, table, "Прохождение")};
+}
+
+void AddContourHeading(TXmlReport& part, const TXmlTable& table, std::string_view heading) {
+  part.InsertRow(table.xmlRoot, table.th, table.th, {std::string(heading)}, true);
+}
+
+void AddValueRow(TXmlReport& part, const TXmlTable& table, const std::vector<std::string>& cells) {
+  part.InsertRow(table.xmlRoot, table.th, table.tr, cells, true);
+}
+
+void AddSeparatorRow(TXmlReport& part, const TXmlTable& table, size_t blanks) {
+  part.InsertRow(table.xmlRoot, table.th, table.tr, std::vector<std::string>(blanks, " "), true);
+}
+
+bool WriteContourRings(TMapInfo& MI, TXmlReport& part, const TXmlTable& table, std::string_view contourId,
+                       size_t blanks, const std::function<TRingRule(const std::string& firstStatus)>& rule,
+                       const std::function<std::vector<std::string>(std::string_view points)>& cells) {
+  bool written = false;
+  MI.Exec("Select Nпол, ID_точки From %s Where ID_участка=\"%s\" Group By Nпол Order By ID_точки Into %s NoSelect",
+          {"Участки_точки", TMapInfo::StrToMI(contourId), "q_lnk_pol"});
+  TQueryTable rings(MI, "q_lnk_pol");
+  for (MI.Fetch(rings.Name(), fdFirst); !MI.EOT(rings.Name());) {
+    TRingRule r;
+    {
+      MI.Exec("Select * From %s Where ID_участка=\"%s\" and Nпол=%d and Статус_точки in(\"%s\", \"%s\", \"%s\", "
+              "\"%s\") Order By ID_точки Into %s NoSelect",
+              {"Участки_точки", TMapInfo::StrToMI(contourId), MI.Eval("q_lnk_pol.Nпол").AsInteger, "образ", "уточн",
+               "учтен", "удал", "q_lnk"});
+      TQueryTable points(MI, "q_lnk");
+      MI.Fetch(points.Name(), fdFirst);
+      if (MI.EOT(points.Name())) {
+        r.close = false;
+      } else {
+        r = rule(text::LowerCase(Column(MI, points.Name(), "Статус_точки")));
+      }
+      if (!r.skip) {
+        auto pointRow = [&] {
+          WriteRowShowingError([&] { AddValueRow(part, table, cells(points.Name())); });
+          written = true;
+        };
+        for (; !MI.EOT(points.Name()); MI.Fetch(points.Name(), fdNext)) pointRow();
+        if (r.close) {
+          MI.Fetch(points.Name(), fdFirst);
+          pointRow();
+        }
+      }
+    }
+    MI.Fetch(rings.Name(), fdNext);
+    if (!r.skip && !MI.EOT(rings.Name())) AddSeparatorRow(part, table, blanks);
+  }
+  return written;
+}
+
+void WriteRowShowingError(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
+  }
+}
+
+}  // namespace zemdesk::reports

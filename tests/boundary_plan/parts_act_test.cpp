@@ -1,0 +1,132 @@
+// The sections of the parts of parcels and of the act of agreement.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "boundary_plan/act.h"
+#include "plan_fixture.h"
+#include "platform/xml/xml_document.h"
+
+namespace {
+
+using zemdesk::reports::TReport;
+
+class PlanPartsActTest : public zdtest::TPlanFixture {
+ protected:
+  std::string Cad(const std::string& number) const { return std::string(zdtest::kQuarter) + ":" + number; }
+};
+
+// Parts 12/1 (new, one contour, a realty object and an encumbrance on it) and 12/2 (specified,
+// two contours): one list, a six-cell points table and an eight-cell one, every ring closed.
+TEST_F(PlanPartsActTest, PartsListAndPointTables) {
+  AddPlanContour("p", "12", "ЗУ", "уточн", "учтен", 1, {Square("pa", 0, 0, 40, 1)});
+  AddPlanContour("p1", "12/1", "ЧУ", "образ", "образ", 1, {Square("p1a", 2, 2, 8, 11)});
+  AddPlanContour("p2", "12/2", "ЧУ", "уточн", "учтен", 1, {Square("p2a", 20, 2, 5, 21)});
+  AddPlanContour("p3", "12/2", "ЧУ", "уточн", "учтен", 2, {Square("p3a", 20, 20, 5, 31)});
+  Exec("Insert Into Encumbrances (Content) Values ('Сервитут')");
+  AddInfo("12/1", ", SubParcel_Realty, Encumbrance_ID", ", 1, (Select Max(ID) From Encumbrances)");
+  AddInfo("12/2", ", SubParcel_Realty", ", 1");
+
+  auto doc = Build([&](TReport& r) { r.mpPartsData(*qCS, *q, true); });
+  const auto tables = BodyTables(*doc);
+  ASSERT_EQ(tables.size(), 5u);
+  EXPECT_EQ(tables[0][0], "Кадастровый номер земельного участка, части которого приведены|" + Cad("12"));
+  const std::vector<std::string> newPart(tables[1].begin() + 4, tables[1].end());
+  EXPECT_EQ(newPart, (std::vector<std::string>{"11|2.00|2.00|Геодезический метод|Mt = 0.1|-",
+                                               "12|10.00|2.00|Геодезический метод|Mt = 0.1|-",
+                                               "13|10.00|10.00|Геодезический метод|Mt = 0.1|-",
+                                               "14|2.00|10.00|Геодезический метод|Mt = 0.1|-",
+                                               "11|2.00|2.00|Геодезический метод|Mt = 0.1|-"}));
+  EXPECT_EQ(tables[1][0].find(Cad("12/1")) != std::string::npos, true) << tables[1][0];
+  const std::vector<std::string>& specified = tables[3];
+  ASSERT_EQ(specified.size(), 4u + 2 * 6);
+  EXPECT_EQ(specified[4], Cad("12/2") + "(1)");
+  EXPECT_EQ(specified[5], "21|2.50|20.50|2.00|20.00|Геодезический метод|Mt = 0.1|-");
+  EXPECT_EQ(specified[10], Cad("12/2") + "(2)");
+  const std::vector<std::string> list(tables[4].begin() + 3, tables[4].end());
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0].substr(0, list[0].find('|', list[0].find('|') + 1)), "1|" + Cad("12/1"));
+  EXPECT_EQ(list[0].substr(list[0].rfind('|') + 1), "Сервитут; Часть земельного участка занята объектом недвижимости");
+  EXPECT_EQ(list[1].substr(0, list[1].find('|', list[1].find('|') + 1)), "2|" + Cad("12/2"));
+  EXPECT_EQ(list[1].substr(list[1].rfind('|') + 1), "Часть земельного участка занята объектом недвижимости");
+  EXPECT_EQ(list[2].substr(0, list[2].find("|∆")), " |(1)|25");
+  EXPECT_EQ(list[3].substr(0, list[3].find("|∆")), " |(2)|25");
+  EXPECT_EQ(doc->Body.SelectNodes(".//w:t[starts-with(., '%')]").Length(), 0);
+}
+
+TEST_F(PlanPartsActTest, NoPartsAppendsNothing) {
+  AddPlanContour("p", "12", "ЗУ", "уточн", "учтен", 1, {Square("pa", 0, 0, 40, 1)});
+  auto doc = Build([&](TReport& r) { r.mpPartsData(*qCS, *q, true); });
+  EXPECT_EQ(doc->Body.SelectNodes("w:tbl").Length(), 0);
+}
+
+// A project of parts only: the parcel is the register's that holds them.
+TEST_F(PlanPartsActTest, PartsOfARegisterParcel) {
+  AddRegisterContour(zdtest::kQuarter, "12", 1, 1600, "", -1, -1, 41, 41);
+  AddPlanContour("p1", "12/1", "ЧУ", "образ", "образ", 1, {Square("p1a", 2, 2, 8, 11)});
+  auto doc = Build([&](TReport& r) { r.mpPartsData(*qCS, *q, true); });
+  const auto tables = BodyTables(*doc);
+  ASSERT_EQ(tables.size(), 5u);
+  EXPECT_EQ(tables[0][0], "Кадастровый номер земельного участка, части которого приведены|" + Cad("12"));
+  EXPECT_EQ(tables[1][0], "1. Сведения о характерных точках границы части (частей) земельного участка |" + Cad("12/1"));
+  // the specified parts' model table stays with "-" in its placeholders
+  EXPECT_EQ(tables[3][0], "1. Сведения о характерных точках границы уточняемой части земельного участка |-");
+  EXPECT_EQ(tables[4].size(), 4u);
+}
+
+TEST(ActCellParagraphsTest, BorderPartsBecomeParagraphs) {
+  zemdesk::xml::TXmlDocument doc;
+  ASSERT_TRUE(doc.LoadXML(
+      "<w:tr xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\"><w:tc><w:p><w:r><w:t>-</w:t></w:r></w:p></w:tc>"
+      "<w:tc><w:p><w:r><w:t>-</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>-</w:t></w:r></w:p></w:tc>"
+      "<w:tc><w:p><w:r><w:t>50:01</w:t></w:r></w:p></w:tc></w:tr>"));
+  zemdesk::reports::FillActCellParagraphs("1 - 4, 7, н2-н3, ", "12.50,0.00,3.00,", doc.DocumentElement());
+  const zemdesk::xml::TXmlNodeList cells = doc.DocumentElement().SelectNodes("w:tc");
+  auto paragraphs = [&](int cell) {
+    std::vector<std::string> texts;
+    const zemdesk::xml::TXmlNodeList ps = cells.Item(cell).SelectNodes("w:p");
+    for (int i = 0; i < ps.Length(); ++i) texts.push_back(ps.Item(i).Text());
+    return texts;
+  };
+  EXPECT_EQ(paragraphs(0), (std::vector<std::string>{"1", "7", "н2"}));
+  EXPECT_EQ(paragraphs(1), (std::vector<std::string>{"4", "", "н3"}));
+  EXPECT_EQ(paragraphs(2), (std::vector<std::string>{"12.50", "", "3.00"}));
+  EXPECT_EQ(paragraphs(3), (std::vector<std::string>{"50:01"}));
+}
+
+// A formed parcel with two right holders touches a registered neighbour with one; a third parcel
+// does not touch it.
+TEST_F(PlanPartsActTest, ActRecordsOfTheParcelAndItsNeighbour) {
+  AddPlanContour("n", "ЗУ1", "ЗУ", "образ", "образ", 1, {Square("na", 0, 0, 10, 1)});
+  AddPlanContour("g", "77", "ЗУ", "учтен", "учтен", 1, {Square("ga", 10, 0, 10, 5)});
+  AddPlanContour("f", "78", "ЗУ", "учтен", "учтен", 1, {Square("fa", 40, 0, 10, 9)});
+  Exec("Insert Into Documents (NameDoc, Series, Number, DateDoc, IssueOrgan) Values ('Паспорт', '45 01', '123456', "
+       "'2001-02-03', 'ОВД')");
+  Exec("Insert Into Documents (NameDoc, Number) Values ('Доверенность', 'Б/Н')");
+  const int64_t own = AddInfo("ЗУ1");
+  AddInfo("77");
+  Exec("Insert Into Neighbours (Parcel_ID, Nn, NameOwner, Person_ID, Dover_ID) Values (" + std::to_string(own) +
+       ", 1, ' Петров П. П. ', 1, 2)");
+  Exec("Insert Into Neighbours (Parcel_ID, Nn, NameOwner) Values (" + std::to_string(own) + ", 2, 'Сидоров С. С.')");
+
+  for (const int kind : {0, 1}) {
+    SCOPED_TRACE(kind);
+    auto doc = Build([&](TReport& r) { r.mpAct("Иванов И. И.", static_cast<uint8_t>(kind), true); });
+    const auto tables = BodyTables(*doc);
+    ASSERT_EQ(tables.size(), 4u);
+    EXPECT_EQ(tables[1][0], "Кадастровый инженер|Иванов И. И.");
+    EXPECT_EQ(tables[2][0], "Площадь земельного участка|100 кв. м.");
+    const std::vector<std::string> records(tables[0].begin() + 3, tables[0].end());
+    if (kind == 1) {
+      EXPECT_EQ(records, (std::vector<std::string>{"Согласование не требуется"}));
+      continue;
+    }
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0], "1|1|40.00| |Петров П. П.|Паспорт 45 01 №123456 выдан 03.02.2001 ОВД|Доверенность");
+    EXPECT_EQ(records[1], "1|1|40.00| |Сидоров С. С.|-|-");
+    EXPECT_EQ(records[2].substr(records[2].find("|10.00|")), "|10.00|" + Cad("77") + "| | | ");
+  }
+}
+
+}  // namespace
