@@ -591,6 +591,18 @@ def plan_road_sql(quarter, facts):
     return "".join(out)
 
 
+def exchange_road_sql(quarter):
+    """What the exchange file's plans of specification need beyond the document: the specified
+    part's encumbrance and the actual quarter of the rows added after the exchange file's own."""
+    out = ["-- The exchange file's plans of specification.\n"]
+    out.append(insert("Encumbrances", {"Encumbrance": "022001000000", "Content": "Охранная зона водопровода"}))
+    out.append("UPDATE Информация_о_участках SET Encumbrance_ID = (SELECT Max(ID) FROM Encumbrances) "
+               "WHERE Номер_участка = %s;\n" % sql(SPECIFIED + "/1"))
+    out.append("UPDATE Информация_о_участках SET Квартал_факт = %s, FormulaType = 0 WHERE Квартал = %s AND "
+               "Квартал_факт IS NULL;\n" % (sql(quarter), sql(quarter)))
+    return "".join(out)
+
+
 def main(source, folder):
     root = ET.parse(source).getroot()
     block = next(e for e in root.iter() if local(e.tag) == "CadastralBlock")
@@ -757,6 +769,7 @@ def main(source, folder):
         f.write(exchange_sql(quarter))
         f.write(entry_boundaries_sql(quarter))
         f.write(plan_road_sql(quarter, road))
+        f.write(exchange_road_sql(quarter))
 
 
 if __name__ == "__main__":
