@@ -225,6 +225,9 @@ class TfmMPXml : public QDialog {
   TXmlNode List(TXmlNode& list, TXmlNode parent, std::string_view tag);
   // The value of a column of the GIS table's current row.
   std::string Gis(std::string_view table, std::string_view column);
+  // A block, number or contour number of the GIS table's current row as the writers name
+  // parcels by: control characters removed, trimmed.
+  std::string GisKey(std::string_view table, std::string_view column);
   // A failed presence check: CheckOK cleared, the message in the "Ошибка" box.
   void Fail(const std::string& message);
   // A field check (matches anywhere unless anchored); the message takes the value for its %s.

@@ -52,10 +52,9 @@ void TfmMPXml::WriteContours(TXmlNode parent, std::string_view table, std::strin
   if (withContours && multi) parent = Add(parent, "Contours");
   for (MI->Fetch(table, fdFirst); !MI->EOT(table); MI->Fetch(table, fdNext)) {
     const std::string parcelId = Gis(table, "ID_участка");
-    const auto clean = [&](const char* column) { return text::Trim(ReplaceControlChars(Gis(table, column), "")); };
-    const std::string quarter = clean("Квартал");
-    const std::string number = clean("Номер_участка");
-    const std::string contour = clean("Номер_контура");
+        const std::string quarter = GisKey(table, "Квартал");
+    const std::string number = GisKey(table, "Номер_участка");
+    const std::string contour = GisKey(table, "Номер_контура");
     const std::string contourType = Gis(table, "Тип_контура");
     const std::string cs = Gis(table, "Система_координат");
     const std::string csName = LookupByCode(con, "CoordSystems", "ID", cs, "Content");

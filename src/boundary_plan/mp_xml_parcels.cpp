@@ -36,8 +36,8 @@ void TfmMPXml::WriteFormParcels(TXmlNode package) {
       return;
     }
     for (MI->Fetch("q_zu", fdFirst); !MI->EOT("q_zu"); MI->Fetch("q_zu", fdNext)) {
-      WriteNewParcel(formParcels, text::Trim(ReplaceControlChars(Gis("q_zu", "Квартал"), "")),
-                     text::Trim(ReplaceControlChars(Gis("q_zu", "Номер_участка"), "")));
+      WriteNewParcel(formParcels, GisKey("q_zu", "Квартал"),
+                     GisKey("q_zu", "Номер_участка"));
     }
   }
   MI->Exec(reports::kParcelGroups, {"Участки", "\"ЗУ\"", "\"измен\"", "", "q_zu"});
@@ -206,8 +206,8 @@ void TfmMPXml::WriteAreaLimits(TXmlNode parcel, std::string_view name, double mi
 
 void TfmMPXml::WriteChangeParcel(TXmlNode formParcels) {
   MI->SetCoordSys("Table", "Участки_связи");
-  const std::string quarter = text::Trim(ReplaceControlChars(Gis("q_zu", "Квартал"), ""));
-  const std::string number = text::Trim(ReplaceControlChars(Gis("q_zu", "Номер_участка"), ""));
+  const std::string quarter = GisKey("q_zu", "Квартал");
+  const std::string number = GisKey("q_zu", "Номер_участка");
   const std::string C = text::Format("%s:%s", {quarter, number});
   const TXmlNode parcel = Add(formParcels, "ChangeParcel");
   Attr(parcel, "CadastralNumber", C);

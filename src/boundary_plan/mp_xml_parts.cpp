@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kContourTypes = "\"образ\",\"учтен\",\"удал\"";
 
-std::string Clean(std::string_view value) { return text::Trim(ReplaceControlChars(value, "")); }
-
 }  // namespace
 
 void TfmMPXml::WriteFormSubParcels(TXmlNode package) {
@@ -24,8 +22,8 @@ void TfmMPXml::WriteFormSubParcels(TXmlNode package) {
   MI->Exec(reports::kRegisterParcelsHolding, {"ГКН_Участки", "Участки", "q_zu"});
   TQueryTable registered(*MI, "q_zu");
   for (MI->Fetch("q_zu", fdFirst); !MI->EOT("q_zu"); MI->Fetch("q_zu", fdNext)) {
-    const std::string quarter = Clean(Gis("q_zu", "Квартал"));
-    const std::string number = Clean(Gis("q_zu", "Номер_участка"));
+    const std::string quarter = GisKey("q_zu", "Квартал");
+    const std::string number = GisKey("q_zu", "Номер_участка");
     SelectParcelParts(quarter, number, "\"образ\",\"уточн\"");
     TQueryTable parts(*MI, "q_cu");
     if (parts.RowCount() == 0) continue;
@@ -39,8 +37,8 @@ void TfmMPXml::WriteSubParcels(TXmlNode parent, TXmlNode& list, std::string_view
                                bool withEncumbrances) {
   MI->SetCoordSys("Table", "Участки_связи");
   for (MI->Fetch("q_cu", fdFirst); !MI->EOT("q_cu"); MI->Fetch("q_cu", fdNext)) {
-    const std::string quarter = Clean(Gis("q_cu", "Квартал"));
-    const std::string number = Clean(Gis("q_cu", "Номер_участка"));
+    const std::string quarter = GisKey("q_cu", "Квартал");
+    const std::string number = GisKey("q_cu", "Номер_участка");
     const std::string status = Gis("q_cu", "Статус_участка");
     // A changed part ("измен") has no element of its own in these lists: it is left out and the
     // parts after it are written.

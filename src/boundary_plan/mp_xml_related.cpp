@@ -23,8 +23,6 @@ struct TRelated {
   bool multi = false;
 };
 
-std::string Clean(std::string_view value) { return text::Trim(ReplaceControlChars(value, "")); }
-
 // Walks the table's rows; each step may query other tables, after which the walk goes on from
 // the row it had reached.
 void WalkRows(TMapInfo& MI, std::string_view table, const std::function<void()>& each) {
@@ -45,8 +43,8 @@ void TfmMPXml::WriteSpecifyRelatedParcels(TXmlNode parent) {
     TQueryTable adjacent(*MI, "q_smg");
     WalkRows(*MI, "q_smg", [&] {
       TRelated r;
-      r.quarter = Clean(Gis("q_smg", "Квартал"));
-      r.number = Clean(Gis("q_smg", "Номер_участка"));
+      r.quarter = GisKey("q_smg", "Квартал");
+      r.number = GisKey("q_smg", "Номер_участка");
       r.cadastral = text::Format("%s:%s", {r.quarter, r.number});
       r.type = Gis("q_smg", "Тип_участка");
       const std::string quarter = TMapInfo::StrToMI(r.quarter);

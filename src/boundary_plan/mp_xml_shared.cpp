@@ -4,9 +4,11 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/report_lookups.h"
+#include "_common/text_routines.h"
 #include "boundary_plan/mp_xml_form.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
+#include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
 #include "reports/parcel_queries.h"
 
@@ -48,6 +50,10 @@ TXmlNode TfmMPXml::List(TXmlNode& list, TXmlNode parent, std::string_view tag) {
 
 std::string TfmMPXml::Gis(std::string_view table, std::string_view column) {
   return MI->Eval("%s.%s", {table, column}).AsString;
+}
+
+std::string TfmMPXml::GisKey(std::string_view table, std::string_view column) {
+  return text::Trim(ReplaceControlChars(Gis(table, column), ""));
 }
 
 void TfmMPXml::Fail(const std::string& message) {

@@ -54,7 +54,7 @@ void TfmMPXml::WriteExistEZ(TXmlNode container, TXmlNode& first, const std::stri
 
   for (MI->Fetch("q_zu", fdFirst); !MI->EOT("q_zu"); MI->Fetch("q_zu", fdNext)) {
     const std::string quarter = text::Trim(Gis("q_zu", "Квартал"));
-    const std::string entry = text::Trim(ReplaceControlChars(Gis("q_zu", "Номер_участка"), ""));
+    const std::string entry = GisKey("q_zu", "Номер_участка");
     if (SingleUseNumber(con, quarter, entry) != number) continue;
     if (!g.existEZ) {
       g.item = Add(container, itemName);

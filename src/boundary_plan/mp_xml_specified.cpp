@@ -24,8 +24,6 @@ constexpr const char* kSpecifiedParcels =
 constexpr const char* kSingleUseStatuses = "\"образ\",\"уточн\",\"учтен\",\"удал\"";
 constexpr const char* kContourTypes = "\"образ\",\"учтен\",\"удал\"";
 
-std::string Clean(std::string_view value) { return text::Trim(ReplaceControlChars(value, "")); }
-
 }  // namespace
 
 void TfmMPXml::WriteSpecifyParcels(TXmlNode container, uint8_t kind, bool nested) {
@@ -79,8 +77,8 @@ void TfmMPXml::WriteSpecifyParcels(TXmlNode container, uint8_t kind, bool nested
 
 void TfmMPXml::WriteExistParcel(TXmlNode item) {
   MI->SetCoordSys("Table", "Участки_связи");
-  const std::string quarter = Clean(Gis("q_zu", "Квартал"));
-  const std::string number = Clean(Gis("q_zu", "Номер_участка"));
+  const std::string quarter = GisKey("q_zu", "Квартал");
+  const std::string number = GisKey("q_zu", "Номер_участка");
   const std::string C = text::Format("%s:%s", {quarter, number});
   const std::string type = Gis("q_zu", "Тип_участка");
   const std::string status = Gis("q_zu", "Статус_участка");
