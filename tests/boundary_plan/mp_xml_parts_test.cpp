@@ -8,6 +8,7 @@
 
 #include "_common/gis/map_info.h"
 #include "boundary_plan/mp_xml_fixture.h"
+#include "reports/parcel_queries.h"
 #include "support/message_boxes.h"
 
 namespace {
@@ -149,6 +150,20 @@ TEST_F(MPXmlPartsTest, ABorderPointKeepsItsOrdinatesByTheModeAndItsStatus) {
     EXPECT_EQ(Ordinates(parent), c.expected) << "row " << row;
     EXPECT_EQ(parent.FirstChild().GetAttribute("TypeUnit"), "Точка");
   }
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(MPXmlPartsTest, AContourDrawnAsALineIsWrittenAsAKeptStretchOfBorderPointByPoint) {
+  AddContour("l1", "57", "ЗУ", "уточн", "учтен", 1, {1350000, 540000, 20}, true);
+  AddPoint("l1", 1, "уточн", "1", 10, 20, 11, 21);
+  AddPoint("l1", 2, "образ", "н2", 30, 40, 0, 0);
+  zemdesk::reports::SelectParcelContours(*form_->MI, kBlock, "57", "уточн", "q_cnt", "\"учтен\"");
+  zdtest::TMessageBoxRecorder boxes;
+  const TXmlNode parent = form_->Add(Root(), "ExistParcel");
+  form_->WriteContours(parent, "q_cnt", "ЗУ", "уточн", true, true, false);
+  EXPECT_EQ(Elements(parent), "ChangeBordersRelated(ChangeBorders)");
+  EXPECT_EQ(Ordinates(parent.SelectSingleNode("ChangeBordersRelated/ChangeBorders")),
+            "[OldOrdinate 21.00 11.00 1 NewOrdinate 20.00 10.00 1 0.10] [NewOrdinate 40.00 30.00 н 2 0.10]");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
