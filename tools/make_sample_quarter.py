@@ -341,7 +341,7 @@ def land_objects(divided):
             else:
                 passage = ""
             # The register's X is the map's y.
-            points.add(["1", polygon, "о%d" % number, number, "Геодезический метод", "", p[1], p[0], 0.0, 0.0, 0.1,
+            points.add(["1", polygon, "о%02d" % number, number, "Геодезический метод", "", p[1], p[0], 0.0, 0.0, 0.1,
                         passage], point(p))
     return [objects, points]
 

@@ -104,13 +104,13 @@ TEST_F(MapPlanXmlGisdesk, VersionTwoBecomesOneSignedZipWhoseFileHoldsEverySectio
   EXPECT_EQ(texts(contours + "/" + L("contour") + "/" + L("number_pp")), "1|2");
   const std::string ring = contours + "/" + L("contour") + "[1]//" + L("spatial_element") + "[1]//" + L("ordinate");
   EXPECT_EQ(texts(ring + "/" + L("ord_nmb")), "1|2|3|4|5|6|7|8|9|10|1");
-  // The points go in the order of their "ID_точки", texts in the sample ("о1", "о10", "о2", ...).
-  EXPECT_EQ(texts(ring + "/" + L("num_geopoint")), "1|10|2|3|4|5|6|7|8|9|1");
+  // The points go in the order of their "ID_точки".
+  EXPECT_EQ(texts(ring + "/" + L("num_geopoint")), "1|2|3|4|5|6|7|8|9|10|1");
   // x and y cross: the register's x is the layer's Yнов (point 1: Xнов 537811.90, Yнов 1345585.72).
   EXPECT_EQ(texts(ring + "[1]/" + L("x")) + " " + texts(ring + "[1]/" + L("y")), "1345585.72 537811.9");
   const std::string border = boundary + "/" + L("contours_location") + "/" + L("borders") + "/" + L("border");
   // Passages 1-10 and 4-6 by the points' ordinals.
-  EXPECT_EQ(texts(border + "/" + L("point1")) + " " + texts(border + "/" + L("point2")), "1|5 2|7");
+  EXPECT_EQ(texts(border + "/" + L("point1")) + " " + texts(border + "/" + L("point2")), "1|4 10|6");
   EXPECT_EQ(texts(border + "/" + L("definition")), "по меже|по забору");
   EXPECT_EQ(doc.DocumentElement().SelectNodes("//" + L("information_registry_boundary") + "/" + L("area") + "/" +
                                               L("area_meter"))
@@ -145,14 +145,13 @@ TEST_F(MapPlanXmlGisdesk, VersionOneClosesRingsOnTheNextOrdinalAndTakesBordersFr
   ASSERT_TRUE(doc.Load(xml));
   const std::string ring = "//" + L("contour") + "[1]//" + L("spatial_element") + "[1]//" + L("ordinate");
   EXPECT_EQ(XPathTexts(doc, ring + "/" + L("ord_nmb")), "1|2|3|4|5|6|7|8|9|10|11");
-  // The outer ring's points 1-3 and 7-10 run "по меже", 4-6 "по забору" (in the order 1, 10, 2,
-  // ..., 9): one border per point; the inner ring has no text and gets its one border from
-  // point 1 to point 1.
+  // The outer ring's points 1-3 and 7-10 run "по меже", 4-6 "по забору": one border per point;
+  // the inner ring has no text and gets its one border from point 1 to point 1.
   const std::string border = "//" + L("borders") + "/" + L("border");
   EXPECT_EQ(XPathTexts(doc, border + "/" + L("point1")), "1|2|3|4|5|6|7|8|9|10|1");
   EXPECT_EQ(XPathTexts(doc, border + "/" + L("point2")), "2|3|4|5|6|7|8|9|10|11|1");
   EXPECT_EQ(XPathTexts(doc, border + "/" + L("definition")),
-            "по меже|по меже|по меже|по меже|по забору|по забору|по забору|по меже|по меже|по меже");
+            "по меже|по меже|по меже|по забору|по забору|по забору|по меже|по меже|по меже|по меже");
 }
 
 TEST_F(MapPlanXmlGisdesk, AnyOtherBoundaryIsTheEntryBoundariesFile) {
