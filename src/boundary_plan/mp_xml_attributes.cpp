@@ -23,6 +23,11 @@ std::string Trimmed(const db::TDataSet& data, std::string_view column) {
   return text::Trim(data.FieldByName(column).AsString());
 }
 
+// A value of an access row with its control characters made blanks.
+std::string PassValue(const db::TDataSet& rows, std::string_view column) {
+  return text::Trim(ReplaceControlChars(rows.FieldByName(column).AsString(), " "));
+}
+
 }  // namespace
 
 TXmlNode TfmMPXml::WriteArea(TXmlNode parent, std::string_view parcelName, std::string_view tag, std::string_view area,
@@ -222,14 +227,21 @@ void TfmMPXml::WriteProvidingPassCadastralNumbers(TXmlNode parent, std::string_v
   a.SetParam("Квартал", db::TValue(std::string(quarter)));
   a.SetParam("Номер_участка", db::TValue(std::string(number)));
   a.Open();
-  const auto value = [&](const char* column) {
-    return text::Trim(ReplaceControlChars(a.FieldByName(column).AsString(), " "));
-  };
-  TXmlNode passes;
+  const TXmlNode passes = WriteProvidingPassRows(parent, a);
+  if (!passes) return;
+  TXmlNode documents;
   for (a.First(); !a.Eof(); a.Next()) {
-    const std::string cadastral = value("Кадастровый_номер");
-    const std::string definition = value("Обозначение");
-    const std::string other = value("Иное");
+    if ((PassValue(a, "Кадастровый_номер") + PassValue(a, "Обозначение") + PassValue(a, "Иное")).empty()) continue;
+    WriteProvidingPassDocuments(passes, documents, a.FieldByName("Nn").AsInteger());
+  }
+}
+
+TXmlNode TfmMPXml::WriteProvidingPassRows(TXmlNode parent, db::TQuery& rows) {
+  TXmlNode passes;
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    const std::string cadastral = PassValue(rows, "Кадастровый_номер");
+    const std::string definition = PassValue(rows, "Обозначение");
+    const std::string other = PassValue(rows, "Иное");
     if ((cadastral + definition + other).empty()) continue;
     List(passes, parent, "ProvidingPassCadastralNumbers");
     if (!cadastral.empty()) {
@@ -243,12 +255,7 @@ void TfmMPXml::WriteProvidingPassCadastralNumbers(TXmlNode parent, std::string_v
       break;
     }
   }
-  if (!passes) return;
-  TXmlNode documents;
-  for (a.First(); !a.Eof(); a.Next()) {
-    if ((value("Кадастровый_номер") + value("Обозначение") + value("Иное")).empty()) continue;
-    WriteProvidingPassDocuments(passes, documents, a.FieldByName("Nn").AsInteger());
-  }
+  return passes;
 }
 
 void TfmMPXml::WriteProvidingPassDocuments(TXmlNode passes, TXmlNode& documents, int64_t passNn) {
@@ -284,6 +291,13 @@ void TfmMPXml::WriteEncumbrance(TXmlNode parent, std::string_view type, std::str
     AddText(encumbrance, "CadastralNumberRestriction", inFavourOf);
   }
   if (!documentId.empty()) WriteDocumentById(encumbrance, "Document", documentId, true, true, true);
+}
+
+void TfmMPXml::WriteEncumbranceById(TXmlNode parent, const std::string& encumbranceId, std::string_view partName,
+                                    bool required) {
+  const auto value = [&](const char* column) { return LookupByCode(con, "Encumbrances", "ID", encumbranceId, column); };
+  WriteEncumbrance(parent, value("Encumbrance"), value("Content"), value("CadastralNumber_Restriction"),
+                   value("RegNumbBorder"), value("Document_ID"), partName, required);
 }
 
 void TfmMPXml::WritePrevWithRedistributed(TXmlNode parent, std::string_view quarter, std::string_view number) {

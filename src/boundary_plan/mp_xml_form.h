@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,31 @@ class TField;
 }  // namespace db
 
 using xml::TXmlNode;
+
+// How the points of a changed stretch of border are written: a new stretch with the new
+// coordinates, a kept one with the old and the new, a deleted one with the old.
+enum class TBorderPointMode { New, Kept, Deleted };
+
+// One point row of "Участки_точки" as the ordinate writers take it; a coordinate that rounds to
+// "0.00" is empty (the point has none).
+struct TMPPoint {
+  std::string status, number, delta, fixing, formula, method, x, y, xOld, yOld;
+  double Mt = 0;
+};
+
+// A single-use land being written: its elements (made with their first members) and the running
+// values that its entries add to.
+struct TMPSingleUse {
+  std::string number;  // the group's cadastral number
+  TXmlNode item, existEZ, parcels, area, subParcels, composition, entries, inserted, deleted;
+  double totalArea = 0;
+  double totalAccuracy = 0;
+  double Mt = 0;
+  double K = 0;
+  double minArea = 2147483647;
+  double maxArea = 0;
+  std::string lastNumber;  // the entry walked last, the name of the limits' messages
+};
 
 // A document's fields as the document writers take them; the optional ones are null.
 struct TMPDocumentFields {
@@ -127,10 +153,16 @@ class TfmMPXml : public QDialog {
   bool WriteQuarterNumbers(TXmlNode parent, std::string_view naturalObjectId);
   void WriteProvidingPassCadastralNumbers(TXmlNode parent, std::string_view quarter, std::string_view number,
                                           int32_t contour);
+  // "ProvidingPassCadastralNumbers" from the access rows (number, designation, other) in order,
+  // made with its first member; the "Other" ends it. The element, null when none was made.
+  TXmlNode WriteProvidingPassRows(TXmlNode parent, db::TQuery& rows);
   void WriteProvidingPassDocuments(TXmlNode passes, TXmlNode& documents, int64_t passNn);
   void WriteEncumbrance(TXmlNode parent, std::string_view type, std::string_view name, std::string_view inFavourOf,
                         std::string_view regNumbBorder, std::string_view documentId, std::string_view partName,
                         bool required);
+  // The encumbrance of the code list row `Encumbrances` with the ID (its values empty when none).
+  void WriteEncumbranceById(TXmlNode parent, const std::string& encumbranceId, std::string_view partName,
+                            bool required);
   void WritePrevWithRedistributed(TXmlNode parent, std::string_view quarter, std::string_view number);
 
   // ---- geometry ----
@@ -148,6 +180,9 @@ class TfmMPXml : public QDialog {
   void WriteBorder(TXmlNode borders, std::string_view links, int32_t ring);
   void WriteEdge(TXmlNode border, std::string_view length, std::string_view definition);
   bool HasSingleUseParcels(std::string_view singleUseNumber, uint8_t planKind);
+  // The rings of one contour in order, each with its points in "q_lnk" while `ring` runs.
+  void ForEachRing(std::string_view parcelId, const std::function<void()>& ring);
+  TMPPoint ReadPoint(std::string_view points);
 
   // ---- formed and changed parcels ----
   void WriteFormParcels(TXmlNode package);
@@ -158,6 +193,27 @@ class TfmMPXml : public QDialog {
   void WriteNewParcelArea(TXmlNode parcel, const std::string& D, double Mt);
   void WriteNewParcelPlanning(TXmlNode parcel, const std::string& D, const std::string& quarter,
                               const std::string& number);
+  // "MinArea" and "MaxArea" for the limits above 0.
+  void WriteAreaLimits(TXmlNode parcel, std::string_view name, double minArea, double maxArea);
+
+  // ---- specified parcels and single-use land ----
+  // Kinds 20 (parcels) and 21 (single-use land) at the top level, 250 and 251 nested into a
+  // formation or a single specified item.
+  void WriteSpecifyParcels(TXmlNode container, uint8_t kind, bool nested);
+  void WriteExistParcel(TXmlNode item);
+  void WriteExistEZ(TXmlNode container, TXmlNode& first, const std::string& number, std::string_view itemName);
+  void WriteEZEntryParcels(TMPSingleUse& group, const std::string& quarter, const std::string& number,
+                           const std::string& status);
+  void WriteSingleUseProvidingPass(TXmlNode parcels, const std::string& number);
+
+  // ---- parts of parcels and adjacent parcels ----
+  void WriteFormSubParcels(TXmlNode package);
+  // The parts in "q_cu"; the list element is made under the parent with the first part written.
+  void WriteSubParcels(TXmlNode parent, TXmlNode& list, std::string_view listName, bool withAreas,
+                       bool withEncumbrances);
+  void WriteSpecifyRelatedParcels(TXmlNode parent);
+  void WriteChangeBorders(TXmlNode parent, std::string_view parcelId, std::string_view contourStatus);
+  void WriteChangeBorder(TXmlNode parent, std::string_view points, TBorderPointMode mode);
 
   // ---- shared by the writers ----
   // Appends a new element with the tag as the parent's last child (with a text).
@@ -169,10 +225,24 @@ class TfmMPXml : public QDialog {
   TXmlNode List(TXmlNode& list, TXmlNode parent, std::string_view tag);
   // The value of a column of the GIS table's current row.
   std::string Gis(std::string_view table, std::string_view column);
+  // A block, number or contour number of the GIS table's current row as the writers name
+  // parcels by: control characters removed, trimmed.
+  std::string GisKey(std::string_view table, std::string_view column);
   // A failed presence check: CheckOK cleared, the message in the "Ошибка" box.
   void Fail(const std::string& message);
   // A field check (matches anywhere unless anchored); the message takes the value for its %s.
   void Check(std::string_view value, std::string_view pattern, std::string_view messageFormat);
+  // The parcel's information row on `q`, by the key pair as the GIS holds it.
+  void OpenParcelRow(const std::string& quarter, const std::string& number);
+  // K2 / K1 of the table's current row (the elongation of the parcel), 0 without a width.
+  double Elongation(std::string_view table);
+  // "Area" of a parcel or part measured in whole metres, with its accuracy by the formula kind in
+  // force and the formula's text.
+  void WriteMeasuredArea(TXmlNode parent, std::string_view name, double P, double Mt, double K, int accuracyMode);
+  // The parts of one parcel with the statuses (a value list) into "q_cu".
+  void SelectParcelParts(const std::string& quarter, const std::string& number, std::string_view statuses);
+  // Whether the grouped parcels of the types and statuses exist in "Участки".
+  bool HasParcelGroups(std::string_view types, std::string_view statuses);
   // A saved attachment as the file names it (with the attachment subfolder when there is one).
   std::string AttachmentName(const std::string& fileName) const { return MP_IMAGES_DIR + fileName; }
   // The scratch query `q` reopened over the SQL; whether it gave rows.

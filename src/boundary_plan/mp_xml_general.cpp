@@ -23,7 +23,13 @@ std::string Trimmed(const db::TDataSet& data, std::string_view column) {
 
 void TfmMPXml::WritePackage(TXmlNode root) {
   const TXmlNode package = Add(root, "Package");
-  if (MPKind >= 1 && MPKind <= 7) WriteFormParcels(package);
+  if (MPKind >= 1 && MPKind <= 7) {
+    WriteFormParcels(package);
+  } else if (MPKind == 10) {
+    WriteFormSubParcels(package);
+  } else if (MPKind == 20 || MPKind == 21) {
+    WriteSpecifyParcels(package, MPKind, false);
+  }
 }
 
 void TfmMPXml::WriteGeneralCadastralWorks(TXmlNode root) {

@@ -52,10 +52,9 @@ void TfmMPXml::WriteContours(TXmlNode parent, std::string_view table, std::strin
   if (withContours && multi) parent = Add(parent, "Contours");
   for (MI->Fetch(table, fdFirst); !MI->EOT(table); MI->Fetch(table, fdNext)) {
     const std::string parcelId = Gis(table, "ID_участка");
-    const auto clean = [&](const char* column) { return text::Trim(ReplaceControlChars(Gis(table, column), "")); };
-    const std::string quarter = clean("Квартал");
-    const std::string number = clean("Номер_участка");
-    const std::string contour = clean("Номер_контура");
+        const std::string quarter = GisKey(table, "Квартал");
+    const std::string number = GisKey(table, "Номер_участка");
+    const std::string contour = GisKey(table, "Номер_контура");
     const std::string contourType = Gis(table, "Тип_контура");
     const std::string cs = Gis(table, "Система_координат");
     const std::string csName = LookupByCode(con, "CoordSystems", "ID", cs, "Content");
@@ -78,8 +77,7 @@ void TfmMPXml::WriteContours(TXmlNode parent, std::string_view table, std::strin
           Attr(element, "NumberRecord", contour);
         }
         if (withArea) {
-          const double K1 = static_cast<double>(MI->Eval("%s.K1", {table}).AsFloat);
-          const double K = K1 != 0 ? static_cast<double>(MI->Eval("%s.K2", {table}).AsFloat) / K1 : 0;
+          const double K = Elongation(table);
           const double area = RowArea(*MI, table);
           const double accuracy = AreaAccuracy(*MI, FormulaType, Mt, area, K, true);
           const std::string formula = AreaAccuracyFormulaText(*MI, FormulaType, true, true, Mt, area, accuracy, K);
@@ -101,8 +99,9 @@ void TfmMPXml::WriteContours(TXmlNode parent, std::string_view table, std::strin
         }
         WriteSpatialElement(entity, parcelId, type, status, contourType, isRegion, multi);
       } else {
-        // A changed stretch of border: its writer comes with the specified parcels.
+        // A changed stretch of border, point by point.
         entity = Add(Add(element, "ChangeBordersRelated"), "ChangeBorders");
+        WriteChangeBorders(entity, parcelId, "учтен");
       }
       if (withBorders && contourType != kRemoved) WriteBorders(entity, parcelId, isRegion);
     }
@@ -112,24 +111,49 @@ void TfmMPXml::WriteContours(TXmlNode parent, std::string_view table, std::strin
   }
 }
 
-void TfmMPXml::WriteSpatialElement(TXmlNode entity, std::string_view parcelId, std::string_view type,
-                                   std::string_view status, std::string_view contourType, bool isRegion,
-                                   bool multiContour) {
+void TfmMPXml::ForEachRing(std::string_view parcelId, const std::function<void()>& ring) {
   const std::string id = TMapInfo::StrToMI(parcelId);
   MI->Exec("Select Nпол, ID_точки From %s Where ID_участка=\"%s\" Group By Nпол Order By ID_точки Into %s NoSelect",
            {"Участки_точки", id, "q_lnk_pol"});
   TQueryTable rings(*MI, "q_lnk_pol");
   for (MI->Fetch("q_lnk_pol", fdFirst); !MI->EOT("q_lnk_pol"); MI->Fetch("q_lnk_pol", fdNext)) {
-    const int32_t ring = MI->Eval("q_lnk_pol.Nпол").AsInteger;
     MI->Exec(
         "Select * From %s Where ID_участка=\"%s\" and Nпол=%d and Статус_точки in(\"%s\", \"%s\", \"%s\", \"%s\") "
         "Order By ID_точки Into %s NoSelect",
-        {"Участки_точки", id, ring, "образ", "уточн", "учтен", "удал", "q_lnk"});
+        {"Участки_точки", id, MI->Eval("q_lnk_pol.Nпол").AsInteger, "образ", "уточн", "учтен", "удал", "q_lnk"});
     TQueryTable points(*MI, "q_lnk");
+    ring();
+  }
+}
+
+TMPPoint TfmMPXml::ReadPoint(std::string_view points) {
+  TMPPoint p;
+  p.status = Gis(points, "Статус_точки");
+  p.number = Gis(points, "Номер_точки");
+  p.Mt = static_cast<double>(MI->Eval("%s.Mt", {points}).AsFloat);
+  p.delta = MI->RoundMIStr(p.Mt, "0.01");
+  p.fixing = Gis(points, "Закрепление");
+  p.formula = PointAccuracyFormulaText(*MI, Gis(points, "Формула_погрешности"), p.Mt);
+  p.method = LookupByCode(con, "dGeopointOpred", "Content", text::Trim(Gis(points, "Метод_измерений")), "ID");
+  const auto coordinate = [&](const char* column) {
+    const std::string value = MI->RoundMIStr(static_cast<double>(MI->Eval("%s.%s", {points, column}).AsFloat), "0.01");
+    return value == "0.00" ? std::string() : value;
+  };
+  p.x = coordinate("X");
+  p.y = coordinate("Y");
+  p.xOld = coordinate("Xст");
+  p.yOld = coordinate("Yст");
+  return p;
+}
+
+void TfmMPXml::WriteSpatialElement(TXmlNode entity, std::string_view parcelId, std::string_view type,
+                                   std::string_view status, std::string_view contourType, bool isRegion,
+                                   bool multiContour) {
+  ForEachRing(parcelId, [&] {
     MI->Fetch("q_lnk", fdFirst);
     if (status != kNew && contourType != kRemoved && isRegion && !MI->EOT("q_lnk") &&
         Gis("q_lnk", "Статус_точки") == kRemoved) {
-      continue;
+      return;
     }
     const TXmlNode spatial = IsPart(type) || contourType != kRemoved ? Add(entity, "SpatialElement") : entity;
     for (; !MI->EOT("q_lnk"); MI->Fetch("q_lnk", fdNext)) {
@@ -139,45 +163,30 @@ void TfmMPXml::WriteSpatialElement(TXmlNode entity, std::string_view parcelId, s
       MI->Fetch("q_lnk", fdFirst);
       if (!MI->EOT("q_lnk")) WriteSpelementUnit(spatial, "q_lnk", type, status, contourType, multiContour);
     }
-  }
+  });
 }
 
 void TfmMPXml::WriteSpelementUnit(TXmlNode spatial, std::string_view points, std::string_view type,
                                   std::string_view status, std::string_view contourType, bool multiContour) {
   try {
-    const std::string pointStatus = Gis(points, "Статус_точки");
-    const std::string number = Gis(points, "Номер_точки");
-    const double Mt = static_cast<double>(MI->Eval("%s.Mt", {points}).AsFloat);
-    const std::string delta = MI->RoundMIStr(Mt, "0.01");
-    const std::string fixing = Gis(points, "Закрепление");
-    const std::string formula = PointAccuracyFormulaText(*MI, Gis(points, "Формула_погрешности"), Mt);
-    const std::string method =
-        LookupByCode(con, "dGeopointOpred", "Content", text::Trim(Gis(points, "Метод_измерений")), "ID");
-    const auto coordinate = [&](const char* column) {
-      const std::string value =
-          MI->RoundMIStr(static_cast<double>(MI->Eval("%s.%s", {points, column}).AsFloat), "0.01");
-      return value == "0.00" ? std::string() : value;
-    };
-    std::string x = coordinate("X");
-    std::string y = coordinate("Y");
-    std::string xOld = coordinate("Xст");
-    std::string yOld = coordinate("Yст");
-    if (pointStatus != kNew && status != kNew && contourType != kNew) {
-      if (pointStatus == kRemoved || contourType == kRemoved) x.clear(), y.clear();
+    TMPPoint p = ReadPoint(points);
+    if (p.status != kNew && status != kNew && contourType != kNew) {
+      if (p.status == kRemoved || contourType == kRemoved) p.x.clear(), p.y.clear();
     } else {
-      xOld.clear(), yOld.clear();
+      p.xOld.clear(), p.yOld.clear();
     }
-    if (x.empty() && xOld.empty()) return;
+    if (p.x.empty() && p.xOld.empty()) return;
     const TXmlNode unit = IsPart(type) || contourType != kRemoved ? Add(spatial, "SpelementUnit") : spatial;
     if (unit != spatial) Attr(unit, "TypeUnit", "Точка");
-    if (!xOld.empty()) WriteOrdinate(unit, "OldOrdinate", number, yOld, xOld, "", "", "", "");
-    if (!x.empty()) {
-      if (CheckOK && Mt == 0) {
+    if (!p.xOld.empty()) WriteOrdinate(unit, "OldOrdinate", p.number, p.yOld, p.xOld, "", "", "", "");
+    if (!p.x.empty()) {
+      if (CheckOK && p.Mt == 0) {
         Fail(text::Format("Не указано значение Mt у точки %s.\r\nУкажите значение Mt для всех точек участка.",
-                          {number}));
+                          {p.number}));
       }
       const bool plain = IsPart(type) ? status == kNew : status == kNew || (multiContour && contourType == kNew);
-      WriteOrdinate(unit, plain ? "Ordinate" : "NewOrdinate", number, y, x, delta, fixing, method, formula);
+      WriteOrdinate(unit, plain ? "Ordinate" : "NewOrdinate", p.number, p.y, p.x, p.delta, p.fixing, p.method,
+                    p.formula);
     }
   } catch (const std::exception& e) {
     ui::ShowError(e.what());

@@ -18,15 +18,6 @@ namespace {
 constexpr const char* kCadastralNumber = "\\d{2}:\\d{2}:\\d{6,7}:\\d{1,}";
 constexpr const char* kContourTypes = "\"образ\",\"учтен\",\"удал\"";
 
-// The parcel's information row, by the key pair as the GIS holds it.
-void OpenParcelRow(db::TQuery& q, const std::string& quarter, const std::string& number) {
-  q.Close();
-  q.SetSQL("Select * From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка");
-  q.SetParam("Квартал", db::TValue(quarter));
-  q.SetParam("Номер_участка", db::TValue(number));
-  q.Open();
-}
-
 std::string Trimmed(const db::TDataSet& data, std::string_view column) {
   return text::Trim(data.FieldByName(column).AsString());
 }
@@ -45,21 +36,23 @@ void TfmMPXml::WriteFormParcels(TXmlNode package) {
       return;
     }
     for (MI->Fetch("q_zu", fdFirst); !MI->EOT("q_zu"); MI->Fetch("q_zu", fdNext)) {
-      WriteNewParcel(formParcels, text::Trim(ReplaceControlChars(Gis("q_zu", "Квартал"), "")),
-                     text::Trim(ReplaceControlChars(Gis("q_zu", "Номер_участка"), "")));
+      WriteNewParcel(formParcels, GisKey("q_zu", "Квартал"),
+                     GisKey("q_zu", "Номер_участка"));
     }
   }
   MI->Exec(reports::kParcelGroups, {"Участки", "\"ЗУ\"", "\"измен\"", "", "q_zu"});
-  TQueryTable changed(*MI, "q_zu");
-  if (changed.RowCount() == 0) {
-    if (MPKind == 3) {
+  {
+    TQueryTable changed(*MI, "q_zu");
+    if (changed.RowCount() == 0 && MPKind == 3) {
       Fail(
           "Отсутствуют измененные участки.\r\n\r\nДля данного вида кадастровых работ необходимо добавить измененные "
           "участки.");
     }
-    return;
+    for (MI->Fetch("q_zu", fdFirst); !MI->EOT("q_zu"); MI->Fetch("q_zu", fdNext)) WriteChangeParcel(formParcels);
   }
-  for (MI->Fetch("q_zu", fdFirst); !MI->EOT("q_zu"); MI->Fetch("q_zu", fdNext)) WriteChangeParcel(formParcels);
+  WriteSpecifyRelatedParcels(formParcels);
+  if (HasParcelGroups("\"ЕЗСП\"", "\"образ\",\"уточн\"")) WriteSpecifyParcels(formParcels, 251, true);
+  WriteSpecifyParcels(formParcels, 250, true);
 }
 
 void TfmMPXml::WriteNewParcel(TXmlNode formParcels, const std::string& quarter, const std::string& number) {
@@ -72,7 +65,7 @@ void TfmMPXml::WriteNewParcel(TXmlNode formParcels, const std::string& quarter, 
   MI->Fetch("q_cnt", fdFirst);
   const double Mt = static_cast<double>(MI->Eval("q_cnt.Mt").AsFloat);
 
-  OpenParcelRow(*q, quarter, number);
+  OpenParcelRow(quarter, number);
   const bool known = !q->IsEmpty();
   const int64_t id = known ? q->FieldByName("ID").AsInteger() : 0;
   FormulaType = known ? static_cast<uint8_t>(q->FieldByName("FormulaType").AsInteger()) : 0;
@@ -93,7 +86,7 @@ void TfmMPXml::WriteNewParcel(TXmlNode formParcels, const std::string& quarter, 
 
   WriteNewParcelArea(parcel, D, Mt);
 
-  OpenParcelRow(*q, quarter, number);
+  OpenParcelRow(quarter, number);
   if (!q->IsEmpty()) {
     WriteAddress(parcel, q->FieldByName("Location_ID").AsString(), text::Format("участка \"%s\"", {D}));
     if (!WriteLandCategory(parcel, q->FieldByName("Category_ID").AsString())) {
@@ -115,6 +108,13 @@ void TfmMPXml::WriteNewParcel(TXmlNode formParcels, const std::string& quarter, 
     WritePermittedUses(parcel, q->FieldByName("Utilization_ID").AsString());
   }
   q->Close();
+
+  SelectParcelParts(quarter, number, "\"образ\"");
+  {
+    TQueryTable parts(*MI, "q_cu");
+    TXmlNode list;
+    if (parts.RowCount() > 0) WriteSubParcels(parcel, list, "SubParcels", true, true);
+  }
 
   WriteContours(parcel, "q_cnt", "ЗУ", status, true, true, true);
 
@@ -160,26 +160,19 @@ void TfmMPXml::WritePrevCadastralNumbers(TXmlNode parcel, const std::string& D, 
 
 // The area of all its contours with its accuracy and the formula that gives it.
 void TfmMPXml::WriteNewParcelArea(TXmlNode parcel, const std::string& D, double Mt) {
-  const double K1 = static_cast<double>(MI->Eval("q_zu.K1").AsFloat);
-  const double K = K1 != 0 ? static_cast<double>(MI->Eval("q_zu.K2").AsFloat) / K1 : 0;
   const std::string condition = text::Format(
       "Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = \"%s\"",
       {"ЗУ", "образ", TMapInfo::StrToMI(Gis("q_zu", "Квартал")), TMapInfo::StrToMI(Gis("q_zu", "Номер_участка"))});
-  const double P = ParcelsArea(*MI, "Участки", condition, true);
-  const double dP = AreaAccuracy(*MI, FormulaType, Mt, P, K, false);
-  const std::string F = AreaAccuracyFormulaText(*MI, FormulaType, true, false, Mt, P, dP, K);
-  WriteArea(parcel, D, "Area", text::FloatToGeneral(P), text::FloatToGeneral(dP), F, 2, true);
+  WriteMeasuredArea(parcel, D, ParcelsArea(*MI, "Участки", condition, true), Mt, Elongation("q_zu"), 2);
 }
 
 // What the land-survey project and the zones say of it, its limits of area and its notes.
 void TfmMPXml::WriteNewParcelPlanning(TXmlNode parcel, const std::string& D, const std::string& quarter,
                                       const std::string& number) {
-  OpenParcelRow(*q, quarter, number);
+  OpenParcelRow(quarter, number);
   if (!q->IsEmpty()) {
-    for (const auto& [column, tag] : {std::pair{"Min_Area", "MinArea"}, std::pair{"Max_Area", "MaxArea"}}) {
-      const int64_t limit = q->FieldByName(column).AsInteger();
-      if (limit > 0) WriteArea(parcel, number, tag, std::to_string(limit), "", "", 0, true);
-    }
+    WriteAreaLimits(parcel, number, static_cast<double>(q->FieldByName("Min_Area").AsInteger()),
+                    static_cast<double>(q->FieldByName("Max_Area").AsInteger()));
     const std::string U = Trimmed(*q, "Усл_номер_ЗУ");
     const std::string R = Trimmed(*q, "Учетный_номер_ПМ");
     if (!U.empty() || !R.empty()) {
@@ -205,17 +198,23 @@ void TfmMPXml::WriteNewParcelPlanning(TXmlNode parcel, const std::string& D, con
   q->Close();
 }
 
+void TfmMPXml::WriteAreaLimits(TXmlNode parcel, std::string_view name, double minArea, double maxArea) {
+  for (const auto& [limit, tag] : {std::pair{minArea, "MinArea"}, std::pair{maxArea, "MaxArea"}}) {
+    if (limit > 0) WriteArea(parcel, name, tag, MI->RoundMIStr(limit, "1"), "", "", 0, true);
+  }
+}
+
 void TfmMPXml::WriteChangeParcel(TXmlNode formParcels) {
   MI->SetCoordSys("Table", "Участки_связи");
-  const std::string quarter = text::Trim(ReplaceControlChars(Gis("q_zu", "Квартал"), ""));
-  const std::string number = text::Trim(ReplaceControlChars(Gis("q_zu", "Номер_участка"), ""));
+  const std::string quarter = GisKey("q_zu", "Квартал");
+  const std::string number = GisKey("q_zu", "Номер_участка");
   const std::string C = text::Format("%s:%s", {quarter, number});
   const TXmlNode parcel = Add(formParcels, "ChangeParcel");
   Attr(parcel, "CadastralNumber", C);
   reports::SelectParcelContours(*MI, quarter, number, "измен", "q_cnt", kContourTypes);
   TQueryTable contours(*MI, "q_cnt");
 
-  OpenParcelRow(*q, quarter, number);
+  OpenParcelRow(quarter, number);
   const bool known = !q->IsEmpty();
   const std::string block = known ? Trimmed(*q, "Квартал_факт") : std::string();
   const std::string note = known ? NormalizeText(Trimmed(*q, "Note")) : std::string();
@@ -226,6 +225,14 @@ void TfmMPXml::WriteChangeParcel(TXmlNode formParcels) {
 
   WriteProvidingPassCadastralNumbers(parcel, quarter, number, -1);
   WriteObjectsRealty(parcel, id, quarter, number, "");
+
+  // The parts lying within its contours, new ones first.
+  TXmlNode parts;
+  for (const char* status : {"\"образ\"", "\"уточн\"", "\"учтен\""}) {
+    MI->Exec(reports::PartsInContourQuery(), {"Участки", "ЧУ", status, "q_cnt", "q_cu"});
+    TQueryTable within(*MI, "q_cu");
+    if (within.RowCount() > 0) WriteSubParcels(parcel, parts, "SubParcels", true, true);
+  }
 
   const auto entry = [&]() {
     return text::Trim(text::Format("%s:%s", {Gis("q_cu", "Квартал"), Gis("q_cu", "Номер_участка")}));

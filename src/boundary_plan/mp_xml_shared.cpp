@@ -2,9 +2,15 @@
 // attachments saved beside the file.
 #include "_common/field_check.h"
 #include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
+#include "_common/report_lookups.h"
+#include "_common/text_routines.h"
 #include "boundary_plan/mp_xml_form.h"
 #include "platform/db/db.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "reports/parcel_queries.h"
 
 namespace zemdesk {
 
@@ -46,6 +52,10 @@ std::string TfmMPXml::Gis(std::string_view table, std::string_view column) {
   return MI->Eval("%s.%s", {table, column}).AsString;
 }
 
+std::string TfmMPXml::GisKey(std::string_view table, std::string_view column) {
+  return text::Trim(ReplaceControlChars(Gis(table, column), ""));
+}
+
 void TfmMPXml::Fail(const std::string& message) {
   CheckOK = false;
   ui::ShowError(message);
@@ -60,6 +70,36 @@ bool TfmMPXml::OpenScratch(const std::string& sql) {
   q->SetSQL(sql);
   q->Open();
   return !q->IsEmpty();
+}
+
+void TfmMPXml::OpenParcelRow(const std::string& quarter, const std::string& number) {
+  q->Close();
+  q->SetSQL("Select * From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка");
+  q->SetParam("Квартал", db::TValue(quarter));
+  q->SetParam("Номер_участка", db::TValue(number));
+  q->Open();
+}
+
+double TfmMPXml::Elongation(std::string_view table) {
+  const double K1 = static_cast<double>(MI->Eval("%s.K1", {table}).AsFloat);
+  return K1 != 0 ? static_cast<double>(MI->Eval("%s.K2", {table}).AsFloat) / K1 : 0;
+}
+
+void TfmMPXml::WriteMeasuredArea(TXmlNode parent, std::string_view name, double P, double Mt, double K,
+                                 int accuracyMode) {
+  const double dP = AreaAccuracy(*MI, FormulaType, Mt, P, K, false);
+  const std::string F = AreaAccuracyFormulaText(*MI, FormulaType, true, false, Mt, P, dP, K);
+  WriteArea(parent, name, "Area", text::FloatToGeneral(P), text::FloatToGeneral(dP), F, accuracyMode, true);
+}
+
+void TfmMPXml::SelectParcelParts(const std::string& quarter, const std::string& number, std::string_view statuses) {
+  MI->Exec(reports::kParcelParts,
+           {"Участки", TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number), "ЧУ", statuses, "q_cu"});
+}
+
+bool TfmMPXml::HasParcelGroups(std::string_view types, std::string_view statuses) {
+  MI->Exec(reports::kParcelGroups, {"Участки", types, statuses, "", "q_tmp"});
+  return TQueryTable(*MI, "q_tmp").RowCount() > 0;
 }
 
 std::unique_ptr<db::TQuery> TfmMPXml::OpenById(const std::string& sql, std::string_view id) {

@@ -60,6 +60,14 @@ class MPXmlExportTest : public zdtest::TSampleProjectTest {
     return {};
   }
 
+  // The file checked against the structural schema by a validator of its own.
+  void ExpectValid(const std::string& xmlPath) {
+    const auto lint = zdtest::RunCommand("xmllint --noout --schema " +
+                                         zdtest::ShellQuote(program_.Path() + "Схемы/MP_v09_R04/MP_v09.xsd") + " " +
+                                         zdtest::ShellQuote(xmlPath) + " 2>&1");
+    EXPECT_EQ(lint.exitCode, 0) << lint.output;
+  }
+
   zdtest::TExportProgram program_;
   zdtest::TTempFolder work_;
   zdtest::TTempFolder unpacked_;
@@ -96,10 +104,7 @@ TEST_F(MPXmlExportTest, TheSamplePlanIsPackedSignedAndValid) {
         << name;
   }
 
-  const auto lint = zdtest::RunCommand("xmllint --noout --schema " +
-                                       zdtest::ShellQuote(program_.Path() + "Схемы/MP_v09_R04/MP_v09.xsd") + " " +
-                                       zdtest::ShellQuote(xmlPath) + " 2>&1");
-  EXPECT_EQ(lint.exitCode, 0) << lint.output;
+  ExpectValid(xmlPath);
 
   TXmlDocument xml;
   ASSERT_TRUE(xml.Load(xmlPath));
@@ -118,15 +123,15 @@ TEST_F(MPXmlExportTest, TheSamplePlanIsPackedSignedAndValid) {
   EXPECT_EQ(count("//NewParcel[@Definition='26:05:060402:ЗУ1']/EntitySpatial"), 1);
   EXPECT_EQ(count("//NewParcel[@Definition='26:05:060402:ЗУ2']/Contours/NewContour/EntitySpatial"), 2);
 
-  // Every ring is closed, and the register's X is the layer's Y.
-  const auto rings = xml.SelectNodes("//SpatialElement");
+  // Every ring of a formed parcel or part is closed, and the register's X is the layer's Y.
+  const auto rings = xml.SelectNodes("//NewParcel//SpatialElement");
   ASSERT_GT(rings.Length(), 0);
   for (int i = 0; i < rings.Length(); ++i) {
     const auto units = rings.Item(i).SelectNodes("SpelementUnit/Ordinate");
     ASSERT_GT(units.Length(), 3);
     EXPECT_EQ(units.Item(0).Xml(), units.Item(units.Length() - 1).Xml());
   }
-  const auto first = xml.SelectSingleNode("//NewParcel[@Definition='26:05:060402:ЗУ1']//Ordinate");
+  const auto first = xml.SelectSingleNode("//NewParcel[@Definition='26:05:060402:ЗУ1']/EntitySpatial//Ordinate");
   Do("Select * From Участки_точки Where ID_участка = \"1\" Order By ID_точки Into q_first NoSelect");
   Do("Fetch First From q_first");
   EXPECT_NEAR(std::stod(first.GetAttribute("X")), std::stod(Eval("q_first.Y")), 0.005);
@@ -135,6 +140,77 @@ TEST_F(MPXmlExportTest, TheSamplePlanIsPackedSignedAndValid) {
   ASSERT_GT(lengths.Length(), 0);
   for (int i = 0; i < lengths.Length(); ++i)
     EXPECT_TRUE(std::regex_match(lengths.Item(i).Text(), std::regex("\\d+\\.\\d{2}")));
+}
+
+TEST_F(MPXmlExportTest, EveryKindOfPlanWritesItsPackageAndTheFileIsValid) {
+  struct TCase {
+    int kind;
+    std::vector<std::pair<std::string, int>> counts;  // XPath, number of nodes (-1: some)
+  };
+  const std::string C = "26:05:060402:";
+  const TCase cases[] = {
+      {2,
+       {{"/MP/Package/FormParcels/NewParcel[@Definition='" + C + "ЗУ1']/SubParcels/NewSubParcel[@Definition='" + C +
+             "ЗУ1/1'][Area and Encumbrance and EntitySpatial]",
+         1},
+        {"/MP/Package/FormParcels/SpecifyRelatedParcel[@CadastralNumber='" + C + "125']/AllBorder/EntitySpatial", 1},
+        {"/MP/Package/FormParcels/SpecifyRelatedParcel[@CadastralNumber='" + C +
+             "125']/ChangeBorder[OldOrdinate and NewOrdinate]",
+         2}}},
+      {20,
+       {{"/MP/Package/SpecifyParcel/ExistParcel[@CadastralNumber='" + C +
+             "135'][CadastralBlock and Area and AreaInGKN and DeltaArea and SubParcels/ExistSubParcel]",
+         1},
+        {"/MP/Package/SpecifyParcel/ExistParcel/EntitySpatial/SpatialElement/SpelementUnit[OldOrdinate and "
+         "NewOrdinate]",
+         -1},
+        {"/MP/Package/SpecifyParcel/SpecifyRelatedParcel[@CadastralNumber='" + C + "125']", 2},
+        {"/MP/Package/SpecifyParcelsApproximal", 0}}},
+      {21,
+       {{"/MP/Package/SpecifyParcel/ExistEZ/ExistEZParcels[@CadastralNumber='" + C +
+             "500'][Area/Inaccuracy and Area/Formula and CompositionEZ]",
+         1},
+        {"/MP/Package/SpecifyParcel/ExistEZ/ExistEZParcels/CompositionEZ/DeleteEntryParcels/"
+         "DeleteEntryParcel[@CadastralNumber='" + C + "129']",
+         1},
+        {"/MP/Package/SpecifyParcel/ExistEZ/ExistEZEntryParcels/ExistEZEntryParcel[@CadastralNumber='" + C + "128']",
+         1},
+        {"/MP/Package/SpecifyParcel/SpecifyRelatedParcel", 2}}},
+      {10,
+       {{"/MP/Package/SubParcels", 1},
+        {"/MP/Package/SubParcels[CadastralNumberParcel='" + C + "135']/ExistSubParcel[@NumberRecord='1']", 1}}},
+  };
+  // The registered parcel 129 leaves the sample's single-use land.
+  Do("Dim r As Object");
+  Do("Create Region Into Variable r 1 4 (1346000, 538000) (1346010, 538000) (1346010, 538010) (1346000, 538010)");
+  Do("Insert Into Участки (ID_участка, Квартал, Номер_участка, Тип_участка, Статус_участка, Тип_контура, Номер_контура, "
+     "Система_координат, Mt, obj) Values (\"99\", \"26:05:060402\", \"129\", \"ЕЗ\", \"удал\", \"учтен\", 1, "
+     "\"26.1\", 0.1, r)");
+  Do("Undim r");
+  Exec("Insert Into Информация_о_участках (Квартал, Номер_участка, Тип_участка, Статус_участка, Номер_ЕЗ) Values "
+       "('26:05:060402', '129', 'ЕЗ', 'удал', '26:05:060402:500')");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Exec("Update Титульный Set Способ_образования = " + std::to_string(c.kind));
+    const std::string package = work_ / ("Пакет" + std::to_string(c.kind));
+    const std::vector<std::string> boxes = Export(package, true, false, false);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Экспорт успешно завершен."});
+    std::string xmlPath;
+    for (const std::string& name : Files(package)) {
+      if (name.ends_with(".xml")) xmlPath = package + "/" + name;
+    }
+    ExpectValid(xmlPath);
+    TXmlDocument xml;
+    ASSERT_TRUE(xml.Load(xmlPath));
+    for (const auto& [path, count] : c.counts) {
+      const int found = xml.SelectNodes(path).Length();
+      if (count < 0) {
+        EXPECT_GT(found, 0) << path;
+      } else {
+        EXPECT_EQ(found, count) << path;
+      }
+    }
+  }
 }
 
 TEST_F(MPXmlExportTest, AFailedCheckWritesTheFileWithoutValidatingIt) {

@@ -16,6 +16,7 @@
 #include "boundary_plan/mp_xml_form.h"
 #include "land_management/sample_fixture.h"
 #include "platform/db/db.h"
+#include "platform/text/format.h"
 #include "platform/ui/application.h"
 #include "support/cert_store.h"
 #include "support/temp_folder.h"
@@ -87,6 +88,59 @@ class MPXmlSampleTest : public TSampleProjectTest {
 
   std::unique_ptr<zemdesk::TfmMPXml> form_;
   TTempFolder out_;
+};
+
+// The writers over layers of the test's own: the sample's parcel, point and link layers emptied,
+// then filled with squares (side in metres, corner at a point of the sample's area) and their
+// points, and information rows in the project database.
+class MPXmlLayerTest : public MPXmlSampleTest {
+ protected:
+  static constexpr const char* kBlock = "26:05:060402";
+
+  MPXmlLayerTest() {
+    for (const char* table : {"Участки", "Участки_точки", "Участки_связи"}) Do(std::string("Delete From ") + table);
+  }
+
+  struct TSquare {
+    double x, y, side;
+  };
+
+  // One contour object of "Участки": a region square, or a line along its lower side.
+  void AddContour(const std::string& id, const std::string& number, const std::string& type,
+                  const std::string& status, const std::string& contourType, int contour, TSquare s,
+                  bool line = false, const std::string& quarter = kBlock) {
+    const std::string x0 = std::to_string(s.x), y0 = std::to_string(s.y);
+    const std::string x1 = std::to_string(s.x + s.side), y1 = std::to_string(s.y + s.side);
+    Do("Dim r As Object");
+    if (line) {
+      Do("Create Pline Into Variable r 2 (" + x0 + ", " + y0 + ") (" + x1 + ", " + y0 + ")");
+    } else {
+      Do("Create Region Into Variable r 1 4 (" + x0 + ", " + y0 + ") (" + x1 + ", " + y0 + ") (" + x1 + ", " + y1 +
+         ") (" + x0 + ", " + y1 + ")");
+    }
+    Do(zemdesk::text::Format(
+        "Insert Into Участки (ID_участка, Квартал, Номер_участка, Тип_участка, Статус_участка, Тип_контура, "
+        "Номер_контура, Система_координат, Mt, Формула_погрешности, Площадь_декл, obj) Values (\"%s\", \"%s\", "
+        "\"%s\", \"%s\", \"%s\", \"%s\", %d, \"26.1\", 0.1, \"\", 0, r)",
+        {id, quarter, number, type, status, contourType, contour}));
+    Do("Undim r");
+  }
+
+  // A point of a contour's first ring: its status, name, new and old coordinates.
+  void AddPoint(const std::string& id, int n, const std::string& status, const std::string& name, double x, double y,
+                double xOld, double yOld) {
+    Do(zemdesk::text::Format(
+        "Insert Into Участки_точки (ID_участка, Nпол, ID_точки, Номер_точки, Nпп, Статус_точки, Mt, X, Y, Xст, "
+        "Yст) Values (\"%s\", 1, \"%s\", \"%s\", %d, \"%s\", 0.1, %s, %s, %s, %s)",
+        {id, id + "-" + std::to_string(100 + n), name, n, status, std::to_string(x), std::to_string(y),
+         std::to_string(xOld), std::to_string(yOld)}));
+  }
+
+  // An information row of the project database; the columns beyond the key pair as SQL values.
+  void AddInfo(const std::string& number, const std::string& columns = "", const std::string& values = "") {
+    Exec("Insert Into Информация_о_участках (Квартал, Номер_участка" + (columns.empty() ? "" : ", " + columns) +
+         ") Values ('" + kBlock + "', '" + number + "'" + (values.empty() ? "" : ", " + values) + ")");
+  }
 };
 
 }  // namespace zdtest
