@@ -52,6 +52,11 @@ class TBufferedHandle final : public VSIVirtualHandle {
   size_t Read(void* buffer, size_t size, size_t count) override {
     const size_t wanted = size * count;
     if (wanted == 0) return 0;
+    if (Holds(position_, wanted)) {
+      std::memcpy(buffer, kept_.data() + (position_ - keptAt_), wanted);
+      position_ += wanted;
+      return count;
+    }
     if (Overlaps(position_, wanted) && !WriteOut()) return 0;
     if (file_->Seek(position_, SEEK_SET) != 0) return 0;
     const size_t got = file_->Read(buffer, 1, wanted);
@@ -84,7 +89,9 @@ class TBufferedHandle final : public VSIVirtualHandle {
 
   int Eof() override { return eof_ ? 1 : 0; }
 
-  int Flush() override { return WriteOut() && file_->Flush() == 0 ? 0 : -1; }
+  // The driver flushes after every record; the bytes stay kept, as nothing reads the files
+  // past this handle before they are closed.
+  int Flush() override { return 0; }
 
   int Truncate(vsi_l_offset size) override {
     if (!WriteOut() || file_->Truncate(size) != 0) return -1;
@@ -101,6 +108,9 @@ class TBufferedHandle final : public VSIVirtualHandle {
   }
 
  private:
+  bool Holds(vsi_l_offset at, size_t length) const {
+    return !kept_.empty() && at >= keptAt_ && at + length <= keptAt_ + kept_.size();
+  }
   bool Overlaps(vsi_l_offset at, size_t length) const {
     return !kept_.empty() && at < keptAt_ + kept_.size() && keptAt_ < at + length;
   }
