@@ -77,6 +77,7 @@ struct TObjectPoint {
   double Xnew, Ynew, Xold, Yold;
   const char* method;
   double Mt = 0.1;
+  const char* passage = "";  // the text of the boundary from this point to the next one
 };
 
 class EntryBoundariesTest : public ::testing::Test {
@@ -90,10 +91,10 @@ class EntryBoundariesTest : public ::testing::Test {
                                                        "/Справочники.mdb");
     mi_ = std::make_unique<zemdesk::TMapInfo>(&automation_, program_.Path());
     Do("Create Table Объекты_земл (ID_объекта Char(20), Тип_контура Char(10), Номер_контура SmallInt, "
-       "Система_координат Char(20)) File \"" + project_ / "Объекты_земл.TAB" + "\"");
+       "Система_координат Char(20), Площадь_декл Float, Mt Float) File \"" + project_ / "Объекты_земл.TAB" + "\"");
     Do("Create Map For Объекты_земл CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)");
     Do("Create Table Объекты_земл_точки (ID_объекта Char(20), Nпол SmallInt, ID_точки Char(20), Номер_точки Integer, "
-       "Метод_ОК Char(100), Закрепление Char(100), Xнов Float, Yнов Float, Xст Float, Yст Float, Mt Float) File \"" +
+       "Метод_ОК Char(100), Закрепление Char(100), Xнов Float, Yнов Float, Xст Float, Yст Float, Mt Float, Прохождение Char(254)) File \"" +
        project_ / "Объекты_земл_точки.TAB" + "\"");
     Do("Create Table Участки (ID_участка Char(20), Квартал Char(40), Номер_участка Char(40), Тип_участка Char(10), "
        "Статус_участка Char(10), Тип_контура Char(10), Номер_контура SmallInt, Система_координат Char(20), "
@@ -130,10 +131,10 @@ class EntryBoundariesTest : public ::testing::Test {
     int order = 0;
     for (const TObjectPoint& p : points) {
       Do("Insert Into Объекты_земл_точки (ID_объекта, Nпол, ID_точки, Номер_точки, Метод_ОК, Закрепление, Xнов, Yнов, "
-         "Xст, Yст, Mt) Values (\"" + id + "\", " + std::to_string(p.npol) + ", \"" + id + "_" +
+         "Xст, Yст, Mt, Прохождение) Values (\"" + id + "\", " + std::to_string(p.npol) + ", \"" + id + "_" +
          std::to_string(10 + ++order) + "\", " + std::to_string(p.number) + ", \"" + p.method + "\", \"\", " +
          std::to_string(p.Xnew) + ", " + std::to_string(p.Ynew) + ", " + std::to_string(p.Xold) + ", " +
-         std::to_string(p.Yold) + ", " + std::to_string(p.Mt) + ")");
+         std::to_string(p.Yold) + ", " + std::to_string(p.Mt) + ", \"" + p.passage + "\")");
     }
   }
 
