@@ -146,8 +146,12 @@ TSAXContentHandler::TSAXContentHandler(bool isPrepare, TdmFib& store, std::set<s
                                        std::string entitySpatialName, std::int32_t progressStep)
     : dm(store),
       IsPrepare(isPrepare),
-      anchors_(std::move(anchors)),
+      anchors_(anchors.begin(), anchors.end()),
       entitySpatialName_(std::move(entitySpatialName)),
+      spatialPath_("/" + entitySpatialName_),
+      elementPath_(spatialPath_ + "/SpatialElement"),
+      unitPath_(elementPath_ + "/SpelementUnit"),
+      ordinatePath_(unitPath_ + "/Ordinate"),
       progressStep_(progressStep) {}
 
 bool TSAXContentHandler::HasAttribute(TAttributes oAttributes, const std::string& AttrName) {
@@ -161,7 +165,7 @@ bool TSAXContentHandler::HasAttribute(TAttributes oAttributes, const std::string
 std::string TSAXContentHandler::Attribute(TAttributes oAttributes, const std::string& name) {
   if (!HasAttribute(oAttributes, name)) {
     throw std::runtime_error(text::Format("Нет атрибута \"%s\" у элемента \"%s\"",
-                                          {name, oAttributes ? oAttributes->localName : std::string()}));
+                                          {name, oAttributes ? std::string(oAttributes->localName) : std::string()}));
   }
   return oAttributes->Attribute(name);
 }
@@ -199,19 +203,29 @@ void TSAXContentHandler::endDocument() {
   if (UpdateProgress) UpdateProgress("", true, -1);
 }
 
+namespace {
+
+void AppendStep(std::string& path, std::string_view name) {
+  path += '/';
+  path += name;
+}
+
+}  // namespace
+
 void TSAXContentHandler::StartElement(const std::string&, const xml::TXmlSaxElement& element) {
-  const std::string step = "/" + element.localName;
+  const std::string_view name = element.localName;
   TParsePath& p = ParsePath;
-  if (p.Root.empty()) documentElement_ = element.localName;
-  p.Root += step;
-  if (anchors_.count(element.localName) || !p.Child.empty()) p.Child += step;
+  if (p.Root.empty()) documentElement_ = name;
+  AppendStep(p.Root, name);
+  if (anchors_.count(name) || !p.Child.empty()) AppendStep(p.Child, name);
   if (p.Child.empty()) {
-    p.Parent += step;
-    objects_.push_back({element.localName, element.Attribute("CadastralNumber"), element.line});
+    AppendStep(p.Parent, name);
+    objects_.push_back({std::string(name), element.Attribute("CadastralNumber"), element.line});
   }
-  if (element.localName == entitySpatialName_ || !p.EntitySpatial.empty()) p.EntitySpatial += step;
+  if (name == entitySpatialName_ || !p.EntitySpatial.empty()) AppendStep(p.EntitySpatial, name);
+  name_ = name;
   try {
-    Dispatch(TStepType::stStartElement, &element, element.localName);
+    Dispatch(TStepType::stStartElement, &element, name_);
   } catch (const std::exception& e) {
     throw ObjectError(e);
   }
@@ -220,8 +234,8 @@ void TSAXContentHandler::StartElement(const std::string&, const xml::TXmlSaxElem
 namespace {
 
 // Elements whose text is the number of the object they belong to, in the formats' readers.
-bool IsObjectNumber(const std::string& element) {
-  static const std::set<std::string> kNumbers = {"cad_number", "cadastral_number", "reg_numb_border", "AccountNumber",
+bool IsObjectNumber(std::string_view element) {
+  static const std::set<std::string, std::less<>> kNumbers = {"cad_number", "cadastral_number", "reg_numb_border", "AccountNumber",
                                                  "PNmb"};
   return kNumbers.count(element) > 0;
 }
@@ -239,7 +253,10 @@ void TSAXContentHandler::EndElement(const std::string&, const xml::TXmlSaxElemen
     // The parser hands an element's whole text with its end; it is handled while the element is
     // still the current one, as a characters event would be.
     if (!text.empty()) Dispatch(TStepType::stCharacters, nullptr, text);
-    if (!IsPrepare) GetData(TStepType::stEndElement, nullptr, element.localName);
+    if (!IsPrepare) {
+      name_ = element.localName;
+      GetData(TStepType::stEndElement, nullptr, name_);
+    }
   } catch (const std::exception& e) {
     throw ObjectError(e);
   }
@@ -267,8 +284,7 @@ std::runtime_error TSAXContentHandler::ObjectError(const std::exception& e) cons
 
 void TSAXContentHandler::AttributeFormGeometry(TAttributes oAttributes, bool IsOks) {
   const std::string& es = ParsePath.EntitySpatial;
-  const std::string& name = entitySpatialName_;
-  if (es == "/" + name) {
+  if (es == spatialPath_) {
     if (IsOks) return;
     TContour contour;
     contour.Contour = ContourID;
@@ -277,7 +293,7 @@ void TSAXContentHandler::AttributeFormGeometry(TAttributes oAttributes, bool IsO
     PointID.clear();
     return;
   }
-  if (es == "/" + name + "/SpatialElement") {
+  if (es == elementPath_) {
     if (IsOks) {
       TContour contour;
       contour.Contour = std::to_string(Contours.size() + 1);
@@ -288,12 +304,12 @@ void TSAXContentHandler::AttributeFormGeometry(TAttributes oAttributes, bool IsO
     if (!Contours.empty()) Contours.back().Obj.emplace_back();
     return;
   }
-  if (es == "/" + name + "/SpatialElement/SpelementUnit") {
+  if (es == unitPath_) {
     // The register's schema lets a point go without a number.
     PointID = oAttributes->Attribute("SuNmb");
     return;
   }
-  if (es == "/" + name + "/SpatialElement/SpelementUnit/Ordinate") {
+  if (es == ordinatePath_) {
     TCoordXY v;
     v.No = PointID;
     v.X = LenientNumber(Attribute(oAttributes, "X"));

@@ -164,8 +164,12 @@ class TSAXContentHandler : public zemdesk::xml::TXmlSaxHandler {
   };
   std::vector<TObjectMark> objects_;
   std::string documentElement_;
-  std::set<std::string> anchors_;
+  std::set<std::string, std::less<>> anchors_;
   std::string entitySpatialName_;
+  // The geometry's paths within EntitySpatial, from the element down to the ordinate.
+  std::string spatialPath_, elementPath_, unitPath_, ordinatePath_;
+  // The current element's name as the readers' handlers take it.
+  std::string name_;
   std::int32_t progressStep_;
 };
 

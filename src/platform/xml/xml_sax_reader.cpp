@@ -16,14 +16,14 @@ namespace zemdesk::xml {
 
 std::string TXmlSaxElement::Attribute(std::string_view name) const {
   for (const auto& a : attributes) {
-    if (a.localName == name) return a.value;
+    if (a.localName == name) return std::string(a.value);
   }
   return {};
 }
 
 namespace {
 
-std::string S(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
+std::string_view S(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
@@ -83,47 +83,57 @@ class TSaxRun {
     }
   }
 
+  // The levels stay allocated as the reading goes down and up again: an element costs no
+  // allocation once the document's depth has been reached.
   static void OnStart(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int, const xmlChar**,
                       int attributeCount, int, const xmlChar** attributes) {
     TSaxRun& self = *static_cast<TSaxRun*>(ctx);
     self.Guard([&] {
       self.sawRoot_ = true;
-      if (!self.levels_.empty()) {
-        self.levels_.back().hasChildren = true;
-        DropBlankText(self.levels_.back());
+      if (self.depth_ > 0) {
+        TLevel& parent = self.levels_[self.depth_ - 1];
+        parent.hasChildren = true;
+        DropBlankText(parent);
       }
-      TLevel level;
+      if (self.depth_ == self.levels_.size()) self.levels_.emplace_back();
+      TLevel& level = self.levels_[self.depth_++];
       level.element.localName = S(localname);
       level.element.prefix = S(prefix);
       level.element.namespaceUri = S(uri);
       level.element.line = xmlSAX2GetLineNumber(self.ctxt_.get());
+      level.element.attributes.clear();
       for (int i = 0; i < attributeCount; ++i) {
         const xmlChar** a = attributes + 5 * i;  // local name, prefix, URI, value start, value end
         level.element.attributes.push_back(
-            {S(a[0]), S(a[1]), S(a[2]), std::string(reinterpret_cast<const char*>(a[3]), static_cast<size_t>(a[4] - a[3]))});
+            {S(a[0]), S(a[1]), S(a[2]),
+             std::string_view(reinterpret_cast<const char*>(a[3]), static_cast<size_t>(a[4] - a[3]))});
       }
+      level.text.clear();
+      level.hasChildren = false;
       level.pathLength = self.path_.size();
-      self.path_ += "/" + level.element.localName;
-      self.levels_.push_back(std::move(level));
-      self.handler_.StartElement(self.path_, self.levels_.back().element);
+      self.path_ += '/';
+      self.path_ += level.element.localName;
+      self.handler_.StartElement(self.path_, level.element);
+      // The values lie in the parser's buffer, which moves on.
+      self.levels_[self.depth_ - 1].element.attributes.clear();
     });
   }
 
   static void OnEnd(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
     TSaxRun& self = *static_cast<TSaxRun*>(ctx);
     self.Guard([&] {
-      TLevel& level = self.levels_.back();
+      TLevel& level = self.levels_[self.depth_ - 1];
       DropBlankText(level);
       self.handler_.EndElement(self.path_, level.element, level.text);
       self.path_.resize(level.pathLength);
-      self.levels_.pop_back();
+      --self.depth_;
     });
   }
 
   static void OnText(void* ctx, const xmlChar* text, int length) {
     TSaxRun& self = *static_cast<TSaxRun*>(ctx);
-    if (self.failure_ || self.levels_.empty()) return;
-    self.levels_.back().text.append(reinterpret_cast<const char*>(text), static_cast<size_t>(length));
+    if (self.failure_ || self.depth_ == 0) return;
+    self.levels_[self.depth_ - 1].text.append(reinterpret_cast<const char*>(text), static_cast<size_t>(length));
   }
 
   static void OnError(void* ctx, xmlErrorPtr error) {
@@ -142,6 +152,7 @@ class TSaxRun {
   xmlSAXHandler sax_{};
   std::unique_ptr<xmlParserCtxt, TCtxtFree> ctxt_;
   std::vector<TLevel> levels_;
+  size_t depth_ = 0;  // levels open
   std::string path_;
   std::exception_ptr failure_;
   std::string error_;

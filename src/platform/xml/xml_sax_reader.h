@@ -8,17 +8,19 @@
 
 namespace zemdesk::xml {
 
+// Names are the parser's own, valid for the whole reading; attribute values are valid only while
+// StartElement runs (an element handed to EndElement has no attributes left).
 struct TXmlSaxAttribute {
-  std::string localName;
-  std::string prefix;
-  std::string namespaceUri;
-  std::string value;
+  std::string_view localName;
+  std::string_view prefix;
+  std::string_view namespaceUri;
+  std::string_view value;
 };
 
 struct TXmlSaxElement {
-  std::string localName;
-  std::string prefix;
-  std::string namespaceUri;
+  std::string_view localName;
+  std::string_view prefix;
+  std::string_view namespaceUri;
   std::vector<TXmlSaxAttribute> attributes;
   int line = 0;
 

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/buffered_writes.h"
 #include "engine/coordsys.h"
 #include "engine/errors.h"
 #include "engine/file_header.h"
@@ -572,7 +573,8 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
   DeleteTableFiles(path);
   TCslList dsOptions;
   dsOptions.Set("FORMAT", IsMifPath(path) ? "MIF" : "TAB");
-  GDALDatasetUniquePtr ds(driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, dsOptions.list));
+  const int failedBefore = BufferedWriteFailures();
+  GDALDatasetUniquePtr ds(driver->Create(BufferedWritePath(path).c_str(), 0, 0, 0, GDT_Unknown, dsOptions.list));
   if (!ds) throw TGisError(LastGdalError("Cannot create table " + path));
   OGRSpatialReference srs;
   const bool hasSrs = !clause.empty() && srs.importFromMICoordSys(clause.c_str()) == OGRERR_NONE;
@@ -613,6 +615,8 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
       if (layer->DeleteFeature(probe->GetFID()) != OGRERR_NONE) throw std::runtime_error("cannot save an empty map table");
     }
   }
+  ds.reset();
+  if (BufferedWriteFailures() != failedBefore) throw TGisError("Cannot write to table " + path);
 }
 
 // The driver names the files it writes in lower case; a table saved as "X.TAB" keeps the case

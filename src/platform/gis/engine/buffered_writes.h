@@ -1,0 +1,21 @@
+// Files written by GDAL through a write-back buffer. The MapInfo driver seeks back and writes an
+// end-of-file mark after every record of a table's data file; through the C library each of
+// those seeks flushes the stream and rereads a page, two thirds of the time of saving a large
+// table. Under the buffer a seek only moves the position and the bytes reach the file in large
+// runs, the same bytes at the same offsets.
+#pragma once
+
+#include <string>
+
+namespace gis {
+
+// The name to give GDAL for writing the file `path` (absolute or relative to the working
+// folder): its files, and those named beside it, are written through the buffer.
+std::string BufferedWritePath(const std::string& path);
+
+// Writes through the buffer that have failed so far in the process (a full disk, say). A write
+// fails on its way to the file, perhaps only when the file is closed, where the driver does not
+// look: the caller compares the count before and after its work.
+int BufferedWriteFailures();
+
+}  // namespace gis
