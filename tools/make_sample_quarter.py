@@ -341,7 +341,7 @@ def land_objects(divided):
             else:
                 passage = ""
             # The register's X is the map's y.
-            points.add(["1", polygon, "о%d" % number, number, "Геодезический метод", "", p[1], p[0], 0.0, 0.0, 0.1,
+            points.add(["1", polygon, "о%02d" % number, number, "Геодезический метод", "", p[1], p[0], 0.0, 0.0, 0.1,
                         passage], point(p))
     return [objects, points]
 
@@ -488,6 +488,29 @@ def entry_boundaries_sql(quarter):
            % (sql(quarter), sql("Раздел земельного участка %s:%s" % (quarter, DIVIDED)))]
     out.append("UPDATE Информация_о_участках SET FormulaType = 0, CommonUse = 0;\n")
     out.append("UPDATE Информация_о_участках SET CommonUse = 1 WHERE Номер_участка = 'ЗУ1';\n")
+    return "".join(out)
+
+
+def map_plan_xml_sql():
+    """What the map-plan's exchange file needs beyond the map-plan document: the engineer's
+    register data, the representatives' powers of attorney with their scans, the archive's date,
+    the document's map data and the border plan's file. (The passages, the neighbouring subjects
+    and the cadastral districts, which the map-plan dialog's tests count, are added by the
+    exchange test to its own copy.)"""
+    out = ["-- The map-plan's exchange file.\n"]
+    out.append("UPDATE Титульный_картаплан SET КИ_ИНН = '260000000001', КИ_СНИЛС = '12345678901', "
+               "КИ_СРО = 'Ассоциация \"Образцовые кадастровые инженеры\"', КИ_Организация_ОГРН = '1022600000001', "
+               "Хранение_Дата_передачи = '2024-05-06';\n")
+    attorney = "UPDATE Заказчики_картаплан SET ОЛ_Тип_Документа = '558301010000', ОЛ_Номер = %s, " \
+               "ОЛ_Дата_выдачи = '2024-01-15', ОЛ_Автор = %s, ОЛ_Изображение = X'%s'%s WHERE Тип = %d;\n"
+    out.append(attorney % (sql("26АА0000001"), sql("Нотариус Нотариусов Н. Н."), SAMPLE_PDF.hex().upper(),
+                           ", ОЛ_Изображение_название = 'доверенность.pdf'", 1))
+    out.append(attorney % (sql("KZ-17"), sql("Foreign Grid Ltd"), SAMPLE_PDF.hex().upper(),
+                           ", ОЛ_Фамилия = 'Иностранцев', ОЛ_Имя = 'Алибек', ОЛ_Должность = 'Представитель'", 2))
+    out.append("UPDATE Перечень_документов_картаплан SET Включать_в_XML = 1, Масштаб_карты = '1:500', "
+               "Дата_создания_карты = '2024-01-10';\n")
+    out.append(insert("План_границ_картаплан", {"File_Name": "План границ.pdf", "File_Kind": "pdf",
+                                                "File_Obj": SAMPLE_PDF}))
     return "".join(out)
 
 
@@ -652,6 +675,7 @@ def main(source, folder):
         f.write(boundary_plan_sql())
         f.write(exchange_sql(quarter))
         f.write(entry_boundaries_sql(quarter))
+        f.write(map_plan_xml_sql())
 
 
 if __name__ == "__main__":

@@ -11,4 +11,10 @@
  * project's source documents and, as chosen, their signatures or the zip of them all. */
 ZD_EXPORT void ProjectXmlDialog(ZdGisAutomation* mapinfo, uintptr_t owner, const char* folder);
 
+/* The map-plan's package: a subject's or municipal boundary as the "map_plan" file in the schema
+ * version the map-plan chose, any other boundary as the "interact_entry_boundaries" file fed from
+ * the map-plan's title; into a new (or empty) package folder, then, while no check failed, signed
+ * and zipped as chosen. */
+ZD_EXPORT void KPXmlDialog(ZdGisAutomation* mapinfo, uintptr_t owner, const char* folder);
+
 #endif

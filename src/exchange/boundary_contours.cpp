@@ -38,6 +38,14 @@ std::string Trimmed(const std::string& s) { return text::Trim(s); }
 
 }  // namespace
 
+int32_t SpatialElementCount(TMapInfo& MI, const std::string& id) {
+  MI.Exec("Select Max(Nпол) From %s Where ID_объекта=\"%s\" Into %s NoSelect",
+          {kObjectPoints, TMapInfo::StrToMI(id), kPointsTable});
+  TQueryTable polygons(MI, kPointsTable);
+  MI.Fetch(polygons.Name(), fdFirst);
+  return MI.Eval("%s.Col1", {polygons.Name()}).AsInteger;
+}
+
 struct TBoundaryContours::TContour {
   std::string id, type, csCode;
   int32_t number = 0;
@@ -50,6 +58,7 @@ TBoundaryContours::TContour TBoundaryContours::ReadContour(std::string_view tabl
   c.number = MI_.Eval("%s.Номер_контура", {table}).AsInteger;
   c.csCode = MI_.Eval("%s.Система_координат", {table}).AsString;
   isRegion_ = MI_.ObjectInfo(std::string(table) + ".obj", 1).AsInteger == kRegionObject;
+  anyRegion_ = anyRegion_ || isRegion_;
   return c;
 }
 
@@ -160,14 +169,7 @@ void TBoundaryContours::WriteEntitySpatial(const TBindingNode& es, int32_t Ncont
                                            const std::string& csCode, bool change) {
   CheckByRegex(owner_, checkOK_, csCode, kCsCodePattern, kCsCodeMessage);
   es.SetChildText("sk_code", csCode);
-  MI_.Exec("Select Max(Nпол) From %s Where ID_объекта=\"%s\" Into %s NoSelect",
-           {kObjectPoints, TMapInfo::StrToMI(id), kPointsTable});
-  int32_t elements = 0;
-  {
-    TQueryTable polygons(MI_, kPointsTable);
-    MI_.Fetch(polygons.Name(), fdFirst);
-    elements = MI_.Eval("%s.Col1", {polygons.Name()}).AsInteger;
-  }
+  const int32_t elements = SpatialElementCount(MI_, id);
   const TBindingCollection list(es.ChildNode("spatials_elements"));
   for (int32_t Npol = 1; Npol <= elements; ++Npol) {
     const TBindingNode unit = list.AddItem();

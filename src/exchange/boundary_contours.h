@@ -25,6 +25,10 @@ class TConnection;
 
 namespace exchange {
 
+// The number of spatial elements of the contour `id`: the largest "Nпол" of its points (0 when it
+// has none), through the scratch table "q_ozu_pnt".
+int32_t SpatialElementCount(TMapInfo& MI, const std::string& id);
+
 struct TContourWalkStyle {
   // Establishment contours numbered 1, 2, ... in the order of their identifiers; otherwise by
   // their "Номер_контура" (a change always takes "Номер_контура").
@@ -55,8 +59,8 @@ class TBoundaryContours {
   // removed contours by their number, then the borders with their new definitions.
   bool WriteChange(const TBindingNode& location);
 
-  // Whether the last contour read was a region.
-  bool LastIsRegion() const { return isRegion_; }
+  // Whether any contour read was a region (the object then has an area).
+  bool AnyRegion() const { return anyRegion_; }
 
  private:
   struct TContour;
@@ -83,6 +87,7 @@ class TBoundaryContours {
   bool& checkOK_;
   TContourWalkStyle style_;
   bool isRegion_ = false;
+  bool anyRegion_ = false;
 };
 
 }  // namespace exchange

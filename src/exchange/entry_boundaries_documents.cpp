@@ -7,6 +7,7 @@
 #include "_common/packaging.h"
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
+#include "exchange/address_city.h"
 #include "exchange/entry_boundaries_writer.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
@@ -58,11 +59,8 @@ void TInteractEntryBoundaries_v02::xml_Documents() {
       }
       std::string file = row.FieldByName("Изображение_название").AsString();
       if (file.empty()) {
-        file = text::Trim(ReplaceNameChars(
-            text::Format("%s_%s_N%s_от_%s.pdf", {text::EncodeUtf8(text::DecodeUtf8(name).substr(0, 20)), row.FieldByName("Серия").AsString(),
-                                                 row.FieldByName("Номер").AsString(),
-                                                 FieldDateToStr(row.FieldByName("Дата_выдачи"), "yyyy-mm-dd")}),
-            ""));
+        file = DocumentFileName(name, row.FieldByName("Серия").AsString(), row.FieldByName("Номер").AsString(),
+                                FieldDateToStr(row.FieldByName("Дата_выдачи"), "yyyy-mm-dd"));
       }
       const std::string written = SaveAttachment(file, row.FieldByName("Изображение"));
       if (pass.signature && !written.empty()) {

@@ -5,6 +5,7 @@
 
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
+#include "exchange/address_city.h"
 #include "exchange/entry_boundaries_writer.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
@@ -420,61 +421,7 @@ void TInteractEntryBoundaries_v02::xml_Locations(const TBindingNode& Root) {
 }
 
 void TInteractEntryBoundaries_v02::xml_AddressCity(const eb::TXMLAddressCity_AdrCi2& Root, const std::string& ID) {
-  // Without a location there is nothing to read: only the (empty) region is written.
-  if (ID.empty()) {
-    Root.Set_region("");
-    return;
-  }
-  db::TQuery address(con);
-  address.SetSQL(
-      "Select ID, Region, District_Name, District_Type, City_Name, City_Type, Urban_District_Name, "
-      "Urban_District_Type, SovietVillage_Name, SovietVillage_Type, Locality_Name, Locality_Type, Street_Name, "
-      "Street_Type, Level1_Type, Level1_Value, Level2_Type, Level2_Value, Level3_Type, Level3_Value, Apartment_Type, "
-      "Apartment_Value, Other, Note_Value, Postal_Code, Code_OKATO, Code_OKTMO, Code_KLADR, Code_FIAS From Locations "
-      "Where ID = :ID");
-  address.SetParam("ID", db::TValue(ID));
-  address.Open();
-  auto value = [&](const std::string& column) {
-    return address.IsEmpty() ? std::string() : address.FieldByName(column).AsString();
-  };
-  struct TCode {
-    const char* column;
-    std::string_view pattern, message;
-    void (eb::TXMLAddressCity_AdrCi2::*set)(std::string_view) const;
-  };
-  static const TCode kCodes[] = {
-      {"Code_FIAS", "[a-fA-F0-9]{8}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{12}",
-       "Неправильный код ФИАС в адресе: \"%s\".", &eb::TXMLAddressCity_AdrCi2::Set_fias},
-      {"Code_OKATO", "^\\d{1,11}$", "Неправильный код ОКАТО в адресе: \"%s\".", &eb::TXMLAddressCity_AdrCi2::Set_okato},
-      {"Code_KLADR", "\\d{1,}", "Неправильный код КЛАДР в адресе: \"%s\".", &eb::TXMLAddressCity_AdrCi2::Set_kladr},
-      {"Code_OKTMO", "^\\d{1,11}$", "Неправильный код ОКТМО в адресе: \"%s\".", &eb::TXMLAddressCity_AdrCi2::Set_oktmo},
-      {"Postal_Code", "^\\d{6}$", "Неправильный почтовый индекс в адресе: \"%s\".",
-       &eb::TXMLAddressCity_AdrCi2::Set_postal_code},
-  };
-  for (const TCode& code : kCodes) {
-    const std::string v = text::Trim(value(code.column));
-    if (v.empty()) continue;
-    Check(v, code.pattern, code.message);
-    (Root.*code.set)(v);
-  }
-  const std::string region = value("Region");
-  Root.Set_region(region.empty() ? std::string() : LookupByCode(conSpr, "dRegionsRF", "ID", region, "ID_RR"));
-  // The parts of a city address down to the locality, each with its type and name.
-  static const struct {
-    const char* columns;  // the columns' common start: "District" for District_Type and District_Name
-    const char* part;     // the element's tag without its prefix, which also ends its members' tags
-  } kParts[] = {{"District", "district"},
-                {"City", "city"},
-                {"Urban_District", "urban_district"},
-                {"SovietVillage", "soviet_village"},
-                {"Locality", "locality"}};
-  for (const auto& part : kParts) {
-    const std::string name = value(std::string(part.columns) + "_Name");
-    if (name.empty()) continue;
-    const TBindingNode element = Root.ChildNode(std::string("AdrCi:") + part.part);
-    element.SetChildText(std::string("type_") + part.part, value(std::string(part.columns) + "_Type"));
-    element.SetChildText(std::string("name_") + part.part, name);
-  }
+  WriteAddressCity(Root, con, conSpr, ID, Handle, CheckOK);
 }
 
 void TInteractEntryBoundaries_v02::xml_Period(const eb::TXMLPeriod& Root, const std::string& StartDate,

@@ -2,9 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +12,7 @@
 #include "_common/gis/map_info.h"
 #include "_common/log.h"
 #include "exchange/entry_boundaries_writer.h"
+#include "land_management/package_choices.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
@@ -42,38 +40,6 @@ std::string InformationQuery() {
          " PrjNumber as AccountNumber," + " \"\" as LocationText" + " From Титульный_проект";
 }
 
-// The save dialog that picks the package folder: a typed name of a folder that exists is taken
-// as the choice (the file dialog would open that folder instead), so the export can refuse it.
-class TFolderSaveDialog : public QFileDialog {
- public:
-  using QFileDialog::QFileDialog;
-
-  std::string Chosen() const {
-    return (chosen_.isEmpty() ? selectedFiles().value(0) : chosen_).toStdString();
-  }
-
-  void accept() override {
-    const auto* edit = findChild<QLineEdit*>("fileNameEdit");
-    const QString typed = edit ? edit->text().trimmed() : QString();
-    const QFileInfo folder(directory().absoluteFilePath(typed));
-    if (!typed.isEmpty() && folder.isDir()) {
-      chosen_ = folder.absoluteFilePath();
-      QDialog::accept();
-      return;
-    }
-    QFileDialog::accept();
-  }
-
- private:
-  QString chosen_;
-};
-
-QCheckBox* NewCheck(QWidget* parent, const char* name, const char* text, int top) {
-  auto* box = NewEdit<QCheckBox>(parent, name, 8, top, 364, 17);
-  box->setText(text);
-  return box;
-}
-
 }  // namespace
 
 TfmPMXml::TfmPMXml() {
@@ -96,17 +62,12 @@ TfmPMXml::TfmPMXml() {
   NewLabel(this, "llTarget", "Название объекта:", 8, 140);
   mmTarget = NewEdit<QPlainTextEdit>(this, "mmTarget", 8, 156, 364, 50);
   mmTarget->setTabChangesFocus(true);
-  cbFolder = NewCheck(this, "cbFolder", "Размещать приложения в отдельной папке", 212);
-  cbSign = NewCheck(this, "cbSign", "Подписать файлы ЭЦП", 232);
-  cbZip = NewCheck(this, "cbZip", "Создать zip-архив автоматически", 252);
-
-  bbOk = new QPushButton("Экспорт", this);
-  bbOk->setObjectName("bbOk");
-  bbOk->setDefault(true);
-  bbOk->setGeometry(202, 274, 82, 25);
-  bbCancel = new QPushButton("Отмена", this);
-  bbCancel->setObjectName("bbCancel");
-  bbCancel->setGeometry(290, 274, 82, 25);
+  const TPackageControls controls = NewPackageControls(this, 212, 274, [this] { bbOkClick(); });
+  cbFolder = controls.cbFolder;
+  cbSign = controls.cbSign;
+  cbZip = controls.cbZip;
+  bbOk = controls.bbOk;
+  bbCancel = controls.bbCancel;
 
   tabPM.edits.Bind(edQuarterCad, "QuarterCadNumber");
   tabPM.edits.Bind(edPMNo, "PrjNumber");
@@ -114,12 +75,6 @@ TfmPMXml::TfmPMXml() {
 
   connect(cbPMMethod, &QComboBox::activated, this,
           [this] { reference::RunHandled([this] { cbPMMethodChange(true); }); });
-  // The dialog closes after the export whatever its outcome.
-  connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
-    accept();
-  });
-  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TfmPMXml::~TfmPMXml() = default;
@@ -142,12 +97,7 @@ void TfmPMXml::bbOkClick() {
   SignFiles.clear();
   const std::string GUID = NewGuidText();
 
-  TFolderSaveDialog sd(this);
-  sd.setObjectName("sd");
-  sd.setOption(QFileDialog::DontUseNativeDialog);
-  sd.setAcceptMode(QFileDialog::AcceptSave);
-  sd.setNameFilter("Файл экспорта (XML) (*.)");
-  sd.selectFile(QString::fromStdString(text::Format("interact_entry_boundaries_%s", {GUID})));
+  TFolderSaveDialog sd(this, "Файл экспорта (XML) (*.)", text::Format("interact_entry_boundaries_%s", {GUID}));
   if (ui::ExecModal(sd) != QDialog::Accepted) return;
   const std::string folder = sd.Chosen();
   if (folder.empty()) return;
@@ -162,13 +112,10 @@ void TfmPMXml::bbOkClick() {
     MI->SetDistanceUnits("m");
     AppendLogLine(AppPath, kLogKind, "Создание xml проекта межевания...");
     ExportProjectBoundaries(XmlPath, AppliedFilesPath, GUID);
-    if (cbSign->isChecked() && !zemdesk::SignFiles(AppPath, SignFiles)) CheckOK = false;
-    if (cbZip->isChecked()) {
-      AppendLogLine(AppPath, kLogKind, "Создание zip архива");
-      if (!ZipFolder(XmlPath, text::Format("interact_entry_boundaries_%s", {GUID}), true)) {
-        ui::ShowInformation("Zip-архив не создан.", ui::OwnerWindow());
-        CheckOK = false;
-      }
+    if (cbZip->isChecked()) AppendLogLine(AppPath, kLogKind, "Создание zip архива");
+    if (!SignAndZip(AppPath, SignFiles, XmlPath, text::Format("interact_entry_boundaries_%s", {GUID}),
+                    cbSign->isChecked(), cbZip->isChecked())) {
+      CheckOK = false;
     }
     if (CheckOK) finalText = "Экспорт успешно завершен.";
   }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,12 +47,37 @@ inline std::string XPathTexts(const zemdesk::xml::TXmlDocument& doc, const std::
   return out;
 }
 
+// A point of a parcel contour: its number as stored ("н" marks a new one) and its place.
+struct TParcelPoint {
+  const char* number;
+  double X, Y;
+};
+
+// One contour of "Участки" with its points and links: link k runs from point k to the next one
+// (the last back to the first) and carries passages[k] when there is one.
+struct TParcelContour {
+  std::string quarter, number, type, status, contourType;
+  std::vector<TParcelPoint> points;
+  std::vector<std::string> passages = {};
+  int contour = 1;
+  std::string csCode = "26.1";
+};
+
+// Four corners of a square, numbered 1 to 4, from (X, Y) by `side`.
+inline std::vector<TParcelPoint> Square(double X, double Y, double side) {
+  return {{"1", X, Y}, {"2", X, Y + side}, {"3", X + side, Y + side}, {"4", X + side, Y}};
+}
+
+// The method of determination whose code the points take, as "dGeopointOpred" names it.
+inline constexpr const char* kGeodeticMethod = "Геодезический метод";
+
 struct TObjectPoint {
   int npol;
   int number;
   double Xnew, Ynew, Xold, Yold;
   const char* method;
   double Mt = 0.1;
+  const char* passage = "";  // the text of the boundary from this point to the next one
 };
 
 class EntryBoundariesTest : public ::testing::Test {
@@ -65,11 +91,22 @@ class EntryBoundariesTest : public ::testing::Test {
                                                        "/Справочники.mdb");
     mi_ = std::make_unique<zemdesk::TMapInfo>(&automation_, program_.Path());
     Do("Create Table Объекты_земл (ID_объекта Char(20), Тип_контура Char(10), Номер_контура SmallInt, "
-       "Система_координат Char(20)) File \"" + project_ / "Объекты_земл.TAB" + "\"");
+       "Система_координат Char(20), Площадь_декл Float, Mt Float) File \"" + project_ / "Объекты_земл.TAB" + "\"");
     Do("Create Map For Объекты_земл CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)");
     Do("Create Table Объекты_земл_точки (ID_объекта Char(20), Nпол SmallInt, ID_точки Char(20), Номер_точки Integer, "
-       "Метод_ОК Char(100), Закрепление Char(100), Xнов Float, Yнов Float, Xст Float, Yст Float, Mt Float) File \"" +
+       "Метод_ОК Char(100), Закрепление Char(100), Xнов Float, Yнов Float, Xст Float, Yст Float, Mt Float, Прохождение Char(254)) File \"" +
        project_ / "Объекты_земл_точки.TAB" + "\"");
+    Do("Create Table Участки (ID_участка Char(20), Квартал Char(40), Номер_участка Char(40), Тип_участка Char(10), "
+       "Статус_участка Char(10), Тип_контура Char(10), Номер_контура SmallInt, Система_координат Char(20), "
+       "Mt Decimal(6,2), Формула_погрешности Char(100), Вид_права Char(40), Площадь_декл Decimal(12,2)) File \"" +
+       project_ / "Участки.TAB" + "\"");
+    Do("Create Map For Участки CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)");
+    Do("Create Table Участки_точки (ID_участка Char(20), Nпол SmallInt, ID_точки Char(20), Номер_точки Char(20), "
+       "Nпп SmallInt, Статус_точки Char(10), X Float, Y Float, Закрепление Char(100), Метод_измерений Char(100), "
+       "Mt Decimal(6,2)) File \"" + project_ / "Участки_точки.TAB" + "\"");
+    Do("Create Table Участки_связи (ID_участка Char(20), Номер_полигона SmallInt, Номер_связи SmallInt, "
+       "Статус_связи Char(10), ID_точки1 Char(20), ID_точки2 Char(20), Номер_в_схеме Char(10), Примечание Char(100), "
+       "Прохождение Char(100)) File \"" + project_ / "Участки_связи.TAB" + "\"");
     Do("Dim fixture_obj As Object");
   }
 
@@ -94,10 +131,35 @@ class EntryBoundariesTest : public ::testing::Test {
     int order = 0;
     for (const TObjectPoint& p : points) {
       Do("Insert Into Объекты_земл_точки (ID_объекта, Nпол, ID_точки, Номер_точки, Метод_ОК, Закрепление, Xнов, Yнов, "
-         "Xст, Yст, Mt) Values (\"" + id + "\", " + std::to_string(p.npol) + ", \"" + id + "_" +
+         "Xст, Yст, Mt, Прохождение) Values (\"" + id + "\", " + std::to_string(p.npol) + ", \"" + id + "_" +
          std::to_string(10 + ++order) + "\", " + std::to_string(p.number) + ", \"" + p.method + "\", \"\", " +
          std::to_string(p.Xnew) + ", " + std::to_string(p.Ynew) + ", " + std::to_string(p.Xold) + ", " +
-         std::to_string(p.Yold) + ", " + std::to_string(p.Mt) + ")");
+         std::to_string(p.Yold) + ", " + std::to_string(p.Mt) + ", \"" + p.passage + "\")");
+    }
+  }
+
+  // A parcel contour as a region through its points (the map's x being the Y column), with its
+  // points (one polygon) and links.
+  void AddParcel(const TParcelContour& c) {
+    const std::string id = "u" + std::to_string(100 + ++parcelRows_);  // in the order of the rows
+    std::string nodes;
+    for (const TParcelPoint& p : c.points) nodes += " (" + std::to_string(p.Y) + ", " + std::to_string(p.X) + ")";
+    Do("Create Region Into Variable fixture_obj 1 " + std::to_string(c.points.size()) + nodes);
+    Do("Insert Into Участки (ID_участка, Квартал, Номер_участка, Тип_участка, Статус_участка, Тип_контура, "
+       "Номер_контура, Система_координат, Mt, Площадь_декл, obj) Values (\"" + id + "\", \"" + c.quarter + "\", \"" +
+       c.number + "\", \"" + c.type + "\", \"" + c.status + "\", \"" + c.contourType + "\", " +
+       std::to_string(c.contour) + ", \"" + c.csCode + "\", 0.1, 0, fixture_obj)");
+    const auto pointId = [&](size_t i) { return id + "_" + std::to_string(10 + i); };
+    for (size_t i = 0; i < c.points.size(); ++i) {
+      const TParcelPoint& p = c.points[i];
+      Do("Insert Into Участки_точки (ID_участка, Nпол, ID_точки, Номер_точки, Nпп, Статус_точки, X, Y, Закрепление, "
+         "Метод_измерений, Mt) Values (\"" + id + "\", 1, \"" + pointId(i) + "\", \"" + p.number + "\", " +
+         std::to_string(i + 1) + ", \"образ\", " + std::to_string(p.X) + ", " + std::to_string(p.Y) + ", \"\", \"" +
+         kGeodeticMethod + "\", 0.1)");
+      const std::string passage = i < c.passages.size() ? c.passages[i] : "";
+      Do("Insert Into Участки_связи (ID_участка, Номер_полигона, Номер_связи, ID_точки1, ID_точки2, Прохождение) "
+         "Values (\"" + id + "\", 1, " + std::to_string(i + 1) + ", \"" + pointId(i) + "\", \"" +
+         pointId((i + 1) % c.points.size()) + "\", \"" + passage + "\")");
     }
   }
 
@@ -144,7 +206,27 @@ class EntryBoundariesTest : public ::testing::Test {
   std::shared_ptr<zemdesk::db::TConnection> con_, spr_;
   zemdesk::TSignFiles signFiles_;
   TMessageBoxRecorder boxes_;
+  int parcelRows_ = 0;
 };
+
+// A title query of the map-plan's columns (a land-survey project's export gives a few of them)
+// with the given values (SQL literals) over defaults that pass every check.
+inline std::string Info(int type, int state, const std::map<std::string, std::string>& values = {}) {
+  std::map<std::string, std::string> columns = {
+      {"BoundaryName", "'Объект'"},  {"BorderType", "'1'"},        {"AccountNumber", "'26:05-1'"},
+      {"LocationText", "''"},        {"QuarterCadNumber", "'26:05:060402'"},
+      {"RegionRF", "'26:05'"},       {"NameByDoc", "''"},          {"ZoneType", "''"},
+      {"ZoneIndex", "''"},           {"ZoneNumber", "''"},         {"AuthorityDecision", "''"},
+      {"Other", "''"},               {"ContentRestriction", "''"}, {"ProtectedObject", "''"},
+      {"ОКС_Номер", "''"},           {"Start_date", "NULL"},       {"End_date", "NULL"},
+      {"ValidityTime", "''"},        {"Indefinitely", "0"},        {"Purpose", "''"},
+      {"PurposeOther", "''"},        {"WaterObject", "'Река'"},    {"WaterObject_Name", "''"},
+      {"AgriculturalType", "'Пашня'"}};
+  for (const auto& [column, value] : values) columns[column] = value;
+  std::string sql = "Select " + std::to_string(type) + " as BoundaryType, " + std::to_string(state) + " as BoundaryState";
+  for (const auto& [column, value] : columns) sql += ", " + value + " as " + column;
+  return sql;
+}
 
 // A zone (type 6 is in the boundary types) as the map-plan export's title query gives it.
 inline std::string ZoneInfo(int state, const std::string& extra = "") {

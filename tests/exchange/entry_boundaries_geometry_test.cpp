@@ -55,6 +55,44 @@ TEST_F(EntryBoundariesTest, AnEstablishedRingRepeatsItsFirstPointWithOrdinalOneA
   EXPECT_EQ(numbers, "1,1,1,2;1,1,4,1;");
 }
 
+TEST_F(EntryBoundariesTest, AParcelRingTakesTheNextOrdinalAndItsBordersCountEveryLink) {
+  // Links 2 and 4 carry no passage and still take their ordinals.
+  AddParcel({"26:05:060402", "ЗУ1", "ЗУ", "образ", "образ",
+             {{"н7", 5, 7}, {"н8", 5, 17}, {"9", 15, 17}, {"н10", 15, 7}}, {"по меже", "", "по дороге"}});
+  // Two contours, the first without passages: the borders the first leaves empty are made again.
+  AddParcel({"26:05:060402", "ЗУ2", "ЗУ", "образ", "образ", Square(100, 100, 10)});
+  AddParcel({"26:05:060402", "ЗУ2", "ЗУ", "образ", "образ", Square(200, 200, 10), {"", "по ручью"}, 2});
+  // No passage at all: no borders. Without a quarter the parcel goes by its bare number.
+  AddParcel({"", "ЗУ3", "ЗУ", "образ", "образ", Square(300, 300, 10)});
+  ASSERT_TRUE(Run(Info(17, 0))) << ::testing::PrintToString(Messages());
+
+  const auto doc = Saved();
+  const auto location = [](int parcel) {
+    return "//*[local-name()='forming_parcel'][" + std::to_string(parcel) + "]/*[local-name()='zu_contours_location']";
+  };
+  EXPECT_EQ(Texts(doc, "//*[local-name()='forming_parcel']/*[local-name()='nominal_number']"),
+            "26:05:060402:ЗУ1|26:05:060402:ЗУ2|ЗУ3");
+  EXPECT_EQ(Texts(doc, "//*[local-name()='forming_parcel']/*[local-name()='subtype']"), "01|05|01");
+  // Only the contours of a parcel of several carry their number and area.
+  EXPECT_EQ(Count(doc, location(1) + "//*[local-name()='area']"), 0);
+  EXPECT_EQ(Texts(doc, location(2) + "/*/*/*[local-name()='area']/*[local-name()='value']"), "100.00|100.00");
+  const std::string ord = location(1) + "//*[local-name()='ordinate']";
+  EXPECT_EQ(Texts(doc, ord + "/*[local-name()='ord_nmb']"), "1|2|3|4|5");
+  EXPECT_EQ(Texts(doc, ord + "/*[local-name()='num_geopoint']"), "7|8|9|10|7");
+  EXPECT_EQ(Texts(doc, ord + "[1]/*[local-name()='x']") + " " + Texts(doc, ord + "[1]/*[local-name()='y']"),
+            "7.00 5.00");
+  const std::string border = "/*[local-name()='borders']/*[local-name()='border']";
+  EXPECT_EQ(Texts(doc, location(1) + border + "/*[local-name()='point1']"), "1|3");
+  EXPECT_EQ(Texts(doc, location(1) + border + "/*[local-name()='point2']"), "2|4");
+  EXPECT_EQ(Texts(doc, location(1) + border + "/*[local-name()='definition']"), "по меже|по дороге");
+
+  EXPECT_EQ(Texts(doc, location(2) + "/*[local-name()='contours']/*/*[local-name()='definition']"), "1|2");
+  EXPECT_EQ(Texts(doc, location(2) + border + "/*"), "2|1|2|3|по ручью");
+  EXPECT_EQ(Count(doc, location(2) + "/*[2][local-name()='borders']"), 1);
+  EXPECT_EQ(Count(doc, location(3) + "/*"), 1);
+  EXPECT_EQ(Count(doc, location(3) + "/*[local-name()='contours']"), 1);
+}
+
 TEST_F(EntryBoundariesTest, APassageWhosePointsWereNotWrittenIsLeftOutAndFailsTheExport) {
   AddObject("1", "образ", 1, true, kSquare);
   AddPassage(1, "1", "2", "по меже");
@@ -113,6 +151,24 @@ TEST_F(EntryBoundariesTest, ARegisteredRingInAChangeIsNotWrittenAndFailsTheExpor
   EXPECT_FALSE(Run(ZoneInfo(1)));
   EXPECT_TRUE(Shows(Messages(), "Для уточнения части границы контура 7 внесите ее полилинией."));
   EXPECT_EQ(Count(Saved(), "//*[local-name()='contours']/*"), 0);
+}
+
+// Points without a method of determination.
+const std::vector<TObjectPoint> kSquareWithoutMethods = {
+    {1, 1, 5, 7, 0, 0, ""}, {1, 2, 5, 17, 0, 0, ""}, {1, 3, 15, 17, 0, 0, ""}, {1, 4, 15, 7, 0, 0, ""}};
+
+TEST_F(EntryBoundariesTest, PointsWithoutAMethodAreReportedOnce) {
+  AddObject("1", "образ", 1, true, kSquareWithoutMethods);
+  EXPECT_FALSE(Run(ZoneInfo(0)));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Не указан метод определения точки \"1\""});
+}
+
+TEST_F(EntryBoundariesTest, AnEarlierFailureLeavesPointsWithoutAMethodUnreportedAndTheFileListed) {
+  AddObject("1", "образ", 1, true, kSquareWithoutMethods);
+  EXPECT_FALSE(Run(Info(6, 0, {{"RegionRF", "'2605'"}})));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Неправильный номер кадастрового района: \"2605\"."});
+  EXPECT_EQ(Count(Saved(), "//*[local-name()='geopoint_opred']"), 5);
+  EXPECT_EQ(signFiles_, std::vector<std::string>{XmlPath()});
 }
 
 TEST_F(EntryBoundariesTest, ABoundaryTypeOutsideTheBookWritesNoFile) {

@@ -1,5 +1,6 @@
-// The kinds of boundary besides a land-survey project: what each writes from the title row and
-// the map-plan store, and the checks it makes (their messages and the flag they leave).
+// Every kind of boundary: what each writes from the title row, the map-plan store and (for a
+// land-survey project) the parcel layer, and the checks it makes (their messages and the flag
+// they leave).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,25 +12,6 @@
 namespace zdtest {
 namespace {
 
-// A title query of the map-plan's columns with the given values (SQL literals) over defaults
-// that pass every check.
-std::string Info(int type, int state, const std::map<std::string, std::string>& values = {}) {
-  std::map<std::string, std::string> columns = {
-      {"BoundaryName", "'Объект'"},  {"BorderType", "'1'"},        {"AccountNumber", "'26:05-1'"},
-      {"LocationText", "''"},        {"QuarterCadNumber", "'26:05:060402'"},
-      {"RegionRF", "'26:05'"},       {"NameByDoc", "''"},          {"ZoneType", "''"},
-      {"ZoneIndex", "''"},           {"ZoneNumber", "''"},         {"AuthorityDecision", "''"},
-      {"Other", "''"},               {"ContentRestriction", "''"}, {"ProtectedObject", "''"},
-      {"ОКС_Номер", "''"},           {"Start_date", "NULL"},       {"End_date", "NULL"},
-      {"ValidityTime", "''"},        {"Indefinitely", "0"},        {"Purpose", "''"},
-      {"PurposeOther", "''"},        {"WaterObject", "'Река'"},    {"WaterObject_Name", "''"},
-      {"AgriculturalType", "'Пашня'"}};
-  for (const auto& [column, value] : values) columns[column] = value;
-  std::string sql = "Select " + std::to_string(type) + " as BoundaryType, " + std::to_string(state) + " as BoundaryState";
-  for (const auto& [column, value] : columns) sql += ", " + value + " as " + column;
-  return sql;
-}
-
 struct TKindCase {
   const char* name;
   int type, state;
@@ -39,13 +21,21 @@ struct TKindCase {
   std::string expected;
   std::vector<std::string> messages;
   bool flag;
+  std::vector<TParcelContour> parcels = {};
 };
+
+// The object's one location, an address with one code.
+std::string OneCodeAddress(const std::string& column, const std::string& value) {
+  return "Insert Into Locations (ID, " + column + ") Values (5, '" + value +
+         "'); Insert Into Местоположения_картаплан (Nn, Location_ID) Values (1, 5)";
+}
 
 class EntryBoundariesKinds : public EntryBoundariesTest, public ::testing::WithParamInterface<TKindCase> {};
 
 TEST_P(EntryBoundariesKinds, WritesItsElementsAndChecksItsValues) {
   const TKindCase& c = GetParam();
   if (!c.setup.empty()) Exec(c.setup);
+  for (const TParcelContour& parcel : c.parcels) AddParcel(parcel);
   EXPECT_EQ(Run(Info(c.type, c.state, c.values)), c.flag);
   EXPECT_EQ(Messages(), c.messages);
   EXPECT_EQ(Texts(Saved(), c.xpath), c.expected);
@@ -78,6 +68,85 @@ const TKindCase kKindCases[] = {
      "//*[local-name()='holder_public_easement']/*", "", {}, true},
     {"CoastlineWater", 5, 0, {{"WaterObject_Name", "' Кубань '"}}, "", "//*[local-name()='water']/*",
      "Река|Кубань", {}, true},
+
+    // The holder of a public easement by its kind.
+    {"IndividualHolder", 18, 0, {},
+     "Insert Into Заказчики_картаплан (Nn, Тип, ФЛ_Фамилия, ФЛ_Имя, ФЛ_Отчество, ФЛ_СНИЛС, ФЛ_дата_рождения, "
+     "ФЛ_место_рождения, ФЛ_Тип_Документа, ФЛ_Серия, ФЛ_Номер, ФЛ_Дата_выдачи, ФЛ_Автор, ФЛ_email, ФЛ_конт_адрес) "
+     "Values (1, 0, 'Петров', 'Иван', 'Ильич', ' 112-233-445 95 ', '1980-05-01', ' Ставрополь ', '008001001000', "
+     "'0701', '123456', '2001-02-03', ' ОВД ', 'petrov@mail.ru', ' Ставрополь, ул. Мира, 1 ')",
+     "//*[local-name()='individual']//*[not(*)]",
+     "007003001000|Петров|Иван|Ильич|1980-05-01|Ставрополь|112-233-445 95|848000000643|РОССИЯ|008001001000|"
+     "Паспорт гражданина Российской Федерации|0701|123456|2001-02-03|ОВД|petrov@mail.ru|Ставрополь, ул. Мира, 1",
+     {}, true},
+    {"IndividualHolderWithoutBirthDate", 18, 0, {},
+     "Insert Into Заказчики_картаплан (Nn, Тип, ФЛ_Фамилия, ФЛ_Имя, ФЛ_место_рождения, ФЛ_Тип_Документа, ФЛ_Номер, "
+     "ФЛ_Дата_выдачи, ФЛ_Автор) Values (1, 0, 'Петров', 'Иван', 'Ставрополь', '008001001000', '123456', "
+     "'2001-02-03', 'ОВД')",
+     "//*[local-name()='individual']/*[local-name()='birth_date' or local-name()='birth_place']", "|Ставрополь",
+     {"Неправильная дата рождения обладателя публичного сервитута: \"\"."}, false},
+    {"RussianHolderWithoutInn", 18, 0, {},
+     "Insert Into Заказчики_картаплан (Nn, Тип, Орг_Наименование, Орг_ОГРН, Орг_email, Орг_конт_адрес) Values "
+     "(1, 1, 'ООО Ромашка', '1022601000001', 'info@romashka.ru', ' Ставрополь ')",
+     "//*[local-name()='legal_entity']//*[not(*)]",
+     "007002001000|ООО Ромашка|1022601000001|info@romashka.ru|Ставрополь", {}, true},
+    {"PublicBodyHolderWithWrongInnAndEmail", 18, 0, {},
+     "Insert Into Заказчики_картаплан (Nn, Тип, Орг_Наименование, Орг_ИНН, Орг_ОГРН, Орг_email) Values "
+     "(1, 3, 'Администрация', '26350', '1022601000001', 'adm@')",
+     "//*[local-name()='legal_entity']/*[local-name()='type'] | //*[local-name()='govement_entity']/*",
+     "007001001000|Администрация|26350|1022601000001",
+     {"Неправильный ИНН обладателя публичного сервитута: \"26350\".",
+      "Неправильный e-mail юридического лица: \"adm@\"."},
+     false},
+
+    // The codes of an address: each written as it is, a wrong one reported.
+    {"AddressCodes", 6, 0, {},
+     "Insert Into Locations (ID, Region, Code_FIAS, Code_OKATO, Code_KLADR, Code_OKTMO, Postal_Code, City_Name, "
+     "City_Type) Values (5, '26', ' 0C5B2444-70A0-4932-980C-B4DC0D3F02B5 ', '07401000000', '2600000100000', "
+     "'07701000', '355000', 'Ставрополь', 'г'); Insert Into Местоположения_картаплан (Nn, Location_ID) Values (1, 5)",
+     "//*[local-name()='location']//*[not(*)]",
+     "0C5B2444-70A0-4932-980C-B4DC0D3F02B5|07401000000|2600000100000|07701000|355000|26|г|Ставрополь", {}, true},
+    {"AddressWrongFias", 6, 0, {},
+     OneCodeAddress("Code_FIAS", "0c5b2444-70a0"),
+     "//*[local-name()='location']/*[local-name()='fias']", "0c5b2444-70a0",
+     {"Неправильный код ФИАС в адресе: \"0c5b2444-70a0\"."}, false},
+    {"AddressWrongOkato", 6, 0, {},
+     OneCodeAddress("Code_OKATO", "074010000001"),
+     "//*[local-name()='location']/*[local-name()='okato']", "074010000001",
+     {"Неправильный код ОКАТО в адресе: \"074010000001\"."}, false},
+    {"AddressWrongKladr", 6, 0, {},
+     OneCodeAddress("Code_KLADR", "нет"),
+     "//*[local-name()='location']/*[local-name()='kladr']", "нет", {"Неправильный код КЛАДР в адресе: \"нет\"."},
+     false},
+    {"AddressWrongOktmo", 6, 0, {},
+     OneCodeAddress("Code_OKTMO", "0770 1000"),
+     "//*[local-name()='location']/*[local-name()='oktmo']", "0770 1000",
+     {"Неправильный код ОКТМО в адресе: \"0770 1000\"."}, false},
+    {"AddressWrongPostalCode", 6, 0, {},
+     OneCodeAddress("Postal_Code", "35500"),
+     "//*[local-name()='location']/*[local-name()='postal_code']", "35500",
+     {"Неправильный почтовый индекс в адресе: \"35500\"."}, false},
+
+    // A land-survey project.
+    {"ProjectChangeWithoutRegistryNumber", 17, 1, {{"AccountNumber", "' '"}}, "",
+     "//*[local-name()='changing_surveying_project']/*", "26:05:060402|",
+     {"Не указан реестровый номер проекта межевания территории."}, false},
+    {"ProjectWrongQuarter", 17, 0, {{"QuarterCadNumber", "'26:05'"}}, "", "//*[local-name()='quarter_cad_number']",
+     "26:05", {"Неправильный номер кадастрового квартала проекта межевания: \"26:05\"."}, false,
+     {{"26:05:060402", "ЗУ1", "ЗУ", "образ", "образ", Square(0, 0, 10)}}},
+    {"ProjectWithoutFormedParcels", 17, 0, {}, "", "//*[local-name()='establishment_surveying_project']/*",
+     "26:05:060402", {"Не внесены образуемые участки проекта межевания территории."}, false},
+    {"ProjectChangeWithoutFormedParcels", 17, 1, {}, "", "//*[local-name()='changing_surveying_project']/*",
+     "26:05:060402|26:05-1", {}, true},
+    {"ModifiedParcelWrongNumber", 17, 1, {}, "", "//*[local-name()='modify_parcel']/*[local-name()='cad_number']",
+     "26:05:77", {"Неправильный кадастровый номер измененного земельного участка: \"26:05:77\"."}, false,
+     {{"26:05", "77", "ЗУ", "измен", "учтен", Square(0, 0, 10)}}},
+    {"UnifiedLandUseWrongNumber", 17, 1, {}, "",
+     "//*[local-name()='modify_parcel']/*[local-name()='cad_number' or local-name()='common_land_cad_number']",
+     "26:05:060402:81|26:05:0604:80",
+     {"Неправильный кадастровый номер единого земелепользования измененного участка: \"26:05:0604:80\"."}, false,
+     {{"26:05:0604", "80", "ЕЗ", "измен", "учтен", Square(0, 0, 50)},
+      {"26:05:060402", "81", "ЧУ", "измен", "учтен", Square(10, 10, 10)}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EntryBoundariesKinds, ::testing::ValuesIn(kKindCases),

@@ -3,15 +3,13 @@
 // signer, the dialog's choices, then the package folder typed into the save dialog.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "_common/xml.h"
-#include "entry_boundaries_fixture.h"
+#include "package_gisdesk.h"
 #include "platform/db/db.h"
 #include "platform/xml/xml_document.h"
 #include "support/command.h"
@@ -23,23 +21,9 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-// The stub signer writes a ".sig" beside the first file of the request (the exchange document).
-constexpr const char* kStubSigner =
-    "#!/bin/sh\nfirst=$(head -n 1 \"$1\" | tr -d '\\r')\necho signed > \"$first.sig\"\n";
-constexpr const char* kFailingSigner = "#!/bin/sh\nexit 3\n";
-
-class ProjectXmlGisdesk : public ::testing::Test {
+class ProjectXmlGisdesk : public PackageGisdesk {
  protected:
   ProjectXmlGisdesk() {
-    // The program folder of the build, with a schema and a signer of the test's own.
-    for (const auto& entry : stdfs::directory_iterator(ZEMDESK_PROGRAM_DIR)) {
-      if (entry.path().filename() == "Схемы" || entry.path().filename() == "Win64") continue;
-      stdfs::create_symlink(entry.path(), stdfs::path(program_.Path()) / entry.path().filename());
-    }
-    InstallEntryBoundariesSchema(program_.Path());
-    stdfs::create_directories(program_ / "Win64");
-    Signer(kStubSigner);
-    stdfs::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project_);
     // One source document with its file and signature, and the passages of the object's outer
     // ring: points 1-4 and 7-1 along the boundary strip, 4-7 along the fence.
     zemdesk::db::TConnection con("Data Source=" + project_ + "/Проект.mdb");
@@ -51,32 +35,10 @@ class ProjectXmlGisdesk : public ::testing::Test {
                 "(2, '4', '7', 'по забору'), (3, '7', '1', 'по меже')");
   }
 
-  void Signer(const std::string& script) {
-    WriteAll(program_ / "Win64/sign.exe", script);
-    ::chmod((program_ / "Win64/sign.exe").c_str(), 0755);
-  }
-
   std::string Export(const std::string& options, const std::string& folderAnswer) {
-    return RunCommand("env ZEMDESK_OPEN_COMMAND=true " + std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --program " +
-                      ShellQuote(program_.Path()) + " --project " + ShellQuote(project_) + " --answer " +
-                      ShellQuote("ok:" + options) + " --answer " + ShellQuote(folderAnswer) +
-                      " ProjectXmlDialog 2>&1")
-        .output;
+    return Run("ProjectXmlDialog", options, folderAnswer);
   }
-
-  static std::set<std::string> Files(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : stdfs::recursive_directory_iterator(folder)) {
-      if (entry.is_regular_file()) names.insert(stdfs::relative(entry.path(), folder).string());
-    }
-    return names;
-  }
-
-  TTempFolder program_, work_;
-  std::string project_ = work_ / "quarter";
 };
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST_F(ProjectXmlGisdesk, TheSampleProjectBecomesOneSignedZippedPackage) {
   const std::string folder = work_ / "package";
@@ -93,11 +55,7 @@ TEST_F(ProjectXmlGisdesk, TheSampleProjectBecomesOneSignedZippedPackage) {
   const std::string guid = archive.substr(26, archive.size() - 26 - 4);
 
   const std::string unpacked = work_ / "unpacked";
-  // The archive's names are UTF-8 (flagged as such), which Python's reader honours.
-  ASSERT_EQ(RunCommand("python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' " +
-                       ShellQuote(folder + "/" + archive) + " " + ShellQuote(unpacked))
-                .exitCode,
-            0);
+  ASSERT_EQ(Unpack(folder + "/" + archive, unpacked), 0);
   const std::string xml = "interact_entry_boundaries_" + guid + ".xml";
   EXPECT_EQ(Files(unpacked), (std::set<std::string>{xml, xml + ".sig", "AppliedFiles/решение_о_подготовке.pdf",
                                                      "AppliedFiles/решение_о_подготовке.pdf.sig",

@@ -67,9 +67,9 @@ TEST_F(MapPlanReportTest, TheMapPlanHoldsEverySectionWithTheMarksTheContentsRefe
   EXPECT_NE(texts.find("|20 апреля 2024 г.|"), std::string::npos) << texts;
   // The polyline makes parts: the region's two rings under "Часть N 1", none closed, Y before X
   // with two decimals; the polyline (no points of its own) under "Часть N 2".
-  EXPECT_NE(texts.find("|Часть N 1|1|1345585.72|537811.90| 0.1|-|10|1345579.99|537794.27|"), std::string::npos)
+  EXPECT_NE(texts.find("|Часть N 1|1|1345585.72|537811.90| 0.1|-|2|1345579.99|537829.54|"), std::string::npos)
       << texts;
-  EXPECT_NE(texts.find("|9|1345564.99|537783.37| 0.1|-| | | | | |11|"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("|10|1345579.99|537794.27| 0.1|-| | | | | |11|"), std::string::npos) << texts;
   EXPECT_NE(texts.find("|14|1345560.72|537806.90| 0.1|-|Часть N 2|"), std::string::npos) << texts;
   EXPECT_NE(texts.find("|Часть N 1| | | |Часть N 2|1|4|по меже|"), std::string::npos) << texts;
   // "P ± ΔP" of the region alone (the removed contour and the polyline have none): the ring

@@ -122,7 +122,7 @@ const std::map<std::string, std::string>& DeclaredExports() {
       {"PlanDialog", "GWP:B"},       {"ProjectDialog", "GWP:B"},     {"KartaPlanDialog", "GWP:B"},
       {"ProjectTerDialog", "GWP:B"}, {"OzuSchemeDialog", "GWP:B"},   {"ProjectXmlDialog", "GWP:N"},
       {"SignDialog", "WP:N"},        {"ExtInfoDialog", "GWPSSSSII:I"}, {"UpdateDBCadNumber", "PSSSSS:N"},
-      {"ImportDialog", "GWIP:N"},    {"SchemeKPTXmlDialog", "GWP:N"},
+      {"ImportDialog", "GWIP:N"},    {"SchemeKPTXmlDialog", "GWP:N"}, {"KPXmlDialog", "GWP:N"},
   };
   return exports;
 }

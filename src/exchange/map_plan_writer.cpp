@@ -1,0 +1,133 @@
+#include "exchange/map_plan_writer.h"
+
+#include <utility>
+
+#include "_common/field_check.h"
+#include "_common/gis/map_info.h"
+#include "_common/project_lookups.h"
+#include "_common/text_routines.h"
+#include "_common/xml.h"
+#include "platform/db/db.h"
+#include "platform/fs/paths.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/message_box.h"
+
+namespace zemdesk::exchange {
+
+namespace {
+
+constexpr const char* kInfoSql =
+    "Select Район as RegionRF, QuarterCadNumber, BoundaryType, Описание_границы as BorderType, Статус_Объекта as "
+    "BoundaryState, Объект_ЗУ as BoundaryName, Учетный_номер as AccountNumber, Вид_зоны as ZoneType, Номер_зоны as "
+    "ZoneNumber, Индекс as ZoneIndex, Содержание_ограничений as ContentRestriction, Охраняемый_объект as "
+    "ProtectedObject, Субъект_РФ1 as RogionRF1, Субъект_РФ2 as RogionRF2, Орган_власти as AuthorityDecision, "
+    "Иные_сведения as Other, Исполнитель_Дата_подписания as DateDrawing, Сер_тип_цели as Purpose, Сер_дата_начала as "
+    "Start_date, Сер_дата_прекращения as End_date, Сер_срок_дейсвия as ValidityTime, Сер_срок_бессрочный as "
+    "Indefinitely, Сер_цель_иное as PurposeOther, WaterObject, Исполнитель_Тип, КИ_Фамилия, КИ_Имя, КИ_Отчество, "
+    "КИ_ИНН, КИ_СНИЛС, КИ_Номер, КИ_Телефон, КИ_EMail, КИ_СРО, КИ_Организация, КИ_Организация_ОГРН, "
+    "Орг_Наименование, Орг_ОГРН, Орг_Телефон, Орг_Адрес, Орг_ОЛ_Фамилия, Орг_ОЛ_Имя, Орг_ОЛ_Отчество, "
+    "Орг_ОЛ_Должность, Орг_ОЛ_Тип_Документа, Орг_ОЛ_Серия, Орг_ОЛ_Номер, Орг_ОЛ_Дата_выдачи, Орг_ОЛ_Автор, "
+    "Орг_ОЛ_Изображение_название, Орг_ОЛ_Изображение, Хранение_Номер, Хранение_Дата_передачи, "
+    "Хранение_Организация, Ед_изм_площади From Титульный_картаплан";
+
+// The customers' columns; version "01" reads the representative's scan with them.
+std::string ClientsSql(bool withImage) {
+  return std::string(
+             "Select ID, Nn, Тип, ФЛ_Фамилия, ФЛ_Имя, ФЛ_Отчество, ФЛ_СНИЛС, ФЛ_дата_рождения, ФЛ_место_рождения, "
+             "ФЛ_Тип_Документа, ФЛ_Серия, ФЛ_Номер, ФЛ_Дата_выдачи, ФЛ_Автор, ФЛ_Код_подразделения, ФЛ_email, "
+             "ФЛ_конт_адрес, Орг_Наименование, Орг_Страна, Орг_рег_номер, Орг_дата_регистрации, Орг_рег_орган, "
+             "Орг_рег_адрес, Орг_ИНН, Орг_ОГРН, Орг_email, Орг_конт_адрес, ОЛ_Фамилия, ОЛ_Имя, ОЛ_Отчество, "
+             "ОЛ_Должность, ОЛ_Тип_Документа, ОЛ_Серия, ОЛ_Номер, ОЛ_Дата_выдачи, ОЛ_Автор, ") +
+         (withImage ? "ОЛ_Изображение, " : "") +
+         "ОЛ_Изображение_тип, ОЛ_Изображение_название, Дата_подписания From Заказчики_картаплан Order By Nn, ID";
+}
+
+}  // namespace
+
+TInteractMapPlan::TInteractMapPlan(const TMapPlanVersion& version, uintptr_t p_handle, std::string p_apppath,
+                                   std::string p_path, std::string p_afpath, std::string p_guid, TMapInfo& p_mi,
+                                   TConnectionPtr p_con, TConnectionPtr p_conspr)
+    : AppPath(std::move(p_apppath)),
+      Path(std::move(p_path)),
+      AppliedFilesPath(std::move(p_afpath)),
+      GUID(std::move(p_guid)),
+      con(std::move(p_con)),
+      conSpr(std::move(p_conspr)),
+      MI(p_mi),
+      Handle(p_handle),
+      qInfo(con),
+      qLocations(con),
+      qClients(con),
+      qAgrees(con),
+      q(con),
+      version_(version) {
+  xmlFileName = Path + text::Format("interact_map_plan_%s.xml", {GUID});
+  AppliedFilesDir = Path + AppliedFilesPath;
+  MI.SetPaperUnits("cm");
+  MI.SetDistanceUnits("m");
+  qInfo.SetSQL(kInfoSql);
+  qLocations.SetSQL("Select Location_ID from Местоположения_картаплан Order By ID");
+  qClients.SetSQL(ClientsSql(version.clientsWithImage));
+  qAgrees.SetSQL("Select * From Органы_согласования_картаплан Order By Nn, ID");
+}
+
+TInteractMapPlan::~TInteractMapPlan() = default;
+
+void TInteractMapPlan::xml_InteractMapPlan(bool& p_checkok, TSignFiles* p_signfiles) {
+  CheckOK = p_checkok;
+  SignFiles = p_signfiles;
+  try {
+    qInfo.Open();
+    qInfo.First();
+    BoundType = static_cast<int16_t>(qInfo.FieldByName("BoundaryType").AsInteger());
+    if (LookupByCode(con, "dBoundaryTypes", "ID", std::to_string(BoundType), "Content").empty()) {
+      Fail("Указан неправильный тип объекта.");
+      p_checkok = CheckOK;
+      return;
+    }
+    BoundState = static_cast<int16_t>(qInfo.FieldByName("BoundaryState").AsInteger());
+    const TBindingNode root = NewDocument();
+    xml_Title(root.ChildNode("title"));
+    xml_UnderlyingDocuments(root.ChildNode("underlying_documents"));
+    xml_InformationRegistryBoundary(root.ChildNode("information_registry_boundary"));
+    xml_BorderPlan(root.ChildNode("border_plan"));
+    root.OwnerDocument().SaveToFile(fs::NativePath(xmlFileName));
+    AddSignFile(SignFiles, xmlFileName);
+    if (CheckOK) {
+      CheckOK = ValidateXmlBySchema(Handle, xmlFileName, AppPath + std::string(version_.schema), version_.xmlNamespace);
+    }
+  } catch (...) {
+    p_checkok = CheckOK;
+    throw;
+  }
+  p_checkok = CheckOK;
+}
+
+void TInteractMapPlan::Fail(const std::string& message) {
+  CheckOK = false;
+  ui::ShowError(message, Handle);
+}
+
+void TInteractMapPlan::CheckNotEmpty(const std::string& value, std::string_view message) {
+  if (value.empty()) Fail(std::string(message));
+}
+
+void TInteractMapPlan::Check(const std::string& value, std::string_view pattern, std::string_view message) {
+  CheckByRegex(Handle, CheckOK, value, pattern, message);
+}
+
+std::string TInteractMapPlan::InfoText(const char* column, bool trimmed) {
+  const std::string value = qInfo.FieldByName(column).AsString();
+  return trimmed ? text::Trim(value) : value;
+}
+
+std::string TInteractMapPlan::InfoDate(const char* column) {
+  return FieldDateToStr(qInfo.FieldByName(column), "yyyy-mm-dd");
+}
+
+std::string TInteractMapPlan::SaveAttachment(const std::string& fileName, const db::TField* field) {
+  return SaveBlobToUniqueFile(AppliedFilesDir, fileName, field, SignFiles);
+}
+
+}  // namespace zemdesk::exchange
