@@ -19,7 +19,9 @@ cmake --build build-asan -j"$jobs"
 
 suppressions="$PWD/tests/sanitizers"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+# intercept_tls_get_addr=0: this compiler's leak checker misreads the dynamic thread-local blocks of
+# the glibc in use and crashes at exit in a host that loads the library and its Qt threads.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$suppressions/ubsan.supp"
 ctest --test-dir build-asan --output-on-failure -j"$jobs" "$@"
