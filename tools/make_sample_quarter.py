@@ -488,6 +488,16 @@ SINGLE_USE = ("128", "117")  # two entries of one single-use land, specified and
 SINGLE_USE_NUMBER = "500"
 
 
+def corner_square(ring):
+    """A square of 6 m inside a ring, 2 m off its first node towards its centre."""
+    x, y = ring[0]
+    cx = sum(p[0] for p in ring) / len(ring)
+    cy = sum(p[1] for p in ring) / len(ring)
+    sx, sy = (1 if cx > x else -1), (1 if cy > y else -1)
+    return [(round(x + sx * 2, 2), round(y + sy * 2, 2)), (round(x + sx * 8, 2), round(y + sy * 2, 2)),
+            (round(x + sx * 8, 2), round(y + sy * 8, 2)), (round(x + sx * 2, 2), round(y + sy * 8, 2))]
+
+
 def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part):
     """The boundary plan's other road: the specified parcel with points of every status and a
     specified part, the adjacent parcel with a region contour and one drawn as a line, the two
@@ -523,12 +533,7 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part):
     contour("8", SPECIFIED, "ЗУ", "уточн", "учтен", 1, region([ring]), round(area(ring), 2))
     add_points("8", ring, names, statuses, (0.3, -0.2))
     # Its specified part: a square at its first node.
-    x, y = ring[0]
-    cx = sum(p[0] for p in ring) / len(ring)
-    cy = sum(p[1] for p in ring) / len(ring)
-    sx, sy = (1 if cx > x else -1), (1 if cy > y else -1)
-    sub = [(round(x + sx * 2, 2), round(y + sy * 2, 2)), (round(x + sx * 8, 2), round(y + sy * 2, 2)),
-           (round(x + sx * 8, 2), round(y + sy * 8, 2)), (round(x + sx * 2, 2), round(y + sy * 8, 2))]
+    sub = corner_square(ring)
     contour("9", SPECIFIED + "/1", "ЧУ", "уточн", "учтен", 1, region([sub], "Pen (1,3,32768)"), round(area(sub), 2))
     add_points("9", sub, ["ч1", "ч2", "ч3", "ч4"], ["уточн", "учтен", "уточн", "учтен"], (0.1, 0.1))
 
@@ -546,6 +551,12 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part):
         ring = register_rings[number][0]
         contour(pid, number, "ЕЗ", status, "учтен", 1, region([ring]), round(area(ring), 2))
         add_points(pid, ring, ["%s-%d" % (number, k + 1) for k in range(len(ring))], [status] * len(ring), (0.2, 0.1))
+    # A new part of the single-use land, numbered after the land's own number: where the project
+    # holds single-use land, its parts are the ones the plan's parts section lists.
+    sub = corner_square(register_rings[SINGLE_USE[0]][0])
+    contour("14", SINGLE_USE_NUMBER + "/1", "ЧУ", "образ", "образ", 1, region([sub], "Pen (1,3,32768)"),
+            round(area(sub), 2))
+    add_points("14", sub, ["чн5", "чн6", "чн7", "чн8"], ["образ"] * 4, links=False)
 
     # The formed parcel's part gets its points.
     add_points("6", zu1_part, ["чн1", "чн2", "чн3", "чн4"], ["образ"] * 4, links=False)
@@ -565,7 +576,8 @@ def plan_road_sql(quarter, facts):
                              "Номер_ЕЗ": "%s:%s" % (quarter, SINGLE_USE_NUMBER), "Min_Area": 300.0}),
             (SINGLE_USE[1], {"Тип_участка": "ЕЗ", "Статус_участка": "учтен", "Вид_участка": PARCEL_KIND, "Area_GKN": facts[SINGLE_USE[1]]["area"],
                              "Номер_ЕЗ": "%s:%s" % (quarter, SINGLE_USE_NUMBER), "Max_Area": 5000.0}),
-            (SPECIFIED + "/1", {"Тип_участка": "ЧУ", "Статус_участка": "уточн"})]
+            (SPECIFIED + "/1", {"Тип_участка": "ЧУ", "Статус_участка": "уточн"}),
+            (SINGLE_USE_NUMBER + "/1", {"Тип_участка": "ЧУ", "Статус_участка": "образ"})]
     for number, columns in rows:
         out.append(insert("Информация_о_участках", dict({"Квартал": quarter, "Номер_участка": number}, **columns)))
     out.append(insert("Encumbrances", {"Encumbrance": "022001000000", "Content": "Охранная зона газопровода"}))
@@ -592,12 +604,12 @@ def plan_road_sql(quarter, facts):
 
 
 def exchange_road_sql(quarter):
-    """What the exchange file's plans of specification need beyond the document: the specified
-    part's encumbrance and the actual quarter of the rows added after the exchange file's own."""
+    """What the exchange file's plans of specification need beyond the document: the parts'
+    encumbrance and the actual quarter of the rows added after the exchange file's own."""
     out = ["-- The exchange file's plans of specification.\n"]
     out.append(insert("Encumbrances", {"Encumbrance": "022001000000", "Content": "Охранная зона водопровода"}))
     out.append("UPDATE Информация_о_участках SET Encumbrance_ID = (SELECT Max(ID) FROM Encumbrances) "
-               "WHERE Номер_участка = %s;\n" % sql(SPECIFIED + "/1"))
+               "WHERE Номер_участка IN (%s, %s);\n" % (sql(SPECIFIED + "/1"), sql(SINGLE_USE_NUMBER + "/1")))
     out.append("UPDATE Информация_о_участках SET Квартал_факт = %s, FormulaType = 0 WHERE Квартал = %s AND "
                "Квартал_факт IS NULL;\n" % (sql(quarter), sql(quarter)))
     return "".join(out)

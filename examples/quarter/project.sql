@@ -58,6 +58,7 @@ INSERT INTO Информация_о_участках (Квартал, Номер
 INSERT INTO Информация_о_участках (Квартал, Номер_участка, Тип_участка, Статус_участка, Вид_участка, Area_GKN, Номер_ЕЗ, Min_Area) VALUES ('26:05:060402', '128', 'ЕЗ', 'уточн', '01', 1164.0, '26:05:060402:500', 300.0);
 INSERT INTO Информация_о_участках (Квартал, Номер_участка, Тип_участка, Статус_участка, Вид_участка, Area_GKN, Номер_ЕЗ, Max_Area) VALUES ('26:05:060402', '117', 'ЕЗ', 'учтен', '01', 829.0, '26:05:060402:500', 5000.0);
 INSERT INTO Информация_о_участках (Квартал, Номер_участка, Тип_участка, Статус_участка) VALUES ('26:05:060402', '135/1', 'ЧУ', 'уточн');
+INSERT INTO Информация_о_участках (Квартал, Номер_участка, Тип_участка, Статус_участка) VALUES ('26:05:060402', '500/1', 'ЧУ', 'образ');
 INSERT INTO Encumbrances (Encumbrance, Content) VALUES ('022001000000', 'Охранная зона газопровода');
 INSERT INTO Информация_о_участках (Квартал, Номер_участка, Тип_участка, Статус_участка, SubParcel_Realty, Encumbrance_ID) VALUES ('26:05:060402', 'ЗУ1/1', 'ЧУ', 'образ', 1, (SELECT Max(ID) FROM Encumbrances));
 INSERT INTO Documents (Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan) VALUES ('008001001000', 'Паспорт гражданина РФ', '07 01', '123451', '2005-07-11', 'ОУФМС по Ставропольскому краю');
@@ -70,7 +71,7 @@ INSERT INTO Documents (Code_Document, NameDoc, Number) VALUES ('558101000000', '
 INSERT INTO Neighbours (Parcel_ID, Nn, NameRight, NameOwner, Person_ID, Dover_ID) VALUES ((SELECT ID FROM Информация_о_участках WHERE Номер_участка = '128'), 13, 'Собственность', 'ООО "Агро"', (SELECT Max(ID) - 1 FROM Documents), (SELECT Max(ID) FROM Documents));
 -- The exchange file's plans of specification.
 INSERT INTO Encumbrances (Encumbrance, Content) VALUES ('022001000000', 'Охранная зона водопровода');
-UPDATE Информация_о_участках SET Encumbrance_ID = (SELECT Max(ID) FROM Encumbrances) WHERE Номер_участка = '135/1';
+UPDATE Информация_о_участках SET Encumbrance_ID = (SELECT Max(ID) FROM Encumbrances) WHERE Номер_участка IN ('135/1', '500/1');
 UPDATE Информация_о_участках SET Квартал_факт = '26:05:060402', FormulaType = 0 WHERE Квартал = '26:05:060402' AND Квартал_факт IS NULL;
 -- The map-plan's exchange file.
 UPDATE Титульный_картаплан SET КИ_ИНН = '260000000001', КИ_СНИЛС = '12345678901', КИ_СРО = 'Ассоциация "Образцовые кадастровые инженеры"', КИ_Организация_ОГРН = '1022600000001', Хранение_Дата_передачи = '2024-05-06';
