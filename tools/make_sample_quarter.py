@@ -604,9 +604,9 @@ def plan_road_sql(quarter, facts):
 
 
 def exchange_road_sql(quarter):
-    """What the exchange file's plans of specification need beyond the document: the parts'
+    """What the exchange file's plans that refine boundaries need beyond the document: the parts'
     encumbrance and the actual quarter of the rows added after the exchange file's own."""
-    out = ["-- The exchange file's plans of specification.\n"]
+    out = ["-- The exchange file's plans that refine boundaries.\n"]
     out.append(insert("Encumbrances", {"Encumbrance": "022001000000", "Content": "Охранная зона водопровода"}))
     out.append("UPDATE Информация_о_участках SET Encumbrance_ID = (SELECT Max(ID) FROM Encumbrances) "
                "WHERE Номер_участка IN (%s, %s);\n" % (sql(SPECIFIED + "/1"), sql(SINGLE_USE_NUMBER + "/1")))

@@ -69,7 +69,7 @@ INSERT INTO Neighbours (Parcel_ID, Nn, NameRight, NameOwner, Person_ID, Dover_ID
 INSERT INTO Documents (Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan) VALUES ('008001001000', 'Паспорт гражданина РФ', '07 03', '123453', '2010-01-20', 'МИФНС № 5');
 INSERT INTO Documents (Code_Document, NameDoc, Number) VALUES ('558101000000', 'Доверенность', '12');
 INSERT INTO Neighbours (Parcel_ID, Nn, NameRight, NameOwner, Person_ID, Dover_ID) VALUES ((SELECT ID FROM Информация_о_участках WHERE Номер_участка = '128'), 13, 'Собственность', 'ООО "Агро"', (SELECT Max(ID) - 1 FROM Documents), (SELECT Max(ID) FROM Documents));
--- The exchange file's plans of specification.
+-- The exchange file's plans that refine boundaries.
 INSERT INTO Encumbrances (Encumbrance, Content) VALUES ('022001000000', 'Охранная зона водопровода');
 UPDATE Информация_о_участках SET Encumbrance_ID = (SELECT Max(ID) FROM Encumbrances) WHERE Номер_участка IN ('135/1', '500/1');
 UPDATE Информация_о_участках SET Квартал_факт = '26:05:060402', FormulaType = 0 WHERE Квартал = '26:05:060402' AND Квартал_факт IS NULL;

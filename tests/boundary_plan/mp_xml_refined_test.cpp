@@ -14,7 +14,7 @@ namespace {
 
 using zemdesk::xml::TXmlNode;
 
-// The items below a node: the specification elements opened up, the others by name.
+// The items below a node: the "Specify…" elements opened up, the others by name.
 std::string Shape(const TXmlNode& node) {
   std::string out;
   for (TXmlNode child = node.FirstChild(); child; child = child.NextSibling()) {
