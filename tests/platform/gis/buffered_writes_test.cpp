@@ -5,6 +5,7 @@
 #include <cpl_vsi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,9 @@ std::vector<std::string> Played(const std::string& path, bool buffered, const st
 }
 
 TEST(BufferedWrites, SeeksReadsAndWritesLeaveThePlainWritesBytes) {
-  const std::string big(3 << 20, 'b');  // beyond the buffer
+  const long kPage = 64 << 10;
+  const std::string big(3 << 20, 'b');
+  const std::string beyondKept(40 << 20, 'k');  // more than the 32 MB kept of one file
   const std::vector<std::vector<TStep>> cases = {
       // Records with an end mark after each, as the MapInfo driver writes its data file.
       {{TStep::Write, 0, "head"}, {TStep::Write, 4, "rec1"}, {TStep::Write, -1, "\x1a"}, {TStep::Write, 8, "rec2"},
@@ -63,13 +66,54 @@ TEST(BufferedWrites, SeeksReadsAndWritesLeaveThePlainWritesBytes) {
       // A run larger than the buffer, rewritten in the middle, then the file cut.
       {{TStep::Write, 0, "start"}, {TStep::Write, 5, big}, {TStep::Write, 1 << 20, "mid"}, {TStep::Truncate, 4096, ""},
        {TStep::Write, -1, "tail"}, {TStep::Read, 4090, "xxxxxxxxxx"}},
+      // Writes and reads across the edge of two pages.
+      {{TStep::Write, kPage - 3, "across"}, {TStep::Read, kPage - 5, "xxxxxxxxxx"}, {TStep::Write, kPage - 1, "EDGE"},
+       {TStep::Read, 0, std::string(kPage + 8, 'x')}},
+      // A gap left by a write past the end reads as zeros, within a kept page and beyond it.
+      {{TStep::Write, 0, "a"}, {TStep::Write, 3 * kPage + 10, "z"}, {TStep::Read, 0, "xxxx"},
+       {TStep::Read, 2 * kPage - 2, "xxxx"}, {TStep::Read, 3 * kPage + 8, "xxxxxx"}},
+      // A cut inside a changed page: the bytes past it are gone when the file grows again.
+      {{TStep::Write, 0, std::string(kPage + 300, 'x')}, {TStep::Truncate, kPage + 100, ""},
+       {TStep::Read, kPage + 90, "xxxxxxxxxxxxxxxxxxxx"}, {TStep::Write, kPage + 200, "past"},
+       {TStep::Read, kPage + 96, "xxxxxxxx"}, {TStep::Truncate, 10, ""}, {TStep::Truncate, 3 * kPage, ""},
+       {TStep::Read, 8, "xxxx"}, {TStep::Write, -1, "end"}},
+      // More pages than are kept: the first, written back to make room, is read again and
+      // changed; one write larger than all the kept pages.
+      {{TStep::Write, 0, "first"}, {TStep::Write, 7, beyondKept}, {TStep::Read, 0, "xxxxxxxxx"},
+       {TStep::Write, 2, "IRS"}, {TStep::Read, 0, "xxxxxxxxx"}, {TStep::Write, 40, "x"},
+       {TStep::Write, 0, beyondKept}, {TStep::Read, 20 * kPage, "xxx"}},
   };
   zdtest::TTempFolder folder;
   for (size_t i = 0; i < cases.size(); ++i) {
     const std::string plain = folder / ("plain" + std::to_string(i));
     const std::string buffered = folder / ("buffered" + std::to_string(i));
-    EXPECT_EQ(Played(buffered, true, cases[i]), Played(plain, false, cases[i])) << "case " << i;
+    const std::vector<std::string> got = Played(buffered, true, cases[i]);
+    const std::vector<std::string> want = Played(plain, false, cases[i]);
+    ASSERT_EQ(got.size(), want.size()) << "case " << i;
+    for (size_t j = 0; j < got.size(); ++j) {
+      // Told by the first differing byte: the strings run to megabytes.
+      const auto differs = std::mismatch(got[j].begin(), got[j].end(), want[j].begin(), want[j].end()).first;
+      EXPECT_TRUE(got[j] == want[j]) << "case " << i << (j + 1 == got.size() ? ", the file" : ", read " + std::to_string(j))
+                                     << ": sizes " << got[j].size() << " and " << want[j].size() << ", differ from byte "
+                                     << differs - got[j].begin();
+    }
   }
+}
+
+// A page written back to make room is read again when written anew, though GDAL opened the file
+// only for writing.
+TEST(BufferedWrites, AFileOpenedOnlyForWritingIsRewrittenBeyondTheKeptPages) {
+  zdtest::TTempFolder folder;
+  const std::string path = folder / "written.bin";
+  std::string expected(40 << 20, 'w');
+  VSILFILE* f = VSIFOpenL(gis::BufferedWritePath(path).c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(VSIFWriteL(expected.data(), 1, expected.size(), f), expected.size());
+  VSIFSeekL(f, 3, SEEK_SET);
+  EXPECT_EQ(VSIFWriteL("again", 1, 5, f), 5u);
+  EXPECT_EQ(VSIFCloseL(f), 0);
+  expected.replace(3, 5, "again");
+  EXPECT_TRUE(zdtest::ReadAll(path) == expected);
 }
 
 TEST(BufferedWrites, TheFileSystemBesideTheFilesIsTheRealOne) {

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -15,21 +17,27 @@ namespace gis {
 namespace {
 
 constexpr const char* kPrefix = "/vsizemdesk_buffered/";
-// Large enough for runs of thousands of records, small beside the tables written.
-constexpr size_t kBufferSize = 1 << 20;
+// A run of the driver's 512-byte blocks; one read or write of the file moves a whole page.
+constexpr vsi_l_offset kPageSize = 64 << 10;
+// Holds the whole map file of a large plan (object, coordinate and index blocks written back and
+// forth all over it), while a table of any size costs no more memory than this per file.
+constexpr size_t kCacheBound = 32 << 20;
+constexpr size_t kPagesKept = kCacheBound / kPageSize;
 
 std::atomic<int> failures{0};
 
 // The real file's name of a name under the prefix.
 std::string RealName(const char* name) { return name + std::strlen(kPrefix) - 1; }
 
-// One file: the bytes written last are kept while the writes stay within one run of the buffer's
-// size; a write elsewhere, a read of the kept bytes, a truncation and the closing write them out.
+// One file: its pages are read from the file when first touched, reads and writes are served
+// from them, and the changed ones are written back when the least recently used page makes room
+// and when the file is closed. The bytes of a page past the file's size are zeros, and a page
+// goes back to the file only up to that size, so the file ends where its writes end.
 class TBufferedHandle final : public VSIVirtualHandle {
  public:
   explicit TBufferedHandle(VSIVirtualHandle* file) : file_(file) {
     file_->Seek(0, SEEK_END);
-    size_ = file_->Tell();
+    size_ = onDisk_ = file_->Tell();
   }
   ~TBufferedHandle() override {
     if (file_) Close();
@@ -52,15 +60,10 @@ class TBufferedHandle final : public VSIVirtualHandle {
   size_t Read(void* buffer, size_t size, size_t count) override {
     const size_t wanted = size * count;
     if (wanted == 0) return 0;
-    if (Holds(position_, wanted)) {
-      std::memcpy(buffer, kept_.data() + (position_ - keptAt_), wanted);
-      position_ += wanted;
-      return count;
-    }
-    if (Overlaps(position_, wanted) && !WriteOut()) return 0;
-    if (file_->Seek(position_, SEEK_SET) != 0) return 0;
-    const size_t got = file_->Read(buffer, 1, wanted);
-    position_ += got;
+    const size_t there = position_ < size_ ? static_cast<size_t>(std::min<vsi_l_offset>(wanted, size_ - position_)) : 0;
+    const size_t got = Move(there, false, [&](char* page, size_t done, size_t length) {
+      std::memcpy(static_cast<char*>(buffer) + done, page, length);
+    });
     if (got < wanted) eof_ = true;
     return got / size;
   }
@@ -68,39 +71,34 @@ class TBufferedHandle final : public VSIVirtualHandle {
   size_t Write(const void* buffer, size_t size, size_t count) override {
     const size_t length = size * count;
     if (length == 0) return 0;
-    const bool joins = !kept_.empty() && position_ >= keptAt_ && position_ <= keptAt_ + kept_.size() &&
-                       position_ + length <= keptAt_ + kBufferSize;
-    if (!joins) {
-      if (!WriteOut()) return 0;
-      keptAt_ = position_;
-    }
-    if (length > kBufferSize) {
-      // A run larger than the buffer goes straight to the file.
-      if (file_->Seek(position_, SEEK_SET) != 0 || file_->Write(buffer, 1, length) != length) return Failed();
-    } else {
-      const size_t at = static_cast<size_t>(position_ - keptAt_);
-      if (kept_.size() < at + length) kept_.resize(at + length);
-      std::memcpy(kept_.data() + at, buffer, length);
-    }
-    position_ += length;
-    size_ = std::max(size_, position_);
-    return count;
+    const size_t put = Move(length, true, [&](char* page, size_t done, size_t part) {
+      std::memcpy(page, static_cast<const char*>(buffer) + done, part);
+    });
+    return put / size;
   }
 
   int Eof() override { return eof_ ? 1 : 0; }
 
-  // The driver flushes after every record; the bytes stay kept, as nothing reads the files
+  // The driver flushes after every record; the pages stay kept, as nothing reads the files
   // past this handle before they are closed.
   int Flush() override { return 0; }
 
   int Truncate(vsi_l_offset size) override {
-    if (!WriteOut() || file_->Truncate(size) != 0) return -1;
-    size_ = size;
+    if (file_->Truncate(size) != 0) return -1;
+    const vsi_l_offset firstGone = (size + kPageSize - 1) / kPageSize;
+    for (auto page = pages_.lower_bound(firstGone); page != pages_.end(); page = pages_.erase(page)) {
+      recent_.erase(page->second.used);
+    }
+    if (const auto cut = pages_.find(size / kPageSize); cut != pages_.end()) {
+      std::fill(cut->second.bytes.begin() + static_cast<std::ptrdiff_t>(size % kPageSize), cut->second.bytes.end(), 0);
+    }
+    size_ = onDisk_ = size;
     return 0;
   }
 
   int Close() override {
-    const bool written = WriteOut();
+    bool written = true;
+    for (auto& [index, page] : pages_) written = WriteOut(index, page) && written;
     const int closed = file_->Close();
     file_.reset();
     if (closed != 0) ++failures;
@@ -108,31 +106,77 @@ class TBufferedHandle final : public VSIVirtualHandle {
   }
 
  private:
-  bool Holds(vsi_l_offset at, size_t length) const {
-    return !kept_.empty() && at >= keptAt_ && at + length <= keptAt_ + kept_.size();
-  }
-  bool Overlaps(vsi_l_offset at, size_t length) const {
-    return !kept_.empty() && at < keptAt_ + kept_.size() && keptAt_ < at + length;
+  struct TPage {
+    std::vector<char> bytes;
+    bool dirty = false;
+    std::list<vsi_l_offset>::iterator used;  // in recent_
+  };
+
+  // Moves `length` bytes at the position page by page through `move(pageBytes, done, part)`;
+  // returns how many moved, fewer when a page cannot be read from the file.
+  template <class TMove>
+  size_t Move(size_t length, bool writing, TMove&& move) {
+    size_t done = 0;
+    while (done < length) {
+      TPage* page = Touched(position_ / kPageSize);
+      if (!page) break;
+      const size_t at = static_cast<size_t>(position_ % kPageSize);
+      const size_t part = std::min(length - done, static_cast<size_t>(kPageSize) - at);
+      move(page->bytes.data() + at, done, part);
+      page->dirty = page->dirty || writing;
+      done += part;
+      position_ += part;
+      if (writing) size_ = std::max(size_, position_);
+    }
+    return done;
   }
 
-  bool WriteOut() {
-    if (kept_.empty()) return true;
-    const bool written = file_->Seek(keptAt_, SEEK_SET) == 0 && file_->Write(kept_.data(), 1, kept_.size()) == kept_.size();
-    kept_.clear();
-    if (!written) ++failures;
-    return written;
+  // The page `index`, now the most recently used; read from the file on first touch.
+  TPage* Touched(vsi_l_offset index) {
+    if (const auto kept = pages_.find(index); kept != pages_.end()) {
+      recent_.splice(recent_.begin(), recent_, kept->second.used);
+      return &kept->second;
+    }
+    if (pages_.size() >= kPagesKept) {
+      const auto oldest = pages_.find(recent_.back());
+      WriteOut(oldest->first, oldest->second);
+      pages_.erase(oldest);
+      recent_.pop_back();
+    }
+    TPage page{std::vector<char>(kPageSize, 0), false, {}};
+    const vsi_l_offset start = index * kPageSize;
+    if (start < onDisk_) {
+      const size_t there = static_cast<size_t>(std::min(kPageSize, onDisk_ - start));
+      if (file_->Seek(start, SEEK_SET) != 0 || file_->Read(page.bytes.data(), 1, there) != there) {
+        ++failures;
+        return nullptr;
+      }
+    }
+    recent_.push_front(index);
+    page.used = recent_.begin();
+    return &pages_.emplace(index, std::move(page)).first->second;
   }
 
-  size_t Failed() {
-    ++failures;
-    return 0;
+  bool WriteOut(vsi_l_offset index, TPage& page) {
+    if (!page.dirty) return true;
+    page.dirty = false;
+    const vsi_l_offset start = index * kPageSize;
+    const size_t length = static_cast<size_t>(std::min(kPageSize, size_ - start));
+    const bool written = file_->Seek(start, SEEK_SET) == 0 && file_->Write(page.bytes.data(), 1, length) == length;
+    if (!written) {
+      ++failures;
+      return false;
+    }
+    onDisk_ = std::max(onDisk_, start + length);
+    return true;
   }
 
   std::unique_ptr<VSIVirtualHandle> file_;
-  std::vector<char> kept_;
-  vsi_l_offset keptAt_ = 0;
+  std::map<vsi_l_offset, TPage> pages_;  // by index, so the closing writes them in the file's order
+  std::list<vsi_l_offset> recent_;       // indexes of pages_, the most recently used first
   vsi_l_offset position_ = 0;
-  vsi_l_offset size_ = 0;
+  vsi_l_offset size_ = 0;    // the file's size as the writes and truncations made it
+  vsi_l_offset onDisk_ = 0;  // how far the real file holds bytes; past it a page starts as zeros
   bool eof_ = false;
 };
 
@@ -140,7 +184,11 @@ class TBufferedHandle final : public VSIVirtualHandle {
 class TBufferedFiles final : public VSIFilesystemHandler {
  public:
   VSIVirtualHandle* Open(const char* name, const char* access, bool setError, CSLConstList options) override {
-    VSILFILE* real = VSIFOpenEx2L(RealName(name).c_str(), access, setError, options);
+    // A page written back to make room is read again when touched, so a file opened only for
+    // writing is opened for reading too.
+    std::string mode = access;
+    if (mode.front() == 'w' && mode.find('+') == std::string::npos) mode += '+';
+    VSILFILE* real = VSIFOpenEx2L(RealName(name).c_str(), mode.c_str(), setError, options);
     if (!real) return nullptr;
     return new TBufferedHandle(reinterpret_cast<VSIVirtualHandle*>(real));
   }

@@ -1,8 +1,9 @@
 // Files written by GDAL through a write-back buffer. The MapInfo driver seeks back and writes an
 // end-of-file mark after every record of a table's data file; through the C library each of
 // those seeks flushes the stream and rereads a page, two thirds of the time of saving a large
-// table. Under the buffer a seek only moves the position and the bytes reach the file in large
-// runs, the same bytes at the same offsets.
+// table; the map file's blocks are read and rewritten all over the file. Under the buffer the
+// file's pages stay in memory: a seek only moves the position, reads and writes touch the kept
+// pages, and the bytes reach the file a page at a time, the same bytes at the same offsets.
 #pragma once
 
 #include <string>
