@@ -52,7 +52,7 @@ std::vector<std::string> Played(const std::string& path, bool buffered, const st
 TEST(BufferedWrites, SeeksReadsAndWritesLeaveThePlainWritesBytes) {
   const long kPage = 64 << 10;
   const std::string big(3 << 20, 'b');
-  const std::string beyondKept(40 << 20, 'k');  // more than the 32 MB kept of one file
+  const std::string beyondKept(12 << 20, 'k');  // more than the 8 MB kept of one file
   const std::vector<std::vector<TStep>> cases = {
       // Records with an end mark after each, as the MapInfo driver writes its data file.
       {{TStep::Write, 0, "head"}, {TStep::Write, 4, "rec1"}, {TStep::Write, -1, "\x1a"}, {TStep::Write, 8, "rec2"},
@@ -105,7 +105,7 @@ TEST(BufferedWrites, SeeksReadsAndWritesLeaveThePlainWritesBytes) {
 TEST(BufferedWrites, AFileOpenedOnlyForWritingIsRewrittenBeyondTheKeptPages) {
   zdtest::TTempFolder folder;
   const std::string path = folder / "written.bin";
-  std::string expected(40 << 20, 'w');
+  std::string expected(12 << 20, 'w');
   VSILFILE* f = VSIFOpenL(gis::BufferedWritePath(path).c_str(), "wb");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(VSIFWriteL(expected.data(), 1, expected.size(), f), expected.size());

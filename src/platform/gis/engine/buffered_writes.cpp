@@ -19,9 +19,10 @@ namespace {
 constexpr const char* kPrefix = "/vsizemdesk_buffered/";
 // A run of the driver's 512-byte blocks; one read or write of the file moves a whole page.
 constexpr vsi_l_offset kPageSize = 64 << 10;
-// Holds the whole map file of a large plan (object, coordinate and index blocks written back and
-// forth all over it), while a table of any size costs no more memory than this per file.
-constexpr size_t kCacheBound = 32 << 20;
+// The map file of a 100 MB plan (7 MB) fits whole; a larger one is mostly appended to, so its
+// recent pages serve nearly every touch. More would not pay: the data file, written front to
+// back, fills any bound, and the upload's memory must not grow with the plan.
+constexpr size_t kCacheBound = 8 << 20;
 constexpr size_t kPagesKept = kCacheBound / kPageSize;
 
 std::atomic<int> failures{0};
