@@ -2,6 +2,8 @@
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 
 #include "gis_fixture.h"
@@ -303,6 +305,35 @@ TEST_F(FilesTest, PenWidthsInPointsAndPixelsAreKeptExactly) {
     const std::string pen = c.pen;
     EXPECT_NE(mif.find(pen), std::string::npos) << pen;
   }
+}
+
+// More pens than one block of drawing tools holds: the map file chains several, and the pens of
+// the later blocks keep their widths as exactly as those of the first.
+TEST_F(FilesTest, PenWidthsInLaterToolBlocksAreKeptExactly) {
+  Do("Create Table Пены (N Integer) File \"" + (folder / "Пены.TAB") + "\"");
+  Do("Create Map For Пены CoordSys NonEarth Units \"m\" Bounds (-1000, -1000) (1000, 1000)");
+  Strings expected;
+  for (int n = 0; n < 80; ++n) {
+    // Point widths from 1 to 32 points in steps of 0.4, every fifth pen in pixels.
+    const int width = n % 5 == 4 ? 1 + n % 7 : 11 + (n + 1) * 4;
+    expected.push_back("Pen (" + std::to_string(width) + ",2," + std::to_string(n) + ")");
+    Do("Set Style Pen MakePen(" + std::to_string(width) + ",2," + std::to_string(n) + ")");
+    Do("Insert Into Пены (N, obj) Values (" + std::to_string(n) + ", CreateLine(0, 0, " + std::to_string(n) + ", 1))");
+  }
+  Do("Commit Table Пены");
+  Do("Close Table Пены");
+
+  const std::string map = zdtest::ReadAll(folder / "Пены.MAP");
+  const auto at = [&map](size_t offset) {
+    std::int32_t value = 0;
+    std::memcpy(&value, map.data() + offset, sizeof value);
+    return value;
+  };
+  const std::int32_t first = at(0x138);
+  ASSERT_GT(first, 0);
+  ASSERT_GT(at(static_cast<size_t>(first) + 4), 0) << "the pens fill more than one tool block";
+  Do("Open Table \"" + (folder / "Пены.TAB") + "\"");
+  EXPECT_EQ(Values("Пены", "ObjectInfo(Пены.obj, 2)"), expected);
 }
 
 TEST_F(FilesTest, MissingFilesAndNamesInUseFail) {

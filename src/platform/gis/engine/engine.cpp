@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <malloc.h>
 
 #include "engine/expression.h"
 #include "engine/files.h"
@@ -203,6 +204,10 @@ TTable& TEngine::AddQuery(std::unique_ptr<TQueryTable> table) {
 
 void TEngine::CloseTable(const std::string& name) {
   TTable& t = TableAsLinked(name);
+  // The allocator keeps what a large table freed for the process: it is handed back, so that the
+  // next large table the process reads does not come on top of it.
+  constexpr size_t kLargeTable = 10000;
+  const bool large = !t.IsQuery() && t.RowCount() >= kLargeTable;
   // A closed table leaves its file behind.
   if (auto* base = dynamic_cast<TBaseTable*>(&t)) WritePendingFile(*base);
   linked_.erase(t.UpperName());
@@ -219,8 +224,9 @@ void TEngine::CloseTable(const std::string& name) {
     RemoveLayers(t.Name());
     if (text::SameText(t.Name(), selection_)) selection_.clear();
     tables_.erase(tables_.begin() + static_cast<long>(i));
-    return;
+    break;
   }
+  if (large) malloc_trim(0);
 }
 
 void TEngine::RemoveLayers(const std::string& table) {

@@ -182,6 +182,11 @@ void TBaseTable::ReadDeferredRows() {
     for (size_t c = 0; c < values.size(); ++c) data_[c][row] = values[c];
     if (object) SetObject(row, object);
   });
+  // The rows arrived one at a time, so each column grew by doubling; a large linked table is
+  // held at its own size, not at up to twice that.
+  for (auto& column : data_) column.shrink_to_fit();
+  objects_.shrink_to_fit();
+  deleted_.shrink_to_fit();
   file.dirty = dirty;
   cursor = 0;
   eot = RowCount() == 0;

@@ -9,17 +9,34 @@ namespace gis {
 
 namespace text = zemdesk::text;
 
+int64_t TValue::Whole() const {
+  const int64_t* i = std::get_if<int64_t>(&data_);
+  return i ? *i : 0;
+}
+
+const TObjectPtr& TValue::AsObject() const {
+  static const TObjectPtr none;
+  const TObjectPtr* o = std::get_if<TObjectPtr>(&data_);
+  return o ? *o : none;
+}
+
+const std::string& TValue::RawString() const {
+  static const std::string none;
+  const std::string* s = std::get_if<std::string>(&data_);
+  return s ? *s : none;
+}
+
 double TValue::AsFloat() const {
   switch (kind_) {
     case TValueKind::Logical:
     case TValueKind::Integer:
     case TValueKind::Date:
-      return static_cast<double>(i_);
+      return static_cast<double>(Whole());
     case TValueKind::Float:
-      return d_;
+      return std::get<double>(data_);
     case TValueKind::String: {
       double d = 0;
-      return text::TryStrToFloat(text::Trim(s_), d) ? d : 0.0;
+      return text::TryStrToFloat(text::Trim(RawString()), d) ? d : 0.0;
     }
     default:
       return 0;
@@ -27,14 +44,14 @@ double TValue::AsFloat() const {
 }
 
 int64_t TValue::AsInteger() const {
-  if (kind_ == TValueKind::Integer || kind_ == TValueKind::Logical || kind_ == TValueKind::Date) return i_;
+  if (kind_ == TValueKind::Integer || kind_ == TValueKind::Logical || kind_ == TValueKind::Date) return Whole();
   return static_cast<int64_t>(std::llround(AsFloat()));
 }
 
 bool TValue::AsLogical() const {
   switch (kind_) {
-    case TValueKind::Object: return o_ != nullptr;
-    case TValueKind::String: return text::SameText(s_, "T") || text::SameText(s_, "True");
+    case TValueKind::Object: return AsObject() != nullptr;
+    case TValueKind::String: return text::SameText(RawString(), "T") || text::SameText(RawString(), "True");
     case TValueKind::Null: return false;
     default: return AsFloat() != 0;
   }
@@ -48,16 +65,18 @@ std::string NumberText(double d) {
 std::string TValue::AsString() const {
   switch (kind_) {
     case TValueKind::Null: return "";
-    case TValueKind::Logical: return i_ ? "T" : "F";
-    case TValueKind::Integer: return std::to_string(i_);
-    case TValueKind::Float: return NumberText(d_);
+    case TValueKind::Logical: return Whole() ? "T" : "F";
+    case TValueKind::Integer: return std::to_string(Whole());
+    case TValueKind::Float: return NumberText(std::get<double>(data_));
     case TValueKind::String:
-    case TValueKind::Style: return s_;
-    case TValueKind::Date:
+    case TValueKind::Style: return RawString();
+    case TValueKind::Date: {
       // As the GIS shows dates in the Russian locale.
-      if (i_ == 0) return "";
-      return text::Format("%.2d.%.2d.%.4d", {static_cast<int>(i_ % 100), static_cast<int>(i_ / 100 % 100), static_cast<int>(i_ / 10000)});
-    case TValueKind::Object: return o_ ? o_->TypeName() : "";
+      const int64_t day = Whole();
+      if (day == 0) return "";
+      return text::Format("%.2d.%.2d.%.4d", {static_cast<int>(day % 100), static_cast<int>(day / 100 % 100), static_cast<int>(day / 10000)});
+    }
+    case TValueKind::Object: return AsObject() ? AsObject()->TypeName() : "";
   }
   return "";
 }

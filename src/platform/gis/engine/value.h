@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "engine/geometry.h"
 
@@ -14,15 +15,15 @@ enum class TValueKind { Null, Logical, Integer, Float, String, Date, Object, Sty
 class TValue {
  public:
   TValue() = default;
-  static TValue Logical(bool b) { TValue v(TValueKind::Logical); v.i_ = b; return v; }
-  static TValue Integer(int64_t i) { TValue v(TValueKind::Integer); v.i_ = i; return v; }
-  static TValue Float(double d) { TValue v(TValueKind::Float); v.d_ = d; return v; }
-  static TValue String(std::string s) { TValue v(TValueKind::String); v.s_ = std::move(s); return v; }
+  static TValue Logical(bool b) { return TValue(TValueKind::Logical, int64_t{b}); }
+  static TValue Integer(int64_t i) { return TValue(TValueKind::Integer, i); }
+  static TValue Float(double d) { return TValue(TValueKind::Float, d); }
+  static TValue String(std::string s) { return TValue(TValueKind::String, std::move(s)); }
   // A date as a day number (YYYYMMDD); 0 is no date.
-  static TValue Date(int64_t yyyymmdd) { TValue v(TValueKind::Date); v.i_ = yyyymmdd; return v; }
-  static TValue Object(TObjectPtr o) { TValue v(TValueKind::Object); v.o_ = std::move(o); return v; }
+  static TValue Date(int64_t yyyymmdd) { return TValue(TValueKind::Date, yyyymmdd); }
+  static TValue Object(TObjectPtr o) { return TValue(TValueKind::Object, std::move(o)); }
   // A Pen, Brush, Symbol or Font clause, kept as the GIS writes it: "Pen (1,2,0)".
-  static TValue Style(std::string clause) { TValue v(TValueKind::Style); v.s_ = std::move(clause); return v; }
+  static TValue Style(std::string clause) { return TValue(TValueKind::Style, std::move(clause)); }
 
   TValueKind Kind() const { return kind_; }
   bool IsNull() const { return kind_ == TValueKind::Null; }
@@ -33,16 +34,18 @@ class TValue {
   bool AsLogical() const;
   // The value as MapBasic turns it into text (Str$ and string concatenation).
   std::string AsString() const;
-  const TObjectPtr& AsObject() const { return o_; }
-  const std::string& RawString() const { return s_; }
+  // The object of an object value; null for any other.
+  const TObjectPtr& AsObject() const;
+  // The text of a string or style value; empty for any other.
+  const std::string& RawString() const;
 
  private:
-  explicit TValue(TValueKind k) : kind_(k) {}
+  // A linked table is held as rows of these, so a value keeps only what its kind needs.
+  using TData = std::variant<int64_t, double, std::string, TObjectPtr>;
+  TValue(TValueKind k, TData data) : kind_(k), data_(std::move(data)) {}
+  int64_t Whole() const;
   TValueKind kind_ = TValueKind::Null;
-  int64_t i_ = 0;
-  double d_ = 0;
-  std::string s_;
-  TObjectPtr o_;
+  TData data_;
 };
 
 // A number written as MapBasic writes it: no exponent for ordinary magnitudes, "." decimals.
