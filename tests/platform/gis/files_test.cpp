@@ -242,6 +242,29 @@ TEST_F(FilesTest, TextsComeBackAsTextsWithTheirStringAngleAndHeight) {
   EXPECT_EQ(Eval("Round(ObjectGeography(Подписи.obj, 4) - ObjectGeography(Подписи.obj, 2), \"0.01\")"), "2.5");
 }
 
+// A TAB table is Windows-1251 throughout: its header declares it, and column names and texts are
+// stored in it, in the header and in the data file alike; a character the code page lacks is "?".
+TEST_F(FilesTest, ATabTableIsWrittenInWindows1251AndSaysSo) {
+  Do("Create Table Ёлки (Название Char(20), N Integer) File \"" + (folder / "Ёлки.TAB") + "\"");
+  Do("Insert Into Ёлки (Название, N) Values (\"Ёлка №1\", 1)");
+  Do("Insert Into Ёлки (Название, N) Values (\"ель 漢\", 2)");
+  Do("Commit Table Ёлки");
+  Do("Close Table Ёлки");
+  const std::string header = zdtest::ReadAll(folder / "Ёлки.TAB");
+  for (const char* line : {"!charset WindowsCyrillic", "Type NATIVE Charset \"WindowsCyrillic\"", "Название Char (20) ;"}) {
+    EXPECT_NE(header.find(zdtest::Ansi(line)), std::string::npos) << line;
+  }
+  const std::string data = zdtest::ReadAll(folder / "Ёлки.DAT");
+  for (const char* stored : {"Название", "Ёлка №1", "ель ?"}) {
+    EXPECT_NE(data.find(zdtest::Ansi(stored).substr(0, 10)), std::string::npos) << stored;
+  }
+  Do("Open Table \"" + (folder / "Ёлки.TAB") + "\"");
+  Do("Fetch First From Ёлки");
+  EXPECT_EQ(Eval("Ёлки.Название"), "Ёлка №1");
+  Do("Fetch Next From Ёлки");
+  EXPECT_EQ(Eval("Ёлки.Название"), "ель ?");
+}
+
 TEST_F(FilesTest, MetadataIsKeptInTheTableFile) {
   Do("Create Table Слой (a Integer) File \"" + (folder / "Слой.TAB") + "\"");
   Do("MetaData Table Слой SetKey \"\\Проект\\Версия\" To \"2 \"\"бета\"\"\"");

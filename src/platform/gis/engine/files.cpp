@@ -20,6 +20,7 @@
 #include "engine/pen_widths.h"
 #include "engine/styles.h"
 #include "platform/fs/paths.h"
+#include "platform/text/codepage.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
@@ -77,7 +78,7 @@ TColumn ColumnOfField(const OGRFieldDefn& f) {
 }
 
 // The OGR field of a column: MapInfo's SmallInt and Logical are integer subtypes.
-void AddField(OGRLayer& layer, const TColumn& c) {
+void AddField(OGRLayer& layer, const TColumn& c, bool ansi) {
   OGRFieldType type = OFTString;
   OGRFieldSubType subtype = OFSTNone;
   switch (c.type) {
@@ -89,7 +90,7 @@ void AddField(OGRLayer& layer, const TColumn& c) {
     case TColumnType::Decimal: type = OFTReal; break;
     case TColumnType::Date: type = OFTDate; break;
   }
-  OGRFieldDefn f(c.name.c_str(), type);
+  OGRFieldDefn f((ansi ? text::Utf8ToAnsi(c.name) : c.name).c_str(), type);
   f.SetSubType(subtype);
   if (c.type == TColumnType::Char || c.type == TColumnType::Decimal) f.SetWidth(c.width);
   if (c.type == TColumnType::Decimal) f.SetPrecision(c.decimals);
@@ -118,9 +119,9 @@ TValue ValueOfField(OGRFeature& f, int i, const TColumn& c) {
   return {};
 }
 
-void SetField(OGRFeature& f, int i, const TColumn& c, const TValue& v) {
+void SetField(OGRFeature& f, int i, const TColumn& c, const TValue& v, bool ansi) {
   switch (c.type) {
-    case TColumnType::Char: f.SetField(i, v.AsString().c_str()); break;
+    case TColumnType::Char: f.SetField(i, (ansi ? text::Utf8ToAnsi(v.AsString()) : v.AsString()).c_str()); break;
     case TColumnType::Integer:
     case TColumnType::SmallInt:
     case TColumnType::Logical: f.SetField(i, static_cast<GIntBig>(v.AsInteger())); break;
@@ -579,16 +580,21 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
   OGRSpatialReference srs;
   const bool hasSrs = !clause.empty() && srs.importFromMICoordSys(clause.c_str()) == OGRERR_NONE;
   TCslList layerOptions;
-  layerOptions.Set("ENCODING", "CP1251");
+  // The driver would recode each text through a converter it opens anew for the text, the bulk of
+  // a large table's save: a TAB table's texts and names go to it in Windows-1251 already, and its
+  // header is made to say so once the driver is done (DeclareWindowsCyrillic).
+  const bool ansi = !IsMifPath(path);
+  if (!ansi) layerOptions.Set("ENCODING", "CP1251");
   if (!bounds.empty()) layerOptions.Set("BOUNDS", bounds);
   OGRLayer* layer = ds->CreateLayer(TableNameOfPath(path).c_str(), hasSrs ? &srs : nullptr, wkbUnknown, layerOptions.list);
   if (!layer) throw TGisError(LastGdalError("Cannot create table " + path));
   const auto& columns = table.Columns();
-  for (const TColumn& c : columns) AddField(*layer, c);
+  for (const TColumn& c : columns) AddField(*layer, c, ansi);
   // A table has few distinct styles: each is turned into the driver's string once.
   std::unordered_map<std::string, std::string> styles;
-  const auto styleOf = [&styles](const TGeoObject& o) {
-    if (o.type == TObjectType::Text) return OgrStyle(o);
+  const auto styleOf = [&styles, ansi](const TGeoObject& o) {
+    // A text's string is in its style.
+    if (o.type == TObjectType::Text) return ansi ? text::Utf8ToAnsi(OgrStyle(o)) : OgrStyle(o);
     std::string key = o.pen + '\x1f' + o.brush + '\x1f' + o.symbol;
     auto known = styles.find(key);
     if (known == styles.end()) known = styles.emplace(std::move(key), OgrStyle(o)).first;
@@ -597,7 +603,7 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
   extent = TBounds{};
   WalkRows(table, [&](const std::vector<TValue>& values, const TObjectPtr& o) {
     OGRFeatureUniquePtr feature(OGRFeature::CreateFeature(layer->GetLayerDefn()));
-    for (size_t i = 0; i < columns.size(); ++i) SetField(*feature, static_cast<int>(i), columns[i], values[i]);
+    for (size_t i = 0; i < columns.size(); ++i) SetField(*feature, static_cast<int>(i), columns[i], values[i], ansi);
     if (o) {
       feature->SetGeometryDirectly(geometryOf(*o).release());
       const std::string style = styleOf(*o);
@@ -617,6 +623,18 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
   }
   ds.reset();
   if (BufferedWriteFailures() != failedBefore) throw TGisError("Cannot write to table " + path);
+}
+
+// The header of a TAB table whose texts and column names went to the driver in Windows-1251: told
+// no character set, the driver wrote them as they came and declared the table "Neutral".
+void DeclareWindowsCyrillic(const std::string& tabPath) {
+  std::string header = zemdesk::fs::ReadFileBytes(tabPath);
+  for (const auto& [neutral, cyrillic] : {std::pair<std::string, std::string>{"!charset Neutral", "!charset WindowsCyrillic"},
+                                          {"Charset \"Neutral\"", "Charset \"WindowsCyrillic\""}}) {
+    const size_t at = header.find(neutral);
+    if (at != std::string::npos) header.replace(at, neutral.size(), cyrillic);
+  }
+  zemdesk::fs::WriteFileBytes(tabPath, header);
 }
 
 // The driver names the files it writes in lower case; a table saved as "X.TAB" keeps the case
@@ -640,6 +658,7 @@ void MatchExtensionCase(const std::string& path) {
 void WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys) {
   WriteWithDriver(table, path, coordSys);
   MatchExtensionCase(path);
+  if (!IsMifPath(path)) DeclareWindowsCyrillic(TablePath(path));
   StorePenWidths(path);
   if (const auto* base = dynamic_cast<const TBaseTable*>(&table)) SaveMetadata(*base, path);
 }
