@@ -15,10 +15,6 @@
 
 namespace zemdesk::exchange {
 
-std::string TInteractEntryBoundaries_v02::SaveAttachment(const std::string& fileName, const db::TField& field) {
-  return SaveBlobToUniqueFile(AppliedFilesDir, fileName, &field, SignFiles);
-}
-
 void TInteractEntryBoundaries_v02::xml_BasicDocuments() {
   db::TQuery documents(con);
   documents.SetSQL(
@@ -26,8 +22,8 @@ void TInteractEntryBoundaries_v02::xml_BasicDocuments() {
       "On b.Document_ID = d.ID Where AppliedFile is not Null Order By Nn, b.ID");
   documents.Open();
   for (documents.First(); !documents.Eof(); documents.Next()) {
-    const std::string written =
-        SaveAttachment(documents.FieldByName("AppliedFile_Name").AsString(), documents.FieldByName("AppliedFile"));
+    const db::TField applied = documents.FieldByName("AppliedFile");
+    const std::string written = SaveAttachment(documents.FieldByName("AppliedFile_Name").AsString(), &applied);
     // The signature follows its file's name, suffix included.
     const db::TField signature = documents.FieldByName("AppliedFile_Sign");
     if (!written.empty()) SaveBlobToFile(AppliedFilesDir, written + ".sig", &signature, SignFiles);
@@ -62,7 +58,8 @@ void TInteractEntryBoundaries_v02::xml_Documents() {
         file = DocumentFileName(name, row.FieldByName("Серия").AsString(), row.FieldByName("Номер").AsString(),
                                 FieldDateToStr(row.FieldByName("Дата_выдачи"), "yyyy-mm-dd"));
       }
-      const std::string written = SaveAttachment(file, row.FieldByName("Изображение"));
+      const db::TField image = row.FieldByName("Изображение");
+      const std::string written = SaveAttachment(file, &image);
       if (pass.signature && !written.empty()) {
         const db::TField signature = row.FieldByName("Изображение_подпись");
         SaveBlobToFile(AppliedFilesDir, written + ".sig", &signature, SignFiles);
@@ -83,7 +80,8 @@ void TInteractEntryBoundaries_v02::xml_Documents() {
     const bool hasExtension = point != std::string::npos;
     if (name.empty()) name = text::Format("План_границ_%d", {++unnamed});
     if (!hasExtension) name += "." + file.FieldByName("File_Kind").AsString();
-    SaveAttachment(name, file.FieldByName("File_Obj"));
+    const db::TField plan = file.FieldByName("File_Obj");
+    SaveAttachment(name, &plan);
   }
 }
 

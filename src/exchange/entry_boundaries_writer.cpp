@@ -2,18 +2,9 @@
 
 #include <utility>
 
-#include "_common/field_check.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
-#include "_common/project_lookups.h"
-#include "_common/text_routines.h"
-#include "_common/xml.h"
 #include "exchange/entry_boundaries_document.h"
-#include "platform/db/db.h"
-#include "platform/fs/paths.h"
-#include "platform/text/format.h"
-#include "platform/text/unicode.h"
-#include "platform/ui/message_box.h"
 
 namespace zemdesk::exchange {
 
@@ -35,57 +26,24 @@ TInteractEntryBoundaries_v02::TInteractEntryBoundaries_v02(uintptr_t p_handle, s
                                                            std::string p_path, std::string p_afpath,
                                                            std::string p_guid, TMapInfo& p_mi, TConnectionPtr p_con,
                                                            TConnectionPtr p_conspr)
-    : AppPath(std::move(p_apppath)),
-      Path(std::move(p_path)),
-      AppliedFilesPath(std::move(p_afpath)),
-      GUID(std::move(p_guid)),
-      con(std::move(p_con)),
-      conSpr(std::move(p_conspr)),
-      MI(p_mi),
-      Handle(p_handle),
-      qInfo(con),
-      qLocations(con),
-      qClients(con),
-      q(con) {
-  xmlFileName = Path + text::Format("interact_entry_boundaries_%s.xml", {GUID});
-  AppliedFilesDir = Path + AppliedFilesPath;
-  MI.SetPaperUnits("cm");
-  MI.SetDistanceUnits("m");
-  qLocations.SetSQL("Select Location_ID from Местоположения_картаплан Order By ID");
+    : TInteractWriter("interact_entry_boundaries", p_handle, std::move(p_apppath), std::move(p_path),
+                      std::move(p_afpath), std::move(p_guid), p_mi, std::move(p_con), std::move(p_conspr)) {
   qClients.SetSQL(kClientsSql);
 }
 
 void TInteractEntryBoundaries_v02::xml_InteractEntryBoundaries(bool& p_checkok, TSignFiles* p_signfiles) {
-  CheckOK = p_checkok;
-  SignFiles = p_signfiles;
-  try {
-    qInfo.Open();
-    qInfo.First();
-    BoundType = static_cast<int16_t>(qInfo.FieldByName("BoundaryType").AsInteger());
-    if (LookupByCode(con, "dBoundaryTypes", "ID", std::to_string(BoundType), "Content").empty()) {
-      Fail("Указан неправильный тип объекта.");
-      p_checkok = CheckOK;
-      return;
-    }
-    BoundState = static_cast<int16_t>(qInfo.FieldByName("BoundaryState").AsInteger());
+  WithCheckFlag(p_checkok, p_signfiles, [this] {
+    if (!ReadBoundaryType()) return;
     const eb::TXMLInteract_entry_boundaries root = eb::NewEntryBoundariesDocument(GUID, BoundType);
     xml_InformationRegistryBoundaries(root.information_registry_boundaries().Add());
-    root.OwnerDocument().SaveToFile(fs::NativePath(xmlFileName));
-    AddSignFile(SignFiles, xmlFileName);
+    SaveDocument(root);
     if (BoundType == kSurveyingProject) {
       xml_BasicDocuments();
     } else {
       xml_Documents();
     }
-    if (CheckOK) {
-      CheckOK = ValidateXmlBySchema(Handle, xmlFileName, AppPath + std::string(kEntryBoundariesSchema),
-                                    kEntryBoundariesNamespace);
-    }
-  } catch (...) {
-    p_checkok = CheckOK;
-    throw;
-  }
-  p_checkok = CheckOK;
+    Validate(kEntryBoundariesSchema, kEntryBoundariesNamespace);
+  });
 }
 
 void TInteractEntryBoundaries_v02::xml_InformationRegistryBoundaries(const eb::TXMLInformationRegistryBoundary& Root) {
@@ -126,25 +84,6 @@ void TInteractEntryBoundaries_v02::xml_InformationBoundary(const eb::TXMLInforma
     default:
       xml_ZonesAndTerritories(Root.zones_and_territories());
   }
-}
-
-void TInteractEntryBoundaries_v02::Fail(const std::string& message) {
-  CheckOK = false;
-  ui::ShowError(message, Handle);
-}
-
-void TInteractEntryBoundaries_v02::Check(const std::string& value, std::string_view pattern,
-                                         std::string_view message) {
-  CheckByRegex(Handle, CheckOK, value, pattern, message);
-}
-
-void TInteractEntryBoundaries_v02::CheckNotEmpty(const std::string& value, std::string_view message) {
-  if (value.empty()) Fail(std::string(message));
-}
-
-std::string TInteractEntryBoundaries_v02::InfoText(const char* column, bool trimmed) {
-  const std::string value = qInfo.FieldByName(column).AsString();
-  return trimmed ? text::Trim(value) : value;
 }
 
 std::string TInteractEntryBoundaries_v02::AccountNumber(std::string_view message) {

@@ -9,27 +9,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "_common/gis/map_info_fwd.h"
-#include "_common/packaging.h"
 #include "exchange/entry_boundaries_v02.h"
-#include "platform/db/query.h"
-
-// The writer's title query is named qInfo, which Qt's logging takes as a macro; the library logs
-// through its own routines, so a file that includes this header does without that macro.
-#ifdef qInfo
-#undef qInfo
-#endif
+#include "exchange/interact_writer.h"
 
 namespace zemdesk {
-
-namespace db {
-class TConnection;
-}
-
 namespace exchange {
 
 namespace eb = entry_boundaries_v02;
@@ -44,10 +30,8 @@ inline constexpr std::string_view kEntryBoundariesNamespace =
 inline constexpr std::string_view kQuarterPattern = "\\d{1,2}:\\d{1,2}:(\\d{1}|\\d{6,7})";
 inline constexpr std::string_view kParcelPattern = "\\d{1,2}:\\d{1,2}:(\\d{6,7}|\\d{1}):\\d{1,}";
 
-class TInteractEntryBoundaries_v02 {
+class TInteractEntryBoundaries_v02 : public TInteractWriter {
  public:
-  using TConnectionPtr = std::shared_ptr<db::TConnection>;
-
   // Sets the GIS's paper units to "cm" and its distance units to "m"; opens nothing.
   TInteractEntryBoundaries_v02(uintptr_t p_handle, std::string p_apppath, std::string p_path, std::string p_afpath,
                                std::string p_guid, TMapInfo& p_mi, TConnectionPtr p_con, TConnectionPtr p_conspr);
@@ -55,25 +39,6 @@ class TInteractEntryBoundaries_v02 {
   // Writes, saves, lists and (while the flag is set) validates the document; the flag reached is
   // copied back on every way out, an error leaving too.
   void xml_InteractEntryBoundaries(bool& p_checkok, TSignFiles* p_signfiles);
-
-  std::string AppPath;
-  std::string Path;
-  std::string AppliedFilesPath;
-  std::string AppliedFilesDir;
-  std::string GUID;
-  TConnectionPtr con;
-  TConnectionPtr conSpr;
-  TMapInfo& MI;
-  int16_t BoundType = 0;
-  int16_t BoundState = 0;
-  bool CheckOK = false;
-  uintptr_t Handle = 0;
-  TSignFiles* SignFiles = nullptr;
-  std::string xmlFileName;
-  db::TQuery qInfo;
-  db::TQuery qLocations;
-  db::TQuery qClients;
-  db::TQuery q;
 
   // ---- the document's head ----
   void xml_InformationRegistryBoundaries(const eb::TXMLInformationRegistryBoundary& Root);
@@ -137,19 +102,10 @@ class TInteractEntryBoundaries_v02 {
   void xml_Documents();
 
  private:
-  // A failed check: the flag cleared and the box shown.
-  void Fail(const std::string& message);
-  // The regular-expression check of a value.
-  void Check(const std::string& value, std::string_view pattern, std::string_view message);
-  // An empty value is a failed check with the message.
-  void CheckNotEmpty(const std::string& value, std::string_view message);
-  std::string InfoText(const char* column, bool trimmed);
   // The registry number of a change with the kind's message when it is empty.
   std::string AccountNumber(std::string_view message);
   // The cadastral district with its check.
   std::string District();
-  // Saves a blob into the attachment folder under a name of its own there; "" when none.
-  std::string SaveAttachment(const std::string& fileName, const db::TField& field);
 };
 
 }  // namespace exchange

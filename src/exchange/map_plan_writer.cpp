@@ -2,16 +2,8 @@
 
 #include <utility>
 
-#include "_common/field_check.h"
-#include "_common/gis/map_info.h"
-#include "_common/project_lookups.h"
 #include "_common/text_routines.h"
-#include "_common/xml.h"
 #include "platform/db/db.h"
-#include "platform/fs/paths.h"
-#include "platform/text/format.h"
-#include "platform/text/unicode.h"
-#include "platform/ui/message_box.h"
 
 namespace zemdesk::exchange {
 
@@ -48,86 +40,30 @@ std::string ClientsSql(bool withImage) {
 TInteractMapPlan::TInteractMapPlan(const TMapPlanVersion& version, uintptr_t p_handle, std::string p_apppath,
                                    std::string p_path, std::string p_afpath, std::string p_guid, TMapInfo& p_mi,
                                    TConnectionPtr p_con, TConnectionPtr p_conspr)
-    : AppPath(std::move(p_apppath)),
-      Path(std::move(p_path)),
-      AppliedFilesPath(std::move(p_afpath)),
-      GUID(std::move(p_guid)),
-      con(std::move(p_con)),
-      conSpr(std::move(p_conspr)),
-      MI(p_mi),
-      Handle(p_handle),
-      qInfo(con),
-      qLocations(con),
-      qClients(con),
+    : TInteractWriter("interact_map_plan", p_handle, std::move(p_apppath), std::move(p_path), std::move(p_afpath),
+                      std::move(p_guid), p_mi, std::move(p_con), std::move(p_conspr)),
       qAgrees(con),
-      q(con),
       version_(version) {
-  xmlFileName = Path + text::Format("interact_map_plan_%s.xml", {GUID});
-  AppliedFilesDir = Path + AppliedFilesPath;
-  MI.SetPaperUnits("cm");
-  MI.SetDistanceUnits("m");
   qInfo.SetSQL(kInfoSql);
-  qLocations.SetSQL("Select Location_ID from Местоположения_картаплан Order By ID");
   qClients.SetSQL(ClientsSql(version.clientsWithImage));
   qAgrees.SetSQL("Select * From Органы_согласования_картаплан Order By Nn, ID");
 }
 
-TInteractMapPlan::~TInteractMapPlan() = default;
-
 void TInteractMapPlan::xml_InteractMapPlan(bool& p_checkok, TSignFiles* p_signfiles) {
-  CheckOK = p_checkok;
-  SignFiles = p_signfiles;
-  try {
-    qInfo.Open();
-    qInfo.First();
-    BoundType = static_cast<int16_t>(qInfo.FieldByName("BoundaryType").AsInteger());
-    if (LookupByCode(con, "dBoundaryTypes", "ID", std::to_string(BoundType), "Content").empty()) {
-      Fail("Указан неправильный тип объекта.");
-      p_checkok = CheckOK;
-      return;
-    }
-    BoundState = static_cast<int16_t>(qInfo.FieldByName("BoundaryState").AsInteger());
+  WithCheckFlag(p_checkok, p_signfiles, [this] {
+    if (!ReadBoundaryType()) return;
     const TBindingNode root = NewDocument();
     xml_Title(root.ChildNode("title"));
     xml_UnderlyingDocuments(root.ChildNode("underlying_documents"));
     xml_InformationRegistryBoundary(root.ChildNode("information_registry_boundary"));
     xml_BorderPlan(root.ChildNode("border_plan"));
-    root.OwnerDocument().SaveToFile(fs::NativePath(xmlFileName));
-    AddSignFile(SignFiles, xmlFileName);
-    if (CheckOK) {
-      CheckOK = ValidateXmlBySchema(Handle, xmlFileName, AppPath + std::string(version_.schema), version_.xmlNamespace);
-    }
-  } catch (...) {
-    p_checkok = CheckOK;
-    throw;
-  }
-  p_checkok = CheckOK;
-}
-
-void TInteractMapPlan::Fail(const std::string& message) {
-  CheckOK = false;
-  ui::ShowError(message, Handle);
-}
-
-void TInteractMapPlan::CheckNotEmpty(const std::string& value, std::string_view message) {
-  if (value.empty()) Fail(std::string(message));
-}
-
-void TInteractMapPlan::Check(const std::string& value, std::string_view pattern, std::string_view message) {
-  CheckByRegex(Handle, CheckOK, value, pattern, message);
-}
-
-std::string TInteractMapPlan::InfoText(const char* column, bool trimmed) {
-  const std::string value = qInfo.FieldByName(column).AsString();
-  return trimmed ? text::Trim(value) : value;
+    SaveDocument(root);
+    Validate(version_.schema, version_.xmlNamespace);
+  });
 }
 
 std::string TInteractMapPlan::InfoDate(const char* column) {
   return FieldDateToStr(qInfo.FieldByName(column), "yyyy-mm-dd");
-}
-
-std::string TInteractMapPlan::SaveAttachment(const std::string& fileName, const db::TField* field) {
-  return SaveBlobToUniqueFile(AppliedFilesDir, fileName, field, SignFiles);
 }
 
 }  // namespace zemdesk::exchange

@@ -11,27 +11,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "_common/gis/map_info_fwd.h"
-#include "_common/packaging.h"
+#include "exchange/interact_writer.h"
 #include "exchange/xml_binding.h"
-#include "platform/db/query.h"
-
-// The writer's title query is named qInfo, which Qt's logging takes as a macro.
-#ifdef qInfo
-#undef qInfo
-#endif
 
 namespace zemdesk {
-
-namespace db {
-class TConnection;
-class TField;
-}  // namespace db
-
 namespace exchange {
 
 inline constexpr std::string_view kMapPlanSchema_v02 =
@@ -53,37 +39,15 @@ struct TMapPlanVersion {
   std::string_view noAttorneyMessage;
 };
 
-class TInteractMapPlan {
+class TInteractMapPlan : public TInteractWriter {
  public:
-  using TConnectionPtr = std::shared_ptr<db::TConnection>;
-
-  virtual ~TInteractMapPlan();
-
   // Writes, saves, lists and (while the flag is set) validates the file; the flag reached goes
   // back on every way out, an error leaving too.
   void xml_InteractMapPlan(bool& p_checkok, TSignFiles* p_signfiles);
 
-  std::string AppPath;
-  std::string Path;
-  std::string AppliedFilesPath;
-  std::string AppliedFilesDir;
-  std::string GUID;
-  TConnectionPtr con;
-  TConnectionPtr conSpr;
-  TMapInfo& MI;
-  int16_t BoundType = 0;
-  int16_t BoundState = 0;
-  bool CheckOK = false;
-  uintptr_t Handle = 0;
   int16_t DocIdx = 0;
-  TSignFiles* SignFiles = nullptr;
-  std::string xmlFileName;
   uint8_t FormulaType = 0;
-  db::TQuery qInfo;
-  db::TQuery qLocations;
-  db::TQuery qClients;
   db::TQuery qAgrees;
-  db::TQuery q;
 
   // ---- title ----
   void xml_Title(const TBindingNode& Root);
@@ -150,14 +114,7 @@ class TInteractMapPlan {
   virtual bool WriteContoursEstablishment(const TBindingNode& location) = 0;
   virtual bool WriteContoursChange(const TBindingNode& location) = 0;
 
-  // A failed check: the flag cleared and the box shown.
-  void Fail(const std::string& message);
-  void CheckNotEmpty(const std::string& value, std::string_view message);
-  void Check(const std::string& value, std::string_view pattern, std::string_view message);
-  std::string InfoText(const char* column, bool trimmed);
   std::string InfoDate(const char* column);
-  // Saves a blob under a name of its own in the attachment folder; the name written, or "".
-  std::string SaveAttachment(const std::string& fileName, const db::TField* field);
 
  private:
   // The current customer's representative with his power of attorney and its scan.

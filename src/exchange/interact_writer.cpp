@@ -1,0 +1,97 @@
+#include "exchange/interact_writer.h"
+
+#include <utility>
+
+#include "_common/field_check.h"
+#include "_common/gis/map_info.h"
+#include "_common/project_lookups.h"
+#include "_common/xml.h"
+#include "exchange/xml_binding.h"
+#include "platform/db/db.h"
+#include "platform/fs/paths.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/message_box.h"
+
+namespace zemdesk::exchange {
+
+TInteractWriter::TInteractWriter(std::string_view fileStem, uintptr_t p_handle, std::string p_apppath,
+                                 std::string p_path, std::string p_afpath, std::string p_guid, TMapInfo& p_mi,
+                                 TConnectionPtr p_con, TConnectionPtr p_conspr)
+    : AppPath(std::move(p_apppath)),
+      Path(std::move(p_path)),
+      AppliedFilesPath(std::move(p_afpath)),
+      GUID(std::move(p_guid)),
+      con(std::move(p_con)),
+      conSpr(std::move(p_conspr)),
+      MI(p_mi),
+      Handle(p_handle),
+      qInfo(con),
+      qLocations(con),
+      qClients(con),
+      q(con) {
+  xmlFileName = Path + text::Format("%s_%s.xml", {std::string(fileStem), GUID});
+  AppliedFilesDir = Path + AppliedFilesPath;
+  MI.SetPaperUnits("cm");
+  MI.SetDistanceUnits("m");
+  qLocations.SetSQL("Select Location_ID from Местоположения_картаплан Order By ID");
+}
+
+TInteractWriter::~TInteractWriter() = default;
+
+void TInteractWriter::WithCheckFlag(bool& p_checkok, TSignFiles* p_signfiles, const std::function<void()>& write) {
+  CheckOK = p_checkok;
+  SignFiles = p_signfiles;
+  try {
+    write();
+  } catch (...) {
+    p_checkok = CheckOK;
+    throw;
+  }
+  p_checkok = CheckOK;
+}
+
+bool TInteractWriter::ReadBoundaryType() {
+  qInfo.Open();
+  qInfo.First();
+  BoundType = static_cast<int16_t>(qInfo.FieldByName("BoundaryType").AsInteger());
+  if (LookupByCode(con, "dBoundaryTypes", "ID", std::to_string(BoundType), "Content").empty()) {
+    Fail("Указан неправильный тип объекта.");
+    return false;
+  }
+  BoundState = static_cast<int16_t>(qInfo.FieldByName("BoundaryState").AsInteger());
+  return true;
+}
+
+void TInteractWriter::SaveDocument(const TBindingNode& root) {
+  root.OwnerDocument().SaveToFile(fs::NativePath(xmlFileName));
+  AddSignFile(SignFiles, xmlFileName);
+}
+
+void TInteractWriter::Validate(std::string_view schema, std::string_view xmlNamespace) {
+  if (CheckOK) CheckOK = ValidateXmlBySchema(Handle, xmlFileName, AppPath + std::string(schema), xmlNamespace);
+}
+
+void TInteractWriter::Fail(const std::string& message) {
+  CheckOK = false;
+  ui::ShowError(message, Handle);
+}
+
+void TInteractWriter::Check(const std::string& value, std::string_view pattern, std::string_view message) {
+  CheckByRegex(Handle, CheckOK, value, pattern, message);
+}
+
+void TInteractWriter::CheckNotEmpty(const std::string& value, std::string_view message) {
+  if (value.empty()) Fail(std::string(message));
+}
+
+std::string TInteractWriter::InfoText(const char* column, bool trimmed) {
+  const std::string value = qInfo.FieldByName(column).AsString();
+  return trimmed ? text::Trim(value) : value;
+}
+
+std::string TInteractWriter::SaveAttachment(const std::string& fileName, const db::TField* field) {
+  return SaveBlobToUniqueFile(AppliedFilesDir, fileName, field, SignFiles);
+}
+
+}  // namespace zemdesk::exchange

@@ -1,0 +1,89 @@
+// What the boundary exchange writers (the entry-boundaries document and the map plan) share: the
+// export's arguments, the object's title row `qInfo` with its boundary type and state, the check
+// flag with its boxes, the saved file and the attachments listed for signing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "_common/gis/map_info_fwd.h"
+#include "_common/packaging.h"
+#include "platform/db/query.h"
+
+// The writers' title query is named qInfo, which Qt's logging takes as a macro; the library logs
+// through its own routines, so a file that includes this header does without that macro.
+#ifdef qInfo
+#undef qInfo
+#endif
+
+namespace zemdesk {
+
+namespace db {
+class TConnection;
+class TField;
+}  // namespace db
+
+namespace exchange {
+
+class TBindingNode;
+
+class TInteractWriter {
+ public:
+  using TConnectionPtr = std::shared_ptr<db::TConnection>;
+
+  virtual ~TInteractWriter();
+
+  std::string AppPath;
+  std::string Path;
+  std::string AppliedFilesPath;
+  std::string AppliedFilesDir;
+  std::string GUID;
+  TConnectionPtr con;
+  TConnectionPtr conSpr;
+  TMapInfo& MI;
+  int16_t BoundType = 0;
+  int16_t BoundState = 0;
+  bool CheckOK = false;
+  uintptr_t Handle = 0;
+  TSignFiles* SignFiles = nullptr;
+  std::string xmlFileName;
+  db::TQuery qInfo;
+  db::TQuery qLocations;
+  db::TQuery qClients;
+  db::TQuery q;
+
+ protected:
+  // The file is `Path` + `fileStem` + "_" + GUID + ".xml". Sets the GIS's paper units to "cm" and
+  // its distance units to "m"; opens nothing.
+  TInteractWriter(std::string_view fileStem, uintptr_t p_handle, std::string p_apppath, std::string p_path,
+                  std::string p_afpath, std::string p_guid, TMapInfo& p_mi, TConnectionPtr p_con,
+                  TConnectionPtr p_conspr);
+
+  // Runs `write` with the caller's flag and list; the flag reached goes back on every way out, an
+  // error leaving too.
+  void WithCheckFlag(bool& p_checkok, TSignFiles* p_signfiles, const std::function<void()>& write);
+  // Opens the title row and reads the boundary's type and state; a type the reference book does
+  // not know is a failed check, and false.
+  bool ReadBoundaryType();
+  // Saves the document as the file and lists it for signing.
+  void SaveDocument(const TBindingNode& root);
+  // Validates the saved file while every check has passed.
+  void Validate(std::string_view schema, std::string_view xmlNamespace);
+
+  // A failed check: the flag cleared and the box shown.
+  void Fail(const std::string& message);
+  // The regular-expression check of a value.
+  void Check(const std::string& value, std::string_view pattern, std::string_view message);
+  // An empty value is a failed check with the message.
+  void CheckNotEmpty(const std::string& value, std::string_view message);
+  std::string InfoText(const char* column, bool trimmed);
+  // Saves a blob into the attachment folder under a name of its own there and lists it; the name
+  // written, or "" when there is none.
+  std::string SaveAttachment(const std::string& fileName, const db::TField* field);
+};
+
+}  // namespace exchange
+}  // namespace zemdesk
