@@ -49,7 +49,7 @@ TRegisterPlace ReadImportAddress(const xml::TXmlNode& address, int DocumentCode)
 }
 
 TRegionName ImportRegionNames(const TDbConnection& conSpr) {
-  return [&conSpr](const std::string& code) { return LookupByCode(conSpr, "dRegionSRF", "ID", code, "Content"); };
+  return [conSpr](const std::string& code) { return LookupByCode(conSpr, "dRegionSRF", "ID", code, "Content"); };
 }
 
 std::string ComposeImportAddress(const xml::TXmlNode& address, int DocumentCode, const TDbConnection& conSpr) {
