@@ -11,7 +11,7 @@ PACKAGES=(
   libssl-dev openssl libengine-gost-openssl
   qt6-base-dev fonts-dejavu-core fonts-liberation xvfb xauth
   libreoffice-writer-nogui poppler-utils
-  libgdal-dev libgeos-dev libxlsxwriter-dev libcurl4-openssl-dev proj-data iso-codes
+  libgdal-dev libgeos-dev libxlsxwriter-dev libcurl4-openssl-dev proj-data
   locales
 )
 

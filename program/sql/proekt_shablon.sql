@@ -733,41 +733,22 @@ CREATE TABLE dAllowedUse_04 (
   Content TEXT COLLATE NOCASE
 );
 -- Kinds of the objects of a map-plan: the code is a number (0 to 255) and the group chooses the
--- dialog page and the exchange writer (group 0: a zone with special conditions of use, whose
--- kinds are dZones rows of its BoundType). The kinds the documents treat apart are listed, named
--- as the register of boundaries names its contents (Federal Law 218-FZ, article 10).
+-- dialog page and the exchange writer (group 0: a zone or territory, whose kinds are dZones rows
+-- of its BoundType). Rows made from the register's dictionary of boundary types.
 CREATE TABLE dBoundaryTypes (
   ID SMALLINT PRIMARY KEY,
   Grp SMALLINT,
   Content TEXT COLLATE NOCASE,
   Nn INTEGER
 );
-INSERT INTO dBoundaryTypes (ID, Grp, Content, Nn) VALUES
-  (2, 2, 'Граница между субъектами Российской Федерации', 1),
-  (3, 3, 'Граница муниципального образования', 2),
-  (4, 4, 'Граница населенного пункта', 3),
-  (5, 5, 'Береговая линия (граница водного объекта)', 4),
-  (6, 0, 'Зона с особыми условиями использования территории', 5),
-  (7, 7, 'Территориальная зона', 6),
-  (17, 17, 'Проект межевания территории', 7),
-  (18, 18, 'Публичный сервитут', 8),
-  (20, 20, 'Земли, зарезервированные для государственных или муниципальных нужд', 9),
-  (22, 22, 'Сельскохозяйственные угодья', 10);
+-- Kinds of zones by classifier, a kind per zone type (BoundType) and classifier version (0 for
+-- every version); rows made from the register's dictionary of zones.
 CREATE TABLE dZones (
   ID VARCHAR(20) COLLATE NOCASE PRIMARY KEY,
   BoundType SMALLINT,
   Content TEXT COLLATE NOCASE,
   Version SMALLINT
 );
--- Kinds of zones by classifier, a kind per zone type (BoundType) and classifier version (0 for
--- every version). No classifier of them is at hand: these are the kinds the sample project and
--- the documents' tests name, in the register's own words for zones with special conditions of use.
-INSERT INTO dZones (ID, BoundType, Content, Version) VALUES
-  ('6.1', 6, 'Охранная зона объектов электросетевого хозяйства', 0),
-  ('6.2', 6, 'Охранная зона газораспределительной сети', 4),
-  ('6.3', 6, 'Водоохранная зона', 4),
-  ('6.4', 6, 'Санитарно-защитная зона', 2),
-  ('7.1', 7, 'Жилая зона', 0);
 CREATE TABLE dPurposePublicEasement_01 (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Content TEXT COLLATE NOCASE
@@ -784,16 +765,6 @@ CREATE TABLE dCadastralRegions (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Content TEXT COLLATE NOCASE
 );
--- Cadastral districts, numbered as the regions: those of the sample project and its neighbours.
-INSERT INTO dCadastralRegions (ID, Content) VALUES
-  ('05', 'Дагестанский кадастровый округ'),
-  ('07', 'Кабардино-Балкарский кадастровый округ'),
-  ('09', 'Карачаево-Черкесский кадастровый округ'),
-  ('15', 'Северо-Осетинский кадастровый округ'),
-  ('20', 'Чеченский кадастровый округ'),
-  ('23', 'Краснодарский кадастровый округ'),
-  ('26', 'Ставропольский кадастровый округ'),
-  ('61', 'Ростовский кадастровый округ');
 CREATE TABLE dCountries (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Content TEXT COLLATE NOCASE

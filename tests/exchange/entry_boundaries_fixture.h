@@ -232,7 +232,7 @@ inline std::string Info(int type, int state, const std::map<std::string, std::st
 inline std::string ZoneInfo(int state, const std::string& extra = "") {
   return "Select 6 as BoundaryType, " + std::to_string(state) +
          " as BoundaryState, 'Зона' as BoundaryName, '1' as BorderType, '26:05:1' as AccountNumber, "
-         "'' as LocationText, '26:05' as RegionRF, 'Охранная зона' as NameByDoc, '6.1' as ZoneType, '1' as ZoneNumber, "
+         "'' as LocationText, '26:05' as RegionRF, 'Охранная зона' as NameByDoc, '218020070000' as ZoneType, '1' as ZoneNumber, "
          "'' as ZoneIndex, '' as AuthorityDecision, '' as Other, '' as ContentRestriction, '' as ProtectedObject, "
          "'' as ОКС_Номер, NULL as Start_date, NULL as End_date, '' as ValidityTime, 0 as Indefinitely" +
          extra;

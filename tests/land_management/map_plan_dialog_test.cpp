@@ -119,37 +119,53 @@ TEST_F(MapPlanDialogTest, AnEmptyTitleTableGetsItsRowWithTheZoneDocument) {
 }
 
 TEST_F(MapPlanDialogTest, TheObjectTypeChoosesThePageAndTheZoneKinds) {
-  Exec("Insert Into dBoundaryTypes (ID, Grp, Content, Nn) Values (8, 0, 'Другая зона', 20)");
-  Exec("Insert Into dBoundaryTypes (ID, Grp, Content, Nn) Values (30, NULL, 'Без группы', 21)");
+  // Kinds of other classifier versions beside the register's (version 4): version 0 stands for
+  // every version, version 2 is not offered.
+  Exec("Insert Into dZones (ID, BoundType, Content, Version) Values ('Z0', 6, 'Зона всех версий', 0)");
+  Exec("Insert Into dZones (ID, BoundType, Content, Version) Values ('Z2', 6, 'Зона версии 2', 2)");
+  Exec("Insert Into dBoundaryTypes (ID, Grp, Content, Nn) Values (30, NULL, 'Без группы', 99)");
+  Exec("Update Титульный_картаплан Set BoundaryType = 6, Вид_зоны = '218020070000'");
+  const std::string powerLines = "Охранная зона объектов электроэнергетики (объектов электросетевого хозяйства и "
+                                 "объектов по производству электрической энергии)";
+  const auto offered = [](const TfmKPDoc& form, const std::string& kind) {
+    return form.cbZoneType->findText(QString::fromStdString(kind)) >= 0;
+  };
   auto form = Open();
-  // The sample's zone: its own kinds of versions 0 and 4.
+  // A zone with special conditions of use: its own kinds of versions 0 and 4, the stored one chosen.
   EXPECT_EQ(form->pcOzuParams->currentWidget(), form->tsOzuZone);
   EXPECT_EQ(form->pcOzuParams->height(), 1010);
-  EXPECT_EQ(Items(*form->cbZoneType), (std::vector<std::string>{"Охранная зона объектов электросетевого хозяйства",
-                                                                 "Охранная зона газораспределительной сети",
-                                                                 "Водоохранная зона"}));
-  EXPECT_EQ(form->cbZoneType->currentIndex(), 0);
+  EXPECT_EQ(form->cbZoneType->count(), std::stoi(Value("Select Count(*) From dZones Where BoundType = 6")) - 1);
+  EXPECT_EQ(form->cbZoneType->currentText().toStdString(), powerLines);
+  EXPECT_TRUE(offered(*form, "Зона всех версий"));
+  EXPECT_FALSE(offered(*form, "Зона версии 2"));
+  EXPECT_FALSE(offered(*form, "Жилая зона"));
 
   // A group without a page of its own: the page stays, every kind of the versions is offered,
   // the kind stays.
-  ChooseType(*form, "Проект межевания территории");
+  ChooseType(*form, "Утвержденный проект межевания территории");
   EXPECT_EQ(form->pcOzuParams->currentWidget(), form->tsOzuZone);
   EXPECT_EQ(form->pcOzuParams->height(), 380);
-  EXPECT_EQ(form->cbZoneType->count(), 4);
+  EXPECT_EQ(form->cbZoneType->count(), std::stoi(Value("Select Count(*) From dZones Where Version <> 2")));
   // The type waits in the edited row until the next post.
   EXPECT_EQ(form->tabKP->FieldByName("BoundaryType").AsString(), "17");
-  EXPECT_EQ(form->tabKP->FieldByName("Вид_зоны").AsString(), "6.1");
+  EXPECT_EQ(form->tabKP->FieldByName("Вид_зоны").AsString(), "218020070000");
 
-  ChooseType(*form, "Публичный сервитут");
+  ChooseType(*form, "Граница публичного сервитута");
   EXPECT_EQ(form->pcOzuParams->currentWidget(), form->tsOzuPublicEasement);
   ChooseType(*form, "Граница между субъектами Российской Федерации");
   EXPECT_EQ(form->pcOzuParams->currentWidget(), form->tsOzuSubjects);
 
-  // Another zone type that lacks the kind: the kind is cleared.
-  ChooseType(*form, "Другая зона");
+  // A territorial zone: the zone page with the territorial kinds alone, and the kind of the
+  // other branch is cleared.
+  ChooseType(*form, "Территориальная зона");
+  EXPECT_EQ(form->pcOzuParams->currentWidget(), form->tsOzuZone);
+  EXPECT_TRUE(offered(*form, "Жилая зона"));
+  EXPECT_FALSE(offered(*form, powerLines));
+  EXPECT_EQ(Rows("Select BoundaryType, Вид_зоны From Титульный_картаплан"), std::vector<std::string>{"7|"});
+  // A territory the classifier has no kinds for: the zone page with an empty list.
+  ChooseType(*form, "Территория объекта культурного наследия");
   EXPECT_EQ(form->pcOzuParams->currentWidget(), form->tsOzuZone);
   EXPECT_EQ(form->cbZoneType->count(), 0);
-  EXPECT_EQ(Rows("Select BoundaryType, Вид_зоны From Титульный_картаплан"), std::vector<std::string>{"8|"});
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
 
   ChooseType(*form, "Без группы");
@@ -381,7 +397,7 @@ TEST_F(MapPlanDialogTest, AdjacentRegionsAndDistrictsArePickedByCodeAndDeletedWi
   form->findChild<QPushButton*>("sbCadRegEdit")->click();
   EXPECT_EQ(Rows("Select SRF From Список_Субъектов_картаплан"), std::vector<std::string>{"26"});
   EXPECT_EQ(Rows("Select Region From Список_Округов_картаплан Order By ID"), (std::vector<std::string>{"61", "61"}));
-  EXPECT_EQ(form->qCadRegs->FieldByName("Content").AsString(), "Ростовский кадастровый округ");
+  EXPECT_EQ(form->qCadRegs->FieldByName("Content").AsString(), "Ростовская область");
   EXPECT_NE(form->qSubjects->FieldByName("Content").AsString(), "");
   form->findChild<QPushButton*>("sbCadRegDel")->click();
   EXPECT_EQ(Value("Select Count(*) From Список_Округов_картаплан"), "1");

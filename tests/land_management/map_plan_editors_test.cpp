@@ -62,7 +62,7 @@ TEST_F(MapPlanEditorsTest, OkIsEnabledExactlyWhenEveryRequiredItemOfTheKindIsGiv
       {"company with a sign date", false, {{"cbKind", "1"}, {"edOrgName", "ООО"}}, true, true, nullptr},
       {"foreign company without a country", false, {{"cbKind", "2"}, {"edOrgName", "Ltd"}}, true, false,
        "Страна регистрации"},
-      {"foreign company with a country", false, {{"cbKind", "2"}, {"edOrgName", "Ltd"}, {"cbCountry", "Казахстан"}},
+      {"foreign company with a country", false, {{"cbKind", "2"}, {"edOrgName", "Ltd"}, {"cbCountry", "КАЗАХСТАН"}},
        true, true, nullptr},
       {"authority", false, {{"cbKind", "3"}, {"edOrgName", "Администрация"}}, true, true, nullptr},
       {"body with everything", true,

@@ -132,6 +132,17 @@ TEST_F(BuiltDatabases, CodeListsCarryTheRegistersDictionaries) {
       {"Проект_шаблон.mdb", "Select Count(*) From dAllowedUse_02 Where Nn Is Null", "0"},
       {"Проект_шаблон.mdb", "Select Count(*) = Max(Nn) From dAllowedUse_02", "1"},
       {"Проект_шаблон.mdb", "Select Count(*) = Max(Nn) From dUtilizations_01 Where Nn Is Not Null", "1"},
+      {"Проект_шаблон.mdb", "Select Count(*) = Max(Nn) From dBoundaryTypes", "1"},
+      // A zone kind belongs to the boundary type of its branch of the classifier: territorial
+      // zones to 7, zones with special conditions of use to 6; all of classifier version 4.
+      {"Проект_шаблон.mdb", "Select BoundType From dZones Where ID = '218010010000'", "7"},
+      {"Проект_шаблон.mdb", "Select BoundType From dZones Where ID = '218020070000'", "6"},
+      {"Проект_шаблон.mdb", "Select Count(*) From dZones Where BoundType Is Null Or Version <> 4", "0"},
+      // Zones and territories share the zone page (group 0); the other types have pages of their own.
+      {"Проект_шаблон.mdb", "Select Grp From dBoundaryTypes Where ID = 6", "0"},
+      {"Проект_шаблон.mdb", "Select Grp From dBoundaryTypes Where ID = 8", "0"},
+      {"Проект_шаблон.mdb", "Select Grp From dBoundaryTypes Where ID = 18", "18"},
+      {"Проект_шаблон.mdb", "Select Grp From dBoundaryTypes Where ID = 22", "22"},
   };
   for (const TRow& row : rows) {
     TQuery q(databases_.Get(row.database));
@@ -140,15 +151,6 @@ TEST_F(BuiltDatabases, CodeListsCarryTheRegistersDictionaries) {
     ASSERT_FALSE(q.Eof()) << row.sql;
     EXPECT_EQ(q.Field(0).AsString(), row.expected) << row.sql;
   }
-  // Every enumeration of a dictionary becomes a row.
-  const std::string dictionary =
-      zdtest::ReadAll(std::string(ZEMDESK_XSD_DIR) + "/KPT_v10/SchemaCommon/dRegionsRF_v01.xsd");
-  size_t enumerations = 0;
-  for (size_t at = 0; (at = dictionary.find("<xs:enumeration ", at)) != std::string::npos; ++at) ++enumerations;
-  TQuery q(R());
-  q.SetSQL("Select Count(*) From dRegionsRF");
-  q.Open();
-  EXPECT_EQ(static_cast<size_t>(q.Field(0).AsInteger()), enumerations);
 }
 
 TEST_F(BuiltDatabases, IntegerKeysAreCountersThatNeverReuseValues) {

@@ -5,20 +5,28 @@ Each d*.xsd dictionary of the register holds one code list: every xs:enumeration
 and its xs:documentation the text. The map file says which table of which database takes which
 dictionary, and how its columns are filled:
 
-    <database> <table> <dictionary file name> <column>=<code|text|nn|'constant'>,...
+    <database> <table> <dictionary>[~<code>,<code>...] <column>=<source>,...
 
-"nn" numbers the rows from 1 in the dictionary's order. Lines starting with # are comments.
+The dictionary is a file name searched under the --xsd-root folders, in the order given (the
+packages repeat their dictionaries; the first file of that name in sorted path order is taken).
+Codes after "~" are left out of the table. A dictionary ending in ".txt" is a list kept beside the
+register's files for a code list the register publishes no dictionary of: "<code> | <text>" per
+line, "#" starting a comment; each such list names the act its entries are taken from.
 
-A dictionary named "iso_3166-1" is the list of countries of the iso-codes package (ISO 3166-1,
-whose numeric codes are the codes of the all-Russian classifier of countries): the numeric code
-and the country's Russian name from the package's translation.
+A column's source is one of:
+    code, text       the entry's code or text;
+    nn               the row's number from 1 in the dictionary's order;
+    case(K=V|...)    V for the first key K that is the code, or that the code begins with when K
+                     ends in "*"; K "*" matches every code; V is "code" or a SQL constant, and a
+                     code no key matches gets NULL;
+    anything else    a SQL constant as written.
 
-usage: make_code_lists.py --xsd-root DIR --map FILE --database NAME --out FILE.sql
-                          [--iso-codes DIR] [--locale DIR]
+A table named on several lines takes the rows of each in turn: the first line empties it, and nn
+goes on counting.
+
+usage: make_code_lists.py --xsd-root DIR [--xsd-root DIR ...] --map FILE --database NAME --out FILE.sql
 """
 import argparse
-import gettext
-import json
 import os
 import sys
 import xml.etree.ElementTree as ET
@@ -26,35 +34,72 @@ import xml.etree.ElementTree as ET
 XS = '{http://www.w3.org/2001/XMLSchema}'
 
 
-def find_dictionary(root, name):
-    """The first file of that name under root, in sorted path order (the packages repeat them)."""
-    for folder, dirs, files in sorted(os.walk(root)):
-        dirs.sort()
-        if name in files:
-            return os.path.join(folder, name)
-    raise SystemExit(f'{name}: no such dictionary under {root}')
+def find_dictionary(roots, name):
+    """The first file of that name under the roots, in sorted path order within each root."""
+    for root in roots:
+        for folder, dirs, files in sorted(os.walk(root)):
+            dirs.sort()
+            if name in files:
+                return os.path.join(folder, name)
+    raise SystemExit(f'{name}: no such dictionary under {", ".join(roots)}')
+
+
+def one_line(text):
+    return ' '.join((text or '').split())
 
 
 def read_dictionary(path):
     rows = []
     for enum in ET.parse(path).getroot().iter(XS + 'enumeration'):
         doc = enum.find(f'{XS}annotation/{XS}documentation')
-        text = ' '.join((doc.text or '').split()) if doc is not None else ''
-        rows.append((enum.get('value'), text))
+        rows.append((enum.get('value'), one_line(doc.text) if doc is not None else ''))
     return rows
 
 
-def read_countries(iso_codes, locale):
-    with open(os.path.join(iso_codes, 'iso_3166-1.json'), encoding='utf-8') as f:
-        countries = json.load(f)['3166-1']
-    russian = gettext.translation('iso_3166-1', localedir=locale, languages=['ru'])
-    return sorted((c['numeric'], russian.gettext(c['name'])) for c in countries)
+def read_list(path):
+    rows = []
+    with open(path, encoding='utf-8') as f:
+        for line in f:
+            line = line.split('#', 1)[0].strip()
+            if not line:
+                continue
+            code, text = line.split('|', 1)
+            rows.append((code.strip(), one_line(text)))
+    return rows
+
+
+def read_entries(roots, dictionary):
+    name, _, left_out = dictionary.partition('~')
+    path = find_dictionary(roots, name)
+    rows = read_list(path) if name.endswith('.txt') else read_dictionary(path)
+    skipped = set(left_out.split(',')) if left_out else set()
+    return [row for row in rows if row[0] not in skipped]
 
 
 def quoted(value):
     if isinstance(value, int):
         return str(value)
     return "'" + value.replace("'", "''") + "'"
+
+
+def case_value(cases, code):
+    for case in cases.split('|'):
+        key, value = case.split('=', 1)
+        if key == code or key == '*' or (key.endswith('*') and code.startswith(key[:-1])):
+            return quoted(code) if value == 'code' else value
+    return 'NULL'
+
+
+def column_value(source, code, text, n):
+    if source == 'code':
+        return quoted(code)
+    if source == 'text':
+        return quoted(text)
+    if source == 'nn':
+        return str(n)
+    if source.startswith('case(') and source.endswith(')'):
+        return case_value(source[5:-1], code)
+    return source  # a SQL constant as written in the map
 
 
 def write_script(path, header, statements):
@@ -65,35 +110,25 @@ def write_script(path, header, statements):
     os.replace(tmp, path)
 
 
-def table_sql(table, columns, rows):
-    names = [c for c, _ in columns]
-    lines = [f'DELETE FROM [{table}];']
-    for n, (code, text) in enumerate(rows, start=1):
-        values = []
-        for _, source in columns:
-            if source == 'code':
-                values.append(quoted(code))
-            elif source == 'text':
-                values.append(quoted(text))
-            elif source == 'nn':
-                values.append(str(n))
-            else:
-                values.append(source)  # a SQL constant as written in the map
-        lines.append(f'INSERT INTO [{table}] ({", ".join(names)}) VALUES ({", ".join(values)});')
-    return '\n'.join(lines)
+def insert_statements(table, columns, rows, first_n):
+    names = ', '.join(c for c, _ in columns)
+    lines = []
+    for n, (code, text) in enumerate(rows, start=first_n):
+        values = ', '.join(column_value(source, code, text, n) for _, source in columns)
+        lines.append(f'INSERT INTO [{table}] ({names}) VALUES ({values});')
+    return lines
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument('--xsd-root', required=True)
+    parser.add_argument('--xsd-root', required=True, action='append')
     parser.add_argument('--map', required=True)
     parser.add_argument('--database', required=True)
     parser.add_argument('--out', required=True)
-    parser.add_argument('--iso-codes', default='/usr/share/iso-codes/json')
-    parser.add_argument('--locale', default='/usr/share/locale')
     args = parser.parse_args()
 
-    parts = []
+    statements = []
+    filled = {}  # table -> rows written so far
     with open(args.map, encoding='utf-8') as f:
         for line in f:
             line = line.strip()
@@ -103,12 +138,13 @@ def main():
             if database != args.database:
                 continue
             columns = [tuple(item.split('=', 1)) for item in mapping.replace(' ', '').split(',')]
-            if dictionary == 'iso_3166-1':
-                rows = read_countries(args.iso_codes, args.locale)
-            else:
-                rows = read_dictionary(find_dictionary(args.xsd_root, dictionary))
-            parts.append(table_sql(table, columns, rows))
-    write_script(args.out, '-- Generated from the register\'s dictionaries; do not edit.', parts)
+            rows = read_entries(args.xsd_root, dictionary)
+            if table not in filled:
+                statements.append(f'DELETE FROM [{table}];')
+                filled[table] = 0
+            statements += insert_statements(table, columns, rows, filled[table] + 1)
+            filled[table] += len(rows)
+    write_script(args.out, '-- Generated from the register\'s dictionaries; do not edit.', statements)
     return 0
 
 
