@@ -469,7 +469,12 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
 
       if (First) {
         xml::TXmlNode hdrRow = LastOf(part->Body, "w:p/w:pPr/w:sectPr/w:hdr/w:tbl/w:tr");
-        if (hdrRow) part->InsertBookmark(hdrRow, sp.CntName);
+        if (hdrRow) {
+          // The sheet header's last row also holds the sheet number: the contents names the
+          // section by its title cell alone, so a reference there must not read "Лист №".
+          const xml::TXmlNode titleCell = hdrRow.SelectSingleNode("w:tc[.//w:t = '%gr_title']");
+          part->InsertBookmark(titleCell ? titleCell : hdrRow, sp.CntName);
+        }
         xml::TXmlNode pageRun = frameRows.Item(frameRows.Length() - 1).SelectSingleNode("w:tc/w:p/w:r");
         if (pageRun) part->InsertBookmark(pageRun, sp.CntPage);
         if (UslType == umFirstSheet) {
