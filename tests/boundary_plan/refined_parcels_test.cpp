@@ -160,7 +160,7 @@ TEST_F(SpecifiedParcelsTest, AdjacentParcelHasNoAreaDataAndOneTablePerSystem) {
   ASSERT_EQ(tables.size(), 5u);
   EXPECT_EQ(tables[1][1], "Система координат: |МСК-50|, зона |1");
   EXPECT_EQ(tables[1][4], std::string(zdtest::kQuarter) + ":40(2)");
-  EXPECT_EQ(tables[2][1], "Система координат: |МСК-50 зона 2|, зона |2");
+  EXPECT_EQ(tables[2][1], "Система координат: |МСК-50 зона 2");
   EXPECT_EQ(tables[2][4], std::string(zdtest::kQuarter) + ":40(1)");
   const std::string data = [&] {
     std::string s;
