@@ -432,8 +432,16 @@ void TAccurateSection::SingleUse() {
 
       if (lastMemberType != "ЕЗС") {
         part.Set("%zu_sq", text::Format("%s ± %s", {mi_.RoundMIStr(areaSum, "1"), mi_.RoundMIStr(accuracySum, "1")}));
-        part.Set("%formula", AreaAccuracyFormulaText(mi_, r_.FormulaType, cbSolve_, false, Mt,
-                                                     mi_.RoundMI(areaSum, "1"), mi_.RoundMI(accuracySum, "1"), K),
+        // The formula over the whole area gives its own result; the group's error is the sum of
+        // its members' errors, and is said to be so.
+        const double whole = mi_.RoundMI(areaSum, "1");
+        const std::string formula =
+            AreaAccuracyFormulaText(mi_, r_.FormulaType, cbSolve_, false, Mt, whole,
+                                    AreaAccuracy(mi_, r_.FormulaType, Mt, whole, K, false), K);
+        part.Set("%formula",
+                 formula.empty() ? std::string()
+                                 : formula + "; ∆P = Σ∆Pi = " + mi_.RoundMIStr(accuracySum, "1") +
+                                       " (сумма погрешностей площадей входящих участков)",
                  "");
         const double registry = SingleUseAreaGKN(r_.con, group);
         part.Set("%zu_sq_cad", registry != 0 ? Plain(registry) : "-");

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "_common/export_guard.h"
+#include "_common/gis/map_info.h"
 #include "_common/files.h"
 #include "_common/log.h"
 #include "_common/progress.h"
@@ -30,6 +31,15 @@ void DeleteIfExists(std::string_view path) {
 xml::TXmlNode LastBodyParagraph(const TXmlReport& xml) {
   const xml::TXmlNodeList paragraphs = xml.Body.SelectNodes("w:p");
   return paragraphs.Item(paragraphs.Length() - 1);
+}
+
+// The section's name for the reader: its own, or its progress text without line breaks and the
+// closing dots.
+std::string SectionName(const TSection& section) {
+  if (!section.name.empty()) return section.name;
+  std::string name = text::Trim(section.text);
+  while (!name.empty() && name.back() == '.') name.pop_back();
+  return name;
 }
 
 }  // namespace
@@ -149,11 +159,32 @@ bool TReport::BuildSections(const std::vector<TSection>& sections, const TSectio
   for (const TSection& section : sections) {
     if (!run.countAfter) ++PBPosTotal;
     if (UpdateProgressWindow(PBHandle, "", section.text, 0, 1, PBPosTotal, PBMaxTotal)) return false;
-    if (section.chosen && section.build) section.build(*this);
+    if (section.chosen && section.build) RunSection(section);
     if (cancelled()) return false;
     if (run.countAfter) ++PBPosTotal;
   }
-  return true;
+  return !SectionFailed;
+}
+
+void TReport::RunSection(const TSection& section) {
+  const bool gisWasReady = MI && MI->IsSuccess;
+  inSection_ = true;
+  sectionError_.clear();
+  {
+    // The GIS's own box would be a second one, without the section's name.
+    TMapInfo::THeldErrorBoxes held(MI);
+    section.build(*this);
+  }
+  inSection_ = false;
+  std::string cause = sectionError_;
+  if (gisWasReady && !MI->IsSuccess) {
+    cause = MI->ErrorStr;
+    AppendLogLine(AppPath, kKindZemdesk, SectionName(section) + ": " + cause);
+    IsCancel = true;
+  }
+  if (cause.empty()) return;
+  SectionFailed = true;
+  ui::ShowError("Раздел \"" + SectionName(section) + "\" не создан:\r\n" + cause);
 }
 
 void TReport::Run(std::string_view builderName, int32_t steps, bool cancelOnError, const std::function<void()>& body) {
@@ -163,7 +194,12 @@ void TReport::Run(std::string_view builderName, int32_t steps, bool cancelOnErro
   try {
     body();
   } catch (...) {
-    ReportError(0, AppPath, kKindZemdesk, "Ошибка", builderName, CurrentErrorText());
+    if (inSection_) {
+      sectionError_ = CurrentErrorText();
+      AppendLogLine(AppPath, kKindZemdesk, std::string(builderName) + ": " + sectionError_);
+    } else {
+      ReportError(0, AppPath, kKindZemdesk, "Ошибка", builderName, CurrentErrorText());
+    }
     if (cancelOnError) IsCancel = true;
   }
 }

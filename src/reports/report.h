@@ -52,6 +52,9 @@ struct TSection {
   std::string text;
   bool chosen = true;
   std::function<void(TReport&)> build;
+  // The section as the reader knows it, for the box of a failure; the progress text without its
+  // line breaks and dots when empty.
+  std::string name;
 };
 
 // How a dialog's loop counts its sections and which cancel ends it.
@@ -100,6 +103,12 @@ class TReport {
   // on the window. True when it went through every section (unless `run` says so, a cancel a
   // builder noticed does not stop it).
   bool BuildSections(const std::vector<TSection>& sections, const TSectionsRun& run = {});
+
+  // Runs one chosen section. A section that fails, by an error of its builder or by a GIS
+  // statement (after which the GIS link answers nothing more and every later section would come
+  // out empty), is reported in one "Ошибка" box naming the section and the cause; a GIS failure
+  // also cancels the document. Either marks the document unfinished (`SectionFailed`).
+  void RunSection(const TSection& section);
 
   // --- the builder contract ---
 
@@ -249,9 +258,15 @@ class TReport {
   std::unique_ptr<TXmlReport> xmlMain;
   uint8_t FormulaType = 0;
   uint8_t MPKind = 0;
+  // A section failed: the document is incomplete and is not to be handed over as finished.
+  bool SectionFailed = false;
 
  private:
   void Run(std::string_view builderName, int32_t steps, bool cancelOnError, const std::function<void()>& body);
+
+  // While a section runs under RunSection: its builder's error waits here for the one box.
+  bool inSection_ = false;
+  std::string sectionError_;
 };
 
 // Moves the section properties of the body's last paragraph to the end of the body and drops
