@@ -44,6 +44,13 @@ std::string SectionName(const TSection& section) {
 
 }  // namespace
 
+void SavePdfSource(TXmlReport& xml, const std::string& path) {
+  CloseLastSection(xml);
+  // The copy's own pictures: the Word document keeps the format the settings chose.
+  office::BmpPicturesAsPng(xml.xmlRoot);
+  xml.xmlRoot.Save(path);
+}
+
 void CloseLastSection(TXmlReport& xml) {
   xml::TXmlNode last = LastBodyParagraph(xml);
   if (!last) return;
@@ -74,6 +81,11 @@ TReport::~TReport() {
     if (!xmlMain) throw std::runtime_error("Документ не создан.");
     CloseLastSection(*xmlMain);
     xmlMain->xmlRoot.Save(text::Format("%s%s", {TempPath, "report.xml"}));
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
+  }
+  try {
+    StorePdfCopies();
   } catch (...) {
     ui::ShowError(CurrentErrorText());
   }
@@ -114,16 +126,19 @@ void TReport::CreatePDF(TXmlReport& xml, std::string_view TabName) {
   try {
     X = fs::NewTempFile("pdf.xml");
     DeleteIfExists(F);
-    CloseLastSection(xml);
-    // The copy's own pictures: the Word document keeps the format the settings chose.
-    office::BmpPicturesAsPng(xml.xmlRoot);
-    xml.xmlRoot.Save(X);
+    SavePdfSource(xml, X);
     office::ConvertToPdf(fs::NativePath(X), fs::NativePath(TempPath));
   } catch (...) {
     // Nothing is stored, and the saved part stays for a look at what failed.
     ui::ShowError(CurrentErrorText());
     return;
   }
+  StorePdfRow(TabName, F);
+  DeleteIfExists(X);
+  DeleteIfExists(F);
+}
+
+void TReport::StorePdfRow(std::string_view TabName, const std::string& F) {
   try {
     // The table name is one of the fixed attachment tables, never outside text.
     db::TQuery del(con);
@@ -144,8 +159,24 @@ void TReport::CreatePDF(TXmlReport& xml, std::string_view TabName) {
   } catch (...) {
     ui::ShowError(CurrentErrorText());
   }
-  DeleteIfExists(X);
-  DeleteIfExists(F);
+}
+
+void TReport::StorePdfCopies() {
+  if (pendingPdf_.empty()) return;
+  const std::vector<TPendingPdf> pending = std::move(pendingPdf_);
+  pendingPdf_.clear();
+  // The folder and every file in it go when this call ends, whatever happens.
+  const std::unique_ptr<fs::TPrivateFolder> folder = std::move(pdfFolder_);
+  std::vector<std::string> sources;
+  for (const TPendingPdf& p : pending) sources.push_back(p.source);
+  std::vector<std::string> pdfs;
+  try {
+    pdfs = office::ConvertToPdf(sources, folder->Path());
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
+    return;
+  }
+  for (size_t i = 0; i < pending.size(); ++i) StorePdfRow(pending[i].table, pdfs[i]);
 }
 
 bool TReport::ExportPdf() const { return CfgFieldText(CfgBase.export_pdf, sizeof CfgBase.export_pdf) == "да"; }
@@ -233,7 +264,17 @@ void TReport::AppendPart(const TXmlReport& part, TXmlReport* pdf) {
 }
 
 void TReport::FinishPdf(TXmlReport& pdf, std::string_view TabName) {
-  if (ExportPdf()) CreatePDF(pdf, TabName);
+  if (!ExportPdf()) return;
+  try {
+    if (!pdfFolder_) pdfFolder_ = std::make_unique<fs::TPrivateFolder>("zemdesk_pdf_");
+    // Storing the later copy would replace the earlier one: it is not converted at all.
+    std::erase_if(pendingPdf_, [&](const TPendingPdf& p) { return p.table == TabName; });
+    const std::string source = pdfFolder_->Path() + "copy" + std::to_string(++pdfCount_) + ".xml";
+    SavePdfSource(pdf, source);
+    pendingPdf_.push_back({std::string(TabName), source});
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
+  }
 }
 
 }  // namespace zemdesk::reports
