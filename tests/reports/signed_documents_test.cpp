@@ -8,6 +8,8 @@
 // enough here, and the copies have tests of their own.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "platform/db/db.h"
 #include "reports/xml_report.h"
 #include "support/command.h"
@@ -42,7 +45,8 @@ struct TDocument {
   const char* dialog;
   std::string statements;  // what the script opens before calling the dialog
   const char* answer;
-  const char* file;  // written into the project folder
+  const char* file;         // written into the project folder
+  const char* pointLayer;   // where its coordinates come from; none when it prints none
 };
 
 // Every text of a Word row's cells, one per cell.
@@ -91,6 +95,59 @@ Texts BookmarkFaults(const zemdesk::xml::TXmlNode& root) {
   return faults;
 }
 
+// The coordinate pairs a point may print, by its name, as the layer holds them read apart from
+// the documents: the register's X is the layer's Y column, its Y the layer's X column, each to
+// the centimetre; old and new pairs alike.
+using TPointPairs = std::map<std::string, std::set<std::string>>;
+
+TPointPairs LayerPoints(const std::string& project, const std::string& table,
+                        const std::vector<std::pair<std::string, std::string>>& columns) {
+  gis::TEngine engine;
+  engine.Do("Open Table \"" + project + "/" + table + ".TAB\"");
+  TPointPairs pairs;
+  engine.Do("Fetch First From " + table);
+  while (engine.Eval("EOT(" + table + ")") == "F") {
+    const std::string name = engine.Eval(table + ".Номер_точки");
+    const auto centimetres = [&](const std::string& column) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.2f", std::round(std::stod(engine.Eval(table + "." + column)) * 100) / 100);
+      return std::string(text);
+    };
+    for (const auto& [x, y] : columns) {
+      const std::string pair = centimetres(y) + " " + centimetres(x);
+      if (pair != "0.00 0.00") pairs[name].insert(pair);
+    }
+    engine.Do("Fetch Next From " + table);
+  }
+  return pairs;
+}
+
+// The rows whose coordinates are not a pair the layer holds for the point named before them: a
+// name cell, then X and Y (and in rows of two pairs the next two cells), each with two decimals.
+Texts WrongCoordinates(const zemdesk::xml::TXmlNode& body, const TPointPairs& points) {
+  static const std::regex kCoordinate(R"(^-?\d{4,}\.\d{2}$)");
+  Texts wrong;
+  const zemdesk::xml::TXmlNodeList rows = body.SelectNodes(".//w:tr");
+  for (int i = 0; i < rows.Length(); ++i) {
+    const Texts cells = CellTexts(rows.Item(i));
+    size_t first = 0;
+    while (first < cells.size() && !std::regex_match(cells[first], kCoordinate)) ++first;
+    if (first == 0 || first + 1 >= cells.size() || !std::regex_match(cells[first + 1], kCoordinate)) continue;
+    const std::string name = cells[first - 1];
+    std::vector<size_t> starts = {first};
+    if (first + 3 < cells.size() && std::regex_match(cells[first + 2], kCoordinate) &&
+        std::regex_match(cells[first + 3], kCoordinate)) {
+      starts.push_back(first + 2);
+    }
+    for (size_t at : starts) {
+      const std::string pair = cells[at] + " " + cells[at + 1];
+      const auto known = points.find(name);
+      if (known == points.end() || !known->second.contains(pair)) wrong.push_back(name + ": " + pair);
+    }
+  }
+  return wrong;
+}
+
 // What a reader must not meet in the PDF text, each with a name for the failure.
 struct TReaderFault {
   const char* name;
@@ -125,15 +182,15 @@ TEST(SignedDocuments, EveryDocumentOfTheSampleReadsAsItShould) {
   const auto window = zdtest::MapWindowStatements;
   const std::vector<TDocument> documents = {
       // The catalogue writes under the plan's name: it is read before the plan replaces it.
-      {"catalogue", "CatalogDialog", "", "ok", "_Межевой план.xml"},
+      {"catalogue", "CatalogDialog", "", "ok", "_Межевой план.xml", "Участки_точки"},
       {"boundary plan", "PlanDialog", zdtest::SamplePlanStatements(project), "ok:cbCheckAll=click",
-       "_Межевой план.xml"},
+       "_Межевой план.xml", "Участки_точки"},
       {"land-survey project", "ProjectDialog", window("Участки, Проектный_план_листы", "Проектный план"),
-       "ok:cbCheckAll=1", "_Проект межевания.xml"},
+       "ok:cbCheckAll=1", "_Проект межевания.xml", nullptr},
       {"map-plan", "KartaPlanDialog", window("Объекты_земл, Объекты_земл_листы", "Объекты землеустройства"),
-       "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml"},
-      {"act", "ActMZDialog", "", "ok", "_Акт о сдаче межевых знаков.xml"},
-      {"protocol", "ProtocolDialog", "", "ok", "_Протокол образования ЗУ.xml"},
+       "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml", "Объекты_земл_точки"},
+      {"act", "ActMZDialog", "", "ok", "_Акт о сдаче межевых знаков.xml", "Участки_точки"},
+      {"protocol", "ProtocolDialog", "", "ok", "_Протокол образования ЗУ.xml", nullptr},
   };
 
   const std::string words = tmp / "words";
@@ -162,6 +219,13 @@ TEST(SignedDocuments, EveryDocumentOfTheSampleReadsAsItShould) {
     EXPECT_EQ(placeholders, Texts{});
     EXPECT_EQ(BookmarkFaults(root), Texts{});
     EXPECT_EQ(RowsWithYBeforeX(root), Texts{});
+    if (d.pointLayer) {
+      const bool mapPlan = std::string(d.pointLayer) == "Объекты_земл_точки";
+      const TPointPairs points =
+          mapPlan ? LayerPoints(project, d.pointLayer, {{"Xнов", "Yнов"}, {"Xст", "Yст"}})
+                  : LayerPoints(project, d.pointLayer, {{"X", "Y"}, {"Xст", "Yст"}});
+      EXPECT_EQ(WrongCoordinates(root, points), Texts{});
+    }
     // A section is named by its title, not by the label of the sheet number beside it.
     EXPECT_EQ(root.SelectNodes("//aml:annotation[@w:type='Word.Bookmark.Start'][contains(@w:name, '_NAME')]"
                                "/following::w:t[1][. = 'Лист №']")
