@@ -155,4 +155,35 @@ TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
   }
 }
 
+// A section that fails a GIS statement (here the schemes' legends, with the legend table gone)
+// is reported once, by its name, and the truncated document is not handed over; the export
+// still answers as it always does.
+TEST(PlanGisdesk, AFailedSectionIsReportedAndTheDocumentNotHandedOver) {
+  zdtest::TTempFolder tmp;
+  const std::string project = tmp / "quarter";
+  std::filesystem::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project);
+  for (const char* ext : {".TAB", ".DAT", ".MAP", ".ID", ".IND"}) {
+    std::filesystem::remove(project + "/Условные_обозначения" + ext);
+  }
+  const std::string recorder = tmp / "open.sh";
+  zdtest::WriteAll(recorder, "#!/bin/sh\necho \"$1\" >> '" + std::string(tmp / "opened.txt") + "'\n");
+  std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
+
+  const std::string out =
+      zdtest::RunCommand("env ZEMDESK_OPEN_COMMAND=" + zdtest::ShellQuote(recorder) + " " +
+                         std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --project " + zdtest::ShellQuote(project) +
+                         " --do 'Map From Геодезические_измерения, Геодезические_изм_листы'"
+                         " --do 'Set Window FrontWindow() Title \"Схема геодезических измерений\"'"
+                         " --answer 'ok:cbCheckAll=click;cbUslGeo=0' PlanDialog 2>&1")
+          .output;
+  EXPECT_NE(out.find("True"), std::string::npos) << out;
+  size_t boxes = 0;
+  for (size_t at = out.find("[Ошибка]"); at != std::string::npos; at = out.find("[Ошибка]", at + 1)) ++boxes;
+  EXPECT_EQ(boxes, 1u) << out;
+  EXPECT_NE(out.find("[Ошибка] Раздел \"Схема геодезических построений\" не создан:"), std::string::npos) << out;
+  EXPECT_NE(out.find("Условные_обозначения"), std::string::npos) << "the cause names what is missing\n" << out;
+  EXPECT_FALSE(std::filesystem::exists(tmp / "opened.txt")) << out;
+  EXPECT_FALSE(std::filesystem::exists(project + "/_Межевой план.xml")) << out;
+}
+
 }  // namespace
