@@ -199,7 +199,7 @@ TEST(SignedDocuments, EveryDocumentOfTheSampleReadsAsItShould) {
   for (const TDocument& d : documents) {
     SCOPED_TRACE(d.name);
     const std::string out =
-        Shell(std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --program " + zdtest::ShellQuote(program) + " --project " +
+        Shell("env ZEMDESK_OPEN_COMMAND=true " + std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --program " + zdtest::ShellQuote(program) + " --project " +
               zdtest::ShellQuote(project) + d.statements + " --answer " + zdtest::ShellQuote(d.answer) + " " +
               d.dialog);
     EXPECT_EQ(out.find("[Ошибка]"), std::string::npos) << out;
