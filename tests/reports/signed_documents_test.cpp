@@ -100,14 +100,16 @@ Texts BookmarkFaults(const zemdesk::xml::TXmlNode& root) {
 // the centimetre; old and new pairs alike.
 using TPointPairs = std::map<std::string, std::set<std::string>>;
 
+// A point `table` without a name column (the geodetic points) gives its pairs under "": any
+// name may print them.
 TPointPairs LayerPoints(const std::string& project, const std::string& table,
-                        const std::vector<std::pair<std::string, std::string>>& columns) {
+                        const std::vector<std::pair<std::string, std::string>>& columns, bool named = true) {
   gis::TEngine engine;
   engine.Do("Open Table \"" + project + "/" + table + ".TAB\"");
   TPointPairs pairs;
   engine.Do("Fetch First From " + table);
   while (engine.Eval("EOT(" + table + ")") == "F") {
-    const std::string name = engine.Eval(table + ".Номер_точки");
+    const std::string name = named ? engine.Eval(table + ".Номер_точки") : std::string();
     const auto centimetres = [&](const std::string& column) {
       char text[32];
       std::snprintf(text, sizeof text, "%.2f", std::round(std::stod(engine.Eval(table + "." + column)) * 100) / 100);
@@ -133,16 +135,22 @@ Texts WrongCoordinates(const zemdesk::xml::TXmlNode& body, const TPointPairs& po
     size_t first = 0;
     while (first < cells.size() && !std::regex_match(cells[first], kCoordinate)) ++first;
     if (first == 0 || first + 1 >= cells.size() || !std::regex_match(cells[first + 1], kCoordinate)) continue;
-    const std::string name = cells[first - 1];
+    // The point's name stands before its coordinates, after any "-" of an absent old pair.
+    size_t at = first - 1;
+    while (at > 0 && cells[at] == "-") --at;
+    const std::string name = cells[at];
     std::vector<size_t> starts = {first};
     if (first + 3 < cells.size() && std::regex_match(cells[first + 2], kCoordinate) &&
         std::regex_match(cells[first + 3], kCoordinate)) {
       starts.push_back(first + 2);
     }
-    for (size_t at : starts) {
-      const std::string pair = cells[at] + " " + cells[at + 1];
-      const auto known = points.find(name);
-      if (known == points.end() || !known->second.contains(pair)) wrong.push_back(name + ": " + pair);
+    for (size_t start : starts) {
+      const std::string pair = cells[start] + " " + cells[start + 1];
+      const auto named = points.find(name);
+      const auto unnamed = points.find("");
+      const bool known = (named != points.end() && named->second.contains(pair)) ||
+                         (unnamed != points.end() && unnamed->second.contains(pair));
+      if (!known) wrong.push_back(name + ": " + pair);
     }
   }
   return wrong;
@@ -159,7 +167,8 @@ Texts ReaderFaults(const std::string& text) {
       {"unresolved reference", std::regex("Error: Reference source not found")},
       {"zone named twice", std::regex(R"(зона\s*\d+\s*,\s*зона)")},
       {"identifier instead of a text", std::regex(R"([0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12})")},
-      {"bare register code", std::regex(R"((^|[^\d:])\d{12}($|[^\d]))")},
+      // The register's code lists: twelve digits, the last four at least zeros (an INN is not one).
+      {"bare register code", std::regex(R"((^|[^\d:])\d{8}0000($|[^\d]))")},
       {"placeholder", std::regex(R"(%[a-z_]{2,})")},
   };
   Texts found;
@@ -221,9 +230,10 @@ TEST(SignedDocuments, EveryDocumentOfTheSampleReadsAsItShould) {
     EXPECT_EQ(RowsWithYBeforeX(root), Texts{});
     if (d.pointLayer) {
       const bool mapPlan = std::string(d.pointLayer) == "Объекты_земл_точки";
-      const TPointPairs points =
-          mapPlan ? LayerPoints(project, d.pointLayer, {{"Xнов", "Yнов"}, {"Xст", "Yст"}})
-                  : LayerPoints(project, d.pointLayer, {{"X", "Y"}, {"Xст", "Yст"}});
+      TPointPairs points = mapPlan ? LayerPoints(project, d.pointLayer, {{"Xнов", "Yнов"}, {"Xст", "Yст"}})
+                                   : LayerPoints(project, d.pointLayer, {{"X", "Y"}, {"Xст", "Yст"}});
+      // The plan's geodetic network, named by its coordinate system in its rows.
+      points.merge(LayerPoints(project, "Геодезические_измерения", {{"X", "Y"}}, false));
       EXPECT_EQ(WrongCoordinates(root, points), Texts{});
     }
     // A section is named by its title, not by the label of the sheet number beside it.
