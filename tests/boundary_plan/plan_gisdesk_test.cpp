@@ -36,21 +36,29 @@ Rows Values(const zemdesk::xml::TXmlNode& root, const std::string& xpath) {
   return out;
 }
 
+// Runs the plan's dialog through gisdesk on `project` with the script's `statements` and the
+// dialog's `answer`; what the opener is handed lands in "opened.txt" of `tmp`. Returns what
+// gisdesk printed.
+std::string RunPlanDialog(const zdtest::TTempFolder& tmp, const std::string& project, const std::string& statements,
+                          const std::string& answer) {
+  const std::string recorder = tmp / "open.sh";
+  zdtest::WriteAll(recorder, "#!/bin/sh\necho \"$1\" >> '" + std::string(tmp / "opened.txt") + "'\n");
+  std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
+  return zdtest::RunCommand("env ZEMDESK_OPEN_COMMAND=" + zdtest::ShellQuote(recorder) + " " +
+                            std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --project " + zdtest::ShellQuote(project) +
+                            statements + " --answer " + zdtest::ShellQuote(answer) + " PlanDialog 2>&1")
+      .output;
+}
+
 TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
   zdtest::TTempFolder tmp;
   const std::string project = tmp / "quarter";
   std::filesystem::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project);
-  const std::string recorder = tmp / "open.sh";
-  zdtest::WriteAll(recorder, "#!/bin/sh\necho \"$1\" >> '" + std::string(tmp / "opened.txt") + "'\n");
-  std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
-
   const std::string out =
-      zdtest::RunCommand("env ZEMDESK_OPEN_COMMAND=" + zdtest::ShellQuote(recorder) + " " +
-                         std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --project " + zdtest::ShellQuote(project) +
-                         " --do 'Map From Участки' --do 'Set Window FrontWindow() Title \"Чертеж земельных участков\"'"
-                         " --do 'Map From Участки' --do 'Set Window FrontWindow() Title \"м/п - абрис - н1\"'"
-                         " --answer 'ok:cbCheckAll=click;cbUslUchPlan=3' PlanDialog 2>&1")
-          .output;
+      RunPlanDialog(tmp, project,
+                    " --do 'Map From Участки' --do 'Set Window FrontWindow() Title \"Чертеж земельных участков\"'"
+                    " --do 'Map From Участки' --do 'Set Window FrontWindow() Title \"м/п - абрис - н1\"'",
+                    "ok:cbCheckAll=click;cbUslUchPlan=3");
   EXPECT_NE(out.find("True"), std::string::npos) << out;
   EXPECT_NE(out.find("Создание межевого плана..."), std::string::npos) << out;
   EXPECT_NE(out.find("Время создания - "), std::string::npos) << out;
@@ -165,17 +173,10 @@ TEST(PlanGisdesk, AFailedSectionIsReportedAndTheDocumentNotHandedOver) {
   for (const char* ext : {".TAB", ".DAT", ".MAP", ".ID", ".IND"}) {
     std::filesystem::remove(project + "/Условные_обозначения" + ext);
   }
-  const std::string recorder = tmp / "open.sh";
-  zdtest::WriteAll(recorder, "#!/bin/sh\necho \"$1\" >> '" + std::string(tmp / "opened.txt") + "'\n");
-  std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
-
-  const std::string out =
-      zdtest::RunCommand("env ZEMDESK_OPEN_COMMAND=" + zdtest::ShellQuote(recorder) + " " +
-                         std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --project " + zdtest::ShellQuote(project) +
-                         " --do 'Map From Геодезические_измерения, Геодезические_изм_листы'"
-                         " --do 'Set Window FrontWindow() Title \"Схема геодезических измерений\"'"
-                         " --answer 'ok:cbCheckAll=click;cbUslGeo=0' PlanDialog 2>&1")
-          .output;
+  const std::string out = RunPlanDialog(tmp, project,
+                                        " --do 'Map From Геодезические_измерения, Геодезические_изм_листы'"
+                                        " --do 'Set Window FrontWindow() Title \"Схема геодезических измерений\"'",
+                                        "ok:cbCheckAll=click;cbUslGeo=0");
   EXPECT_NE(out.find("True"), std::string::npos) << out;
   size_t boxes = 0;
   for (size_t at = out.find("[Ошибка]"); at != std::string::npos; at = out.find("[Ошибка]", at + 1)) ++boxes;
