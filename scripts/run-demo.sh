@@ -32,9 +32,8 @@ build/gisdesk --project "$PROJECT" \
   --answer ok:cbCheckAll=1 ProjectDialog
 
 step "The catalogue's PDF copy"
-# LibreOffice without a window, with a profile of its own so that a running office is left alone.
-soffice --headless "-env:UserInstallation=file://$PWD/$DEMO/office-profile" \
-  --convert-to pdf --outdir "$PROJECT" "$PROJECT/_Межевой план.xml" >/dev/null
+# Made as the system makes its copies: a bare conversion would lose the pictures' sizes.
+build/zemdesk_pdf "$PROJECT" "$PROJECT/_Межевой план.xml" >/dev/null
 ls -l "$PROJECT/_Межевой план.pdf"
 
 step "The register layers rebuilt by regfeed from $PLAN"

@@ -13,6 +13,7 @@
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
 #include "_common/report_lookups.h"
+#include "boundary_plan/plan_parts.h"
 #include "boundary_plan/plan_rows.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
@@ -255,8 +256,7 @@ void TAccurateSection::CoordinateTables(TAccuratePart& part, const TParcel& p, i
     TXmlTable& model = part.Points();
     TXmlTable copy(model.xmlRoot.ParentNode().InsertBefore(model.xmlRoot.CloneNode(true), model.xmlRoot));
     model.IsTemplate = true;
-    part.doc->InsertXMLParam(copy.xmlRoot, "%coordsys", qCS_.FieldByName("Content").AsString(), "-");
-    part.doc->InsertXMLParam(copy.xmlRoot, "%zu_zone", qCS_.FieldByName("CsZone").AsString(), "-");
+    part.doc->InsertXMLParam(copy.xmlRoot, "%coordsys", boundary_plan::CoordSystemText(qCS_), "-");
     bool written = false;
     for (mi_.Fetch(contours.Name(), fdFirst); !mi_.EOT(contours.Name()); mi_.Fetch(contours.Name(), fdNext)) {
       const std::string id = ColumnText(mi_, contours.Name(), "ID_участка");
@@ -372,8 +372,7 @@ void TAccurateSection::SingleUse() {
       if (r_.IsCancel) return;
       part.Set("%zu", group, "");
       qCS_.First();
-      part.Set("%coordsys", qCS_.Eof() ? std::string() : qCS_.FieldByName("Content").AsString());
-      part.Set("%zu_zone", qCS_.Eof() ? std::string() : qCS_.FieldByName("CsZone").AsString());
+      part.Set("%coordsys", boundary_plan::CoordSystemText(qCS_));
 
       for (mi_.Fetch(members.Name(), fdFirst); !mi_.EOT(members.Name()); mi_.Fetch(members.Name(), fdNext)) {
         const TParcel p = ReadParcel(members.Name());
@@ -433,8 +432,16 @@ void TAccurateSection::SingleUse() {
 
       if (lastMemberType != "ЕЗС") {
         part.Set("%zu_sq", text::Format("%s ± %s", {mi_.RoundMIStr(areaSum, "1"), mi_.RoundMIStr(accuracySum, "1")}));
-        part.Set("%formula", AreaAccuracyFormulaText(mi_, r_.FormulaType, cbSolve_, false, Mt,
-                                                     mi_.RoundMI(areaSum, "1"), mi_.RoundMI(accuracySum, "1"), K),
+        // The formula over the whole area gives its own result; the group's error is the sum of
+        // its members' errors, and is said to be so.
+        const double whole = mi_.RoundMI(areaSum, "1");
+        const std::string formula =
+            AreaAccuracyFormulaText(mi_, r_.FormulaType, cbSolve_, false, Mt, whole,
+                                    AreaAccuracy(mi_, r_.FormulaType, Mt, whole, K, false), K);
+        part.Set("%formula",
+                 formula.empty() ? std::string()
+                                 : formula + "; ∆P = Σ∆Pi = " + mi_.RoundMIStr(accuracySum, "1") +
+                                       " (сумма погрешностей площадей входящих участков)",
                  "");
         const double registry = SingleUseAreaGKN(r_.con, group);
         part.Set("%zu_sq_cad", registry != 0 ? Plain(registry) : "-");

@@ -319,9 +319,10 @@ void FillActCellParagraphs(std::string borders, std::string lengths, xml::TXmlNo
   while (!borders.empty()) {
     const std::string item = TakeItem(borders, ", ");
     const std::string length = text::Trim(TakeItem(lengths, ","));
-    const size_t dash = item.find('-');
+    // A range is "a - b"; a point name may itself hold a hyphen ("128-1").
+    const size_t dash = item.find(" - ");
     const std::string values[3] = {text::Trim(item.substr(0, dash)),
-                                   dash == std::string::npos ? std::string() : text::Trim(item.substr(dash + 1)),
+                                   dash == std::string::npos ? std::string() : text::Trim(item.substr(dash + 3)),
                                    length == "0.00" ? std::string() : length};
     for (int i = 0; i < 3; ++i) {
       xml::TXmlNode copy = templates[i].ParentNode().InsertBefore(templates[i].CloneNode(true), templates[i]);

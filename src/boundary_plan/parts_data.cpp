@@ -9,6 +9,7 @@
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
 #include "_common/report_lookups.h"
+#include "boundary_plan/plan_parts.h"
 #include "boundary_plan/plan_rows.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
@@ -126,8 +127,7 @@ void TReport::mpPartsData(db::TDataSet& qCS, db::TDataSet& /*q*/, bool cbSolve) 
             const double area = ParcelArea(mi, "ЧУ", status, partQuarter, partNumber);
             part->InsertXMLParam(copy.xmlRoot, "%cu", partCad, "");
             qCS.First();
-            part->InsertXMLParam(copy.xmlRoot, "%coordsys", qCS.Eof() ? "" : qCS.FieldByName("Content").AsString(), "-");
-            part->InsertXMLParam(copy.xmlRoot, "%zu_zone", qCS.Eof() ? "" : qCS.FieldByName("CsZone").AsString(), "-");
+            part->InsertXMLParam(copy.xmlRoot, "%coordsys", boundary_plan::CoordSystemText(qCS), "-");
             const double accuracy = AreaAccuracy(mi, FormulaType, Mt, area, K, false);
             listRow(partQuarter, partNumber, std::to_string(listNumber), partCad, area,
                     AreaAccuracyFormulaText(mi, FormulaType, cbSolve, false, Mt, area, accuracy, K));
@@ -162,7 +162,7 @@ void TReport::mpPartsData(db::TDataSet& qCS, db::TDataSet& /*q*/, bool cbSolve) 
           model.IsTemplate = true;
           mi.Fetch(parts.Name(), fdRec, partRow);
         }
-        for (const char* name : {"%cu", "%coordsys", "%zu_zone"}) part->InsertXMLParam(part->Body, name, "-", "-");
+        for (const char* name : {"%cu", "%coordsys"}) part->InsertXMLParam(part->Body, name, "-", "-");
         listTable.xmlRoot.RemoveChild(listTable.tr);
         tables.clear();
         AppendPart(*part);

@@ -298,7 +298,7 @@ std::function<void(reports::TReport&)> TfmMPDoc::Builder(TPlanItem item) {
 std::vector<reports::TSection> TfmMPDoc::Sections() {
   std::vector<reports::TSection> sections;
   for (TPlanItem item : kDocumentOrder) {
-    sections.push_back({kItems[item].progress, clb->Checked(item), Builder(item)});
+    sections.push_back({kItems[item].progress, clb->Checked(item), Builder(item), kItems[item].caption});
   }
   return sections;
 }

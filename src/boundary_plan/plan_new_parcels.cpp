@@ -136,9 +136,8 @@ class TNewParcel {
     const double p = ParcelsArea(mi_, "Участки", condition, true);
     const double mt = mi_.Eval("%s.Mt", {"q_zu_new"}).AsFloat;
 
-    const std::string address = ParcelLocationText(r_.con, r_.conSpr, "", quarter_, number_, 2);
-    const std::string fias = ParcelLocationText(r_.con, r_.conSpr, "", quarter_, number_, 1);
-    Param("%zu_addr", !address.empty() && !fias.empty() ? fias : address);
+    // The reader needs the address itself: the register's identifier of it goes to the XML only.
+    Param("%zu_addr", ParcelLocationText(r_.con, r_.conSpr, "", quarter_, number_, 2));
     Param("%zu_location", ParcelLocationText(r_.con, r_.conSpr, "", quarter_, number_, 4));
     Param("%zu_loc_other", ParcelLocationText(r_.con, r_.conSpr, "", quarter_, number_, 5));
     Param("%zu_cat", CategoryText(r_.con, "", quarter_, number_));

@@ -3,6 +3,7 @@
 
 #include "platform/db/db.h"
 #include "platform/text/format.h"
+#include "platform/text/unicode.h"
 #include "reports/report.h"
 
 namespace zemdesk::boundary_plan {
@@ -15,5 +16,14 @@ std::unique_ptr<reports::TXmlReport> LoadPdfCopy(reports::TReport& report) {
 }
 
 std::string FieldText(const db::TDataSet& ds, std::string_view name) { return ds.FieldByName(name).AsString(); }
+
+std::string CoordSystemText(const db::TDataSet& cs) {
+  if (cs.Eof()) return {};
+  const std::string name = text::Trim(FieldText(cs, "Content"));
+  const std::string zone = text::Trim(FieldText(cs, "CsZone"));
+  // The names of the zoned local systems end in their zone already ("МСК-26 от СК-95, зона 1").
+  if (zone.empty() || text::LowerCase(name).find("зона") != std::string::npos) return name;
+  return name + ", зона " + zone;
+}
 
 }  // namespace zemdesk::boundary_plan

@@ -27,5 +27,10 @@ std::unique_ptr<reports::TXmlReport> LoadPdfCopy(reports::TReport& report);
 // A column of the data set's current row as text.
 std::string FieldText(const db::TDataSet& ds, std::string_view name);
 
+// The coordinate system of the current row of a "CoordSystems" data set as a reader names it:
+// its `Content`, followed by ", зона " and its `CsZone` unless the name already gives a zone;
+// empty past the last row.
+std::string CoordSystemText(const db::TDataSet& cs);
+
 }  // namespace boundary_plan
 }  // namespace zemdesk

@@ -23,14 +23,14 @@ namespace zemdesk::land_management {
 namespace {
 
 // Runs the steps in order: each is counted on the progress window before it runs, whether it is
-// chosen or not. False when the user cancelled on the window.
+// chosen or not. False when the user cancelled on the window or a step failed.
 bool RunSteps(reports::TReport& r, const std::vector<reports::TSection>& steps) {
   for (const reports::TSection& step : steps) {
     if (UpdateProgressWindow(r.PBHandle, "", step.text, 0, 1, r.PBPosTotal, r.PBMaxTotal)) return false;
-    if (step.chosen) step.build(r);
+    if (step.chosen) r.RunSection(step);
     ++r.PBPosTotal;
   }
-  return true;
+  return !r.SectionFailed;
 }
 
 }  // namespace

@@ -134,8 +134,8 @@ void TfmBasicDocEdit::bbOkClick() {
     const auto value = edit->Date();
     return value ? db::TValue::FromDateTime(*value) : db::TValue();
   };
-  q.SetParam("IsAppendix", db::TValue(int64_t{cbAppendix->isChecked()}));
-  q.SetParam("IsInputData", db::TValue(int64_t{cbInputData->isChecked()}));
+  q.SetParam("IsAppendix", cbAppendix->isChecked());
+  q.SetParam("IsInputData", cbInputData->isChecked());
   q.SetParam("Document_ID", IdValue(documentId_));
   q.SetParam("Scale", db::TValue(edScale->text().toStdString()));
   q.SetParam("Date_Create", date(dtCreate));

@@ -232,7 +232,12 @@ void TReport::Catalog() {
         }
       }
       coordinates.xmlRoot.RemoveChild(coordinates.tr);
-      if (pictures.Id() != 0) SheetPictures(*this, *part, graphic, pictures.Id(), variable.Name());
+      if (pictures.Id() != 0) {
+        SheetPictures(*this, *part, graphic, pictures.Id(), variable.Name());
+      } else {
+        // No drawing to picture: the graphic table must not show its placeholders to a reader.
+        for (const char* name : {"%gr_title", "%scale"}) part->InsertXMLParam(part->Body, name, "", "");
+      }
       AppendPart(*part);
     }
   });

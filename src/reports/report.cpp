@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "_common/export_guard.h"
+#include "_common/gis/map_info.h"
 #include "_common/files.h"
 #include "_common/log.h"
 #include "_common/progress.h"
@@ -32,7 +33,23 @@ xml::TXmlNode LastBodyParagraph(const TXmlReport& xml) {
   return paragraphs.Item(paragraphs.Length() - 1);
 }
 
+// The section's name for the reader: its own, or its progress text without line breaks and the
+// closing dots.
+std::string SectionName(const TSection& section) {
+  if (!section.name.empty()) return section.name;
+  std::string name = text::Trim(section.text);
+  while (!name.empty() && name.back() == '.') name.pop_back();
+  return name;
+}
+
 }  // namespace
+
+void SavePdfSource(TXmlReport& xml, const std::string& path) {
+  CloseLastSection(xml);
+  // The copy's own pictures: the Word document keeps the format the settings chose.
+  office::BmpPicturesAsPng(xml.xmlRoot);
+  xml.xmlRoot.Save(path);
+}
 
 void CloseLastSection(TXmlReport& xml) {
   xml::TXmlNode last = LastBodyParagraph(xml);
@@ -64,6 +81,11 @@ TReport::~TReport() {
     if (!xmlMain) throw std::runtime_error("Документ не создан.");
     CloseLastSection(*xmlMain);
     xmlMain->xmlRoot.Save(text::Format("%s%s", {TempPath, "report.xml"}));
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
+  }
+  try {
+    StorePdfCopies();
   } catch (...) {
     ui::ShowError(CurrentErrorText());
   }
@@ -104,16 +126,19 @@ void TReport::CreatePDF(TXmlReport& xml, std::string_view TabName) {
   try {
     X = fs::NewTempFile("pdf.xml");
     DeleteIfExists(F);
-    CloseLastSection(xml);
-    // The copy's own pictures: the Word document keeps the format the settings chose.
-    office::BmpPicturesAsPng(xml.xmlRoot);
-    xml.xmlRoot.Save(X);
+    SavePdfSource(xml, X);
     office::ConvertToPdf(fs::NativePath(X), fs::NativePath(TempPath));
   } catch (...) {
     // Nothing is stored, and the saved part stays for a look at what failed.
     ui::ShowError(CurrentErrorText());
     return;
   }
+  StorePdfRow(TabName, F);
+  DeleteIfExists(X);
+  DeleteIfExists(F);
+}
+
+void TReport::StorePdfRow(std::string_view TabName, const std::string& F) {
   try {
     // The table name is one of the fixed attachment tables, never outside text.
     db::TQuery del(con);
@@ -134,8 +159,24 @@ void TReport::CreatePDF(TXmlReport& xml, std::string_view TabName) {
   } catch (...) {
     ui::ShowError(CurrentErrorText());
   }
-  DeleteIfExists(X);
-  DeleteIfExists(F);
+}
+
+void TReport::StorePdfCopies() {
+  if (pendingPdf_.empty()) return;
+  const std::vector<TPendingPdf> pending = std::move(pendingPdf_);
+  pendingPdf_.clear();
+  // The folder and every file in it go when this call ends, whatever happens.
+  const std::unique_ptr<fs::TPrivateFolder> folder = std::move(pdfFolder_);
+  std::vector<std::string> sources;
+  for (const TPendingPdf& p : pending) sources.push_back(p.source);
+  std::vector<std::string> pdfs;
+  try {
+    pdfs = office::ConvertToPdf(sources, folder->Path());
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
+    return;
+  }
+  for (size_t i = 0; i < pending.size(); ++i) StorePdfRow(pending[i].table, pdfs[i]);
 }
 
 bool TReport::ExportPdf() const { return CfgFieldText(CfgBase.export_pdf, sizeof CfgBase.export_pdf) == "да"; }
@@ -149,11 +190,32 @@ bool TReport::BuildSections(const std::vector<TSection>& sections, const TSectio
   for (const TSection& section : sections) {
     if (!run.countAfter) ++PBPosTotal;
     if (UpdateProgressWindow(PBHandle, "", section.text, 0, 1, PBPosTotal, PBMaxTotal)) return false;
-    if (section.chosen && section.build) section.build(*this);
+    if (section.chosen && section.build) RunSection(section);
     if (cancelled()) return false;
     if (run.countAfter) ++PBPosTotal;
   }
-  return true;
+  return !SectionFailed;
+}
+
+void TReport::RunSection(const TSection& section) {
+  const bool gisWasReady = MI && MI->IsSuccess;
+  inSection_ = true;
+  sectionError_.clear();
+  {
+    // The GIS's own box would be a second one, without the section's name.
+    TMapInfo::THeldErrorBoxes held(MI);
+    section.build(*this);
+  }
+  inSection_ = false;
+  std::string cause = sectionError_;
+  if (gisWasReady && !MI->IsSuccess) {
+    cause = MI->ErrorStr;
+    AppendLogLine(AppPath, kKindZemdesk, SectionName(section) + ": " + cause);
+    IsCancel = true;
+  }
+  if (cause.empty()) return;
+  SectionFailed = true;
+  ui::ShowError("Раздел \"" + SectionName(section) + "\" не создан:\r\n" + cause);
 }
 
 void TReport::Run(std::string_view builderName, int32_t steps, bool cancelOnError, const std::function<void()>& body) {
@@ -163,7 +225,12 @@ void TReport::Run(std::string_view builderName, int32_t steps, bool cancelOnErro
   try {
     body();
   } catch (...) {
-    ReportError(0, AppPath, kKindZemdesk, "Ошибка", builderName, CurrentErrorText());
+    if (inSection_) {
+      sectionError_ = CurrentErrorText();
+      AppendLogLine(AppPath, kKindZemdesk, std::string(builderName) + ": " + sectionError_);
+    } else {
+      ReportError(0, AppPath, kKindZemdesk, "Ошибка", builderName, CurrentErrorText());
+    }
     if (cancelOnError) IsCancel = true;
   }
 }
@@ -197,7 +264,17 @@ void TReport::AppendPart(const TXmlReport& part, TXmlReport* pdf) {
 }
 
 void TReport::FinishPdf(TXmlReport& pdf, std::string_view TabName) {
-  if (ExportPdf()) CreatePDF(pdf, TabName);
+  if (!ExportPdf()) return;
+  try {
+    if (!pdfFolder_) pdfFolder_ = std::make_unique<fs::TPrivateFolder>("zemdesk_pdf_");
+    // Storing the later copy would replace the earlier one: it is not converted at all.
+    std::erase_if(pendingPdf_, [&](const TPendingPdf& p) { return p.table == TabName; });
+    const std::string source = pdfFolder_->Path() + "copy" + std::to_string(++pdfCount_) + ".xml";
+    SavePdfSource(pdf, source);
+    pendingPdf_.push_back({std::string(TabName), source});
+  } catch (...) {
+    ui::ShowError(CurrentErrorText());
+  }
 }
 
 }  // namespace zemdesk::reports

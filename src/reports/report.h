@@ -26,6 +26,10 @@ class TConnection;
 class TDataSet;
 }
 
+namespace zemdesk::fs {
+class TPrivateFolder;
+}
+
 namespace zemdesk::reports {
 
 // The blank sheets a document starts from ("%s" is the program folder).
@@ -52,6 +56,9 @@ struct TSection {
   std::string text;
   bool chosen = true;
   std::function<void(TReport&)> build;
+  // The section as the reader knows it, for the box of a failure; the progress text without its
+  // line breaks and dots when empty.
+  std::string name;
 };
 
 // How a dialog's loop counts its sections and which cancel ends it.
@@ -101,6 +108,12 @@ class TReport {
   // builder noticed does not stop it).
   bool BuildSections(const std::vector<TSection>& sections, const TSectionsRun& run = {});
 
+  // Runs one chosen section. A section that fails, by an error of its builder or by a GIS
+  // statement (after which the GIS link answers nothing more and every later section would come
+  // out empty), is reported in one "Ошибка" box naming the section and the cause; a GIS failure
+  // also cancels the document. Either marks the document unfinished (`SectionFailed`).
+  void RunSection(const TSection& section);
+
   // --- the builder contract ---
 
   // Runs a builder's body unless the document is cancelled: the step counter starts at 0 of
@@ -118,8 +131,13 @@ class TReport {
   // Appends the filled part to the document and, when the section keeps one, to its PDF
   // document.
   void AppendPart(const TXmlReport& part, TXmlReport* pdf = nullptr);
-  // Stores the PDF document as the section's copy when the settings ask for PDF copies.
+  // Keeps the PDF document as the section's copy when the settings ask for PDF copies. The
+  // copies of a document are converted together, in one office process, by StorePdfCopies
+  // (which freeing the report calls); a later copy for the same table replaces the kept one.
   void FinishPdf(TXmlReport& pdf, std::string_view TabName);
+  // Converts the kept copies together and stores each as CreatePDF does. Errors are shown; a
+  // failed conversion stores none of them.
+  void StorePdfCopies();
   bool ExportPdf() const;
 
   // --- general documents ---
@@ -249,10 +267,32 @@ class TReport {
   std::unique_ptr<TXmlReport> xmlMain;
   uint8_t FormulaType = 0;
   uint8_t MPKind = 0;
+  // A section failed: the document is incomplete and is not to be handed over as finished.
+  bool SectionFailed = false;
 
  private:
   void Run(std::string_view builderName, int32_t steps, bool cancelOnError, const std::function<void()>& body);
+
+  // Stores the PDF file `F` as the one row of `TabName` whose File_Name is the table's name.
+  void StorePdfRow(std::string_view TabName, const std::string& F);
+
+  // The PDF copies kept for StorePdfCopies: their tables and saved documents.
+  struct TPendingPdf {
+    std::string table;
+    std::string source;
+  };
+  std::unique_ptr<fs::TPrivateFolder> pdfFolder_;
+  std::vector<TPendingPdf> pendingPdf_;
+  int32_t pdfCount_ = 0;
+
+  // While a section runs under RunSection: its builder's error waits here for the one box.
+  bool inSection_ = false;
+  std::string sectionError_;
 };
+
+// Closes the last section of a PDF copy's document, turns its BMP pictures into PNG (the
+// document is changed) and saves it as `path`, ready for the conversion.
+void SavePdfSource(TXmlReport& xml, const std::string& path);
 
 // Moves the section properties of the body's last paragraph to the end of the body and drops
 // that paragraph, so the document ends with its last section's page setup.

@@ -18,6 +18,10 @@ namespace zemdesk::reports {
 
 namespace {
 
+// The frame, in centimetres of the legend's plane, of a legend sign that has no extent of its own.
+constexpr double kLegendSignWidth = 4;
+constexpr double kLegendSignHeight = 2;
+
 constexpr std::string_view kMpPart = "%sОтчеты\\Межевой план\\09 - Графический раздел.xml";
 constexpr std::string_view kMpLegend = "%sОтчеты\\Межевой план\\09 - Графический раздел (условные знаки).xml";
 constexpr std::string_view kKpLegend = "%sОтчеты\\Карта (план)\\06 - Графический раздел (условные знаки).xml";
@@ -254,8 +258,12 @@ void TReport::InsertXMLUsl(TXmlReport& xml, TXmlTable& tab, std::string_view Usl
         MI->Exec("%s = %s.obj", {V, "q_usl"});
         const double cx = MI->CentroidX(V);
         const double cy = MI->CentroidY(V);
+        // A symbol drawn as a point, or a straight line, has no extent: the GIS refuses a window
+        // of no size, and the sign gets the frame a drawn legend sign usually has.
         double w = MI->ObjectGeography(V, 3).AsFloat - MI->ObjectGeography(V, 1).AsFloat;
         double h = MI->ObjectGeography(V, 4).AsFloat - MI->ObjectGeography(V, 2).AsFloat;
+        if (w <= 0) w = kLegendSignWidth;
+        if (h <= 0) h = kLegendSignHeight;
         MI->SetWindow(L, text::Format("Width %f Units \"cm\" Height %f Units \"cm\"", {w, h}));
         MI->SetMap(L, text::Format("Center (%f, %f) Scale 1 Units \"cm\" For 1 Units \"cm\"", {cx, cy}), {});
         w /= 4;
@@ -469,7 +477,12 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
 
       if (First) {
         xml::TXmlNode hdrRow = LastOf(part->Body, "w:p/w:pPr/w:sectPr/w:hdr/w:tbl/w:tr");
-        if (hdrRow) part->InsertBookmark(hdrRow, sp.CntName);
+        if (hdrRow) {
+          // The sheet header's last row also holds the sheet number: the contents names the
+          // section by its title cell alone, so a reference there must not read "Лист №".
+          const xml::TXmlNode titleCell = hdrRow.SelectSingleNode("w:tc[.//w:t = '%gr_title']");
+          part->InsertBookmark(titleCell ? titleCell : hdrRow, sp.CntName);
+        }
         xml::TXmlNode pageRun = frameRows.Item(frameRows.Length() - 1).SelectSingleNode("w:tc/w:p/w:r");
         if (pageRun) part->InsertBookmark(pageRun, sp.CntPage);
         if (UslType == umFirstSheet) {
@@ -555,7 +568,7 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
       if (Kind == 8) Kind = 81;
     }
 
-    if (pdf && OneOf(SchemeType, {1, 2, 3, 6, 7, 71}) && !sp.PDFTable.empty()) FinishPdf(*pdf, sp.PDFTable);
+    if (pdf && OneOf(SchemeType, {1, 2, 3, 6, 61, 7, 71}) && !sp.PDFTable.empty()) FinishPdf(*pdf, sp.PDFTable);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "reports/xml_report.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -16,6 +17,14 @@ namespace {
 // Word's own default for a field whose result has not been computed yet.
 constexpr std::string_view kFieldNameDefault = "- - - - - - обновите поля документа (Ctrl+A затем F9) - - - - - -";
 constexpr std::string_view kFieldPageDefault = "1";
+
+// A bookmark's start and end are paired by their id, so every bookmark of a document needs one of
+// its own: with one id for all, a reader resolves no reference. The parts of a document are
+// filled separately before they are joined, so the ids are drawn from one count of the process.
+std::string NewBookmarkId() {
+  static std::atomic<uint64_t> next{0};
+  return std::to_string(next++);
+}
 
 // Twips per centimetre, the unit of Word's page setup.
 constexpr double kTwipsPerCm = 567.0;
@@ -131,12 +140,13 @@ void TXmlReport::InsertBookmark(xml::TXmlNode Src, std::string_view Value) {
     xml::TXmlNode first = texts.Item(0);
     xml::TXmlNode last = texts.Item(texts.Length() - 1);
 
+    const std::string id = NewBookmarkId();
     xml::TXmlNode start = xmlRoot.CreateElement("aml:annotation");
-    AddAttr(start, {"aml:id", "w:type", "w:name"}, {"0", "Word.Bookmark.Start", std::string(Value)});
+    AddAttr(start, {"aml:id", "w:type", "w:name"}, {id, "Word.Bookmark.Start", std::string(Value)});
     first.ParentNode().InsertBefore(start, first);
 
     xml::TXmlNode end = xmlRoot.CreateElement("aml:annotation");
-    AddAttr(end, {"aml:id", "w:type"}, {"0", "Word.Bookmark.End"});
+    AddAttr(end, {"aml:id", "w:type"}, {id, "Word.Bookmark.End"});
     last.ParentNode().AppendChild(end);
   } catch (...) {
     ShowOperationError();

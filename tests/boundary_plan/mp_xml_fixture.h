@@ -35,6 +35,8 @@ class TExportProgram {
     const stdfs::path schemes = stdfs::path(Path()) / "Схемы";
     stdfs::create_directories(schemes / "MP_v09_R04");
     for (const auto& entry : stdfs::directory_iterator(built / "Схемы")) {
+      // The program folder's own structural schema gives way to the one this fixture copies.
+      if (entry.path().filename() == "MP_v09_R04") continue;
       stdfs::create_symlink(entry.path(), schemes / entry.path().filename());
     }
     for (const char* file : {"MP_v09.xsd", "MP_v09_parcels.xsd"}) {

@@ -81,7 +81,9 @@ TEST(ActCellParagraphsTest, BorderPartsBecomeParagraphs) {
       "<w:tr xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\"><w:tc><w:p><w:r><w:t>-</w:t></w:r></w:p></w:tc>"
       "<w:tc><w:p><w:r><w:t>-</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>-</w:t></w:r></w:p></w:tc>"
       "<w:tc><w:p><w:r><w:t>50:01</w:t></w:r></w:p></w:tc></w:tr>"));
-  zemdesk::reports::FillActCellParagraphs("1 - 4, 7, н2-н3, ", "12.50,0.00,3.00,", doc.DocumentElement());
+  // Ranges are joined by " - "; a hyphen without blanks belongs to a point's name.
+  zemdesk::reports::FillActCellParagraphs("1 - 4, 7, 128-1 - 117-1, н2-1, ", "12.50,0.00,3.00,1.00,",
+                                          doc.DocumentElement());
   const zemdesk::xml::TXmlNodeList cells = doc.DocumentElement().SelectNodes("w:tc");
   auto paragraphs = [&](int cell) {
     std::vector<std::string> texts;
@@ -89,9 +91,9 @@ TEST(ActCellParagraphsTest, BorderPartsBecomeParagraphs) {
     for (int i = 0; i < ps.Length(); ++i) texts.push_back(ps.Item(i).Text());
     return texts;
   };
-  EXPECT_EQ(paragraphs(0), (std::vector<std::string>{"1", "7", "н2"}));
-  EXPECT_EQ(paragraphs(1), (std::vector<std::string>{"4", "", "н3"}));
-  EXPECT_EQ(paragraphs(2), (std::vector<std::string>{"12.50", "", "3.00"}));
+  EXPECT_EQ(paragraphs(0), (std::vector<std::string>{"1", "7", "128-1", "н2-1"}));
+  EXPECT_EQ(paragraphs(1), (std::vector<std::string>{"4", "", "117-1", ""}));
+  EXPECT_EQ(paragraphs(2), (std::vector<std::string>{"12.50", "", "3.00", "1.00"}));
   EXPECT_EQ(paragraphs(3), (std::vector<std::string>{"50:01"}));
 }
 

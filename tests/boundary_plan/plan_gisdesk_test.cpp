@@ -36,21 +36,29 @@ Rows Values(const zemdesk::xml::TXmlNode& root, const std::string& xpath) {
   return out;
 }
 
+// Runs the plan's dialog through gisdesk on `project` with the script's `statements` and the
+// dialog's `answer`; what the opener is handed lands in "opened.txt" of `tmp`. Returns what
+// gisdesk printed.
+std::string RunPlanDialog(const zdtest::TTempFolder& tmp, const std::string& project, const std::string& statements,
+                          const std::string& answer) {
+  const std::string recorder = tmp / "open.sh";
+  zdtest::WriteAll(recorder, "#!/bin/sh\necho \"$1\" >> '" + std::string(tmp / "opened.txt") + "'\n");
+  std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
+  return zdtest::RunCommand("env ZEMDESK_OPEN_COMMAND=" + zdtest::ShellQuote(recorder) + " " +
+                            std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --project " + zdtest::ShellQuote(project) +
+                            statements + " --answer " + zdtest::ShellQuote(answer) + " PlanDialog 2>&1")
+      .output;
+}
+
 TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
   zdtest::TTempFolder tmp;
   const std::string project = tmp / "quarter";
   std::filesystem::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project);
-  const std::string recorder = tmp / "open.sh";
-  zdtest::WriteAll(recorder, "#!/bin/sh\necho \"$1\" >> '" + std::string(tmp / "opened.txt") + "'\n");
-  std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
-
   const std::string out =
-      zdtest::RunCommand("env ZEMDESK_OPEN_COMMAND=" + zdtest::ShellQuote(recorder) + " " +
-                         std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --project " + zdtest::ShellQuote(project) +
-                         " --do 'Map From Участки' --do 'Set Window FrontWindow() Title \"Чертеж земельных участков\"'"
-                         " --do 'Map From Участки' --do 'Set Window FrontWindow() Title \"м/п - абрис - н1\"'"
-                         " --answer 'ok:cbCheckAll=click;cbUslUchPlan=3' PlanDialog 2>&1")
-          .output;
+      RunPlanDialog(tmp, project,
+                    " --do 'Map From Участки' --do 'Set Window FrontWindow() Title \"Чертеж земельных участков\"'"
+                    " --do 'Map From Участки' --do 'Set Window FrontWindow() Title \"м/п - абрис - н1\"'",
+                    "ok:cbCheckAll=click;cbUslUchPlan=3");
   EXPECT_NE(out.find("True"), std::string::npos) << out;
   EXPECT_NE(out.find("Создание межевого плана..."), std::string::npos) << out;
   EXPECT_NE(out.find("Время создания - "), std::string::npos) << out;
@@ -153,6 +161,30 @@ TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
     EXPECT_EQ(pdf.exitCode, 0) << pdf.output;
     EXPECT_TRUE(std::filesystem::exists(tmp / "_Межевой план.pdf")) << pdf.output;
   }
+}
+
+// A section that fails a GIS statement (here the schemes' legends, with the legend table gone)
+// is reported once, by its name, and the truncated document is not handed over; the export
+// still answers as it always does.
+TEST(PlanGisdesk, AFailedSectionIsReportedAndTheDocumentNotHandedOver) {
+  zdtest::TTempFolder tmp;
+  const std::string project = tmp / "quarter";
+  std::filesystem::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project);
+  for (const char* ext : {".TAB", ".DAT", ".MAP", ".ID", ".IND"}) {
+    std::filesystem::remove(project + "/Условные_обозначения" + ext);
+  }
+  const std::string out = RunPlanDialog(tmp, project,
+                                        " --do 'Map From Геодезические_измерения, Геодезические_изм_листы'"
+                                        " --do 'Set Window FrontWindow() Title \"Схема геодезических измерений\"'",
+                                        "ok:cbCheckAll=click;cbUslGeo=0");
+  EXPECT_NE(out.find("True"), std::string::npos) << out;
+  size_t boxes = 0;
+  for (size_t at = out.find("[Ошибка]"); at != std::string::npos; at = out.find("[Ошибка]", at + 1)) ++boxes;
+  EXPECT_EQ(boxes, 1u) << out;
+  EXPECT_NE(out.find("[Ошибка] Раздел \"Схема геодезических построений\" не создан:"), std::string::npos) << out;
+  EXPECT_NE(out.find("Условные_обозначения"), std::string::npos) << "the cause names what is missing\n" << out;
+  EXPECT_FALSE(std::filesystem::exists(tmp / "opened.txt")) << out;
+  EXPECT_FALSE(std::filesystem::exists(project + "/_Межевой план.xml")) << out;
 }
 
 }  // namespace

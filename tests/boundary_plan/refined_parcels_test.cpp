@@ -71,7 +71,7 @@ TEST_F(SpecifiedParcelsTest, ContoursRingsAndCoordinatesOfAnOrdinaryParcel) {
   ASSERT_EQ(tables.size(), 4u);
   const std::vector<std::string>& points = tables[1];
   ASSERT_GE(points.size(), 5u);
-  EXPECT_EQ(points[1], "Система координат: |МСК-50|, зона |1");
+  EXPECT_EQ(points[1], "Система координат: |МСК-50, зона 1");
   const std::vector<std::string> pointRows(points.begin() + 4, points.end());
   const std::string cad = std::string(zdtest::kQuarter) + ":12";
   const std::vector<std::string> expected = {
@@ -158,9 +158,9 @@ TEST_F(SpecifiedParcelsTest, AdjacentParcelHasNoAreaDataAndOneTablePerSystem) {
   auto doc = Build([&](TReport& r) { r.mpAccurateData1(*qCS, *q, true, true); });
   const auto tables = BodyTables(*doc);
   ASSERT_EQ(tables.size(), 5u);
-  EXPECT_EQ(tables[1][1], "Система координат: |МСК-50|, зона |1");
+  EXPECT_EQ(tables[1][1], "Система координат: |МСК-50, зона 1");
   EXPECT_EQ(tables[1][4], std::string(zdtest::kQuarter) + ":40(2)");
-  EXPECT_EQ(tables[2][1], "Система координат: |МСК-50 зона 2|, зона |2");
+  EXPECT_EQ(tables[2][1], "Система координат: |МСК-50 зона 2");
   EXPECT_EQ(tables[2][4], std::string(zdtest::kQuarter) + ":40(1)");
   const std::string data = [&] {
     std::string s;

@@ -45,7 +45,7 @@ TEST_F(BasicDocEditTest, ANewEntryCitesTheChosenDocumentAndTakesTheNextPosition)
   EXPECT_EQ(Column("Select Nn || '/' || IsInputData || '/' || Document_ID || '/' || Scale || '/' || d.Number As R "
                    "From Basic_Documents b Inner Join Documents d On b.Document_ID = d.ID Where b.ID = " + id,
                    "R"),
-            "1/1/" + chosen + "/1:2000/5");
+            "1/-1/" + chosen + "/1:2000/5");
   Exec(con, "Delete From Basic_Documents");
 
   Exec(con, "Insert Into Basic_Documents (ID, Nn, Document_ID) Values (40, 1, 3)");
@@ -72,7 +72,7 @@ TEST_F(BasicDocEditTest, ANewEntryCitesTheChosenDocumentAndTakesTheNextPosition)
   EXPECT_EQ(Column("Select ID || '/' || Nn || '/' || IsAppendix || '/' || IsInputData || '/' || Nz(Document_ID, '-') "
                    "|| '/' || Scale As R From Basic_Documents Order By Nn",
                    "R"),
-            "40/6/1/0/3/1:500|" + newId + "/7/0/0/-/");
+            "40/6/-1/0/3/1:500|" + newId + "/7/0/0/-/");
 }
 
 }  // namespace

@@ -102,6 +102,8 @@ TEST(ShortName, WritesTheInitialsThatAreGiven) {
 }
 
 TEST_F(ActMZTest, EachParcelGetsAnActWithItsMarksInContourRingAndLineOrder) {
+  // The reference book's own name of the kind gives way to the one the act is read for.
+  Exec(spr, "Delete From Виды_закрепления Where ID = '626002000000'");
   Exec(spr, "Insert Into Виды_закрепления (ID, Наименование) Values ('626002000000', 'Металлический штырь')");
   Exec(prj, "Delete From Титульный");
   Exec(prj, "Insert Into Титульный (КИ_Фамилия, КИ_Имя, КИ_Отчество, КИ_Адрес) Values ('Кадастров', 'Иван', "

@@ -94,8 +94,8 @@ TEST_F(CatalogTest, PerParcelCatalogPrintsRoundedPointsAnglesAndLengthsRingByRin
   EXPECT_EQ(tables[0], zu1);
   EXPECT_EQ(tables[2][1], "50:01:0101001:ЗУ2|1|300|300|  0°  0'  0\"|20.00");
   EXPECT_EQ(tables[2].back(), "1|300|300|-|-");
-  // No drawing window: the graphic table stays as the template has it.
-  EXPECT_EQ(tables[1], (Rows{"%gr_title", " ", "%scale"}));
+  // No drawing window: the graphic table stays, its placeholders emptied.
+  EXPECT_EQ(tables[1], (Rows{"", " ", ""}));
 
   auto doc = Document("_Межевой план.xml");
   const std::string body = zdtest::Texts(doc->Body);

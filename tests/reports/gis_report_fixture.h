@@ -94,6 +94,11 @@ class GisReportTest : public ::testing::Test {
 
   // A table of legend symbols: rectangles 4 x 2 cm on the legend's own plane.
   void MakeLegend(const std::string& kind, int count) {
+    // A project that brings a legend table of its own (the sample does) gets this one instead.
+    try {
+      Do("Drop Table Условные_обозначения");
+    } catch (const gis::TGisError&) {
+    }
     Do("Create Table Условные_обозначения (Тип Char(10), Nn SmallInt, Описание Char(100))");
     Do("Create Map For Условные_обозначения CoordSys NonEarth Units \"cm\" Bounds (-1000, -1000) (1000, 1000)");
     Do("Dim s As Object");

@@ -225,6 +225,42 @@ TEST_F(ReportTest, DialogLoopRunsTheChosenSectionsInOrder) {
   }
 }
 
+TEST_F(ReportTest, AFailedSectionIsNamedOnceAndTheDocumentIsNotFinished) {
+  struct Case {
+    const char* name;
+    bool graphic;
+    std::string built;  // the sections that ran to their end
+  };
+  // A text section's failure cancels the rest; a graphic one's leaves it going. Either way the
+  // document is incomplete.
+  for (const Case& c : {Case{"text section", false, ""}, Case{"graphic section", true, "Третий "}}) {
+    SCOPED_TRACE(c.name);
+    const size_t before = boxes_.Boxes().size();
+    auto report = NewReport();
+    std::string built;
+    const auto failing = [&](TReport& r) {
+      const auto body = [] { throw std::runtime_error("Нет таблицы условных знаков."); };
+      if (c.graphic) {
+        r.RunGraphicBuilder("Scheme", 1, body);
+      } else {
+        r.RunBuilder("mpTitle", 1, body);
+      }
+    };
+    const auto section = [&](const char* n) {
+      return [&built, n](TReport& r) { r.RunBuilder(n, 1, [&built, n] { built += std::string(n) + " "; }); };
+    };
+    EXPECT_FALSE(report->BuildSections({{"\r\nСоздание схемы...", true, failing, "Схема расположения"},
+                                        {"\r\nСоздание третьего...", true, section("Третий")}}));
+    EXPECT_TRUE(report->SectionFailed);
+    EXPECT_EQ(built, c.built);
+    ASSERT_EQ(boxes_.Boxes().size(), before + 1);
+    EXPECT_EQ(boxes_.Boxes().back().caption, "Ошибка");
+    EXPECT_EQ(boxes_.Boxes().back().text, "Раздел \"Схема расположения\" не создан:\r\nНет таблицы условных знаков.");
+  }
+  // The log keeps the builder's own name.
+  EXPECT_NE(LogText().find("mpTitle: Нет таблицы условных знаков."), std::string::npos);
+}
+
 TEST_F(ReportTest, ObjectNumbersAreDistinctSortedAsTexts) {
   db::TQuery insert(con_);
   insert.SetSQL("Insert Into ObjectsRealty (Parcel_ID, Number) Values (:Parcel, :Number)");
@@ -331,9 +367,15 @@ TEST(ReportObjType, BoundaryTypeGivesTheObjectKind) {
 class CreatePdfTest : public ReportTest {
  protected:
   CreatePdfTest() : command_("ZEMDESK_SOFFICE_COMMAND", "sh " + app_ / "convert.sh") {
+    // Every document named after the options is "converted"; each run is counted.
     zdtest::WriteAll(app_ / "convert.sh",
-                     "while [ $# -gt 2 ]; do [ \"$1\" = --convert-to ] && format=$2; shift; done\n"
-                     "name=$(basename \"$2\"); cp \"$2\" \"$1/${name%.*}.$format\"\n");
+                     "echo run >> \"" + app_ / "runs.txt" + "\"\n"
+                     "while [ $# -gt 0 ]; do case \"$1\" in\n"
+                     "  --convert-to) format=$2; shift ;;\n"
+                     "  --outdir) dir=$2; shift ;;\n"
+                     "  -*) ;;\n"
+                     "  *) name=$(basename \"$1\"); cp \"$1\" \"$dir/${name%.*}.$format\" ;;\n"
+                     "esac; shift; done\n");
   }
 
   // The rows of an attachment table as "name kind size".
@@ -373,6 +415,7 @@ TEST_F(CreatePdfTest, CopyReplacesOnlyTheTablesOwnRow) {
       BuildSection(*report, "Схема", pdf.get());
       report->FinishPdf(*pdf, table);
     }
+    report->StorePdfCopies();
     EXPECT_TRUE(boxes_.Boxes().empty());
 
     db::TQuery q(con_);
@@ -393,6 +436,37 @@ TEST_F(CreatePdfTest, CopyReplacesOnlyTheTablesOwnRow) {
   EXPECT_EQ(zdtest::Texts(doc.SelectSingleNode("/w:wordDocument/w:body")).substr(0, 10), "Схема");
   EXPECT_FALSE(stdfs::exists(GetTempDir() + "pdf.xml"));
   EXPECT_FALSE(stdfs::exists(GetTempDir() + "pdf.pdf"));
+}
+
+TEST_F(CreatePdfTest, CopiesOfADocumentAreConvertedTogetherWhenItIsFreed) {
+  struct Copy {
+    const char* table;
+    const char* section;
+  };
+  auto report = NewReport();
+  for (const Copy& c : {Copy{"Input_Data", "Первая"}, Copy{"New_Parcels", "Участки"}, Copy{"Input_Data", "Вторая"}}) {
+    auto pdf = report->LoadPart(kBlankCommon);
+    BuildSection(*report, c.section, pdf.get());
+    report->FinishPdf(*pdf, c.table);
+  }
+  // Nothing is converted before the document is done.
+  EXPECT_FALSE(stdfs::exists(app_ / "runs.txt"));
+  EXPECT_EQ(Rows("New_Parcels"), "");
+  report.reset();
+  EXPECT_TRUE(boxes_.Boxes().empty());
+  // One run turns them all into the flat format, one run makes the PDFs: not two per copy.
+  EXPECT_EQ(zdtest::ReadAll(app_ / "runs.txt"), "run\nrun\n");
+  // Each table holds its own section; of two copies for one table the later one is kept.
+  for (const Copy& c : {Copy{"New_Parcels", "Участки"}, Copy{"Input_Data", "Вторая"}}) {
+    db::TQuery q(con_);
+    q.SetSQL(std::string("Select File_Obj From ") + c.table + " Where File_Kind = 'PDF'");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1) << c.table;
+    const db::TBlob& blob = q.FieldByName("File_Obj").AsBlob();
+    xml::TXmlDocument doc;
+    ASSERT_TRUE(doc.LoadXML(std::string(blob.begin(), blob.end())));
+    EXPECT_EQ(zdtest::Texts(doc.SelectSingleNode("/w:wordDocument/w:body")).rfind(c.section, 0), 0u) << c.table;
+  }
 }
 
 TEST_F(CreatePdfTest, CopyIsMadeOnlyWhenTheSettingsAskForIt) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -198,16 +199,42 @@ TEST_F(XmlReportTest, BookmarkEnclosesTheTextsOfTheNode) {
   auto doc = LoadWordBody(folder_, "<w:tbl>" + Row({"Раздел", "1"}) + "</w:tbl>" + "<w:p/>");
   const xml::TXmlNode row = doc->Body.SelectSingleNode("w:tbl/w:tr");
   doc->InsertBookmark(row, "BASICDATA_NAME");
+  const std::string id = row.SelectSingleNode(".//aml:annotation").GetAttribute("aml:id");
   EXPECT_EQ(row.Xml(),
             "<w:tr><w:tc><w:p><w:r>"
-            "<aml:annotation aml:id=\"0\" w:type=\"Word.Bookmark.Start\" w:name=\"BASICDATA_NAME\"/>"
+            "<aml:annotation aml:id=\"" + id + "\" w:type=\"Word.Bookmark.Start\" w:name=\"BASICDATA_NAME\"/>"
             "<w:t>Раздел</w:t></w:r></w:p></w:tc>"
-            "<w:tc><w:p><w:r><w:t>1</w:t><aml:annotation aml:id=\"0\" w:type=\"Word.Bookmark.End\"/>"
+            "<w:tc><w:p><w:r><w:t>1</w:t><aml:annotation aml:id=\"" + id + "\" w:type=\"Word.Bookmark.End\"/>"
             "</w:r></w:p></w:tc></w:tr>");
 
   const std::string before = doc->Body.Xml();
   doc->InsertBookmark(doc->Body.SelectSingleNode("w:p[last()]"), "NONE");
   EXPECT_EQ(doc->Body.Xml(), before);
+}
+
+TEST_F(XmlReportTest, EveryBookmarkHasAnIdOfItsOwnAcrossTheParts) {
+  // Parts are filled apart and joined: their bookmarks must still differ once together.
+  auto first = LoadWordBody(folder_, "<w:p><w:r><w:t>a</w:t></w:r></w:p><w:p><w:r><w:t>b</w:t></w:r></w:p>");
+  auto second = LoadWordBody(folder_, "<w:p><w:r><w:t>c</w:t></w:r></w:p>");
+  first->InsertBookmark(first->Body.SelectSingleNode("w:p[1]"), "CONTENT_NAME");
+  first->InsertBookmark(first->Body.SelectSingleNode("w:p[2]"), "CONTENT_PAGE");
+  second->InsertBookmark(second->Body.SelectSingleNode("w:p"), "TITLE_PAGE");
+  first->Assign(second->Body);
+  std::set<std::string> ids;
+  for (const char* name : {"CONTENT_NAME", "CONTENT_PAGE", "TITLE_PAGE"}) {
+    const xml::TXmlNode start =
+        first->Body.SelectSingleNode(std::string("//aml:annotation[@w:name='") + name + "']");
+    ASSERT_TRUE(start) << name;
+    const std::string id = start.GetAttribute("aml:id");
+    ids.insert(id);
+    // The end that closes it carries the same id, in the same paragraph here.
+    EXPECT_EQ(start.ParentNode()
+                  .SelectNodes("aml:annotation[@w:type='Word.Bookmark.End' and @aml:id='" + id + "']")
+                  .Length(),
+              1)
+        << name;
+  }
+  EXPECT_EQ(ids.size(), 3u);
 }
 
 TEST_F(XmlReportTest, FieldIsASimpleFieldWithItsDefaultText) {

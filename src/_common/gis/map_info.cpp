@@ -127,7 +127,7 @@ void TMapInfo::Fail(const std::string& message, bool show) {
   // A failed server connect names its connection string: its password is never shown.
   const std::string masked = MaskConnectionSecrets(message);
   ErrorState(true, masked);
-  if (show) ui::ShowError(masked);
+  if (show && !holdErrorBoxes_) ui::ShowError(masked);
 }
 
 void TMapInfo::DoStatement(const std::string& statement) {

@@ -83,6 +83,25 @@ class TMapInfo {
   TMapInfo(const TMapInfo&) = delete;
   TMapInfo& operator=(const TMapInfo&) = delete;
 
+  // Holds back the boxes of failing statements and expressions while it lives, for a caller
+  // that reports the failure itself; the error state and its text are kept as ever. A null
+  // wrapper holds nothing.
+  class THeldErrorBoxes {
+   public:
+    explicit THeldErrorBoxes(TMapInfo* MI) : mi_(MI), was_(MI && MI->holdErrorBoxes_) {
+      if (mi_) mi_->holdErrorBoxes_ = true;
+    }
+    ~THeldErrorBoxes() {
+      if (mi_) mi_->holdErrorBoxes_ = was_;
+    }
+    THeldErrorBoxes(const THeldErrorBoxes&) = delete;
+    THeldErrorBoxes& operator=(const THeldErrorBoxes&) = delete;
+
+   private:
+    TMapInfo* mi_;
+    bool was_;
+  };
+
   // ---- core ----
   void ErrorState(bool Flag, std::string_view Msg);
   void Exec(std::string_view Cmd, std::initializer_list<text::FormatArg> Args = {});
@@ -237,6 +256,7 @@ class TMapInfo {
   void Connect(ZdGisAutomation* IDisp);
   void Fail(const std::string& message, bool show);
   bool Ready() const { return IsConnect && IsSuccess; }
+  bool holdErrorBoxes_ = false;
   // Runs the statement through "Do"; a failure throws with the GIS's message.
   void DoStatement(const std::string& statement);
   std::string EvalText(const std::string& expression);

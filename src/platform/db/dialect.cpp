@@ -229,6 +229,38 @@ void CheckGrammar(std::string_view text, std::string_view punct, const char* wha
   if (depth != 0) refuse();
 }
 
+// Whether the token stands in the Set list of an Update, where "=" assigns.
+bool InSetList(const std::vector<TToken>& t, size_t i) {
+  while (i-- > 0) {
+    if (IsWord(t[i], "Set")) return true;
+    for (const char* clause : {"Where", "Select", "On", "Having", "When", "Values"}) {
+      if (IsWord(t[i], clause)) return false;
+    }
+  }
+  return false;
+}
+
+// Yes is -1 to Access, but a Boolean column filled by other hands may hold 1: compared with True,
+// any value but 0 counts as Yes, as a bare Boolean column in a condition does. `= True` becomes
+// `<> 0` and `<> True` becomes `= 0`; True elsewhere (a value to store) stays -1.
+void TestTrueAsNonZero(const std::vector<TToken>& t, size_t i, std::vector<std::string>& replace,
+                       std::vector<bool>& replaced) {
+  const size_t op = PrevSolid(t, i);
+  if (op == std::string::npos || op == 0 || InSetList(t, op)) return;
+  const TToken& left = t[op - 1];
+  if (IsPunct(t[op], '=') && !IsPunct(left, '<') && !IsPunct(left, '>') && !IsPunct(left, '!')) {
+    replace[op] = "<>";
+  } else if (IsPunct(t[op], '>') && IsPunct(left, '<')) {
+    replace[op - 1] = "";
+    replace[op] = "=";
+    replaced[op - 1] = true;
+  } else {
+    return;
+  }
+  replaced[op] = true;
+  replace[i] = "0";
+}
+
 }  // namespace
 
 std::string FilterToSqlite(std::string_view filter) {
@@ -267,6 +299,7 @@ std::string AccessToSqlite(std::string_view sql) {
     } else if (IsWord(tok, "True") || IsWord(tok, "False")) {
       replace[i] = IsWord(tok, "True") ? "-1" : "0";
       replaced[i] = true;
+      if (IsWord(tok, "True")) TestTrueAsNonZero(t, i, replace, replaced);
     } else if ((IsWord(tok, "Left") || IsWord(tok, "Right")) && NextSolid(t, i) != std::string::npos &&
                IsPunct(t[NextSolid(t, i)], '(')) {
       // Left and Right are join keywords to SQLite: the functions go by other names there.

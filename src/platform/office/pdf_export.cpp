@@ -72,20 +72,32 @@ int RunProgram(const std::vector<std::string>& argv) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Converts `source` into `format` in `outFolder` and returns the new file.
-std::string Convert(const fs::TPrivateFolder& work, const std::string& source, const std::string& format,
-                    const std::string& outFolder) {
-  const std::string target = (stdfs::path(outFolder) / stdfs::path(source).stem()).string() + "." + format;
+// The file a conversion of `source` into `format` writes in `outFolder`.
+std::string Target(const std::string& source, const std::string& format, const std::string& outFolder) {
+  return (stdfs::path(outFolder) / stdfs::path(source).stem()).string() + "." + format;
+}
+
+// Converts every one of `sources` into `format` in `outFolder`, in one run of the program, and
+// returns the new files in the same order.
+std::vector<std::string> Convert(const fs::TPrivateFolder& work, const std::vector<std::string>& sources,
+                                 const std::string& format, const std::string& outFolder) {
   std::vector<std::string> argv = CommandWords("ZEMDESK_SOFFICE_COMMAND", "soffice");
   const std::vector<std::string> options = {"--headless", "--norestore", "--nologo",
                                             "-env:UserInstallation=" + ProfileUrl(work),
-                                            "--convert-to", format, "--outdir", outFolder, source};
+                                            "--convert-to", format, "--outdir", outFolder};
   argv.insert(argv.end(), options.begin(), options.end());
+  argv.insert(argv.end(), sources.begin(), sources.end());
   const int status = RunProgram(argv);
   if (status != 0) throw TPdfError("\"" + argv[0] + "\" завершился с кодом " + std::to_string(status) + ".");
-  // The converter reports a document it could not read only on its output: no file is the sign.
-  if (!stdfs::exists(target)) throw TPdfError("Не удалось преобразовать \"" + source + "\" в " + format + ".");
-  return target;
+  std::vector<std::string> targets;
+  for (const std::string& source : sources) {
+    targets.push_back(Target(source, format, outFolder));
+    // The converter reports a document it could not read only on its output: no file is the sign.
+    if (!stdfs::exists(targets.back())) {
+      throw TPdfError("Не удалось преобразовать \"" + source + "\" в " + format + ".");
+    }
+  }
+  return targets;
 }
 
 // One length of a VML style ("width:15.50cm;height:10.33cm"), empty when it has none.
@@ -127,16 +139,22 @@ void RestorePictureSizes(const std::string& wordFile, const std::string& flatFil
 }  // namespace
 
 std::string ConvertToPdf(const std::string& source, const std::string& outFolder) {
-  const std::string target = (stdfs::path(outFolder) / stdfs::path(source).stem()).string() + ".pdf";
-  std::error_code ec;
-  // A copy left over from an earlier run must not pass for this one's.
-  stdfs::remove(target, ec);
+  return ConvertToPdf(std::vector<std::string>{source}, outFolder).front();
+}
 
-  // The profile and the intermediate document.
+std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, const std::string& outFolder) {
+  if (sources.empty()) return {};
+  for (const std::string& source : sources) {
+    std::error_code ec;
+    // A copy left over from an earlier run must not pass for this one's.
+    stdfs::remove(Target(source, "pdf", outFolder), ec);
+  }
+
+  // The profile and the intermediate documents.
   const fs::TPrivateFolder work("zemdesk_office_");
-  const std::string flat = Convert(work, source, "fodt", work.Path());
-  RestorePictureSizes(source, flat);
-  return Convert(work, flat, "pdf", outFolder);
+  const std::vector<std::string> flats = Convert(work, sources, "fodt", work.Path());
+  for (size_t i = 0; i < sources.size(); ++i) RestorePictureSizes(sources[i], flats[i]);
+  return Convert(work, flats, "pdf", outFolder);
 }
 
 }  // namespace zemdesk::office

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace zemdesk::office {
 
@@ -19,5 +20,10 @@ class TPdfError : public std::runtime_error {
 // afterwards, so that conversions of several processes never share one. Throws TPdfError when the
 // program cannot be started, fails, runs longer than two minutes or makes no PDF.
 std::string ConvertToPdf(const std::string& source, const std::string& outFolder);
+
+// The same for several documents at once, in one office process per stage instead of one per
+// document: each start costs seconds, the conversion itself little. The names of `sources`
+// without their extensions must differ. Returns the PDF files in the order of `sources`.
+std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, const std::string& outFolder);
 
 }  // namespace zemdesk::office

@@ -49,8 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
         TDialectCase{"Select Top 1 Фамилия From Люди Order By ID Desc", "Сидоров"},
         TDialectCase{"Select Фамилия From Люди Where ID In (Select Top 2 ID From Люди Order By ID) Order By ID",
                      "Иванов|Петрова"},
-        // Yes is -1 in Access; a stored 1 still counts as Yes for a bare Boolean column.
-        TDialectCase{"Select Фамилия From Люди Where Видимый = True", "Иванов"},
+        // Yes is -1 in Access; a stored 1 still counts as Yes, compared with True or bare.
+        TDialectCase{"Select Фамилия From Люди Where Видимый = True Order By ID", "Иванов|Петрова"},
+        TDialectCase{"Select Фамилия From Люди Where Видимый=true Order By ID", "Иванов|Петрова"},
+        TDialectCase{"Select Фамилия From Люди Where Видимый <> True", "Сидоров"},
+        TDialectCase{"Select Фамилия From Люди Where Not (Видимый = True)", "Сидоров"},
+        TDialectCase{"Select Фамилия From Люди Where ID <= 1 And Видимый = True", "Иванов"},
+        TDialectCase{"Select IIf(Видимый = True, 'да', 'нет') From Люди Order By ID", "да|да|нет"},
         TDialectCase{"Select Фамилия From Люди Where Видимый Order By ID", "Иванов|Петрова"},
         TDialectCase{"Select Фамилия From Люди Where Видимый = False", "Сидоров"},
         TDialectCase{"Select Фамилия From Люди Where Not Видимый", "Сидоров"},
@@ -75,6 +80,13 @@ TEST(DialectRewrite, LeavesParametersBracketsAndQuotesInside) {
             "Select [Top] From T Where A = :Квартал And B = 'it''s \"x\"'");
   EXPECT_EQ(zemdesk::db::AccessToSqlite("Insert Into T (A) Values(\"say \"\"hi\"\" it's\")"),
             "Insert Into T (A) Values('say \"hi\" it''s')");
+}
+
+TEST(DialectRewrite, TrueStoredIsMinusOne) {
+  // Only a comparison with True tests for non-zero: a True to store is Access's -1.
+  EXPECT_EQ(zemdesk::db::AccessToSqlite("Insert Into T (A, B) Values (True, False)"),
+            "Insert Into T (A, B) Values (-1, 0)");
+  EXPECT_EQ(zemdesk::db::AccessToSqlite("Update T Set A = True, C = False Where B = True"), "Update T Set A = -1, C = 0 Where B <> 0");
 }
 
 TEST(DialectRewrite, QuotedStrEscapesQuotes) { EXPECT_EQ(zemdesk::db::QuotedStr("O'Brien"), "'O''Brien'"); }

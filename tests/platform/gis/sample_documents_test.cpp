@@ -130,12 +130,16 @@ TEST(SampleDocuments, TheLandManagementDocumentsAreWrittenOnTheSample) {
       {"OzuSchemeDialog", "fmOzuScheme", "ok", "Объекты_земл, Объекты_земл_листы", "Объекты землеустройства",
        "_Схема объекта землеустройства.xml", {"<w:binData"}},
   };
+  // The legend's table, where the sample brings none of its own.
+  const std::string legend = fsys::exists(project + "/Условные_обозначения.TAB")
+                                 ? std::string()
+                                 : " --do " + zdtest::ShellQuote(kLegend) + " --do " + zdtest::ShellQuote(kLegendMap);
   for (const auto& d : documents) {
     SCOPED_TRACE(d.dialog);
     const std::string out =
         Shell("env ZEMDESK_OPEN_COMMAND=true TMPDIR=" + zdtest::ShellQuote(temporary) + " " + ZEMDESK_BINARY_DIR +
-              "/gisdesk --project " + zdtest::ShellQuote(project) + " --do " + zdtest::ShellQuote(kLegend) + " --do " +
-              zdtest::ShellQuote(kLegendMap) + " --do " + zdtest::ShellQuote(std::string("Map From ") + d.layers) + " --do " +
+              "/gisdesk --project " + zdtest::ShellQuote(project) + legend + " --do " +
+              zdtest::ShellQuote(std::string("Map From ") + d.layers) + " --do " +
               zdtest::ShellQuote(std::string("Set Window FrontWindow() Title \"") + d.window + "\"") + " --answer " +
               d.answer + " " + d.dialog);
     EXPECT_EQ(Boxes(out), "") << out;

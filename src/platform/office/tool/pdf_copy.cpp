@@ -1,0 +1,25 @@
+// zemdesk_pdf: PDF copies of Word 2003 XML documents made as the system makes its own, pictures
+// at their sizes, all the named documents in one office run. For scripts that need a document's
+// copy outside a report (the demo's catalogue).
+//   zemdesk_pdf OUT_FOLDER DOCUMENT...
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "platform/office/pdf_export.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s OUT_FOLDER DOCUMENT...\n", argv[0]);
+    return 2;
+  }
+  try {
+    const std::vector<std::string> sources(argv + 2, argv + argc);
+    for (const std::string& pdf : zemdesk::office::ConvertToPdf(sources, argv[1])) std::printf("%s\n", pdf.c_str());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
