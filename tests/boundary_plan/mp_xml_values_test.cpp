@@ -94,12 +94,7 @@ class MPXmlValuesTest : public zdtest::MPXmlLayerTest {
                  const std::string& contourType, int contour, TSquare s, const std::string& pointStatus,
                  bool links = true) {
     AddContour(id, number, type, status, contourType, contour, s);
-    const double xs[] = {s.x, s.x + s.side, s.x + s.side, s.x};
-    const double ys[] = {s.y, s.y, s.y + s.side, s.y + s.side};
-    for (int i = 0; i < 4; ++i) {
-      AddPoint(id, i + 1, pointStatus, "н" + std::to_string(contour * 10 + i + 1), xs[i], ys[i], xs[i] + 0.5,
-               ys[i] + 0.5);
-    }
+    AddCorners(id, s, pointStatus, "н" + std::to_string(contour));
     if (!links) return;
     for (int i = 0; i < 4; ++i) AddLink(id, 1, i + 1, i + 1, i == 3 ? 1 : i + 2, "по забору " + std::to_string(i));
   }
@@ -277,6 +272,8 @@ TEST_F(MPXmlValuesTest, AccessObjectsListNumbersThenDesignationsThenOneOtherOfTh
       {5, "", "", "земли общего пользования", "0"}, {6, "", "", "улица Садовая", "NULL"},
       {7, "", ":ЗУ3", "", "1"},
   };
+  Exec("Delete From Объекты_доступа");
+  Exec("Delete From Providing_Pass_Documents");
   for (const auto& r : rows) {
     Exec(text::Format("Insert Into Объекты_доступа (Квартал, Номер_участка, Nn, Кадастровый_номер, Обозначение, Иное, "
                       "Номер_контура) Values ('%s', 'ЗУ1', %d, '%s', '%s', '%s', %s)",
@@ -380,7 +377,8 @@ TEST_F(MPXmlValuesTest, ContoursCarryTheirKindNumberSystemPointsAndBorders) {
       AddSquare(k.id, c.parcel, k.type, "уточн", k.contourType, k.number, {k.x, 538000, 20},
                 std::string(k.contourType) == "удал" ? "удал" : "уточн");
     }
-    zemdesk::reports::SelectParcelContours(*form_->MI, kBlock, c.parcel, "уточн", "q_cnt");
+    zemdesk::reports::SelectParcelContours(*form_->MI, kBlock, c.parcel, "уточн", "q_cnt",
+                                          "\"образ\",\"учтен\",\"удал\"");
     const TXmlNode holder = Holder();
     zdtest::TMessageBoxRecorder boxes;
     form_->WriteContours(holder, "q_cnt", c.type, "уточн", true, false, true);
