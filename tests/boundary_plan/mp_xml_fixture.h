@@ -35,6 +35,7 @@ class TExportProgram {
     const stdfs::path schemes = stdfs::path(Path()) / "Схемы";
     stdfs::create_directories(schemes / "MP_v09_R04");
     for (const auto& entry : stdfs::directory_iterator(built / "Схемы")) {
+      if (entry.path().filename() == "MP_v09_R04") continue;  // the test's own copy, which it may remove
       stdfs::create_symlink(entry.path(), schemes / entry.path().filename());
     }
     for (const char* file : {"MP_v09.xsd", "MP_v09_parcels.xsd"}) {
