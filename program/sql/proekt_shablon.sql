@@ -635,11 +635,11 @@ CREATE TABLE Окно_Межевой_план (
 INSERT INTO Окно_Межевой_план (clb) VALUES (0);
 CREATE TABLE Окно_Межевой_план_xml (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  cbFolder BOOLEAN DEFAULT 0,
+  cbFolder BOOLEAN DEFAULT 1,
   cbSign BOOLEAN DEFAULT 0,
   cbZip BOOLEAN DEFAULT 0
 );
-INSERT INTO Окно_Межевой_план_xml (cbFolder) VALUES (0);
+INSERT INTO Окно_Межевой_план_xml (cbFolder) VALUES (1);
 CREATE TABLE Окно_Проект_межевания (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   clb INTEGER,

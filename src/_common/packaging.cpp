@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "_common/earlier_package.h"
 #include "_common/export_guard.h"
 #include "_common/files.h"
 #include "platform/db/dataset.h"
@@ -55,11 +56,17 @@ std::string SafeFileName(std::string_view name) {
   return base;
 }
 
-bool PreparePackageFolder(std::string_view folder) {
+bool PreparePackageFolder(std::string_view folder, std::string_view packagePrefix) {
   const std::string native = fs::NativePath(folder);
   std::error_code ec;
   if (stdfs::is_directory(native, ec)) {
     if (stdfs::is_empty(native, ec) && !ec) return true;
+    if (!packagePrefix.empty() && HoldsOnlyEarlierPackage(folder, packagePrefix)) {
+      for (const auto& entry : stdfs::directory_iterator(native, ec)) stdfs::remove_all(entry.path(), ec);
+      if (!ec && stdfs::is_empty(native, ec) && !ec) return true;
+      ui::ShowError(text::Format("Не удалось удалить прежний пакет из папки \"%s\".", {std::string(folder)}));
+      return false;
+    }
     ui::ShowError(text::Format("Папка \"%s\" не пуста. Для пакета выберите новую или пустую папку.", {std::string(folder)}));
     return false;
   }

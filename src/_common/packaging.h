@@ -29,9 +29,11 @@ std::string SafeFileName(std::string_view name);
 
 // The folder an export packs must be new or empty: packing takes every file under it and removes
 // them, so a folder the user already had would be emptied. Creates a missing folder (one level).
-// When it exists and holds anything, or cannot be created, shows the "Ошибка" box saying so and
-// returns false: the caller then writes nothing.
-bool PreparePackageFolder(std::string_view folder);
+// With the export's file prefix, a folder that holds only that export's earlier package (see
+// HoldsOnlyEarlierPackage) is emptied and taken: the new package replaces the old one. When it
+// exists and holds anything else, or cannot be created or emptied, shows the "Ошибка" box
+// saying so and returns false: the caller then writes nothing.
+bool PreparePackageFolder(std::string_view folder, std::string_view packagePrefix = {});
 
 // SafeFileName(name) made unique in the folder: "plan.pdf", then "plan_2.pdf", "plan_3.pdf", ...
 // (the suffix goes before the extension). A name counts as taken when the file or its ".sig"

@@ -2,6 +2,7 @@
 // category, realty objects, forest quarters, access, encumbrance and the source pieces of a
 // redistribution.
 #include <optional>
+#include <vector>
 
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
@@ -200,11 +201,11 @@ bool TfmMPXml::WriteQuarterNumbers(TXmlNode parent, std::string_view naturalObje
   const auto rows = OpenById(
       "Select QuarterNumber From NaturalObjects_Numbers Where Object_ID = :ID Order By QuarterNumber", naturalObjectId);
   db::TQuery& n = *rows;
-  if (n.IsEmpty()) return true;
-  const TXmlNode quarters = Add(parent, "QuarterNumbers");
+  // Made with its first number: rows of blanks alone leave no empty list.
+  TXmlNode quarters;
   for (n.First(); !n.Eof(); n.Next()) {
     const std::string value = Trimmed(n, "QuarterNumber");
-    if (!value.empty()) AddText(quarters, "QuarterNumber", value);
+    if (!value.empty()) AddText(List(quarters, parent, "QuarterNumbers"), "QuarterNumber", value);
   }
   return true;
 }
@@ -237,24 +238,25 @@ void TfmMPXml::WriteProvidingPassCadastralNumbers(TXmlNode parent, std::string_v
 }
 
 TXmlNode TfmMPXml::WriteProvidingPassRows(TXmlNode parent, db::TQuery& rows) {
-  TXmlNode passes;
-  for (rows.First(); !rows.Eof(); rows.Next()) {
+  // The register takes all the numbers, then all the designations, then one "Other", which
+  // ends the list; the rows are collected first so that their order does not interleave them.
+  std::vector<std::string> numbers, definitions;
+  std::string other;
+  for (rows.First(); !rows.Eof() && other.empty(); rows.Next()) {
     const std::string cadastral = PassValue(rows, "Кадастровый_номер");
     const std::string definition = PassValue(rows, "Обозначение");
-    const std::string other = PassValue(rows, "Иное");
-    if ((cadastral + definition + other).empty()) continue;
-    List(passes, parent, "ProvidingPassCadastralNumbers");
     if (!cadastral.empty()) {
       Check(cadastral, kCadastralNumber, "Неправильный кадастровый номер объекта недвижимости: \"%s\".");
-      AddText(passes, "CadastralNumber", cadastral);
+      numbers.push_back(cadastral);
     }
-    if (!definition.empty()) AddText(passes, "Definition", definition);
-    if (!other.empty()) {
-      // At most one "Other", and it ends the list.
-      AddText(passes, "Other", other);
-      break;
-    }
+    if (!definition.empty()) definitions.push_back(definition);
+    other = PassValue(rows, "Иное");
   }
+  if (numbers.empty() && definitions.empty() && other.empty()) return {};
+  const TXmlNode passes = Add(parent, "ProvidingPassCadastralNumbers");
+  for (const std::string& number : numbers) AddText(passes, "CadastralNumber", number);
+  for (const std::string& definition : definitions) AddText(passes, "Definition", definition);
+  if (!other.empty()) AddText(passes, "Other", other);
   return passes;
 }
 

@@ -244,9 +244,9 @@ void TfmMPXml::bbOkClick() {
   if (ui::ExecModal(sd) != QDialog::Accepted) return;
   const std::string chosen = sd.Chosen().toStdString();
 
-  // Packing takes and removes every file under the folder: a folder that holds anything
-  // already is refused before a file is written.
-  if (!PreparePackageFolder(chosen)) return;
+  // Packing takes and removes every file under the folder: a folder that holds anything but
+  // an earlier package of this export is refused before a file is written.
+  if (!PreparePackageFolder(chosen, "GKUZU_")) return;
   xzuPath = chosen + "\\";
   xzuName = xzuPath + text::Format("GKUZU_%s.xml", {guid});
   MP_IMAGES_DIR = cbFolder->isChecked() ? "AppliedFiles\\" : "";

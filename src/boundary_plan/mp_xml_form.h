@@ -153,8 +153,9 @@ class TfmMPXml : public QDialog {
   bool WriteQuarterNumbers(TXmlNode parent, std::string_view naturalObjectId);
   void WriteProvidingPassCadastralNumbers(TXmlNode parent, std::string_view quarter, std::string_view number,
                                           int32_t contour);
-  // "ProvidingPassCadastralNumbers" from the access rows (number, designation, other) in order,
-  // made with its first member; the "Other" ends it. The element, null when none was made.
+  // "ProvidingPassCadastralNumbers" from the access rows up to the first with an "Other": all
+  // their numbers, then all their designations, then that "Other". The element, null when the
+  // rows give nothing.
   TXmlNode WriteProvidingPassRows(TXmlNode parent, db::TQuery& rows);
   void WriteProvidingPassDocuments(TXmlNode passes, TXmlNode& documents, int64_t passNn);
   void WriteEncumbrance(TXmlNode parent, std::string_view type, std::string_view name, std::string_view inFavourOf,

@@ -108,6 +108,8 @@ void TfmMPXml::WritePersonName(TXmlNode node, std::string_view family, std::stri
 void TfmMPXml::WriteClients(TXmlNode works) {
   const TXmlNode clients = Add(works, "Clients");
   db::TQuery& c = *qClients;
+  // The register takes no works without a customer.
+  if (c.IsEmpty()) Fail("Не указаны заказчики кадастровых работ.");
   for (c.First(); !c.Eof(); c.Next()) {
     const TXmlNode client = Add(clients, "Client");
     const int64_t type = c.FieldByName("Client_Type").AsInteger();
@@ -177,7 +179,17 @@ void TfmMPXml::WriteSchemeGeodesicPlotting(TXmlNode root) {
 }
 
 void TfmMPXml::WriteSchemeDisposition(TXmlNode root) {
-  if (OpenScratch("Select * From Scheme_Disposition")) {
+  // The register takes one scheme of the parcels' disposition: the first file goes, and more
+  // files attached are reported rather than left out unsaid.
+  if (OpenScratch("Select Count(*) From Scheme_Disposition")) {
+    const int64_t files = q->Field(0).AsInteger();
+    if (files > 1) {
+      Fail(text::Format("Прикреплено файлов схемы расположения земельных участков: %d. В xml-файл включается только "
+                        "первый из них.",
+                        {files}));
+    }
+  }
+  if (OpenScratch("Select top 1 * From Scheme_Disposition")) {
     WriteAppliedFileRows(root, *q, "SchemeDisposition", "SchemeDisposition");
   }
   q->Close();

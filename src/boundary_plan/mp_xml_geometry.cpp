@@ -11,6 +11,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "reports/fixing_kind.h"
 #include "reports/parcel_queries.h"
 
 namespace zemdesk {
@@ -28,6 +29,15 @@ bool IsLaterContour(const std::string& number) {
   const std::string n = text::Trim(ReplaceControlChars(number, " "));
   if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos || n.size() > 9) return false;
   return std::stoi(n) > 1;
+}
+
+// Whether the geometry element holds points: at least one ring, and no ring without points.
+bool HoldsPoints(const TXmlNode& entity) {
+  if (!entity.FirstChild()) return false;
+  for (TXmlNode ring = entity.FirstChild(); ring; ring = ring.NextSibling()) {
+    if (ring.NodeName() == "SpatialElement" && !ring.FirstChild()) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -52,7 +62,7 @@ void TfmMPXml::WriteContours(TXmlNode parent, std::string_view table, std::strin
   if (withContours && multi) parent = Add(parent, "Contours");
   for (MI->Fetch(table, fdFirst); !MI->EOT(table); MI->Fetch(table, fdNext)) {
     const std::string parcelId = Gis(table, "ID_участка");
-        const std::string quarter = GisKey(table, "Квартал");
+    const std::string quarter = GisKey(table, "Квартал");
     const std::string number = GisKey(table, "Номер_участка");
     const std::string contour = GisKey(table, "Номер_контура");
     const std::string contourType = Gis(table, "Тип_контура");
@@ -103,6 +113,12 @@ void TfmMPXml::WriteContours(TXmlNode parent, std::string_view table, std::strin
         entity = Add(Add(element, "ChangeBordersRelated"), "ChangeBorders");
         WriteChangeBorders(entity, parcelId, "учтен");
       }
+      // The register takes no geometry without points: the contour is named rather than sent
+      // empty.
+      if (entity != element && !HoldsPoints(entity)) {
+        Fail(text::Format("Нет точек контура \"%s\".", {multi ? text::Format("%s:%s(%s)", {quarter, number, contour})
+                                                                 : quarter + ":" + number}));
+      }
       if (withBorders && contourType != kRemoved) WriteBorders(entity, parcelId, isRegion);
     }
     if (multi && contourType == kNew) {
@@ -132,7 +148,8 @@ TMPPoint TfmMPXml::ReadPoint(std::string_view points) {
   p.number = Gis(points, "Номер_точки");
   p.Mt = static_cast<double>(MI->Eval("%s.Mt", {points}).AsFloat);
   p.delta = MI->RoundMIStr(p.Mt, "0.01");
-  p.fixing = Gis(points, "Закрепление");
+  // The register takes the fixing as a description, not as the code of the book.
+  p.fixing = reports::FixingKindText(conSpr, text::Trim(Gis(points, "Закрепление")));
   p.formula = PointAccuracyFormulaText(*MI, Gis(points, "Формула_погрешности"), p.Mt);
   p.method = LookupByCode(con, "dGeopointOpred", "Content", text::Trim(Gis(points, "Метод_измерений")), "ID");
   const auto coordinate = [&](const char* column) {
@@ -205,7 +222,13 @@ void TfmMPXml::WriteOrdinate(TXmlNode parent, std::string_view tag, std::string_
       Attr(ordinate, "PointPref", "н");
       number.remove_prefix(std::string_view("н").size());
     }
-    Attr(ordinate, "NumGeopoint", text::FloatToGeneral(MI->RoundMI(MI->ValMI(number), "1")));
+    const double value = MI->RoundMI(MI->ValMI(number), "1");
+    if (value >= 1) {
+      Attr(ordinate, "NumGeopoint", text::FloatToGeneral(value));
+    } else {
+      Fail(text::Format("Неправильный номер точки \"%s\": номер точки должен быть целым числом больше нуля.",
+                        {pointNumber}));
+    }
   }
   if (!delta.empty() && MI->ValMI(delta) != 0) Attr(ordinate, "DeltaGeopoint", delta);
   if (!fixing.empty()) Attr(ordinate, "GeopointZacrep", fixing);
@@ -225,6 +248,8 @@ void TfmMPXml::WriteBorders(TXmlNode entity, std::string_view parcelId, bool isR
     TQueryTable links(*MI, "q_lnk");
     WriteBorder(borders, "q_lnk", ring);
   }
+  // The list is made for its members: a contour without links has none.
+  if (!borders.FirstChild()) entity.RemoveChild(borders);
 }
 
 void TfmMPXml::WriteBorder(TXmlNode borders, std::string_view links, int32_t ring) {

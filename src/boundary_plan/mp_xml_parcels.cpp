@@ -1,5 +1,6 @@
 // The formed and changed parcels of a plan that forms parcels: "FormParcels" with one
 // "NewParcel" per formed parcel and one "ChangeParcel" per changed one.
+#include "_common/field_check.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
@@ -17,6 +18,20 @@ namespace {
 
 constexpr const char* kCadastralNumber = "\\d{2}:\\d{2}:\\d{6,7}:\\d{1,}";
 constexpr const char* kContourTypes = "\"образ\",\"учтен\",\"удал\"";
+// The register's designation of a formed parcel, over the whole value: ":ЗУn" for one formed
+// from the block's land, the source parcel's number before it otherwise.
+constexpr const char* kNewParcelDefinition = "^(\\d{2}:\\d{2}:\\d{6,7}:\\d{1,})?:ЗУ\\d{1,}$";
+
+// The designation the register takes for the parcel numbered in the block: the block's number
+// joined to a number that names the source parcel ("26:05:060402:7:ЗУ1"), the number alone after
+// a colon for one formed from the block's land (":ЗУ1"); anything else as it is, for the check
+// to name.
+std::string NewParcelDefinition(const std::string& quarter, const std::string& number) {
+  const std::string joined = quarter + ":" + number;
+  if (RegexFinds(joined, kNewParcelDefinition)) return joined;
+  if (RegexFinds(":" + number, kNewParcelDefinition)) return ":" + number;
+  return joined;
+}
 
 std::string Trimmed(const db::TDataSet& data, std::string_view column) {
   return text::Trim(data.FieldByName(column).AsString());
@@ -69,10 +84,11 @@ void TfmMPXml::WriteNewParcel(TXmlNode formParcels, const std::string& quarter, 
   const bool known = !q->IsEmpty();
   const int64_t id = known ? q->FieldByName("ID").AsInteger() : 0;
   FormulaType = known ? static_cast<uint8_t>(q->FieldByName("FormulaType").AsInteger()) : 0;
-  Check(D, "(\\d{2}:\\d{2}:\\d{6,7}:\\d{1,})?:ЗУ\\d{1,}",
+  const std::string definition = NewParcelDefinition(quarter, number);
+  Check(definition, kNewParcelDefinition,
         "Неправильное обозначение образованного земельного участка: \"%s\"\r\n\r\nНарушен пункт 41 приказа №П/0592 от "
         "14.12.2021г.");
-  Attr(parcel, "Definition", D);
+  Attr(parcel, "Definition", definition);
   const std::string block = known ? NormalizeText(Trimmed(*q, "Квартал_факт")) : std::string();
   Check(block, "\\d{2}:\\d{2}:\\d{6,7}",
         "Неправильный номер фактического кадастрового квартала участка \"" + D + "\": \"%s\".");

@@ -120,15 +120,18 @@ QPushButton* NewButton(QWidget* parent, const char* name, const char* caption) {
   return button;
 }
 
-// The existing signature as the file holds it, else read again as Base64 text.
+// The existing signature as the file holds it, else read again as Base64 text. A binary
+// signature that does not fit the file is reported as such: the text form is tried only for a
+// file that holds no binary signature.
 void VerifyExisting(crypto::TSignedData& data, const std::string& signaturePath) {
   const std::string bytes = fs::ReadFileBytes(signaturePath);
   try {
     data.Verify(bytes, crypto::TVerifyFlag::SignatureOnly);
-    return;
   } catch (const crypto::TCryptoError&) {
+    const std::string decoded = crypto::DecodeBase64Text(bytes);
+    if (decoded.empty() || crypto::IsSignatureMessage(bytes)) throw;
+    data.Verify(decoded, crypto::TVerifyFlag::SignatureOnly);
   }
-  data.Verify(crypto::DecodeBase64Text(bytes), crypto::TVerifyFlag::SignatureOnly);
 }
 
 // The new signature of the file, written into its ".sig": a new one, or the existing one with

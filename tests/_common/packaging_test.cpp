@@ -310,6 +310,58 @@ TEST(PreparePackageFolder, TakesOnlyANewOrEmptyFolder) {
   EXPECT_EQ(zdtest::ReadAll(root / "used/letter.doc"), "the user's own file");
 }
 
+TEST(PreparePackageFolder, TakesAFolderHoldingOnlyTheExportsEarlierPackageAndEmptiesIt) {
+  const std::string guid = "0f6b8c1e-3d2a-4b5c-9e8f-7a6b5c4d3e2f";
+  const std::string exchange = "GKUZU_" + guid + ".xml";
+  const std::string named =
+      "<MP><SchemeDisposition Kind=\"01\" Name=\"AppliedFiles\\Схема_1.PDF\"/><Document><AppliedFile Kind=\"01\" "
+      "Name=\"Выписка.pdf\"/></Document></MP>";
+  struct TCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;  // path in the folder, content
+    bool taken;
+  };
+  const TCase cases[] = {
+      {"the earlier archive alone", {{"GKUZU_" + guid + ".zip", "PK"}}, true},
+      {"the earlier file with its attachments and signatures",
+       {{exchange, named},
+        {exchange + ".sig", "s"},
+        {"AppliedFiles/Схема_1.PDF", "%PDF"},
+        {"AppliedFiles/Схема_1.PDF.sig", "s"},
+        {"Выписка.pdf", "%PDF"}},
+       true},
+      {"an archive beside another file", {{"GKUZU_" + guid + ".zip", "PK"}, {"письмо.doc", "своё"}}, false},
+      {"a file the earlier package does not name", {{exchange, named}, {"AppliedFiles/чужой.pdf", "своё"}}, false},
+      {"an archive of another export", {{"SchemaParcels_" + guid + ".zip", "PK"}}, false},
+      {"two exchange files", {{exchange, named}, {"GKUZU_1f6b8c1e-3d2a-4b5c-9e8f-7a6b5c4d3e2f.xml", named}}, false},
+      {"a file named like the package without a GUID", {{"GKUZU_старый.zip", "PK"}}, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    zdtest::TTempFolder root;
+    const std::string folder = root / "Пакет";
+    for (const auto& [path, content] : c.files) {
+      stdfs::create_directories(stdfs::path(folder + "/" + path).parent_path());
+      zdtest::WriteAll(folder + "/" + path, content);
+    }
+    zdtest::TMessageBoxRecorder boxes;
+    EXPECT_EQ(PreparePackageFolder(folder, "GKUZU_"), c.taken);
+    EXPECT_EQ(boxes.Boxes().size(), c.taken ? 0u : 1u);
+    EXPECT_EQ(stdfs::is_empty(folder), c.taken);
+    if (!c.taken) {
+      for (const auto& [path, content] : c.files) EXPECT_EQ(zdtest::ReadAll(folder + "/" + path), content) << path;
+    }
+    // Without the export's prefix no package is recognised.
+    if (c.taken) {
+      for (const auto& [path, content] : c.files) {
+        stdfs::create_directories(stdfs::path(folder + "/" + path).parent_path());
+        zdtest::WriteAll(folder + "/" + path, content);
+      }
+      EXPECT_FALSE(PreparePackageFolder(folder));
+    }
+  }
+}
+
 TEST(SafeFileName, KeepsOnlyTheLastComponent) {
   EXPECT_EQ(SafeFileName("a\\b/c.txt"), "c.txt");
   EXPECT_EQ(SafeFileName("Схема.pdf"), "Схема.pdf");

@@ -113,15 +113,16 @@ TEST_F(MPXmlExportTest, TheSamplePlanIsPackedSignedAndValid) {
   EXPECT_EQ(xml.DocumentElement().GetAttribute("GUID"), guid);
   EXPECT_EQ(text("/MP/Package/FormParcels/@Method"), "2");
   EXPECT_EQ(count("/MP/Package/FormParcels/NewParcel"), 2);
-  EXPECT_EQ(count("/MP/Package/FormParcels/NewParcel[@Definition='26:05:060402:ЗУ1']"), 1);
-  EXPECT_EQ(count("/MP/Package/FormParcels/NewParcel[@Definition='26:05:060402:ЗУ2']"), 1);
+  // Parcels formed from the block's land are designated by their numbers alone.
+  EXPECT_EQ(count("/MP/Package/FormParcels/NewParcel[@Definition=':ЗУ1']"), 1);
+  EXPECT_EQ(count("/MP/Package/FormParcels/NewParcel[@Definition=':ЗУ2']"), 1);
   EXPECT_EQ(count("//NewParcel[PrevCadastralNumbers/CadastralNumber='26:05:060402:77']"), 2);
   EXPECT_EQ(count("//NewParcel[Area/Unit='055' and Area/Inaccuracy and Area/Formula]"), 2);
   EXPECT_EQ(count("//NewParcel[Address/FIAS and Address/PostalCode and Category and PermittedUsesLand]"), 2);
   EXPECT_EQ(count("/MP/Package/FormParcels/ChangeParcel[@CadastralNumber='26:05:060402:77']"), 1);
   // ЗУ1 has one contour, ЗУ2 two.
-  EXPECT_EQ(count("//NewParcel[@Definition='26:05:060402:ЗУ1']/EntitySpatial"), 1);
-  EXPECT_EQ(count("//NewParcel[@Definition='26:05:060402:ЗУ2']/Contours/NewContour/EntitySpatial"), 2);
+  EXPECT_EQ(count("//NewParcel[@Definition=':ЗУ1']/EntitySpatial"), 1);
+  EXPECT_EQ(count("//NewParcel[@Definition=':ЗУ2']/Contours/NewContour/EntitySpatial"), 2);
 
   // Every ring of a formed parcel or part is closed, and the register's X is the layer's Y.
   const auto rings = xml.SelectNodes("//NewParcel//SpatialElement");
@@ -131,7 +132,7 @@ TEST_F(MPXmlExportTest, TheSamplePlanIsPackedSignedAndValid) {
     ASSERT_GT(units.Length(), 3);
     EXPECT_EQ(units.Item(0).Xml(), units.Item(units.Length() - 1).Xml());
   }
-  const auto first = xml.SelectSingleNode("//NewParcel[@Definition='26:05:060402:ЗУ1']/EntitySpatial//Ordinate");
+  const auto first = xml.SelectSingleNode("//NewParcel[@Definition=':ЗУ1']/EntitySpatial//Ordinate");
   Do("Select * From Участки_точки Where ID_участка = \"1\" Order By ID_точки Into q_first NoSelect");
   Do("Fetch First From q_first");
   EXPECT_NEAR(std::stod(first.GetAttribute("X")), std::stod(Eval("q_first.Y")), 0.005);
@@ -150,7 +151,7 @@ TEST_F(MPXmlExportTest, EveryKindOfPlanWritesItsPackageAndTheFileIsValid) {
   const std::string C = "26:05:060402:";
   const TCase cases[] = {
       {2,
-       {{"/MP/Package/FormParcels/NewParcel[@Definition='" + C + "ЗУ1']/SubParcels/NewSubParcel[@Definition='" + C +
+       {{"/MP/Package/FormParcels/NewParcel[@Definition=':ЗУ1']/SubParcels/NewSubParcel[@Definition='" + C +
              "ЗУ1/1'][Area and Encumbrance and EntitySpatial]",
          1},
         {"/MP/Package/FormParcels/SpecifyRelatedParcel[@CadastralNumber='" + C + "125']/AllBorder/EntitySpatial", 1},
@@ -233,6 +234,27 @@ TEST_F(MPXmlExportTest, AFolderThatHoldsFilesIsRefusedAndNothingIsWritten) {
   const std::vector<std::string> boxes = Export(package);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(Files(package), std::vector<std::string>{"заметки.txt"});
+}
+
+TEST_F(MPXmlExportTest, ExportingAgainIntoTheFolderOfTheEarlierPackageReplacesIt) {
+  struct TCase {
+    bool folder, zip;
+  };
+  for (const TCase& c : {TCase{true, true}, TCase{true, false}, TCase{false, false}}) {
+    SCOPED_TRACE(std::to_string(c.folder) + std::to_string(c.zip));
+    const std::string package = work_ / ("Пакет" + std::to_string(c.folder) + std::to_string(c.zip));
+    ASSERT_EQ(Export(package, c.folder, false, c.zip), std::vector<std::string>{"Экспорт успешно завершен."});
+    const std::vector<std::string> earlier = Files(package);
+    ASSERT_EQ(Export(package, c.folder, false, c.zip), std::vector<std::string>{"Экспорт успешно завершен."});
+    const std::vector<std::string> now = Files(package);
+    // As many files, under the new export's GUID: nothing of the earlier package is left.
+    EXPECT_EQ(now.size(), earlier.size());
+    for (const std::string& name : earlier) {
+      if (name.starts_with("GKUZU_")) {
+        EXPECT_EQ(std::count(now.begin(), now.end(), name), 0) << name;
+      }
+    }
+  }
 }
 
 TEST_F(MPXmlExportTest, AGisErrorEndsWithErrors) {

@@ -138,6 +138,14 @@ class MPXmlLayerTest : public MPXmlSampleTest {
          std::to_string(xOld), std::to_string(yOld)}));
   }
 
+  // The four corners of a square contour as the points of its first ring, numbered 1 to 4 (with
+  // the prefix given), each at the same place before and after.
+  void AddCorners(const std::string& id, TSquare s, const std::string& status, const std::string& prefix = "") {
+    const double xs[] = {s.x, s.x + s.side, s.x + s.side, s.x};
+    const double ys[] = {s.y, s.y, s.y + s.side, s.y + s.side};
+    for (int i = 0; i < 4; ++i) AddPoint(id, i + 1, status, prefix + std::to_string(i + 1), xs[i], ys[i], xs[i], ys[i]);
+  }
+
   // An information row of the project database; the columns beyond the key pair as SQL values.
   void AddInfo(const std::string& number, const std::string& columns = "", const std::string& values = "") {
     Exec("Insert Into Информация_о_участках (Квартал, Номер_участка" + (columns.empty() ? "" : ", " + columns) +

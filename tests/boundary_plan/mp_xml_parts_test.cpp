@@ -57,11 +57,13 @@ TEST_F(MPXmlPartsTest, APartIsWrittenByItsStatusAndTheList) {
   Exec("Insert Into Encumbrances (Encumbrance, Content) Values ('022001000000', 'Охранная зона')");
   const std::string encumbrance = "(Select Max(ID) From Encumbrances)";
   AddContour("c1", "55/чзу1", "ЧУ", "образ", "образ", 1, {1346000, 538000, 10});
+  AddCorners("c1", {1346000, 538000, 10}, "образ", "н");
   AddInfo("55/чзу1", "Encumbrance_ID", encumbrance);
   // A changed part has no element in these lists; the parts after it are written.
   AddContour("c2", "55/2", "ЧУ", "измен", "учтен", 1, {1346020, 538000, 10});
   AddInfo("55/2", "Encumbrance_ID", encumbrance);
   AddContour("c3", "55/3", "ЧУ", "уточн", "учтен", 1, {1346040, 538000, 10});
+  AddCorners("c3", {1346040, 538000, 10}, "уточн");
   AddContour("c4", "55/4", "ЧУ", "учтен", "учтен", 1, {1346060, 538000, 10});
   AddInfo("55/4", "Encumbrance_ID", encumbrance);
   // A part none of whose contours is of a type the contour query takes is left out.
@@ -253,8 +255,11 @@ TEST_F(MPXmlPartsTest, APlanOfPartsListsThePartsOfEachRegistryParcelHoldingThem)
     Do("Undim r");
   }
   AddContour("c1", "201/1", "ЧУ", "образ", "образ", 1, {1350010, 540010, 10});
+  AddCorners("c1", {1350010, 540010, 10}, "образ", "н");
   AddContour("c2", "202/чзу1", "ЧУ", "уточн", "учтен", 1, {1350210, 540010, 10});
+  AddCorners("c2", {1350210, 540010, 10}, "уточн");
   AddContour("c3", "202/чзу2", "ЧУ", "образ", "образ", 1, {1350240, 540010, 10});
+  AddCorners("c3", {1350240, 540010, 10}, "образ", "н");
   AddContour("z1", "203", "ЗУ", "уточн", "учтен", 1, {1350410, 540010, 10});
   for (const char* number : {"201/1", "202/чзу1", "202/чзу2"}) {
     AddInfo(number, "Encumbrance_ID", "(Select Max(ID) From Encumbrances)");

@@ -32,6 +32,7 @@ class MPXmlSpecifiedTest : public zdtest::MPXmlLayerTest {
   void AddParcel(const std::string& id, const std::string& number, const std::string& type, const std::string& status,
                  TSquare square, const std::string& group = "") {
     AddContour(id, number, type, status, "учтен", 1, square);
+    AddCorners(id, square, status);
     AddInfo(number, "Квартал_факт, FormulaType, Номер_ЕЗ", std::string("'") + kBlock + "', 0, '" + group + "'");
   }
 };
@@ -185,6 +186,7 @@ TEST_F(MPXmlSpecifiedTest, AGroupWithoutParcelsOrBlockIsReportedAndWritesNothing
 
 TEST_F(MPXmlSpecifiedTest, ASpecifiedParcelCarriesItsRegistryAreaAndItsDifference) {
   AddContour("p1", "12", "ЗУ", "уточн", "учтен", 1, {1346000, 538000, 40});
+  AddCorners("p1", {1346000, 538000, 40}, "уточн");
   AddInfo("12", "Квартал_факт, FormulaType, Area_GKN, Min_Area, Note",
           "'" + std::string(kBlock) + "', 0, 1580.4, 500, 'Уточнение'");
   zdtest::TMessageBoxRecorder boxes;

@@ -133,11 +133,14 @@ TEST_F(SignDialogRun, AFileThatFailsGetsItsOwnBoxKeepsItsSignatureFileAndTheOthe
     const char* name;
     std::string path;       // listed before the good file
     std::string signature;  // its ".sig" before the run; empty: none
+    const char* reason;     // what the box says of it
   } cases[] = {
-      {"a signature of another file", scheme, planSignature},
-      {"a signature file of garbage", scheme, "garbage, neither DER nor Base64"},
-      {"a file that does not exist", files / "нет такого.xml", ""},
-      {"a folder where the signature file should be", scheme, "<folder>"},
+      {"a signature of another file", scheme, planSignature, "Подпись неверна"},
+      {"a signature of another file as Base64 text", scheme,
+       zdtest::RunCommand("openssl base64 -in " + ShellQuote(files / "command.sig")).output, "Подпись неверна"},
+      {"a signature file of garbage", scheme, "garbage, neither DER nor Base64", "Неверный формат подписи"},
+      {"a file that does not exist", files / "нет такого.xml", "", ""},
+      {"a folder where the signature file should be", scheme, "<folder>", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,6 +154,7 @@ TEST_F(SignDialogRun, AFileThatFailsGetsItsOwnBoxKeepsItsSignatureFileAndTheOthe
 
     const std::string out = Sign({c.path, plan});
     EXPECT_TRUE(Has(out, kSigningError)) << out;
+    EXPECT_TRUE(Has(out, c.reason)) << out;
     EXPECT_FALSE(Has(out, kAllSigned)) << out;
     if (c.signature == "<folder>") {
       EXPECT_TRUE(stdfs::is_directory(c.path + ".sig/inside"));

@@ -200,6 +200,14 @@ TEST_F(BuiltDatabases, WindowStateTablesHaveTheirFirstRowAndControlTypes) {
   q.SetSQL("Select cbFormula From Окно_Карта_план");
   q.Open();
   EXPECT_EQ(q.Field(0).AsInteger(), 1);
+  // The boundary plan's export puts the attachments into their own folder until the user says
+  // otherwise.
+  TQuery folder(P());
+  folder.SetSQL("Select cbFolder, cbSign, cbZip From Окно_Межевой_план_xml");
+  folder.Open();
+  EXPECT_TRUE(folder.FieldByName("cbFolder").AsBoolean());
+  EXPECT_FALSE(folder.FieldByName("cbSign").AsBoolean());
+  EXPECT_FALSE(folder.FieldByName("cbZip").AsBoolean());
 }
 
 TEST_F(BuiltDatabases, NewProjectTitleRowsAreTheOnesThatCarryTheRegion) {

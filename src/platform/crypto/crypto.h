@@ -112,6 +112,9 @@ class TSignedData {
 // the text is no Base64.
 std::string DecodeBase64Text(std::string_view text);
 
+// Whether the bytes are a signature message in the binary encoding (whatever it signs).
+bool IsSignatureMessage(std::string_view bytes);
+
 namespace crypto_detail {
 
 // Makes the gost engine's algorithms available once per process, when the engine is installed.

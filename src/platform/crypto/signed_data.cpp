@@ -139,11 +139,28 @@ TSignedData::TSignedData(const std::filesystem::path& content) : content_(conten
 
 TSignedData::~TSignedData() = default;
 
-void TSignedData::Verify(std::string_view message, TVerifyFlag flag) {
-  message_.reset();
+namespace {
+
+// The signature message the bytes encode; null when they encode none.
+std::unique_ptr<CMS_ContentInfo, TOpenSslFree> DecodeSignature(std::string_view message) {
   const auto* der = reinterpret_cast<const unsigned char*>(message.data());
   std::unique_ptr<CMS_ContentInfo, TOpenSslFree> cms(d2i_CMS_ContentInfo(nullptr, &der, static_cast<long>(message.size())));
-  if (!cms || OBJ_obj2nid(CMS_get0_type(cms.get())) != NID_pkcs7_signed) Fail("Неверный формат подписи");
+  if (cms && OBJ_obj2nid(CMS_get0_type(cms.get())) != NID_pkcs7_signed) cms.reset();
+  return cms;
+}
+
+}  // namespace
+
+bool IsSignatureMessage(std::string_view bytes) {
+  const bool is = DecodeSignature(bytes) != nullptr;
+  ERR_clear_error();
+  return is;
+}
+
+void TSignedData::Verify(std::string_view message, TVerifyFlag flag) {
+  message_.reset();
+  std::unique_ptr<CMS_ContentInfo, TOpenSslFree> cms = DecodeSignature(message);
+  if (!cms) Fail("Неверный формат подписи");
   if (!CMS_is_detached(cms.get())) throw TCryptoError("Подпись не является отсоединённой");
 
   std::unique_ptr<X509_STORE, TX509StoreFree> trusted(X509_STORE_new());
