@@ -34,6 +34,7 @@ class MapPlanXmlGisdesk : public PackageGisdesk {
     con.Execute("Insert Into Список_Округов_картаплан (Region) Values ('26'), ('25'), ('26')");
     con.Execute("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '1', '10', 'по меже'), "
                 "(2, '4', '6', 'по забору')");
+    GiveTheLinePoints();
   }
 
   // The sample's map-plan describes a zone; these make it the boundary of a subject of the
@@ -146,10 +147,12 @@ TEST_F(MapPlanXmlGisdesk, VersionOneClosesRingsOnTheNextOrdinalAndTakesBordersFr
   const std::string ring = "//" + L("contour") + "[1]//" + L("spatial_element") + "[1]//" + L("ordinate");
   EXPECT_EQ(XPathTexts(doc, ring + "/" + L("ord_nmb")), "1|2|3|4|5|6|7|8|9|10|11");
   // The outer ring's points 1-3 and 7-10 run "по меже", 4-6 "по забору": one border per point;
-  // the inner ring has no text and gets its one border from point 1 to point 1.
+  // the inner ring has no text and gets its one border from point 1 to point 1, and so does the
+  // line.
   const std::string border = "//" + L("borders") + "/" + L("border");
-  EXPECT_EQ(XPathTexts(doc, border + "/" + L("point1")), "1|2|3|4|5|6|7|8|9|10|1");
-  EXPECT_EQ(XPathTexts(doc, border + "/" + L("point2")), "2|3|4|5|6|7|8|9|10|11|1");
+  EXPECT_EQ(XPathTexts(doc, border + "/" + L("point1")), "1|2|3|4|5|6|7|8|9|10|1|1");
+  EXPECT_EQ(XPathTexts(doc, border + "/" + L("point2")), "2|3|4|5|6|7|8|9|10|11|1|1");
+  EXPECT_EQ(XPathTexts(doc, border + "[last()]/" + L("nmb_contour")), "2");
   EXPECT_EQ(XPathTexts(doc, border + "/" + L("definition")),
             "по меже|по меже|по меже|по забору|по забору|по забору|по меже|по меже|по меже|по меже");
 }
