@@ -34,7 +34,6 @@ class MapPlanXmlGisdesk : public PackageGisdesk {
     con.Execute("Insert Into Список_Округов_картаплан (Region) Values ('26'), ('25'), ('26')");
     con.Execute("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '1', '10', 'по меже'), "
                 "(2, '4', '6', 'по забору')");
-    GiveTheLinePoints();
   }
 
   // The sample's map-plan describes a zone; these make it the boundary of a subject of the

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "entry_boundaries_fixture.h"
 #include "map_plan_fixture.h"
@@ -51,25 +50,11 @@ class PackageGisdesk : public ::testing::Test {
 
   // gisdesk runs the export with the dialog's answer ("ok:" + options) and the save dialog's.
   std::string Run(const std::string& exportName, const std::string& options, const std::string& folderAnswer) {
-    std::string statements;
-    for (const std::string& s : statements_) statements += " --do " + ShellQuote(s);
     return RunCommand("env ZEMDESK_OPEN_COMMAND=true " + std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --program " +
-                      ShellQuote(program_.Path()) + " --project " + ShellQuote(project_) + statements + " --answer " +
+                      ShellQuote(program_.Path()) + " --project " + ShellQuote(project_) + " --answer " +
                       ShellQuote("ok:" + options) + " --answer " + ShellQuote(folderAnswer) + " " + exportName +
                       " 2>&1")
         .output;
-  }
-
-  // The register takes no contour without points: the sample's line (object "2") gets three, by
-  // statements gisdesk runs before the export.
-  void GiveTheLinePoints() {
-    int number = 20;
-    for (const char* xy : {"537770.0, 1345540.0", "537768.0, 1345580.0", "537770.0, 1345620.0"}) {
-      ++number;
-      statements_.push_back("Insert Into Объекты_земл_точки (ID_объекта, Nпол, ID_точки, Номер_точки, Метод_ОК, "
-                            "Xнов, Yнов, Mt) Values (\"2\", 1, \"л" + std::to_string(number) + "\", " +
-                            std::to_string(number) + ", \"Геодезический метод\", " + xy + ", 0.1)");
-    }
   }
 
   static std::set<std::string> Files(const std::string& folder) {
@@ -90,8 +75,6 @@ class PackageGisdesk : public ::testing::Test {
 
   TTempFolder program_, work_;
   std::string project_ = work_ / "quarter";
-  // GIS statements gisdesk runs over the project before the export.
-  std::vector<std::string> statements_;
 };
 
 inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

@@ -33,7 +33,6 @@ class ProjectXmlGisdesk : public PackageGisdesk {
     con.Execute("Insert Into Basic_Documents (Nn, Document_ID) Values (1, (Select Max(ID) From Documents))");
     con.Execute("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '1', '4', 'по меже'), "
                 "(2, '4', '7', 'по забору'), (3, '7', '1', 'по меже')");
-    GiveTheLinePoints();
   }
 
   std::string Export(const std::string& options, const std::string& folderAnswer) {
