@@ -118,8 +118,7 @@ bool TBoundaryContours::WriteChange(const TBindingNode& location) {
         if (isRegion_ && type == "учтен") {
           // The whole registered ring cannot be written as a change: without it the file would
           // lack a contour of the object, so the export does not pass.
-          checkOK_ = false;
-          ui::ShowError(text::Format(kRegisteredRegionMessage, {Ncont}), owner_);
+          Fail(text::Format(kRegisteredRegionMessage, {Ncont}));
           continue;
         }
         const TBindingNode item = list.AddItem();
@@ -173,12 +172,21 @@ void TBoundaryContours::WriteEntitySpatial(const TBindingNode& es, int32_t Ncont
   const TBindingCollection list(es.ChildNode("spatials_elements"));
   for (int32_t Npol = 1; Npol <= elements; ++Npol) {
     const TBindingNode unit = list.AddItem();
-    if (change) {
-      WriteSpelementUnitChange(unit, Ncont, Npol, id);
-    } else {
-      WriteSpelementUnit(unit, Ncont, Npol, id);
+    const bool written =
+        change ? WriteSpelementUnitChange(unit, Ncont, Npol, id) : WriteSpelementUnit(unit, Ncont, Npol, id);
+    if (!written) {
+      list.RemoveChild(unit);
+      Fail(text::Format(kElementWithoutPoints, {Npol, Ncont}));
     }
   }
+  if (list.Count() > 0) return;
+  es.RemoveChild(list);
+  if (elements == 0) Fail(text::Format(kContourWithoutPoints, {Ncont}));
+}
+
+void TBoundaryContours::Fail(const std::string& message) {
+  checkOK_ = false;
+  ui::ShowError(message, owner_);
 }
 
 namespace {
@@ -210,13 +218,13 @@ std::string TBoundaryContours::Coordinate(double value) {
   return style_.numericOrdinates ? XmlDoubleText(MI_.RoundMI(value, "0.01")) : MI_.RoundMIStr(value, "0.01");
 }
 
-void TBoundaryContours::WriteSpelementUnit(const TBindingNode& su, int32_t Ncont, int32_t Npol,
+bool TBoundaryContours::WriteSpelementUnit(const TBindingNode& su, int32_t Ncont, int32_t Npol,
                                            const std::string& id) {
-  su.SetChildText("type_unit", isRegion_ ? "01" : "02");
   SelectElementPoints(MI_, id, Npol);
   TQueryTable points(MI_, kPointsTable);
   const int32_t rows = points.RowCount();
-  if (rows == 0) return;  // an element number without points keeps its type only
+  if (rows == 0) return false;
+  su.SetChildText("type_unit", isRegion_ ? "01" : "02");
   const int32_t count = isRegion_ ? rows + 1 : rows;
   const TBindingCollection ordinates(su.ChildNode("ordinates"));
   int32_t OrdNmb = 0;
@@ -232,14 +240,15 @@ void TBoundaryContours::WriteSpelementUnit(const TBindingNode& su, int32_t Ncont
     SetBorderPoint(p.number, Ncont, Npol, OrdNmb);
     NewOrdinate(ordinates.AddItem(), OrdNmb, p);
   }
+  return true;
 }
 
-void TBoundaryContours::WriteSpelementUnitChange(const TBindingNode& su, int32_t Ncont, int32_t Npol,
+bool TBoundaryContours::WriteSpelementUnitChange(const TBindingNode& su, int32_t Ncont, int32_t Npol,
                                                  const std::string& id) {
   SelectElementPoints(MI_, id, Npol);
   TQueryTable points(MI_, kPointsTable);
   const int32_t rows = points.RowCount();
-  if (rows == 0) return;
+  if (rows == 0) return false;
   int32_t count = rows;
   TBindingNode element;
   if (rows > 2) {
@@ -276,7 +285,7 @@ void TBoundaryContours::WriteSpelementUnitChange(const TBindingNode& su, int32_t
   Ordinate(element.ChildNode("start_ordinate"), 1, start, start.oldX, start.oldY);
   if (isRegion_) {
     Ordinate(element.ChildNode("end_ordinate"), 1, start, start.oldX, start.oldY);
-    return;
+    return true;
   }
   MI_.Fetch(points.Name(), fdLast);
   const TPoint end = ReadPoint(points.Name());
@@ -285,6 +294,7 @@ void TBoundaryContours::WriteSpelementUnitChange(const TBindingNode& su, int32_t
   }
   SetBorderPoint(end.number, Ncont, Npol, count);
   Ordinate(element.ChildNode("end_ordinate"), count, end, end.oldX, end.oldY);
+  return true;
 }
 
 void TBoundaryContours::NewOrdinate(const TBindingNode& ordinate, int32_t OrdNmb, const TPoint& p) {
@@ -322,17 +332,14 @@ void TBoundaryContours::Ordinate(const TBindingNode& ordinate, int32_t OrdNmb, c
 void TBoundaryContours::WriteBorders(const TBindingNode& location, bool change) {
   const bool required = !change && !style_.missingBordersMessage.empty();
   TBindingCollection borders;
-  if (required) borders = TBindingCollection(location.ChildNode("EnSpa:borders"));
   db::TQuery q(con_);
   q.SetSQL("Select * From Прохождения Order By Nn");
   q.Open();
   for (q.First(); !q.Eof(); q.Next()) {
     const int64_t point1 = q.FieldByName("Npnt1").AsInteger(), point2 = q.FieldByName("Npnt2").AsInteger();
     if (point1 <= 0 || point2 <= 0) {
-      checkOK_ = false;
-      ui::ShowError(text::Format(kUnresolvedPassageMessage,
-                                 {q.FieldByName("Точка1").AsString(), q.FieldByName("Точка2").AsString()}),
-                    owner_);
+      Fail(text::Format(kUnresolvedPassageMessage,
+                        {q.FieldByName("Точка1").AsString(), q.FieldByName("Точка2").AsString()}));
       continue;
     }
     if (!borders.Assigned()) borders = TBindingCollection(location.ChildNode("EnSpa:borders"));
@@ -344,10 +351,7 @@ void TBoundaryContours::WriteBorders(const TBindingNode& location, bool change) 
     const std::string definition = q.FieldByName("Прохождение").AsString();
     if (!Trimmed(definition).empty()) border.SetChildText(change ? "new_definition" : "definition", definition);
   }
-  if (required && borders.Count() == 0) {
-    checkOK_ = false;
-    ui::ShowError(style_.missingBordersMessage, owner_);
-  }
+  if (required && !borders.Assigned()) Fail(style_.missingBordersMessage);
 }
 
 }  // namespace zemdesk::exchange

@@ -29,6 +29,12 @@ namespace exchange {
 // has none), through the scratch table "q_ozu_pnt".
 int32_t SpatialElementCount(TMapInfo& MI, const std::string& id);
 
+// The register takes no contour and no spatial element without points: both walks of the
+// object's contours leave such an element out and fail the export with these.
+inline constexpr std::string_view kContourWithoutPoints = "Не указаны точки контура %d объекта землеустройства.";
+inline constexpr std::string_view kElementWithoutPoints =
+    "Не указаны точки элемента %d контура %d объекта землеустройства.";
+
 struct TContourWalkStyle {
   // Establishment contours numbered 1, 2, ... in the order of their identifiers; otherwise by
   // their "Номер_контура" (a change always takes "Номер_контура").
@@ -40,8 +46,8 @@ struct TContourWalkStyle {
   bool numericOrdinates = false;
   // A new point whose error Mt is 0 is a failed check (tested while the flag is set).
   bool checkPointMt = false;
-  // An establishment without any border: this failed check, its "EnSpa:borders" made empty.
-  // Empty: no check, and the borders element is made only for a first border.
+  // An establishment without any border: this failed check. Empty: no check. Either way the
+  // borders element is made only for a first border.
   std::string missingBordersMessage;
 };
 
@@ -73,13 +79,15 @@ class TBoundaryContours {
   void SetBorderPoint(int32_t Npnt, int32_t Ncont, int32_t Npol, int32_t OrdNmb);
   void WriteEntitySpatial(const TBindingNode& es, int32_t Ncont, const std::string& id, const std::string& csCode,
                           bool change);
-  void WriteSpelementUnit(const TBindingNode& su, int32_t Ncont, int32_t Npol, const std::string& id);
-  void WriteSpelementUnitChange(const TBindingNode& su, int32_t Ncont, int32_t Npol, const std::string& id);
+  // Both false, the element left unwritten, when it has no point with new coordinates.
+  bool WriteSpelementUnit(const TBindingNode& su, int32_t Ncont, int32_t Npol, const std::string& id);
+  bool WriteSpelementUnitChange(const TBindingNode& su, int32_t Ncont, int32_t Npol, const std::string& id);
   TPoint ReadPoint(std::string_view table);
   std::string Coordinate(double value);
   void NewOrdinate(const TBindingNode& ordinate, int32_t OrdNmb, const TPoint& p);
   void Ordinate(const TBindingNode& ordinate, int32_t OrdNmb, const TPoint& p, double X, double Y);
   void WriteBorders(const TBindingNode& location, bool change);
+  void Fail(const std::string& message);
 
   TMapInfo& MI_;
   std::shared_ptr<db::TConnection> con_;

@@ -74,12 +74,16 @@ void TInteractEntryBoundaries_v02::xml_ZUEntitySpatial(const eb::TXMLEntitySpati
   MI.Exec("Select Nпол, ID_точки From %s Where ID_участка=\"%s\" Group By Nпол Order By ID_точки Into %s NoSelect",
           {"Участки_точки", TMapInfo::StrToMI(uID), "q_lnk_pol"});
   TQueryTable polygons(MI, "q_lnk_pol");
-  xml_ZUSpatialsElements(Root.spatials_elements(), uID, polygons.Name(), IsRegion);
+  const eb::TXMLSpatialsElements_EnSpa2 elements = Root.spatials_elements();
+  const bool whole = xml_ZUSpatialsElements(elements, uID, polygons.Name(), IsRegion);
+  if (elements.Count() == 0) Root.RemoveChild(elements);
+  if (!whole || elements.Count() == 0) Fail("Не указаны точки контура земельного участка \"" + ZUCadNo + "\".");
 }
 
-void TInteractEntryBoundaries_v02::xml_ZUSpatialsElements(const eb::TXMLSpatialsElements_EnSpa2& Root,
+bool TInteractEntryBoundaries_v02::xml_ZUSpatialsElements(const eb::TXMLSpatialsElements_EnSpa2& Root,
                                                           const std::string& uID, const std::string& QryPol,
                                                           bool IsRegion) {
+  bool whole = true;
   for (MI.Fetch(QryPol, fdFirst); !MI.EOT(QryPol); MI.Fetch(QryPol, fdNext)) {
     const int32_t Npol = MI.Eval("%s.Nпол", {QryPol}).AsInteger;
     MI.Exec("Select * From %s Where ID_участка=\"%s\" and Nпол=%d and Статус_точки in(\"%s\", \"%s\", \"%s\", "
@@ -88,11 +92,14 @@ void TInteractEntryBoundaries_v02::xml_ZUSpatialsElements(const eb::TXMLSpatials
     TQueryTable points(MI, "q_lnk");
     const eb::TXMLSpelementUnit_EnSpa2 element = Root.Add();
     element.Set_type_unit(IsRegion ? "01" : "02");
-    xml_ZUOrdinates(element.ordinates(), points.Name(), IsRegion);
+    if (xml_ZUOrdinates(element.ordinates(), points.Name(), IsRegion)) continue;
+    Root.RemoveChild(element);
+    whole = false;
   }
+  return whole;
 }
 
-void TInteractEntryBoundaries_v02::xml_ZUOrdinates(const eb::TXMLOrdinates_EnSpa2& Root, const std::string& QryLnk,
+bool TInteractEntryBoundaries_v02::xml_ZUOrdinates(const eb::TXMLOrdinates_EnSpa2& Root, const std::string& QryLnk,
                                                    bool IsRegion) {
   int32_t OrdNmb = 1;
   auto write = [&] {
@@ -116,6 +123,7 @@ void TInteractEntryBoundaries_v02::xml_ZUOrdinates(const eb::TXMLOrdinates_EnSpa
     MI.Fetch(QryLnk, fdFirst);
     write();
   }
+  return any;
 }
 
 bool TInteractEntryBoundaries_v02::xml_ZUBorders(const eb::TXMLBorders_EnSpa2& Root, const std::string& uID,

@@ -62,9 +62,11 @@ class TInteractEntryBoundaries_v02 : public TInteractWriter {
                               int32_t ZUCont, int32_t FormulaType, const std::string& QryCnt);
   void xml_ZUEntitySpatial(const eb::TXMLEntitySpatial_EnSpa2& Root, const std::string& ZUCadNo,
                            const std::string& uID, const std::string& CsCode, bool IsRegion);
-  void xml_ZUSpatialsElements(const eb::TXMLSpatialsElements_EnSpa2& Root, const std::string& uID,
+  // The elements that have points; false when one had none (it is left out).
+  bool xml_ZUSpatialsElements(const eb::TXMLSpatialsElements_EnSpa2& Root, const std::string& uID,
                               const std::string& QryPol, bool IsRegion);
-  void xml_ZUOrdinates(const eb::TXMLOrdinates_EnSpa2& Root, const std::string& QryLnk, bool IsRegion);
+  // Whether the element had any point to write.
+  bool xml_ZUOrdinates(const eb::TXMLOrdinates_EnSpa2& Root, const std::string& QryLnk, bool IsRegion);
   // Whether a border was written.
   bool xml_ZUBorders(const eb::TXMLBorders_EnSpa2& Root, const std::string& uID, int32_t Ncont);
   void xml_BoundContoursLocation(const eb::TXMLBoundContoursLocation_EnSpa2& Root);

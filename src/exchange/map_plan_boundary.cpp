@@ -94,14 +94,14 @@ void TInteractMapPlan::xml_InformationBoundary(const TBindingNode& Root, bool& I
 void TInteractMapPlan::xml_SubjectBoundary(const TBindingNode& Root, bool& IsReg) {
   if (BoundState == 0) {
     const TBindingNode boundary = Root.ChildNode("establishment_subject_boundary");
-    xml_NeighbourRegions(boundary.ChildNode("neighbour_regions"));
-    xml_CadastralRegions(boundary.ChildNode("cadastral_regions"));
+    xml_NeighbourRegions(boundary);
+    xml_CadastralRegions(boundary);
     IsReg = WriteContoursEstablishment(boundary.ChildNode("contours_location"));
   } else if (BoundState == 1) {
     const TBindingNode boundary = Root.ChildNode("changing_subject_boundary");
     boundary.SetChildText("reg_numb_border", InfoText("AccountNumber", false));
-    xml_NeighbourRegions(boundary.ChildNode("neighbour_regions"));
-    xml_CadastralRegions(boundary.ChildNode("cadastral_regions"));
+    xml_NeighbourRegions(boundary);
+    xml_CadastralRegions(boundary);
     IsReg = WriteContoursChange(boundary.ChildNode("contours_location"));
   }
 }
@@ -121,23 +121,29 @@ void TInteractMapPlan::xml_MunicipalBoundary(const TBindingNode& Root, bool& IsR
   }
 }
 
-void TInteractMapPlan::xml_NeighbourRegions(const TBindingNode& Root) {
-  const TBindingCollection regions(Root);
+void TInteractMapPlan::xml_NeighbourRegions(const TBindingNode& Boundary) {
   db::TQuery rows(con);
   rows.SetSQL("Select SRF From Список_Субъектов_картаплан Group By SRF Order By SRF");
   rows.Open();
-  if (rows.IsEmpty()) Fail("Не указаны Смежные субъекты Российской Федерации.");
+  if (rows.IsEmpty()) {
+    Fail("Не указаны Смежные субъекты Российской Федерации.");
+    return;
+  }
+  const TBindingCollection regions(Boundary.ChildNode("neighbour_regions"));
   for (rows.First(); !rows.Eof(); rows.Next()) {
     regions.AddItem().SetChildText("name_neighbour_region", rows.FieldByName("SRF").AsString());
   }
 }
 
-void TInteractMapPlan::xml_CadastralRegions(const TBindingNode& Root) {
-  const TBindingCollection regions(Root);
+void TInteractMapPlan::xml_CadastralRegions(const TBindingNode& Boundary) {
   db::TQuery rows(con);
   rows.SetSQL("Select Region From Список_Округов_картаплан Group By Region Order By Region");
   rows.Open();
-  if (rows.IsEmpty()) Fail("Не указаны Номера кадастровых округов.");
+  if (rows.IsEmpty()) {
+    Fail("Не указаны Номера кадастровых округов.");
+    return;
+  }
+  const TBindingCollection regions(Boundary.ChildNode("cadastral_regions"));
   for (rows.First(); !rows.Eof(); rows.Next()) {
     regions.AddItem().SetChildUnsigned("number_cadastral_region",
                                        static_cast<uint32_t>(rows.FieldByName("Region").AsInteger()));

@@ -95,8 +95,10 @@ class TInteractMapPlan : public TInteractWriter {
   void xml_InformationBoundary(const TBindingNode& Root, bool& IsReg);
   void xml_SubjectBoundary(const TBindingNode& Root, bool& IsReg);
   void xml_MunicipalBoundary(const TBindingNode& Root, bool& IsReg);
-  void xml_NeighbourRegions(const TBindingNode& Root);
-  void xml_CadastralRegions(const TBindingNode& Root);
+  // The lists of a subject's boundary, made under `Boundary` only when they have rows: the
+  // register takes no empty list.
+  void xml_NeighbourRegions(const TBindingNode& Boundary);
+  void xml_CadastralRegions(const TBindingNode& Boundary);
   void xml_Address(const TBindingNode& Root);
   // "area" under the registry boundary `Root`, made only when a region that stays is found.
   void xml_AreaMeterOrHectare(const TBindingNode& Root, uint8_t Mes);

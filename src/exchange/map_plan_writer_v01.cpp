@@ -1,7 +1,7 @@
 // Version "01" of the map-plan file: the entity-spatial 1.0.1 contours. Every point of a ring is
 // written (a closed ring repeats its first point as ordinal k + 1), the borders come from each
 // point's own passage text while its ring is walked, and a change writes each point with its old
-// and its new position. Version "01" checks nothing on the points.
+// and its new position. Version "01" checks nothing on the points but that a ring has some.
 #include "_common/export_guard.h"
 #include "_common/field_check.h"
 #include "_common/gis/map_info.h"
@@ -9,6 +9,7 @@
 #include "exchange/boundary_contours.h"
 #include "exchange/map_plan_document.h"
 #include "exchange/map_plan_writer.h"
+#include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
 
@@ -71,7 +72,7 @@ class TContoursOldNew {
         }
         WriteEntitySpatial(contour.ChildNode("entity_spatial"), borders, Ncont, id, csCode, change);
       }
-      if (change && borders.Count() == 0) location.RemoveChild(borders);
+      if (borders.Count() == 0) location.RemoveChild(borders);
     } catch (...) {
       ui::ShowError(CurrentErrorText(), owner_);
     }
@@ -85,7 +86,20 @@ class TContoursOldNew {
     es.SetChildText("sk_code", csCode);
     const int32_t rings = SpatialElementCount(MI_, id);
     const TBindingCollection elements(es.ChildNode("spatials_elements"));
-    for (int32_t Npol = 1; Npol <= rings; ++Npol) WriteRing(elements.AddItem(), borders, Ncont, Npol, id, change);
+    for (int32_t Npol = 1; Npol <= rings; ++Npol) {
+      const TBindingNode ring = elements.AddItem();
+      if (WriteRing(ring, borders, Ncont, Npol, id, change)) continue;
+      elements.RemoveChild(ring);
+      Fail(text::Format(kElementWithoutPoints, {Npol, Ncont}));
+    }
+    if (elements.Count() > 0) return;
+    es.RemoveChild(elements);
+    if (rings == 0) Fail(text::Format(kContourWithoutPoints, {Ncont}));
+  }
+
+  void Fail(const std::string& message) {
+    checkOK_ = false;
+    ui::ShowError(message, owner_);
   }
 
   TPoint ReadPoint(std::string_view table) {
@@ -105,14 +119,15 @@ class TContoursOldNew {
     return p;
   }
 
-  void WriteRing(const TBindingNode& su, const TBindingCollection& borders, int32_t Ncont, int32_t Npol,
+  // False, the ring left unwritten, when it has no points.
+  bool WriteRing(const TBindingNode& su, const TBindingCollection& borders, int32_t Ncont, int32_t Npol,
                  const std::string& id, bool change) {
-    su.SetChildText("type_unit", isRegion_ ? "01" : "02");
     MI_.Exec("Select * From %s Where ID_объекта=\"%s\" and Nпол=%d Order By ID_точки Into %s NoSelect",
              {kObjectPoints, TMapInfo::StrToMI(id), Npol, kPointsTable});
     TQueryTable points(MI_, kPointsTable);
     const int32_t rows = points.RowCount();
-    if (rows <= 0) return;  // a ring number without points keeps its type only
+    if (rows <= 0) return false;
+    su.SetChildText("type_unit", isRegion_ ? "01" : "02");
     const int32_t count = isRegion_ ? rows + 1 : rows;
     const TBindingCollection ordinates(su.ChildNode("ordinates"));
     bool described = false;
@@ -134,6 +149,7 @@ class TContoursOldNew {
     }
     // An established ring without any passage text still has its one border.
     if (!change && !described) Border(borders.AddItem(), Ncont, Npol, 1, 1, "", false);
+    return true;
   }
 
   static void NewOrdinate(const TBindingNode& ordinate, int32_t OrdNmb, const TPoint& p) {

@@ -1,9 +1,12 @@
 #include "exchange/scheme_parcels_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "_common/export_guard.h"
+#include "_common/field_check.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
@@ -24,6 +27,12 @@ std::string Column(TMapInfo& MI, std::string_view table, std::string_view column
 }
 
 std::string Cleaned(const std::string& value) { return ReplaceControlChars(value, ""); }
+
+// The register's form of a new parcel's designation, matched as a whole.
+constexpr std::string_view kDesignationPattern = "^(\\d+:\\d+:\\d+(:\\d+)?)?:ЗУ\\d+$";
+constexpr std::string_view kLeftOutMessage =
+    "Участки %s не записаны в схему расположения ЗУ на КПТ: схема описывает только образуемые участки с "
+    "обозначением вида \"квартал:ЗУномер\".";
 
 // Whether a file name read from the database carries an extension of its own (after its last
 // dot, within its last component).
@@ -97,23 +106,36 @@ void TSchemeParcelsWriter::WriteSchemeDocument(const TSchemeDocument& document) 
 }
 
 void TSchemeParcelsWriter::WriteNewParcels() {
-  xml::TXmlNode parcels = Add(root_, "NewParcels");
+  xml::TXmlNode parcels;
+  std::string leftOut;
   try {
     MI.Exec(reports::kParcelGroups,
             {"Участки", reports::kParcelTypes, reports::kNewParcelStatuses, "", "q_zu_new"});
     TQueryTable groups(MI, "q_zu_new");
-    const bool named = groups.RowCount() > 1;
+    // The register takes only parcels being formed, each under a designation "[quarter]:ЗУn"; a
+    // specified parcel keeps its registered number and cannot be described here at all.
+    std::vector<bool> formed;
+    for (MI.Fetch("q_zu_new", fdFirst); !MI.EOT("q_zu_new"); MI.Fetch("q_zu_new", fdNext)) {
+      formed.push_back(RegexFinds(Column(MI, "q_zu_new", "Кад_номер"), kDesignationPattern));
+    }
+    const bool named = std::count(formed.begin(), formed.end(), true) > 1;
     MI.SetCoordSys("Table", "Участки_связи");
-    MI.Fetch("q_zu_new", fdFirst);
-    while (!MI.EOT("q_zu_new")) {
+    size_t row = 0;
+    for (MI.Fetch("q_zu_new", fdFirst); !MI.EOT("q_zu_new"); MI.Fetch("q_zu_new", fdNext)) {
+      if (!formed[row++]) {
+        leftOut += (leftOut.empty() ? "" : ", ") + Column(MI, "q_zu_new", "Кад_номер");
+        continue;
+      }
+      if (!parcels) parcels = Add(root_, "NewParcels");
       WriteNewParcel(parcels, named);
-      MI.Fetch("q_zu_new", fdNext);
     }
   } catch (...) {
     ui::ShowError(CurrentErrorText());
   }
   // A GIS error has been shown where it happened; it ends the parcels, not the rest of the file.
   MI.ErrorState(false, "");
+  if (!leftOut.empty()) ui::ShowWarning(text::Format(kLeftOutMessage, {leftOut}));
+  if (!parcels) Fail("Нет образуемых земельных участков для схемы расположения ЗУ на КПТ.");
 }
 
 void TSchemeParcelsWriter::WriteNewParcel(xml::TXmlNode parcels, bool named) {

@@ -48,6 +48,8 @@ class TSchemeParcelsWriter {
   // The register knows three forming methods; the boundary plan's kinds map onto them.
   void WriteFormingMethod(int32_t method);
   void WriteSchemeDocument(const TSchemeDocument& document);
+  // The parcels being formed; a parcel whose number is no new designation is named in a warning
+  // and left out, since the register cannot take it.
   void WriteNewParcels();
   // The systems of qCS (the project's "CoordSystems") that some object of "Участки" uses.
   void WriteCoordSystems(db::TDataSet& qCS);

@@ -93,13 +93,47 @@ TEST_F(EntryBoundariesTest, AParcelRingTakesTheNextOrdinalAndItsBordersCountEver
   EXPECT_EQ(Count(doc, location(3) + "/*[local-name()='contours']"), 1);
 }
 
+// A parcel contour the register would get without points: left out, and the export fails
+// naming the parcel.
+TEST_F(EntryBoundariesTest, AParcelContourWithoutPointsIsLeftOutAndFailsTheExport) {
+  AddParcel({"26:05:060402", "ЗУ1", "ЗУ", "образ", "образ", Square(100, 100, 10)});
+  AddParcel({"26:05:060402", "ЗУ2", "ЗУ", "образ", "образ", Square(200, 200, 10)});
+  AddParcel({"26:05:060402", "ЗУ3", "ЗУ", "образ", "образ", Square(300, 300, 10)});
+  // ЗУ2 lost its points; ЗУ3 has none of the statuses a boundary is written from.
+  Do("Delete From Участки_точки Where ID_участка = \"u102\"");
+  Do("Update Участки_точки Set Статус_точки = \"проект\" Where ID_участка = \"u103\"");
+  EXPECT_FALSE(Run(Info(17, 0)));
+  for (const char* parcel : {"ЗУ2", "ЗУ3"}) {
+    EXPECT_TRUE(Shows(Messages(), std::string("Не указаны точки контура земельного участка \"26:05:060402:") + parcel +
+                                      "\"."))
+        << parcel << " " << ::testing::PrintToString(Messages());
+  }
+  EXPECT_FALSE(Shows(Messages(), "ЗУ1\"."));
+  const auto doc = Saved();
+  const auto elements = [&](int parcel) {
+    return Count(doc, "//*[local-name()='forming_parcel'][" + std::to_string(parcel) +
+                          "]//*[local-name()='spatials_elements']/*[local-name()='spatial_element']");
+  };
+  EXPECT_EQ(elements(1), 1);
+  EXPECT_EQ(elements(2), 0);
+  EXPECT_EQ(elements(3), 0);
+  EXPECT_EQ(Count(doc, "//*[local-name()='spatials_elements'][not(*)]"), 0);
+  EXPECT_EQ(Count(doc, "//*[local-name()='ordinates'][not(*)]"), 0);
+}
+
 TEST_F(EntryBoundariesTest, APassageWhosePointsWereNotWrittenIsLeftOutAndFailsTheExport) {
   AddObject("1", "образ", 1, true, kSquare);
   AddPassage(1, "1", "2", "по меже");
   AddPassage(2, "7", "8", "по дороге");
+  // Half resolved, either way round: one end on the contour is not a border.
+  AddPassage(3, "2", "8", "по оврагу");
+  AddPassage(4, "9", "3", "по ручью");
   EXPECT_FALSE(Run(ZoneInfo(0)));
 
-  EXPECT_TRUE(Shows(Messages(), "Точки прохождения 7 - 8 не найдены в контурах объекта.")) << Messages().size();
+  for (const char* ends : {"7 - 8", "2 - 8", "9 - 3"}) {
+    EXPECT_TRUE(Shows(Messages(), std::string("Точки прохождения ") + ends + " не найдены в контурах объекта."))
+        << ends << " " << ::testing::PrintToString(Messages());
+  }
   const auto doc = Saved();
   EXPECT_EQ(Texts(doc, "//*[local-name()='border']/*[local-name()='definition']"), "по меже");
   // The numbers of an earlier export are gone.

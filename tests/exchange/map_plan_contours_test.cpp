@@ -53,8 +53,8 @@ TEST_F(MapPlanTest, AnEstablishmentWithoutPassagesFailsAChangeWithoutThemDoesNot
   AddObject("1", "образ", 1, true, kMapPlanSquare);
   EXPECT_FALSE(RunMapPlan());
   EXPECT_EQ(Messages(), std::vector<std::string>{kMissingBorders});
-  EXPECT_EQ(Count(MapPlan(), "//" + L("contours_location") + "/" + L("borders")), 1);
-  EXPECT_EQ(Count(MapPlan(), "//" + L("border")), 0);
+  // The register takes no empty borders list: the failed check leaves it out.
+  EXPECT_EQ(Count(MapPlan(), "//" + L("contours_location") + "/" + L("borders")), 0);
 
   Exec("Update Титульный_картаплан Set Статус_Объекта = 1");
   EXPECT_TRUE(RunMapPlan()) << ::testing::PrintToString(Messages());
@@ -93,6 +93,55 @@ TEST_F(MapPlanTest, AChangeWritesStretchesOnRegisteredPointsAndRefusesARegistere
   EXPECT_EQ(Count(doc, removed + "/" + L("ordinates")), 0);
   EXPECT_EQ(Texts(doc, "//" + L("border") + "/*"), "4|1|1|2|по меже");
 }
+
+// A contour or an element without points has no place in the register's file: each version
+// leaves it out and fails the export, naming the contour (and the element).
+struct TPointless {
+  const char* what;
+  const char* gis;  // over the square (contour 1) and the line (contour 2)
+  std::string message;
+  bool lineKeepsElements;  // the line's spatials_elements are still written
+  bool v01;  // version 01 fails too (it reads a point without a new position as it stands)
+};
+
+const TPointless kPointless[] = {
+    {"a contour without any point", "Delete From Объекты_земл_точки Where ID_объекта = \"2\"",
+     "Не указаны точки контура 2 объекта землеустройства.", false, true},
+    {"an element number without points",
+     "Update Объекты_земл_точки Set Nпол = 3 Where ID_объекта = \"2\" and Номер_точки = 7",
+     "Не указаны точки элемента 2 контура 2 объекта землеустройства.", true, true},
+    {"an element whose points have no new position", "Update Объекты_земл_точки Set Xнов = 0 Where ID_объекта = \"2\"",
+     "Не указаны точки элемента 1 контура 2 объекта землеустройства.", false, false},
+};
+
+void PrintTo(const TPointless& c, std::ostream* os) { *os << c.what; }
+
+class MapPlanPointless : public MapPlanTest, public ::testing::WithParamInterface<TPointless> {};
+
+TEST_P(MapPlanPointless, IsLeftOutAndFailsTheExport) {
+  const TPointless& c = GetParam();
+  AddSquare();
+  AddObject("2", "образ", 2, false, kLine);
+  Do(c.gis);
+  const std::string line = "//" + L("contours") + "/" + L("contour") + "[2]/" + L("entity_spatial");
+  for (const bool v01 : {false, true}) {
+    if (v01 && !c.v01) continue;
+    SCOPED_TRACE(v01 ? "version 01" : "version 02");
+    const size_t before = Messages().size();
+    EXPECT_FALSE(RunMapPlan(v01));
+    const std::vector<std::string> all = Messages();
+    const std::vector<std::string> shown(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    EXPECT_EQ(Shown(shown, c.message), 1) << ::testing::PrintToString(shown);
+    const auto doc = MapPlan();
+    EXPECT_EQ(Count(doc, line + "/" + L("spatials_elements")), c.lineKeepsElements ? 1 : 0);
+    EXPECT_EQ(Count(doc, "//" + L("spatials_elements") + "/" + L("spatial_element") + "[not(" + L("ordinates") + "/" + L("ordinate") + ")]"), 0);
+    EXPECT_EQ(Count(doc, "//" + L("spatials_elements") + "[not(" + L("spatial_element") + ")]"), 0);
+    // The square is whole.
+    EXPECT_EQ(Count(doc, "//" + L("contour") + "[1]//" + L("ordinate")), 5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MapPlanPointless, ::testing::ValuesIn(kPointless));
 
 // ---- the two versions side by side ----
 

@@ -72,6 +72,7 @@ struct TCheckCase {
   const char* what;
   const char* sql;  // statements on the project database, ";"-separated
   const char* message;
+  const char* absent = "";  // an element the file then lacks
 };
 
 class MapPlanChecks : public MapPlanTest, public ::testing::WithParamInterface<TCheckCase> {};
@@ -86,6 +87,8 @@ TEST_P(MapPlanChecks, ASpoiltValueShowsItsMessageClearsTheFlagAndStillSavesTheFi
   EXPECT_FALSE(RunMapPlan());
   EXPECT_EQ(Shown(Messages(), GetParam().message), 1) << ::testing::PrintToString(Messages());
   EXPECT_TRUE(stdfs::exists(MapPlanPath()));
+  // A list the register wants filled is not written without rows.
+  if (*GetParam().absent) EXPECT_EQ(Count(MapPlan(), "//" + L(GetParam().absent)), 0);
 }
 
 const TCheckCase kCheckCases[] = {
@@ -109,8 +112,10 @@ const TCheckCase kCheckCases[] = {
      "Не указаны Основания для проведения землеустроительных работ и исходные данные."},
     {"document's scale", "Update Перечень_документов_картаплан Set Масштаб_карты = ''",
      "Не указана информация картографического метериала документа \"Решение №7\"."},
-    {"no neighbours", "Delete From Список_Субъектов_картаплан", "Не указаны Смежные субъекты Российской Федерации."},
-    {"no districts", "Delete From Список_Округов_картаплан", "Не указаны Номера кадастровых округов."},
+    {"no neighbours", "Delete From Список_Субъектов_картаплан", "Не указаны Смежные субъекты Российской Федерации.",
+     "neighbour_regions"},
+    {"no districts", "Delete From Список_Округов_картаплан", "Не указаны Номера кадастровых округов.",
+     "cadastral_regions"},
     {"no border plan", "Delete From План_границ_картаплан", "Не приложен План границ объекта землеустройства."},
     {"foreign customer without attorney",
      "Insert Into Заказчики_картаплан (Nn, Тип, Орг_Наименование, Орг_Страна, Дата_подписания) Values (2, 2, "

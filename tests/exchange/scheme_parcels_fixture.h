@@ -70,15 +70,16 @@ inline std::string SchemaErrors(const std::string& path) {
   return run.exitCode == 0 ? std::string() : run.output;
 }
 
-// A scheme is drawn for parcels being formed: the sample's specified parcels (the boundary plan's
-// other road) stay out of it.
-inline constexpr std::string_view kFormedOnly = "Delete From Участки Where Статус_участка = \"уточн\"";
+// The sample's specified parcels (the boundary plan's other road) have no place in a scheme of
+// new parcels: the export names them in this warning and leaves them out.
+inline const std::string kLeftOutBox =
+    "Предупреждение: Участки 26:05:060402:128, 26:05:060402:135 не записаны в схему расположения ЗУ на КПТ: схема "
+    "описывает только образуемые участки с обозначением вида \"квартал:ЗУномер\".";
 
 class SchemeParcelsTest : public TSampleProjectTest {
  protected:
   SchemeParcelsTest() : program_(programFolder_.Path()) {
     MakeProgramFolder(program_);
-    Do(std::string(kFormedOnly));
   }
 
   // Runs the export as a script calls it: the form gets the values and "Экспорт" (or "Отмена"),

@@ -29,12 +29,14 @@ TEST(SchemeParcelsGisdesk, TheSamplesPackageIsValidAndSigned) {
   const std::string out =
       zdtest::RunCommand("env QT_QPA_PLATFORM=offscreen ZEMDESK_OPEN_COMMAND=true " + std::string(ZEMDESK_BINARY_DIR) +
                          "/gisdesk --program " + ShellQuote(program) + " --project " + ShellQuote(project) +
-                         " --do " + ShellQuote(std::string(zdtest::kFormedOnly)) +
                          " --answer 'ok:cbSign=1' --answer " + ShellQuote("ok:fileNameEdit=" + package) +
                          " SchemeKPTXmlDialog 2>&1")
           .output;
   EXPECT_NE(out.find("[dialog fmSKPTXml] OK"), std::string::npos) << out;
   EXPECT_EQ(out.find("[Ошибка]"), std::string::npos) << out;
+  // The specified parcels are named and left out; the file the register gets is valid.
+  EXPECT_NE(out.find("[Предупреждение] Участки 26:05:060402:128, 26:05:060402:135 не записаны"), std::string::npos)
+      << out;
   EXPECT_NE(out.find("[Информация] Экспорт схемы расположения ЗУ на КПТ успешно завершен."), std::string::npos) << out;
 
   const std::string xml = zdtest::XmlOf(package);

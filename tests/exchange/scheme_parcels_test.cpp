@@ -19,6 +19,7 @@ using zemdesk::xml::TXmlDocument;
 using zemdesk::xml::TXmlNode;
 using zemdesk::xml::TXmlNodeList;
 using zdtest::kFailure;
+using zdtest::kLeftOutBox;
 using zdtest::kSuccess;
 using zdtest::Load;
 using zdtest::SchemaErrors;
@@ -83,7 +84,7 @@ class SchemeParcelsExport : public zdtest::SchemeParcelsTest {
 
 TEST_F(SchemeParcelsExport, TheSampleGivesAValidSignedPackageWithBothNewParcels) {
   Export({{"cbSign", "1"}}, folder_);
-  EXPECT_EQ(Boxes(), std::vector<std::string>{std::string("Информация: ") + kSuccess});
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{zdtest::kLeftOutBox, std::string("Информация: ") + kSuccess}));
   const std::string xml = XmlOf(folder_);
   ASSERT_FALSE(xml.empty());
   EXPECT_EQ(SchemaErrors(xml), "");
@@ -137,7 +138,7 @@ const std::vector<TCase>& Cases() {
   static const std::vector<TCase> cases = {
       {"one new parcel has no Definition",
        "Delete From Участки Where Номер_участка = \"ЗУ2\"", "",
-       {kSuccessBox},
+       {kLeftOutBox, kSuccessBox},
        [](const TXmlDocument& doc) {
          EXPECT_EQ(doc.SelectNodes("//NewParcel").Length(), 1);
          EXPECT_FALSE(doc.SelectSingleNode("//NewParcel").HasAttribute("Definition"));
@@ -145,7 +146,7 @@ const std::vector<TCase>& Cases() {
        true},
       {"coordinates rounded to centimetres with the axes exchanged",
        "Update Участки_точки Set X = 412345.6, Y = 1234567.891 Where ID_точки = \"т1\"", "",
-       {kSuccessBox},
+       {kLeftOutBox, kSuccessBox},
        [](const TXmlDocument& doc) {
          const TXmlNode o = doc.SelectSingleNode("//NewParcel[1]//NewOrdinate");
          EXPECT_EQ(o.GetAttribute("X"), "1234567.89");
@@ -155,31 +156,31 @@ const std::vector<TCase>& Cases() {
       {"a method without a register code",
        "", "Update Титульный Set Способ_образования = 8",
        {"Ошибка: Схема располождения ЗУ на КПТ может быть создана только для образуемых земельных участков.",
-        kFailureBox},
+        kLeftOutBox, kFailureBox},
        [](const TXmlDocument& doc) {
          EXPECT_EQ(doc.SelectSingleNode("//FormingMethod").GetAttribute("FormingMethod"), "0");
        },
        false},
       {"no method at all",
        "", "Update Титульный Set Способ_образования = 0",
-       {"Ошибка: Тип межевого плана не указан.", kFailureBox},
+       {"Ошибка: Тип межевого плана не указан.", kLeftOutBox, kFailureBox},
        [](const TXmlDocument&) {},
        false},
       {"method 1 is a forming by the plan",
        "", "Update Титульный Set Способ_образования = 5",
-       {kSuccessBox},
+       {kLeftOutBox, kSuccessBox},
        [](const TXmlDocument& doc) {
          EXPECT_EQ(doc.SelectSingleNode("//FormingMethod").GetAttribute("FormingMethod"), "1");
        },
        true},
       {"a date of 1900-01-01 is none",
        "", "Update Титульный Set СКПТ_Дата_документа = '1900-01-01'",
-       {"Ошибка: Дата утверждения схемы расположения участка на КПТ не указана.", kFailureBox},
+       {"Ошибка: Дата утверждения схемы расположения участка на КПТ не указана.", kLeftOutBox, kFailureBox},
        [](const TXmlDocument& doc) { EXPECT_EQ(doc.SelectSingleNode("//Document/Date").Text(), ""); },
        false},
       {"a system missing for two contours is reported once",
        "", "Delete From CoordSystems",
-       {"Ошибка: Для контура \"1\" участка \"26:05:060402:ЗУ1\" не указана система координат.", kFailureBox},
+       {"Ошибка: Для контура \"1\" участка \"26:05:060402:ЗУ1\" не указана система координат.", kLeftOutBox, kFailureBox},
        [](const TXmlDocument& doc) {
          EXPECT_EQ(Attributes(doc, "//Entity_Spatial", "Ent_Sys"), (std::vector<std::string>{"", "", ""}));
          EXPECT_EQ(doc.SelectNodes("//Coord_System").Length(), 0);
@@ -191,7 +192,7 @@ const std::vector<TCase>& Cases() {
        {"Ошибка: Кадастровый квартал для участка ЗУ2 не задан.",
         "Ошибка: Адрес или местоположение участка ЗУ2 не задано.",
         "Ошибка: Вид использования для участка ЗУ2 не задан.", "Ошибка: Категория земель для участка ЗУ2 не задана.",
-        kFailureBox},
+        kLeftOutBox, kFailureBox},
        [](const TXmlDocument& doc) {
          EXPECT_EQ(doc.SelectSingleNode("//NewParcel[2]/CadastralBlock").Text(), "");
          EXPECT_FALSE(doc.SelectSingleNode("//NewParcel[2]/Utilization"));
@@ -200,7 +201,7 @@ const std::vector<TCase>& Cases() {
        false},
       {"a territorial zone in place of the use, its kind missing",
        "", "Update Информация_о_участках Set Обозначение_зоны = ' Ж-1 ' Where Номер_участка = 'ЗУ1'",
-       {"Ошибка: Вид зоны для участка ЗУ1 не задано.", kFailureBox},
+       {"Ошибка: Вид зоны для участка ЗУ1 не задано.", kLeftOutBox, kFailureBox},
        [](const TXmlDocument& doc) {
          EXPECT_EQ(doc.SelectSingleNode("//NewParcel[1]/TerritorialZone/AccountNumber").Text(), "Ж-1");
          EXPECT_FALSE(doc.SelectSingleNode("//NewParcel[1]/Utilization"));
@@ -234,8 +235,8 @@ TEST_F(SchemeParcelsExport, ASchemaErrorIsShownWithTheFileAndItsFirstReason) {
   Exec("Update Информация_о_участках Set Квартал_факт = '26:05' Where Номер_участка = 'ЗУ2'");
   Export({}, folder_);
   const std::string xml = XmlOf(folder_);
-  ASSERT_EQ(boxes_.Boxes().size(), 2u);
-  const auto& box = boxes_.Boxes().front();
+  ASSERT_EQ(boxes_.Boxes().size(), 3u);
+  const auto& box = boxes_.Boxes()[1];
   EXPECT_EQ(box.caption, "zemdesk");
   const std::string head = "Ошибка XML-файла:\r\n" + xml + "\r\n\r\n";
   EXPECT_EQ(box.text.substr(0, head.size()), head);
@@ -286,7 +287,7 @@ TEST_F(SchemeParcelsExport, AFailedSigningIsReportedAsAnError) {
 
 TEST_F(SchemeParcelsExport, PackingLeavesTheArchiveAloneInTheFolder) {
   Export({{"cbFolder", "1"}, {"cbZip", "1"}}, folder_);
-  EXPECT_EQ(Boxes(), std::vector<std::string>{std::string("Информация: ") + kSuccess});
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{zdtest::kLeftOutBox, std::string("Информация: ") + kSuccess}));
   std::vector<std::string> left;
   for (const auto& entry : stdfs::directory_iterator(folder_)) left.push_back(entry.path().filename().string());
   ASSERT_EQ(left.size(), 1u);
