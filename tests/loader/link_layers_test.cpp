@@ -277,8 +277,8 @@ TEST_F(TLinkTest, ProjectFolderWithASemicolonStaysOneName) {
   fsys::create_directories(project);
   zdtest::CopyProgramFile("Проект_шаблон.mdb", project);
   fsys::rename(project + "Проект_шаблон.mdb", project + "Проект.mdb");
-  store.Connection().Close();
   store.dbPath = project;
+  store.dbName = "Проект.mdb";
   ASSERT_TRUE(store.Connect()) << (boxes.empty() ? "" : boxes.front().text);
   std::vector<regfeed::TUploadFile> files = {{1, 1, kPlan, "36", "36/исх/17-486905", 10, 0}};
   log.clear();
@@ -397,9 +397,9 @@ TEST_F(TLinkTest, AnEgrnWorkspaceInTheProjectFolderIsNeitherWrittenNorRun) {
     const std::string workspace = project + "Egrn.wor";
     c.make(workspace, victim);
     const std::string before = fsys::is_regular_file(workspace) ? zdtest::ReadAll(workspace) : "";
-    store.Connection().Close();
     store.dbPath = project;
-    ASSERT_TRUE(store.Connect());
+    store.dbName = "Проект.mdb";
+    ASSERT_TRUE(store.Connect()) << (boxes.empty() ? "" : boxes.front().text);
     engine.Do("Create Table Mine (Имя Char(10)) File \"" + project + "Mine.TAB\"");
     engine.Do("Insert Into Mine (Имя) Values (\"a\")");
     engine.Do("Commit Table Mine");

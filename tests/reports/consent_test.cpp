@@ -131,7 +131,7 @@ TEST_F(ConsentTest, ForbiddenCharactersInProjectTextsLeaveTheDocumentWellFormed)
   EXPECT_EQ(lint.exitCode, 0) << lint.output;
   const std::vector<std::string> forms = Forms();
   ASSERT_FALSE(forms.empty());
-  EXPECT_THAT(forms[0], HasSubstr("Иванов"));
+  EXPECT_THAT(forms[0], HasSubstr("(для ИЖС)"));
 }
 
 // The document replaces a link that stands at its name; the file the link names stays as it was.

@@ -99,19 +99,16 @@ std::string ReadFileBytes(std::string_view path) {
   return bytes;
 }
 
-void WriteFileBytes(std::string_view path, std::string_view bytes) {
+void WriteFileBytes(std::string_view path, std::string_view bytes) { ReplaceFileBytes(path, bytes); }
+
+void ReplaceFile(std::string_view path, const std::function<void(const std::string& part)>& write) {
+  const std::string native = NativePath(path);
   // A file the user made read-only stays as it is, as a write into it would have left it; a link
   // at the name is replaced, never written through.
-  const std::string native = NativePath(path);
   struct stat st;
   if (::lstat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(native.c_str(), W_OK) != 0) {
     ThrowIo("Cannot create file", path);
   }
-  ReplaceFileBytes(path, bytes);
-}
-
-void ReplaceFile(std::string_view path, const std::function<void(const std::string& part)>& write) {
-  const std::string native = NativePath(path);
   const std::string part = native + ".part" + std::to_string(getpid());
   try {
     write(part);

@@ -25,10 +25,11 @@ bool DirectoryExists(std::string_view path);
 
 // Whole-file reads and writes; both throw std::runtime_error with the system's message.
 std::string ReadFileBytes(std::string_view path);
-// Writes through ReplaceFileBytes; an existing file that may not be written is refused.
+// Writes through ReplaceFileBytes.
 void WriteFileBytes(std::string_view path, std::string_view bytes);
 // The bytes go into a new file beside `path` that replaces it only once it is complete: a failed
 // write leaves the old file as it was, and a symbolic link at `path` is replaced, not followed.
+// An existing file that may not be written is refused.
 void ReplaceFileBytes(std::string_view path, std::string_view bytes);
 // The same for a file another writer makes: `write` creates the complete new file at the path it
 // is given, beside `path`, which it then replaces; when `write` throws, `path` is left as it was.

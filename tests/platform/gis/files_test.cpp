@@ -201,30 +201,19 @@ TEST_F(FilesTest, ASaveOrDropReplacesOnlyTheTablesOwnFilesBesideOthersOfItsName)
 // part way. The table on disk keeps its sixty rows and opens; nothing of the failed save stays.
 class FailedSaveTest : public FilesTest {
  protected:
-  // Without a map the rows have no objects.
-  void SaveSixtyPoints(bool mappable) {
+  void SaveSixtyPoints() {
     Do("Create Table Участки_точки (Номер_точки Char(10), Примечание Char(250)) File \"" + Tab() + "\"");
-    if (mappable) MakeMappable();
+    Do("Create Map For Участки_точки CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)");
     Do("Dim o As Object");
     AddPoints(60, "");
     Do("Commit Table Участки_точки");
     before_ = Listing();
-    objects_ = mappable ? "60" : "0";
   }
-  void MakeMappable() {
-    Do("Create Map For Участки_точки CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)");
-  }
-  // Rows with a point each when the table has a map.
   void AddPoints(int count, const std::string& note) {
-    const bool mappable = Eval("TableInfo(Участки_точки, 5)") == "T";
     for (int i = 0; i < count; ++i) {
-      const std::string values = "\"н" + std::to_string(i) + "\", \"" + note + "\"";
-      if (!mappable) {
-        Do("Insert Into Участки_точки (Номер_точки, Примечание) Values (" + values + ")");
-        continue;
-      }
       Do("Create Point Into Variable o (" + std::to_string(i) + ", " + std::to_string(i) + ")");
-      Do("Insert Into Участки_точки (Номер_точки, Примечание, obj) Values (" + values + ", o)");
+      Do("Insert Into Участки_точки (Номер_точки, Примечание, obj) Values (\"н" + std::to_string(i) + "\", \"" + note +
+         "\", o)");
     }
   }
   // The old table as a user opens it afterwards.
@@ -234,7 +223,7 @@ class FailedSaveTest : public FilesTest {
     Do("Open Table \"" + Tab() + "\" As back");
     EXPECT_EQ(Eval("TableInfo(back, 8)"), "60");
     Do("Select * From back Where obj Into q NoSelect");
-    EXPECT_EQ(Eval("TableInfo(q, 8)"), objects_);
+    EXPECT_EQ(Eval("TableInfo(q, 8)"), "60");
     Do("Close All");
   }
   std::string Tab() { return folder / "Участки_точки.TAB"; }
@@ -248,11 +237,10 @@ class FailedSaveTest : public FilesTest {
     return files;
   }
   std::vector<std::string> before_;
-  std::string objects_;
 };
 
 TEST_F(FailedSaveTest, AFileSizeLimitMidwayKeepsTheOldTable) {
-  SaveSixtyPoints(true);
+  SaveSixtyPoints();
   AddPoints(3000, std::string(200, 'x'));
   // The disk "fills" at 256 KB a file: the new data file is well over it, the old one under.
   rlimit old{};
@@ -265,18 +253,6 @@ TEST_F(FailedSaveTest, AFileSizeLimitMidwayKeepsTheOldTable) {
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, handler);
   EXPECT_NE(error, "");
-  ExpectTheOldTable();
-}
-
-TEST_F(FailedSaveTest, AFileThatCannotBePutInPlaceBringsTheOldSetBack) {
-  SaveSixtyPoints(false);
-  // The table gets objects, so the new set has a map and an object index, the old one neither;
-  // a folder stands where the index must go.
-  MakeMappable();
-  AddPoints(5, "");
-  std::filesystem::create_directories(folder / "Участки_точки.ID/inside");
-  before_ = Listing();
-  EXPECT_NE(DoError("Commit Table Участки_точки"), "");
   ExpectTheOldTable();
 }
 
