@@ -70,8 +70,9 @@ def q(s):
 
 
 class Table:
-    def __init__(self, name, columns):
+    def __init__(self, name, columns, coordsys=None):
         self.name, self.columns, self.rows = name, columns, []
+        self.coordsys = coordsys or COORDSYS
 
     def add(self, values, obj):
         self.rows.append((values, obj))
@@ -79,7 +80,7 @@ class Table:
     def write(self, folder):
         with open(os.path.join(folder, self.name + ".mif"), "w", encoding="utf-8", newline="\n") as mif, \
              open(os.path.join(folder, self.name + ".mid"), "w", encoding="utf-8", newline="\n") as mid:
-            mif.write('Version 300\nCharset "WindowsCyrillic"\nDelimiter ","\n%s\n' % COORDSYS)
+            mif.write('Version 300\nCharset "WindowsCyrillic"\nDelimiter ","\n%s\n' % self.coordsys)
             mif.write("Columns %d\n" % len(self.columns))
             for name, kind in self.columns:
                 mif.write("  %s %s\n" % (name, kind))
@@ -136,6 +137,38 @@ def split(ring):
     return first, second, m1, m2
 
 
+# The legend of the schemes, by the legend kind of each: the geodetic scheme ("СГИ"), the scheme of
+# the parcels' location ("СЗУ"), the drawing of the parcels ("ЧЗУ"), the land-survey project's plan
+# ("ППЛ") and the plan of a land-management object ("ОЗУ"). Each sign is drawn as the layers draw it.
+NEW_BORDER = ("line", "Pen (2,2,16711680)", "Граница образуемого земельного участка")
+REGISTERED_BORDER = ("line", "Pen (1,2,0)", "Граница земельного участка, сведения о которой содержатся в ЕГРН")
+QUARTER_BORDER = ("line", "Pen (3,2,0)", "Граница кадастрового квартала")
+POINT_SIGN = ("point", "Symbol (35,0,12)", "Характерная точка границы")
+LEGEND = {
+    "СГИ": [("point", 'Symbol (33,0,14,"UZgeopunkt",0,0)', "Пункт государственной геодезической сети"),
+            ("point", "Symbol (36,255,14)", "Пункт опорной межевой сети"),
+            ("line", "Pen (1,3,0)", "Направление геодезических измерений"), POINT_SIGN],
+    "СЗУ": [NEW_BORDER, REGISTERED_BORDER, QUARTER_BORDER],
+    "ЧЗУ": [NEW_BORDER, REGISTERED_BORDER, ("line", "Pen (1,3,32768)", "Граница части земельного участка"),
+            POINT_SIGN],
+    "ППЛ": [NEW_BORDER, REGISTERED_BORDER, POINT_SIGN],
+    "ОЗУ": [("line", "Pen (2,2,255)", "Граница объекта землеустройства"), REGISTERED_BORDER, POINT_SIGN],
+}
+
+
+def legend():
+    """The table "Условные_обозначения": one row per sign of a legend kind, numbered within the
+    kind, its sign drawn 1 cm wide on a sheet in centimetres."""
+    table = Table("Условные_обозначения", [("Тип", "Char(10)"), ("Nn", "SmallInt"), ("Описание", "Char(100)")],
+                  'CoordSys NonEarth Units "cm" Bounds (-1000, -1000) (1000, 1000)')
+    for kind, signs in LEGEND.items():
+        for nn, (shape, style, text) in enumerate(signs, start=1):
+            y = -float(nn)
+            obj = point((0.5, y), style) if shape == "point" else line((0.0, y), (1.0, y), style)
+            table.add([kind, nn, text], obj)
+    return table
+
+
 def parcel_facts(parcel):
     """What the plan says of a parcel beyond its geometry."""
     def first(name):
@@ -175,6 +208,10 @@ def touching(ring, register_rings, quarter, tolerance=0.5):
     return sorted(found, key=lambda n: int(n.rsplit(":", 1)[1]))
 
 
+# A Yes of a Boolean column, stored as the databases store it.
+YES = -1
+
+
 def sql(value):
     if value is None:
         return "NULL"
@@ -189,14 +226,20 @@ def insert(table, row):
     return "INSERT INTO %s (%s) VALUES (%s);\n" % (table, ", ".join(row), ", ".join(sql(v) for v in row.values()))
 
 
+# The engineer's e-mail: a reserved domain whose name the register's e-mail pattern accepts.
+ENGINEER_EMAIL = "engineer@example.com"
+
 # A tiny one-page PDF: the scan the map-plan's document row carries.
 SAMPLE_PDF = (b"%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
               b"2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
               b"3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\n"
               b"trailer<</Root 1 0 R>>\n%%EOF\n")
 
-ZONE_DOCUMENT = ("Текстовое и графическое описание местоположения границ территории объекта культурного наследия или "
-                 "зон его охраны с перечнем координат характерных точек этих границ")
+ZONE_DOCUMENT = ("Текстовое и графическое описание местоположения границ охранной зоны воздушной линии "
+                 "электропередачи ВЛ-10 кВ с перечнем координат характерных точек этих границ")
+# The zone's kind in the register's dZone: "Охранная зона объектов электроэнергетики (объектов
+# электросетевого хозяйства и объектов по производству электрической энергии)".
+POWER_LINE_ZONE = "218020070000"
 
 
 def map_plan_sql(quarter, region):
@@ -207,14 +250,14 @@ def map_plan_sql(quarter, region):
         "SRF": region, "Тип_отчета": 0, "Тип_Xml": 1, "Исполнитель_Дата_подписания": "2024-04-20",
         "Ед_изм_площади": 0, "BoundaryType": 6, "Статус_Объекта": 0,
         "Объект_ЗУ": "Охранная зона воздушной линии электропередачи ВЛ-10 кВ", "Район": quarter[:5],
-        "QuarterCadNumber": quarter, "Описание_границы": 1, "Вид_зоны": "6.1", "Номер_зоны": "1",
+        "QuarterCadNumber": quarter, "Описание_границы": 1, "Вид_зоны": POWER_LINE_ZONE, "Номер_зоны": "1",
         "Орган_власти": "Управление Росреестра по Ставропольскому краю",
         "Содержание_ограничений": "Запрещается размещать объекты капитального строительства",
         "Документ_зоны": ZONE_DOCUMENT, "LocationText": "Граница проходит по меже и по забору",
         "Хранение_Номер": "26-15/2024", "Хранение_Организация": "Управление Росреестра по Ставропольскому краю",
         "Исполнитель_Тип": 0, "КИ_Фамилия": "Образцов", "КИ_Имя": "Пётр", "КИ_Отчество": "Сергеевич",
         "КИ_Номер": "26-00-000", "КИ_Телефон": "+7 (000) 000-00-00", "КИ_Адрес": "Ставропольский край, п. Донское",
-        "КИ_EMail": "engineer@example.invalid", "КИ_СНИЛС": "000-000-000 00", "КИ_Организация": "ООО \"Образец\""})]
+        "КИ_EMail": ENGINEER_EMAIL, "КИ_СНИЛС": "000-000-000 00", "КИ_Организация": "ООО \"Образец\""})]
     for nn, row in enumerate([
             {"Тип": 0, "ФЛ_Фамилия": "Заказчиков", "ФЛ_Имя": "Иван", "ФЛ_Отчество": "Петрович",
              "Дата_подписания": "2024-04-21"},
@@ -252,6 +295,10 @@ def map_plan_sql(quarter, region):
                                               "LimitParameters": "Не более трех этажей"}))
     return "".join(out)
 
+
+# The method of determining the points of the land-management object: "Геодезический метод" of
+# the register's dGeopointOpred.
+GEODETIC_METHOD = "692001000000"
 
 # The fixing kinds of the boundary plan's points: the old marks stay, the two cut points get
 # temporary marks, the points of the added plot none.
@@ -313,9 +360,9 @@ def scheme_kpt_sql(quarter):
 def land_objects(divided):
     """The GIS layers of the object of land management: a region of two polygons (a ring of ten
     points around the divided parcel and a small square inside it), a polyline of three nodes (one
-    of two would read back as a line), and a removed
-    contour; the points of the region carry their passage texts in two runs on the first polygon
-    (points 1-3 and 7-10 one text, 4-6 another), as the passages are generated from them."""
+    of two would read back as a line), and a removed contour; every node of the region and of the
+    polyline is a point, determined by the geodetic method (its register code); the points of the region carry their passage texts in two runs on the first
+    polygon (points 1-3 and 7-10 one text, 4-6 another), as the passages are generated from them."""
     cx = sum(p[0] for p in divided) / len(divided)
     cy = sum(p[1] for p in divided) / len(divided)
     outer = [(round(cx + 30 * math.cos(2 * math.pi * k / 10), 2), round(cy + 30 * math.sin(2 * math.pi * k / 10), 2))
@@ -324,7 +371,9 @@ def land_objects(divided):
     objects = Table("Объекты_земл", [("ID_объекта", "Char(20)"), ("Тип_контура", "Char(10)"),
                                      ("Система_координат", "Char(20)"), ("Площадь_декл", "Float"), ("Mt", "Float")])
     objects.add(["1", "образ", CS_CODE, 0.0, 0.1], region([outer, inner], "Pen (2,2,255)", "Brush (1,0,16777215)"))
-    objects.add(["2", "образ", CS_CODE, 0.0, 0.1], pline([(cx - 40, cy - 40), (cx, cy - 42), (cx + 40, cy - 40)]))
+    line_nodes = [(round(cx - 40, 2), round(cy - 40, 2)), (round(cx, 2), round(cy - 42, 2)),
+                  (round(cx + 40, 2), round(cy - 40, 2))]
+    objects.add(["2", "образ", CS_CODE, 0.0, 0.1], pline(line_nodes))
     objects.add(["3", "удал", CS_CODE, 0.0, 0.1],
                 region([[(cx + 30, cy + 45), (cx + 30, cy + 55), (cx + 40, cy + 55)]]))
     points = Table("Объекты_земл_точки", [("ID_объекта", "Char(20)"), ("Nпол", "SmallInt"), ("ID_точки", "Char(20)"),
@@ -333,15 +382,15 @@ def land_objects(divided):
                                           ("Xст", "Float"), ("Yст", "Float"), ("Mt", "Float"),
                                           ("Прохождение", "Char(254)")])
     number = 0
-    for polygon, ring in ((1, outer), (2, inner)):
+    for object_id, polygon, ring in (("1", 1, outer), ("1", 2, inner), ("2", 1, line_nodes)):
         for p in ring:
             number += 1
-            if polygon == 1:
+            if object_id == "1" and polygon == 1:
                 passage = "по забору" if 4 <= number <= 6 else "по меже"
             else:
                 passage = ""
-            # The register's X is the map's y.
-            points.add(["1", polygon, "о%02d" % number, number, "Геодезический метод", "", p[1], p[0], 0.0, 0.0, 0.1,
+            # Xнов and Yнов keep the map's x and y as the parcels' points do; the writers cross them.
+            points.add([object_id, polygon, "о%02d" % number, number, GEODETIC_METHOD, "", p[0], p[1], 0.0, 0.0, 0.1,
                         passage], point(p))
     return [objects, points]
 
@@ -361,7 +410,7 @@ def project_sql(quarter, facts, neighbours, plan_name):
         "Дата_геопунктов": "2024-03-20",
         "КИ_Фамилия": "Образцов", "КИ_Имя": "Пётр", "КИ_Отчество": "Сергеевич", "КИ_СНИЛС": "000-000-000 00",
         "КИ_Номер": "26-00-000", "КИ_Телефон": "+7 (000) 000-00-00", "КИ_Адрес": "Ставропольский край, п. Донское",
-        "КИ_EMail": "engineer@example.invalid", "КИ_Организация": "ООО \"Образец\"",
+        "КИ_EMail": ENGINEER_EMAIL, "КИ_Организация": "ООО \"Образец\"",
         "Заказчик_тип": 0, "Заказчик_фамилия": "Заказчиков", "Заказчик_имя": "Иван", "Заказчик_отчество": "Петрович"}))
     out.append(map_plan_sql(quarter, region))
     # The land-survey project's title: the customer and the engineer; the territory drawing's
@@ -371,7 +420,7 @@ def project_sql(quarter, facts, neighbours, plan_name):
         "Должность": "Директор", "Подпись": "Заказчиков И. П.",
         "КИ_Фамилия": "Образцов", "КИ_Имя": "Пётр", "КИ_Отчество": "Сергеевич", "КИ_Номер": "26-00-000",
         "КИ_Телефон": "+7 (000) 000-00-00", "КИ_Адрес": "Ставропольский край, п. Донское",
-        "КИ_EMail": "engineer@example.invalid", "КИ_Организация": "ООО \"Образец\"",
+        "КИ_EMail": ENGINEER_EMAIL, "КИ_Организация": "ООО \"Образец\"",
         "КИ_Должность": "Кадастровый инженер", "Утвержден": "Решением собственника земельного участка",
         "Название_чертежа": "Раздел земельного участка %s:%s" % (quarter, DIVIDED), "Разработал": "Образцов П. С."}))
     out.append(insert("Акт_сдачи_МЗ", {"КИ_Фамилия": "Образцов", "КИ_Имя": "Пётр", "КИ_Отчество": "Сергеевич",
@@ -444,7 +493,7 @@ def exchange_sql(quarter):
                                     "AppliedFile_Name": "Выписка ЕГРН.pdf",
                                     "AppliedFile_Sign": b"sample detached signature"}))
     out.append("INSERT INTO Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) VALUES "
-               "(1, 1, 1, (SELECT Max(ID) FROM Documents));\n")
+               "(1, %d, %d, (SELECT Max(ID) FROM Documents));\n" % (YES, YES))
     for table, name in (("Diagram_Parcels", "Чертеж.pdf"), ("Agreement_Document", "Акт согласования.pdf")):
         out.append(insert(table, {"File_Name": name, "File_Kind": "PDF", "File_Obj": SAMPLE_PDF}))
     out.append("UPDATE Информация_о_участках SET Квартал_факт = %s, FormulaType = 0 WHERE Квартал = %s;\n"
@@ -507,18 +556,22 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part):
     next_id = [100]
 
     def add_points(pid, ring, names, statuses, shift=(0.0, 0.0), closed=True, links=True):
-        ids = []
+        """The contour's points; its links join the points that stay, where they now are, and so
+        does its new boundary, which comes back."""
+        kept = []
         for k, (p, name, status) in enumerate(zip(ring, names, statuses)):
             next_id[0] += 1
-            ids.append("т%d" % next_id[0])
             moved = (round(p[0] + shift[0], 2), round(p[1] + shift[1], 2)) if status == "уточн" else p
             old = (0.0, 0.0) if status == "образ" else p
             fixing = FIXING_NONE if status == "образ" else FIXING_OLD_MARK
-            pnt.add([pid, 1, ids[-1], name, k + 1, status, 0.1, fixing, formula,
+            pnt.add([pid, 1, "т%d" % next_id[0], name, k + 1, status, 0.1, fixing, formula,
                      "Геодезический метод", moved[0], moved[1], str(k + 1), "", "", old[0], old[1]], point(moved))
-        for k in range(0 if not links else len(ring) if closed else len(ring) - 1):
-            a, b = k, (k + 1) % len(ring)
-            lnk.add([pid, 1, k + 1, "уточн", ids[a], ids[b], str(k + 1), "", "по забору"], line(ring[a], ring[b]))
+            if status != "удал":
+                kept.append(("т%d" % next_id[0], moved))
+        for k in range(0 if not links else len(kept) if closed else len(kept) - 1):
+            (id_a, a), (id_b, b) = kept[k], kept[(k + 1) % len(kept)]
+            lnk.add([pid, 1, k + 1, "уточн", id_a, id_b, str(k + 1), "", "по забору"], line(a, b))
+        return [p for _, p in kept]
 
     def contour(pid, number, ptype, status, ctype, n, obj, declared):
         uch.add([pid, quarter, number, ptype, status, ctype, n, CS_CODE, 0.1, formula, "собственность", declared], obj)
@@ -530,36 +583,37 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part):
     ring.append((round((a[0] + b[0]) / 2, 2), round((a[1] + b[1]) / 2, 2)))
     statuses = ["уточн", "учтен", "уточн", "удал", "учтен", "учтен", "уточн"][:len(ring) - 1] + ["образ"]
     names = ["%d" % (20 + k) for k in range(len(ring) - 1)] + ["н20"]
-    contour("8", SPECIFIED, "ЗУ", "уточн", "учтен", 1, region([ring]), round(area(ring), 2))
-    add_points("8", ring, names, statuses, (0.3, -0.2))
+    new = add_points("8", ring, names, statuses, (0.3, -0.2))
+    contour("8", SPECIFIED, "ЗУ", "уточн", "учтен", 1, region([new]), round(area(new), 2))
     # Its specified part: a square at its first node.
     sub = corner_square(ring)
-    contour("9", SPECIFIED + "/1", "ЧУ", "уточн", "учтен", 1, region([sub], "Pen (1,3,32768)"), round(area(sub), 2))
-    add_points("9", sub, ["ч1", "ч2", "ч3", "ч4"], ["уточн", "учтен", "уточн", "учтен"], (0.1, 0.1))
+    new = add_points("9", sub, ["%d" % (27 + k) for k in range(4)], ["уточн", "учтен", "уточн", "учтен"], (0.1, 0.1))
+    contour("9", SPECIFIED + "/1", "ЧУ", "уточн", "учтен", 1, region([new], "Pen (1,3,32768)"), round(area(new), 2))
 
     # The adjacent parcel: its region and a fence drawn as a line along its first edge.
     ring = register_rings[ADJACENT][0]
-    contour("10", ADJACENT, "ЗУС", "уточн", "учтен", 1, region([ring]), round(area(ring), 2))
-    add_points("10", ring, ["%d" % (40 + k) for k in range(len(ring))], ["уточн", "учтен"] * (len(ring) // 2 + 1),
-               (0.2, 0.2))
+    new = add_points("10", ring, ["%d" % (40 + k) for k in range(len(ring))],
+                     ["уточн", "учтен"] * (len(ring) // 2 + 1), (0.2, 0.2))
+    contour("10", ADJACENT, "ЗУС", "уточн", "учтен", 1, region([new]), round(area(new), 2))
     fence = [(round(ring[0][0] + 1, 2), round(ring[0][1] + 1, 2)), (round(ring[1][0] + 1, 2), round(ring[1][1] + 1, 2))]
-    contour("11", ADJACENT, "ЗУС", "уточн", "учтен", 2, pline(fence), 0)
-    add_points("11", fence, ["50", "51"], ["уточн", "уточн"], (0.1, 0.0), closed=False)
+    new = add_points("11", fence, ["50", "51"], ["уточн", "уточн"], (0.1, 0.0), closed=False)
+    contour("11", ADJACENT, "ЗУС", "уточн", "учтен", 2, pline(new), 0)
 
     # The single-use land's entries.
-    for pid, number, status in (("12", SINGLE_USE[0], "уточн"), ("13", SINGLE_USE[1], "учтен")):
+    for pid, number, status, first_number in (("12", SINGLE_USE[0], "уточн", 60), ("13", SINGLE_USE[1], "учтен", 70)):
         ring = register_rings[number][0]
-        contour(pid, number, "ЕЗ", status, "учтен", 1, region([ring]), round(area(ring), 2))
-        add_points(pid, ring, ["%s-%d" % (number, k + 1) for k in range(len(ring))], [status] * len(ring), (0.2, 0.1))
+        new = add_points(pid, ring, ["%d" % (first_number + k) for k in range(len(ring))], [status] * len(ring),
+                         (0.2, 0.1))
+        contour(pid, number, "ЕЗ", status, "учтен", 1, region([new]), round(area(new), 2))
     # A new part of the single-use land, numbered after the land's own number: where the project
     # holds single-use land, its parts are the ones the plan's parts section lists.
     sub = corner_square(register_rings[SINGLE_USE[0]][0])
     contour("14", SINGLE_USE_NUMBER + "/1", "ЧУ", "образ", "образ", 1, region([sub], "Pen (1,3,32768)"),
             round(area(sub), 2))
-    add_points("14", sub, ["чн5", "чн6", "чн7", "чн8"], ["образ"] * 4, links=False)
+    add_points("14", sub, ["н%d" % (34 + k) for k in range(4)], ["образ"] * 4, links=False)
 
     # The formed parcel's part gets its points.
-    add_points("6", zu1_part, ["чн1", "чн2", "чн3", "чн4"], ["образ"] * 4, links=False)
+    add_points("6", zu1_part, ["н%d" % (30 + k) for k in range(4)], ["образ"] * 4, links=False)
     return {number: register_facts[number] for number in (SPECIFIED, ADJACENT) + SINGLE_USE}
 
 
@@ -582,7 +636,7 @@ def plan_road_sql(quarter, facts):
         out.append(insert("Информация_о_участках", dict({"Квартал": quarter, "Номер_участка": number}, **columns)))
     out.append(insert("Encumbrances", {"Encumbrance": "022001000000", "Content": "Охранная зона газопровода"}))
     out.append(insert("Информация_о_участках", {"Квартал": quarter, "Номер_участка": "ЗУ1/1", "Тип_участка": "ЧУ",
-                                                "Статус_участка": "образ", "SubParcel_Realty": 1, "Encumbrance_ID": 0})
+                                                "Статус_участка": "образ", "SubParcel_Realty": YES, "Encumbrance_ID": 0})
                .replace(", 0);", ", (SELECT Max(ID) FROM Encumbrances));"))
     holders = [(SPECIFIED, "Смежников Семён Ильич", "2005-07-11", "ОУФМС по Ставропольскому краю", "б/н"),
                (ADJACENT, "Соседова Анна Юрьевна", None, None, None),
@@ -631,8 +685,8 @@ def map_plan_xml_sql():
                            ", ОЛ_Изображение_название = 'доверенность.pdf'", 1))
     out.append(attorney % (sql("KZ-17"), sql("Foreign Grid Ltd"), SAMPLE_PDF.hex().upper(),
                            ", ОЛ_Фамилия = 'Иностранцев', ОЛ_Имя = 'Алибек', ОЛ_Должность = 'Представитель'", 2))
-    out.append("UPDATE Перечень_документов_картаплан SET Включать_в_XML = 1, Масштаб_карты = '1:500', "
-               "Дата_создания_карты = '2024-01-10';\n")
+    out.append("UPDATE Перечень_документов_картаплан SET Включать_в_XML = %d, Масштаб_карты = '1:500', "
+               "Дата_создания_карты = '2024-01-10';\n" % YES)
     out.append(insert("План_границ_картаплан", {"File_Name": "План границ.pdf", "File_Kind": "pdf",
                                                 "File_Obj": SAMPLE_PDF}))
     return "".join(out)
@@ -753,9 +807,10 @@ def main(source, folder):
     boundary_plan_marks(pnt)
 
     # The pieces the divided parcel is cut into and the new parcels are made of, for the protocol
-    # of parcel formation: one piece per new parcel.
+    # of parcel formation: one piece per new parcel, named after the parcel it comes from.
     for n, (_, number, _, _, ring) in enumerate(parcels[:2], start=1):
-        uch.add([str(len(parcels) + n), quarter, str(n), "УП", "образ", "образ", 1, CS_CODE, 0.1, formula, "",
+        uch.add([str(len(parcels) + n), quarter, "%s/п%d" % (DIVIDED, n), "УП", "образ", "образ", 1, CS_CODE, 0.1,
+                 formula, "",
                  round(area(ring), 2)], region([ring], "Pen (1,3,255)", "Brush (1,0,16777215)"))
 
     # A part of ЗУ1 (an encumbrance), numbered after the parcel.
@@ -793,7 +848,7 @@ def main(source, folder):
     ozu_sheets.add([1, "1", 5.0], frame(centre, 18, 27, 5))
 
     os.makedirs(folder, exist_ok=True)
-    tables = [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets] + sheet_tables + land_objects(divided)
+    tables = [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets, legend()] + sheet_tables + land_objects(divided)
     entry_boundaries_layers(tables)
     for t in tables:
         t.write(folder)

@@ -178,9 +178,12 @@ CREATE TABLE Виды_закрепления (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Наименование TEXT COLLATE NOCASE
 );
--- The register publishes no dictionary of fixing kinds here; the one code the documents treat
--- specially (a point without a mark) is listed so that lookups find it.
-INSERT INTO Виды_закрепления (ID, Наименование) VALUES ('626003000000', 'Закрепление отсутствует');
+-- The fixing kinds of boundary points as the register's boundary plans code them; the documents
+-- print no name for the last (a point without a mark).
+INSERT INTO Виды_закрепления (ID, Наименование) VALUES
+  ('626001000000', 'Долговременный межевой знак'),
+  ('626002000000', 'Временный межевой знак'),
+  ('626003000000', 'Закрепление отсутствует');
 CREATE TABLE dAllDocuments (
   ID VARCHAR(12) COLLATE NOCASE PRIMARY KEY,
   Content TEXT COLLATE NOCASE,
