@@ -1,37 +1,27 @@
 #include "import/ring_check.h"
 
-#include <algorithm>
-
 namespace zemdesk::import {
 namespace {
 
-double Cross(const TRingPoint& o, const TRingPoint& a, const TRingPoint& b) {
+double Turn(const TRingPoint& o, const TRingPoint& a, const TRingPoint& b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
 int Side(double value) { return (value > 0) - (value < 0); }
 
-bool Within(const TRingPoint& a, const TRingPoint& b, const TRingPoint& p) {
-  return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
-         p.y <= std::max(a.y, b.y);
+// Whether segments ab and cd cross, each passing from one side of the other to its other side. A
+// ring that only touches itself at a vertex is left to the GIS.
+bool Cross(const TRingPoint& a, const TRingPoint& b, const TRingPoint& c, const TRingPoint& d) {
+  return Side(Turn(c, d, a)) * Side(Turn(c, d, b)) < 0 && Side(Turn(a, b, c)) * Side(Turn(a, b, d)) < 0;
 }
 
-// Whether segments ab and cd meet, touching included.
-bool Meet(const TRingPoint& a, const TRingPoint& b, const TRingPoint& c, const TRingPoint& d) {
-  const int d1 = Side(Cross(c, d, a)), d2 = Side(Cross(c, d, b));
-  const int d3 = Side(Cross(a, b, c)), d4 = Side(Cross(a, b, d));
-  if (d1 * d2 < 0 && d3 * d4 < 0) return true;
-  return (d1 == 0 && Within(c, d, a)) || (d2 == 0 && Within(c, d, b)) || (d3 == 0 && Within(a, b, c)) ||
-         (d4 == 0 && Within(a, b, d));
-}
-
-// Two sides that are not neighbours along the ring meet somewhere.
+// Two sides that are not neighbours along the ring cross.
 bool CrossesItself(const std::vector<TRingPoint>& ring) {
   const size_t sides = ring.size() - 1;
   for (size_t i = 0; i < sides; ++i) {
     for (size_t j = i + 2; j < sides; ++j) {
       if (i == 0 && j == sides - 1) continue;  // the first and the last side share the closing vertex
-      if (Meet(ring[i], ring[i + 1], ring[j], ring[j + 1])) return true;
+      if (Cross(ring[i], ring[i + 1], ring[j], ring[j + 1])) return true;
     }
   }
   return false;
