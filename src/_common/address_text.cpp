@@ -1,5 +1,7 @@
 #include "_common/address_text.h"
 
+#include <utility>
+
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
@@ -62,12 +64,53 @@ const std::vector<TAttributeAddressPart>& AttributeAddressParts(TAddressNaming n
   return naming == TAddressNaming::Camel ? camel : plain;
 }
 
+const std::vector<TFiasAddressPart>& FiasAddressParts() {
+  using P = TAddressParts;
+  static const std::vector<TFiasAddressPart> parts = [] {
+    std::vector<TFiasAddressPart> all = {{"address_fias/level_settlement/region", &P::region}};
+    // Name and type of a level: "<level>/<element>/name_<element>" and ".../type_<element>"; the
+    // village council's name element is spelt with two underscores in the register's schema.
+    const auto add = [&all](const std::string& level, const std::string& element, std::string P::*name,
+                            std::string P::*type, const std::string& nameElement = {}) {
+      const std::string base = "address_fias/" + level + "/" + element + "/";
+      all.push_back({base + (nameElement.empty() ? "name_" + element : nameElement), name});
+      all.push_back({base + "type_" + element, type});
+    };
+    add("level_settlement", "district", &P::districtName, &P::districtType);
+    add("level_settlement", "soviet_village", &P::sovietVillageName, &P::sovietVillageType, "name__soviet_village");
+    add("level_settlement", "city", &P::cityName, &P::cityType);
+    add("level_settlement", "urban_district", &P::urbanDistrictName, &P::urbanDistrictType);
+    add("level_settlement", "locality", &P::localityName, &P::localityType);
+    add("detailed_level", "street", &P::streetName, &P::streetType);
+    add("detailed_level", "level1", &P::level1Value, &P::level1Type);
+    add("detailed_level", "level2", &P::level2Value, &P::level2Type);
+    add("detailed_level", "level3", &P::level3Value, &P::level3Type);
+    add("detailed_level", "apartment", &P::apartmentValue, &P::apartmentType);
+    all.push_back({"address_fias/detailed_level/other", &P::other});
+    return all;
+  }();
+  return parts;
+}
+
 std::string ComposeRegisterAddress(TAddressParts parts) {
   if (!parts.sovietVillageName.empty()) {
     parts.cityName.clear();
     parts.cityType.clear();
   }
   return ComposeAddress(parts);
+}
+
+std::string ComposeRegisterPlace(const TRegisterPlace& place, const TRegionName& regionName) {
+  std::string line = place.readyText;
+  if (line.empty()) {
+    TAddressParts parts = place.parts;
+    if (!parts.region.empty()) parts.region = regionName(parts.region);
+    line = ComposeRegisterAddress(std::move(parts));
+  }
+  line = text::FirstChars(line, kPlaceAddressLimit);
+  const std::string mark = text::Trim(place.referenceMark);
+  if (mark.empty()) return line;
+  return line.empty() ? mark : line + ", " + mark;
 }
 
 }  // namespace zemdesk

@@ -1,6 +1,7 @@
 // One line of an address composed from its parts, as the documents print it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,38 @@ struct TAttributeAddressPart {
 // The attribute-form parts of a naming, in the schema's order.
 const std::vector<TAttributeAddressPart>& AttributeAddressParts(TAddressNaming naming);
 
+// One text of an address of the register's current extracts: its element's path below the
+// address element ("address_fias/level_settlement/district/name_district") and the part it fills.
+struct TFiasAddressPart {
+  std::string path;
+  std::string TAddressParts::*field;
+};
+
+// Every part the current extracts give below "address_fias", the region as its code.
+const std::vector<TFiasAddressPart>& FiasAddressParts();
+
 // A register address in one line: a village council and a city stand at the same level, and the
 // council, when the file names one, is the place.
 std::string ComposeRegisterAddress(TAddressParts parts);
+
+// What a register file tells of an object's place: the ready text it may carry (the readable
+// address or the note), the parts of its address with the region as its code, and the reference
+// mark that describes a place without a formal address.
+struct TRegisterPlace {
+  std::string readyText;
+  TAddressParts parts;
+  std::string referenceMark;
+};
+
+// The name of a region by its code; empty for a code not known.
+using TRegionName = std::function<std::string(const std::string& code)>;
+
+// The longest address text a place line keeps before its reference mark.
+constexpr size_t kPlaceAddressLimit = 255;
+
+// The one line of a register object's place, the same for the import and for regfeed: the ready
+// text, or else the address parts with the region named; cut to kPlaceAddressLimit characters;
+// then the trimmed reference mark after ", " (alone when there is no address).
+std::string ComposeRegisterPlace(const TRegisterPlace& place, const TRegionName& regionName);
 
 }  // namespace zemdesk

@@ -1,9 +1,5 @@
 #include "import/import_address.h"
 
-#include <utility>
-
-#include "_common/address_text.h"
-
 namespace zemdesk::import {
 namespace {
 
@@ -34,51 +30,30 @@ TAddressParts OlderParts(const xml::TXmlNode& a, int code) {
   return p;
 }
 
-// Name and type of one part below "address_fias": "<group>/<element>/name_<element>" and
-// "<group>/<element>/type_<element>"; the village council's name element is spelt with two
-// underscores in the register's schema.
-void ReadExtractPart(const xml::TXmlNode& a, const std::string& group, const std::string& element, std::string& name,
-                     std::string& type, const std::string& nameElement = {}) {
-  const std::string base = "address_fias/" + group + "/" + element + "/";
-  name = TextAt(a, base + (nameElement.empty() ? "name_" + element : nameElement));
-  type = TextAt(a, base + "type_" + element);
-}
-
 TAddressParts ExtractParts(const xml::TXmlNode& a) {
-  const std::string settlement = "level_settlement";
-  const std::string detailed = "detailed_level";
   TAddressParts p;
-  p.region = TextAt(a, "address_fias/level_settlement/region");
-  ReadExtractPart(a, settlement, "district", p.districtName, p.districtType);
-  ReadExtractPart(a, settlement, "soviet_village", p.sovietVillageName, p.sovietVillageType,
-                  "name__soviet_village");
-  ReadExtractPart(a, settlement, "city", p.cityName, p.cityType);
-  ReadExtractPart(a, settlement, "urban_district", p.urbanDistrictName, p.urbanDistrictType);
-  ReadExtractPart(a, settlement, "locality", p.localityName, p.localityType);
-  ReadExtractPart(a, detailed, "street", p.streetName, p.streetType);
-  ReadExtractPart(a, detailed, "level1", p.level1Value, p.level1Type);
-  ReadExtractPart(a, detailed, "level2", p.level2Value, p.level2Type);
-  ReadExtractPart(a, detailed, "level3", p.level3Value, p.level3Type);
-  ReadExtractPart(a, detailed, "apartment", p.apartmentValue, p.apartmentType);
-  p.other = TextAt(a, "address_fias/detailed_level/other");
+  for (const TFiasAddressPart& part : FiasAddressParts()) p.*part.field = TextAt(a, part.path);
   return p;
 }
 
 }  // namespace
 
-std::string ComposeImportAddress(const xml::TXmlNode& address, int DocumentCode, const TDbConnection& conSpr) {
-  if (!address) return {};
+TRegisterPlace ReadImportAddress(const xml::TXmlNode& address, int DocumentCode) {
+  TRegisterPlace place;
+  if (!address) return place;
   const bool extract = DocumentCode == 401 || DocumentCode == 501 || DocumentCode == 601 || DocumentCode == 701;
-  if (extract) {
-    const std::string readable = TextAt(address, "readable_address");
-    if (!readable.empty()) return readable;
-  }
-  const std::string note = TextAt(address, extract ? "note" : OlderPath("Note"));
-  if (!note.empty()) return note;
+  if (extract) place.readyText = TextAt(address, "readable_address");
+  if (place.readyText.empty()) place.readyText = TextAt(address, extract ? "note" : OlderPath("Note"));
+  if (place.readyText.empty()) place.parts = extract ? ExtractParts(address) : OlderParts(address, DocumentCode);
+  return place;
+}
 
-  TAddressParts parts = extract ? ExtractParts(address) : OlderParts(address, DocumentCode);
-  if (!parts.region.empty()) parts.region = LookupByCode(conSpr, "dRegionSRF", "ID", parts.region, "Content");
-  return ComposeRegisterAddress(std::move(parts));
+TRegionName ImportRegionNames(const TDbConnection& conSpr) {
+  return [conSpr](const std::string& code) { return LookupByCode(conSpr, "dRegionSRF", "ID", code, "Content"); };
+}
+
+std::string ComposeImportAddress(const xml::TXmlNode& address, int DocumentCode, const TDbConnection& conSpr) {
+  return ComposeRegisterPlace(ReadImportAddress(address, DocumentCode), ImportRegionNames(conSpr));
 }
 
 }  // namespace zemdesk::import

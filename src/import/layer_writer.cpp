@@ -63,13 +63,6 @@ std::optional<std::string> NumberLiteral(const xml::TXmlNode& node) {
   return text::FloatToGeneral(value);
 }
 
-std::string FirstChars(const std::string& text, size_t count) {
-  if (text::Utf8Length(text) <= count) return text;
-  std::u32string wide = text::DecodeUtf8(text);
-  wide.resize(count);
-  return text::EncodeUtf8(wide);
-}
-
 std::string DayMonthYear(const std::string& date) {
   auto chars = [&](size_t from, size_t count) { return from < date.size() ? date.substr(from, count) : std::string(); };
   return text::Format("%s.%s.%s", {chars(8, 2), chars(5, 2), chars(0, 4)});

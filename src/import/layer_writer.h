@@ -50,9 +50,6 @@ xml::TXmlNode FirstNode(const xml::TXmlNode& from, std::string_view path);
 // number. The file's own text never goes into a statement.
 std::optional<std::string> NumberLiteral(const xml::TXmlNode& node);
 
-// The first count characters of a UTF-8 text.
-std::string FirstChars(const std::string& text, size_t count);
-
 // Characters 9-10, 6-7 and 1-4 of a year-month-day text joined by points.
 std::string DayMonthYear(const std::string& date);
 

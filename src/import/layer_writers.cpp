@@ -1,10 +1,12 @@
 #include "import/layer_writers.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "_common/text_routines.h"
+#include "import/document_kind.h"
 #include "import/file_number.h"
 #include "import/import_address.h"
 #include "import/layer_writer.h"
@@ -297,7 +299,7 @@ void TLayerWriters::ImportBuildings(std::string_view table, bool Delete, bool Sw
       std::optional<std::string> address;
       const xml::TXmlNode addressNode =
           object.SelectSingleNode(AnyExtract(code) ? "address_location/address" : "*[local-name()=\"Address\"]");
-      if (addressNode) address = FirstChars(ComposeImportAddress(addressNode, code, S.conSpr), 255);
+      if (addressNode) address = ComposeImportAddress(addressNode, code, S.conSpr);
       const auto cost = Find(object, AnyExtract(code) ? "cost/value" : "*[local-name()=\"CadastralCost\"]/@Value");
 
       xml::TXmlNodeList elements;
@@ -316,7 +318,9 @@ void TLayerWriters::ImportBuildings(std::string_view table, bool Delete, bool Sw
           contour = AnyExtract(code) ? FindText(element, "number_pp") : element.GetAttribute("Number");
         }
         TObjectRow row;
-        Put(row, table, QuarterText(), "Квартал");
+        // A building of a neighbouring quarter carries its own quarter in its full number.
+        Put(row, table, std::count(number.begin(), number.end(), ':') >= 3 ? QuoteMI(CadNumberQuarter(number)) : QuarterText(),
+            "Квартал");
         Put(row, table, QuoteMI(group.type), "Тип");
         Put(row, table, QuoteMI(number), "Номер");
         Put(row, table, QuoteMI(contour), "Номер_контура");

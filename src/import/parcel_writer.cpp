@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "_common/register_land_use.h"
 #include "_common/text_routines.h"
 #include "import/document_kind.h"
 #include "import/import_address.h"
@@ -118,9 +119,18 @@ std::string InaccuracyName(int code) {
   return {};
 }
 
-// Area and its inaccuracy; the inaccuracy only beside an area that was written.
-void AddArea(TLayerRow& row, const xml::TXmlNode& E, const xml::TXmlNode& C, int code) {
-  const xml::TXmlNode area = IsExtractParcelCode(code) ? FirstNode(E, "params/area/value") : FirstNode(C, Local("Area", "Area"));
+// Area and its inaccuracy; the inaccuracy only beside an area that was written. The parcel's
+// declared area goes on the row of its first contour alone, as regfeed stores it: the register's
+// contours carry no area of their own (an older file's contour may), and the parcel's area on every
+// contour would count it once per contour.
+void AddArea(TLayerRow& row, const xml::TXmlNode& E, const xml::TXmlNode& C, int j, int code) {
+  xml::TXmlNode area;
+  if (IsExtractParcelCode(code)) {
+    if (j == 0) area = FirstNode(E, "params/area/value");
+  } else {
+    area = FirstNode(C, Local("Area", "Area"));
+    if (!area && j == 0) area = FirstNode(E, Local("Area", "Area"));
+  }
   const std::optional<std::string> value = NumberLiteral(area);
   if (!value || !row.Add("Площадь", "Площадь_декл", *value)) return;
   const std::string inaccuracy = InaccuracyName(code);
@@ -153,14 +163,9 @@ void AddLocation(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode&
     const xml::TXmlNode kladr = FirstNode(location, kladrPath);
     if (kladr) row.Add("Код_КЛАДР", QuoteMI(kladr.Text()));
   }
-  const std::string addressPath = AddressPath(code);
-  const xml::TXmlNode address = addressPath.empty() ? xml::TXmlNode() : FirstNode(location, addressPath);
-  if (!address) return;
-  std::string text = FirstChars(ComposeImportAddress(address, code, ctx.conSpr), kTextLimit);
-  const std::string mark = text::Trim(NodeText(
-      location, IsExtractParcelCode(code) ? "rel_position/ref_point_name" : Local("Elaboration", "ReferenceMark")));
-  if (!mark.empty()) text += ", " + mark;
-  row.Add("Местоположение", QuoteMI(text));
+  if (const std::optional<std::string> place = ImportParcelPlace(location, code, ctx.conSpr)) {
+    row.Add("Местоположение", QuoteMI(*place));
+  }
 }
 
 void AddCategory(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode& E) {
@@ -178,7 +183,7 @@ void AddCategory(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode&
   const xml::TXmlNode node = FirstNode(E, path);
   const std::string name =
       node ? LookupByCode(ctx.conSpr, "Категории_земель", "Код", node.Text(), "Наименование") : std::string();
-  row.Add("Категория_земель", QuoteMI(FirstChars(name, kTextLimit)));
+  row.Add("Категория_земель", "Категория", QuoteMI(text::FirstChars(name, kTextLimit)));
 }
 
 void AddPermittedUse(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode& E) {
@@ -190,11 +195,25 @@ void AddPermittedUse(TLayerRow& row, const TImportContext& ctx, const xml::TXmlN
         E, extract ? "params/permitted_use/permitted_use_established/land_use/code" : "*[local-name()=\"Utilization\"]/@Kind");
     if (kind) use = LookupByCode(ctx.conSpr, "Виды_использования", "ID", kind.Text(), "Наименование");
   }
-  row.Add("Вид_использования", QuoteMI(FirstChars(use, kTextLimit)));
+  row.Add("Вид_использования", QuoteMI(text::FirstChars(use, kTextLimit)));
+}
+
+// "Вид_права": the permitted use in the document's own words, or its code, as regfeed's layer has it.
+void AddLandUse(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode& E) {
+  std::string use;
+  if (IsExtractParcelCode(ctx.DocumentCode)) {
+    use = NodeText(E, "params/permitted_use/permitted_use_established/by_document");
+  } else {
+    for (const char* attribute : kUtilizationAttributes) {
+      use = NodeText(E, Local("Utilization") + "/@" + attribute);
+      if (!use.empty()) break;
+    }
+  }
+  if (!use.empty()) row.Add("Вид_права", QuoteMI(text::FirstChars(use, kTextLimit)));
 }
 
 // The attributes of one contour's row in the parcel table.
-void FillParcelRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode& P, const xml::TXmlNode& C,
+void FillParcelRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode& P, const xml::TXmlNode& C, int j,
                    double PointMt) {
   const int code = ctx.DocumentCode;
   const xml::TXmlNode& E = P.Element;
@@ -210,11 +229,12 @@ void FillParcelRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode&
   row.Add("Статус", "Статус_участка", QuoteMI(state));
   row.Add("Номер_контура", QuoteMI(ParcelContourNumber(C, code, holding)));
   row.Add("Тип_контура", QuoteMI(state));
-  AddArea(row, E, C, code);
+  AddArea(row, E, C, j, code);
   row.Add("Mt", text::FloatToGeneral(PointMt));
   AddLocation(row, ctx, E);
   AddCategory(row, ctx, E);
   AddPermittedUse(row, ctx, E);
+  AddLandUse(row, ctx, E);
   const xml::TXmlNode cost = FirstNode(E, IsExtractParcelCode(code) ? "cost/value" : Local("CadastralCost") + "/@Value");
   if (cost) row.Add("Стоимость", QuoteMI(cost.Text()));
   const std::string created = NodeText(E, "@DateCreated");
@@ -243,7 +263,7 @@ void FillPartRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode& P
     const xml::TXmlNode type = FirstNode(F, Local("Encumbrance", "Type"));
     if (type) encumbrance = LookupByCode(ctx.conSpr, "Виды_обременений", "ID", type.Text(), "Наименование");
   }
-  row.Add("Ограничение", QuoteMI(FirstChars(encumbrance, kTextLimit)));
+  row.Add("Ограничение", QuoteMI(text::FirstChars(encumbrance, kTextLimit)));
 }
 
 // Only the selected parcels when some are selected and the user says so.
@@ -300,7 +320,7 @@ void ImportParcel(TParcelRun& run, const TObjectNode& P, std::string_view T, std
       ShowWriterError("Ошибка в графическом объекте зумульного участка - " + P.Caption);
     }
     row.Clear();
-    FillParcelRow(row, ctx, P, C, run.PointMt);
+    FillParcelRow(row, ctx, P, C, j, run.PointMt);
     InsertObjectRows(ctx.MI, T, row.names, row.values, ObjectVars);
   }
 
@@ -322,6 +342,16 @@ void ImportParcel(TParcelRun& run, const TObjectNode& P, std::string_view T, std
 }
 
 }  // namespace
+
+std::optional<std::string> ImportParcelPlace(const xml::TXmlNode& location, int code, const TDbConnection& conSpr) {
+  const std::string addressPath = AddressPath(code);
+  const xml::TXmlNode address = addressPath.empty() ? xml::TXmlNode() : FirstNode(location, addressPath);
+  if (!address) return std::nullopt;
+  TRegisterPlace place = ReadImportAddress(address, code);
+  place.referenceMark = NodeText(
+      location, IsExtractParcelCode(code) ? "rel_position/ref_point_name" : Local("Elaboration", "ReferenceMark"));
+  return ComposeRegisterPlace(place, ImportRegionNames(conSpr));
+}
 
 void ImportParcels(const TImportContext& ctx, const TImportTree& tree, std::string_view T, std::string_view T2,
                    std::string_view PointTable, int PointNumbering, bool Delete, bool SwapXY) {

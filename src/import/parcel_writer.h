@@ -3,6 +3,8 @@
 // the vertices of both into the point table.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "import/layer_writer.h"
@@ -14,5 +16,9 @@ namespace zemdesk::import {
 // the tree the user is asked whether to import only those.
 void ImportParcels(const TImportContext& ctx, const TImportTree& tree, std::string_view T, std::string_view T2,
                    std::string_view PointTable, int PointNumbering, bool Delete, bool SwapXY);
+
+// The "Местоположение" of a parcel from its location element: the address line with the
+// reference mark; none when the location has no address element.
+std::optional<std::string> ImportParcelPlace(const xml::TXmlNode& location, int code, const TDbConnection& conSpr);
 
 }  // namespace zemdesk::import

@@ -105,6 +105,19 @@ bool TakeCurrentAddress(const std::string& child, const std::string& text, TLoca
     l.Note = text;
     return true;
   }
+  if (child == "/address_location/rel_position/ref_point_name") {
+    l.ReferenceMark = text;
+    return true;
+  }
+  // The address's parts serve a file without a readable address, as in the import.
+  static const std::string kAddress = "/address_location/address/";
+  if (child.compare(0, kAddress.size(), kAddress) != 0) return false;
+  for (const zemdesk::TFiasAddressPart& part : zemdesk::FiasAddressParts()) {
+    if (child.compare(kAddress.size(), std::string::npos, part.path) == 0) {
+      l.Address.*part.field = text;
+      return true;
+    }
+  }
   return false;
 }
 

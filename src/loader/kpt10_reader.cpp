@@ -111,12 +111,7 @@ void TKPT10_ContentHandler::xmlParcel(TStepType st, TAttributes oAttributes, con
       ContourID = "1";
       r.NoSpatial = true;
     } else if (p.Child == "/Utilization") {
-      for (const char* name : {"ByDoc", "Utilization", "LandUse"}) {
-        if (HasAttribute(oAttributes, name)) {
-          r.LandUse = oAttributes->Attribute(name);
-          break;
-        }
-      }
+      TakeLandUse(oAttributes, r.LandUse);
     } else if (p.Child == "/CadastralCost") {
       TakeCostValue(oAttributes, r.CadastralCost);
     } else if (p.Child == "/Contours/Contour") {

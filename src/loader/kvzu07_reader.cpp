@@ -49,12 +49,7 @@ void TKVZU07_ContentHandler::xmlParcel(TStepType st, TAttributes oAttributes, co
       // The register's schema lets a parcel go without its date of registration.
       r.DateCreated = LenientDate(oAttributes->Attribute("DateCreated"));
     } else if (c == "/Utilization") {
-      for (const char* name : {"ByDoc", "Utilization", "LandUse"}) {
-        if (HasAttribute(oAttributes, name)) {
-          r.LandUse = oAttributes->Attribute(name);
-          break;
-        }
-      }
+      TakeLandUse(oAttributes, r.LandUse);
     } else if (c == "/CadastralCost") {
       r.CadastralCost = LenientNumber(Attribute(oAttributes, "Value"));
     } else if (c == "/Contours/Contour") {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "_common/register_land_use.h"
+
 namespace regfeed {
 
 void TParcelContentHandler::StartParcel(const std::string& block) {
@@ -144,6 +146,15 @@ bool TakeAddressPart(const std::string& child, TAttributes oAttributes, TLocatio
     }
   }
   return false;
+}
+
+void TakeLandUse(TAttributes oAttributes, std::string& landUse) {
+  for (const char* name : zemdesk::kUtilizationAttributes) {
+    if (TSAXContentHandler::HasAttribute(oAttributes, name)) {
+      landUse = oAttributes->Attribute(name);
+      return;
+    }
+  }
 }
 
 }  // namespace regfeed

@@ -42,5 +42,7 @@ bool TakeLocation(const std::string& child, const std::string& text, TLocation& 
 // An address part that the older formats give in the attributes of an empty element (district,
 // city, locality, street, levels, apartment); false when `child` names none.
 bool TakeAddressPart(const std::string& child, TAttributes oAttributes, TLocation& l);
+// The permitted use from the attributes of a "Utilization" element; unchanged when it has none.
+void TakeLandUse(TAttributes oAttributes, std::string& landUse);
 
 }  // namespace regfeed

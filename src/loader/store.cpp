@@ -63,7 +63,9 @@ bool TdmFib::Connect() {
   }
   try {
     queries_.clear();
-    textWidths_.clear();
+    columnLimits_.clear();
+    regionNames_.reset();
+    regionCodesKept_ = false;
     ForgetLoad();
     connection_.Close();
     if (dbName != kStoreName) {
@@ -115,6 +117,25 @@ std::string TdmFib::ConvertParcelState(const std::string& stateID, const std::ve
   return PickText(stateID, d_xml, "учтен", {"учтен", "учтен", "врем", "снят", "анул"});
 }
 
-std::string TdmFib::BuildNote(const TLocation& l) { return zemdesk::ComposeRegisterAddress(l.Address); }
+std::string TdmFib::BuildNote(const TLocation& l) {
+  return zemdesk::ComposeRegisterPlace({l.Note, l.Address, l.ReferenceMark},
+                                       [this](const std::string& code) { return RegionName(code); });
+}
+
+std::string TdmFib::RegionName(const std::string& code) {
+  if (!regionNames_) {
+    regionNames_.emplace();
+    try {
+      fb::TFbQuery& all = Prepared("Select ID, CONTENT From D_REGIONS", true);
+      for (all.Open(); !all.Eof(); all.Next()) (*regionNames_)[fb::ValueText(all.Field(0))] = fb::ValueText(all.Field(1));
+      all.Close();
+    } catch (const fb::TFbError&) {
+      regionCodesKept_ = true;
+    }
+  }
+  if (regionCodesKept_) return code;
+  const auto name = regionNames_->find(code);
+  return name == regionNames_->end() ? std::string() : name->second;
+}
 
 }  // namespace regfeed

@@ -48,7 +48,12 @@ class TdmFib {
 
   static std::string ConvertParcelKind(const std::string& kindID, const std::vector<std::string>& d_xml);
   static std::string ConvertParcelState(const std::string& stateID, const std::vector<std::string>& d_xml);
-  static std::string BuildNote(const TLocation& location);
+  // The place line of a parcel or building, composed as the import composes it: the note, or
+  // else the address parts with the region named from D_REGIONS; then the reference mark.
+  std::string BuildNote(const TLocation& location);
+  // The region's name by its code from D_REGIONS, read once; empty for a code not there. A
+  // store made before the table existed keeps the code.
+  std::string RegionName(const std::string& code);
   // The geometry blob; none for an empty geometry. Sets ES[0].SpatialType.
   static std::optional<std::string> EntitySpatial(TEntitySpatial& ES);
 
@@ -103,10 +108,21 @@ class TdmFib {
     std::string name;
     zemdesk::firebird::TFbValue value;
   };
-  // Character widths of the text columns of `table`, read once from the engine's catalogue.
-  const std::map<std::string, size_t>& TextWidths(const std::string& table);
-  // Cuts every text of `columns` to its column's width.
-  void FitTexts(const std::string& table, std::vector<TColumn>& columns);
+  // What the columns of a table hold, read once from the engine's catalogue: the character width
+  // of each text column and the largest magnitude each exact numeric column keeps.
+  struct TColumnLimits {
+    std::map<std::string, size_t> widths;
+    std::map<std::string, double> magnitudes;
+  };
+  const TColumnLimits& ColumnLimits(const std::string& table);
+  // Cuts every text of `columns` to its column's width; a number beyond its column's range is an
+  // error that names the value and the column.
+  void FitValues(const std::string& table, std::vector<TColumn>& columns);
+  // The error of a value that `column` of `table` cannot keep, when it cannot.
+  void CheckMagnitude(const std::string& table, const std::string& column, double value,
+                      const std::function<std::string()>& shown);
+  // A vertex whose number or coordinates the vertex table cannot keep is an error naming them.
+  void CheckVertex(const TCoordXY& v);
   // Finds the row of `table` whose key columns hold the key values (texts cut to their columns),
   // edits it or appends one.
   void UpdateOrInsert(const std::string& table, std::vector<TColumn> keys, std::vector<TColumn> columns);
@@ -149,7 +165,9 @@ class TdmFib {
   bool verticesRead_ = false;
   std::map<std::string, TKnownRows> knownRows_;
   std::map<std::string, std::unique_ptr<zemdesk::firebird::TFbQuery>> queries_;
-  std::map<std::string, std::map<std::string, size_t>> textWidths_;
+  std::map<std::string, TColumnLimits> columnLimits_;
+  std::optional<std::map<std::string, std::string>> regionNames_;
+  bool regionCodesKept_ = false;
 };
 
 }  // namespace regfeed

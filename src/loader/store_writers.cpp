@@ -1,6 +1,8 @@
 #include "loader/store.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -23,10 +25,6 @@ fb::TFbValue Number(double d) {
   return d;
 }
 fb::TFbValue Integer(std::int64_t n) { return n; }
-
-std::string LocationText(const TLocation& location) {
-  return location.Note.empty() ? TdmFib::BuildNote(location) : location.Note;
-}
 
 std::string BoundStyle(std::uint8_t type, const std::string& boundType) {
   if (type == 1) return {};
@@ -153,13 +151,6 @@ TdmFib::TKnownRows& TdmFib::KnownRows(const std::string& table, const std::vecto
 
 namespace {
 
-// The first `count` characters of a UTF-8 text.
-std::string LeftChars(const std::string& text, size_t count) {
-  if (text.size() <= count) return text;
-  const std::u32string chars = zemdesk::text::DecodeUtf8(text);
-  return chars.size() <= count ? text : zemdesk::text::EncodeUtf8(std::u32string_view(chars).substr(0, count));
-}
-
 // A column's name as the engine's catalogue keeps it.
 std::string CatalogueName(const std::string& name) {
   return name.size() > 1 && name.front() == '"' ? name.substr(1, name.size() - 2) : name;
@@ -167,36 +158,60 @@ std::string CatalogueName(const std::string& name) {
 
 }  // namespace
 
-const std::map<std::string, size_t>& TdmFib::TextWidths(const std::string& table) {
-  auto [known, fresh] = textWidths_.try_emplace(table);
+const TdmFib::TColumnLimits& TdmFib::ColumnLimits(const std::string& table) {
+  auto [known, fresh] = columnLimits_.try_emplace(table);
   if (!fresh) return known->second;
-  fb::TFbQuery& widths = Prepared(
-      "Select Trim(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH From RDB$RELATION_FIELDS RF "
-      "Join RDB$FIELDS F On F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-      "Where RF.RDB$RELATION_NAME = ? and F.RDB$CHARACTER_LENGTH is not null",
+  fb::TFbQuery& columns = Prepared(
+      "Select Trim(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE "
+      "From RDB$RELATION_FIELDS RF Join RDB$FIELDS F On F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+      "Where RF.RDB$RELATION_NAME = ?",
       true);
-  widths.SetParams({Text(table)});
-  for (widths.Open(); !widths.Eof(); widths.Next()) {
-    known->second[fb::ValueText(widths.Field(0))] = static_cast<size_t>(fb::ValueNumber(widths.Field(1)));
+  columns.SetParams({Text(table)});
+  for (columns.Open(); !columns.Eof(); columns.Next()) {
+    const std::string name = fb::ValueText(columns.Field(0));
+    if (!fb::IsNull(columns.Field(1))) {
+      known->second.widths[name] = static_cast<size_t>(fb::ValueNumber(columns.Field(1)));
+      continue;
+    }
+    // Exact numbers are whole numbers of 16, 32 or 64 bits, shifted by the column's scale.
+    const auto type = static_cast<int>(fb::ValueNumber(columns.Field(2)));
+    const int bits = type == 7 ? 16 : type == 8 ? 32 : type == 16 ? 64 : 0;
+    if (bits == 0) continue;
+    const double scale = fb::IsNull(columns.Field(3)) ? 0 : fb::ValueNumber(columns.Field(3));
+    known->second.magnitudes[name] = std::ldexp(1.0, bits - 1) * std::pow(10.0, scale);
   }
-  widths.Close();
+  columns.Close();
   return known->second;
 }
 
-void TdmFib::FitTexts(const std::string& table, std::vector<TColumn>& columns) {
+void TdmFib::CheckMagnitude(const std::string& table, const std::string& column, double value,
+                            const std::function<std::string()>& shown) {
+  const std::map<std::string, double>& magnitudes = ColumnLimits(table).magnitudes;
+  const auto limit = magnitudes.find(CatalogueName(column));
+  if (limit == magnitudes.end() || std::fabs(value) < limit->second) return;
+  throw std::runtime_error(text::Format("Значение %s не помещается в поле %s таблицы %s.",
+                                        {shown(), CatalogueName(column), table}));
+}
+
+void TdmFib::FitValues(const std::string& table, std::vector<TColumn>& columns) {
   // The register's texts (addresses, permitted uses, zone and encumbrance names) run longer than
   // the store's columns; cut at a character, they cost the object nothing but their tail.
-  const std::map<std::string, size_t>& widths = TextWidths(table);
+  const std::map<std::string, size_t>& widths = ColumnLimits(table).widths;
   for (TColumn& column : columns) {
+    if (const auto* number = std::get_if<double>(&column.value)) {
+      CheckMagnitude(table, column.name, *number, [&] { return text::FloatToGeneral(*number); });
+    } else if (const auto* whole = std::get_if<std::int64_t>(&column.value)) {
+      CheckMagnitude(table, column.name, static_cast<double>(*whole), [&] { return std::to_string(*whole); });
+    }
     const auto* text = std::get_if<std::string>(&column.value);
     const auto width = widths.find(CatalogueName(column.name));
-    if (text && width != widths.end()) column.value = LeftChars(*text, width->second);
+    if (text && width != widths.end()) column.value = zemdesk::text::FirstChars(*text, width->second);
   }
 }
 
 void TdmFib::UpdateOrInsert(const std::string& table, std::vector<TColumn> keys, std::vector<TColumn> columns) {
-  FitTexts(table, keys);
-  FitTexts(table, columns);
+  FitValues(table, keys);
+  FitValues(table, columns);
   // Key values are bound as parameters: a number with an apostrophe is looked up like any other.
   std::string where, keyText;
   std::vector<fb::TFbValue> keyValues;
@@ -288,7 +303,7 @@ std::string TdmFib::InsertParcel(const std::string& Block, const std::string& Pa
         {"FORMULA", Text(Formula)},        {"INACCURACY", Number(Inaccuracy)},
         {"LANDUSE", Text(LandUse)},        {"CATEGORY", Text(Category)},
         {"METHOD", Text(Method)},          {"KLADR", Text(Location.KLADR)},
-        {"LOCATION", Text(LocationText(Location))}, {"CADASTRAL_COST", Number(CadastralCost)},
+        {"LOCATION", Text(BuildNote(Location))}, {"CADASTRAL_COST", Number(CadastralCost)},
         {"DATE_CREATED", created},         {"DOC", Text(Doc)}};
     AddGeometry(columns, ES, [](std::uint8_t) { return "Pen(20,2,0) Brush(1,0,0)"; });
     UpdateOrInsert("PARCELS_CONTOURS",
@@ -416,8 +431,26 @@ void TdmFib::InsertVertices(std::vector<const TCoordXY*>& pending) {
   pending.clear();
 }
 
+void TdmFib::CheckVertex(const TCoordXY& v) {
+  const std::string table = "PARCELS_POINTS";
+  std::int64_t number = 0;
+  const auto [end, error] = std::from_chars(v.No.data(), v.No.data() + v.No.size(), number);
+  // A number the integer column converts; what is no whole number the engine judges itself.
+  if (!v.No.empty() && end == v.No.data() + v.No.size()) {
+    if (error == std::errc::result_out_of_range) number = INT64_MAX;
+    CheckMagnitude(table, "POINT_NUMBER", static_cast<double>(number), [&] { return "номера точки " + v.No; });
+  }
+  CheckMagnitude(table, "INACCURACY", v.DeltaGeopoint,
+                 [&] { return "погрешности " + text::FloatToGeneral(v.DeltaGeopoint); });
+  CheckMagnitude(table, "SW_X", v.Y, [&] { return "координаты Y=" + text::FloatToGeneral(v.Y); });
+  CheckMagnitude(table, "SW_Y", v.X, [&] { return "координаты X=" + text::FloatToGeneral(v.X); });
+}
+
 void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
   Guarded([&] {
+    for (const TSpatialElement& element : ES) {
+      for (const TCoordXY& v : element.Coords) CheckVertex(v);
+    }
     // Within a load the new vertices are written in blocks; a vertex whose coordinates only the
     // engine can compare is looked up there once the vertices before it are written.
     std::vector<const TCoordXY*> pending;
@@ -507,7 +540,7 @@ std::string TdmFib::InsertOks(const std::string& Block, const std::string& OksNu
     std::vector<TColumn> columns = {{"\"BLOCK\"", Text(Block)},         {"OKS_NUMBER", Text(OksNumber)},
                                     {"OKS_TYPE", Text(OksType)},         {"CONTOUR", Text(Contour)},
                                     {"ASSIGNATION", Text(Assignation)},  {"RADIUS", Number(Radius)},
-                                    {"AREA", Number(Area)},              {"LOCATION", Text(LocationText(Location))},
+                                    {"AREA", Number(Area)},              {"LOCATION", Text(BuildNote(Location))},
                                     {"CADASTRAL_COST", Number(CadastralCost)}, {"DOC", Text(Doc)}};
     AddGeometry(columns, ES, OksStyle);
     UpdateOrInsert("OKS_CONTOURS",

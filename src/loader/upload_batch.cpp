@@ -3,6 +3,7 @@
 #include <QAction>
 #include <cstdio>
 
+#include "loader/file_refusal.h"
 #include "loader/upload_action.h"
 #include "loader/upload_form.h"
 
@@ -16,7 +17,18 @@ int UploadWithoutWindow(const std::string& programFolder, const std::string& dat
     std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
     failed = true;
   };
-  form.ChooseXmlFiles = [&files] { return files; };
+  // A file of no kind the readers take is not listed: nobody sees a batch's list, and a row that is
+  // never loaded would stay in the store's list for good. It gets its message here instead.
+  std::vector<std::string> listed;
+  for (const std::string& file : files) {
+    const std::string reason = KindlessReason(file);
+    if (reason.empty()) {
+      listed.push_back(file);
+    } else {
+      form.ShowMessage(NotLoadedMessage(file, reason), "Ошибка");
+    }
+  }
+  form.ChooseXmlFiles = [&listed] { return listed; };
   form.ChooseDatabase = [] { return std::optional<std::string>(); };
   ConnectUpload(form);
   form.tmrTimer();

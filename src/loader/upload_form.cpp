@@ -18,6 +18,7 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 
 #include "loader/elapsed_time.h"
 #include "loader/readers.h"
@@ -317,7 +318,13 @@ void TfmUpload::AddXmlFile(const std::string& path) {
   const std::uint16_t kind = DetectXmlType(path);
   if (RequeueXmlFile(dm_, path, static_cast<std::int16_t>(kind))) return;
   TPrepareData data;
-  PrepareXmlFile(kind, path, dm_, data);
+  try {
+    PrepareXmlFile(kind, path, dm_, data);
+  } catch (const std::exception& e) {
+    // The reader's account (a line of a broken file) means little without the file it is about.
+    throw std::runtime_error(zemdesk::text::Format("Файл \"%s\" не добавлен. %s",
+                                                   {std::filesystem::path(path).filename().string(), e.what()}));
+  }
   AppendXmlFile(dm_, path, kind, data);
 }
 

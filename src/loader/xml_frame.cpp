@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "loader/file_refusal.h"
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -363,8 +364,7 @@ std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHan
     return 2;
   } catch (const std::exception& e) {
     // The load has been rolled back by now: nothing of the file stays in the store.
-    const std::string message = text::Format("Файл \"%s\" не загружен. %s",
-                                             {std::filesystem::path(Data.XmlFile).filename().string(), e.what()});
+    const std::string message = NotLoadedMessage(Data.XmlFile, e.what());
     store.WriteLog(message);
     if (store.Handle) store.Handle(message, "Ошибка");
     return 0;

@@ -83,6 +83,33 @@ TEST(ComposeAddressTest, FullTextWinsOtherwisePartsAreJoined) {
   EXPECT_EQ(ComposeAddress(TAddressParts{}), "");
 }
 
+TEST(ComposeRegisterPlaceTest, ReadyTextOrNamedPartsThenTheReferenceMark) {
+  const TRegionName names = [](const std::string& code) { return code == "36" ? "Воронежская область" : ""; };
+  TAddressParts parts;
+  parts.region = "36";
+  parts.districtName = "Борисоглебский";
+  parts.districtType = "р-н";
+  TAddressParts unknownRegion = parts;
+  unknownRegion.region = "99";
+  const std::string longText(300, 'a');
+  struct TCase {
+    const char* what;
+    TRegisterPlace place;
+    std::string expected;
+  };
+  const TCase cases[] = {
+      {"parts with the region named", {"", parts, ""}, "Воронежская область, Борисоглебский р-н"},
+      {"a region the dictionary lacks", {"", unknownRegion, ""}, "Борисоглебский р-н"},
+      {"the ready text wins over the parts", {"край, ул. Советская", parts, ""}, "край, ул. Советская"},
+      {"the mark follows the address", {"", parts, "  пос.Миролюбие "},
+       "Воронежская область, Борисоглебский р-н, пос.Миролюбие"},
+      {"the mark alone", {"", {}, "3,5 км на восток"}, "3,5 км на восток"},
+      {"nothing at all", {"", {}, "  "}, ""},
+      {"the address is cut before the mark", {longText, {}, "ориентир"}, std::string(255, 'a') + ", ориентир"},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(ComposeRegisterPlace(c.place, names), c.expected) << c.what;
+}
+
 TEST(CheckByRegexTest, ClearsTheFlagAndShowsTheMessageOnlyWithoutMatch) {
   zdtest::TMessageBoxRecorder boxes;
   bool flag = true;

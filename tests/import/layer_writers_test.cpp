@@ -327,15 +327,16 @@ TEST_F(LayerWriters, ConstructionElementsAreObjectsNumberedByTheElement) {
   Load(Sample("kitangelov_kpt10_9.xml"));
   tree.ConstructionsNode.Children = Nodes(".//*[local-name()=\"Construction\"]", "@CadastralNumber");
   Table("ГКН_Объекты_КС",
-        "Тип Char(4), Номер Char(40), Номер_контура "
+        "Квартал Char(20), Тип Char(4), Номер Char(40), Номер_контура "
         "Char(20), Обозначение Char(80), "
         "Назначение Char(254), Радиус Float");
   Writers().ImportBuildings("ГКН_Объекты_КС", true, false);
-  const Texts rows =
-      Rows("ГКН_Объекты_КС", {"Тип", "Номер", "Номер_контура", "Обозначение", "Назначение", "Str$(Радиус)"});
+  const Texts rows = Rows("ГКН_Объекты_КС",
+                          {"Квартал", "Тип", "Номер", "Номер_контура", "Обозначение", "Назначение", "Str$(Радиус)"});
   ASSERT_FALSE(rows.empty());
+  // The construction lies in another quarter than the plan's: its own number says which.
   EXPECT_EQ(rows.front(),
-            "СО|36:04:0000000:4815|1 (Внешний)|36:04:0000000:4815(1 "
+            "36:04:0000000|СО|36:04:0000000:4815|1 (Внешний)|36:04:0000000:4815(1 "
             "(Внешний))|7.8. сооружения связи|0");
   EXPECT_NE(Rows("ГКН_Объекты_КС", {"Str$(Obj)"}).front(), "");
 }

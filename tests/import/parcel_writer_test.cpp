@@ -61,6 +61,16 @@ std::string ExtractRing(int x, int y) {
          ord(x + 10, y + 10) + ord(x, y) + "</ordinates></spatial_element></spatials_elements></entity_spatial>";
 }
 
+// One file imported on its own and the rows it gives.
+struct TCodeCase {
+  const char* what;
+  std::string xml;
+  const char* parcelPath;
+  const char* captionPath;
+  int code;
+  Texts rows;  // the rows the case's expressions give
+};
+
 class ParcelWriter : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -153,6 +163,18 @@ class ParcelWriter : public ::testing::Test {
     import::ImportParcels(Context(), Tree(group), T, "ГКН_Участки_части", points, 0, remove, true);
   }
 
+  // Imports the case's file into `table`, emptied first, and holds the rows to the case's.
+  void ExpectRows(const TCodeCase& c, const std::string& table, const std::string& expressions) {
+    SCOPED_TRACE(c.what);
+    engine.Do("Delete From " + table);
+    Load(c.xml);
+    ASSERT_EQ(doc.DocumentCode, c.code);
+    zdtest::TMessageBoxRecorder boxes;
+    Import(Parcels(c.parcelPath, c.captionPath), table);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(Rows(table, expressions), c.rows);
+  }
+
   zdtest::TTempFolder folder;
   gis::TEngine engine;
   gis::TAutomation automation{engine};
@@ -236,15 +258,6 @@ TEST_F(ParcelWriter, BrokenGeometryIsReportedPerParcelAndCostsTheNextNothing) {
   EXPECT_EQ(Rows("ГКН_Участки", "Номер+\"|\"+Str$(Obj)"), expectedRows);
 }
 
-struct TCodeCase {
-  const char* what;
-  std::string xml;
-  const char* parcelPath;
-  const char* captionPath;
-  int code;
-  Texts rows;  // Номер|Тип|Статус|Номер_контура|Тип_контура
-};
-
 TEST_F(ParcelWriter, HoldingsSchemesAndExtractsNumberTheirContours) {
   const TCodeCase cases[] = {
       {"a plan's parcel of a unified holding carries the holding's number",
@@ -275,15 +288,9 @@ TEST_F(ParcelWriter, HoldingsSchemesAndExtractsNumberTheirContours) {
        UnderscoreRing(100, 0) + "</NewParcel></SchemaParcels>",
        "//NewParcel", "@Definition", 301, {"ЗУ1|ЗУ|образ|2|образ", "ЗУ1|ЗУ|образ|1|образ", "ЗУ2|ЗУ|образ|1|образ"}},
   };
+  // Номер|Тип|Статус|Номер_контура|Тип_контура
   for (const TCodeCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    engine.Do("Delete From ГКН_Участки");
-    Load(c.xml);
-    ASSERT_EQ(doc.DocumentCode, c.code);
-    zdtest::TMessageBoxRecorder boxes;
-    Import(Parcels(c.parcelPath, c.captionPath));
-    EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_EQ(Rows("ГКН_Участки", "Номер+\"|\"+Тип+\"|\"+Статус+\"|\"+Номер_контура+\"|\"+Тип_контура"), c.rows);
+    ExpectRows(c, "ГКН_Участки", "Номер+\"|\"+Тип+\"|\"+Статус+\"|\"+Номер_контура+\"|\"+Тип_контура");
   }
 }
 
@@ -392,6 +399,31 @@ TEST_F(ParcelWriter, DeleteEmptiesTheTargetsFirstAndEmptyHeaderLeavesThePoints) 
                         true, true);
   EXPECT_EQ(Rows("ГКН_Участки", "Номер+\"|\"+Документ"), Texts{"1| от .."});
   EXPECT_TRUE(Rows("ГКН_Участки_части", "Номер").empty());
+}
+
+// The declared area of a parcel of several contours stands on its first contour's row, as in
+// regfeed's layer; so does the permitted use the layer keeps in "Вид_права".
+TEST_F(ParcelWriter, AParcelOfSeveralContoursHasItsAreaOnTheFirstRowAndEveryRowItsLandUse) {
+  const std::string contours = "<Contours><Contour NumberRecord=\"1\">" + Ring(0, 0) +
+                               "</Contour><Contour NumberRecord=\"2\">" + Ring(100, 0) + "</Contour></Contours>";
+  const std::string extractContours = "<contours_location><contours><contour><number_pp>1</number_pp>" +
+                                      ExtractRing(0, 0) + "</contour><contour><number_pp>2</number_pp>" +
+                                      ExtractRing(100, 0) + "</contour></contours></contours_location>";
+  const TCodeCase cases[] = {
+      {"a plan's parcel", "<KPT><Parcel CadastralNumber=\"26:05:1:8\"><Area><Area>1200</Area></Area>"
+       "<Utilization Utilization=\"141003000000\" ByDoc=\"для ЛПХ по документу\"/>" + contours +
+       "</Parcel><Parcel CadastralNumber=\"26:05:1:9\"><Area><Area>300</Area></Area>"
+       "<Utilization Utilization=\"141003000000\"/>" + Ring(200, 0) + "</Parcel></KPT>",
+       "//Parcel", "@CadastralNumber", 102,
+       {"8|1|1200|для ЛПХ по документу", "8|2|0|для ЛПХ по документу", "9|1|300|141003000000"}},
+      {"an extract's parcel", "<extract_cadastral_plan_territory><land_record><object><common_data><cad_number>"
+       "26:05:1:14</cad_number></common_data></object><params><area><value>500</value></area><permitted_use>"
+       "<permitted_use_established><by_document>ИЖС</by_document></permitted_use_established></permitted_use>"
+       "</params>" + extractContours + "</land_record></extract_cadastral_plan_territory>",
+       "//land_record", "object/common_data/cad_number", 601, {"14|1|500|ИЖС", "14|2|0|ИЖС"}},
+  };
+  MakeTable("Слой", "Номер Char(40), Номер_контура Char(10), Площадь Float, Вид_права Char(254)");
+  for (const TCodeCase& c : cases) ExpectRows(c, "Слой", "Номер+\"|\"+Номер_контура+\"|\"+Str$(Площадь)+\"|\"+Вид_права");
 }
 
 TEST_F(ParcelWriter, AddressIsCutBeforeTheReferenceMarkIsAppended) {

@@ -78,6 +78,8 @@ TEST_F(TFileLoadTest, ABrokenFileAfterAGoodOneLeavesTheGoodRows) {
   const size_t lastParcel = plan.rfind("<Parcel ");
   const std::string parcel = AttributeAt(plan, lastParcel, "CadastralNumber");
   const std::string cost = "<CadastralCost Value=\"" + AttributeAt(plan, plan.find("<CadastralCost", lastParcel), "Value");
+  const size_t ordinate = plan.find("<ns3:Ordinate ", lastParcel);
+  const std::string x = "X=\"" + AttributeAt(plan, ordinate, "X") + "\"";
   struct TCase {
     const char* name;
     std::string content;
@@ -93,7 +95,12 @@ TEST_F(TFileLoadTest, ABrokenFileAfterAGoodOneLeavesTheGoodRows) {
        {"Объект Parcel \"" + parcel + "\"", "12x"}},
       // A cost the store's column cannot hold: the store refuses the object.
       {"bad_cost.xml", Replaced(plan, cost, "<CadastralCost Value=\"1e30", lastParcel),
-       {"Объект Parcel \"" + parcel + "\""}},
+       {"Объект Parcel \"" + parcel + "\"", "1E30", "CADASTRAL_COST"}},
+      // A point number or a coordinate the vertex table cannot hold: named with its value.
+      {"big_point_number.xml", Replaced(plan, "SuNmb=\"", "SuNmb=\"9999999999", lastParcel),
+       {"Объект Parcel \"" + parcel + "\"", "номера точки 9999999999"}},
+      {"huge_ordinate.xml", Replaced(plan, x, "X=\"1e300\"", ordinate),
+       {"Объект Parcel \"" + parcel + "\"", "координаты X="}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,6 +112,8 @@ TEST_F(TFileLoadTest, ABrokenFileAfterAGoodOneLeavesTheGoodRows) {
     EXPECT_EQ(boxes[0].caption, "Ошибка");
     EXPECT_THAT(boxes[0].text, StartsWith(std::string("Файл \"") + c.name + "\" не загружен. "));
     for (const std::string& part : c.reason) EXPECT_THAT(boxes[0].text, HasSubstr(part));
+    // The engine's own account of a refused statement means nothing to the user.
+    EXPECT_THAT(boxes[0].text, ::testing::Not(HasSubstr("SQL")));
     EXPECT_EQ(log.back(), boxes[0].text);
     EXPECT_EQ(Snapshot(), good);
     EXPECT_EQ(CommittedRows("select count(*) from PARCELS where \"Документ\" <> '№ 1 от 01.02.2020'"),

@@ -153,7 +153,7 @@ TEST_F(TReaderCasesTest, PlanCasesKeepEveryObjectWithItsOwnValues) {
   EXPECT_EQ(Rows("select \"BLOCK\", PARCEL_NUMBER, PARCEL_TYPE, CONTOUR, AREA, CADASTRAL_COST, LOCATION "
                  "from PARCELS_CONTOURS where PARCEL_NUMBER = '500' order by CONTOUR"),
             (Table{{"26:05:060402", "500", "ЕЗ", "1", "1498", "115465.84",
-                    "26, Труновский р-н, п Правоегорлыкский, ул Советская, д 4"},
+                    "Ставропольский край, Труновский р-н, п Правоегорлыкский, ул Советская, д 4"},
                    {"26:05:060402", "500", "ЕЗ", "26:05:060402:501", "1100", "1001.5", "Адрес входящего участка 1"},
                    {"26:05:060402", "500", "ЕЗ", "26:05:060402:502", "2200", "2002.5", "Адрес входящего участка 2"},
                    {"26:05:060402", "500", "ЕЗ", "26:05:060402:503", "3300", "3003.5", "Адрес входящего участка 3"}}));
@@ -164,8 +164,8 @@ TEST_F(TReaderCasesTest, PlanCasesKeepEveryObjectWithItsOwnValues) {
                  "where PARCEL_NUMBER in ('1', '14245') order by 1, 2"),
             (Table{{"26:05:0000000", "14245", "428"}, {"26:05:060401", "1", "1498"}, {"26:05:060402", "1", "1498"}}));
   EXPECT_EQ(Rows("select \"BLOCK\", OKS_NUMBER, AREA, LOCATION from OKS_CONTOURS order by 1, 2"),
-            (Table{{"26:05:060401", "136", "99.9", "26, Труновский р-н, п Правоегорлыкский, ул Юбилейная, д 7"},
-                   {"26:05:060402", "136", "40.4", "26, Труновский р-н, п Правоегорлыкский, ул Юбилейная, д 7"},
+            (Table{{"26:05:060401", "136", "99.9", "Ставропольский край, Труновский р-н, п Правоегорлыкский, ул Юбилейная, д 7"},
+                   {"26:05:060402", "136", "40.4", "Ставропольский край, Труновский р-н, п Правоегорлыкский, ул Юбилейная, д 7"},
                    {"26:05:060402", "137", "60.6",
                     "Ставропольский (край), Труновский (р-н), Кирова (п.), Правоегорлыкский (п.), Юбилейная (ул.), 17"}}));
 
@@ -189,7 +189,7 @@ TEST_F(TReaderCasesTest, ExtractWithoutDateAndWithAttributeAddressLoads) {
   ASSERT_EQ(Load(kFixtures + "kvzu07_cases.xml"), 2);
   EXPECT_TRUE(boxes.empty()) << boxes.front().text;
   EXPECT_EQ(Rows("select \"BLOCK\", PARCEL_NUMBER, DATE_CREATED, LOCATION from PARCELS_CONTOURS"),
-            (Table{{"26:04:170401", "19", "<null>", "26, Новоалександровский р-н, Новоалександровск г, ул Васильевская"}}));
+            (Table{{"26:04:170401", "19", "<null>", "Ставропольский край, Новоалександровский р-н, Новоалександровск г, ул Васильевская"}}));
 }
 
 TEST_F(TReaderCasesTest, NotFiniteCoordinateIsAnErrorOfItsObject) {

@@ -112,9 +112,9 @@ TEST(StoreConversions, ParcelKindsAndStates) {
   for (const auto& [code, text] : stateCases) EXPECT_EQ(TdmFib::ConvertParcelState(code, states), text) << code;
 }
 
-TEST(StoreConversions, BuildNoteJoinsTheAddressParts) {
+TEST_F(TStoreTest, BuildNoteNamesTheRegionAndKeepsTheReferenceMark) {
   TLocation l;
-  EXPECT_EQ(TdmFib::BuildNote(l), "");
+  EXPECT_EQ(store.BuildNote(l), "");
   zemdesk::TAddressParts& a = l.Address;
   a.region = "36";
   a.districtName = "Борисоглебский";
@@ -126,15 +126,40 @@ TEST(StoreConversions, BuildNoteJoinsTheAddressParts) {
   a.apartmentType = "кв";
   a.apartmentValue = "12";
   a.other = "  у реки ";
-  EXPECT_EQ(TdmFib::BuildNote(l), "36, Борисоглебский р-н, ул Ленина, д 5, кв 12, у реки");
+  EXPECT_EQ(store.BuildNote(l), "Воронежская область, Борисоглебский р-н, ул Ленина, д 5, кв 12, у реки");
+  l.ReferenceMark = " пос.Миролюбие ";
+  EXPECT_EQ(store.BuildNote(l),
+            "Воронежская область, Борисоглебский р-н, ул Ленина, д 5, кв 12, у реки, пос.Миролюбие");
+  // The note is the address; the reference mark still follows it.
+  l.Note = "край Ставропольский, ул. Советская, дом 4";
+  EXPECT_EQ(store.BuildNote(l), "край Ставропольский, ул. Советская, дом 4, пос.Миролюбие");
+  // A place described by its mark alone.
+  TLocation mark;
+  mark.ReferenceMark = "Воронежская область, Борисоглебкий район";
+  EXPECT_EQ(store.BuildNote(mark), "Воронежская область, Борисоглебкий район");
+  // A code the register's dictionary lacks names no region.
+  TLocation unknown;
+  unknown.Address.region = "X1";
+  unknown.Address.districtName = "Борисоглебский";
+  EXPECT_EQ(store.BuildNote(unknown), "Борисоглебский ");
   // A village council and a city stand at one level: the council names the place.
   TLocation village;
   village.Address.cityName = "Борисоглебск";
   village.Address.cityType = "г";
-  EXPECT_EQ(TdmFib::BuildNote(village), "Борисоглебск г");
+  EXPECT_EQ(store.BuildNote(village), "Борисоглебск г");
   village.Address.sovietVillageName = "Елизаветинский";
   village.Address.sovietVillageType = "с/с";
-  EXPECT_EQ(TdmFib::BuildNote(village), "Елизаветинский с/с");
+  EXPECT_EQ(store.BuildNote(village), "Елизаветинский с/с");
+}
+
+TEST_F(TStoreTest, AStoreWithoutTheRegionTableKeepsTheCode) {
+  zemdesk::firebird::TFbQuery(store.Connection(), "Drop Table D_REGIONS").ExecSQL();
+  store.Connection().Commit();
+  store.dbName = "EGRN.fdb";
+  ASSERT_TRUE(store.Connect());
+  TLocation l;
+  l.Address.region = "36";
+  EXPECT_EQ(store.BuildNote(l), "36");
 }
 
 // ------------------------------------------------------------------ connection
@@ -326,7 +351,7 @@ TEST_F(TStoreTest, ParcelRowTakesLocationTextAndRegistrationDate) {
   EXPECT_EQ(Rows("select \"Номер\", \"Код_КЛАДР\", \"Местоположение\", \"Дата_постановки\", SW_GEOMETRY from PARCELS "
                  "order by 1"),
             (std::vector<std::vector<std::string>>{
-                {"1", "3600500100000", "36, Борисоглебск г", "09.09.2015", "<null>"},
+                {"1", "3600500100000", "Воронежская область, Борисоглебск г", "09.09.2015", "<null>"},
                 {"2", "3600500100000", "в 1,2 км на восток", "<null>", "<null>"}}));
 }
 

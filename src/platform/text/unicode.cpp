@@ -144,4 +144,11 @@ std::string Trim(std::string_view s) {
   return std::string(s.substr(first, last - first));
 }
 
+std::string FirstChars(std::string_view utf8, size_t count) {
+  if (utf8.size() <= count || Utf8Length(utf8) <= count) return std::string(utf8);
+  std::u32string chars = DecodeUtf8(utf8);
+  chars.resize(count);
+  return EncodeUtf8(chars);
+}
+
 }  // namespace zemdesk::text

@@ -26,4 +26,7 @@ int CompareText(std::string_view a, std::string_view b);
 // Blanks and control characters (codes up to 32) removed at both ends, as the platform's Trim.
 std::string Trim(std::string_view s);
 
+// The first count characters of a UTF-8 text.
+std::string FirstChars(std::string_view utf8, size_t count);
+
 }  // namespace zemdesk::text

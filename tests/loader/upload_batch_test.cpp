@@ -1,0 +1,111 @@
+// regfeed's upload without a window: every file it cannot load gets one message on standard error
+// that names the file and the reason, leaves no row in the store's list, and makes the exit code 1.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "_common/gis/map_info.h"
+#include "engine/automation.h"
+#include "loader/store.h"
+#include "loader/upload_batch.h"
+#include "loader/xml_files.h"
+#include "platform/ui/application.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fsys = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class TUploadBatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zemdesk::ui::EnsureApplication();
+    zemdesk::SetAutomationFactory(&gis::StartEmbeddedGis);
+    zdtest::CopyProgramFile("Проект_шаблон.mdb", folder.Path());
+    fsys::rename(folder / "Проект_шаблон.mdb", folder / "Проект.mdb");
+  }
+
+  // Runs the upload of one file; its exit code, and what it wrote to standard error in `errors`.
+  int Upload(const std::string& path, std::string& errors) {
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    const int rc = regfeed::UploadWithoutWindow(ZEMDESK_PROGRAM_DIR "/", folder / "Проект.mdb", {path});
+    errors = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::GetCapturedStdout();
+    return rc;
+  }
+
+  size_t ListedFiles() {
+    regfeed::TdmFib store(ZEMDESK_PROGRAM_DIR "/");
+    store.dbPath = folder.Path() + "/";
+    store.dbName = "EGRN.fdb";
+    EXPECT_TRUE(store.Connect());
+    return regfeed::ReadXmlFiles(store).size();
+  }
+
+  zdtest::TTempFolder folder;
+};
+
+TEST_F(TUploadBatchTest, AFileOfNoKnownKindIsNamedWithItsReasonAndNotListed) {
+  const std::string kpt11 = "urn://x-artefacts-rosreestr-ru/outgoing/kpt/11.0.1";
+  struct TCase {
+    const char* name;
+    std::optional<std::string> content;  // none: the file does not exist
+    std::string reason;
+  };
+  const TCase cases[] = {
+      {"missing.xml", std::nullopt, "Файл не найден."},
+      {"empty.xml", "", "Файл пуст."},
+      {"blank.xml", "\xEF\xBB\xBF \r\n", "Файл пуст."},
+      {"text.xml", "Кадастровый план территории", "Это не XML-файл."},
+      {"other.xml", "<?xml version=\"1.0\"?>\n<!-- comment --><Other a=\"1\"/>",
+       "Это не кадастровый план территории и не выписка о земельном участке (корневой элемент \"Other\")."},
+      {"kpt11.xml", "<?xml version=\"1.0\"?><KPT xmlns=\"" + kpt11 + "\"/>",
+       "Вид или версия файла реестра не поддерживается (корневой элемент \"KPT\", пространство имён \"" + kpt11 +
+           "\")."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder / c.name;
+    if (c.content) zdtest::WriteAll(path, *c.content);
+    std::string errors;
+    EXPECT_EQ(Upload(path, errors), 1);
+    EXPECT_EQ(errors, std::string("[Ошибка] Файл \"") + c.name + "\" не загружен. " + c.reason + "\n");
+    EXPECT_EQ(ListedFiles(), 0u);
+  }
+}
+
+TEST_F(TUploadBatchTest, ATruncatedPlanIsNamedBesideTheLineThatBroke) {
+  const std::string plan = zdtest::ReadAll(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml");
+  const std::string path = folder / "cut.xml";
+  zdtest::WriteAll(path, plan.substr(0, plan.size() / 2));
+  std::string errors;
+  EXPECT_EQ(Upload(path, errors), 1);
+  EXPECT_THAT(errors, StartsWith("[Ошибка] Файл \"cut.xml\" не добавлен. "));
+  EXPECT_THAT(errors, HasSubstr("строке"));
+  EXPECT_EQ(ListedFiles(), 0u);
+}
+
+TEST_F(TUploadBatchTest, AGoodPlanBesideARefusedFileIsStillLoaded) {
+  const std::string other = folder / "other.xml";
+  zdtest::WriteAll(other, "<Other/>");
+  std::string errors;
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  const int rc = regfeed::UploadWithoutWindow(ZEMDESK_PROGRAM_DIR "/", folder / "Проект.mdb",
+                                              {other, ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml"});
+  errors = ::testing::internal::GetCapturedStderr();
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  // The refusal is said, so the run does not count as clean; the plan is loaded all the same.
+  EXPECT_EQ(rc, 1);
+  EXPECT_THAT(errors, StartsWith("[Ошибка] Файл \"other.xml\" не загружен. "));
+  EXPECT_THAT(out, HasSubstr("Импорт завершен."));
+  EXPECT_EQ(ListedFiles(), 1u);
+}
+
+}  // namespace
