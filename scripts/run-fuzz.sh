@@ -4,7 +4,13 @@
 #   fuzz_register_readers  register files through kind detection and both reader passes,
 #                          seeded with the register samples of tests/fixtures;
 #   fuzz_gis_statements    lines of statements against the embedded GIS, seeded with
-#                          tests/fuzz/gis_seeds.
+#                          tests/fuzz/gis_seeds;
+#   fuzz_import_reader     register files as the import window reads them, their objects brought
+#                          into the embedded GIS, seeded with the register samples;
+#   fuzz_xml_text          any bytes as a text and an attribute written by the XML layer, seeded
+#                          with tests/fuzz/text_seeds;
+#   fuzz_table_save        rows made from the input saved over a saved TAB table, seeded with
+#                          tests/fuzz/table_seeds.
 # A finding stops its target, leaves the input in build-fuzz/artifacts/ and fails the script.
 # Usage: scripts/run-fuzz.sh [target...]
 set -euo pipefail
@@ -31,7 +37,7 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=cl
   -DBUILD_TESTING=OFF -DZEMDESK_FUZZ=ON >/dev/null
 
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_register_readers fuzz_gis_statements)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_register_readers fuzz_gis_statements fuzz_import_reader fuzz_xml_text fuzz_table_save)
 cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"
 
 root="$PWD/build-fuzz"
@@ -56,6 +62,16 @@ for target in "${targets[@]}"; do
     fuzz_gis_statements)
       corpus=$(seed gis tests/fuzz/gis_seeds/*)
       options=(-max_len=4096 -timeout=20) ;;
+    fuzz_import_reader)
+      # The small samples: each run brings every object of the file into the GIS.
+      corpus=$(seed import $(find tests/fixtures/register -name '*.xml' -size -200k))
+      options=(-max_len=200000 -timeout=120 -rss_limit_mb=4096) ;;
+    fuzz_xml_text)
+      corpus=$(seed text tests/fuzz/text_seeds/*)
+      options=(-max_len=65536 -timeout=20) ;;
+    fuzz_table_save)
+      corpus=$(seed table tests/fuzz/table_seeds/*)
+      options=(-max_len=65536 -timeout=60) ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
   esac
   # Statements that write files write them in this folder.

@@ -51,7 +51,7 @@ net::TProxySettings UserProxySettings(const std::shared_ptr<db::TConnection>& sp
 
 void SetupAddressServiceHttp(std::string_view, const std::shared_ptr<db::TConnection>& spr, net::THttpClient& http) {
   if (net::TProxySettings proxy = UserProxySettings(spr); !proxy.server.empty()) http.ProxyParams() = proxy;
-  ApplyTimeouts(UserNetworkSettings(spr), http);
+  ApplySearchBounds(UserNetworkSettings(spr), http);
 
   http.SetAccept("application/json");
   http.SetCharset("utf-8");

@@ -28,12 +28,20 @@ TNetworkSettings UserNetworkSettings(const std::shared_ptr<db::TConnection>& spr
   if (const uint32_t s = PositiveSetting(spr, "http_read_timeout", kDaySeconds)) settings.readTimeoutMs = static_cast<int32_t>(s * 1000);
   if (const uint32_t mb = PositiveSetting(spr, "update_max_file_mb", kMaxMegabytes)) settings.maxPackageFileBytes = uint64_t{mb} << 20;
   if (const uint32_t mb = PositiveSetting(spr, "update_max_package_mb", kMaxMegabytes)) settings.maxPackageBytes = uint64_t{mb} << 20;
+  if (const uint32_t s = PositiveSetting(spr, "http_search_timeout", kDaySeconds)) settings.searchTimeoutMs = static_cast<int32_t>(s * 1000);
+  if (const uint32_t mb = PositiveSetting(spr, "http_search_max_mb", kMaxMegabytes)) settings.maxSearchAnswerBytes = uint64_t{mb} << 20;
   return settings;
 }
 
 void ApplyTimeouts(const TNetworkSettings& settings, net::THttpClient& http) {
   http.SetConnectTimeout(settings.connectTimeoutMs);
   http.SetReadTimeout(settings.readTimeoutMs);
+}
+
+void ApplySearchBounds(const TNetworkSettings& settings, net::THttpClient& http) {
+  ApplyTimeouts(settings, http);
+  http.SetTotalTimeout(settings.searchTimeoutMs);
+  http.SetMaxBodySize(settings.maxSearchAnswerBytes);
 }
 
 }  // namespace zemdesk

@@ -22,6 +22,10 @@ struct TNetworkSettings {
   uint64_t maxPackageFileBytes = 2048ull << 20;
   // The largest package, downloaded or unpacked.
   uint64_t maxPackageBytes = 4096ull << 20;
+  // One request of the address service: a hint list comes in well under a second and is a few
+  // kilobytes; these bounds leave room for a slow line and a long list.
+  int32_t searchTimeoutMs = 120000;
+  uint64_t maxSearchAnswerBytes = 16ull << 20;
 
   zip::TZipLimits PackageLimits() const { return {maxPackageFileBytes, maxPackageBytes}; }
 };
@@ -29,5 +33,8 @@ struct TNetworkSettings {
 TNetworkSettings UserNetworkSettings(const std::shared_ptr<db::TConnection>& spr);
 
 void ApplyTimeouts(const TNetworkSettings& settings, net::THttpClient& http);
+
+// The time-outs and the total time and answer size of one request of the address service.
+void ApplySearchBounds(const TNetworkSettings& settings, net::THttpClient& http);
 
 }  // namespace zemdesk

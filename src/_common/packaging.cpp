@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "_common/earlier_package.h"
 #include "_common/export_guard.h"
@@ -33,6 +37,16 @@ namespace {
 void RefuseLineBreak(std::string_view path) {
   if (path.find_first_of("\r\n") == std::string_view::npos) return;
   throw std::runtime_error(text::Format("Имя файла \"%s\" содержит перевод строки.", {std::string(path)}));
+}
+
+// The request is written in the ANSI code page: a name with a character outside it would reach the
+// signer with "?" in its place, naming no file, and the file would go unsigned.
+void RefuseOutsideCodePage(const std::string& path) {
+  if (text::AnsiToUtf8(text::Utf8ToAnsi(path)) == path) return;
+  throw std::runtime_error(text::Format(
+      "Имя файла \"%s\" содержит символы вне кодовой страницы Windows-1251: программа подписи не найдет его. "
+      "Переименуйте файл.",
+      {path}));
 }
 
 }  // namespace
@@ -134,13 +148,41 @@ int Spawn(const std::string& program, const std::string& argument, const std::st
   std::string arg0 = program;
   std::string arg1 = argument;
   char* argv[] = {arg0.data(), arg1.data(), nullptr};
-  return posix_spawn(&pid, program.c_str(), actions.Get(), nullptr, argv, environ);
+  // A group of its own, so that a signer that never ends is stopped with whatever it started.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  const int rc = posix_spawn(&pid, program.c_str(), actions.Get(), &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  return rc;
 }
 
-int WaitFor(pid_t pid) {
+// How long the signer may run: the setting ZEMDESK_SIGN_TIMEOUT in seconds, else half an hour,
+// time enough for a person to enter a token's PIN.
+std::chrono::milliseconds SignTimeout() {
+  const char* setting = std::getenv("ZEMDESK_SIGN_TIMEOUT");
+  double seconds = 0;
+  if (!setting || !text::TryStrToFloat(setting, seconds) || !(seconds > 0) || seconds > 86400) seconds = 1800;
+  return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+}
+
+// The exit code of the child, or nullopt when it has not ended within `limit`: then it is stopped
+// with its group and reaped.
+std::optional<int> WaitFor(pid_t pid, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
+  for (;;) {
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) return -1;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ::kill(-pid, SIGKILL);
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
@@ -150,6 +192,7 @@ std::string RequestText(const TSignFiles& files) {
   std::string text;
   for (const std::string& path : files) {
     RefuseLineBreak(path);
+    RefuseOutsideCodePage(path);
     text += fs::NativePath(path) + "\r\n";
   }
   return text::Utf8ToAnsi(text);
@@ -173,12 +216,18 @@ bool SignFiles(std::string_view programFolder, const TSignFiles& files) {
   const std::string program = stdfs::absolute(fs::NativePath(folder + "Win64\\sign.exe")).string();
   pid_t pid = 0;
   if (const int rc = Spawn(program, request, fs::NativePath(folder), pid); rc != 0) {
-    ui::ShowError(std::strerror(rc));
+    ui::ShowError(text::Format("%s: %s", {program, std::string(std::strerror(rc))}));
     return false;
   }
-  const int code = WaitFor(pid);
-  if (code != 0) {
-    ui::ShowError(text::Format("Программа подписи %s завершилась с ошибкой (код %d).", {program, code}));
+  const std::chrono::milliseconds limit = SignTimeout();
+  const std::optional<int> code = WaitFor(pid, limit);
+  if (!code) {
+    ui::ShowError(text::Format("Программа подписи %s не завершилась за %d с и остановлена.",
+                               {program, static_cast<long long>((limit.count() + 999) / 1000)}));
+    return false;
+  }
+  if (*code != 0) {
+    ui::ShowError(text::Format("Программа подписи %s завершилась с ошибкой (код %d).", {program, *code}));
     return false;
   }
   return true;

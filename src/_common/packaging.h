@@ -54,7 +54,9 @@ std::string SaveBlobToUniqueFile(std::string_view folder, std::string_view fileN
 // file "sing.txt" that lists the paths, one per line in the ANSI code page. The request lives
 // in a private temporary folder removed afterwards. True when the program ran and ended with
 // exit code 0; otherwise the "Ошибка" box tells why and the result is false. A list with a
-// path of more than one line is refused before anything runs.
+// path of more than one line or with a character outside the ANSI code page is refused before
+// anything runs. A program that runs longer than the setting ZEMDESK_SIGN_TIMEOUT (seconds; half
+// an hour when unset) is stopped and counts as failed.
 bool SignFiles(std::string_view programFolder, const TSignFiles& files);
 
 // Packs every file of the folder and its subfolders into folder + name + ".zip" (Deflate,

@@ -12,6 +12,7 @@
 #include "_common/result_buffers.h"
 #include "platform/db/query.h"
 #include "platform/text/codepage.h"
+#include "platform/text/connection_string.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "zemdesk/zemdesk.h"
@@ -130,7 +131,29 @@ void GetConProvider(std::string_view folder, int32_t kind) {
 const std::string& ConnectionTemplate() { return Template(); }
 
 std::string ConnectionString(std::string_view folder, std::string_view fileName) {
-  return text::Format(Template(), {folder, fileName});
+  const auto special = [](std::string_view part) { return part.find_first_of(";\"'") != std::string_view::npos; };
+  if (!special(folder) && !special(fileName)) return text::Format(Template(), {folder, fileName});
+  // A folder with ";" (or a quote) in its name would end the value early: the pair the
+  // placeholders fill gets its whole value quoted.
+  const std::string marked = text::Format(Template(), {"\x01", "\x02"});
+  std::string out;
+  for (size_t at = 0; at <= marked.size();) {
+    size_t end = marked.find(';', at);
+    if (end == std::string::npos) end = marked.size();
+    std::string part = marked.substr(at, end - at);
+    const size_t eq = part.find('=');
+    if (eq != std::string::npos && part.find_first_of("\x01\x02") != std::string::npos) {
+      std::string value = part.substr(eq + 1);
+      for (const auto& [mark, text] : {std::pair<char, std::string_view>{'\x01', folder}, {'\x02', fileName}}) {
+        for (size_t m; (m = value.find(mark)) != std::string::npos;) value.replace(m, 1, text);
+      }
+      part = part.substr(0, eq + 1) + text::QuotedConnectionValue(value);
+    }
+    out += part;
+    if (end < marked.size()) out += ';';
+    at = end + 1;
+  }
+  return out;
 }
 
 std::string MaskConnectionSecrets(std::string_view cs) {

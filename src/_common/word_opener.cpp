@@ -1,7 +1,7 @@
 #include "_common/word_opener.h"
 
 #include <filesystem>
-#include <system_error>
+#include <stdexcept>
 
 #include "platform/fs/paths.h"
 #include "platform/office/document_opener.h"
@@ -14,9 +14,10 @@ void OpenInWord(uintptr_t owner, std::string_view source, std::string_view targe
   const std::string from = fs::NativePath(source);
   if (!fs::FileExists(from)) return;
   const std::string to = fs::NativePath(target);
-  std::error_code error;
-  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-  if (error) {
+  // The copy replaces what stands at the name, a link included, only once it is complete.
+  try {
+    fs::ReplaceFile(to, [&](const std::string& part) { std::filesystem::copy_file(from, part); });
+  } catch (const std::exception&) {
     ui::ShowError(text::Format("Файл \"%s\" используется другим приложением.", {target}), owner);
     return;
   }

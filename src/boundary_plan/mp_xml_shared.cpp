@@ -10,37 +10,24 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "platform/xml/xml_chars.h"
 #include "reports/parcel_queries.h"
 
 namespace zemdesk {
 
-namespace {
-
-// XML 1.0 cannot carry the control characters other than tab, LF and CR: a value read from
-// the database or the GIS loses them rather than making the file unreadable.
-std::string XmlSafe(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
-    out += c;
-  }
-  return out;
-}
-
-}  // namespace
-
 TXmlNode TfmMPXml::Add(TXmlNode parent, std::string_view tag) { return parent.AppendChild(xzu.CreateElement(tag)); }
 
+// A value the register's file cannot carry fails the export, naming the field.
 TXmlNode TfmMPXml::AddText(TXmlNode parent, std::string_view tag, std::string_view text) {
   TXmlNode node = Add(parent, tag);
-  node.SetText(XmlSafe(text));
+  if (const std::string fault = xml::XmlTextFault(tag, text); !fault.empty()) Fail(fault);
+  node.SetText(text);
   return node;
 }
 
 void TfmMPXml::Attr(TXmlNode node, std::string_view name, std::string_view value) {
-  node.SetAttribute(name, XmlSafe(value));
+  if (const std::string fault = xml::XmlTextFault(name, value); !fault.empty()) Fail(fault);
+  node.SetAttribute(name, value);
 }
 
 TXmlNode TfmMPXml::List(TXmlNode& list, TXmlNode parent, std::string_view tag) {

@@ -15,6 +15,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "platform/xml/xml_chars.h"
 #include "reports/parcel_queries.h"
 
 namespace zemdesk::exchange {
@@ -59,6 +60,8 @@ TSchemeParcelsWriter::TSchemeParcelsWriter(TMapInfo& MI, std::shared_ptr<db::TCo
 
 xml::TXmlNode TSchemeParcelsWriter::Add(xml::TXmlNode parent, std::string_view name, std::string_view text) {
   xml::TXmlNode node = parent.AppendChild(xml.CreateElement(name));
+  // A value the register's file cannot carry fails the export, naming the field.
+  if (const std::string fault = xml::XmlTextFault(name, text); !fault.empty()) Fail(fault);
   if (!text.empty()) node.SetText(text);
   return node;
 }

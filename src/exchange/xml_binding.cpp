@@ -7,6 +7,7 @@
 #include "exchange/binding_values.h"
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
+#include "platform/xml/xml_chars.h"
 
 namespace zemdesk::exchange {
 
@@ -126,7 +127,18 @@ TBindingDocument TBindingNode::OwnerDocument() const { return TBindingDocument(d
 
 std::string TBindingNode::AttributeText(std::string_view name) const { return element_.GetAttribute(name); }
 
+namespace {
+
+// A value the register's file cannot carry is refused, naming the field, rather than changed.
+void RequireXmlText(std::string_view field, std::string_view value) {
+  const std::string fault = xml::XmlTextFault(field, value);
+  if (!fault.empty()) throw std::runtime_error(fault);
+}
+
+}  // namespace
+
 void TBindingNode::SetAttributeText(std::string_view name, std::string_view value) const {
+  RequireXmlText(name, value);
   xml::TXmlNode element = element_;
   element.SetAttribute(name, value);
   if (element_.ParentNode().NodeType() == xml::TXmlNodeType::ntDocument) doc_->NoteRootAttribute(std::string(name));
@@ -135,6 +147,7 @@ void TBindingNode::SetAttributeText(std::string_view name, std::string_view valu
 std::string TBindingNode::ChildText(std::string_view tag) const { return FindOrAppend(tag).Text(); }
 
 void TBindingNode::SetChildText(std::string_view tag, std::string_view value) const {
+  RequireXmlText(tag, value);
   FindOrAppend(tag).SetText(value);
 }
 

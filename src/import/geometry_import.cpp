@@ -7,6 +7,8 @@
 
 #include "_common/text_routines.h"
 #include "import/document_kind.h"
+#include "import/file_number.h"
+#include "import/ring_check.h"
 #include "import/register_names.h"
 #include "platform/fs/paths.h"
 #include "platform/text/codepage.h"
@@ -21,7 +23,7 @@ constexpr const char* kPointSymbol = "Symbol(41,0,6,\"MapInfo Cartographic\",0,0
 
 double CoordinateValue(const std::string& value) {
   double number = 0;
-  if (!text::TryStrToFloat(value, number)) {
+  if (!TryFileNumber(value, number)) {
     throw TImportError(text::Format("\"%s\" не является числом.", {value}));
   }
   return number;
@@ -83,9 +85,11 @@ uint8_t TGeometryImport::ImportGeometry(const xml::TXmlNode& Node, std::string_v
                                         int32_t& PointCounter, double& PointMt, int PointNumbering,
                                         bool SingleElement, bool SwapXY) {
   if (!Node) return grNothing;
+  // Each object starts afresh: what failed in the one before must not cost this one its geometry.
+  MI.ErrorState(false, "");
+  ringFault_.clear();
   TCall call{SymbolStyle, PenStyle, BrushStyle, PointTable, PointCounter, PointMt, PointNumbering, SwapXY,
              MI.Dim("Object"), {}};
-  MI.ErrorState(false, "");
   ObjectVars.clear();
   uint8_t result = grFailed;
   try {
@@ -94,6 +98,7 @@ uint8_t TGeometryImport::ImportGeometry(const xml::TXmlNode& Node, std::string_v
       MI.UnDim(call.P);
       return grNothing;
     }
+    ringFault_ = RingFaults(poligons);
     if (!PointTable.empty()) call.columns = PointColumnsOf(PointTable);
     const std::string mifFile = ScratchPath("tmp.mif");
     const std::string tabFile = ScratchPath(std::string(kScratchTable) + ".tab");
@@ -107,12 +112,28 @@ uint8_t TGeometryImport::ImportGeometry(const xml::TXmlNode& Node, std::string_v
   }
   if (result == grFailed) {
     // The caller reports the failure and gets no objects: release what was declared for it.
+    MI.ErrorState(false, "");
     for (const std::string& var : ObjectVars) MI.UnDim(var);
     ObjectVars.clear();
   }
   RemoveScratch();
   MI.UnDim(call.P);
   return result;
+}
+
+std::string TGeometryImport::RingFaults(const TPoligons& poligons) const {
+  std::string faults;
+  for (const TPoligon& poligon : poligons) {
+    if (poligon.ElementKind == ekPoint) continue;
+    std::vector<TRingPoint> points;
+    for (int k = 0; k < poligon.Ordinates.Length(); ++k) {
+      const xml::TXmlNode ordinate = poligon.Ordinates.Item(k);
+      points.push_back({CoordinateValue(OrdinateX(ordinate, DocumentCode)), CoordinateValue(OrdinateY(ordinate, DocumentCode))});
+    }
+    const std::string fault = import::RingFault(points, poligon.ElementKind == ekRegion);
+    if (!fault.empty() && faults.find(fault) == std::string::npos) faults += (faults.empty() ? "" : ", ") + fault;
+  }
+  return faults;
 }
 
 TGeometryImport::TPointColumns TGeometryImport::PointColumnsOf(std::string_view table) {

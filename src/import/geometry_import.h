@@ -44,6 +44,11 @@ class TGeometryImport {
                          std::string_view PointTable, int32_t& PointCounter, double& PointMt, int PointNumbering,
                          bool SingleElement, bool SwapXY);
 
+  // What is wrong with the rings of the last call's object ("контур не замкнут", ...), each
+  // fault once; empty when every ring is sound. Only the caller knows whether the object is an
+  // area, whose rings must be sound.
+  const std::string& RingFault() const { return ringFault_; }
+
  private:
   // The point table's columns as the table spells them; empty where it has none.
   struct TPointColumns {
@@ -64,6 +69,7 @@ class TGeometryImport {
   };
 
   TPoligons ReadPoligons(const xml::TXmlNode& Node, bool SingleElement) const;
+  std::string RingFaults(const TPoligons& poligons) const;
   uint8_t KindOf(const xml::TXmlNodeList& ordinates) const;
   std::string ScratchPath(std::string_view name) const;
   TPointColumns PointColumnsOf(std::string_view table);
@@ -76,6 +82,7 @@ class TGeometryImport {
   TMapInfo& MI;
   std::string TempDir;
   int DocumentCode;
+  std::string ringFault_;
 };
 
 }  // namespace zemdesk::import

@@ -1,8 +1,7 @@
 #include "import/layer_writer.h"
 
+#include "import/file_number.h"
 #include "import/object_rows.h"
-
-#include <cmath>
 
 #include "_common/text_routines.h"
 #include "platform/text/format.h"
@@ -60,7 +59,7 @@ std::string NodeText(const xml::TXmlNode& from, std::string_view path) {
 
 std::optional<std::string> NumberLiteral(const xml::TXmlNode& node) {
   double value = 0;
-  if (!node || !text::TryStrToFloat(node.Text(), value) || !std::isfinite(value)) return std::nullopt;
+  if (!node || !TryFileNumber(node.Text(), value)) return std::nullopt;
   return text::FloatToGeneral(value);
 }
 

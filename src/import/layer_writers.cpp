@@ -7,6 +7,7 @@
 
 #include "_common/text_routines.h"
 #include "import/document_kind.h"
+#include "import/file_number.h"
 #include "import/import_address.h"
 #include "import/layer_writer.h"
 #include "platform/text/format.h"
@@ -45,7 +46,7 @@ std::string FindText(const xml::TXmlNode& from, std::string_view path) {
 // Reads a register number with "." as the separator; false when it is none.
 bool ReadOrdinate(const xml::TXmlNode& from, std::string_view path, double& value) {
   const std::optional<std::string> textValue = Find(from, path);
-  return textValue && text::TryStrToFloat(text::Trim(*textValue), value);
+  return textValue && TryFileNumber(text::Trim(*textValue), value);
 }
 
 // Releases the host variable of the geodetic points however the writer ends.

@@ -16,6 +16,7 @@
 #include "_common/text_routines.h"
 #include "_common/xml.h"
 #include "import/document_kind.h"
+#include "import/file_number.h"
 #include "platform/db/connection.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
@@ -39,7 +40,7 @@ std::string RegionStyle(const std::string& state) {
 // into a statement unchecked. `what` names the attribute in the error.
 double FileNumber(const std::string& value, std::string_view what) {
   double number = 0;
-  if (!text::TryStrToFloat(value, number)) {
+  if (!TryFileNumber(value, number)) {
     throw std::runtime_error(text::Format("\"%s\" is not a valid floating point value (%s)", {value, what}));
   }
   return number;

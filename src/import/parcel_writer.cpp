@@ -294,11 +294,17 @@ struct TParcelRun {
     if (ctx.Progress) ctx.Progress(status, at);
   }
 
-  // Converts one contour; false after a conversion error.
-  bool Convert(const xml::TXmlNode& C, std::string_view table, TStrList& ObjectVars) {
+  // Converts one contour; false after a conversion error. A contour that came in, but whose ring
+  // is no sound region, is reported with `what` (the object's words) and kept as it came.
+  bool Convert(const xml::TXmlNode& C, std::string_view table, TStrList& ObjectVars, const std::string& what) {
     const std::string coordSys = ctx.MI.TableInfo(table, 29).AsString;
-    return geometry.ImportGeometry(C, coordSys, ObjectVars, kSymbolStyle, kPenStyle, kBrushStyle, PointTable,
-                                   PointCounter, PointMt, PointNumbering, false, SwapXY) != grFailed;
+    const bool converted = geometry.ImportGeometry(C, coordSys, ObjectVars, kSymbolStyle, kPenStyle, kBrushStyle,
+                                                   PointTable, PointCounter, PointMt, PointNumbering, false,
+                                                   SwapXY) != grFailed;
+    if (converted && !geometry.RingFault().empty()) {
+      ShowWriterError(text::Format("Неверный контур %s: %s.", {what, geometry.RingFault()}));
+    }
+    return converted;
   }
 };
 
@@ -310,7 +316,9 @@ void ImportParcel(TParcelRun& run, const TObjectNode& P, std::string_view T, std
   const xml::TXmlNodeList contours = ContoursOf(P.Element, "./contours_location/contours/contour", ctx.DocumentCode);
   for (int j = 0; j < contours.Length(); ++j) {
     const xml::TXmlNode C = contours.Item(j);
-    if (!run.Convert(C, T, ObjectVars)) ShowWriterError("Ошибка в графическом объекте зумульного участка - " + P.Caption);
+    if (!run.Convert(C, T, ObjectVars, "участка " + P.Caption)) {
+      ShowWriterError("Ошибка в графическом объекте зумульного участка - " + P.Caption);
+    }
     row.Clear();
     FillParcelRow(row, ctx, P, C, j, run.PointMt);
     InsertObjectRows(ctx.MI, T, row.names, row.values, ObjectVars);
@@ -323,7 +331,7 @@ void ImportParcel(TParcelRun& run, const TObjectNode& P, std::string_view T, std
     const xml::TXmlNodeList elements = ContoursOf(S.Element, "./contours/contour", ctx.DocumentCode);
     for (int j = 0; j < elements.Length(); ++j) {
       const xml::TXmlNode C = elements.Item(j);
-      if (!run.Convert(C, T2, ObjectVars)) {
+      if (!run.Convert(C, T2, ObjectVars, "части участка " + P.Caption + " - " + S.Caption)) {
         ShowWriterError("Ошибка в графическом объекте части участка " + P.Caption + " - " + S.Caption);
       }
       partRow.Clear();

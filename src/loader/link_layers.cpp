@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "loader/readers.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/private_folder.h"
+#include "platform/text/connection_string.h"
 #include "platform/text/datetime.h"
 
 namespace regfeed {
@@ -74,6 +77,8 @@ void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapIn
   store.WriteLog("\r\nЗагрузка xml-файлов в БД...");
   bool loaded = false;
   TPrepareData data;
+  std::vector<std::int16_t> waiting;
+  for (const TUploadFile& file : files) waiting.push_back(file.State);
   for (TUploadFile& file : files) {
     if (file.State <= 0) continue;
     data.XmlFile = file.XmlFile;
@@ -91,7 +96,18 @@ void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapIn
     store.WriteLog("Нет фоступных файлов для импорта.");
     return;
   }
-  LinkRegisterLayers(MI, store, settings);
+  try {
+    LinkRegisterLayers(MI, store, settings);
+  } catch (...) {
+    // The layers do not show what the store now holds: the files wait for the next upload, which
+    // loads them again in place of their rows and links the layers anew.
+    for (size_t i = 0; i < files.size(); ++i) {
+      if (files[i].State != -1 || waiting[i] <= 0) continue;
+      files[i].State = waiting[i];
+      if (post) post(files[i]);
+    }
+    throw;
+  }
   store.WriteLog("Запись документов в проект...");
   const std::string folder = DatabaseFolder(store);
   for (const TUploadFile& file : files) {
@@ -120,15 +136,23 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
   // The database folder is the one of the store's open file, whatever folder the user chose.
   const std::string database = store.Connection().Path();
   const std::string folder = DatabaseFolder(store);
-  const std::string workspace = folder + "Egrn.wor";
+  // The workspace lives in a folder of this run's own: a file of that name in the project folder
+  // (one that came with an archive, a link) is never written through nor run as statements.
+  const zemdesk::fs::TPrivateFolder own("regfeed_");
+  const std::string workspace = own.Path() + "Egrn.wor";
   store.WriteLog("Сохранение слоев в проекте...");
   int server = 0;
+  bool saved = false;
+  std::vector<std::string> failed;
   Guarded(
       [&] {
         MI.SetProgressBars(false);
         MI.SaveWorkspace(workspace);
+        saved = MI.IsSuccess;
+        // Without the workspace the user's tables and windows could not come back: nothing is closed.
+        if (!saved) throw std::runtime_error("Не удалось сохранить рабочий набор: " + MI.ErrorStr);
         MI.CloseAll(false);
-        const std::string connection = "Driver=Firebird/InterBase(r) driver;Dbname=" + database +
+        const std::string connection = "Driver=Firebird/InterBase(r) driver;Dbname=" + text::QuotedConnectionValue(database) +
                                        ";Client=" + store.AppPath + "Win32\\fbclient32e.dll" +
                                        ";CHARSET=WIN1251;UID=SYSDBA;PWD=" + settings.ServerPassword;
         server = MI.Eval("Server_Connect(\"ODBC\", \"%s\")", {zemdesk::TMapInfo::StrToMI(connection)}).AsInteger;
@@ -144,8 +168,10 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
               MI.ErrorState(false, "");
             }
             MI.CommitTable(layer.View, folder + layer.Layer, "");
-          } else {
+          }
+          if (!MI.IsSuccess) {
             store.WriteLog("  Error: %s", {MI.ErrorStr});
+            failed.push_back(layer.Layer);
           }
           MI.ErrorState(false, "");
           MI.Exec("Unlink %s", {layer.View});
@@ -158,11 +184,13 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
         MI.ErrorState(false, "");
         if (server > 0) MI.Exec("Server %d Disconnect", {server});
         MI.ErrorState(false, "");
-        MI.RunApplication(workspace);
+        if (saved) MI.RunApplication(workspace);
         MI.ErrorState(false, "");
-        std::error_code ignored;
-        std::filesystem::remove(zemdesk::fs::NativePath(workspace), ignored);
       });
+  if (failed.empty()) return;
+  std::string names;
+  for (const std::string& layer : failed) names += (names.empty() ? "" : ", ") + layer;
+  throw std::runtime_error("Слои не перестроены: " + names + ".");
 }
 
 void WriteProjectDocument(const std::string& dbFolder, int XmlType, const std::string& DocNumber,
@@ -180,8 +208,8 @@ void WriteProjectDocument(const std::string& dbFolder, int XmlType, const std::s
   const bool project = zemdesk::fs::FileExists(dbFolder + "Проект.mdb");
   if (!project && !zemdesk::fs::FileExists(dbFolder + "Квадра.mdb")) return;
   auto connection = std::make_shared<db::TConnection>(
-      "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + dbFolder + (project ? "Проект.mdb" : "Квадра.mdb") +
-      ";Persist Security Info=False");
+      "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
+      text::QuotedConnectionValue(dbFolder + (project ? "Проект.mdb" : "Квадра.mdb")) + ";Persist Security Info=False");
   std::unique_ptr<db::TQuery> query;
   // A document without a date is looked up by its missing date.
   const db::TValue date = DocDate == 0 ? db::TValue() : db::TValue::FromDateTime(DocDate);

@@ -32,13 +32,17 @@ struct TUploadFile {
 // The button "Загрузка файлов КВ/КПТ": loads every waiting file of `files` into the store (a
 // loaded row gets State -1 and `post` is called with it), then, when anything was loaded, links
 // the register layers and records every loaded row as a source document of the store's folder.
+// When the linking fails the rows loaded now get their waiting state back (posted again) and
+// the error is thrown on.
 void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapInfo& MI,
                  const TInitProgress& OnInitProgress, const TUpdateProgress& OnUpdateProgress,
                  const std::function<void(const TUploadFile&)>& post = {}, const TLinkSettings& settings = {});
 
 // Links every view of the store into the GIS and saves it as its register layer ("ГКН_Кварталы"
 // ...) in the store's folder; regions of the area layers are rebuilt. The GIS's open tables and
-// windows are saved to "Egrn.wor" before and reopened from it after, also after an error.
+// windows are saved to "Egrn.wor" in a folder of this run's own before and reopened from it after,
+// also after an error. Throws, naming them, when layers were not written, and without touching
+// anything when the workspace could not be saved.
 void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSettings& settings = {});
 
 // Rebuilds the region objects of the open GIS table TName in place (the caller commits them).

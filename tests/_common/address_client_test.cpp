@@ -166,4 +166,36 @@ TEST_F(AddressClient, ServiceRequestsGiveUpAfterTheReadTimeoutOfTheSettings) {
   EXPECT_THROW(http.Get(server.Url("/api/spas/v2.0/GetAddressHint")), zemdesk::net::THttpError);
 }
 
+// The address service's bounds on one request: an answer that trickles in a byte at a time and
+// one too large to hold are both given up, each with its own words.
+TEST_F(AddressClient, ServiceRequestsGiveUpOnASlowOrAHugeAnswer) {
+  SetSetting("http_search_timeout", "1");
+  SetSetting("http_search_max_mb", "1");
+  zdtest::TLocalHttpServer server;
+  // A byte every 100 ms: never silent for the read time-out, 30 s in all.
+  server.SetPathStreamed("/slow", std::string(300, ' '), 1, 100);
+  server.SetPathStreamed("/huge", std::string(3u << 20, ' '), 64 << 10, 0);
+  server.SetPathReply("/fine", 200, "[]");
+  zemdesk::net::THttpClient http;
+  zemdesk::SetupAddressServiceHttp("", spr_, http);
+  struct TCase {
+    const char* path;
+    const char* error;  // empty: the answer comes
+  } cases[] = {{"/slow", "timed out"}, {"/huge", "больше допустимого"}, {"/fine", ""}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string error;
+    try {
+      EXPECT_EQ(http.Get(server.Url(c.path)), "[]");
+    } catch (const zemdesk::net::THttpError& e) {
+      error = e.what();
+    }
+    if (*c.error) {
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    } else {
+      EXPECT_EQ(error, "");
+    }
+  }
+}
+
 }  // namespace

@@ -187,7 +187,8 @@ TEST_F(SignFilesTest, FailuresAreReportedAndTheRequestRemoved) {
   stdfs::remove(program_ + "Win64/sign.exe");
   EXPECT_FALSE(SignFiles(program_, {"a"}));
   ASSERT_EQ(boxes_.Boxes().size(), 2u);
-  EXPECT_EQ(boxes_.Boxes()[1].text, std::strerror(ENOENT));
+  // The box names the program that is missing.
+  EXPECT_EQ(boxes_.Boxes()[1].text, stdfs::absolute(program_ + "Win64/sign.exe").string() + ": " + std::strerror(ENOENT));
   EXPECT_EQ(boxes_.Boxes()[1].caption, "Ошибка");
   EXPECT_TRUE(stdfs::is_empty(temp_));
 }
@@ -200,6 +201,41 @@ TEST_F(SignFilesTest, APathOfSeveralLinesIsRefusedBeforeTheProgramRuns) {
   EXPECT_FALSE(stdfs::exists(program_ + "report.txt"));
   ASSERT_EQ(boxes_.Boxes().size(), 3u);
   EXPECT_NE(boxes_.Boxes()[0].text.find("перевод строки"), std::string::npos) << boxes_.Boxes()[0].text;
+  EXPECT_TRUE(stdfs::is_empty(temp_));
+}
+
+// A name the request cannot carry in the ANSI code page is refused: the signer would get "?" in
+// its place and the file would go unsigned.
+TEST_F(SignFilesTest, ANameOutsideTheCodePageIsRefusedBeforeTheProgramRuns) {
+  TEnvironment tmpdir("TMPDIR", temp_);
+  for (const std::string& name : {"Выписка é.pdf", "план 😀.xml", "Ω.xml"}) {
+    EXPECT_FALSE(SignFiles(program_, {"ok.xml", tmp_ / name})) << name;
+  }
+  EXPECT_FALSE(stdfs::exists(program_ + "report.txt"));
+  ASSERT_EQ(boxes_.Boxes().size(), 3u);
+  EXPECT_NE(boxes_.Boxes()[0].text.find("Выписка é.pdf"), std::string::npos) << boxes_.Boxes()[0].text;
+  EXPECT_NE(boxes_.Boxes()[0].text.find("Windows-1251"), std::string::npos) << boxes_.Boxes()[0].text;
+  EXPECT_TRUE(stdfs::is_empty(temp_));
+}
+
+// A signer that never ends is stopped after the set time, with what it started, and the export
+// hears of it.
+TEST_F(SignFilesTest, ASignerThatNeverEndsIsStopped) {
+  TEnvironment tmpdir("TMPDIR", temp_);
+  TEnvironment limit("ZEMDESK_SIGN_TIMEOUT", "0.3");
+  zdtest::WriteAll(program_ + "Win64/sign.exe", "#!/bin/sh\nsleep 60 &\necho $! > child.txt\nwait\n");
+  EXPECT_FALSE(SignFiles(program_, {"a"}));
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_NE(boxes_.Boxes()[0].text.find("не завершилась за 1 с"), std::string::npos) << boxes_.Boxes()[0].text;
+  const pid_t child = std::stoi(zdtest::ReadAll(program_ + "child.txt"));
+  // The signer's own child went with it (a zombie at most, until its parent's parent reaps it).
+  bool gone = false;
+  for (int i = 0; i < 100 && !gone; ++i) {
+    const std::string state = stdfs::exists("/proc/" + std::to_string(child)) ? zdtest::ReadAll("/proc/" + std::to_string(child) + "/stat") : "";
+    gone = state.empty() || state.find(") Z") != std::string::npos;
+    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(gone);
   EXPECT_TRUE(stdfs::is_empty(temp_));
 }
 

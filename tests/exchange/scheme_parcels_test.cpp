@@ -355,7 +355,13 @@ TEST_F(SchemeParcelsExport, TheImportWindowGivesBackTheNewParcelsWithTheirVertic
     answers.Next({{"chDelete", "1"}}, true);
     ImportDialog(Gis(), 0, 1, zemdesk::text::Utf8ToAnsi(program_).c_str());
   }
-  for (size_t b = exportBoxes; b < boxes_.Boxes().size(); ++b) ADD_FAILURE() << boxes_.Boxes()[b].text;
+  // The import names a ring it takes for no sound region; the sample's second parcel has one that
+  // crosses itself, and it still comes back vertex for vertex.
+  for (size_t b = exportBoxes; b < boxes_.Boxes().size(); ++b) {
+    if (boxes_.Boxes()[b].text != "Неверный контур участка  26:05:060402:ЗУ2 : контур пересекает сам себя.") {
+      ADD_FAILURE() << boxes_.Boxes()[b].text;
+    }
+  }
 
   Do("Select * From Участки Into back NoSelect");
   std::map<std::string, std::vector<std::string>> imported;

@@ -43,6 +43,31 @@ TEST(XmlBinding, ReadingANumberFromAnEmptyElementFailsAfterAppendingIt) {
   EXPECT_THROW(contour.entity_spatial().spatials_elements().Add().ordinates().Add().ord_nmb(), std::runtime_error);
 }
 
+// A value with a character XML 1.0 forbids is refused, naming its field, and nothing is written;
+// every other value, line breaks and tabs included, goes in as it is.
+TEST(XmlBinding, AValueTheFileCannotCarryIsRefusedNamingItsField) {
+  struct TCase {
+    std::string value;
+    bool refused;
+  } cases[] = {{"a\x01" "b", true}, {"\x08", true},  {"a\x0B", true}, {"\x0C", true},
+               {"\x0E", true},     {"\x1F", true},  {"\xEF\xBF\xBE", true}, {"x\xEF\xBF\xBF", true},
+               {"a\tb\r\nc", false}, {"\xEF\xBF\xBD №", false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.value));
+    const auto contour = NewLocation().contours().Add();
+    const std::string before = Saved(contour);
+    try {
+      contour.Set_definition(c.value);
+      EXPECT_FALSE(c.refused);
+      EXPECT_EQ(contour.definition(), c.value);
+    } catch (const std::runtime_error& e) {
+      EXPECT_TRUE(c.refused) << e.what();
+      EXPECT_NE(std::string(e.what()).find("\"definition\""), std::string::npos) << e.what();
+      EXPECT_EQ(Saved(contour), before);
+    }
+  }
+}
+
 TEST(XmlBinding, InsertPutsTheItemBeforeTheOneAtTheIndex) {
   const auto borders = NewLocation().borders();
   borders.Add().Set_point1(2);

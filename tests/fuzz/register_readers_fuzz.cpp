@@ -1,26 +1,19 @@
 // Fuzz target: a register file, whatever its bytes, through kind detection and both passes of
 // its reader into an extract store. Failures the readers report are fine; a crash, a sanitizer
 // finding or an exception escaping the readers is not.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "loader/readers.h"
 #include "loader/store.h"
+#include "work_folder.h"
 
 namespace {
 
 std::string WorkFolder() {
-  static const std::string folder = [] {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("regfeed_fuzz_" + std::to_string(getpid()));
-    std::filesystem::create_directories(path);
-    return path.string() + "/";
-  }();
+  static const std::string folder = zdfuzz::WorkFolder("regfeed_fuzz_");
   return folder;
 }
 

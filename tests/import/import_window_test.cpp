@@ -3,6 +3,7 @@
 // register samples give the counts xmllint takes from them.
 #include "import/import_window.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -589,7 +590,9 @@ TEST_F(ImportRun, AParcelSchemeComesBackIntoTheParcelLayerAsDrafts) {
       d.findChild<QPushButton*>("bbOk")->click();
     });
   });
-  EXPECT_TRUE(boxes.Boxes().empty());
+  // The schema's sample draws some parcels of fewer than three points: each is named, and still
+  // comes in as a region.
+  for (const auto& box : boxes.Boxes()) EXPECT_THAT(box.text, ::testing::EndsWith(": в контуре меньше трех точек."));
   const std::string parcels = "//" + Local("NewParcel");
   const Texts rows = zdtest::ColumnValues(engine, "Участки",
                                           "Участки.Номер_участка + \"|\" + Участки.Статус_участка + \"|\" + "

@@ -15,6 +15,7 @@
 #include "import/import_document.h"
 #include "import/parcel_writer.h"
 #include "platform/db/db.h"
+#include "platform/text/format.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
 
@@ -212,6 +213,49 @@ TEST_F(ParcelWriter, ContoursGiveOneRowEachNumberedByTheirRecord) {
   EXPECT_EQ(Rows("ГКН_Участки", "Номер+\"|\"+Номер_контура+\"|\"+Str$(ObjectInfo(Obj, 1))+\"|\"+Str$(Round(CentroidY(Obj), 1))"),
             (Texts{"7|1|7|3", "8|3|7|103", "8|1|7|203", "8|2|7|303"}))
       << "register X becomes the map's y";
+}
+
+// A ring of the CamelCase family through the given ordinates, as texts.
+std::string RingOf(const std::vector<std::pair<std::string, std::string>>& ordinates) {
+  std::string units;
+  for (const auto& [x, y] : ordinates) {
+    units += "<SpelementUnit><Ordinate X=\"" + x + "\" Y=\"" + y + "\" DeltaGeopoint=\"0.1\"/></SpelementUnit>";
+  }
+  return "<EntitySpatial><SpatialElement>" + units + "</SpatialElement></EntitySpatial>";
+}
+
+// Each parcel's geometry stands on its own: a number that is none fails only its parcel, with the
+// writer's box, and the next parcel still gets its region; a ring that came in but is no sound
+// region is named in a box of its own.
+TEST_F(ParcelWriter, BrokenGeometryIsReportedPerParcelAndCostsTheNextNothing) {
+  struct TCase {
+    const char* number;
+    std::vector<std::pair<std::string, std::string>> ring;
+    const char* box;   // the box's text, the parcel's caption put for "%s"; empty: no box
+    const char* kind;  // Str$(Obj) of the row
+  } cases[] = {
+      {"1", {{"0", "0"}, {"NaN", "10"}, {"10", "10"}, {"0", "0"}}, "Ошибка в графическом объекте зумульного участка - %s", ""},
+      {"2", {{"0", "0"}, {"0", "10"}, {"10", "10"}, {"0", "0"}}, "", "Region"},
+      {"3", {{"0", "0"}, {"INF", "10"}, {"10", "10"}, {"0", "0"}}, "Ошибка в графическом объекте зумульного участка - %s", ""},
+      {"4", {{"0", "0"}, {"0", "10"}, {"10", "10"}, {"10", "0"}}, "Неверный контур участка %s: контур не замкнут.", "Polyline"},
+      {"5", {{"0", "0"}, {"0", "10"}, {"0", "10"}, {"0", "0"}}, "Неверный контур участка %s: в контуре меньше трех точек.", "Region"},
+      {"6", {{"0", "0"}, {"0", "10"}, {"10", "0"}, {"10", "10"}, {"0", "0"}}, "Неверный контур участка %s: контур пересекает сам себя.", "Region"},
+      {"7", {{"0", "0"}, {"0", "10"}, {"10", "10"}, {"10", "0"}, {"0", "0"}}, "", "Region"},
+  };
+  std::string xml = "<KVZU><Parcels>";
+  for (const TCase& c : cases) xml += std::string("<Parcel CadastralNumber=\"26:05:1:") + c.number + "\">" + RingOf(c.ring) + "</Parcel>";
+  Load(xml + "</Parcels></KVZU>");
+  zdtest::TMessageBoxRecorder boxes;
+  Import(Parcels("//Parcel", "@CadastralNumber"));
+  Texts expectedBoxes, expectedRows;
+  for (const TCase& c : cases) {
+    if (*c.box) expectedBoxes.push_back(text::Format(c.box, {std::string(" 26:05:1:") + c.number + " "}));
+    expectedRows.push_back(std::string(c.number) + "|" + c.kind);
+  }
+  Texts shown;
+  for (const auto& box : boxes.Boxes()) shown.push_back(box.text);
+  EXPECT_EQ(shown, expectedBoxes);
+  EXPECT_EQ(Rows("ГКН_Участки", "Номер+\"|\"+Str$(Obj)"), expectedRows);
 }
 
 TEST_F(ParcelWriter, HoldingsSchemesAndExtractsNumberTheirContours) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "engine/automation.h"
@@ -16,6 +17,7 @@
 #include "loader/store_fixture.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
+#include "platform/text/connection_string.h"
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "support/message_boxes.h"
@@ -268,6 +270,33 @@ TEST_F(TLinkTest, OddProjectFolderNameStaysAName) {
   EXPECT_TRUE(fsys::exists(Folder() + "Mine.TAB"));
 }
 
+// A project folder whose name holds ";": the GIS reaches the store in that folder, the layers are
+// written there and the loaded file is recorded in that folder's project database.
+TEST_F(TLinkTest, ProjectFolderWithASemicolonStaysOneName) {
+  const std::string project = Folder() + "p;Dbname=x;q/";
+  fsys::create_directories(project);
+  zdtest::CopyProgramFile("Проект_шаблон.mdb", project);
+  fsys::rename(project + "Проект_шаблон.mdb", project + "Проект.mdb");
+  store.dbPath = project;
+  store.dbName = "Проект.mdb";
+  ASSERT_TRUE(store.Connect()) << (boxes.empty() ? "" : boxes.front().text);
+  std::vector<regfeed::TUploadFile> files = {{1, 1, kPlan, "36", "36/исх/17-486905", 10, 0}};
+  log.clear();
+
+  regfeed::UploadFiles(files, store, mi, {}, {});
+
+  EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
+  EXPECT_EQ(log.back(), "Импорт завершен.");
+  for (const char* layer : kLayers) EXPECT_TRUE(fsys::exists(project + layer + ".TAB")) << layer;
+  auto connection = std::make_shared<zemdesk::db::TConnection>(
+      "Data Source=" + zemdesk::text::QuotedConnectionValue(project + "Проект.mdb"));
+  zemdesk::db::TQuery q(connection);
+  q.SetSQL("Select Number From Documents");
+  q.Open();
+  ASSERT_FALSE(q.Eof());
+  EXPECT_EQ(q.Field(0).AsString(), "36/исх/17-486905");
+}
+
 TEST_F(TLinkTest, FailedConnectStillReopensTheWorkspaceAndHidesThePassword) {
   LoadPlan();
   // The GIS cannot open the store: its file has moved away.
@@ -277,7 +306,14 @@ TEST_F(TLinkTest, FailedConnectStillReopensTheWorkspaceAndHidesThePassword) {
   regfeed::TLinkSettings settings;
   settings.ServerPassword = "s3cret";
 
-  regfeed::LinkRegisterLayers(mi, store, settings);
+  try {
+    regfeed::LinkRegisterLayers(mi, store, settings);
+    ADD_FAILURE() << "the linking reported success";
+  } catch (const std::runtime_error& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("ГКН_Кварталы"));
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("ГКН_Пункты_ОМС"));
+    EXPECT_EQ(std::string(e.what()).find("s3cret"), std::string::npos);
+  }
 
   ASSERT_EQ(log.size(), 17u);
   EXPECT_THAT(log[2], ::testing::StartsWith("  Error: "));
@@ -336,6 +372,86 @@ TEST_F(TLinkTest, UploadLoadsLinksAndRecordsTheDocument) {
   EXPECT_TRUE(q.Eof());
 }
 
+// Whatever lies at "Egrn.wor" in the project folder (a read-only workspace that came with an
+// archive and would drop the user's table, a link to another file of the user, a folder) is left
+// as it is and never run; the layers are rebuilt and the user's table stays.
+TEST_F(TLinkTest, AnEgrnWorkspaceInTheProjectFolderIsNeitherWrittenNorRun) {
+  struct TCase {
+    const char* name;
+    std::function<void(const std::string& path, const std::string& victim)> make;
+  } cases[] = {
+      {"read-only file",
+       [](const std::string& path, const std::string&) {
+         zdtest::WriteAll(path, "Drop Table Mine\r\n");
+         fsys::permissions(path, fsys::perms::owner_read);
+       }},
+      {"link to another file", [](const std::string& path, const std::string& victim) { fsys::create_symlink(victim, path); }},
+      {"folder", [](const std::string& path, const std::string&) { fsys::create_directory(path); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string project = Folder() + c.name + "/";
+    fsys::create_directories(project);
+    const std::string victim = Folder() + c.name + " victim.txt";
+    zdtest::WriteAll(victim, "the user's own");
+    const std::string workspace = project + "Egrn.wor";
+    c.make(workspace, victim);
+    const std::string before = fsys::is_regular_file(workspace) ? zdtest::ReadAll(workspace) : "";
+    store.dbPath = project;
+    store.dbName = "Проект.mdb";
+    ASSERT_TRUE(store.Connect()) << (boxes.empty() ? "" : boxes.front().text);
+    engine.Do("Create Table Mine (Имя Char(10)) File \"" + project + "Mine.TAB\"");
+    engine.Do("Insert Into Mine (Имя) Values (\"a\")");
+    engine.Do("Commit Table Mine");
+    std::vector<regfeed::TUploadFile> files = {{1, 1, kPlan, "36", "1", 10, 0}};
+    log.clear();
+
+    regfeed::UploadFiles(files, store, mi, {}, {});
+
+    EXPECT_EQ(log.back(), "Импорт завершен.");
+    EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
+    for (const char* layer : kLayers) EXPECT_TRUE(fsys::exists(project + layer + ".TAB")) << layer;
+    EXPECT_EQ(Eval("TableInfo(Mine, 8)"), "1");
+    EXPECT_TRUE(fsys::exists(project + "Mine.TAB"));
+    EXPECT_EQ(zdtest::ReadAll(victim), "the user's own");
+    EXPECT_TRUE(fsys::exists(fsys::symlink_status(workspace)));
+    if (!before.empty()) EXPECT_EQ(zdtest::ReadAll(workspace), before);
+    engine.Do("Close All");
+  }
+}
+
+// Layers that were not rebuilt make the upload fail: the error names them, the log does not end
+// with the success line, and the loaded file waits again for the next upload.
+TEST_F(TLinkTest, UploadWhoseLayersFailSaysSoAndKeepsTheFileWaiting) {
+  zdtest::TRecordingGis gis;
+  zemdesk::TMapInfo recorded(gis.Object());
+  gis.FailOn("Into PARCELS File", "No such view");
+  std::vector<regfeed::TUploadFile> files = {{2, 1, kPlan, "36", "1", 10, 0}};
+  std::vector<std::int16_t> posted;
+  log.clear();
+
+  try {
+    regfeed::UploadFiles(files, store, recorded, {}, {}, [&](const regfeed::TUploadFile& f) { posted.push_back(f.State); });
+    ADD_FAILURE() << "the upload reported success";
+  } catch (const std::runtime_error& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("ГКН_Участки"));
+  }
+  EXPECT_NE(log.back(), "Импорт завершен.");
+  EXPECT_EQ(posted, (std::vector<std::int16_t>{-1, 2}));
+  EXPECT_EQ(files[0].State, 2);
+}
+
+// A workspace the GIS could not save: nothing is closed, linked or run.
+TEST_F(TLinkTest, UnsavedWorkspaceLeavesTheGisAlone) {
+  zdtest::TRecordingGis gis;
+  zemdesk::TMapInfo recorded(gis.Object());
+  gis.FailOn("Save Workspace", "Disk full");
+  EXPECT_THROW(regfeed::LinkRegisterLayers(recorded, store), std::runtime_error);
+  for (const std::string& st : gis.Statements()) {
+    for (const char* head : {"Close All", "Server", "Run Application"}) EXPECT_NE(st.rfind(head, 0), 0u) << st;
+  }
+}
+
 // The statements sent to the GIS, in order, when one view fails to link: the others still are
 // committed, every temporary table is unlinked and dropped, and the workspace comes back.
 TEST_F(TLinkTest, OneFailingViewSkipsOnlyItsLayer) {
@@ -348,7 +464,7 @@ TEST_F(TLinkTest, OneFailingViewSkipsOnlyItsLayer) {
   gis.FailOn("Into POINTS File", "No such view");
   log.clear();
 
-  regfeed::LinkRegisterLayers(recorded, store);
+  EXPECT_THROW(regfeed::LinkRegisterLayers(recorded, store), std::runtime_error);
 
   Texts sent;
   for (const std::string& st : gis.Statements()) {
@@ -357,7 +473,13 @@ TEST_F(TLinkTest, OneFailingViewSkipsOnlyItsLayer) {
     }
   }
   const std::string f = Folder();
-  Texts expected = {"Set ProgressBars Off", "Save Workspace As \"" + f + "Egrn.wor\"", "Close All "};
+  // The workspace goes to a folder of the run's own, outside the project folder, and comes back from there.
+  ASSERT_GE(sent.size(), 2u);
+  const std::string saved = sent[1];
+  EXPECT_THAT(saved, ::testing::MatchesRegex("Save Workspace As \".*/Egrn\\.wor\""));
+  EXPECT_EQ(saved.find(f), std::string::npos);
+  const std::string workspace = saved.substr(std::string("Save Workspace As ").size());
+  Texts expected = {"Set ProgressBars Off", "Save Workspace As " + workspace, "Close All "};
   for (size_t i = 0; i < 8; ++i) {
     const std::string view = kViews[i];
     const std::string link = "Server 3 Link Table \"";
@@ -367,7 +489,7 @@ TEST_F(TLinkTest, OneFailingViewSkipsOnlyItsLayer) {
     expected.push_back("Drop Table " + view);
   }
   expected.push_back("Server 3 Disconnect");
-  expected.push_back("Run Application \"" + f + "Egrn.wor\"");
+  expected.push_back("Run Application " + workspace);
   for (std::string& st : sent) {
     if (st.rfind("Server 3 Link Table \"", 0) == 0) {
       EXPECT_THAT(st, ::testing::HasSubstr(" File \"" + f + "_"));

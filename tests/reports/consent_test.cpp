@@ -10,11 +10,14 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <filesystem>
+
 #include "_common/log.h"
 #include "general_documents_fixture.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/modal.h"
 #include "reference/spr_window.h"
+#include "support/command.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::reports {
@@ -114,6 +117,32 @@ TEST_F(ConsentTest, EmptyPersonFieldsAreLeftAsLinesToFillIn) {
   const std::string u20(20, '_');
   EXPECT_THAT(forms[0], HasSubstr("Заинтересованное лицо: |" + std::string(30, '_') + "|"));
   EXPECT_THAT(forms[0], HasSubstr("в лице |" + u20 + "| |" + u20 + "|"));
+}
+
+// Characters XML 1.0 forbids, in a holder's name, leave the document well-formed: they are left
+// out and the rest of the name stays.
+TEST_F(ConsentTest, ForbiddenCharactersInProjectTextsLeaveTheDocumentWellFormed) {
+  const char* const forbidden[] = {"\x01", "\x08", "\x0B", "\x0C", "\x0E", "\x1F", "\xEF\xBF\xBE", "\xEF\xBF\xBF"};
+  for (const char* c : forbidden) {
+    AddHolderParcel(std::string("Ива") + c + "нов", "50:01:0000001", "10", std::string("для") + c + " ИЖС", "место 10", true);
+  }
+  ASSERT_TRUE(Run(FillPerson));
+  const zdtest::TCommandRun lint = zdtest::RunCommand("xmllint --noout " + zdtest::ShellQuote(Output()) + " 2>&1");
+  EXPECT_EQ(lint.exitCode, 0) << lint.output;
+  const std::vector<std::string> forms = Forms();
+  ASSERT_FALSE(forms.empty());
+  EXPECT_THAT(forms[0], HasSubstr("(для ИЖС)"));
+}
+
+// The document replaces a link that stands at its name; the file the link names stays as it was.
+TEST_F(ConsentTest, ALinkAtTheDocumentsNameIsReplacedNotWrittenThrough) {
+  const std::string victim = project / "чужой.txt";
+  zdtest::WriteAll(victim, "the user's own");
+  std::filesystem::create_symlink(victim, Output());
+  ASSERT_TRUE(Run(FillPerson));
+  EXPECT_EQ(zdtest::ReadAll(victim), "the user's own");
+  EXPECT_FALSE(std::filesystem::is_symlink(Output()));
+  EXPECT_EQ(zdtest::RunCommand("xmllint --noout " + zdtest::ShellQuote(Output())).exitCode, 0);
 }
 
 TEST_F(ConsentTest, WithoutNeighboursTheBlankDocumentIsStillWrittenAndOpened) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <stdexcept>
 
 namespace zdtest {
@@ -102,6 +103,11 @@ void TLocalHttpServer::SetPathSilent(const std::string& path) {
   silentPaths_.push_back(path);
 }
 
+void TLocalHttpServer::SetPathStreamed(const std::string& path, std::string body, size_t piece, int intervalMs) {
+  std::lock_guard lock(mutex_);
+  streamedPaths_[path] = {std::move(body), piece == 0 ? 1 : piece, intervalMs};
+}
+
 std::vector<TRecordedRequest> TLocalHttpServer::Requests() const {
   std::lock_guard lock(mutex_);
   return requests_;
@@ -130,6 +136,7 @@ void TLocalHttpServer::Answer(int client) {
     head.append(buffer, static_cast<size_t>(n));
   }
   std::string reply;
+  TStreamed streamed;
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(ParseHead(head.substr(0, head.find("\r\n\r\n"))));
@@ -138,6 +145,15 @@ void TLocalHttpServer::Answer(int client) {
       silentClients_.push_back(client);
       return;
     }
+    if (const auto found = streamedPaths_.find(path); found != streamedPaths_.end()) streamed = found->second;
+  }
+  if (!streamed.body.empty()) {
+    Stream(client, streamed);
+    return;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    const std::string path = RequestPath(requests_.back().requestLine);
     const auto found = pathReplies_.find(path);
     const int status = found == pathReplies_.end() ? status_ : found->second.first;
     const std::string& body = found == pathReplies_.end() ? body_ : found->second.second;
@@ -149,6 +165,17 @@ void TLocalHttpServer::Answer(int client) {
     const ssize_t n = send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
     if (n <= 0) break;
     sent += static_cast<size_t>(n);
+  }
+  close(client);
+}
+
+void TLocalHttpServer::Stream(int client, const TStreamed& streamed) {
+  const std::string head = "HTTP/1.1 200 Status\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n";
+  bool open = send(client, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size());
+  for (size_t at = 0; open && at < streamed.body.size() && !stopping_; at += streamed.piece) {
+    const size_t bytes = std::min(streamed.piece, streamed.body.size() - at);
+    open = send(client, streamed.body.data() + at, bytes, MSG_NOSIGNAL) == static_cast<ssize_t>(bytes);
+    if (streamed.intervalMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(streamed.intervalMs));
   }
   close(client);
 }

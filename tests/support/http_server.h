@@ -34,11 +34,17 @@ class TLocalHttpServer {
   // Requests of this path get no answer at all: the connection stays open and silent until the
   // server stops.
   void SetPathSilent(const std::string& path);
+  // Requests of this path get `body` in pieces of `piece` bytes, `intervalMs` apart, without a
+  // declared length (the end of the body is the end of the connection): a slow or a huge
+  // answer. The sending stops when the client goes or the server stops.
+  void SetPathStreamed(const std::string& path, std::string body, size_t piece, int intervalMs);
   std::vector<TRecordedRequest> Requests() const;
 
  private:
   void Serve();
   void Answer(int client);
+  struct TStreamed;
+  void Stream(int client, const TStreamed& streamed);
 
   int listener_ = -1;
   int port_ = 0;
@@ -49,6 +55,12 @@ class TLocalHttpServer {
   std::string body_ = "{}";
   std::map<std::string, std::pair<int, std::string>> pathReplies_;
   std::vector<std::string> silentPaths_;
+  struct TStreamed {
+    std::string body;
+    size_t piece = 1;
+    int intervalMs = 0;
+  };
+  std::map<std::string, TStreamed> streamedPaths_;
   std::vector<int> silentClients_;
   std::thread thread_;
 };

@@ -5,24 +5,11 @@
 #include "platform/db/dialect.h"
 #include "platform/db/functions.h"
 #include "platform/fs/paths.h"
-#include "platform/text/unicode.h"
+#include "platform/text/connection_string.h"
 
 namespace zemdesk::db {
 
-std::string TConnection::DataSource(std::string_view cs) {
-  size_t pos = 0;
-  while (pos < cs.size()) {
-    size_t end = cs.find(';', pos);
-    if (end == std::string_view::npos) end = cs.size();
-    std::string_view part = cs.substr(pos, end - pos);
-    const size_t eq = part.find('=');
-    if (eq != std::string_view::npos && text::SameText(text::Trim(part.substr(0, eq)), "Data Source")) {
-      return text::Trim(part.substr(eq + 1));
-    }
-    pos = end + 1;
-  }
-  return {};
-}
+std::string TConnection::DataSource(std::string_view cs) { return text::ConnectionValue(cs, "Data Source"); }
 
 TConnection::TConnection(std::string_view connectionString) { Open(connectionString); }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -98,38 +99,52 @@ std::string ReadFileBytes(std::string_view path) {
   return bytes;
 }
 
-void WriteFileBytes(std::string_view path, std::string_view bytes) {
-  const std::string native = NativePath(path);
-  std::ofstream out(native, std::ios::binary | std::ios::trunc);
-  if (!out) ThrowIo("Cannot create file", path);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) ThrowIo("Cannot write file", path);
-}
+void WriteFileBytes(std::string_view path, std::string_view bytes) { ReplaceFileBytes(path, bytes); }
 
-void ReplaceFileBytes(std::string_view path, std::string_view bytes) {
+void ReplaceFile(std::string_view path, const std::function<void(const std::string& part)>& write) {
   const std::string native = NativePath(path);
+  // A file the user made read-only stays as it is, as a write into it would have left it; a link
+  // at the name is replaced, never written through.
+  struct stat st;
+  if (::lstat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(native.c_str(), W_OK) != 0) {
+    ThrowIo("Cannot create file", path);
+  }
   const std::string part = native + ".part" + std::to_string(getpid());
-  // "x": never reuse a file someone else left under that name.
-  std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(part.c_str(), "wbx"), std::fclose);
-  if (!out) ThrowIo("Cannot create file", part);
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size() &&
-                 std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
-  int error = errno;
-  if (std::fclose(out.release()) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (!written) {
+  try {
+    write(part);
+  } catch (...) {
     std::remove(part.c_str());
-    errno = error;
-    ThrowIo("Cannot write file", path);
+    throw;
   }
+  // The new file keeps the mode of the one it replaces.
+  struct stat old;
+  if (::lstat(native.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::chmod(part.c_str(), old.st_mode & 07777);
   if (std::rename(part.c_str(), native.c_str()) != 0) {
     const int renameError = errno;
     std::remove(part.c_str());
     errno = renameError;
     ThrowIo("Cannot replace file", path);
   }
+}
+
+void ReplaceFileBytes(std::string_view path, std::string_view bytes) {
+  ReplaceFile(path, [&](const std::string& part) {
+    // "x": never reuse a file someone else left under that name.
+    std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(part.c_str(), "wbx"), std::fclose);
+    if (!out) ThrowIo("Cannot create file", part);
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size() &&
+                   std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
+    int error = errno;
+    if (std::fclose(out.release()) != 0 && written) {
+      written = false;
+      error = errno;
+    }
+    if (!written) {
+      std::remove(part.c_str());
+      errno = error;
+      ThrowIo("Cannot write file", path);
+    }
+  });
 }
 
 }  // namespace zemdesk::fs

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +25,14 @@ bool DirectoryExists(std::string_view path);
 
 // Whole-file reads and writes; both throw std::runtime_error with the system's message.
 std::string ReadFileBytes(std::string_view path);
+// Writes through ReplaceFileBytes.
 void WriteFileBytes(std::string_view path, std::string_view bytes);
-// Like WriteFileBytes, but the bytes go into a new file beside `path` that replaces it only once
-// it is complete: a failed write leaves the old file as it was.
+// The bytes go into a new file beside `path` that replaces it only once it is complete: a failed
+// write leaves the old file as it was, and a symbolic link at `path` is replaced, not followed.
+// An existing file that may not be written is refused.
 void ReplaceFileBytes(std::string_view path, std::string_view bytes);
+// The same for a file another writer makes: `write` creates the complete new file at the path it
+// is given, beside `path`, which it then replaces; when `write` throws, `path` is left as it was.
+void ReplaceFile(std::string_view path, const std::function<void(const std::string& part)>& write);
 
 }  // namespace zemdesk::fs

@@ -132,6 +132,7 @@ void THttpClient::Perform(std::string_view url, TBodySink sink, void* target) {
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>((readTimeout_ + 999) / 1000));
   }
+  if (totalTimeout_ > 0) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(totalTimeout_));
 
   TSlist headers;
   AppendHeader(headers, "Accept", accept_);

@@ -55,6 +55,9 @@ class THttpClient {
   // stretch in which the peer sends nothing. The read time-out counts in whole seconds.
   void SetConnectTimeout(int32_t ms) { connectTimeout_ = ms; }
   void SetReadTimeout(int32_t ms) { readTimeout_ = ms; }
+  // The longest a whole request may take (0: no limit): a peer that sends a byte now and then is
+  // never silent long enough for the read time-out.
+  void SetTotalTimeout(int32_t ms) { totalTimeout_ = ms; }
   // The largest body accepted (0: any); a larger one fails the request.
   void SetMaxBodySize(uint64_t bytes) { maxBody_ = bytes; }
 
@@ -79,6 +82,7 @@ class THttpClient {
   std::map<std::string, std::string> custom_;
   int32_t connectTimeout_ = kDefaultConnectTimeoutMs;
   int32_t readTimeout_ = kDefaultReadTimeoutMs;
+  int32_t totalTimeout_ = 0;
   uint64_t maxBody_ = 0;
   long responseCode_ = 0;
 };

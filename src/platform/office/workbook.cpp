@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "platform/fs/paths.h"
 #include "platform/text/format.h"
 
 namespace zemdesk::office {
@@ -91,8 +92,14 @@ void TWorkbook::SetBorderWeight(const TCellRange& range, int32_t weight) {
   ForRange(range, [&](TCell& cell) { cell.border = weight; });
 }
 
+// The book is made beside its name and put in its place once complete: a failed save leaves the
+// old book, and a link at the name is replaced, not written through.
 void TWorkbook::SaveAs(const std::string& path) const {
-  std::unique_ptr<lxw_workbook, TWorkbookCloser> wb(workbook_new(path.c_str()));
+  fs::ReplaceFile(path, [&](const std::string& part) { Write(part, path); });
+}
+
+void TWorkbook::Write(const std::string& file, const std::string& path) const {
+  std::unique_ptr<lxw_workbook, TWorkbookCloser> wb(workbook_new(file.c_str()));
   if (!wb) throw std::runtime_error(text::Format("Не удалось создать книгу \"%s\".", {path}));
   lxw_worksheet* sheet = workbook_add_worksheet(wb.get(), nullptr);
 

@@ -40,6 +40,8 @@ class TWorkbook {
   void SaveAs(const std::string& path) const;
 
  private:
+  // Writes the book into `file`; `path` names it in errors.
+  void Write(const std::string& file, const std::string& path) const;
   struct TCell {
     std::string input;
     std::optional<int32_t> horizontal;

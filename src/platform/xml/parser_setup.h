@@ -2,6 +2,7 @@
 // libxml2's entity-amplification limits left on, and parser errors collected instead of printed.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ TXmlError ToXmlError(const void* error);
 
 // The options every parse of the layer uses.
 int SafeParseOptions();
+
+// The deepest nesting of elements the layer reads (libxml2's own limit once its size limits are
+// lifted): register files nest a few dozen levels, and a file of nothing but opening tags must
+// not take memory without end.
+inline constexpr size_t kMaxXmlDepth = 2048;
 
 // Initialises libxml2 once per process and replaces its entity loader with one that never
 // goes to the network, so xs:include, xs:import and any other resolution stays on local files.

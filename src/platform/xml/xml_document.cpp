@@ -1,5 +1,6 @@
 #include "platform/xml/xml_document.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xpath.h>
@@ -138,15 +139,46 @@ TXmlLayout ReadFileLayout(FILE* file) {
   return ReadLayout(head, size > kHead ? end : head);
 }
 
+// What the second parse, with libxml2's size limits lifted, watches for itself: lifting them lifts
+// its depth limit and its entity-amplification checks too.
+struct TLiftedParse {
+  bool declaresEntities = false;
+  bool tooDeep = false;
+  size_t depth = 0;
+};
+
+TLiftedParse& LiftedParseOf(void* context) {
+  return *static_cast<TLiftedParse*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+}
+
 void RefuseEntityDeclaration(void* context, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) {
-  auto* ctxt = static_cast<xmlParserCtxtPtr>(context);
-  *static_cast<bool*>(ctxt->_private) = true;
-  xmlStopParser(ctxt);
+  LiftedParseOf(context).declaresEntities = true;
+  xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
+}
+
+// Elements nested deeper than kMaxXmlDepth stop the parse: without a cap a file of nothing but
+// opening tags takes memory without end.
+void StartWithinDepth(void* context, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri,
+                      int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaulted,
+                      const xmlChar** attributes) {
+  TLiftedParse& parse = LiftedParseOf(context);
+  if (++parse.depth > kMaxXmlDepth) {
+    parse.tooDeep = true;
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
+    return;
+  }
+  xmlSAX2StartElementNs(context, localname, prefix, uri, namespaceCount, namespaces, attributeCount, defaulted,
+                        attributes);
+}
+
+void EndWithinDepth(void* context, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri) {
+  --LiftedParseOf(context).depth;
+  xmlSAX2EndElementNs(context, localname, prefix, uri);
 }
 
 // Parses with the safe options. A document that fails on them may have met only libxml2's fixed
-// size limits (a text node over 10 MB, deep nesting): it is parsed again with those lifted, but
-// only when it declares no entity, since lifting them lifts the entity-amplification checks too.
+// size limits (a text node over 10 MB, say): it is parsed again with those lifted, but only when
+// it declares no entity and nests no deeper than the safe parse allows.
 // `read` parses from the start of the input with the context and options given.
 xmlDocPtr ReadDocument(const std::function<xmlDocPtr(xmlParserCtxtPtr, int)>& read) {
   std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
@@ -154,11 +186,13 @@ xmlDocPtr ReadDocument(const std::function<xmlDocPtr(xmlParserCtxtPtr, int)>& re
   if (xmlDocPtr doc = read(ctxt.get(), SafeParseOptions())) return doc;
   ctxt.reset(xmlNewParserCtxt());
   if (!ctxt) throw std::bad_alloc();
-  bool declaresEntities = false;
-  ctxt->_private = &declaresEntities;
+  TLiftedParse parse;
+  ctxt->_private = &parse;
   ctxt->sax->entityDecl = &RefuseEntityDeclaration;
+  ctxt->sax->startElementNs = &StartWithinDepth;
+  ctxt->sax->endElementNs = &EndWithinDepth;
   xmlDocPtr doc = read(ctxt.get(), SafeParseOptions() | XML_PARSE_HUGE);
-  if (doc && declaresEntities) {
+  if (doc && (parse.declaresEntities || parse.tooDeep)) {
     xmlFreeDoc(doc);
     doc = nullptr;
   }

@@ -95,6 +95,13 @@ class TSaxRun {
         parent.hasChildren = true;
         DropBlankText(parent);
       }
+      // The push parser counts no depth of its own: a file of nothing but opening tags would take
+      // memory without end.
+      if (self.depth_ >= kMaxXmlDepth) {
+        throw std::runtime_error(text::Format("Вложенность элементов XML глубже %d уровней (строка %d).",
+                                              {static_cast<long long>(kMaxXmlDepth),
+                                               static_cast<long long>(xmlSAX2GetLineNumber(self.ctxt_.get()))}));
+      }
       if (self.depth_ == self.levels_.size()) self.levels_.emplace_back();
       TLevel& level = self.levels_[self.depth_++];
       level.element.localName = S(localname);

@@ -6,13 +6,25 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/xml/xml_chars.h"
+
 namespace zemdesk::xml {
 namespace {
 
 std::string_view Str(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
 
+// Characters XML 1.0 forbids are left out: a stray control character in a project's text must not
+// make the whole document unreadable.
 void Escape(std::string& out, std::string_view text, bool attribute) {
-  for (const char c : text) {
+  for (size_t i = 0; i < text.size();) {
+    const TXmlChar x = XmlCharAt(text.substr(i));
+    const char c = text[i];
+    if (x.length > 1 || !x.allowed) {
+      if (x.allowed) out.append(text.substr(i, x.length));
+      i += x.length;
+      continue;
+    }
+    ++i;
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;

@@ -2,6 +2,10 @@
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -191,6 +195,80 @@ TEST_F(FilesTest, ASaveOrDropReplacesOnlyTheTablesOwnFilesBesideOthersOfItsName)
   EXPECT_TRUE(std::filesystem::exists(folder / "ГКН.TAB"));
   EXPECT_NE(zdtest::ReadAll(folder / "ГКН.mid"), mid);
   EXPECT_EQ(zdtest::ReadAll(folder / "ГКН.wor"), "!Workspace");
+}
+
+// Sixty points saved as "Участки_точки"; then more, with long texts, whose save is made to fail
+// part way. The table on disk keeps its sixty rows and opens; nothing of the failed save stays.
+class FailedSaveTest : public FilesTest {
+ protected:
+  void SaveSixtyPoints() {
+    Do("Create Table Участки_точки (Номер_точки Char(10), Примечание Char(250)) File \"" + Tab() + "\"");
+    Do("Create Map For Участки_точки CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)");
+    Do("Dim o As Object");
+    AddPoints(60, "");
+    Do("Commit Table Участки_точки");
+    before_ = Listing();
+  }
+  void AddPoints(int count, const std::string& note) {
+    for (int i = 0; i < count; ++i) {
+      Do("Create Point Into Variable o (" + std::to_string(i) + ", " + std::to_string(i) + ")");
+      Do("Insert Into Участки_точки (Номер_точки, Примечание, obj) Values (\"н" + std::to_string(i) + "\", \"" + note +
+         "\", o)");
+    }
+  }
+  // The old table as a user opens it afterwards.
+  void ExpectTheOldTable() {
+    EXPECT_EQ(Listing(), before_);
+    Do("Close All");
+    Do("Open Table \"" + Tab() + "\" As back");
+    EXPECT_EQ(Eval("TableInfo(back, 8)"), "60");
+    Do("Select * From back Where obj Into q NoSelect");
+    EXPECT_EQ(Eval("TableInfo(q, 8)"), "60");
+    Do("Close All");
+  }
+  std::string Tab() { return folder / "Участки_точки.TAB"; }
+  // Every file of the folder with its size.
+  std::vector<std::string> Listing() {
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder.Path())) {
+      files.push_back(e.path().filename().string() + (e.is_regular_file() ? ":" + std::to_string(e.file_size()) : "/"));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+  std::vector<std::string> before_;
+};
+
+TEST_F(FailedSaveTest, AFileSizeLimitMidwayKeepsTheOldTable) {
+  SaveSixtyPoints();
+  AddPoints(3000, std::string(200, 'x'));
+  // The disk "fills" at 256 KB a file: the new data file is well over it, the old one under.
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = old;
+  limited.rlim_cur = 256 << 10;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const std::string error = DoError("Commit Table Участки_точки");
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_NE(error, "");
+  ExpectTheOldTable();
+}
+
+// A save replaces a link at the table's name instead of writing through it.
+TEST_F(FailedSaveTest, ASaveReplacesALinkAtItsNameAndLeavesItsTarget) {
+  zdtest::TTempFolder elsewhere;
+  zdtest::WriteAll(elsewhere / "mine.txt", "the user's own");
+  std::filesystem::create_symlink(elsewhere / "mine.txt", folder / "Участки_точки.DAT");
+  Do("Create Table Участки_точки (Номер_точки Char(10)) File \"" + Tab() + "\"");
+  Do("Insert Into Участки_точки (Номер_точки) Values (\"н1\")");
+  Do("Commit Table Участки_точки");
+  EXPECT_EQ(zdtest::ReadAll(elsewhere / "mine.txt"), "the user's own");
+  EXPECT_FALSE(std::filesystem::is_symlink(folder / "Участки_точки.DAT"));
+  Do("Close All");
+  Do("Open Table \"" + Tab() + "\" As back");
+  EXPECT_EQ(Eval("TableInfo(back, 8)"), "1");
 }
 
 TEST_F(FilesTest, AnEmptyMappableTableOpensMappableAgainAndTakesObjects) {

@@ -207,6 +207,29 @@ TEST(XmlDocument, TextAndAttributesEscapeOnTheWayOut) {
   EXPECT_FALSE(again.DocumentElement().HasAttribute("a"));
 }
 
+// Characters XML 1.0 forbids never reach the text written, whatever a text or an attribute was
+// given: the document stays well-formed and keeps the rest of each value.
+TEST(XmlDocument, ForbiddenCharactersAreLeftOutOfWhatIsWritten) {
+  struct TCase {
+    std::string given, written;
+  } cases[] = {{"a\x01" "b", "ab"},   {"\x08x", "x"},  {"x\x0By\x0Cz", "xyz"}, {"\x0E\x1F", ""},
+               {"я\xEF\xBF\xBEя", "яя"}, {"\xEF\xBF\xBF", ""}, {"\xEF\xBF\xBD\t\r\n", "\xEF\xBF\xBD\t\r\n"},
+               // Bytes that are no UTF-8: a cut sequence, a surrogate, a stray continuation byte.
+               {"a\xC3(", "a("}, {"\xED\xA0\x80x", "x"}, {"\x80\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.given));
+    TXmlDocument doc;
+    ASSERT_TRUE(doc.LoadXML("<r><t/></r>"));
+    doc.SelectSingleNode("/r/t").SetText(c.given);
+    doc.DocumentElement().SetAttribute("a", c.given);
+    TXmlDocument again;
+    ASSERT_TRUE(again.LoadXML(doc.Xml())) << again.ParseError();
+    EXPECT_EQ(again.SelectSingleNode("/r/t").Text(), c.written);
+    // An attribute's line breaks and tab stay characters of its value.
+    EXPECT_EQ(again.DocumentElement().GetAttribute("a"), c.written);
+  }
+}
+
 TEST(XmlWriter, AttributeOrderAndIndentationAreTheCallersChoice) {
   TXmlDocument doc;
   ASSERT_TRUE(doc.LoadXML("<?xml version=\"1.0\" encoding=\"utf-8\"?>"
@@ -288,6 +311,9 @@ TEST(XmlDocument, LargeDocumentsLoadUnlessTheyDeclareEntities) {
   for (int i = 0; i < 300; ++i) deep += "<d>";
   deep += "end";
   for (int i = 0; i < 300; ++i) deep += "</d>";
+  std::string tooDeep;
+  for (int i = 0; i < 3000; ++i) tooDeep += "<d>";
+  for (int i = 0; i < 3000; ++i) tooDeep += "</d>";
   struct TCase {
     const char* what;
     std::string xml;
@@ -297,6 +323,7 @@ TEST(XmlDocument, LargeDocumentsLoadUnlessTheyDeclareEntities) {
       {"300 levels", "<r>" + deep + "</r>", 3},
       {"large text with a declared entity", "<!DOCTYPE r [<!ENTITY e \"v\">]><r>" + big + "&e;</r>", 0},
       {"deep with a declared parameter entity", "<!DOCTYPE r [<!ENTITY % p \"v\">]><r>" + deep + "</r>", 0},
+      {"3000 levels", "<r>" + tooDeep + "</r>", 0},
   };
   zdtest::TTempFolder tmp;
   for (const TCase& c : cases) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/xml/parser_setup.h"
 #include "platform/xml/xml_document.h"
 #include "support/temp_folder.h"
 
@@ -82,6 +83,28 @@ TEST(XmlSaxReader, MalformedInputReportsTheLine) {
   }
   EXPECT_THROW(ReadXmlText("", recorder), std::runtime_error);
   EXPECT_THROW(ReadXmlFile("/nonexistent/file.xml", recorder), std::runtime_error);
+}
+
+// A file nested deeper than the layer reads is refused at that depth, not read into memory
+// level by level; one just within it is read.
+TEST(XmlSaxReader, NestingHasACap) {
+  const auto nested = [](size_t levels) {
+    std::string xml;
+    for (size_t i = 0; i < levels; ++i) xml += "<d>";
+    for (size_t i = 0; i < levels; ++i) xml += "</d>";
+    return xml;
+  };
+  TRecorder within;
+  ReadXmlText(nested(kMaxXmlDepth), within);
+  EXPECT_EQ(within.started.size(), kMaxXmlDepth);
+  TRecorder beyond;
+  try {
+    ReadXmlText(nested(200000), beyond);
+    ADD_FAILURE() << "read without a cap";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("2048"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(beyond.started.size(), kMaxXmlDepth);
 }
 
 TEST(XmlSaxReader, ExternalEntitiesAreNotRead) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/errors.h"
+#include "platform/fs/paths.h"
 #include "engine/lexer.h"
 #include "platform/text/codepage.h"
 #include "platform/text/unicode.h"
@@ -74,9 +75,7 @@ void WriteMetadataSection(const std::string& tabPath, const std::vector<std::pai
     for (const auto& [key, value] : entries) content += text::Utf8ToAnsi(QuoteText(key) + " = " + QuoteText(value)) + "\n";
     content += "end_metadata\n";
   }
-  std::ofstream out(tabPath, std::ios::binary | std::ios::trunc);
-  out << content;
-  if (!out) throw TGisError("Cannot write " + tabPath + ".");
+  zemdesk::fs::ReplaceFileBytes(tabPath, content);
 }
 
 TDeclaredHeader ReadDeclaredHeader(const std::string& path) {

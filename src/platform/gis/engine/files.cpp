@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -571,7 +573,6 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
     });
   }
   const std::string bounds = BoundsOption(clause, extent);
-  DeleteTableFiles(path);
   TCslList dsOptions;
   dsOptions.Set("FORMAT", IsMifPath(path) ? "MIF" : "TAB");
   const int failedBefore = BufferedWriteFailures();
@@ -653,14 +654,91 @@ void MatchExtensionCase(const std::string& path) {
   }
 }
 
+// A name for the new set of a table's files beside the old one, that no one can foresee.
+std::filesystem::path NewSetPath(const std::filesystem::path& target) {
+  static std::mt19937_64 random{std::random_device{}()};
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  char suffix[17];
+  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
+  return folder / ("~" + target.stem().string() + "." + suffix + target.extension().string());
+}
+
+bool IsHeaderFile(const std::filesystem::path& file) {
+  const std::string e = text::UpperCase(file.extension().string());
+  return e == ".TAB" || e == ".MIF";
+}
+
+// Puts the files of the set written at `written` in place of the table's set at `path`, the header
+// (.TAB or .MIF) last: until it is in place the old header still opens the old table. Each file
+// replaced is kept under a second name until all are in place, so that a rename that fails puts
+// the old set back. Files of the old set that the new one has not (an index, a map file of a
+// table that lost its objects) go.
+void ReplaceTableFiles(const std::filesystem::path& written, const std::filesystem::path& path) {
+  namespace stdfs = std::filesystem;
+  const stdfs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  std::vector<stdfs::path> files;
+  for (const auto& entry : stdfs::directory_iterator(folder)) {
+    if (IsOwnFile(written.string(), entry.path())) files.push_back(entry.path());
+  }
+  std::stable_partition(files.begin(), files.end(), [](const auto& f) { return !IsHeaderFile(f); });
+  struct TPlaced {
+    stdfs::path target, kept;
+  };
+  std::vector<TPlaced> placed;
+  std::error_code ec;
+  try {
+    for (const stdfs::path& file : files) {
+      TPlaced p{folder / (path.stem().string() + file.extension().string()), {}};
+      if (stdfs::is_regular_file(stdfs::symlink_status(p.target))) {
+        p.kept = folder / (written.stem().string() + ".old" + file.extension().string());
+        stdfs::create_hard_link(p.target, p.kept);
+      }
+      try {
+        stdfs::rename(file, p.target);
+      } catch (...) {
+        if (!p.kept.empty()) stdfs::remove(p.kept, ec);
+        throw;
+      }
+      placed.push_back(p);
+    }
+  } catch (...) {
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+      if (it->kept.empty()) {
+        stdfs::remove(it->target, ec);
+      } else {
+        stdfs::rename(it->kept, it->target, ec);
+      }
+    }
+    throw;
+  }
+  for (const TPlaced& p : placed) {
+    if (!p.kept.empty()) stdfs::remove(p.kept, ec);
+  }
+  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
+    const stdfs::path& p = entry.path();
+    const bool own = std::any_of(placed.begin(), placed.end(), [&](const TPlaced& q) { return q.target == p; });
+    if (IsOwnFile(path.string(), p) && !own) stdfs::remove(p, ec);
+  }
+}
+
 }  // namespace
 
 void WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys) {
-  WriteWithDriver(table, path, coordSys);
-  MatchExtensionCase(path);
-  if (!IsMifPath(path)) DeclareWindowsCyrillic(TablePath(path));
-  StorePenWidths(path);
-  if (const auto* base = dynamic_cast<const TBaseTable*>(&table)) SaveMetadata(*base, path);
+  const std::string written = NewSetPath(path).string();
+  try {
+    WriteWithDriver(table, written, coordSys);
+    MatchExtensionCase(written);
+    if (!IsMifPath(path)) DeclareWindowsCyrillic(TablePath(written));
+    StorePenWidths(written);
+    if (const auto* base = dynamic_cast<const TBaseTable*>(&table)) SaveMetadata(*base, written);
+    ReplaceTableFiles(written, path);
+  } catch (const std::filesystem::filesystem_error& e) {
+    DeleteTableFiles(written);
+    throw TGisError("Cannot write to table " + path + ": " + e.code().message());
+  } catch (...) {
+    DeleteTableFiles(written);
+    throw;
+  }
 }
 
 void WritePendingFile(TBaseTable& table) {

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/errors.h"
+#include "platform/fs/paths.h"
 #include "engine/file_header.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -40,9 +41,11 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  if (!out) throw TGisError("Cannot write " + path.string() + ".");
+  try {
+    zemdesk::fs::ReplaceFileBytes(path.string(), bytes);
+  } catch (const std::runtime_error& e) {
+    throw TGisError(e.what());
+  }
 }
 
 // A map file opened through GDAL's file layer, so that a copy in memory is read and patched as

@@ -14,6 +14,7 @@
 #include "engine/statements.h"
 #include "platform/firebird/firebird.h"
 #include "platform/fs/paths.h"
+#include "platform/text/connection_string.h"
 #include "platform/text/unicode.h"
 
 namespace gis {
@@ -21,22 +22,6 @@ namespace gis {
 namespace fb = zemdesk::firebird;
 
 namespace {
-
-// The value of one "Key=value" pair of a connection string; empty when absent.
-std::string ConnectionValue(const std::string& connection, const std::string& key) {
-  size_t start = 0;
-  while (start <= connection.size()) {
-    size_t end = connection.find(';', start);
-    if (end == std::string::npos) end = connection.size();
-    const std::string pair = connection.substr(start, end - start);
-    const size_t eq = pair.find('=');
-    if (eq != std::string::npos && zemdesk::text::SameText(zemdesk::text::Trim(pair.substr(0, eq)), key)) {
-      return pair.substr(eq + 1);
-    }
-    start = end + 1;
-  }
-  return {};
-}
 
 template <typename T>
 bool ReadAt(const std::string& bytes, size_t offset, T& value) {
@@ -275,7 +260,7 @@ std::shared_ptr<TGeoObject> DecodeStoreGeometry(const std::string& blob) {
 
 int ServerConnect(TEngine& engine, const std::string& kind, const std::string& connection) {
   if (!zemdesk::text::SameText(kind, "ODBC")) throw TGisError("Unsupported server toolkit: " + kind);
-  const std::string named = ConnectionValue(connection, "Dbname");
+  const std::string named = zemdesk::text::ConnectionValue(connection, "Dbname");
   if (named.empty()) throw TGisError("The connection string names no database (Dbname=).");
   const std::string database = zemdesk::fs::NativePath(named);
   // Connecting proves the database can be read; every link opens it anew.
