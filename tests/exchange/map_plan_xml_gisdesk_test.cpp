@@ -106,8 +106,8 @@ TEST_F(MapPlanXmlGisdesk, VersionTwoBecomesOneSignedZipWhoseFileHoldsEverySectio
   EXPECT_EQ(texts(ring + "/" + L("ord_nmb")), "1|2|3|4|5|6|7|8|9|10|1");
   // The points go in the order of their "ID_точки".
   EXPECT_EQ(texts(ring + "/" + L("num_geopoint")), "1|2|3|4|5|6|7|8|9|10|1");
-  // x and y cross: the register's x is the layer's Yнов (point 1: Xнов 537811.90, Yнов 1345585.72).
-  EXPECT_EQ(texts(ring + "[1]/" + L("x")) + " " + texts(ring + "[1]/" + L("y")), "1345585.72 537811.9");
+  // x and y cross: the register's x (northing) is the layer's Yнов (point 1: Xнов 1345585.72, Yнов 537811.90).
+  EXPECT_EQ(texts(ring + "[1]/" + L("x")) + " " + texts(ring + "[1]/" + L("y")), "537811.9 1345585.72");
   const std::string border = boundary + "/" + L("contours_location") + "/" + L("borders") + "/" + L("border");
   // Passages 1-10 and 4-6 by the points' ordinals.
   EXPECT_EQ(texts(border + "/" + L("point1")) + " " + texts(border + "/" + L("point2")), "1|4 10|6");
@@ -146,10 +146,10 @@ TEST_F(MapPlanXmlGisdesk, VersionOneClosesRingsOnTheNextOrdinalAndTakesBordersFr
   const std::string ring = "//" + L("contour") + "[1]//" + L("spatial_element") + "[1]//" + L("ordinate");
   EXPECT_EQ(XPathTexts(doc, ring + "/" + L("ord_nmb")), "1|2|3|4|5|6|7|8|9|10|11");
   // The outer ring's points 1-3 and 7-10 run "по меже", 4-6 "по забору": one border per point;
-  // the inner ring has no text and gets its one border from point 1 to point 1.
+  // the inner ring and the line have no text and get one border each from point 1 to point 1.
   const std::string border = "//" + L("borders") + "/" + L("border");
-  EXPECT_EQ(XPathTexts(doc, border + "/" + L("point1")), "1|2|3|4|5|6|7|8|9|10|1");
-  EXPECT_EQ(XPathTexts(doc, border + "/" + L("point2")), "2|3|4|5|6|7|8|9|10|11|1");
+  EXPECT_EQ(XPathTexts(doc, border + "/" + L("point1")), "1|2|3|4|5|6|7|8|9|10|1|1");
+  EXPECT_EQ(XPathTexts(doc, border + "/" + L("point2")), "2|3|4|5|6|7|8|9|10|11|1|1");
   EXPECT_EQ(XPathTexts(doc, border + "/" + L("definition")),
             "по меже|по меже|по меже|по забору|по забору|по забору|по меже|по меже|по меже|по меже");
 }

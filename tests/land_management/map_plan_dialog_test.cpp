@@ -121,6 +121,9 @@ TEST_F(MapPlanDialogTest, AnEmptyTitleTableGetsItsRowWithTheZoneDocument) {
 TEST_F(MapPlanDialogTest, TheObjectTypeChoosesThePageAndTheZoneKinds) {
   Exec("Insert Into dBoundaryTypes (ID, Grp, Content, Nn) Values (8, 0, 'Другая зона', 20)");
   Exec("Insert Into dBoundaryTypes (ID, Grp, Content, Nn) Values (30, NULL, 'Без группы', 21)");
+  // A zone of the first kind the list holds.
+  Exec("Update Титульный_картаплан Set Вид_зоны = (Select ID From dZones Where Content = "
+       "'Охранная зона объектов электросетевого хозяйства')");
   auto form = Open();
   // The sample's zone: its own kinds of versions 0 and 4.
   EXPECT_EQ(form->pcOzuParams->currentWidget(), form->tsOzuZone);
@@ -138,7 +141,8 @@ TEST_F(MapPlanDialogTest, TheObjectTypeChoosesThePageAndTheZoneKinds) {
   EXPECT_EQ(form->cbZoneType->count(), 4);
   // The type waits in the edited row until the next post.
   EXPECT_EQ(form->tabKP->FieldByName("BoundaryType").AsString(), "17");
-  EXPECT_EQ(form->tabKP->FieldByName("Вид_зоны").AsString(), "6.1");
+  EXPECT_EQ(form->tabKP->FieldByName("Вид_зоны").AsString(), Value("Select ID From dZones Where Content = "
+                                                                    "'Охранная зона объектов электросетевого хозяйства'"));
 
   ChooseType(*form, "Публичный сервитут");
   EXPECT_EQ(form->pcOzuParams->currentWidget(), form->tsOzuPublicEasement);
