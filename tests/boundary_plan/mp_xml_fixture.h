@@ -34,8 +34,9 @@ class TExportProgram {
     }
     const stdfs::path schemes = stdfs::path(Path()) / "Схемы";
     stdfs::create_directories(schemes / "MP_v09_R04");
+    // The test's own copy of the boundary plan's schema takes the place of the built one.
     for (const auto& entry : stdfs::directory_iterator(built / "Схемы")) {
-      stdfs::create_symlink(entry.path(), schemes / entry.path().filename());
+      if (entry.path().filename() != "MP_v09_R04") stdfs::create_symlink(entry.path(), schemes / entry.path().filename());
     }
     for (const char* file : {"MP_v09.xsd", "MP_v09_parcels.xsd"}) {
       stdfs::copy_file(stdfs::path(ZEMDESK_SOURCE_DIR) / "tests/fixtures/exchange/structural_xsd/mp_v09" / file,

@@ -94,6 +94,13 @@ class GisReportTest : public ::testing::Test {
 
   // A table of legend symbols: rectangles 4 x 2 cm on the legend's own plane.
   void MakeLegend(const std::string& kind, int count) {
+    // A project's own legend table gives way to the test's.
+    for (int i = 1; i <= std::stoi(Eval("NumTables()")); ++i) {
+      if (Eval("TableInfo(" + std::to_string(i) + ", 1)") == "Условные_обозначения") {
+        Do("Close Table Условные_обозначения");
+        break;
+      }
+    }
     Do("Create Table Условные_обозначения (Тип Char(10), Nn SmallInt, Описание Char(100))");
     Do("Create Map For Условные_обозначения CoordSys NonEarth Units \"cm\" Bounds (-1000, -1000) (1000, 1000)");
     Do("Dim s As Object");
