@@ -2,9 +2,10 @@
 # The main job on the sample project, as a cadastral engineer's GIS scripts run it: on a fresh copy
 # of the sample (a parcel divided in two, in quarter 26:05:060402), the coordinate catalogue and the
 # act of handing over boundary marks are written as Word 2003 XML, the catalogue gets its PDF copy,
-# the register layers are rebuilt by regfeed from the real plan of territory the sample was made
-# of, and the protocol of parcel formation is written over the rebuilt layers. A new project is
-# made with a coordinate system of the sample's region chosen from the reference book.
+# the boundary plan's exchange package is written and zipped, the register layers are rebuilt by
+# regfeed from the real plan of territory the sample was made of, and the protocol of parcel
+# formation is written over the rebuilt layers. A new project is made with a coordinate system of
+# the sample's region chosen from the reference book.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -26,8 +27,6 @@ build/gisdesk --project "$PROJECT" --answer ok ActMZDialog
 
 step "The land-survey project with every section, its plan drawn in the window \"Проектный план\""
 build/gisdesk --project "$PROJECT" \
-  --do 'Create Table Условные_обозначения (Тип Char(10), Nn SmallInt, Описание Char(100))' \
-  --do 'Create Map For Условные_обозначения CoordSys NonEarth Units "cm" Bounds (-1000, -1000) (1000, 1000)' \
   --do 'Map From Участки, Проектный_план_листы' --do 'Set Window FrontWindow() Title "Проектный план"' \
   --answer ok:cbCheckAll=1 ProjectDialog
 
@@ -35,6 +34,11 @@ step "The catalogue's PDF copy"
 # Made as the system makes its copies: a bare conversion would lose the pictures' sizes.
 build/zemdesk_pdf "$PROJECT" "$PROJECT/_Межевой план.xml" >/dev/null
 ls -l "$PROJECT/_Межевой план.pdf"
+
+step "The boundary plan's exchange package (the register's XML with its attachments, zipped) in $DEMO/boundary_plan"
+build/gisdesk --project "$PROJECT" --answer 'ok:cbFolder=1;cbSign=0;cbZip=1' \
+  --answer "ok:fileNameEdit=$PWD/$DEMO/boundary_plan" MPXmlDialog
+ls -l "$DEMO"/boundary_plan/GKUZU_*.zip
 
 step "The register layers rebuilt by regfeed from $PLAN"
 build/program/regfeed/regfeed --upload "$PROJECT/Проект.mdb" "$PLAN"
@@ -47,6 +51,6 @@ build/gisdesk --project "$PROJECT" --answer ok ProjectionDialog "$DEMO/new_proje
 
 step "Results"
 printf '%s\n' "$PROJECT/_Межевой план.xml" "$PROJECT/_Межевой план.pdf" "$PROJECT/_Акт о сдаче межевых знаков.xml" \
-  "$PROJECT/_Проект межевания.xml" \
+  "$PROJECT/_Проект межевания.xml" "$DEMO"/boundary_plan/GKUZU_*.zip \
   "$PROJECT/_Протокол образования ЗУ.xml" "$PROJECT/ГКН_*.TAB (the register layers)" \
   "$DEMO/new_project/Проект.mdb"

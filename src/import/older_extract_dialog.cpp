@@ -274,6 +274,9 @@ void TfmImportFromXML::ImportXmlObject(const xml::TXmlNode& element, const std::
   if (elements.Length() == 0) return;
   MI->CreateRegion(iiVariable, regionVar, {}, RegionStyle(state));
   const bool addPoints = cAddPoint->isEnabled() && cAddPoint->isChecked();
+  // The binding of a point is a column of the older point layers only; a project's point layer
+  // made by the system has none, and its points are written without it.
+  const bool hasBinding = addPoints && MI->FindColumn(kPointTable, "Привязка", false) != 0;
   for (int i = 0; i < elements.Length(); ++i) {
     const xml::TXmlNodeList ordinates = elements.Item(i).SelectNodes("./Spelement_Unit/Ordinate[1]");
     for (int j = 0; j < ordinates.Length(); ++j) {
@@ -293,9 +296,13 @@ void TfmImportFromXML::ImportXmlObject(const xml::TXmlNode& element, const std::
       MI->CreatePoint(iiVariable, point.Name(), mapX, mapY,
                       unfixed ? "Symbol(42,0,6,\"MapInfo Cartographic\",0,0)"
                               : "Symbol(41,0,6,\"MapInfo Cartographic\",0,0)");
-      MI->Insert(kPointTable, {"Номер_точки", "Статус_точки", "Привязка", "Закрепление", "Mt", "obj"},
-                 {QuoteMI(pointNumber), QuoteMI("учтен"), QuoteMI(unfixed ? "неопр" : "опред"), QuoteMI(fixing), mt,
-                  point.Name()});
+      TTextList columns = {"Номер_точки", "Статус_точки", "Закрепление", "Mt", "obj"};
+      TTextList values = {QuoteMI(pointNumber), QuoteMI("учтен"), QuoteMI(fixing), mt, point.Name()};
+      if (hasBinding) {
+        columns.push_back("Привязка");
+        values.push_back(QuoteMI(unfixed ? "неопр" : "опред"));
+      }
+      MI->Insert(kPointTable, columns, values);
     }
   }
   const std::string pen = "Make" + MI->ObjectInfo(regionVar, 2).AsString;

@@ -34,6 +34,7 @@ class TExportProgram {
     }
     const stdfs::path schemes = stdfs::path(Path()) / "Схемы";
     stdfs::create_directories(schemes / "MP_v09_R04");
+    // The test's own copy of the boundary plan's schema takes the place of the built one.
     for (const auto& entry : stdfs::directory_iterator(built / "Схемы")) {
       // The program folder's own structural schema gives way to the one this fixture copies.
       if (entry.path().filename() == "MP_v09_R04") continue;

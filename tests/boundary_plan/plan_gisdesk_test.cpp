@@ -130,7 +130,7 @@ TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
   ASSERT_TRUE(partPoints);
   const zemdesk::xml::TXmlNodeList partRows = partPoints.SelectNodes("w:tr[count(w:tc) = 6 and position() > 4]");
   ASSERT_EQ(partRows.Length(), 5);
-  EXPECT_EQ(RowText(partRows.Item(0)).rfind("чн5|", 0), 0u) << RowText(partRows.Item(0));
+  EXPECT_EQ(RowText(partRows.Item(0)).rfind("н34|", 0), 0u) << RowText(partRows.Item(0));
   EXPECT_EQ(RowText(partRows.Item(4)), RowText(partRows.Item(0)));
 
   // One act per single-use group and per formed or specified parcel, signed by the engineer, with

@@ -146,6 +146,22 @@ TEST_F(OlderExtractImport, BoundaryPointsCarryNumberBindingAndFixing) {
   EXPECT_EQ(Column("Участки_точки", "Str$(Round(CentroidX(Участки_точки.obj), 0.01))")[0], "5000");
 }
 
+// A project's own point layer has no binding column: its points come in with the default options
+// all the same, without the binding.
+TEST_F(OlderExtractImport, APointLayerWithoutBindingTakesThePointsWithoutIt) {
+  engine.Do("Drop Table Участки_точки");
+  MakeTable("Участки_точки",
+            "ID_участка Char(20), Nпол SmallInt, ID_точки Char(20), Номер_точки Char(20), Nпп SmallInt, "
+            "Статус_точки Char(10), Mt Decimal(6,2), Закрепление Char(20), Метод_измерений Char(60), X Float, Y Float");
+  Run({File("blocks.xml", kBlocks)});
+  EXPECT_TRUE(boxes.Boxes().empty());
+  const Texts points = Column("Участки_точки", "Участки_точки.Номер_точки + \"|\" + Участки_точки.Статус_точки + \"|\" + "
+                                               "Участки_точки.Закрепление + \"|\" + Str$(Участки_точки.Mt)");
+  ASSERT_EQ(points.size(), 20u);
+  EXPECT_EQ(points[0], "7|учтен|026016000000|0.1");
+  EXPECT_EQ(Column("Участки", "Участки.Номер_участка").size(), 5u);
+}
+
 TEST_F(OlderExtractImport, QuarterRunsOnAndParcelsWithoutOwnGeometryGiveContoursOnly) {
   Run({File("noblocks.xml", kNoBlocks)}, [](TfmImportFromXML& form) { form.cAddPoint->setChecked(false); });
   EXPECT_EQ(Column("Участки", "Участки.Квартал + \"|\" + Участки.Номер_участка + \"|\" + Str$(Участки.Площадь_декл)"),

@@ -219,8 +219,8 @@ TEST_F(MapPlanEditorsTest, APassageTakesThePointsOfTheGisOrTypedOnesAndIsNumbere
   });
   int64_t id = 0;
   ASSERT_TRUE(EditBorderPart(nullptr, *mi_, con_, id, 100));
-  // Every point of the object once, the region's fourteen.
-  EXPECT_EQ(offered.size(), 14);
+  // Every point of the object once, the region's fourteen and the line's three.
+  EXPECT_EQ(offered.size(), 17);
   EXPECT_TRUE(offered.contains("1"));
   EXPECT_TRUE(offered.contains("14"));
   EXPECT_EQ(Rows("Select Nn, Точка1, Точка2, Прохождение From Прохождения Where ID = " + std::to_string(id)),

@@ -39,8 +39,8 @@ class MapPlanReportTest : public zdtest::TSampleProjectTest {
   std::string Saved() const { return zdtest::ReadAll(Document()); }
 };
 
+// The legend comes from the sample's own table.
 TEST_F(MapPlanReportTest, TheMapPlanHoldsEverySectionWithTheMarksTheContentsRefersTo) {
-  MakeLegend("ОЗУ", 1);
   Exec("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '1', '4', 'по меже')");
   OpenPlanWindow("Объекты землеустройства", "Объекты_земл, Объекты_земл_листы");
   EXPECT_TRUE(Report([](TfmKPDoc& form) { TickAll(*form.clbKP); }));
@@ -65,15 +65,15 @@ TEST_F(MapPlanReportTest, TheMapPlanHoldsEverySectionWithTheMarksTheContentsRefe
   EXPECT_EQ(doc.Body.SelectNodes("w:tbl[.//w:t = 'Письмо о согласовании:']").Length(), 2);
   EXPECT_NE(texts.find("|Заказчиков Иван Петрович|"), std::string::npos) << texts;
   EXPECT_NE(texts.find("|20 апреля 2024 г.|"), std::string::npos) << texts;
-  // The polyline makes parts: the region's two rings under "Часть N 1", none closed, the
-  // northing X (the layer's Yнов) before the easting with two decimals, the method by its name;
-  // the polyline (no points of its own) under "Часть N 2".
+  // The polyline makes parts: the region's two rings under "Часть N 1", none closed, Y (the
+  // register's X, northing) before X with two decimals, the method by its code's name; the
+  // polyline's own three points under "Часть N 2".
   EXPECT_NE(texts.find("|Часть N 1|1|537811.90|1345585.72|Геодезический метод 0.1|-|2|537829.54|1345579.99|"),
             std::string::npos)
       << texts;
-  EXPECT_NE(texts.find("|10|537794.27|1345579.99|Геодезический метод 0.1|-| | | | | |11|"), std::string::npos)
-      << texts;
-  EXPECT_NE(texts.find("|14|537806.90|1345560.72|Геодезический метод 0.1|-|Часть N 2|"), std::string::npos)
+  EXPECT_NE(texts.find("|10|537794.27|1345579.99|Геодезический метод 0.1|-| | | | | |11|"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("|14|537806.90|1345560.72|Геодезический метод 0.1|-|Часть N 2|15|537771.90|1345515.72|"),
+            std::string::npos)
       << texts;
   EXPECT_NE(texts.find("|Часть N 1| | | |Часть N 2|1|4|по меже|"), std::string::npos) << texts;
   // "P ± ΔP" of the region alone (the removed contour and the polyline have none): the ring

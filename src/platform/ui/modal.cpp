@@ -73,13 +73,24 @@ class TOkButtonRecord {
   const QDialog& dialog_;
 };
 
-// An editable combo takes a text none of its items has as typed.
+// An editable combo takes a text none of its items has as typed. An item is chosen as a person
+// chooses it: the combo reports the choice as activated, which is what the dialogs' handlers of
+// a user's choice listen to (a change made by the program itself reports none).
 void SetComboValue(QComboBox& combo, const QString& value) {
   bool isNumber = false;
   const int index = value.toInt(&isNumber);
   const int item = isNumber ? index : combo.findText(value);
   if (item < 0 && !isNumber && combo.isEditable()) return combo.setEditText(value);
   combo.setCurrentIndex(item);
+  if (combo.currentIndex() < 0) return;
+  emit combo.activated(combo.currentIndex());
+  emit combo.textActivated(combo.currentText());
+}
+
+// A text typed in: the edit reports it as edited by the user, as typing would.
+void SetLineText(QLineEdit& edit, const QString& value) {
+  edit.setText(value);
+  emit edit.textEdited(value);
 }
 
 // A row number, else the row whose first column shows the text.
@@ -97,11 +108,19 @@ void SetCurrentRow(QAbstractItemView& view, const QString& value) {
 }
 
 // "click" presses any button as a person would, also one that opens a dialog of its own: that
-// dialog runs inside the press and takes the next answer.
+// dialog runs inside the press and takes the next answer. A check box or radio button that has to
+// change is clicked too, so that its click handler runs; one already in the state asked for is
+// left alone, and a radio button of an exclusive group, which no click clears, is cleared.
 void SetButton(QAbstractButton& button, const QString& value) {
   if (value == "click") return button.click();
-  if (button.isCheckable()) return button.setChecked(value == "1");
-  if (value == "1") button.click();
+  if (!button.isCheckable()) {
+    if (value == "1") button.click();
+    return;
+  }
+  const bool checked = value == "1";
+  if (button.isChecked() == checked) return;
+  if (checked || !button.autoExclusive()) return button.click();
+  button.setChecked(false);
 }
 
 }  // namespace
@@ -110,7 +129,7 @@ void SetControlValue(QWidget& root, const std::string& name, const std::string& 
   QWidget* control = root.findChild<QWidget*>(QString::fromStdString(name));
   if (!control) throw std::runtime_error("No control " + name);
   const QString text = QString::fromStdString(value);
-  if (auto* e = qobject_cast<QLineEdit*>(control)) return e->setText(text);
+  if (auto* e = qobject_cast<QLineEdit*>(control)) return SetLineText(*e, text);
   if (auto* e = qobject_cast<QPlainTextEdit*>(control)) return e->setPlainText(text);
   if (auto* e = qobject_cast<QTextEdit*>(control)) return e->setPlainText(text);
   if (auto* c = qobject_cast<QComboBox*>(control)) return SetComboValue(*c, text);

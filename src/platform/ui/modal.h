@@ -8,12 +8,13 @@
 
 namespace zemdesk::ui {
 
-// Sets a control of the dialog, found by objectName anywhere below it: a line or text edit
-// takes the text, a combo box the index (or the item of that text; an editable one takes any
-// other text as typed), a check box or radio
-// button "1"/"0", a spin box the number, a list or table the current row (its number, or the
-// text of its first column); a push button given "1" is pressed, and any button given "click"
-// (a dialog it opens takes the next answer). Throws when there is no such control.
+// Sets a control of the dialog, found by objectName anywhere below it, as a person would: a line
+// or text edit takes the text (a line edit reports it as typed), a combo box the index (or the
+// item of that text; an editable one takes any other text as typed) as a choice, a check box or
+// radio button "1"/"0" by a click when it has to change, a spin box the number, a list or table
+// the current row (its number, or the text of its first column); a push button given "1" is
+// pressed, and any button given "click" (a dialog it opens takes the next answer). Throws when
+// there is no such control.
 void SetControlValue(QWidget& root, const std::string& name, const std::string& value);
 
 // OK clicks the dialog's OK button (its default button when it opened), so that the dialog's

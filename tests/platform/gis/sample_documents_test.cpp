@@ -103,12 +103,9 @@ TEST(SampleDocuments, EveryGeneralDocumentIsWrittenOnLayersRegfeedBuilt) {
 
 // The land-management documents as a script makes them: the project's window with every section
 // ticked and the plan's window open, the territory drawing over the same window, the object
-// scheme over the objects' window. Each writes its document with its sheets and no box.
+// scheme over the objects' window. Each writes its document with its sheets, their legends from
+// the sample's legend table, and no box.
 TEST(SampleDocuments, TheLandManagementDocumentsAreWrittenOnTheSample) {
-  // The scripts' legend table, here without symbols.
-  const std::string kLegend = "Create Table Условные_обозначения (Тип Char(10), Nn SmallInt, Описание Char(100))";
-  const std::string kLegendMap =
-      "Create Map For Условные_обозначения CoordSys NonEarth Units \"cm\" Bounds (-1000, -1000) (1000, 1000)";
   zdtest::TTempFolder tmp;
   const std::string project = CopyOfTheSample(tmp);
   const std::string temporary = tmp / "tmp";
@@ -130,15 +127,11 @@ TEST(SampleDocuments, TheLandManagementDocumentsAreWrittenOnTheSample) {
       {"OzuSchemeDialog", "fmOzuScheme", "ok", "Объекты_земл, Объекты_земл_листы", "Объекты землеустройства",
        "_Схема объекта землеустройства.xml", {"<w:binData"}},
   };
-  // The legend's table, where the sample brings none of its own.
-  const std::string legend = fsys::exists(project + "/Условные_обозначения.TAB")
-                                 ? std::string()
-                                 : " --do " + zdtest::ShellQuote(kLegend) + " --do " + zdtest::ShellQuote(kLegendMap);
   for (const auto& d : documents) {
     SCOPED_TRACE(d.dialog);
     const std::string out =
         Shell("env ZEMDESK_OPEN_COMMAND=true TMPDIR=" + zdtest::ShellQuote(temporary) + " " + ZEMDESK_BINARY_DIR +
-              "/gisdesk --project " + zdtest::ShellQuote(project) + legend + " --do " +
+              "/gisdesk --project " + zdtest::ShellQuote(project) + " --do " +
               zdtest::ShellQuote(std::string("Map From ") + d.layers) + " --do " +
               zdtest::ShellQuote(std::string("Set Window FrontWindow() Title \"") + d.window + "\"") + " --answer " +
               d.answer + " " + d.dialog);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <string>
 
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
@@ -57,6 +58,38 @@ TEST(ModalDialogTest, AnswerSetsControlsAndPressesTheButton) {
   TAnswered second;
   EXPECT_EQ(ExecModal(second), QDialog::Rejected);
   EXPECT_EQ(second.combo->currentIndex(), 1);
+}
+
+// An answer acts as the user's choice: the signals only a user's act sends reach the dialog's
+// handlers; a value that changes nothing sends none.
+TEST(ModalDialogTest, AnAnswerRunsTheHandlersOfAUsersChoice) {
+  EnsureApplication();
+  const struct {
+    const char* control;
+    const char* value;
+    bool checkedBefore;
+    const char* heard;
+  } cases[] = {
+      {"cbKind", "2", false, "activated 2"},
+      {"cbKind", "второй", false, "activated 1"},
+      {"cbKind", "нет такого", false, ""},
+      {"edName", "Иванов", false, "edited Иванов"},
+      {"chkPdf", "1", false, "clicked 1"},
+      {"chkPdf", "0", true, "clicked 0"},
+      {"chkPdf", "1", true, ""},
+      {"chkPdf", "0", false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + "=" + c.value);
+    TAnswered dialog;
+    dialog.check->setChecked(c.checkedBefore);
+    std::string heard;
+    QObject::connect(dialog.combo, &QComboBox::activated, [&](int i) { heard += "activated " + std::to_string(i); });
+    QObject::connect(dialog.edit, &QLineEdit::textEdited, [&](const QString& t) { heard += "edited " + t.toStdString(); });
+    QObject::connect(dialog.check, &QCheckBox::clicked, [&](bool on) { heard += on ? "clicked 1" : "clicked 0"; });
+    SetControlValue(dialog, c.control, c.value);
+    EXPECT_EQ(heard, c.heard);
+  }
 }
 
 TEST(ModalDialogTest, AnEditableComboTakesATextNoneOfItsItemsHas) {
