@@ -125,13 +125,25 @@ def frame(centre, width_cm, height_cm, scale):
     return rect((centre[0] - w, centre[1] - h), (centre[0] + w, centre[1] + h))
 
 
+def crosses(a, b, c, d):
+    """Whether segments ab and cd cross at a point inside both."""
+    side = lambda p, q, r: (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0])
+    return side(c, d, a) * side(c, d, b) < 0 and side(a, b, c) * side(a, b, d) < 0
+
+
 def split(ring):
     """Cuts a ring across in two: the cut joins the middle of its first edge to the middle of
-    the edge half way round; both new nodes are new boundary points."""
+    the edge nearest half way round that it can reach without leaving the parcel (a notched
+    parcel would otherwise give two pieces whose borders cross); both new nodes are new
+    boundary points."""
     n = len(ring)
-    j = n // 2
     mid = lambda a, b: (round((a[0] + b[0]) / 2, 2), round((a[1] + b[1]) / 2, 2))
-    m1, m2 = mid(ring[0], ring[1]), mid(ring[j], ring[(j + 1) % n])
+    m1 = mid(ring[0], ring[1])
+    edges = [(ring[k], ring[(k + 1) % n]) for k in range(n)]
+    for j in sorted(range(2, n - 1), key=lambda k: abs(k - n // 2)):
+        m2 = mid(ring[j], ring[(j + 1) % n])
+        if not any(crosses(m1, m2, a, b) for k, (a, b) in enumerate(edges) if k not in (0, j)):
+            break
     first = [m1] + ring[1:j + 1] + [m2]
     second = [m2] + ring[j + 1:] + [ring[0], m1]
     return first, second, m1, m2

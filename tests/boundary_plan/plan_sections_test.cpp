@@ -106,17 +106,17 @@ TEST_F(PlanSectionsTest, AFormedParcelListsEachContourAndRingClosedPerCoordinate
                   "н6|537813.62|1345597.69", "н3|537801.62|1345597.69", " | | ", "н7|537804.00|1345600.00",
                   "н8|537804.00|1345606.00", "н9|537810.00|1345603.00", "н7|537804.00|1345600.00"}));
   // The first system's table of ЗУ2 holds its first contour only.
-  EXPECT_EQ(Slice(rows, "26:05:060402:ЗУ2(1)", 9, 1),
-            (Rows{"26:05:060402:ЗУ2(1)", "н2", "6", "7", "8", "1", "н1", "н2",
+  EXPECT_EQ(Slice(rows, "26:05:060402:ЗУ2(1)", 8, 1),
+            (Rows{"26:05:060402:ЗУ2(1)", "н2", "7", "8", "1", "н1", "н2",
                   "1. Сведения о характерных точках границы образуемого земельного участка"}));
   // Boundary parts: the rings apart.
   const Rows parts = Slice(rows, "н3|н4|", 8, 3);
   EXPECT_EQ(parts, (Rows{"н3|н4|12.00", "н4|н5|12.00", "н5|н6|12.00", "н6|н3|12.00", " | | ", "н7|н8|6.00",
                          "н8|н9|6.71", "н9|н7|6.71"}));
   // Area and formula per contour, after the whole parcel's.
-  EXPECT_EQ(Slice(rows, "(1) 396.26", 2, 1), (Rows{"(1) 396.26 ± 6.97", "(2) 144.00 ± 4.2"}));
+  EXPECT_EQ(Slice(rows, "(1) 411.68", 2, 1), (Rows{"(1) 411.68 ± 7.1", "(2) 144.00 ± 4.2"}));
   EXPECT_EQ(Slice(rows, "(1) ∆P", 2, 1),
-            (Rows{"(1) ∆P = 3.5*Mt*√P = 3.5*0.10*√396.26 = 6.97", "(2) ∆P = 3.5*Mt*√P = 3.5*0.10*√144 = 4.20"}));
+            (Rows{"(1) ∆P = 3.5*Mt*√P = 3.5*0.10*√411.68 = 7.10", "(2) ∆P = 3.5*Mt*√P = 3.5*0.10*√144 = 4.20"}));
 }
 
 TEST_F(PlanSectionsTest, AContourListsItsOwnAccessThenOneGeneralEntry) {
