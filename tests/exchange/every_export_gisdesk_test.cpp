@@ -70,8 +70,8 @@ const TExportCase kExports[] = {
     BOUNDARY_PLAN(2, "division"),
     BOUNDARY_PLAN(3, "formation with the source parcel changed"),
     BOUNDARY_PLAN(10, "parts"),
-    BOUNDARY_PLAN(20, "specification"),
-    BOUNDARY_PLAN(21, "specification of single-use land"),
+    BOUNDARY_PLAN(20, "boundaries made precise"),
+    BOUNDARY_PLAN(21, "boundaries of single-use land made precise"),
 };
 
 #undef BOUNDARY_PLAN
