@@ -170,15 +170,15 @@ LEGEND = {
 
 def legend():
     """The table "Условные_обозначения": one row per sign of a legend kind, numbered within the
-    kind, on a sheet in centimetres. The legend's picture is sized by the sign's extent, so every
-    sign is a box: a border's box 1 x 0.5 cm drawn with its pen, a point's box 0.3 cm filled."""
+    kind, on a sheet in centimetres: a border's sign is a box 1 x 0.5 cm drawn with its pen, a
+    point's sign the point drawn with its symbol."""
     table = Table("Условные_обозначения", [("Тип", "Char(10)"), ("Nn", "SmallInt"), ("Описание", "Char(100)")],
                   'CoordSys NonEarth Units "cm" Bounds (-1000, -1000) (1000, 1000)')
     for kind, signs in LEGEND.items():
         for nn, (shape, style, text) in enumerate(signs, start=1):
             y = -float(nn)
             if shape == "point":
-                obj = rect((0.35, y), (0.65, y + 0.3), "Pen (1,2,0)", "Brush (2,0,16777215)")
+                obj = point((0.5, y + 0.25), style)
             else:
                 obj = rect((0.0, y), (1.0, y + 0.5), style, "Brush (1,0,16777215)")
             table.add([kind, nn, text], obj)
