@@ -104,6 +104,8 @@ TEST_F(CatalogTest, PerParcelCatalogPrintsRoundedPointsAnglesAndLengthsRingByRin
   // hole's 0.5 plus the second contour's 50, in whole metres.
   EXPECT_NE(body.find("Площадь, м²: |257|"), std::string::npos) << body;
   EXPECT_NE(body.find("Категория земель: |-|"), std::string::npos);
+  // The parcel's other information stands under its own heading, not under the kind of right.
+  EXPECT_NE(body.find("Иные сведения: |-|"), std::string::npos) << body;
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
