@@ -19,6 +19,7 @@
 #include "engine/coordsys.h"
 #include "engine/errors.h"
 #include "engine/file_header.h"
+#include "engine/map_grid.h"
 #include "engine/pen_widths.h"
 #include "engine/styles.h"
 #include "platform/fs/paths.h"
@@ -411,17 +412,24 @@ std::string CoordSysOfLayer(OGRLayer& layer) {
 
 bool HasBounds(const std::string& clause) { return text::UpperCase(clause).find("BOUNDS") != std::string::npos; }
 
-std::string BoundsOption(const std::string& clause, const TBounds& b) {
-  if (HasBounds(clause)) {
-    const TBounds given = CoordSysBounds(clause);
-    return text::Format("%.6f,%.6f,%.6f,%.6f", {given.minX, given.minY, given.maxX, given.maxY});
-  }
+// The driver's BOUNDS option; empty bounds leave the driver its own.
+std::string BoundsOption(const TBounds& b) {
   if (b.empty) return "";
-  // Coordinates are stored as integers over the bounds: bounds drawn tight around the data keep
-  // centimetres of a local system, and the margin leaves room for objects added later.
-  const double magnitude = std::max({std::fabs(b.minX), std::fabs(b.maxX), std::fabs(b.minY), std::fabs(b.maxY)});
-  const double margin = std::max({1.0, b.maxX - b.minX, b.maxY - b.minY, magnitude / 1000});
-  return text::Format("%.6f,%.6f,%.6f,%.6f", {b.minX - margin, b.minY - margin, b.maxX + margin, b.maxY + margin});
+  return text::Format("%.6f,%.6f,%.6f,%.6f", {b.minX, b.minY, b.maxX, b.maxY});
+}
+
+// Every node of a geometry as the driver writes it (a text is its corner point).
+void PassNodes(const OGRGeometry& g, TMapGrid& grid) {
+  const OGRwkbGeometryType type = wkbFlatten(g.getGeometryType());
+  if (type == wkbPoint) {
+    grid.Pass(g.toPoint()->getX(), g.toPoint()->getY());
+  } else if (const auto* curve = dynamic_cast<const OGRSimpleCurve*>(&g)) {
+    for (int i = 0; i < curve->getNumPoints(); ++i) grid.Pass(curve->getX(i), curve->getY(i));
+  } else if (OGR_GT_IsSubClassOf(type, wkbCurvePolygon)) {
+    for (const OGRCurve* ring : *g.toCurvePolygon()) PassNodes(*ring, grid);
+  } else if (OGR_GT_IsSubClassOf(type, wkbGeometryCollection)) {
+    for (const OGRGeometry* part : *g.toGeometryCollection()) PassNodes(*part, grid);
+  }
 }
 
 // The conversion of coordinates from the table's system into the one it is saved in; null when
@@ -549,30 +557,36 @@ void WalkRows(const TTable& table, const TRowSink& sink) {
   }
 }
 
-void WriteWithDriver(const TTable& table, const std::string& path, const std::string& coordSys) {
+// An object in the system of the file.
+std::unique_ptr<OGRGeometry> FileGeometry(const TGeoObject& o, OGRCoordinateTransformation* ct, const std::string& clause) {
+  std::unique_ptr<OGRGeometry> g = GeometryOfObject(o);
+  if (ct && g->transform(ct) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot convert an object into " + clause));
+  return g;
+}
+
+void AddEnvelope(const OGRGeometry& g, TBounds& extent) {
+  OGREnvelope e;
+  g.getEnvelope(&e);
+  extent.Add(TPoint{e.MinX, e.MinY});
+  extent.Add(TPoint{e.MaxX, e.MaxY});
+}
+
+// Writes the table's rows into a new table at `path` whose map file spans `bounds` (empty: the
+// driver's own); each node goes through `grid` on the way when one is given. Returns the extent
+// of the objects as written.
+TBounds WriteLayer(const TTable& table, const std::string& path, const std::string& clause,
+                   OGRCoordinateTransformation* ct, const TBounds& fileBounds, TMapGrid* grid) {
   RegisterDrivers();
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("MapInfo File");
   if (!driver) throw TGisError("The MapInfo File driver of GDAL is missing.");
-  const std::string clause = coordSys.empty() ? table.CoordSys() : coordSys;
-  const auto ct = Transformation(table.CoordSys(), clause);
-  // An object in the system of the file, and the extent that grows around it.
   TBounds extent;
   const auto geometryOf = [&](const TGeoObject& o) {
-    std::unique_ptr<OGRGeometry> g = GeometryOfObject(o);
-    if (ct && g->transform(ct.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot convert an object into " + clause));
-    OGREnvelope e;
-    g->getEnvelope(&e);
-    extent.Add(TPoint{e.MinX, e.MinY});
-    extent.Add(TPoint{e.MaxX, e.MaxY});
+    std::unique_ptr<OGRGeometry> g = FileGeometry(o, ct, clause);
+    AddEnvelope(*g, extent);
+    if (grid) PassNodes(*g, *grid);
     return g;
   };
-  // A system without bounds gets them drawn around the objects: they are all looked at first.
-  if (!HasBounds(clause)) {
-    WalkRows(table, [&](const std::vector<TValue>&, const TObjectPtr& o) {
-      if (o) geometryOf(*o);
-    });
-  }
-  const std::string bounds = BoundsOption(clause, extent);
+  const std::string bounds = BoundsOption(fileBounds);
   TCslList dsOptions;
   dsOptions.Set("FORMAT", IsMifPath(path) ? "MIF" : "TAB");
   const int failedBefore = BufferedWriteFailures();
@@ -601,7 +615,6 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
     if (known == styles.end()) known = styles.emplace(std::move(key), OgrStyle(o)).first;
     return known->second;
   };
-  extent = TBounds{};
   WalkRows(table, [&](const std::vector<TValue>& values, const TObjectPtr& o) {
     OGRFeatureUniquePtr feature(OGRFeature::CreateFeature(layer->GetLayerDefn()));
     for (size_t i = 0; i < columns.size(); ++i) SetField(*feature, static_cast<int>(i), columns[i], values[i], ansi);
@@ -624,6 +637,37 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
   }
   ds.reset();
   if (BufferedWriteFailures() != failedBefore) throw TGisError("Cannot write to table " + path);
+  return extent;
+}
+
+// A node may move this much through the grid of a table's declared bounds (a micrometre of a
+// metric system) before bounds of its own are drawn around the objects.
+constexpr double kNegligibleShift = 1e-6;
+
+void WriteWithDriver(const TTable& table, const std::string& path, const std::string& coordSys) {
+  const std::string clause = coordSys.empty() ? table.CoordSys() : coordSys;
+  const auto ct = Transformation(table.CoordSys(), clause);
+  const bool tab = !IsMifPath(path);
+  if (HasBounds(clause)) {
+    // The declared bounds serve unless the grid over them pins an object outside them to their
+    // edge or rounds its nodes more than bounds drawn around the objects would: such a table is
+    // written again over bounds that keep its coordinates.
+    const TBounds declared = CoordSysBounds(clause);
+    TMapGrid grid(declared);
+    const TBounds extent = WriteLayer(table, path, clause, ct.get(), declared, tab ? &grid : nullptr);
+    if (!tab || extent.empty) return;
+    const TBounds own = GridBoundsAround(extent);
+    if (grid.Shift() <= std::max(kNegligibleShift, TMapGrid(own).HalfStep())) return;
+    DeleteTableFiles(path);
+    WriteLayer(table, path, clause, ct.get(), own, nullptr);
+    return;
+  }
+  // A system without bounds gets them drawn around the objects: they are all looked at first.
+  TBounds extent;
+  WalkRows(table, [&](const std::vector<TValue>&, const TObjectPtr& o) {
+    if (o) AddEnvelope(*FileGeometry(*o, ct.get(), clause), extent);
+  });
+  WriteLayer(table, path, clause, ct.get(), extent.empty ? extent : GridBoundsAround(extent), nullptr);
 }
 
 // The header of a TAB table whose texts and column names went to the driver in Windows-1251: told
