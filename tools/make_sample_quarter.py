@@ -33,7 +33,11 @@ def coord_system():
     return next(r for r in coord_system_rows(None, [], {}, local) if r[0] == CS_CODE)
 
 
-COORDSYS = "CoordSys " + coord_system()[4]
+# The book's bounds of the system span 11 000 km of northing, a grid of 5 mm in a table's map file.
+# The sample's tables are bounded by the region instead: 400 km each way around the system's false
+# origin, a grid of 0.2 mm on which the register's centimetres fall exactly.
+REGION_BOUNDS = "Bounds (1100000, 300000) (1500000, 700000)"
+COORDSYS = "CoordSys " + coord_system()[4].split(" Bounds ")[0] + " " + REGION_BOUNDS
 
 
 def local(tag):
@@ -67,6 +71,32 @@ def area(ring):
 
 def q(s):
     return '"' + str(s).replace('"', '""') + '"'
+
+
+# The register layers as regfeed builds them from its store: the columns of the store's views with
+# the types of their source columns (the parcel layer names its category as the import writes it).
+REGISTER_LAYERS = {
+    "ГКН_Кварталы": [("Квартал", "Char(15)"), ("Площадь", "Integer"), ("Документ", "Char(100)")],
+    "ГКН_Участки": [("Квартал", "Char(15)"), ("Номер", "Char(30)"), ("Тип", "Char(4)"), ("Статус", "Char(5)"),
+                    ("Номер_контура", "Char(25)"), ("Тип_контура", "Char(25)"), ("Система_коорд", "Integer"),
+                    ("Площадь", "Decimal(18,2)"), ("Формула", "Char(254)"), ("Mt", "Decimal(8,2)"),
+                    ("Вид_права", "Char(254)"), ("Категория_земель", "Char(254)"), ("Метод_измерений", "Char(254)"),
+                    ("Код_КЛАДР", "Char(20)"), ("Местоположение", "Char(254)"), ("Стоимость", "Decimal(18,2)"),
+                    ("Дата_постановки", "Char(12)"), ("Документ", "Char(100)")],
+    "ГКН_Участки_точки": [("Номер", "Integer"), ("Статус", "Char(5)"), ("Привязка", "Char(5)"),
+                          ("Закрепление", "Char(150)"), ("Mt", "Decimal(8,2)"), ("X", "Decimal(18,2)"),
+                          ("Y", "Decimal(18,2)")],
+    "ГКН_Участки_части": [("Квартал", "Char(15)"), ("Номер", "Char(30)"), ("Тип", "Char(4)"), ("Статус", "Char(5)"),
+                          ("Номер_контура", "Char(25)"), ("Площадь", "Decimal(18,2)"), ("Погрешность", "Decimal(8,2)"),
+                          ("Ограничение", "Char(254)")],
+    "ГКН_Объекты_КС": [("Квартал", "Char(15)"), ("Тип", "Char(2)"), ("Номер", "Char(30)"), ("Номер_контура", "Char(25)"),
+                       ("Назначение", "Char(255)"), ("Радиус", "Decimal(8,2)"), ("Площадь", "Decimal(15,1)"),
+                       ("Местоположение", "Char(254)"), ("Стоимость", "Decimal(18,2)")],
+    "ГКН_Границы": [("Квартал", "Char(15)"), ("Учетный_номер", "Char(100)"), ("Наименование", "Char(254)")],
+    "ГКН_Зоны": [("Квартал", "Char(15)"), ("Учетный_номер", "Char(100)"), ("Наименование", "Char(254)")],
+    "ГКН_Пункты_ОМС": [("Тип", "Char(10)"), ("Номер", "Char(254)"), ("Название", "Char(254)"), ("Класс", "Char(254)"),
+                       ("Xгео", "Decimal(18,2)"), ("Yгео", "Decimal(18,2)"), ("Квартал", "Char(15)")],
+}
 
 
 class Table:
@@ -208,6 +238,26 @@ def parcel_facts(parcel):
     }
 
 
+def building_address(building):
+    """A building's location as the import writes it: the address's note, else its parts from the
+    region's name to the house."""
+    address = child(building, "Address")
+    if address is None:
+        return ""
+    parts = {local(e.tag): e for e in address}
+    if "Note" in parts and (parts["Note"].text or "").strip():
+        return parts["Note"].text
+    regions = dict(read_dictionary(os.path.join(ROOT, "program", "Схемы", "KPT_v10", "SchemaCommon", "dRegionsRF_v01.xsd")))
+    text = [regions.get(parts["Region"].text, "")] if "Region" in parts else []
+    for name in ("District", "City", "Locality", "Street", "Level1", "Level2", "Level3", "Apartment"):
+        if name not in parts:
+            continue
+        value, kind = parts[name].get("Name") or parts[name].get("Value") or "", parts[name].get("Type") or ""
+        if value:
+            text.append("%s %s" % ((value, kind) if name in ("District", "City") else (kind, value)))
+    return ", ".join(t for t in text if t)
+
+
 def distance_to_segment(p, a, b):
     dx, dy = b[0] - a[0], b[1] - a[1]
     t = 0.0 if dx == dy == 0 else max(0.0, min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / (dx * dx + dy * dy)))
@@ -280,7 +330,7 @@ def map_plan_sql(quarter, region):
             {"Тип": 1, "Орг_Наименование": "ООО \"Сетевая компания\"", "Орг_ИНН": "2600000000",
              "Орг_ОГРН": "1022600000000", "ОЛ_Фамилия": "Представителев", "ОЛ_Имя": "Олег",
              "ОЛ_Должность": "Директор", "Дата_подписания": "2024-04-22"},
-            {"Тип": 2, "Орг_Наименование": "Foreign Grid Ltd", "Орг_Страна": "Казахстан",
+            {"Тип": 2, "Орг_Наименование": "Foreign Grid Ltd", "Орг_Страна": "КАЗАХСТАН",
              "Орг_рег_номер": "KZ-0001", "Дата_подписания": "2024-04-23"}], start=1):
         out.append(insert("Заказчики_картаплан", dict(Nn=nn, **row)))
     out.append(insert("Органы_согласования_картаплан", {
@@ -715,18 +765,11 @@ def main(source, folder):
 
     certificate = next(e for e in root.iter() if local(e.tag) == "CertificationDoc")
     document = "%s от %s" % (child(certificate, "Number").text, ".".join(reversed(child(certificate, "Date").text.split("-"))))
-    kv = Table("ГКН_Кварталы", [("Квартал", "Char(40)"), ("Площадь", "Float"), ("Документ", "Char(100)")])
+    kv = Table("ГКН_Кварталы", REGISTER_LAYERS["ГКН_Кварталы"])
     spatial = child(block, "SpatialData")
-    kv.add([quarter, 0.0, document], region(rings(child(spatial, "EntitySpatial")), "Pen (3,2,0)", "Brush (1,0,16777215)"))
+    kv.add([quarter, 0, document], region(rings(child(spatial, "EntitySpatial")), "Pen (3,2,0)", "Brush (1,0,16777215)"))
 
-    # The register's parcel layer with the columns regfeed's layer has, so that the documents read
-    # the sample as they read a project whose layers regfeed built.
-    gkn = Table("ГКН_Участки", [("Квартал", "Char(40)"), ("Номер", "Char(40)"), ("Тип", "Char(20)"), ("Статус", "Char(20)"),
-                                ("Номер_контура", "Char(25)"), ("Тип_контура", "Char(20)"), ("Система_коорд", "Integer"),
-                                ("Площадь", "Float"), ("Формула", "Char(254)"), ("Mt", "Float"), ("Вид_права", "Char(254)"),
-                                ("Категория_земель", "Char(254)"), ("Метод_измерений", "Char(254)"), ("Код_КЛАДР", "Char(20)"),
-                                ("Местоположение", "Char(254)"), ("Стоимость", "Float"), ("Дата_постановки", "Char(10)"),
-                                ("Документ", "Char(100)")])
+    gkn = Table("ГКН_Участки", REGISTER_LAYERS["ГКН_Участки"])
     categories = dict(read_dictionary(os.path.join(ROOT, "program", "Схемы", "KPT_v10", "SchemaCommon", "dCategories_v01.xsd")))
     divided = None
     register_rings = {}
@@ -752,15 +795,15 @@ def main(source, folder):
             divided = rs[0]
             divided_facts = facts
 
-    oks = Table("ГКН_Объекты_КС", [("Квартал", "Char(40)"), ("Тип", "Char(20)"), ("Номер", "Char(40)"), ("Номер_контура", "Integer"),
-                                   ("Назначение", "Char(40)"), ("Площадь", "Float")])
+    oks = Table("ГКН_Объекты_КС", REGISTER_LAYERS["ГКН_Объекты_КС"])
     for realty in (e for e in block.iter() if local(e.tag) == "ObjectRealty"):
         building = realty[0]
         entity = next((e for e in building.iter() if local(e.tag) == "EntitySpatial"), None)
         rs = rings(entity) if entity is not None else []
         if rs:
-            oks.add([quarter, "Здание", building.get("CadastralNumber")[len(quarter) + 1:], 1,
-                     child(building, "AssignationBuilding").text, float(child(building, "Area").text)],
+            oks.add([quarter, "ЗД", building.get("CadastralNumber")[len(quarter) + 1:], "1",
+                     child(building, "AssignationBuilding").text, 0.0, float(child(building, "Area").text),
+                     building_address(building), 0.0],
                     region(rs, "Pen (1,2,8421504)", "Brush (2,12632256,16777215)"))
 
     geo = Table("Геодезические_измерения", [("Тип", "Char(20)"), ("Наименование_сети", "Char(100)"), ("Класс_сети", "Char(40)"),
@@ -864,7 +907,9 @@ def main(source, folder):
     ozu_sheets.add([1, "1", 5.0], frame(centre, 18, 27, 5))
 
     os.makedirs(folder, exist_ok=True)
-    tables = [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets, legend()] + sheet_tables + land_objects(divided)
+    empty_layers = [Table(name, columns) for name, columns in REGISTER_LAYERS.items()
+                    if name not in (kv.name, gkn.name, oks.name)]
+    tables = [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets, legend()] + empty_layers + sheet_tables + land_objects(divided)
     entry_boundaries_layers(tables)
     for t in tables:
         t.write(folder)

@@ -89,7 +89,7 @@ TEST_F(MapPlanXmlGisdesk, VersionTwoBecomesOneSignedZipWhoseFileHoldsEverySectio
   EXPECT_EQ(doc.DocumentElement().GetAttribute("guid"), guid);
   EXPECT_EQ(texts("//" + L("clients") + "/" + L("client") + "/" + L("date_signing")),
             "2024-04-21|2024-04-22|2024-04-23");
-  EXPECT_EQ(texts("//" + L("not_resident") + "/" + L("incorporate_country")), "Казахстан");
+  EXPECT_EQ(texts("//" + L("not_resident") + "/" + L("incorporate_country")), "КАЗАХСТАН");
   EXPECT_EQ(texts("//" + L("contractor") + "//" + L("cadastral_engineer_attest_number")), "26-00-000");
   EXPECT_EQ(doc.DocumentElement().SelectNodes("//" + L("coordinations") + "/" + L("coordination")).Length(), 2);
   EXPECT_EQ(texts("//" + L("map_plan_Information") + "/" + L("number_reg")), "26-15/2024");
