@@ -445,5 +445,41 @@ TEST_F(FilesTest, MissingFilesAndNamesInUseFail) {
   EXPECT_EQ(Eval("TableInfo(1, 1)"), "g");
 }
 
+// A square of 11 m whose corners carry centimetres, saved into a table of the sample's system under
+// bounds that pin it to their edge (it lies west of them) or whose grid is coarser than a
+// centimetre, or that hold it well: opened again, its area and its corners are as they were.
+TEST_F(FilesTest, ATableKeepsItsCoordinatesWhateverBoundsItDeclares) {
+  const std::string system =
+      "CoordSys Earth Projection 8, 9999, 3, 24.47, -130.89, -81.56, 0, 0, 0.13, -0.22, 0, \"m\", 41.748933333333, 0, "
+      "1, 1299908.678, -4512891.651 ";
+  const struct {
+    const char* name;
+    const char* bounds;
+  } cases[] = {
+      {"outside", "Bounds (1000000, -1000000) (2000000, 10000000)"},
+      {"coarse", "Bounds (-20000000, -20000000) (20000000, 20000000)"},
+      {"fitting", "Bounds (0, 300000) (1000000, 700000)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = folder / (std::string(c.name) + ".TAB");
+    Do("Create Table Квадрат (Номер Char(10)) File \"" + file + "\"");
+    Do("Create Map For Квадрат " + system + c.bounds);
+    Do("Dim r As Object");
+    Do("Create Region Into Variable r 1 4 (345000.17, 537000.33) (345011.17, 537000.33) (345011.17, 537011.33) "
+       "(345000.17, 537011.33)");
+    Do("Insert Into Квадрат (Номер, obj) Values (\"1\", r)");
+    Do("Undim r");
+    Do("Commit Table Квадрат");
+    Do("Close Table Квадрат");
+    Do("Open Table \"" + file + "\" As Квадрат");
+    Do("Fetch First From Квадрат");
+    EXPECT_EQ(Eval("Round(CartesianArea(Квадрат.obj, \"sq m\"), 0.01)"), "121");
+    EXPECT_EQ(Eval("ObjectNodeX(Квадрат.obj, 1, 1) + \" \" + ObjectNodeY(Квадрат.obj, 1, 1)"), "345000.17 537000.33");
+    EXPECT_EQ(Eval("ObjectNodeX(Квадрат.obj, 1, 3) + \" \" + ObjectNodeY(Квадрат.obj, 1, 3)"), "345011.17 537011.33");
+    Do("Close Table Квадрат");
+  }
+}
+
 }  // namespace
 }  // namespace gistest
