@@ -52,6 +52,8 @@ class ImportThroughGisdesk : public ::testing::Test {
       command += " --then " + zdtest::ShellQuote("Select * From " + l + " Where Not Obj Into q NoSelect") +
                  " --then " + zdtest::ShellQuote("Print \"" + l + "/no object=\" + TableInfo(q, 8)");
     }
+    command += " --then " + zdtest::ShellQuote("Select * From ГКН_Объекты_КС Where Местоположение = \"\" Into q NoSelect") +
+               " --then " + zdtest::ShellQuote("Print \"ГКН_Объекты_КС/no address=\" + TableInfo(q, 8)");
     const std::string out = zdtest::RunCommand(command + " ImportDialog 1 2>&1").output;
     std::map<std::string, std::string> values{{"out", out}};
     const size_t window = out.find("--- message window\n");
@@ -102,6 +104,8 @@ TEST_F(ImportThroughGisdesk, ThePlanOfTheSampleQuarterFillsEveryRegisterLayerItH
   EXPECT_EQ(rows["ГКН_Объекты_КС"], std::to_string(XPathCount(file, building)));
   EXPECT_EQ(rows["ГКН_Объекты_КС/no object"],
             std::to_string(XPathCount(file, building + "[not(" + Local("EntitySpatial") + ")]")));
+  // Every building keeps its address in the layer's location column.
+  EXPECT_EQ(rows["ГКН_Объекты_КС/no address"], std::to_string(XPathCount(file, building + "[not(" + Local("Address") + ")]")));
   // The new parcel rows are the selection, and the file is recorded once as a source document.
   EXPECT_EQ(rows["selection"], rows["ГКН_Участки"]);
   for (const auto& [table, count] : sourceDocumentRows) {

@@ -443,4 +443,27 @@ TEST_F(ParcelWriter, AddressIsCutBeforeTheReferenceMarkIsAppended) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// A parcel of the register lying west of the bounds that its layer declares: the layer, saved and
+// opened again, holds its square of 121 m2 and its corners to the centimetre, as the file gives them.
+TEST_F(ParcelWriter, AParcelOutsideTheLayersBoundsKeepsItsAreaAndCorners) {
+  const std::string layer = folder / "Вне.TAB";
+  engine.Do("Create Table Вне (Номер Char(40), Площадь Float) File \"" + layer + "\"");
+  engine.Do("Create Map For Вне CoordSys Earth Projection 8, 9999, 3, 24.47, -130.89, -81.56, 0, 0, 0.13, -0.22, 0, "
+            "\"m\", 41.748933333333, 0, 1, 1299908.678, -4512891.651 Bounds (1000000, -1000000) (2000000, 10000000)");
+  Load("<KVZU><Parcels><Parcel CadastralNumber=\"26:05:1:7\"><Area><Area>121</Area></Area>" +
+       RingOf({{"537000.33", "345000.17"}, {"537011.33", "345000.17"}, {"537011.33", "345011.17"},
+               {"537000.33", "345011.17"}, {"537000.33", "345000.17"}}) +
+       "</Parcel></Parcels></KVZU>");
+  zdtest::TMessageBoxRecorder boxes;
+  Import(Parcels("//Parcel", "@CadastralNumber"), "Вне");
+  EXPECT_TRUE(boxes.Boxes().empty());
+  engine.Do("Commit Table Вне");
+  engine.Do("Close Table Вне");
+  engine.Do("Open Table \"" + layer + "\" As Вне");
+  EXPECT_EQ(Rows("Вне", "Str$(Площадь)+\"|\"+Str$(Round(CartesianArea(Obj, \"sq m\"), 0.01))+\"|\"+"
+                        "Str$(ObjectNodeX(Obj, 1, 1))+\" \"+Str$(ObjectNodeY(Obj, 1, 1))+\"|\"+"
+                        "Str$(ObjectNodeX(Obj, 1, 3))+\" \"+Str$(ObjectNodeY(Obj, 1, 3))"),
+            Texts{"121|121|345000.17 537000.33|345011.17 537011.33"});
+}
+
 }  // namespace

@@ -215,6 +215,26 @@ TEST_F(TLinkTest, EveryLayerHoldsItsViewValueForValueAndNodeForNode) {
   }
 }
 
+// A parcel of a system whose eastings carry the zone's number lies east of the bounds the store's
+// catalogue gives its views: its layer, opened from the file, holds its square of 121 m2 and its
+// corners to the centimetre.
+TEST_F(TLinkTest, AParcelOutsideTheCataloguesBoundsKeepsItsAreaAndCorners) {
+  regfeed::TSpatialElement ring;
+  for (const auto& [x, y] : {std::pair{537000.33, 25345000.17}, {537011.33, 25345000.17}, {537011.33, 25345011.17},
+                             {537000.33, 25345011.17}, {537000.33, 25345000.17}}) {
+    ring.Coords.push_back({"1", x, y, 0.1, ""});
+  }
+  ASSERT_EQ(store.InsertParcel("25:01:0101001", "1", "ЗУ", "учтен", "1", "учтен", 0, 121, "", 0.1, "", "", "", {}, 0, 0,
+                               "", {ring}),
+            "1");
+  regfeed::LinkRegisterLayers(mi, store);
+  engine.Do("Open Table \"" + Folder() + "ГКН_Участки\" As U");
+  engine.Do("Fetch First From U");
+  EXPECT_EQ(Eval("Round(CartesianArea(U.obj, \"sq m\"), 0.01)"), "121");
+  EXPECT_EQ(Eval("ObjectNodeX(U.obj, 1, 1) + \" \" + ObjectNodeY(U.obj, 1, 1)"), "25345000.17 537000.33");
+  EXPECT_EQ(Eval("ObjectNodeX(U.obj, 1, 3) + \" \" + ObjectNodeY(U.obj, 1, 3)"), "25345011.17 537011.33");
+}
+
 // The rows a link leaves with the server: a copy into another file takes them straight from the
 // server, the table still has them all when it is read afterwards, and its own file is written
 // only when the table is closed.
