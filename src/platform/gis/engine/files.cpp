@@ -654,7 +654,16 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
     // written again over bounds that keep its coordinates.
     const TBounds declared = CoordSysBounds(clause);
     TMapGrid grid(declared);
-    const TBounds extent = WriteLayer(table, path, clause, ct.get(), declared, tab ? &grid : nullptr);
+    // The driver's warning of objects outside the bounds is the grid's to act on.
+    CPLPushErrorHandler(CPLQuietErrorHandler);
+    TBounds extent;
+    try {
+      extent = WriteLayer(table, path, clause, ct.get(), declared, tab ? &grid : nullptr);
+    } catch (...) {
+      CPLPopErrorHandler();
+      throw;
+    }
+    CPLPopErrorHandler();
     if (!tab || extent.empty) return;
     const TBounds own = GridBoundsAround(extent);
     if (grid.Shift() <= std::max(kNegligibleShift, TMapGrid(own).HalfStep())) return;
