@@ -483,6 +483,7 @@ void TwoContoursWithPassages(EntryBoundariesValues& t) {
   t.AddPassage(3, "11", "13", "");
   t.AddPassage(4, "14", "15", "по дороге");
   t.AddPassage(5, "21", "22", "по удалённой");  // points of a removed contour: no border
+  t.AddPassage(6, "4", "99", "к дороге");       // half a passage is none either
 }
 
 void ChangedContours(EntryBoundariesValues& t) {
@@ -564,7 +565,8 @@ const TEbCase kCases[] = {
       kZone + "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/"
               "ordinate/x=200.13",
       kZone + "contours_location/borders/border/point2=1"},
-     {"Точки прохождения 21 - 22 не найдены в контурах объекта."},
+     {"Точки прохождения 21 - 22 не найдены в контурах объекта.",
+      "Точки прохождения 4 - 99 не найдены в контурах объекта."},
      false},
     {"a zone's parameters: restriction, protected object, building, endless period",
      6,
