@@ -14,14 +14,15 @@
 
 #include "exchange/scheme_parcels_writer.h"
 #include "scheme_parcels_fixture.h"
+#include "values_sources.h"
 
 namespace {
 
 using zemdesk::xml::TXmlDocument;
 using zemdesk::xml::TXmlNode;
 using zemdesk::xml::TXmlNodeList;
-using TLines = std::vector<std::string>;
-using TRows = std::vector<std::vector<std::string>>;
+using zdtest::TLines;
+using zdtest::TRows;
 
 std::string Centimetres(const std::string& value) {
   char text[64];
@@ -49,33 +50,10 @@ void PrintTo(const TValueCase& c, std::ostream* os) { *os << c.name; }
 
 class SchemeParcelsValues : public zdtest::SchemeParcelsTest, public ::testing::WithParamInterface<TValueCase> {
  protected:
-  // The rows of a GIS selection, the named columns of each.
   TRows GisRows(const std::string& select, const std::vector<std::string>& columns) {
-    Do(select + " Into vals NoSelect");
-    TRows out;
-    const int rows = std::stoi(Eval("TableInfo(vals, 8)"));
-    for (int r = 1; r <= rows; ++r) {
-      Do("Fetch Rec " + std::to_string(r) + " From vals");
-      std::vector<std::string> row;
-      for (const std::string& c : columns) row.push_back(Eval("vals." + c));
-      out.push_back(row);
-    }
-    Do("Close Table vals");
-    return out;
+    return zdtest::GisRows(engine_, select, columns);
   }
-
-  TRows SqlRows(const std::string& sql, int columns) {
-    zemdesk::db::TQuery q(con_);
-    q.SetSQL(sql);
-    q.Open();
-    TRows out;
-    for (q.First(); !q.Eof(); q.Next()) {
-      std::vector<std::string> row;
-      for (int i = 0; i < columns; ++i) row.push_back(q.Field(i).AsString());
-      out.push_back(row);
-    }
-    return out;
-  }
+  TRows SqlRows(const std::string& sql, int columns) { return zdtest::SqlRows(con_, sql, columns); }
 
   std::string InfoColumn(const std::string& q, const std::string& n, const std::string& column) {
     const TRows rows = SqlRows("Select " + column + " From Информация_о_участках Where Квартал = '" + q +
