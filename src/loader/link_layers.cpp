@@ -116,18 +116,33 @@ void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapIn
   store.WriteLog("Импорт завершен.");
 }
 
-void RepairRegions(zemdesk::TMapInfo& MI, const std::string& TName) {
+void RepairRegions(zemdesk::TMapInfo& MI, int server, const std::string& view, const std::string& TName,
+                   const std::string& folder) {
   const std::string var = MI.Dim("Object");
+  bool linked = false;
   Guarded(
       [&] {
-        MI.Exec("Select * From %s Where Str$(obj) = \"Region\" Into %s NoSelect", {TName, "q_tmp_region"});
-        if (MI.TableInfo("q_tmp_region", 8).AsInteger <= 0) return;
+        // The first region of the view (its geometry blob of type 5) comes on its own: the layer's
+        // rows stream from the server into its file and are never all at hand.
+        MI.Exec("Server %d Link Table \"%s\" Into %s File \"%s\"",
+                {server,
+                 "select first 1 SW_STYLE, OBJECT from " + view +
+                     " where substring(SW_GEOMETRY from 43 for 1) = x'05'",
+                 "q_tmp_region", zemdesk::TMapInfo::StrToMI(folder + "_first_region.TAB")});
+        linked = MI.IsSuccess;
+        if (!linked || MI.TableInfo("q_tmp_region", 8).AsInteger <= 0) return;
         MI.Exec("%s = %s.obj", {var, "q_tmp_region"});
         MI.Exec("Set Style Pen ObjectInfo(%s, %d)", {var, 2});
         MI.Exec("Set Style Brush ObjectInfo(%s, %d)", {var, 3});
-        MI.Exec("Update %s Set obj = ConvertToRegion(ConvertToPLine(obj))", {"q_tmp_region"});
+        MI.Exec("Update %s Set obj = ConvertToRegion(ConvertToPLine(obj)) Where Str$(obj) = \"Region\"", {TName});
       },
       [&] {
+        if (linked) {
+          MI.ErrorState(false, "");
+          MI.Exec("Unlink %s", {"q_tmp_region"});
+          MI.ErrorState(false, "");
+          MI.DropTable("q_tmp_region");
+        }
         if (!var.empty()) MI.UnDim(var);
       });
 }
@@ -164,7 +179,7 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
             // The regions are rebuilt on the linked rows, so that the layer is written once; a
             // rebuild that failed leaves them as linked, and the layer is written all the same.
             if (layer.Regions) {
-              RepairRegions(MI, layer.View);
+              RepairRegions(MI, server, layer.View, layer.View, own.Path());
               MI.ErrorState(false, "");
             }
             MI.CommitTable(layer.View, folder + layer.Layer, "");

@@ -504,6 +504,10 @@ TEST_F(TLinkTest, OneFailingViewSkipsOnlyItsLayer) {
     const std::string view = kViews[i];
     const std::string link = "Server 3 Link Table \"";
     expected.push_back(link);
+    // The area layers link their first region on its own before they are written.
+    if (view == "PARCELS" || view == "SUBPARCELS" || view == "BOUNDS" || view == "ZONES") {
+      expected.insert(expected.end(), {link, "Unlink q_tmp_region", "Drop Table q_tmp_region"});
+    }
     if (view != "POINTS") expected.push_back("Commit Table " + view + " As \"" + f + kLayers[i] + "\" ");
     expected.push_back("Unlink " + view);
     expected.push_back("Drop Table " + view);
@@ -512,7 +516,9 @@ TEST_F(TLinkTest, OneFailingViewSkipsOnlyItsLayer) {
   expected.push_back("Run Application " + workspace);
   for (std::string& st : sent) {
     if (st.rfind("Server 3 Link Table \"", 0) == 0) {
-      EXPECT_THAT(st, ::testing::HasSubstr(" File \"" + f + "_"));
+      if (st.find(" Into q_tmp_region ") == std::string::npos) {
+        EXPECT_THAT(st, ::testing::HasSubstr(" File \"" + f + "_"));
+      }
       st = "Server 3 Link Table \"";
     }
   }

@@ -149,6 +149,38 @@ TEST_F(SelectTest, QueryTablesAreViewsOverTheirBaseRows) {
   EXPECT_EQ(Eval("TableInfo(Участки, 8)"), "2");
 }
 
+// A table whose rows wait with their source (a server link) is not read for an Update: each row
+// is changed as it streams, with the styles the session had when the Update ran.
+TEST_F(SelectTest, UpdateOfRowsStillWithTheirSourceChangesThemAsTheyStream) {
+  const std::string cs = "CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)";
+  auto table = std::make_unique<gis::TBaseTable>(
+      "Связь", std::vector<gis::TColumn>{{"Номер", gis::TColumnType::Integer}, {"Имя", gis::TColumnType::Char, 10}}, cs);
+  int reads = 0;
+  table->DeferRows([&reads](const gis::TRowSink& sink) {
+    ++reads;
+    for (int n = 1; n <= 3; ++n) {
+      auto shape = std::make_shared<gis::TGeoObject>(n == 2 ? gis::TObjectType::Polyline : gis::TObjectType::Region);
+      shape->sections = {{{0, 0}, {10.0 * n, 0}, {0, 10}}};
+      shape->pen = "Pen (1,2,0)";
+      if (n != 2) shape->brush = "Brush (2,255,0)";
+      sink({gis::TValue::Integer(n), gis::TValue::String("к" + std::to_string(n))}, shape);
+    }
+  });
+  gis::TBaseTable& linked = engine.AddTable(std::move(table));
+  Do("Set Style Brush MakeBrush(5, 16711680, 0)");
+  Do("Update Связь Set obj = ConvertToRegion(ConvertToPLine(obj)), Имя = Имя + \"!\" Where Str$(obj) = \"Region\"");
+  Do("Set Style Brush MakeBrush(7, 65280, 0)");
+  EXPECT_EQ(reads, 0);
+  EXPECT_TRUE(linked.DeferredRows());
+  EXPECT_EQ(Rows("Связь", "Имя"), (Strings{"к1!", "к2", "к3!"}));
+  EXPECT_EQ(Values("Связь", "Str$(Связь.obj)"), (Strings{"Region", "Polyline", "Region"}));
+  EXPECT_EQ(reads, 1);
+  Do("Select * From Связь Where Str$(obj) = \"Region\" Into q_region NoSelect");
+  EXPECT_EQ(Values("q_region", "StyleAttr(ObjectInfo(q_region.obj, 3), 1)"), (Strings{"5", "5"}))
+      << "the regions are filled with the brush current when the Update ran";
+  EXPECT_EQ(Values("q_region", "ObjectInfo(q_region.obj, 20)"), (Strings{"3", "3"}));
+}
+
 TEST_F(SelectTest, InsertSelectCopiesRowsWithTheirObjects) {
   Do("Create Table Копия (ID Char(10), Номер Char(10))");
   Do("Create Map For Копия CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)");

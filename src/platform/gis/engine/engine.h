@@ -15,6 +15,10 @@
 #include "engine/value.h"
 #include "engine/windows.h"
 
+namespace zemdesk::firebird {
+class TFbDatabase;
+}
+
 namespace gis {
 
 struct TExpr;
@@ -101,8 +105,9 @@ class TEngine {
   std::map<int, TMetadataTraverse>& Traversals() { return traversals_; }
   // Menu commands that changed nothing in tables, in order (for hosts and tests to read).
   std::vector<std::string>& RecordedCommands() { return recorded_; }
-  // Server connections by number: the database file each one reads.
-  std::map<int, std::string>& ServerConnections() { return servers_; }
+  // Server connections by number: the attachment to the database each one reads, shared by its
+  // links (a link's rows may still be read after the connection is gone).
+  std::map<int, std::shared_ptr<zemdesk::firebird::TFbDatabase>>& ServerConnections() { return servers_; }
   int& ServerCounter() { return serverCounter_; }
   // Tables linked to a server (upper-case names) until Unlink makes them plain.
   std::map<std::string, int>& LinkedTables() { return linked_; }
@@ -125,7 +130,7 @@ class TEngine {
   int queryCounter_ = 0;
   std::map<int, TMetadataTraverse> traversals_;
   std::vector<std::string> recorded_;
-  std::map<int, std::string> servers_;
+  std::map<int, std::shared_ptr<zemdesk::firebird::TFbDatabase>> servers_;
   int serverCounter_ = 0;
   std::map<std::string, int> linked_;
   std::unordered_map<std::string, std::unique_ptr<TExpr>> parsed_;

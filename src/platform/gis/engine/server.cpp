@@ -133,13 +133,13 @@ TCatalogueEntry CatalogueEntry(fb::TFbDatabase& db, const std::string& table) {
 // are first needed; a second reading runs the select again.
 class TLinkedRows {
  public:
-  TLinkedRows(const std::string& database, const std::string& select, const std::string& table) {
-    db_.Open(database);
-    entry_ = CatalogueEntry(db_, table);
+  TLinkedRows(std::shared_ptr<fb::TFbDatabase> db, const std::string& select, const std::string& table)
+      : db_(std::move(db)) {
+    entry_ = CatalogueEntry(*db_, table);
     // OBJECT of the select list stands for the catalogue's spatial column(s).
     static const std::regex object(R"(\bOBJECT\b)", std::regex::icase);
     const std::string spatial = entry_.points ? entry_.xColumn + ", " + entry_.yColumn : entry_.spatialColumn;
-    query_ = std::make_unique<fb::TFbQuery>(db_, std::regex_replace(select, object, spatial, std::regex_constants::format_first_only), true);
+    query_ = std::make_unique<fb::TFbQuery>(*db_, std::regex_replace(select, object, spatial, std::regex_constants::format_first_only), true);
     // Opened at once, so that a select the server refuses fails the link.
     query_->Open();
     const size_t fields = query_->FieldCount();
@@ -197,7 +197,7 @@ class TLinkedRows {
     return shape;
   }
 
-  fb::TFbDatabase db_;
+  std::shared_ptr<fb::TFbDatabase> db_;
   TCatalogueEntry entry_;
   std::unique_ptr<fb::TFbQuery> query_;
   bool fresh_ = true;
@@ -209,13 +209,12 @@ class TLinkedRows {
   std::unordered_map<std::string, TStyleClauses> styles_;
 };
 
-void LinkTable(TEngine& engine, const std::string& database, const std::string& select, const std::string& name,
-               const std::string& file) {
+void LinkTable(TEngine& engine, const std::shared_ptr<fb::TFbDatabase>& database, const std::string& select,
+               const std::string& name, const std::string& file) {
   static const std::regex from(R"(\bfrom\s+("?)([A-Za-z_0-9$]+)\1)", std::regex::icase);
   std::smatch m;
   if (!std::regex_search(select, m, from)) throw TGisError("The server statement names no table: " + select);
   if (engine.FindTableAsLinked(name)) throw TGisError("Table " + name + " is already open.");
-  fb::PrepareEmbeddedEngine();
   auto rows = std::make_shared<TLinkedRows>(database, select, m[2].str());
   auto table = std::make_unique<TBaseTable>(name, rows->Columns(), rows->CoordSys());
   table->DeferRows([rows](const TRowSink& sink) { rows->Read(sink); });
@@ -263,16 +262,17 @@ int ServerConnect(TEngine& engine, const std::string& kind, const std::string& c
   const std::string named = zemdesk::text::ConnectionValue(connection, "Dbname");
   if (named.empty()) throw TGisError("The connection string names no database (Dbname=).");
   const std::string database = zemdesk::fs::NativePath(named);
-  // Connecting proves the database can be read; every link opens it anew.
+  // Connecting proves the database can be read; the connection's links read through the same
+  // attachment, as each new one costs the engine a start-up of its own.
   fb::PrepareEmbeddedEngine();
-  fb::TFbDatabase db;
+  auto db = std::make_shared<fb::TFbDatabase>();
   try {
-    db.Open(database);
+    db->Open(database);
   } catch (const fb::TFbError& e) {
     throw TGisError(std::string("Unable to connect to the server: ") + e.what());
   }
   const int number = ++engine.ServerCounter();
-  engine.ServerConnections()[number] = database;
+  engine.ServerConnections()[number] = std::move(db);
   return number;
 }
 

@@ -377,35 +377,96 @@ void DoInsert(TEngine& engine, TTokens& t) {
   }
 }
 
-void DoUpdate(TEngine& engine, TTokens& t) {
-  TTable& table = engine.Table(NameOrText(engine, t));
-  t.Expect("SET");
-  TRowScope scope(engine, table);
+namespace {
+
+// The parsed Set list and Where of one Update, bound to the rows of `table`.
+struct TUpdateClauses {
+  TUpdateClauses(TEngine& engine, TTable& table) : scope(engine, table) {}
+  TRowScope scope;
   std::vector<std::pair<int, TExprPtr>> sets;
-  do {
-    const std::string name = t.ExpectName();
-    const int target = IsObjectName(text::UpperCase(name)) ? kObjectColumn : static_cast<int>(ColumnIndex(table, name));
-    t.Expect("=");
-    TExprPtr e = ParseExpression(t);
-    scope.Bind(*e);
-    sets.emplace_back(target, std::move(e));
-  } while (t.Accept(","));
   TExprPtr where;
-  if (t.Accept("WHERE")) {
-    where = ParseExpression(t);
-    scope.Bind(*where);
-  }
-  ExpectEnd(t);
-  std::vector<TValue> values(sets.size());
-  for (size_t r = 0, n = table.RowCount(); r < n; ++r) {
-    if (table.IsDeleted(r)) continue;
-    if (where && !scope.Eval(*where, r).AsLogical()) continue;
+  std::vector<TValue> values;
+
+  // Changes row r of the scope's table when the Where holds.
+  void Apply(TTable& table, size_t r) {
+    if (where && !scope.Eval(*where, r).AsLogical()) return;
     // All new values come from the row as it was before this Update.
+    values.resize(sets.size());
     for (size_t i = 0; i < sets.size(); ++i) values[i] = scope.Eval(*sets[i].second, r);
     for (size_t i = 0; i < sets.size(); ++i) {
       if (sets[i].first == kObjectColumn) StoreObject(table, r, values[i]);
       else table.Set(r, static_cast<size_t>(sets[i].first), values[i]);
     }
+  }
+};
+
+// An Update of a table whose rows are still with the server changes each row as it streams to
+// whoever reads the rows (the file writer, as a rule), so a large linked table is never held
+// whole for it. Each row passes through a table of one row with the same name and columns, and
+// the expressions see the session's styles as they were when the Update ran.
+struct TDeferredUpdate {
+  TDeferredUpdate(TEngine& engine, const TBaseTable& table)
+      : row(std::make_unique<TBaseTable>(table.Name(), table.Columns(), table.CoordSys())),
+        clauses(engine, *row),
+        settings(engine.Settings()) {
+    row->AppendRow();
+  }
+  std::unique_ptr<TBaseTable> row;
+  TUpdateClauses clauses;
+  TSessionSettings settings;
+};
+
+void DeferUpdate(TEngine& engine, TBaseTable& table, std::shared_ptr<TDeferredUpdate> update) {
+  const TRowSource rows = table.DeferredRows();
+  table.DeferRows([&engine, rows, update](const TRowSink& sink) {
+    TBaseTable& one = *update->row;
+    std::vector<TValue> values(one.Columns().size());
+    rows([&](const std::vector<TValue>& read, const TObjectPtr& object) {
+      for (size_t c = 0; c < read.size(); ++c) one.Set(0, c, read[c]);
+      one.SetObject(0, object);
+      std::swap(engine.Settings(), update->settings);
+      try {
+        update->clauses.Apply(one, 0);
+      } catch (...) {
+        std::swap(engine.Settings(), update->settings);
+        throw;
+      }
+      std::swap(engine.Settings(), update->settings);
+      for (size_t c = 0; c < values.size(); ++c) values[c] = one.Get(0, c);
+      sink(values, one.GetObject(0));
+    });
+  });
+  table.file.dirty = true;
+}
+
+}  // namespace
+
+void DoUpdate(TEngine& engine, TTokens& t) {
+  const std::string name = NameOrText(engine, t);
+  auto* linked = dynamic_cast<TBaseTable*>(&engine.TableAsLinked(name));
+  std::shared_ptr<TDeferredUpdate> deferred;
+  if (linked && linked->DeferredRows()) deferred = std::make_shared<TDeferredUpdate>(engine, *linked);
+  TTable& table = deferred ? *deferred->row : engine.Table(name);
+  TUpdateClauses own(engine, table);
+  TUpdateClauses& clauses = deferred ? deferred->clauses : own;
+  t.Expect("SET");
+  do {
+    const std::string column = t.ExpectName();
+    const int target =
+        IsObjectName(text::UpperCase(column)) ? kObjectColumn : static_cast<int>(ColumnIndex(table, column));
+    t.Expect("=");
+    TExprPtr e = ParseExpression(t);
+    clauses.scope.Bind(*e);
+    clauses.sets.emplace_back(target, std::move(e));
+  } while (t.Accept(","));
+  if (t.Accept("WHERE")) {
+    clauses.where = ParseExpression(t);
+    clauses.scope.Bind(*clauses.where);
+  }
+  ExpectEnd(t);
+  if (deferred) return DeferUpdate(engine, *linked, std::move(deferred));
+  for (size_t r = 0, n = table.RowCount(); r < n; ++r) {
+    if (!table.IsDeleted(r)) clauses.Apply(table, r);
   }
 }
 
