@@ -70,7 +70,9 @@ TfmGeopoints::TfmGeopoints(QWidget* owner, int32_t progId, int32_t winScale)
     button->setToolTip(hint);
     button->setProperty("tag", tag);
     tools->addWidget(button);
-    connect(button, &QToolButton::clicked, this, [this, tag] { reference::RunHandled([&] { tbGeosClick(tag); }); });
+    // A copy of the binding: a lambda may not capture a structured binding in every compiler in use.
+    connect(button, &QToolButton::clicked, this,
+            [this, tag = tag] { reference::RunHandled([&] { tbGeosClick(tag); }); });
   }
   tools->addSpacing(20);
   tools->addWidget(new QLabel("Фильтр", this));

@@ -66,7 +66,7 @@ QWidget* ListButtons(QWidget* parent, TfmMPInfo& form, void (TfmMPInfo::*handler
     button->setProperty("tag", tag);
     layout->addWidget(button);
     QObject::connect(button, &QPushButton::clicked, &form,
-                     [&form, handler, tag] { reference::RunHandled([&] { (form.*handler)(tag); }); });
+                     [&form, handler, tag = tag] { reference::RunHandled([&] { (form.*handler)(tag); }); });
   }
   layout->addStretch(1);
   return row;
@@ -318,7 +318,7 @@ void TfmMPInfo::BuildConclusion() {
     auto* button = Button(tsConclusion, name, text, hint);
     row->addWidget(button);
     connect(button, &QPushButton::clicked, this,
-            [this, handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); });
+            [this, handler = handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); });
   }
   row->addStretch(1);
 }

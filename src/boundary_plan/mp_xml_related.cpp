@@ -84,21 +84,28 @@ void TfmMPXml::WriteSpecifyRelatedParcels(TXmlNode parent) {
 
       // The kept and the deleted border: an element per contour, the whole of a region, a line
       // point by point.
-      for (const auto& [contourType, regionTag, regionStatus] :
-           {std::tuple{"учтен", "AllBorder", "уточн"}, std::tuple{"удал", "DeleteAllBorder", "удал"}}) {
+      // Named members, not a structured binding: the lambda below uses them, and clang 14 takes no
+      // binding into a lambda.
+      struct TBorderKind {
+        const char* contourType;
+        const char* regionTag;
+        const char* regionStatus;
+      };
+      for (const TBorderKind& kind :
+           {TBorderKind{"учтен", "AllBorder", "уточн"}, TBorderKind{"удал", "DeleteAllBorder", "удал"}}) {
         reports::SelectParcelContours(*MI, r.quarter, r.number, "уточн", "q_cnt",
-                                      text::Format("\"%s\"", {contourType}));
+                                      text::Format("\"%s\"", {kind.contourType}));
         TQueryTable contours(*MI, "q_cnt");
         WalkRows(*MI, "q_cnt", [&] {
           const TXmlNode element = Add(parent, "SpecifyRelatedParcel");
           related(element);
           if (isRegion()) {
-            const TXmlNode border = Add(element, regionTag);
+            const TXmlNode border = Add(element, kind.regionTag);
             thisContour();
             TQueryTable one(*MI, "q_cnt1");
-            WriteContours(border, "q_cnt1", r.type, regionStatus, true, true, true);
+            WriteContours(border, "q_cnt1", r.type, kind.regionStatus, true, true, true);
           } else {
-            WriteChangeBorders(element, Gis("q_cnt", "ID_участка"), contourType);
+            WriteChangeBorders(element, Gis("q_cnt", "ID_участка"), kind.contourType);
           }
         });
       }

@@ -72,4 +72,8 @@ void ShowWriterError(const std::string& message) {
   ui::MessageBox({0, message, "Ошибка", ui::TMsgButtons::mbOK});
 }
 
+void ShowRingFault(const std::string& what, const std::string& fault) {
+  if (!fault.empty()) ShowWriterError(text::Format("Неверный контур %s: %s.", {what, fault}));
+}
+
 }  // namespace zemdesk::import

@@ -56,4 +56,9 @@ std::string DayMonthYear(const std::string& date);
 // Shows a writer's error over the import window.
 void ShowWriterError(const std::string& message);
 
+// Names in a writer's box what is wrong with the rings of an area object that came in (`fault` as
+// TGeometryImport::RingFault gives it; nothing when empty). `what` is the object in words, its
+// kind in the genitive and its caption: "участка 26:05:1:1".
+void ShowRingFault(const std::string& what, const std::string& fault);
+
 }  // namespace zemdesk::import

@@ -74,13 +74,16 @@ void TLayerWriters::ShowProgress(const TObjectNode& node) {
 std::string TLayerWriters::QuarterText() const { return QuoteMI(text::Trim(Tree.QuarterNode.Caption)); }
 
 uint8_t TLayerWriters::Geometry(const xml::TXmlNode& element, std::string_view table, TStrList& vars,
-                                std::string_view pen, std::string_view brush, bool SingleElement, bool SwapXY) {
+                                std::string_view pen, std::string_view brush, bool SingleElement, bool SwapXY,
+                                const std::string& area) {
   TGeometryImport geometry(S.MI, S.TempDir, S.DocumentCode);
   const std::string coordSys = S.MI.TableInfo(std::string(table), 29).AsString;
   int32_t counter = 0;
   double mt = 0;
-  return geometry.ImportGeometry(element, coordSys, vars, kSymbolStyle, pen, brush, "", counter, mt, 0, SingleElement,
-                                 SwapXY);
+  const uint8_t result = geometry.ImportGeometry(element, coordSys, vars, kSymbolStyle, pen, brush, "", counter, mt, 0,
+                                                 SingleElement, SwapXY);
+  if (result != grFailed && !area.empty()) ShowRingFault(area, geometry.RingFault());
+  return result;
 }
 
 void TLayerWriters::Put(TObjectRow& row, std::string_view table, std::string_view value, std::string_view name,
@@ -100,7 +103,7 @@ void TLayerWriters::ImportQuarters(std::string_view table, bool Delete, bool Swa
   if (S.Progress) S.Progress(status, quarter.AbsoluteIndex);
   if (Delete && !table.empty()) S.MI.Exec("Delete From %s", {std::string(table)});
   TStrList vars;
-  if (Geometry(spatial, table, vars, "Pen(20,2,255)", kPlainBrush, false, SwapXY) == grFailed) {
+  if (Geometry(spatial, table, vars, "Pen(20,2,255)", kPlainBrush, false, SwapXY, "квартала " + status) == grFailed) {
     ui::ShowError("Ошибка в графическом объекте квартала - " + status);
   }
   TObjectRow row;
@@ -205,7 +208,8 @@ const TZonePathRow& ZonePaths(TZoneWriter writer, int code) {
 }  // namespace
 
 void TLayerWriters::ImportZoneGroup(const TObjectNodes& nodes, const TZonePathRow& paths, std::string_view pen,
-                                    std::string_view message, std::string_view table, bool Delete, bool SwapXY) {
+                                    std::string_view kind, bool areas, std::string_view table, bool Delete,
+                                    bool SwapXY) {
   Prepare(table, Delete);
   for (const TObjectNode& node : nodes) {
     if (!node.Element) continue;
@@ -220,8 +224,9 @@ void TLayerWriters::ImportZoneGroup(const TObjectNodes& nodes, const TZonePathRo
     for (int i = 0; i < elements.Length(); ++i) {
       const xml::TXmlNode element = elements.Item(i);
       TStrList vars;
-      if (Geometry(element, table, vars, pen, kPlainBrush, false, SwapXY) == grFailed) {
-        ui::ShowError(std::string(message) + node.Caption);
+      const std::string area = areas ? std::string(kind) + " " + node.Caption : std::string();
+      if (Geometry(element, table, vars, pen, kPlainBrush, false, SwapXY, area) == grFailed) {
+        ui::ShowError("Ошибка в графическом объекте " + std::string(kind) + " - " + node.Caption);
       }
       std::string contour = std::to_string(i + 1);
       const std::string elementName = element.NodeName();
@@ -241,17 +246,17 @@ void TLayerWriters::ImportZoneGroup(const TObjectNodes& nodes, const TZonePathRo
 
 void TLayerWriters::ImportBoundaries(std::string_view table, bool Delete, bool SwapXY) {
   ImportZoneGroup(Tree.BoundsNode.Children, ZonePaths(TZoneWriter::zwBoundaries, S.DocumentCode), "Pen(25,14,16711680)",
-                  "Ошибка в графическом объекте территориальной зоны - ", table, Delete, SwapXY);
+                  "территориальной зоны", true, table, Delete, SwapXY);
 }
 
 void TLayerWriters::ImportZones(std::string_view table, bool Delete, bool SwapXY) {
   ImportZoneGroup(Tree.ZonesNode.Children, ZonePaths(TZoneWriter::zwZones, S.DocumentCode), "Pen(30,7,16711935)",
-                  "Ошибка в графическом объекте охранной зоны - ", table, Delete, SwapXY);
+                  "охранной зоны", true, table, Delete, SwapXY);
 }
 
 void TLayerWriters::ImportCoastlines(std::string_view table, bool Delete, bool SwapXY) {
   ImportZoneGroup(Tree.CoastlinesNode.Children, ZonePaths(TZoneWriter::zwCoastlines, S.DocumentCode), "Pen(30,7,255)",
-                  "Ошибка в графическом объекте береговой линии - ", table, Delete, SwapXY);
+                  "береговой линии", false, table, Delete, SwapXY);
 }
 
 void TLayerWriters::ImportBuildings(std::string_view table, bool Delete, bool SwapXY) {

@@ -30,12 +30,16 @@ class TLayerWriters {
   void ImportBuildings(std::string_view table, bool Delete, bool SwapXY);
 
  private:
+  // `kind`: the group's object in the genitive, as its boxes name it ("охранной зоны"); `areas`:
+  // whether its objects are areas, whose rings must be sound.
   void ImportZoneGroup(const TObjectNodes& nodes, const TZonePathRow& paths, std::string_view pen,
-                       std::string_view message, std::string_view table, bool Delete, bool SwapXY);
+                       std::string_view kind, bool areas, std::string_view table, bool Delete, bool SwapXY);
   void Prepare(std::string_view table, bool Delete);
   void ShowProgress(const TObjectNode& node);
+  // `area`: the object in words when it is an area, whose faulty rings are then named in a box;
+  // empty for an object that may be a line or a point.
   uint8_t Geometry(const xml::TXmlNode& element, std::string_view table, TStrList& vars, std::string_view pen,
-                   std::string_view brush, bool SingleElement, bool SwapXY);
+                   std::string_view brush, bool SingleElement, bool SwapXY, const std::string& area = {});
   void Put(TObjectRow& row, std::string_view table, std::string_view value, std::string_view name,
            std::string_view second = {});
   std::string QuarterText() const;

@@ -301,9 +301,7 @@ struct TParcelRun {
     const bool converted = geometry.ImportGeometry(C, coordSys, ObjectVars, kSymbolStyle, kPenStyle, kBrushStyle,
                                                    PointTable, PointCounter, PointMt, PointNumbering, false,
                                                    SwapXY) != grFailed;
-    if (converted && !geometry.RingFault().empty()) {
-      ShowWriterError(text::Format("Неверный контур %s: %s.", {what, geometry.RingFault()}));
-    }
+    if (converted) ShowRingFault(what, geometry.RingFault());
     return converted;
   }
 };

@@ -35,21 +35,26 @@ std::string Sample(const std::string& name) {
   return zdtest::ReadAll(std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/kpt_v10/" + name);
 }
 
+using TRing = std::vector<std::pair<int, int>>;
+
+// The geometry of the current extract form: one element through the ordinates, shifted along x.
+std::string EntitySpatial(const TRing& ring, int shift = 0) {
+  std::string xml = "<entity_spatial><spatials_elements><spatial_element><ordinates>";
+  for (const auto& [x, y] : ring) {
+    xml += "<ordinate><x>" + std::to_string(500000 + x + shift) + "</x><y>" + std::to_string(1300000 + y) +
+           "</y></ordinate>";
+  }
+  return xml + "</ordinates></spatial_element></spatials_elements></entity_spatial>";
+}
+
 // A plan of territory in the current extract form with one zone of the given
 // contours.
 std::string ExtractZone(const Texts& numbers) {
   std::string contours;
-  double shift = 0;
+  int shift = 0;
   for (const std::string& n : numbers) {
     contours += "<contour>" + (n.empty() ? std::string() : "<number_pp>" + n + "</number_pp>") +
-                "<entity_spatial><spatials_elements><spatial_element><ordinates>";
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {0, 10}, {10, 10}, {0, 0}}) {
-      contours += "<ordinate><x>" + std::to_string(500000 + x + shift) + "</x><y>" + std::to_string(1300000 + y) +
-                  "</y></ordinate>";
-    }
-    contours +=
-        "</ordinates></spatial_element></spatials_elements></"
-        "entity_spatial></contour>";
+                EntitySpatial({{0, 0}, {0, 10}, {10, 10}, {0, 0}}, shift) + "</contour>";
     shift += 100;
   }
   return "<extract_cadastral_plan_territory><cadastral_blocks><cadastral_block>"
@@ -343,7 +348,7 @@ TEST_F(LayerWriters, ConstructionElementsAreObjectsNumberedByTheElement) {
 
 TEST_F(LayerWriters, AZoneWhoseGeometryFailsIsReportedAndStillGivesItsRow) {
   std::string xml = ExtractZone({"3"});
-  const std::string x = "<x>500000.000000</x>";
+  const std::string x = "<x>500000</x>";
   ASSERT_NE(xml.find(x), std::string::npos);
   xml.replace(xml.find(x), x.size(), "<x>1,5</x>");
   Load(xml, "//cadastral_block");
@@ -355,6 +360,62 @@ TEST_F(LayerWriters, AZoneWhoseGeometryFailsIsReportedAndStillGivesItsRow) {
   EXPECT_EQ(boxes.Boxes().back().text, "Ошибка в графическом объекте охранной зоны - Зона \"Х\"");
   EXPECT_EQ(boxes.Boxes().back().caption, "Ошибка");
   EXPECT_EQ(Rows("Зоны", {"Квартал", "Номер_контура"}), Texts{"50:01:0000001|3"});
+}
+
+// The quarter, the boundaries and the zones are areas: a ring of theirs that is open, too short or
+// crossing itself is named in a box, as a parcel's is, and the object still comes in; a coastline is
+// a line and may well be open.
+TEST_F(LayerWriters, AreaRingsOfQuartersAndZonesThatAreNoSoundRegionAreNamed) {
+  const struct {
+    const char* name;
+    TRing ring;
+    const char* fault;  // empty: no box
+  } cases[] = {
+      {"a sound ring", {{0, 0}, {0, 10}, {10, 10}, {10, 0}, {0, 0}}, ""},
+      {"an open ring", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, "контур не замкнут"},
+      {"a ring of two points", {{0, 0}, {0, 10}, {0, 10}, {0, 0}}, "в контуре меньше трех точек"},
+      {"a ring crossing itself", {{0, 0}, {0, 10}, {10, 0}, {10, 10}, {0, 0}}, "контур пересекает сам себя"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string contours =
+        "<b_contours_location><contours><contour>" + EntitySpatial(c.ring) + "</contour></contours></b_contours_location>";
+    Load("<extract_cadastral_plan_territory><cadastral_blocks><cadastral_block><spatial_data>" +
+             EntitySpatial(c.ring) +
+             "</spatial_data><zone_record><b_object_zones_and_territories><description>Зона</description>"
+             "</b_object_zones_and_territories>" + contours +
+             "</zone_record><bound_record><b_object_municipal_boundary><description>Граница</description>"
+             "</b_object_municipal_boundary>" + contours +
+             "</bound_record><coastline_record><b_object_coastline><water><water_object_name>Река"
+             "</water_object_name></water></b_object_coastline>" + contours +
+             "</coastline_record></cadastral_block></cadastral_blocks></extract_cadastral_plan_territory>",
+         "//cadastral_block");
+    tree.QuarterNode.Caption = "50:01:0000001";
+    tree.ZonesNode.Children = Nodes("//zone_record", "b_object_zones_and_territories/description");
+    tree.BoundsNode.Children = Nodes("//bound_record", "b_object_municipal_boundary/description");
+    tree.CoastlinesNode.Children = Nodes("//coastline_record", "b_object_coastline/water/water_object_name");
+    const Texts tables = {"Кварталы", "Границы", "Зоны", "Берега"};
+    for (const std::string& table : tables) Table(table, "Квартал Char(20)");
+    const zdtest::TMessageBoxRecorder caseBoxes;
+    Writers().ImportQuarters("Кварталы", false, false);
+    Writers().ImportBoundaries("Границы", false, false);
+    Writers().ImportZones("Зоны", false, false);
+    Writers().ImportCoastlines("Берега", false, false);
+
+    Texts expected;
+    if (*c.fault) {
+      for (const char* what : {"квартала 50:01:0000001", "территориальной зоны Граница", "охранной зоны Зона"}) {
+        expected.push_back(std::string("Неверный контур ") + what + ": " + c.fault + ".");
+      }
+    }
+    Texts shown;
+    for (const auto& box : caseBoxes.Boxes()) shown.push_back(box.text);
+    EXPECT_EQ(shown, expected);
+    for (const std::string& table : tables) {
+      EXPECT_EQ(Rows(table, {"Квартал"}), Texts{"50:01:0000001"}) << table;
+      engine.Do("Drop Table " + table);
+    }
+  }
 }
 
 }  // namespace

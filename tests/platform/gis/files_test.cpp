@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "gis_fixture.h"
+#include "support/failing_rename.h"
 #include "support/library.h"
 #include "support/temp_folder.h"
 
@@ -254,6 +255,35 @@ TEST_F(FailedSaveTest, AFileSizeLimitMidwayKeepsTheOldTable) {
   std::signal(SIGXFSZ, handler);
   EXPECT_NE(error, "");
   ExpectTheOldTable();
+}
+
+// Every rename of a save is made to fail in turn, as a disk that goes away part way fails it: the
+// old set stays as it was and opens with its rows, and nothing of the new set or of the files kept
+// for the way back is left in the folder.
+TEST_F(FailedSaveTest, ARenameThatFailsAnywhereInTheSaveKeepsTheOldTable) {
+  for (int nth = 1;; ++nth) {
+    SCOPED_TRACE("rename " + std::to_string(nth));
+    SaveSixtyPoints();
+    AddPoints(5, "новая");
+    std::string error;
+    bool failed = false;
+    {
+      const zdtest::TFailingRename failing(nth);
+      error = DoError("Commit Table Участки_точки");
+      failed = failing.Failed();
+    }
+    if (!failed) {
+      // The save asked for fewer renames than this: each of them has failed once.
+      ASSERT_GT(nth, 1) << "no rename of the save came through the test's own";
+      EXPECT_EQ(error, "");
+      break;
+    }
+    EXPECT_NE(error, "");
+    ExpectTheOldTable();
+    for (const auto& e : std::filesystem::directory_iterator(folder.Path())) {
+      if (e.path().stem() == "Участки_точки") std::filesystem::remove(e.path());
+    }
+  }
 }
 
 // A save replaces a link at the table's name instead of writing through it.

@@ -692,7 +692,8 @@ void DeclareWindowsCyrillic(const std::string& tabPath) {
 }
 
 // The driver names the files it writes in lower case; a table saved as "X.TAB" keeps the case
-// it was given, as scripts and the Windows file system expect.
+// it was given, as scripts and the Windows file system expect. A rename that fails fails the save:
+// the set would otherwise replace the old one under other names, and the save report success.
 void MatchExtensionCase(const std::string& path) {
   const std::filesystem::path wanted(path);
   const std::string ext = wanted.extension().string();
@@ -703,7 +704,7 @@ void MatchExtensionCase(const std::string& path) {
     const std::filesystem::path p = entry.path();
     const std::string e = p.extension().string();
     if (p.stem() != wanted.stem() || e != text::LowerCase(e) || !IsOwnFile(path, p)) continue;
-    std::filesystem::rename(p, folder / (p.stem().string() + text::UpperCase(e)), ec);
+    std::filesystem::rename(p, folder / (p.stem().string() + text::UpperCase(e)));
   }
 }
 
