@@ -12,9 +12,12 @@
 #include "_common/files.h"
 #include "boundary_plan/plan_dialog.h"
 #include "land_management/sample_fixture.h"
+#include "platform/db/db.h"
 #include "platform/ui/controls.h"
 #include "reports/xml_report.h"
 #include "support/dialogs.h"
+#include "support/program_copy.h"
+#include "support/temp_folder.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zdtest {
@@ -35,8 +38,16 @@ class TPlanSampleTest : public TSampleProjectTest {
       for (zemdesk::boundary_plan::TPlanItem item : items) form.clb->SetChecked(item, true);
       zemdesk::ui::PressButton(form, true);
     });
-    PlanDialog(Gis(), 0, ProgramFolder().c_str());
+    PlanDialog(Gis(), 0, program_.c_str());
     return !opened_.empty();
+  }
+
+  // Later builds run from a copy of the program folder set to make no PDF copies: a section that
+  // keeps one would start the office suite.
+  void WithoutPdfCopies() {
+    program_ = MakeProgramCopy(programCopy_ / "program") + "/";
+    zemdesk::db::TConnection("Data Source=" + program_ + "Справочники.mdb")
+        .Execute("Update Настройки Set Значение = 'нет' Where Параметр = 'export_pdf'");
   }
 
   // Every row of the saved document's body tables, its texts joined by "|".
@@ -85,6 +96,10 @@ class TPlanSampleTest : public TSampleProjectTest {
     }
     return tables;
   }
+
+ private:
+  TTempFolder programCopy_;
+  std::string program_ = ProgramFolder();
 };
 
 }  // namespace zdtest

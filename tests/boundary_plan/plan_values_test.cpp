@@ -279,6 +279,7 @@ TEST_F(PlanValuesTest, TheGeodeticSectionWritesEachNetworkPointAndInstrumentUnde
   Exec("Insert Into Средства_измерения (Nn, Наименование, Сертификат, Свидетельство) Values (2, 'Тахеометр Nova', "
        "'Рег. № 1-11', 'Свидетельство № 2')");
   Exec("Update Титульный Set Дата_геопунктов = '2024-02-09'");
+  WithoutPdfCopies();
   ASSERT_TRUE(Build({piGeoData}));
   const std::vector<TDocTable> tables = DocumentTables();
   const std::vector<TDocTable> points = Headed(tables, "Сведения о геодезической основе");
