@@ -13,48 +13,18 @@
 #include "_common/files.h"
 #include "boundary_plan/plan_dates.h"
 #include "boundary_plan/plan_dialog.h"
-#include "land_management/sample_fixture.h"
+#include "boundary_plan/plan_sample_fixture.h"
 #include "platform/text/datetime.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal.h"
-#include "support/dialogs.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::boundary_plan {
 namespace {
 
-using Rows = std::vector<std::string>;
-
-class PlanSectionsTest : public zdtest::TSampleProjectTest {
+class PlanSectionsTest : public zdtest::TPlanSampleTest {
  protected:
-  // Builds the plan with the given items ticked; true when the document reached the opener.
-  bool Build(std::initializer_list<TPlanItem> items) {
-    zdtest::TDialogAnswers answers;
-    answers.Next([&](QDialog& dialog) {
-      auto& form = dynamic_cast<TfmMPDoc&>(dialog);
-      form.cbCheckNone->click();
-      for (TPlanItem item : items) form.clb->SetChecked(item, true);
-      ui::PressButton(form, true);
-    });
-    PlanDialog(Gis(), 0, ProgramFolder().c_str());
-    return !opened_.empty();
-  }
-
-  // Every row of the saved document's body tables, its texts joined by "|".
-  Rows DocumentRows() {
-    bool noBody = true;
-    reports::TXmlReport doc(GetTempDir() + "report.xml", noBody);
-    EXPECT_FALSE(noBody);
-    Rows rows;
-    const xml::TXmlNodeList trs = doc.Body.SelectNodes("w:tbl/w:tr");
-    for (int i = 0; i < trs.Length(); ++i) {
-      const xml::TXmlNodeList texts = trs.Item(i).SelectNodes(".//w:t");
-      std::string row;
-      for (int j = 0; j < texts.Length(); ++j) row += (j ? "|" : "") + texts.Item(j).Text();
-      rows.push_back(row);
-    }
-    return rows;
-  }
+  using Rows = std::vector<std::string>;
 
   // The rows from the first one starting with `from`, `count` of them, each cut to its first
   // `fields` texts.

@@ -1,0 +1,105 @@
+// The boundary plan built through its window on a copy of the sample project, and the saved
+// document read back as its reader sees it: table by table, row by row, cell by cell.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QToolButton>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "_common/files.h"
+#include "boundary_plan/plan_dialog.h"
+#include "land_management/sample_fixture.h"
+#include "platform/db/db.h"
+#include "platform/ui/controls.h"
+#include "reports/xml_report.h"
+#include "support/dialogs.h"
+#include "support/program_copy.h"
+#include "support/temp_folder.h"
+#include "zemdesk/zemdesk.h"
+
+namespace zdtest {
+
+// A cell's paragraphs joined by "\n", each the texts of its runs.
+using TDocRow = std::vector<std::string>;
+using TDocTable = std::vector<TDocRow>;
+
+class TPlanSampleTest : public TSampleProjectTest {
+ protected:
+  // Builds the plan with the given items ticked; true when the document reached the opener.
+  bool Build(std::initializer_list<zemdesk::boundary_plan::TPlanItem> items) {
+    opened_.clear();
+    TDialogAnswers answers;
+    answers.Next([&](QDialog& dialog) {
+      auto& form = dynamic_cast<zemdesk::boundary_plan::TfmMPDoc&>(dialog);
+      form.cbCheckNone->click();
+      for (zemdesk::boundary_plan::TPlanItem item : items) form.clb->SetChecked(item, true);
+      zemdesk::ui::PressButton(form, true);
+    });
+    PlanDialog(Gis(), 0, program_.c_str());
+    return !opened_.empty();
+  }
+
+  // Later builds run from a copy of the program folder set to make no PDF copies: a section that
+  // keeps one would start the office suite.
+  void WithoutPdfCopies() {
+    program_ = MakeProgramCopy(programCopy_ / "program") + "/";
+    zemdesk::db::TConnection("Data Source=" + program_ + "Справочники.mdb")
+        .Execute("Update Настройки Set Значение = 'нет' Where Параметр = 'export_pdf'");
+  }
+
+  // Every row of the saved document's body tables, its texts joined by "|".
+  std::vector<std::string> DocumentRows() {
+    bool noBody = true;
+    zemdesk::reports::TXmlReport doc(zemdesk::GetTempDir() + "report.xml", noBody);
+    EXPECT_FALSE(noBody);
+    std::vector<std::string> rows;
+    const zemdesk::xml::TXmlNodeList trs = doc.Body.SelectNodes("w:tbl/w:tr");
+    for (int i = 0; i < trs.Length(); ++i) {
+      const zemdesk::xml::TXmlNodeList texts = trs.Item(i).SelectNodes(".//w:t");
+      std::string row;
+      for (int j = 0; j < texts.Length(); ++j) row += (j ? "|" : "") + texts.Item(j).Text();
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  // The body tables of the saved document in order, each row's cells with their paragraphs.
+  std::vector<TDocTable> DocumentTables() {
+    bool noBody = true;
+    zemdesk::reports::TXmlReport doc(zemdesk::GetTempDir() + "report.xml", noBody);
+    EXPECT_FALSE(noBody);
+    std::vector<TDocTable> tables;
+    const zemdesk::xml::TXmlNodeList tbls = doc.Body.SelectNodes("w:tbl");
+    for (int t = 0; t < tbls.Length(); ++t) {
+      TDocTable table;
+      const zemdesk::xml::TXmlNodeList trs = tbls.Item(t).SelectNodes("w:tr");
+      for (int r = 0; r < trs.Length(); ++r) {
+        TDocRow row;
+        const zemdesk::xml::TXmlNodeList tcs = trs.Item(r).SelectNodes("w:tc");
+        for (int c = 0; c < tcs.Length(); ++c) {
+          std::string cell;
+          const zemdesk::xml::TXmlNodeList ps = tcs.Item(c).SelectNodes(".//w:p");
+          for (int p = 0; p < ps.Length(); ++p) {
+            const zemdesk::xml::TXmlNodeList ts = ps.Item(p).SelectNodes(".//w:t");
+            std::string paragraph;
+            for (int i = 0; i < ts.Length(); ++i) paragraph += ts.Item(i).Text();
+            cell += (p ? "\n" : "") + paragraph;
+          }
+          row.push_back(cell);
+        }
+        table.push_back(row);
+      }
+      tables.push_back(table);
+    }
+    return tables;
+  }
+
+ private:
+  TTempFolder programCopy_;
+  std::string program_ = ProgramFolder();
+};
+
+}  // namespace zdtest
