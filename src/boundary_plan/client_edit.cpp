@@ -8,8 +8,8 @@
 
 #include "_common/export_guard.h"
 #include "_common/project_lookups.h"
-#include "land_management/map_plan_form.h"
 #include "parcels/document_edit.h"
+#include "parcels/form_rows.h"
 #include "parcels/location_edit.h"
 #include "platform/db/db.h"
 #include "platform/ui/message_box.h"
@@ -19,8 +19,8 @@ namespace zemdesk::boundary_plan {
 
 namespace {
 
-using land_management::MarkRequired;
-using land_management::TFormRows;
+using parcels::MarkRequired;
+using parcels::TFormRows;
 
 constexpr const char* kSelect = "Select * From Clients Where ID = :ID";
 
@@ -53,8 +53,8 @@ TAddressVersion AddressVersionOf(TClientType type) {
 
 TfmClientEdit::TfmClientEdit(QWidget* owner, std::string appPath, TConnectionPtr con, TConnectionPtr conSpr,
                              TClientType clientType, int32_t winScale, std::string id)
-    : TMapPlanRowEditor(owner, std::move(con), std::move(id), "fmClientEdit", "Сведения о заказчике", "Clients",
-                        kSelect),
+    : TRowEditor(owner, std::move(con), std::move(id), "fmClientEdit", "Сведения о заказчике", "Clients",
+                 kSelect),
       AppPath(std::move(appPath)),
       conSpr(std::move(conSpr)),
       WinScale(winScale),
@@ -213,7 +213,7 @@ void TfmClientEdit::BeforePost() { Row().FieldByName("Client_Type").SetAsInteger
 
 void TfmClientEdit::Save() {
   try {
-    TMapPlanRowEditor::Save();
+    TRowEditor::Save();
   } catch (...) {
     ui::ShowError(CurrentErrorText());
   }

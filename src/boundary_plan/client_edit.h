@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "land_management/map_plan_editor.h"
 #include "parcels/location.h"
+#include "parcels/row_editor.h"
 
 class QComboBox;
 class QLabel;
@@ -24,7 +24,7 @@ enum class TClientType { ctClient01, ctClient02, ctClient04, ctClient05 };
 
 TAddressVersion AddressVersionOf(TClientType type);
 
-class TfmClientEdit : public land_management::TMapPlanRowEditor {
+class TfmClientEdit : public parcels::TRowEditor {
  public:
   TfmClientEdit(QWidget* owner, std::string appPath, TConnectionPtr con, TConnectionPtr conSpr,
                 TClientType clientType, int32_t winScale, std::string id);

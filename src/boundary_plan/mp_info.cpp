@@ -18,7 +18,7 @@
 #include "_common/settings.h"
 #include "_common/text_routines.h"
 #include "boundary_plan/geo_points.h"
-#include "land_management/map_plan_form.h"
+#include "parcels/form_rows.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/ui/data_controls.h"
@@ -30,7 +30,7 @@ namespace zemdesk::boundary_plan {
 
 namespace {
 
-using land_management::TFormRows;
+using parcels::TFormRows;
 
 constexpr int32_t kLogKind = 1;
 

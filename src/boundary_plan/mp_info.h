@@ -11,7 +11,7 @@
 #include <string>
 
 #include "_common/gis/map_info_fwd.h"
-#include "land_management/map_plan_links.h"
+#include "parcels/data_links.h"
 #include "zemdesk/cfg_base.h"
 
 class QComboBox;
@@ -131,7 +131,7 @@ class TfmMPInfo : public QDialog {
   bool SwapNn(db::TDataSet& list, ui::TDBGrid& grid, bool up);
 
   std::unique_ptr<TGeoPoints> points_;
-  land_management::TDataLinks links;
+  parcels::TDataLinks links;
 };
 
 }  // namespace boundary_plan

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "_common/gis/map_info.h"
+#include "_common/list_order.h"
 #include "_common/text_routines.h"
 #include "boundary_plan/client_edit.h"
 #include "boundary_plan/formula_insert.h"
@@ -14,7 +15,6 @@
 #include "boundary_plan/geopoints_select.h"
 #include "boundary_plan/mp_info.h"
 #include "boundary_plan/works_description.h"
-#include "land_management/map_plan_order.h"
 #include "parcels/basic_doc_edit.h"
 #include "parcels/basic_doc_list.h"
 #include "parcels/record_id.h"
@@ -74,7 +74,7 @@ void TfmMPInfo::ReopenAt(db::TDataSet& list, ui::TDBGrid& grid, const db::TValue
 bool TfmMPInfo::SwapNn(db::TDataSet& list, ui::TDBGrid& grid, bool up) {
   const db::TValue key = Key(list);
   const int recNo = list.RecNo();
-  if (!land_management::ExchangeListOrder(list, recNo, up ? recNo - 1 : recNo + 1)) return false;
+  if (!ExchangeListOrder(list, recNo, up ? recNo - 1 : recNo + 1)) return false;
   ReopenAt(list, grid, key);
   return true;
 }

@@ -7,11 +7,12 @@
 #include "_common/gis_query_table.h"
 #include "boundary_plan/plan_access.h"
 #include "boundary_plan/plan_parts.h"
-#include "land_management/project_parts.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/document_export.h"
+#include "reports/document_sections.h"
+#include "reports/parcel_group_queries.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 
@@ -19,14 +20,13 @@ namespace zemdesk::reports {
 
 namespace {
 
-namespace lm = land_management;
 
 constexpr std::string_view kChangedTemplate =
     "%sОтчеты\\Межевой план\\05 - Сведения об измененных земельных участках.xml";
 
 // The entries ("ЧУ") lying within the parcel's contours: the removed ones and the others.
 void Entries(TMapInfo& mi, TXmlReport& part) {
-  lm::SelectParcelGroups(mi, "\"ЧУ\"", "\"измен\"", text::Format(lm::kWithinContours, {"q_cnt"}), "q_cu_cng");
+  reports::SelectParcelGroups(mi, "\"ЧУ\"", "\"измен\"", text::Format(reports::kWithinContours, {"q_cnt"}), "q_cu_cng");
   TQueryTable entries(mi, "q_cu_cng");
   std::string removed;
   std::string changed;
@@ -45,7 +45,7 @@ void TReport::mpChangeData(db::TDataSet& q) {
   RunBuilder("mpChangeData", 0, [&] {
     TMapInfo& mi = *MI;
     mi.SetCoordSys("Table", "Участки_связи");
-    lm::SelectParcelGroups(mi, "\"ЗУ\",\"ЕЗ\"", "\"измен\"", "", "q_zu_cng");
+    reports::SelectParcelGroups(mi, "\"ЗУ\",\"ЕЗ\"", "\"измен\"", "", "q_zu_cng");
     TQueryTable parcels(mi, "q_zu_cng");
     PBPos = 0;
     PBMax = parcels.RowCount();
@@ -54,9 +54,9 @@ void TReport::mpChangeData(db::TDataSet& q) {
       if (Step("Земельный участок " + designation)) return;
       const std::string quarter = ColumnText(mi, parcels.Name(), "Квартал");
       const std::string number = ColumnText(mi, parcels.Name(), "Номер_участка");
-      std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, kChangedTemplate);
+      std::unique_ptr<TXmlReport> part = reports::LoadSection(*this, kChangedTemplate);
       {
-        TXmlTable table(lm::BodyTable(*part, 0));
+        TXmlTable table(reports::BodyTable(*part, 0));
         boundary_plan::TAccessEntries access(
             *part, table, table.xmlRoot.SelectSingleNode(".//w:tr[.//w:t = '%zu_access_cnt']"));
         part->InsertXMLParam(part->Body, "%zu", designation, "");

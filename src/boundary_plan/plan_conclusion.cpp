@@ -4,7 +4,7 @@
 
 #include "_common/gis/map_info.h"
 #include "boundary_plan/plan_parts.h"
-#include "land_management/project_parts.h"
+#include "reports/document_sections.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -18,7 +18,7 @@ constexpr std::string_view kConclusionTemplate = "%sОтчеты\\Межевой
 void TReport::mpCadResume(const std::string& Txt) {
   RunBuilder("mpCadResume", 0, [&] {
     MI->SetCoordSys("Table", "Участки");
-    std::unique_ptr<TXmlReport> part = land_management::LoadSection(*this, kConclusionTemplate);
+    std::unique_ptr<TXmlReport> part = reports::LoadSection(*this, kConclusionTemplate);
     {
       TXmlTable table(part->Body.SelectSingleNode("w:tbl"));
       if (!Txt.empty()) {

@@ -13,8 +13,6 @@
 #include "_common/gis_query_table.h"
 #include "_common/log.h"
 #include "_common/text_routines.h"
-#include "land_management/document_run.h"
-#include "land_management/project_title.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
@@ -23,7 +21,9 @@
 #include "reference/window_errors.h"
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
+#include "reports/document_run.h"
 #include "reports/report.h"
+#include "reports/title_texts.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::boundary_plan {
@@ -246,9 +246,9 @@ std::string TfmMPDoc::CadResumeText() const {
 }
 
 std::string TfmMPDoc::EngineerName() const {
-  return land_management::SignatureName(tabMP->FieldByName("КИ_Фамилия").AsString(),
-                                        tabMP->FieldByName("КИ_Имя").AsString(),
-                                        tabMP->FieldByName("КИ_Отчество").AsString());
+  return reports::SignatureName(tabMP->FieldByName("КИ_Фамилия").AsString(),
+                                tabMP->FieldByName("КИ_Имя").AsString(),
+                                tabMP->FieldByName("КИ_Отчество").AsString());
 }
 
 std::function<void(reports::TReport&)> TfmMPDoc::Builder(TPlanItem item) {
@@ -307,7 +307,7 @@ void TfmMPDoc::bbOkClick() {
   constexpr const char* kStart = "Создание межевого плана...";
   AppendLogLine(AppPath, kKindZemdesk, kStart);
   const std::vector<reports::TSection> sections = Sections();
-  const bool show = land_management::RunDocument(
+  const bool show = reports::RunDocument(
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankBoundaryPlan),
       kStart, "Формирование межевого плана", piCount - 1, [&](reports::TReport& report) {
         report.MPKind = static_cast<uint8_t>(tabMP->FieldByName("Способ_образования").AsInteger());

@@ -10,9 +10,9 @@
 #include "_common/report_lookups.h"
 #include "boundary_plan/plan_dates.h"
 #include "boundary_plan/plan_parts.h"
-#include "land_management/project_parts.h"
 #include "platform/db/db.h"
 #include "reports/document_export.h"
+#include "reports/document_sections.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -59,10 +59,10 @@ void TReport::mpGeoData(db::TDataSet& tabTitle, db::TDataSet& tabDevices, db::TD
     TMapInfo& mi = *MI;
     mi.SetCoordSys("Table", "Геодезические_измерения");
     std::unique_ptr<TXmlReport> pdf = boundary_plan::LoadPdfCopy(*this);
-    std::unique_ptr<TXmlReport> part = land_management::LoadSection(*this, kGeoTemplate);
-    TXmlTable points(land_management::BodyTable(*part, 0));
-    TXmlTable devices(land_management::BodyTable(*part, 1));
-    land_management::MarkSection(*part, points.xmlRoot, "BASICDATA", "BASICDATA");
+    std::unique_ptr<TXmlReport> part = reports::LoadSection(*this, kGeoTemplate);
+    TXmlTable points(reports::BodyTable(*part, 0));
+    TXmlTable devices(reports::BodyTable(*part, 1));
+    reports::MarkSection(*part, points.xmlRoot, "BASICDATA", "BASICDATA");
     if (Step("- Сведения о пунктах геодезической сети...")) return;
 
     const db::TField geoDate = tabTitle.FieldByName("Дата_геопунктов");

@@ -12,13 +12,14 @@
 #include "_common/report_lookups.h"
 #include "boundary_plan/plan_access.h"
 #include "boundary_plan/plan_parts.h"
-#include "land_management/project_parts.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
 #include "reports/document_export.h"
+#include "reports/document_sections.h"
 #include "reports/fixing_kind.h"
+#include "reports/parcel_group_queries.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 
@@ -26,7 +27,6 @@ namespace zemdesk::reports {
 
 namespace {
 
-namespace lm = land_management;
 
 constexpr std::string_view kNewTemplate = "%sОтчеты\\Межевой план\\04 - Сведения об образуемых земельных участках.xml";
 
@@ -94,10 +94,10 @@ class TNewParcel {
         part_(part),
         q_(q),
         solve_(solve),
-        points_(lm::BodyTable(part, 1)),
-        links_(lm::BodyTable(part, 2)),
-        pieces_(lm::BodyTable(part, 3)),
-        data_(lm::BodyTable(part, 4)),
+        points_(reports::BodyTable(part, 1)),
+        links_(reports::BodyTable(part, 2)),
+        pieces_(reports::BodyTable(part, 3)),
+        data_(reports::BodyTable(part, 4)),
         areaRow_(MarkerRow(data_, "%zu_sq_cnt")),
         formulaRow_(MarkerRow(data_, "%formula_cnt")),
         access_(part, data_, MarkerRow(data_, "%zu_access_cnt")) {}
@@ -215,9 +215,9 @@ class TNewParcel {
           true);
     }
     access_.Contour(r_.con, quarter_, number_, n, contours > 1);
-    lm::ForEachRing(mi_, ColumnText(mi_, "q_cnt", "ID_участка"), [&](bool more) {
+    reports::ForEachRing(mi_, ColumnText(mi_, "q_cnt", "ID_участка"), [&](bool more) {
       for (mi_.Fetch("q_lnk", fdFirst); !mi_.EOT("q_lnk"); mi_.Fetch("q_lnk", fdNext)) {
-        RowShown([&] { part_.InsertRow(links_.xmlRoot, links_.th, links_.tr, lm::LinkRow(mi_), true); });
+        RowShown([&] { part_.InsertRow(links_.xmlRoot, links_.th, links_.tr, reports::LinkRow(mi_), true); });
       }
       if (more) Separator(links_);
     });
@@ -279,7 +279,7 @@ class TNewParcel {
                         {text::Format("%s(%d)", {designation_, mi_.Eval("%s.Номер_контура", {q.Name()}).AsInteger})},
                         true);
       }
-      lm::ForEachRing(mi_, ColumnText(mi_, q.Name(), "ID_участка"), [&](bool more) {
+      reports::ForEachRing(mi_, ColumnText(mi_, q.Name(), "ID_участка"), [&](bool more) {
         const auto pointRow = [&] {
           RowShown([&] { part_.InsertRow(copy.xmlRoot, copy.th, copy.tr, PointRow(mi_, r_.conSpr), true); });
         };
@@ -325,7 +325,7 @@ void TReport::mpNewData(db::TDataSet& qCS, db::TDataSet& q, bool cbSolve) {
     TMapInfo& mi = *MI;
     mi.SetCoordSys("Table", "Участки_связи");
     qCS.SetFiltered(false);
-    lm::SelectParcelGroups(mi, "\"ЗУ\",\"ЕЗ\"", "\"образ\"", "", "q_zu_new");
+    reports::SelectParcelGroups(mi, "\"ЗУ\",\"ЕЗ\"", "\"образ\"", "", "q_zu_new");
     TQueryTable parcels(mi, "q_zu_new");
     PBPos = 0;
     PBMax = parcels.RowCount();
@@ -333,7 +333,7 @@ void TReport::mpNewData(db::TDataSet& qCS, db::TDataSet& q, bool cbSolve) {
     if (PBMax > 0 && (MPKind == 4 || MPKind == 7)) pdf = boundary_plan::LoadPdfCopy(*this);
     for (mi.Fetch(parcels.Name(), fdFirst); !mi.EOT(parcels.Name()); mi.Fetch(parcels.Name(), fdNext)) {
       if (Step("Земельный участок " + ColumnText(mi, parcels.Name(), "Кад_номер"))) return;
-      std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, kNewTemplate);
+      std::unique_ptr<TXmlReport> part = reports::LoadSection(*this, kNewTemplate);
       {
         TNewParcel parcel(*this, *part, q, cbSolve);
         parcel.Fill(qCS);

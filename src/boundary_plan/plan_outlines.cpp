@@ -6,11 +6,11 @@
 
 #include "_common/gis/map_info.h"
 #include "boundary_plan/plan_parts.h"
-#include "land_management/project_parts.h"
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
+#include "reports/document_sections.h"
 #include "reports/report.h"
 #include "reports/scheme.h"
 
@@ -71,7 +71,7 @@ class TOutlineTable {
 void TReport::mpAbris() {
   RunBuilder("mpAbris", 0, [&] {
     TMapInfo& mi = *MI;
-    std::unique_ptr<TXmlReport> part = land_management::LoadSection(*this, kOutlineTemplate);
+    std::unique_ptr<TXmlReport> part = reports::LoadSection(*this, kOutlineTemplate);
     TOutlineTable table(part->Body.SelectSingleNode("w:tbl"));
     const std::string picture = TempPath + "sheet.exp";
     int column = 0;

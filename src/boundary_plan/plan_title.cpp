@@ -7,10 +7,10 @@
 #include "_common/text_routines.h"
 #include "boundary_plan/plan_dates.h"
 #include "boundary_plan/plan_parts.h"
-#include "land_management/project_parts.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "reports/document_sections.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -68,12 +68,12 @@ std::string IdentityDocumentText(db::TDataSet& q, const TConnectionPtr& conSpr, 
 void TReport::mpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataSet& q) {
   RunBuilder("mpTitle", 0, [&] {
     AppendLogLine(AppPath, kKindZemdesk, kTitleTemplate);
-    std::unique_ptr<TXmlReport> part = land_management::LoadSection(*this, kTitleTemplate);
+    std::unique_ptr<TXmlReport> part = reports::LoadSection(*this, kTitleTemplate);
     const auto param = [&](std::string_view name, const std::string& value, std::string_view def = "-") {
       part->InsertXMLParam(part->Body, name, value, def);
     };
     const xml::TXmlNode firstTable = part->Body.SelectSingleNode("w:tbl");
-    if (firstTable) land_management::MarkSection(*part, firstTable, "", "TITLE");
+    if (firstTable) reports::MarkSection(*part, firstTable, "", "TITLE");
 
     const db::TField built = tabTitle.FieldByName("Дата_подготовки");
     param("%built_date", built.IsNull() ? std::string()

@@ -8,14 +8,17 @@
 #include <algorithm>
 
 #include "_common/label_text.h"
-#include "land_management/map_plan_form.h"
 #include "land_management/map_plan_scan.h"
 #include "parcels/editor_runner.h"
+#include "parcels/form_rows.h"
 #include "platform/db/db.h"
 #include "platform/ui/data_controls.h"
 #include "reference/window_errors.h"
 
 namespace zemdesk::land_management {
+
+using parcels::TFormRows;
+using parcels::MarkRequired;
 
 namespace {
 
@@ -28,8 +31,8 @@ constexpr const char* kSelect =
 }  // namespace
 
 TfmAgreeEdit::TfmAgreeEdit(QWidget* owner, TConnectionPtr con, TConnectionPtr conSpr, std::string id)
-    : TMapPlanRowEditor(owner, std::move(con), std::move(id), "fmAgreeEdit", "Сведения об органе согласования",
-                        "Органы_согласования_картаплан", kSelect),
+    : TRowEditor(owner, std::move(con), std::move(id), "fmAgreeEdit", "Сведения об органе согласования",
+                 "Органы_согласования_картаплан", kSelect),
       conSpr(std::move(conSpr)) {
   TFormRows top(Body());
   cbKind = top.Add<QComboBox>("cbKind", "Вид согласования");

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "land_management/map_plan_editor.h"
+#include "parcels/row_editor.h"
 
 class QComboBox;
 class QLabel;
@@ -22,7 +22,10 @@ class TLookupCombo;
 
 namespace zemdesk::land_management {
 
-class TfmAgreeEdit : public TMapPlanRowEditor {
+using parcels::TRowEditor;
+using parcels::TConnectionPtr;
+
+class TfmAgreeEdit : public TRowEditor {
  public:
   TfmAgreeEdit(QWidget* owner, TConnectionPtr con, TConnectionPtr conSpr, std::string id);
   ~TfmAgreeEdit() override;

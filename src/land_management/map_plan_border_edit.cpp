@@ -6,10 +6,14 @@
 #include <QPushButton>
 
 #include "_common/gis_query_table.h"
-#include "land_management/map_plan_form.h"
+#include "parcels/form_rows.h"
 #include "platform/db/db.h"
 
 namespace zemdesk::land_management {
+
+using parcels::TFormRows;
+using parcels::MarkRequired;
+using parcels::RunKeyedEditor;
 
 namespace {
 
@@ -26,8 +30,8 @@ QComboBox* PointList(TFormRows& rows, const char* name, const char* caption, QLa
 }  // namespace
 
 TfmBorderEdit::TfmBorderEdit(QWidget* owner, TMapInfo& MI, TConnectionPtr con, std::string id)
-    : TMapPlanRowEditor(owner, std::move(con), std::move(id), "fmBorderEdit", "Часть прохождения границы",
-                        "Прохождения", "Select ID, Nn, Точка1, Точка2, Прохождение From Прохождения Where ID=:ID"),
+    : TRowEditor(owner, std::move(con), std::move(id), "fmBorderEdit", "Часть прохождения границы",
+                 "Прохождения", "Select ID, Nn, Точка1, Точка2, Прохождение From Прохождения Where ID=:ID"),
       MI(MI) {
   TFormRows rows(Body());
   cbNp1 = PointList(rows, "cbNp1", "От точки", &lbNp1);

@@ -7,14 +7,17 @@
 #include <string>
 
 #include "_common/gis/map_info_fwd.h"
-#include "land_management/map_plan_editor.h"
+#include "parcels/row_editor.h"
 
 class QComboBox;
 class QLabel;
 
 namespace zemdesk::land_management {
 
-class TfmBorderEdit : public TMapPlanRowEditor {
+using parcels::TRowEditor;
+using parcels::TConnectionPtr;
+
+class TfmBorderEdit : public TRowEditor {
  public:
   TfmBorderEdit(QWidget* owner, TMapInfo& MI, TConnectionPtr con, std::string id);
 

@@ -7,14 +7,18 @@
 #include <QVBoxLayout>
 
 #include "_common/label_text.h"
-#include "land_management/map_plan_form.h"
 #include "land_management/map_plan_scan.h"
 #include "parcels/editor_runner.h"
+#include "parcels/form_rows.h"
 #include "platform/db/db.h"
 #include "platform/ui/data_controls.h"
 #include "reference/window_errors.h"
 
 namespace zemdesk::land_management {
+
+using parcels::TFormRows;
+using parcels::AddDocumentRows;
+using parcels::MarkRequired;
 
 namespace {
 
@@ -30,8 +34,8 @@ constexpr const char* kSelect =
 }  // namespace
 
 TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnectionPtr conSpr, std::string id)
-    : TMapPlanRowEditor(owner, std::move(con), std::move(id), "fmClientKPEdit", "Сведения о заказчике", kTable,
-                        kSelect),
+    : TRowEditor(owner, std::move(con), std::move(id), "fmClientKPEdit", "Сведения о заказчике", kTable,
+                 kSelect),
       conSpr(std::move(conSpr)) {
   TFormRows top(Body());
   cbKind = top.Add<QComboBox>("cbKind", "Тип заказчика");

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "land_management/map_plan_editor.h"
+#include "parcels/row_editor.h"
 
 class QComboBox;
 class QLabel;
@@ -24,7 +24,10 @@ class TLookupCombo;
 
 namespace zemdesk::land_management {
 
-class TfmClientKPEdit : public TMapPlanRowEditor {
+using parcels::TRowEditor;
+using parcels::TConnectionPtr;
+
+class TfmClientKPEdit : public TRowEditor {
  public:
   TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnectionPtr conSpr, std::string id);
   ~TfmClientKPEdit() override;

@@ -23,7 +23,7 @@
 #include "_common/log.h"
 #include "_common/project_lookups.h"
 #include "_common/settings.h"
-#include "land_management/map_plan_form.h"
+#include "parcels/form_rows.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
@@ -35,6 +35,9 @@
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::land_management {
+
+using parcels::TFormRows;
+using parcels::AddDocumentRows;
 
 const char* const kZoneDocumentText =
     "Текстовое и графическое описание местоположения границ территории объекта культурного наследия или зон его "

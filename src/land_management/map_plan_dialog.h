@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "_common/gis/map_info_fwd.h"
-#include "land_management/map_plan_links.h"
+#include "parcels/data_links.h"
 #include "zemdesk/cfg_base.h"
 
 class QComboBox;
@@ -163,7 +163,7 @@ class TfmKPDoc : public QDialog {
   void GeneratePassages();
   void ReloadBorders(int64_t key);
 
-  TDataLinks links;
+  parcels::TDataLinks links;
   bool showing_ = false;  // FormShow sets the lists: their handlers store only when told
 };
 

@@ -6,12 +6,12 @@
 
 #include "_common/gis/map_info.h"
 #include "_common/label_text.h"
+#include "_common/list_order.h"
 #include "_common/log.h"
 #include "_common/next_nn.h"
 #include "land_management/map_plan_agree_edit.h"
 #include "land_management/map_plan_client_edit.h"
 #include "land_management/map_plan_dialog.h"
-#include "land_management/map_plan_order.h"
 #include "land_management/map_plan_scan.h"
 #include "land_management/map_plan_utilization_edit.h"
 #include "parcels/applied_files.h"

@@ -10,12 +10,12 @@
 #include "_common/project_lookups.h"
 #include "_common/report_lookups.h"
 #include "land_management/map_plan_parts.h"
-#include "land_management/project_parts.h"
 #include "platform/db/db.h"
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/basic_data.h"
+#include "reports/document_sections.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -306,7 +306,7 @@ std::string AreaText(TReport& r, bool hectares) {
 
 void ObjectData(TReport& r, db::TDataSet& tabTitle, db::TDataSet& qLocations, bool location) {
   if (r.IsCancel) return;
-  std::unique_ptr<TXmlReport> part = lm::LoadSection(r, location ? lm::kKlObjDataPart : lm::kKpObjDataPart);
+  std::unique_ptr<TXmlReport> part = LoadSection(r, location ? lm::kKlObjDataPart : lm::kKpObjDataPart);
   const lm::TObjectKind kind = lm::ReadObjectKind(tabTitle);
   const bool changed = location && tabTitle.FieldByName("Статус_Объекта").AsInteger() != 0;
   if (location) r.FormulaType = 0;
@@ -326,8 +326,8 @@ void ObjectData(TReport& r, db::TDataSet& tabTitle, db::TDataSet& qLocations, bo
   part->InsertXMLParam(root, "%target_type", texts.rest, "-");
 
   r.RunBuilder(location ? "klObjData" : "kpObjData", 0, [&] {
-    TXmlTable table(lm::BodyTable(*part, 0));
-    if (!location) lm::MarkSection(*part, table.xmlRoot, "KP_OBJDATA", "KP_OBJDATA");
+    TXmlTable table(BodyTable(*part, 0));
+    if (!location) MarkSection(*part, table.xmlRoot, "KP_OBJDATA", "KP_OBJDATA");
     const bool hectares = tabTitle.FieldByName("Ед_изм_площади").AsInteger() != 0;
     part->InsertXMLParam(root, "%target", tabTitle.FieldByName("Объект_ЗУ").AsString(), "-");
     part->InsertXMLParam(root, "%sq_measure", hectares ? "га" : "м²", "-");

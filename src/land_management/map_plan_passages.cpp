@@ -9,9 +9,9 @@
 
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
+#include "_common/list_order.h"
 #include "land_management/map_plan_border_edit.h"
 #include "land_management/map_plan_dialog.h"
-#include "land_management/map_plan_order.h"
 #include "platform/db/db.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"

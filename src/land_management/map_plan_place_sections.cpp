@@ -11,13 +11,13 @@
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
 #include "land_management/map_plan_parts.h"
-#include "land_management/project_parts.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
-#include "reports/document_export.h"
-#include "reports/fixing_kind.h"
 #include "reports/basic_data.h"
+#include "reports/document_export.h"
+#include "reports/document_sections.h"
+#include "reports/fixing_kind.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -227,7 +227,7 @@ void PlaceData(TReport& r, const TPlaceKind& kind, db::TDataSet& tabTitle, db::T
   if (r.IsCancel) return;
   const int64_t status = tabTitle.FieldByName("Статус_Объекта").AsInteger();
   const bool statusMatches = kind.changed ? status > 0 : status == 0;
-  std::unique_ptr<TXmlReport> part = lm::LoadSection(r, kind.templatePath);
+  std::unique_ptr<TXmlReport> part = LoadSection(r, kind.templatePath);
   const lm::TObjectKind objectKind = lm::ReadObjectKind(tabTitle);
   const TPlaceTexts& texts = kPlaceTexts[objectKind.kind];
   const xml::TXmlNode root = part->xmlRoot.DocumentElement();
@@ -251,9 +251,9 @@ void PlaceData(TReport& r, const TPlaceKind& kind, db::TDataSet& tabTitle, db::T
   r.RunBuilder(kind.name, 0, [&] {
     std::vector<TPlaceTable> tables(kind.mapPlan ? 3 : 2);
     for (size_t i = 0; i < tables.size(); ++i) {
-      tables[i].t = std::make_unique<TXmlTable>(lm::BodyTable(*part, static_cast<int>(i)));
+      tables[i].t = std::make_unique<TXmlTable>(BodyTable(*part, static_cast<int>(i)));
     }
-    if (kind.bookmark) lm::MarkSection(*part, tables[0].t->xmlRoot, kind.bookmark, kind.bookmark);
+    if (kind.bookmark) MarkSection(*part, tables[0].t->xmlRoot, kind.bookmark, kind.bookmark);
     part->InsertXMLParam(root, "%target", tabTitle.FieldByName("Объект_ЗУ").AsString(), "-");
     part->InsertXMLParam(root, "%coordsys", CoordinateSystems(mi, qCS), "-");
     if (statusMatches) {
@@ -288,11 +288,11 @@ void TReport::klRePlaceData(db::TDataSet& tabTitle, db::TDataSet& qCS) {
 
 void TReport::klLocData(db::TDataSet& tabTitle, db::TDataSet& qBorders) {
   if (IsCancel) return;
-  std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kKlLocDataPart);
+  std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kKlLocDataPart);
   const lm::TObjectKind kind = lm::ReadObjectKind(tabTitle);
   part->InsertXMLParam(part->xmlRoot.DocumentElement(), "%target_type", kPlaceTexts[kind.kind].locText, "-");
   RunBuilder("klLocData", 0, [&] {
-    TXmlTable table(lm::BodyTable(*part, 0));
+    TXmlTable table(BodyTable(*part, 0));
     PassageRows(*part, table, qBorders, false);
     if (!qBorders.IsEmpty()) table.tr.ParentNode().RemoveChild(table.tr);
     AppendPart(*part);

@@ -9,16 +9,19 @@
 
 #include "_common/gis/map_info.h"
 #include "_common/progress.h"
-#include "land_management/document_run.h"
 #include "land_management/map_plan_dialog.h"
 #include "land_management/map_plan_parts.h"
 #include "platform/db/db.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "reports/document_export.h"
+#include "reports/document_run.h"
 #include "reports/report.h"
 
 namespace zemdesk::land_management {
+
+using reports::RunDocument;
+using reports::TTimeLine;
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 #include "_common/project_lookups.h"
 #include "land_management/map_plan_parts.h"
-#include "land_management/project_parts.h"
 #include "platform/db/db.h"
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/basic_data.h"
+#include "reports/document_sections.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -200,7 +200,7 @@ void FillApprovals(TXmlReport& part, xml::TXmlNode table, db::TDataSet& qAgrees,
 
 void TReport::kpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataSet& qAgrees) {
   if (IsCancel) return;
-  std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kKpTitlePart);
+  std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kKpTitlePart);
   const lm::TObjectKind kind = lm::ReadObjectKind(tabTitle);
   const TTitleTexts& texts = kTitleTexts[kind.kind];
   const xml::TXmlNode root = part->xmlRoot.DocumentElement();
@@ -211,9 +211,9 @@ void TReport::kpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataS
 
   RunBuilder("kpTitle", 0, [&] {
     // The blocks are found before any is copied: the copies stand among the body's tables.
-    const xml::TXmlNode customers = lm::BodyTable(*part, 1);
-    const xml::TXmlNode executorDate = lm::BodyTable(*part, 2);
-    const xml::TXmlNode approvals = lm::BodyTable(*part, 4);
+    const xml::TXmlNode customers = BodyTable(*part, 1);
+    const xml::TXmlNode executorDate = BodyTable(*part, 2);
+    const xml::TXmlNode approvals = BodyTable(*part, 4);
     part->InsertXMLParam(root, "%target", tabTitle.FieldByName("Объект_ЗУ").AsString(), "-");
     FillCustomers(*part, customers, qClients, conSpr);
     FillExecutor(*part, executorDate, tabTitle, conSpr);
@@ -227,15 +227,15 @@ void TReport::kpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataS
 
 void TReport::kpContent(db::TDataSet& tabTitle, bool IsEnclosure) {
   if (IsCancel) return;
-  std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kKpContentPart);
+  std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kKpContentPart);
   const lm::TObjectKind kind = lm::ReadObjectKind(tabTitle);
   const xml::TXmlNode root = part->xmlRoot.DocumentElement();
   part->InsertXMLParam(root, "%title", DocumentTitle(kind.report), "-");
   lm::FillHeaderTables(*part, "%target_type", kTitleTexts[kind.kind].header);
 
   RunBuilder("kpContent", 0, [&] {
-    TXmlTable table(lm::BodyTable(*part, 0));
-    lm::MarkSection(*part, table.xmlRoot, "CONTENT", "CONTENT");
+    TXmlTable table(BodyTable(*part, 0));
+    MarkSection(*part, table.xmlRoot, "CONTENT", "CONTENT");
     part->InsertXMLParam(root, "%target", tabTitle.FieldByName("Объект_ЗУ").AsString(), "-");
     // The contents names every section of the map-plan, built or not.
     const char* const sections[] = {"BASICDATA", "KP_OBJDATA", "KP_PLACEDATA", "KP_REPLACEDATA", "KP_PLAN"};

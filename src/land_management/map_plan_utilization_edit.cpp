@@ -9,7 +9,7 @@
 #include "_common/list_filling.h"
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
-#include "land_management/map_plan_form.h"
+#include "parcels/form_rows.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
@@ -17,6 +17,11 @@
 #include "reference/window_errors.h"
 
 namespace zemdesk::land_management {
+
+using parcels::TFormRows;
+using parcels::MarkRequired;
+using parcels::MarkNeutral;
+using parcels::RunKeyedEditor;
 
 namespace {
 
@@ -37,7 +42,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* text, const c
 
 TfmUtilizationKP::TfmUtilizationKP(QWidget* owner, TConnectionPtr con, std::string allowedUse, int32_t winScale,
                                    std::string id)
-    : TMapPlanEditor(owner, std::move(con), std::move(id), "fmUtilizationKP", "Вид использования"),
+    : TRecordEditor(owner, std::move(con), std::move(id), "fmUtilizationKP", "Вид использования"),
       dAllowedUse(std::move(allowedUse)),
       WinScale(winScale) {
   TFormRows rows(Body(), 3);
@@ -210,7 +215,7 @@ void TfmUtilizationKP::Save() {
 }
 
 TfmObjectPermittedUse::TfmObjectPermittedUse(QWidget* owner, TConnectionPtr con, std::string id)
-    : TMapPlanEditor(owner, std::move(con), std::move(id), "fmObjectPermittedUse", "Вид использования ОКСа") {
+    : TRecordEditor(owner, std::move(con), std::move(id), "fmObjectPermittedUse", "Вид использования ОКСа") {
   TFormRows rows(Body());
   mmPermittedUse = rows.Add<QPlainTextEdit>("mmPermittedUse", "Наименование вида использования");
   mmLimitParameters = rows.Add<QPlainTextEdit>(

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "land_management/map_plan_editor.h"
+#include "parcels/row_editor.h"
 
 class QComboBox;
 class QLabel;
@@ -15,7 +15,10 @@ class QPlainTextEdit;
 
 namespace zemdesk::land_management {
 
-class TfmUtilizationKP : public TMapPlanEditor {
+using parcels::TRecordEditor;
+using parcels::TConnectionPtr;
+
+class TfmUtilizationKP : public TRecordEditor {
  public:
   // `allowedUse` is the zone's code list of permitted uses ("dAllowedUse_04"); the pickers open
   // at the window scale.
@@ -47,7 +50,7 @@ class TfmUtilizationKP : public TMapPlanEditor {
   std::string zoneCode_, mapPlanCode_;
 };
 
-class TfmObjectPermittedUse : public TMapPlanEditor {
+class TfmObjectPermittedUse : public TRecordEditor {
  public:
   TfmObjectPermittedUse(QWidget* owner, TConnectionPtr con, std::string id);
 

@@ -12,7 +12,6 @@
 #include "_common/gis/map_info.h"
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
-#include "land_management/document_run.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -20,10 +19,13 @@
 #include "reference/window_errors.h"
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
+#include "reports/document_run.h"
 #include "reports/report.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::land_management {
+
+using reports::RunDocument;
 
 namespace {
 

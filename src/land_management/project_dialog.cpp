@@ -14,7 +14,6 @@
 #include "_common/form_state.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
-#include "land_management/document_run.h"
 #include "land_management/project_parts.h"
 #include "parcels/basic_doc_edit.h"
 #include "parcels/basic_doc_list.h"
@@ -28,10 +27,15 @@
 #include "reference/window_errors.h"
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
+#include "reports/document_run.h"
+#include "reports/parcel_group_queries.h"
 #include "reports/report.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::land_management {
+
+using reports::RunDocument;
+using reports::SelectParcelGroups;
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/document_export.h"
+#include "reports/document_sections.h"
+#include "reports/parcel_group_queries.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 
@@ -54,9 +56,9 @@ std::string AreaText(TMapInfo& mi, std::string_view type, std::string_view statu
 // The parts ("ЧУ") of one parcel with the given status into `result`.
 void SelectParts(TMapInfo& mi, std::string_view quarter, std::string_view number, std::string_view status,
                  std::string_view result) {
-  lm::SelectParcelGroups(mi, "\"ЧУ\"", status,
-                         text::Format(lm::kPartsOfParcel, {TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number)}),
-                         result);
+  SelectParcelGroups(mi, "\"ЧУ\"", status,
+                     text::Format(kPartsOfParcel, {TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number)}),
+                     result);
 }
 
 // One row per part of the parcel (status "образ") in its copy of the parts table; the template
@@ -79,9 +81,9 @@ void PartRows(TMapInfo& mi, TXmlReport& part, TXmlTable& table, const TConnectio
 // The boundary links of one contour, ring by ring, as rows before the copy's heading row (a
 // blank row between two rings).
 void RingRows(TMapInfo& mi, TXmlReport& part, TXmlTable& table, const std::string& contourId) {
-  lm::ForEachRing(mi, contourId, [&](bool more) {
+  ForEachRing(mi, contourId, [&](bool more) {
     for (mi.Fetch("q_lnk", fdFirst); !mi.EOT("q_lnk"); mi.Fetch("q_lnk", fdNext)) {
-      part.InsertRow(table.xmlRoot, table.th, table.tr, lm::LinkRow(mi), true);
+      part.InsertRow(table.xmlRoot, table.th, table.tr, LinkRow(mi), true);
     }
     if (more) part.InsertRow(table.xmlRoot, table.th, table.tr, {" ", " ", " ", " ", " "}, true);
   });
@@ -97,18 +99,18 @@ void RemoveRow(xml::TXmlNode row) {
 void TReport::pmNewData() {
   RunBuilder("pmNewData", 0, [&] {
     TMapInfo& mi = *MI;
-    std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kPmNewDataPart);
+    std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kPmNewDataPart);
     {
-      TXmlTable list(lm::BodyTable(*part, 0));
-      TXmlTable boundary(lm::BodyTable(*part, 1));
-      TXmlTable parts(lm::BodyTable(*part, 2));
+      TXmlTable list(BodyTable(*part, 0));
+      TXmlTable boundary(BodyTable(*part, 1));
+      TXmlTable parts(BodyTable(*part, 2));
       const xml::TXmlNode separator = part->Body.SelectNodes("w:p").Item(1);
-      lm::MarkSection(*part, list.xmlRoot, "NEWDATA", "NEWDATA");
-      lm::TParcelCopies boundaryCopies(*part, boundary, separator);
-      lm::TParcelCopies partCopies(*part, parts, separator);
+      MarkSection(*part, list.xmlRoot, "NEWDATA", "NEWDATA");
+      TParcelCopies boundaryCopies(*part, boundary, separator);
+      TParcelCopies partCopies(*part, parts, separator);
 
       // Formed parcels of type "ЕЗ" count on the title page but get no rows here.
-      lm::SelectParcelGroups(mi, "\"ЗУ\"", "\"образ\"", "", "q_zu_new");
+      SelectParcelGroups(mi, "\"ЗУ\"", "\"образ\"", "", "q_zu_new");
       TQueryTable parcels(mi, "q_zu_new");
       PBPos = 0;
       PBMax = parcels.RowCount();
@@ -169,16 +171,16 @@ void TReport::pmNewData() {
 void TReport::pmChangeData() {
   RunBuilder("pmChangeData", 0, [&] {
     TMapInfo& mi = *MI;
-    std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kPmChangeDataPart);
+    std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kPmChangeDataPart);
     {
-      TXmlTable list(lm::BodyTable(*part, 0));
-      TXmlTable parts(lm::BodyTable(*part, 1));
-      TXmlTable holdersTable(lm::BodyTable(*part, 2));
+      TXmlTable list(BodyTable(*part, 0));
+      TXmlTable parts(BodyTable(*part, 1));
+      TXmlTable holdersTable(BodyTable(*part, 2));
       const xml::TXmlNode separator = part->Body.SelectNodes("w:p").Item(1);
-      lm::MarkSection(*part, list.xmlRoot, "CHANGEDATA", "CHANGEDATA");
-      lm::TParcelCopies partCopies(*part, parts, separator);
+      MarkSection(*part, list.xmlRoot, "CHANGEDATA", "CHANGEDATA");
+      TParcelCopies partCopies(*part, parts, separator);
 
-      lm::SelectParcelGroups(mi, lm::kProjectParcelTypes, "\"измен\"", "", "q_zu_cng");
+      SelectParcelGroups(mi, lm::kProjectParcelTypes, "\"измен\"", "", "q_zu_cng");
       TQueryTable parcels(mi, "q_zu_cng");
       PBPos = 0;
       PBMax = parcels.RowCount();
@@ -197,17 +199,17 @@ void TReport::pmChangeData() {
         TQueryTable contours(mi, "q_cnt");
         std::string formed;
         {
-          lm::SelectParcelGroups(mi, "\"" + TMapInfo::StrToMI(type) + "\"", "\"образ\"",
-                                 text::Format(lm::kWithinContours, {contours.Name()}), "q_cu_new");
+          SelectParcelGroups(mi, "\"" + TMapInfo::StrToMI(type) + "\"", "\"образ\"",
+                             text::Format(kWithinContours, {contours.Name()}), "q_cu_new");
           TQueryTable inside(mi, "q_cu_new");
-          formed = lm::DesignationLines(mi, inside.Name(), false);
+          formed = DesignationLines(mi, inside.Name(), false);
         }
         std::string partList;
         {
-          lm::SelectParcelGroups(mi, "\"ЧУ\"", "\"измен\"", text::Format(lm::kWithinContours, {contours.Name()}),
-                                 "q_cu_cng");
+          SelectParcelGroups(mi, "\"ЧУ\"", "\"измен\"", text::Format(kWithinContours, {contours.Name()}),
+                             "q_cu_cng");
           TQueryTable inside(mi, "q_cu_cng");
-          partList = lm::DesignationLines(mi, inside.Name(), true);
+          partList = DesignationLines(mi, inside.Name(), true);
         }
         part->InsertRow(list.xmlRoot, list.tr, list.tr, {std::to_string(++i), designation, partList, area, formed},
                         true);
@@ -261,15 +263,15 @@ void TReport::pmAccessData() {
   RunBuilder("pmAccessData", 0, [&] {
     TMapInfo& mi = *MI;
     mi.SetCoordSys("Table", "Участки_связи");
-    lm::SelectParcelGroups(mi, lm::kAccessParcelTypes, "\"образ\",\"уточн\",\"измен\"", "", "q_zu_new");
+    SelectParcelGroups(mi, lm::kAccessParcelTypes, "\"образ\",\"уточн\",\"измен\"", "", "q_zu_new");
     TQueryTable parcels(mi, "q_zu_new");
     if (parcels.RowCount() == 0) return;
     PBPos = 0;
     PBMax = parcels.RowCount();
-    std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kPmAccessDataPart);
+    std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kPmAccessDataPart);
     {
-      TXmlTable table(lm::BodyTable(*part, 0));
-      lm::MarkSection(*part, table.xmlRoot, "ACCESSDATA", "ACCESSDATA");
+      TXmlTable table(BodyTable(*part, 0));
+      MarkSection(*part, table.xmlRoot, "ACCESSDATA", "ACCESSDATA");
       int r = 0;
       for (mi.Fetch(parcels.Name(), fdFirst); !mi.EOT(parcels.Name()); mi.Fetch(parcels.Name(), fdNext)) {
         const std::string quarter = ColumnText(mi, parcels.Name(), "Квартал");

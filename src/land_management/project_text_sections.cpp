@@ -8,12 +8,14 @@
 #include "_common/gis_query_table.h"
 #include "_common/settings.h"
 #include "land_management/project_parts.h"
-#include "land_management/project_title.h"
 #include "platform/db/db.h"
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "reports/document_sections.h"
+#include "reports/parcel_group_queries.h"
 #include "reports/report.h"
+#include "reports/title_texts.h"
 
 namespace zemdesk::reports {
 
@@ -21,9 +23,9 @@ namespace lm = land_management;
 
 void TReport::pmTitle(db::TDataSet& tabTitle, db::TDataSet* /*q*/) {
   RunBuilder("pmTitle", 0, [&] {
-    std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kPmTitlePart);
-    TXmlTable table(lm::BodyTable(*part, 0));
-    lm::MarkSection(*part, table.xmlRoot, "", "TITLE");
+    std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kPmTitlePart);
+    TXmlTable table(BodyTable(*part, 0));
+    MarkSection(*part, table.xmlRoot, "", "TITLE");
 
     tabTitle.First();
     const auto column = [&](std::string_view name) { return tabTitle.FieldByName(name).AsString(); };
@@ -33,7 +35,7 @@ void TReport::pmTitle(db::TDataSet& tabTitle, db::TDataSet* /*q*/) {
 
     std::string parcelCount;
     {
-      lm::SelectParcelGroups(*MI, lm::kProjectParcelTypes, "\"образ\"", "", "q_zu_new");
+      SelectParcelGroups(*MI, lm::kProjectParcelTypes, "\"образ\"", "", "q_zu_new");
       TQueryTable parcels(*MI, "q_zu_new");
       parcelCount = std::to_string(parcels.RowCount());
     }
@@ -51,7 +53,7 @@ void TReport::pmTitle(db::TDataSet& tabTitle, db::TDataSet* /*q*/) {
         {"%cad_email", {column("КИ_EMail"), "-"}},
         {"%cad_org", {column("КИ_Организация"), "-"}},
         {"%cad_post", {column("КИ_Должность"), ""}},
-        {"%cad_sign", {lm::SignatureName(surname, name, patronymic), ""}},
+        {"%cad_sign", {SignatureName(surname, name, patronymic), ""}},
         {"%prj_sign", {column("Утвержден"), " "}},
         {"%year", {CfgFieldText(CfgBase.cur_year, sizeof CfgBase.cur_year), "2022"}},
     };
@@ -64,9 +66,9 @@ void TReport::pmTitle(db::TDataSet& tabTitle, db::TDataSet* /*q*/) {
 void TReport::pmContent(bool /*IsTitle*/, bool IsNote, bool IsBasicData, bool IsNewData, bool IsChangeData,
                         bool IsAccessData, bool IsPlan, bool IsCadResume) {
   RunBuilder("pmContent", 0, [&] {
-    std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kPmContentPart);
-    TXmlTable table(lm::BodyTable(*part, 0));
-    lm::MarkSection(*part, table.xmlRoot, "CONTENT", "CONTENT");
+    std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kPmContentPart);
+    TXmlTable table(BodyTable(*part, 0));
+    MarkSection(*part, table.xmlRoot, "CONTENT", "CONTENT");
 
     uint16_t n = 0;
     const auto number = [&n] { return std::to_string(++n); };
@@ -82,7 +84,7 @@ void TReport::pmContent(bool /*IsTitle*/, bool IsNote, bool IsBasicData, bool Is
                              true, "");
     }
 
-    const std::vector<std::string> appendices = lm::AppendixLines(con);
+    const std::vector<std::string> appendices = AppendixLines(con);
     if (IsCadResume || !appendices.empty()) {
       const auto line = [&](const std::string& title) {
         part->InsertRow(table.xmlRoot, table.tr, table.tr, {number(), title, "-"}, true);
@@ -98,9 +100,9 @@ void TReport::pmContent(bool /*IsTitle*/, bool IsNote, bool IsBasicData, bool Is
 
 void TReport::pmNote() {
   RunBuilder("pmNote", 0, [&] {
-    std::unique_ptr<TXmlReport> part = lm::LoadSection(*this, lm::kPmNotePart);
-    TXmlTable table(lm::BodyTable(*part, 0));
-    lm::MarkSection(*part, table.xmlRoot, "PM_NOTE", "PM_NOTE");
+    std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kPmNotePart);
+    TXmlTable table(BodyTable(*part, 0));
+    MarkSection(*part, table.xmlRoot, "PM_NOTE", "PM_NOTE");
     AppendPart(*part);
   });
 }

@@ -9,17 +9,19 @@
 
 #include "_common/gis/map_info.h"
 #include "_common/progress.h"
-#include "land_management/document_run.h"
 #include "platform/db/db.h"
 #include "platform/ui/application.h"
 #include "platform/ui/data_controls.h"
 #include "reference/window_errors.h"
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
+#include "reports/document_run.h"
 #include "reports/report.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::land_management {
+
+using reports::RunDocument;
 
 namespace {
 

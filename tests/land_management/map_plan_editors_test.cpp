@@ -18,9 +18,9 @@
 #include "land_management/map_plan_agree_edit.h"
 #include "land_management/map_plan_border_edit.h"
 #include "land_management/map_plan_client_edit.h"
-#include "land_management/map_plan_form.h"
 #include "land_management/map_plan_utilization_edit.h"
 #include "map_plan_fixture.h"
+#include "parcels/form_rows.h"
 #include "platform/fs/private_folder.h"
 #include "platform/ui/data_controls.h"
 #include "platform/ui/modal.h"
@@ -28,6 +28,7 @@
 namespace zemdesk::land_management {
 namespace {
 
+using parcels::MarkedMissing;
 using zdtest::MapPlanTest;
 
 template <typename T>

@@ -1,4 +1,4 @@
-#include "land_management/map_plan_editor.h"
+#include "parcels/row_editor.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -10,10 +10,10 @@
 #include "platform/db/db.h"
 #include "platform/ui/message_box.h"
 
-namespace zemdesk::land_management {
+namespace zemdesk::parcels {
 
-TMapPlanEditor::TMapPlanEditor(QWidget* owner, TConnectionPtr con, std::string id, const char* name,
-                               const char* caption)
+TRecordEditor::TRecordEditor(QWidget* owner, TConnectionPtr con, std::string id, const char* name,
+                             const char* caption)
     : QDialog(owner), con(std::move(con)), ID_(std::move(id)) {
   setObjectName(name);
   setWindowTitle(caption);
@@ -34,9 +34,9 @@ TMapPlanEditor::TMapPlanEditor(QWidget* owner, TConnectionPtr con, std::string i
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TMapPlanEditor::~TMapPlanEditor() = default;
+TRecordEditor::~TRecordEditor() = default;
 
-void TMapPlanEditor::bbOkClick() {
+void TRecordEditor::bbOkClick() {
   const bool wasEditing = IsBeginEdit;
   IsBeginEdit = false;
   try {
@@ -52,9 +52,9 @@ void TMapPlanEditor::bbOkClick() {
   accept();
 }
 
-TMapPlanRowEditor::TMapPlanRowEditor(QWidget* owner, TConnectionPtr con, std::string id, const char* name,
-                                     const char* caption, const char* table, const char* select)
-    : TMapPlanEditor(owner, std::move(con), std::move(id), name, caption),
+TRowEditor::TRowEditor(QWidget* owner, TConnectionPtr con, std::string id, const char* name,
+                       const char* caption, const char* table, const char* select)
+    : TRecordEditor(owner, std::move(con), std::move(id), name, caption),
       links(*this, nullptr),
       table_(table),
       row_(std::make_unique<db::TQuery>(this->con)) {
@@ -62,13 +62,13 @@ TMapPlanRowEditor::TMapPlanRowEditor(QWidget* owner, TConnectionPtr con, std::st
   row_->SetUpdateTable(table);
 }
 
-TMapPlanRowEditor::~TMapPlanRowEditor() {
+TRowEditor::~TRowEditor() {
   // The controls outlive the row: nothing they still signal may reach it.
   links.SetDataSet(nullptr);
 }
 
-void TMapPlanRowEditor::OpenRow() {
-  row_->SetParam("ID", parcels::IdValue(ID_));
+void TRowEditor::OpenRow() {
+  row_->SetParam("ID", IdValue(ID_));
   row_->Open();
   IsInsert = row_->IsEmpty();
   if (IsInsert) {
@@ -81,16 +81,16 @@ void TMapPlanRowEditor::OpenRow() {
   links.Load();
 }
 
-void TMapPlanRowEditor::Save() {
+void TRowEditor::Save() {
   BeforePost();
   row_->Post();
   if (IsInsert) ID_ = std::to_string(row_->LastInsertID());
 }
 
-void TMapPlanRowEditor::done(int result) {
+void TRowEditor::done(int result) {
   if (row_->Active() && row_->State() != db::TDataSetState::dsBrowse) row_->Cancel();
   row_->Close();
   QDialog::done(result);
 }
 
-}  // namespace zemdesk::land_management
+}  // namespace zemdesk::parcels

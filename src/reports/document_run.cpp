@@ -1,4 +1,4 @@
-#include "land_management/document_run.h"
+#include "reports/document_run.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "platform/ui/application.h"
 #include "reports/report.h"
 
-namespace zemdesk::land_management {
+namespace zemdesk::reports {
 
 bool RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,
                  std::string_view caption, int32_t totalMax, const std::function<bool(reports::TReport&)>& build,
@@ -40,4 +40,4 @@ bool RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::st
   return finished;
 }
 
-}  // namespace zemdesk::land_management
+}  // namespace zemdesk::reports

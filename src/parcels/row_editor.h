@@ -1,4 +1,4 @@
-// What the map-plan's row editors share: the OK and Cancel buttons, the row key, and an OK that
+// What the row editors of the lists share: the OK and Cancel buttons, the row key, and an OK that
 // closes the editor only once the row is written. A failed write shows its message and leaves
 // the editor open with what the user typed. The data-bound editors hold their row in a query
 // from opening to OK (post) or close (discard); a new row gets the next order number.
@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "land_management/map_plan_links.h"
-#include "land_management/map_plan_order.h"
+#include "_common/list_order.h"
+#include "parcels/data_links.h"
 #include "parcels/editor_runner.h"
 
 class QPushButton;
@@ -21,13 +21,13 @@ class TConnection;
 class TQuery;
 }  // namespace zemdesk::db
 
-namespace zemdesk::land_management {
+namespace zemdesk::parcels {
 
 using TConnectionPtr = std::shared_ptr<db::TConnection>;
 
-class TMapPlanEditor : public QDialog {
+class TRecordEditor : public QDialog {
  public:
-  ~TMapPlanEditor() override;
+  ~TRecordEditor() override;
   const std::string& ID() const { return ID_; }
   virtual void FormShow() = 0;
   // "&OK": writes the row and closes with OK; on failure shows the message and stays open.
@@ -37,7 +37,7 @@ class TMapPlanEditor : public QDialog {
   QPushButton* bbCancel;
 
  protected:
-  TMapPlanEditor(QWidget* owner, TConnectionPtr con, std::string id, const char* name, const char* caption);
+  TRecordEditor(QWidget* owner, TConnectionPtr con, std::string id, const char* name, const char* caption);
   // The area above the buttons, where the editor lays out its controls.
   QWidget* Body() const { return body_; }
   // Writes the row; throws on failure.
@@ -52,15 +52,15 @@ class TMapPlanEditor : public QDialog {
   QWidget* body_;
 };
 
-class TMapPlanRowEditor : public TMapPlanEditor {
+class TRowEditor : public TRecordEditor {
  public:
-  ~TMapPlanRowEditor() override;
+  ~TRowEditor() override;
   db::TQuery& Row() const { return *row_; }
 
  protected:
   // `select` reads the row of ":ID" from `table`.
-  TMapPlanRowEditor(QWidget* owner, TConnectionPtr con, std::string id, const char* name, const char* caption,
-                    const char* table, const char* select);
+  TRowEditor(QWidget* owner, TConnectionPtr con, std::string id, const char* name, const char* caption,
+             const char* table, const char* select);
   // Opens the row of the key for editing, or a new row numbered after the last one; shows it.
   void OpenRow();
   // The columns the editor sets itself before the row is posted (a kind clears others).
@@ -81,9 +81,9 @@ class TMapPlanRowEditor : public TMapPlanEditor {
 template <typename TForm, typename... TArgs>
 bool RunKeyedEditor(QWidget* owner, int32_t winScale, int64_t& id, TArgs&&... args) {
   std::string key = id > 0 ? std::to_string(id) : std::string();
-  if (!parcels::RunEditor<TForm>(owner, winScale, key, std::forward<TArgs>(args)..., key)) return false;
+  if (!RunEditor<TForm>(owner, winScale, key, std::forward<TArgs>(args)..., key)) return false;
   id = std::stoll(key);
   return true;
 }
 
-}  // namespace zemdesk::land_management
+}  // namespace zemdesk::parcels

@@ -1,4 +1,4 @@
-#include "land_management/map_plan_links.h"
+#include "parcels/data_links.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +11,7 @@
 #include "platform/ui/data_controls.h"
 #include "reference/window_errors.h"
 
-namespace zemdesk::land_management {
+namespace zemdesk::parcels {
 
 namespace {
 
@@ -124,4 +124,4 @@ void TDataLinks::Watch(const TLink& link) {
   }
 }
 
-}  // namespace zemdesk::land_management
+}  // namespace zemdesk::parcels

@@ -1,11 +1,11 @@
-#include "land_management/project_title.h"
+#include "reports/title_texts.h"
 
 #include "platform/db/db.h"
 #include "platform/text/datetime.h"
 #include "platform/text/unicode.h"
 #include "reports/document_export.h"
 
-namespace zemdesk::land_management {
+namespace zemdesk::reports {
 
 std::string SignatureName(std::string_view surname, std::string_view name, std::string_view patronymic) {
   std::string signature(surname);
@@ -36,4 +36,4 @@ std::vector<std::string> AppendixLines(const std::shared_ptr<db::TConnection>& c
   return lines;
 }
 
-}  // namespace zemdesk::land_management
+}  // namespace zemdesk::reports

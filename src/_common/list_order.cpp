@@ -1,8 +1,8 @@
-#include "land_management/map_plan_order.h"
+#include "_common/list_order.h"
 
 #include "platform/db/db.h"
 
-namespace zemdesk::land_management {
+namespace zemdesk {
 
 bool ExchangeListOrder(db::TDataSet& list, int recNo, int other) {
   const int count = list.RecordCount();
@@ -22,4 +22,4 @@ bool ExchangeListOrder(db::TDataSet& list, int recNo, int other) {
   return true;
 }
 
-}  // namespace zemdesk::land_management
+}  // namespace zemdesk

@@ -1,4 +1,4 @@
-// How the land-management dialogs build their documents: a line in the GIS message window, the
+// How the document dialogs build their documents: a line in the GIS message window, the
 // report over a progress window, and the time it took; the document is then copied into the
 // project folder and opened.
 #pragma once
@@ -14,7 +14,7 @@ namespace zemdesk::reports {
 class TReport;
 }
 
-namespace zemdesk::land_management {
+namespace zemdesk::reports {
 
 // When the time a document took is printed: always, or only when its build went to its end (not
 // after a cancel on the progress window nor after an error).
@@ -29,4 +29,4 @@ bool RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::st
                  std::string_view caption, int32_t totalMax, const std::function<bool(reports::TReport&)>& build,
                  TTimeLine timeLine = TTimeLine::Always);
 
-}  // namespace zemdesk::land_management
+}  // namespace zemdesk::reports

@@ -1,4 +1,4 @@
-// The pieces the map-plan's windows are laid out from: a caption with its control on one row of
+// The pieces the editors' windows are laid out from: a caption with its control on one row of
 // a grid, named as the control is named in the window's description, and the colours of the
 // labels of required items.
 #pragma once
@@ -12,7 +12,7 @@ namespace zemdesk::ui {
 class TLookupCombo;
 }
 
-namespace zemdesk::land_management {
+namespace zemdesk::parcels {
 
 class TDataLinks;
 
@@ -61,4 +61,4 @@ bool MarkedGiven(const QLabel& label);
 void MarkNeutral(QLabel& label);
 bool MarkedMissing(const QLabel& label);
 
-}  // namespace zemdesk::land_management
+}  // namespace zemdesk::parcels

@@ -1,4 +1,4 @@
-// Texts the land-survey project prints from its title row and its source documents.
+// Texts the documents print from their title row and their source documents.
 #pragma once
 
 #include <memory>
@@ -10,7 +10,7 @@ namespace zemdesk::db {
 class TConnection;
 }
 
-namespace zemdesk::land_management {
+namespace zemdesk::reports {
 
 // The surname followed by " X." for the first letter of the first name and of the patronymic,
 // each only when that name is given: "Образцов П. С.".
@@ -20,4 +20,4 @@ std::string SignatureName(std::string_view surname, std::string_view name, std::
 // " " and the series, " №" and the number, " от " and the date, each only when given.
 std::vector<std::string> AppendixLines(const std::shared_ptr<db::TConnection>& con);
 
-}  // namespace zemdesk::land_management
+}  // namespace zemdesk::reports

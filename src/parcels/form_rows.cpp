@@ -1,11 +1,11 @@
-#include "land_management/map_plan_form.h"
+#include "parcels/form_rows.h"
 
 #include <QLineEdit>
 
-#include "land_management/map_plan_links.h"
+#include "parcels/data_links.h"
 #include "platform/ui/data_controls.h"
 
-namespace zemdesk::land_management {
+namespace zemdesk::parcels {
 
 namespace {
 
@@ -59,4 +59,4 @@ void MarkNeutral(QLabel& label) { label.setStyleSheet(QString()); }
 
 bool MarkedMissing(const QLabel& label) { return label.styleSheet() == kMissing; }
 
-}  // namespace zemdesk::land_management
+}  // namespace zemdesk::parcels

@@ -18,7 +18,7 @@ namespace db {
 class TDataSet;
 }
 
-namespace land_management {
+namespace parcels {
 
 class TDataLinks {
  public:
@@ -55,5 +55,5 @@ class TDataLinks {
   bool loading_ = false;
 };
 
-}  // namespace land_management
+}  // namespace parcels
 }  // namespace zemdesk

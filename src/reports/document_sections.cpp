@@ -1,0 +1,51 @@
+#include "reports/document_sections.h"
+
+#include <stdexcept>
+
+#include "platform/text/format.h"
+#include "reports/report.h"
+
+namespace zemdesk::reports {
+
+std::unique_ptr<TXmlReport> LoadSection(TReport& report, std::string_view templatePath) {
+  std::unique_ptr<TXmlReport> part = report.LoadPart(templatePath);
+  if (!part->Body) {
+    throw std::runtime_error(
+        text::Format("Шаблон \"%s\" не найден или не содержит текста документа.", {text::Format(templatePath, {report.AppPath})}));
+  }
+  return part;
+}
+
+xml::TXmlNode BodyTable(const TXmlReport& part, int index) {
+  xml::TXmlNode table = part.Body.SelectNodes("w:tbl").Item(index);
+  if (!table) throw std::runtime_error(text::Format("В шаблоне раздела нет таблицы %d.", {index + 1}));
+  return table;
+}
+
+void MarkSection(TXmlReport& part, xml::TXmlNode table, std::string_view name, std::string_view page) {
+  if (!name.empty()) {
+    const xml::TXmlNodeList header = part.Body.SelectNodes("w:p/w:pPr/w:sectPr/w:hdr/w:tbl/w:tr");
+    if (header.Length() > 0) part.InsertBookmark(header.Item(header.Length() - 1), std::string(name) + "_NAME");
+  }
+  const xml::TXmlNode firstRun = table.SelectSingleNode("w:tr/w:tc/w:p/w:r");
+  if (firstRun) part.InsertBookmark(firstRun, std::string(page) + "_PAGE");
+}
+
+TParcelCopies::TParcelCopies(TXmlReport& part, TXmlTable& tmpl, xml::TXmlNode separator)
+    : part_(part), template_(tmpl), separator_(separator) {}
+
+std::unique_ptr<TXmlTable> TParcelCopies::Next(std::string_view designation) {
+  xml::TXmlNode parent = template_.xmlRoot.ParentNode();
+  if (count_ > 0 && separator_) parent.InsertBefore(separator_.CloneNode(true), template_.xmlRoot);
+  xml::TXmlNode copy = parent.InsertBefore(template_.xmlRoot.CloneNode(true), template_.xmlRoot);
+  if (count_ > 0) {
+    xml::TXmlNode first = copy.SelectSingleNode(".//w:tr");
+    if (first) first.ParentNode().RemoveChild(first);
+  }
+  part_.InsertXMLParam(copy, "%zu", designation, "");
+  ++count_;
+  template_.IsTemplate = true;
+  return std::make_unique<TXmlTable>(copy);
+}
+
+}  // namespace zemdesk::reports

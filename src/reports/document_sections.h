@@ -1,0 +1,43 @@
+// What the sections of a document built from templates share: the frame that loads a section's
+// template, its body tables, the pair of bookmarks the contents refers to and the per-parcel
+// copies of a template table.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "reports/xml_report.h"
+
+namespace zemdesk::reports {
+
+class TReport;
+
+// Loads a section's template; a template that is missing or has no body is an error of the
+// section (the frame reports it and cancels the document).
+std::unique_ptr<TXmlReport> LoadSection(TReport& report, std::string_view templatePath);
+
+// Body table `index` (from 0) of a section; an error when the template has fewer.
+xml::TXmlNode BodyTable(const TXmlReport& part, int index);
+
+// The section's bookmarks: `name` + "_NAME" around the last row of its page header's table
+// (none when `name` is empty) and `page` + "_PAGE" around the first run of `table`'s cells; each
+// only where the template has that place.
+void MarkSection(TXmlReport& part, xml::TXmlNode table, std::string_view name, std::string_view page);
+
+// The copies of a per-parcel template table, one per parcel, standing before the template in
+// parcel order; later copies are preceded by a copy of the separator paragraph and lose their
+// first row (the column headings). The template leaves the document once a copy was made.
+class TParcelCopies {
+ public:
+  TParcelCopies(TXmlReport& part, TXmlTable& tmpl, xml::TXmlNode separator);
+  // The next parcel's copy with its "%zu" texts set to the parcel's designation.
+  std::unique_ptr<TXmlTable> Next(std::string_view designation);
+
+ private:
+  TXmlReport& part_;
+  TXmlTable& template_;
+  xml::TXmlNode separator_;
+  int count_ = 0;
+};
+
+}  // namespace zemdesk::reports
