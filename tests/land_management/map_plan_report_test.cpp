@@ -11,7 +11,7 @@
 #include "land_management/map_plan_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal.h"
-#include "sample_fixture.h"
+#include "map_plan_report_fixture.h"
 #include "support/dialogs.h"
 #include "zemdesk/zemdesk.h"
 
@@ -19,25 +19,6 @@ namespace zemdesk::land_management {
 namespace {
 
 using Rows = std::vector<std::string>;
-
-class MapPlanReportTest : public zdtest::TSampleProjectTest {
- protected:
-  // Runs the export; `answer` ticks what it needs and the report is asked for.
-  bool Report(const std::function<void(TfmKPDoc&)>& answer) {
-    zdtest::TDialogAnswers answers;
-    answers.Next([&](QDialog& dialog) {
-      auto& form = dynamic_cast<TfmKPDoc&>(dialog);
-      answer(form);
-      form.bbOk->click();
-    });
-    return KartaPlanDialog(Gis(), 0, ProgramFolder().c_str()) != 0;
-  }
-  static void TickAll(ui::TCheckListBox& list) {
-    for (int i = 0; i < list.count(); ++i) list.SetChecked(i, true);
-  }
-  std::string Document() const { return project_ / "_Карта (план).xml"; }
-  std::string Saved() const { return zdtest::ReadAll(Document()); }
-};
 
 // The legend comes from the sample's own table.
 TEST_F(MapPlanReportTest, TheMapPlanHoldsEverySectionWithTheMarksTheContentsRefersTo) {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "_common/files.h"
 #include "_common/settings.h"
+#include "platform/db/db.h"
 #include "project_fixture.h"
 #include "reports/catalog_texts.h"
 #include "windowed_gis.h"
@@ -106,6 +109,59 @@ TEST_F(CatalogTest, PerParcelCatalogPrintsRoundedPointsAnglesAndLengthsRingByRin
   EXPECT_NE(body.find("Категория земель: |-|"), std::string::npos);
   // The parcel's other information stands under its own heading, not under the kind of right.
   EXPECT_NE(body.find("Иные сведения: |-|"), std::string::npos) << body;
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Each parcel's characteristics under their labels, compared with what the project's tables hold
+// for it: the category by the name of its code, the note, the use as the document words it and
+// the location; "-" for a parcel without information.
+TEST_F(CatalogTest, PerParcelCatalogNamesEachParcelsCategoryNoteUseAndLocationUnderTheirLabels) {
+  MakeParcels();
+  auto con = std::make_shared<db::TConnection>("Data Source=" + project / "Проект.mdb");
+  for (const char* sql :
+       {"Insert Into Categories (Category) Values ('003002000000')",
+        "Insert Into Utilizations (Kind, Utilization, ByDoc) Values (0, '141003000000', 'Для огородничества')",
+        "Insert Into Locations (Is_Address, Note_Value) Values (0, 'у реки')",
+        "Insert Into Информация_о_участках (Квартал, Номер_участка, Note, Location_ID, Category_ID, Utilization_ID) "
+        "Values ('50:01:0101001', 'ЗУ1', 'Образуется из земель общего пользования', (Select Max(ID) From Locations), "
+        "(Select Max(ID) From Categories), (Select Max(ID) From Utilizations))"}) {
+    con->Execute(sql);
+  }
+  const auto value = [&](const std::string& sql) {
+    db::TQuery q(con);
+    q.SetSQL(sql);
+    q.Open();
+    return q.IsEmpty() || q.Field(0).AsString().empty() ? std::string("-") : q.Field(0).AsString();
+  };
+  const std::string info = " From Информация_о_участках p Where p.Номер_участка = '";
+  const auto expected = [&](const std::string& number) {
+    return Rows{
+        value("Select (Select d.Content From dCategories d Inner Join Categories c On c.Category = d.ID Where c.ID = "
+              "p.Category_ID)" + info + number + "'"),
+        value("Select Note" + info + number + "'"),
+        value("Select (Select ByDoc From Utilizations u Where u.ID = p.Utilization_ID)" + info + number + "'"),
+        value("Select (Select Note_Value From Locations l Where l.ID = p.Location_ID)" + info + number + "'"),
+    };
+  };
+  ASSERT_NE(expected("ЗУ1")[0], "-");
+
+  EXPECT_EQ(CatalogDialog(&automation, 0, ProgramArg().c_str()), 0);
+  auto doc = Document("_Межевой план.xml");
+  // The paragraphs "label: |value" in document order, the values by label.
+  std::map<std::string, Rows> byLabel;
+  const xml::TXmlNodeList paragraphs = doc->Body.SelectNodes(".//w:p");
+  for (int i = 0; i < paragraphs.Length(); ++i) {
+    const std::string texts = zdtest::Texts(paragraphs.Item(i));
+    const size_t bar = texts.find(": |");
+    if (bar != std::string::npos) byLabel[texts.substr(0, bar + 1)].push_back(texts.substr(bar + 3));
+  }
+  const char* labels[] = {"Категория земель:", "Иные сведения:", "Разрешенное использование:", "Местоположение:"};
+  const std::string numbers[] = {"ЗУ1", "ЗУ2"};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(labels[k]);
+    ASSERT_EQ(byLabel[labels[k]].size(), 2u);
+    for (int n = 0; n < 2; ++n) EXPECT_EQ(byLabel[labels[k]][n], expected(numbers[n])[k]) << numbers[n];
+  }
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
