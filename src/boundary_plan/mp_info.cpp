@@ -19,6 +19,7 @@
 #include "_common/text_routines.h"
 #include "boundary_plan/geo_points.h"
 #include "parcels/form_rows.h"
+#include "parcels/list_rows.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/ui/data_controls.h"
@@ -27,6 +28,8 @@
 #include "reference/window_errors.h"
 
 namespace zemdesk::boundary_plan {
+
+using parcels::Editing;
 
 namespace {
 
@@ -47,10 +50,6 @@ ui::TDBGrid* NewGrid(QWidget* parent, const char* name, db::TDataSet& dataset, s
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   return grid;
-}
-
-bool Editing(const db::TDataSet& ds) {
-  return ds.State() == db::TDataSetState::dsEdit || ds.State() == db::TDataSetState::dsInsert;
 }
 
 // A row of list buttons under a grid; each calls the list's handler with its tag.

@@ -125,7 +125,6 @@ class TfmMPInfo : public QDialog {
   // The conclusion's sentence at the caret (replacing the selection); the row is posted.
   void InsertConclusion(const std::string& sentence);
   void ShowDate(ui::TDateEdit& edit, const char* column, void (TfmMPInfo::*change)());
-  bool Confirm(const char* question) const;
   // Reopens the list on the row of the key and selects it in the grid.
   void ReopenAt(db::TDataSet& list, ui::TDBGrid& grid, const db::TValue& key);
   bool SwapNn(db::TDataSet& list, ui::TDBGrid& grid, bool up);

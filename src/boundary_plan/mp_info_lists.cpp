@@ -17,6 +17,7 @@
 #include "boundary_plan/works_description.h"
 #include "parcels/basic_doc_edit.h"
 #include "parcels/basic_doc_list.h"
+#include "parcels/list_rows.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
@@ -31,23 +32,13 @@
 
 namespace zemdesk::boundary_plan {
 
+using parcels::ConfirmRowDeletion;
+using parcels::PostPending;
+using parcels::RowFields;
+
 namespace {
 
 constexpr const char* kRowQuestion = "Вы действительно хотите удалить выбранную строку?";
-
-bool Editing(const db::TDataSet& ds) {
-  return ds.State() == db::TDataSetState::dsEdit || ds.State() == db::TDataSetState::dsInsert;
-}
-
-void PostPending(db::TDataSet& ds) {
-  if (ds.Active() && Editing(ds)) ds.Post();
-}
-
-std::vector<db::TField> Fields(const db::TDataSet& ds, std::initializer_list<const char*> names) {
-  std::vector<db::TField> fields;
-  for (const char* n : names) fields.push_back(ds.FieldByName(n));
-  return fields;
-}
 
 db::TValue Key(const db::TDataSet& list) { return list.IsEmpty() ? db::TValue() : list.Field(0).Value(); }
 
@@ -58,10 +49,6 @@ bool StartsWithText(const std::string& text, const QString& start) {
 }
 
 }  // namespace
-
-bool TfmMPInfo::Confirm(const char* question) const {
-  return ui::MessageBox({0, question, "Предупреждение", ui::TMsgButtons::mbYesNo}) == ui::TModalResult::mrYes;
-}
 
 void TfmMPInfo::ReopenAt(db::TDataSet& list, ui::TDBGrid& grid, const db::TValue& key) {
   if (key.IsNull() || !list.ReopenAt(list.Field(0).FieldName(), key)) {
@@ -88,9 +75,9 @@ void TfmMPInfo::bbCISprClick() {
                                      conSpr};
   if (reference::SelectSprFields(
           reference::TFieldSerch::fsByName, source,
-          Fields(*tabMP, {"КИ_Фамилия", "КИ_Имя", "КИ_Отчество", "КИ_СНИЛС", "КИ_ОГРНИП", "КИ_Номер",
-                          "КИ_Номер_регистрации", "КИ_Телефон", "КИ_Адрес", "КИ_EMail", "КИ_СРО_Номер", "КИ_СРО_Дата",
-                          "КИ_СРО", "КИ_Организация", "КИ_Организация_Адрес"}),
+          RowFields(*tabMP, {"КИ_Фамилия", "КИ_Имя", "КИ_Отчество", "КИ_СНИЛС", "КИ_ОГРНИП", "КИ_Номер",
+                    "КИ_Номер_регистрации", "КИ_Телефон", "КИ_Адрес", "КИ_EMail", "КИ_СРО_Номер", "КИ_СРО_Дата",
+                    "КИ_СРО", "КИ_Организация", "КИ_Организация_Адрес"}),
           {})) {
     tabMP->Post();
   } else {
@@ -186,7 +173,7 @@ void TfmMPInfo::sbClientsClick(int tag) {
       if (!qClients->IsEmpty()) changed = EditClient(this, AppPath, con, conSpr, key, TClientType::ctClient05, WinScale);
       break;
     case laDelete:
-      if (qClients->IsEmpty() || !Confirm(kRowQuestion)) break;
+      if (qClients->IsEmpty() || !ConfirmRowDeletion(kRowQuestion)) break;
       qClients->Delete();
       key.clear();
       changed = true;
@@ -206,9 +193,9 @@ void TfmMPInfo::sbClientsClick(int tag) {
       const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", "Заказчики", nullptr, conSpr};
       if (!reference::SelectSprFields(
               reference::TFieldSerch::fsByIndex, source,
-              Fields(*qClients, {"Client_Type", "Person_FamilyName", "Person_FirstName", "Person_Patronymic",
-                                 "Person_SNILS", "Person_INN", "Person_OGRNIP", "Organization_Name",
-                                 "Organization_OGRN", "Organization_INN", "Organization_Country"}),
+              RowFields(*qClients, {"Client_Type", "Person_FamilyName", "Person_FirstName", "Person_Patronymic",
+                        "Person_SNILS", "Person_INN", "Person_OGRNIP", "Organization_Name",
+                        "Organization_OGRN", "Organization_INN", "Organization_Country"}),
               {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12})) {
         qClients->Cancel();
         break;
@@ -247,7 +234,7 @@ void TfmMPInfo::sbDocClick(int tag) {
       const std::vector<int> selected = grDocs->SelectedRecNos();
       const std::string question = std::string("Вы действительно хотите удалить ") +
                                    (selected.size() <= 1 ? "выбранную строку?" : "выбранные строки?");
-      if (!Confirm(question.c_str())) break;
+      if (!ConfirmRowDeletion(question.c_str())) break;
       qDocs->Cancel();
       if (selected.size() <= 1) {
         qDocs->Delete();
@@ -303,7 +290,7 @@ void TfmMPInfo::sbDevClick(int tag) {
       reference::EditSprRecord(MI.get(), this, 1, con, conSpr, "Средства_измерения", *tabDevices, tag == 1, WinScale);
       break;
     case 2:
-      if (!tabDevices->IsEmpty() && Confirm(kRowQuestion)) tabDevices->Delete();
+      if (!tabDevices->IsEmpty() && ConfirmRowDeletion(kRowQuestion)) tabDevices->Delete();
       break;
     case 3: {
       PostPending(*tabDevices);
@@ -340,7 +327,8 @@ void TfmMPInfo::sbParcelClick(int tag) {
                   ansi("Номер_участка").c_str(), text::Utf8ToAnsi(type).c_str(), ansi("Статус_участка").c_str(), 0,
                   WinScale);
     ui::SetOwnerWindow(owner);
-  } else if (!qParcels->IsEmpty() && tag == laDelete && Confirm("Вы действительно хотите удалить выбранный участок?")) {
+  } else if (!qParcels->IsEmpty() && tag == laDelete &&
+             ConfirmRowDeletion("Вы действительно хотите удалить выбранный участок?")) {
     qParcels->Delete();
     grParcels->Reload();
   }
@@ -357,7 +345,7 @@ void TfmMPInfo::sbPointClick(int tag) {
       reference::EditSprRecord(MI.get(), this, 1, con, conSpr, "Геопункты", *tabPoints, tag == 1, WinScale);
       break;
     case 2:
-      if (!tabPoints->IsEmpty() && Confirm(kRowQuestion)) tabPoints->Delete();
+      if (!tabPoints->IsEmpty() && ConfirmRowDeletion(kRowQuestion)) tabPoints->Delete();
       break;
     case 3:
       SelectGeopoints(this, 1, conSpr, *tabPoints, WinScale);

@@ -24,6 +24,7 @@
 #include "_common/project_lookups.h"
 #include "_common/settings.h"
 #include "parcels/form_rows.h"
+#include "parcels/list_rows.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
@@ -35,6 +36,8 @@
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::land_management {
+
+using parcels::Editing;
 
 using parcels::TFormRows;
 using parcels::AddDocumentRows;
@@ -83,10 +86,6 @@ ui::TDBGrid* NewGrid(QWidget* parent, const char* name, db::TDataSet& dataset, s
   grid->SetColumns(std::move(columns));
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   return grid;
-}
-
-bool Editing(const db::TDataSet& ds) {
-  return ds.State() == db::TDataSetState::dsEdit || ds.State() == db::TDataSetState::dsInsert;
 }
 
 }  // namespace

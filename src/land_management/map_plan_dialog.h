@@ -151,7 +151,6 @@ class TfmKPDoc : public QDialog {
   void ShowSection(QWidget* page);
   // The ordered lists: customers, approving bodies, documents.
   bool MoveListRow(db::TDataSet& list, ui::TDBGrid& grid, bool up);
-  bool ConfirmRowDeletion(const char* question);
   // A new row of a customer or approving-body list copied from a directory row by column
   // position, numbered after the last row; its key, or empty when the pick was cancelled.
   std::string PickListRow(db::TDataSet& list, const char* listTable, const char* sprTable,

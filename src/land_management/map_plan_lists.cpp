@@ -15,6 +15,7 @@
 #include "land_management/map_plan_scan.h"
 #include "land_management/map_plan_utilization_edit.h"
 #include "parcels/applied_files.h"
+#include "parcels/list_rows.h"
 #include "parcels/location_edit.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
@@ -26,17 +27,14 @@
 
 namespace zemdesk::land_management {
 
+using parcels::Editing;
+using parcels::ConfirmRowDeletion;
+using parcels::PostPending;
+using parcels::RowFields;
+
 namespace {
 
 constexpr int32_t kLogKind = 4;
-
-bool Editing(const db::TDataSet& ds) {
-  return ds.State() == db::TDataSetState::dsEdit || ds.State() == db::TDataSetState::dsInsert;
-}
-
-void PostPending(db::TDataSet& ds) {
-  if (ds.Active() && Editing(ds)) ds.Post();
-}
 
 // Reopens the list on the row of the key (the first row when it has gone) and shows it.
 void ReopenAt(db::TDataSet& list, ui::TDBGrid& grid, const db::TValue& key) {
@@ -47,17 +45,7 @@ void ReopenAt(db::TDataSet& list, ui::TDBGrid& grid, const db::TValue& key) {
 
 db::TValue Key(const db::TDataSet& list) { return list.FieldByName("ID").Value(); }
 
-std::vector<db::TField> Fields(const db::TDataSet& ds, const std::vector<std::string>& names) {
-  std::vector<db::TField> fields;
-  for (const std::string& n : names) fields.push_back(ds.FieldByName(n));
-  return fields;
-}
-
 }  // namespace
-
-bool TfmKPDoc::ConfirmRowDeletion(const char* question) {
-  return ui::MessageBox({0, question, "Предупреждение", ui::TMsgButtons::mbYesNo}) == ui::TModalResult::mrYes;
-}
 
 bool TfmKPDoc::MoveListRow(db::TDataSet& list, ui::TDBGrid& grid, bool up) {
   const int recNo = list.RecNo();
@@ -77,7 +65,7 @@ std::string TfmKPDoc::PickListRow(db::TDataSet& list, const char* listTable, con
                                   const std::function<void()>& complete) {
   list.Append();
   const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", sprTable, nullptr, conSpr};
-  if (!reference::SelectSprFields(reference::TFieldSerch::fsByIndex, source, Fields(list, fields), index)) {
+  if (!reference::SelectSprFields(reference::TFieldSerch::fsByIndex, source, RowFields(list, fields), index)) {
     list.Cancel();
     return {};
   }
@@ -344,7 +332,7 @@ void TfmKPDoc::PickIntoTitle(const char* table, const std::vector<std::string>& 
   tabKP->Edit();
   const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", table, nullptr, conSpr};
   if (reference::SelectSprFields(byName ? reference::TFieldSerch::fsByName : reference::TFieldSerch::fsByIndex,
-                                 source, Fields(*tabKP, fields), index)) {
+                                 source, RowFields(*tabKP, fields), index)) {
     tabKP->Post();
   } else {
     tabKP->Cancel();

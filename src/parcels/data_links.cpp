@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "parcels/list_rows.h"
 #include "platform/db/db.h"
 #include "platform/ui/data_controls.h"
 #include "reference/window_errors.h"
@@ -14,10 +15,6 @@
 namespace zemdesk::parcels {
 
 namespace {
-
-bool Editing(const db::TDataSet& ds) {
-  return ds.State() == db::TDataSetState::dsEdit || ds.State() == db::TDataSetState::dsInsert;
-}
 
 void SetText(const db::TField& field, const QString& text) {
   if (text.isEmpty()) {

@@ -1,0 +1,26 @@
+#include "parcels/list_rows.h"
+
+#include "platform/db/db.h"
+#include "platform/ui/message_box.h"
+
+namespace zemdesk::parcels {
+
+bool Editing(const db::TDataSet& ds) {
+  return ds.State() == db::TDataSetState::dsEdit || ds.State() == db::TDataSetState::dsInsert;
+}
+
+void PostPending(db::TDataSet& ds) {
+  if (ds.Active() && Editing(ds)) ds.Post();
+}
+
+bool ConfirmRowDeletion(const char* question) {
+  return ui::MessageBox({0, question, "Предупреждение", ui::TMsgButtons::mbYesNo}) == ui::TModalResult::mrYes;
+}
+
+std::vector<db::TField> RowFields(const db::TDataSet& list, const std::vector<std::string>& names) {
+  std::vector<db::TField> fields;
+  for (const std::string& n : names) fields.push_back(list.FieldByName(n));
+  return fields;
+}
+
+}  // namespace zemdesk::parcels

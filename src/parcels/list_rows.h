@@ -1,0 +1,27 @@
+// What the windows that edit rows and keep lists of them (customers, approving bodies, documents)
+// share: the row's edit state, the question before a row is deleted and the columns a
+// reference-book pick fills.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zemdesk::db {
+class TDataSet;
+class TField;
+}  // namespace zemdesk::db
+
+namespace zemdesk::parcels {
+
+// The row is being edited or inserted.
+bool Editing(const db::TDataSet& ds);
+// Posts the row when it is being edited or inserted.
+void PostPending(db::TDataSet& ds);
+
+// Asks `question` with Yes and No under "Предупреждение"; true for Yes.
+bool ConfirmRowDeletion(const char* question);
+
+// The columns of the list's current row named `names`, in that order.
+std::vector<db::TField> RowFields(const db::TDataSet& list, const std::vector<std::string>& names);
+
+}  // namespace zemdesk::parcels
