@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "parcels/confirm_button.h"
 #include "parcels/document_edit.h"
 #include "parcels/editor_runner.h"
 #include "platform/db/db.h"
@@ -74,22 +75,10 @@ TfmAccessEdit::TfmAccessEdit(QWidget* owner, int32_t ws) : QDialog(owner), WinSc
   lbHint = new QLabel(this);
   lbHint->setObjectName("lbHint");
   grid->addWidget(lbHint, row, 0, 1, 2);
-  bbOk = new QPushButton("&OK", this);
-  bbOk->setObjectName("bbOk");
-  bbOk->setDefault(true);
-  auto* bbCancel = new QPushButton("Отмена", this);
-  bbCancel->setObjectName("bbCancel");
-  grid->addWidget(bbOk, row, 2);
-  grid->addWidget(bbCancel, row, 3);
+  bbOk = AddOkCancel(this, grid, row, 2, [this] { bbOkClick(); });
   for (QLineEdit* e : {edCadNumber, edDesignation})
     connect(e, &QLineEdit::textChanged, this, [this, e] { FieldChanged(e); });
   connect(cbOther, &QComboBox::editTextChanged, this, [this] { FieldChanged(cbOther); });
-  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
-  // OK closes as confirmed even when saving fails; the error has been shown by then.
-  connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
-    accept();
-  });
 }
 
 TfmAccessEdit::~TfmAccessEdit() = default;

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "parcels/focus_back.h"
+#include "parcels/list_rows.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/db_grid.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "reference/window_errors.h"
 
@@ -36,7 +36,7 @@ std::string AppliedFileKind(const std::string& fileName) {
 }
 
 TfmAppliedFiles::TfmAppliedFiles(QWidget* owner, std::shared_ptr<db::TConnection> con, const std::string& sql)
-    : QDialog(owner), q(std::make_unique<db::TQuery>(std::move(con))) {
+    : TGridList(owner, std::move(con)) {
   setObjectName("fmAppliedFiles");
   setWindowTitle("Список файлов");
   resize(360, 300);
@@ -49,12 +49,9 @@ TfmAppliedFiles::TfmAppliedFiles(QWidget* owner, std::shared_ptr<db::TConnection
   tools->addWidget(del);
   tools->addStretch();
 
-  grid_ = new ui::TDBGrid(*q, this);
-  grid_->setObjectName("DBGrid1");
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
   grid_->SetFitColumns(true);
-  grid_->SetMultiSelect(true);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
   auto* close = new QPushButton("Закрыть", this);
@@ -72,8 +69,6 @@ TfmAppliedFiles::TfmAppliedFiles(QWidget* owner, std::shared_ptr<db::TConnection
   connect(del, &QToolButton::clicked, this, [this] { reference::RunHandled([this] { DeleteFiles(); }); });
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
-
-TfmAppliedFiles::~TfmAppliedFiles() = default;
 
 void TfmAppliedFiles::Open() {
   q->Open();
@@ -121,9 +116,7 @@ void TfmAppliedFiles::AddFile(const std::string& path) {
 
 void TfmAppliedFiles::DeleteFiles() {
   if (q->IsEmpty()) return;
-  if (ui::MessageBox({0, "Вы действительно хотите удалить выбранные строки?", "Предупреждение",
-                      ui::TMsgButtons::mbYesNo}) != ui::TModalResult::mrYes)
-    return;
+  if (!ConfirmRowDeletion("Вы действительно хотите удалить выбранные строки?")) return;
   struct TRedraw {
     TfmAppliedFiles& form;
     ~TRedraw() {

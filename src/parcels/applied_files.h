@@ -3,29 +3,17 @@
 // at once, so closing the list confirms and undoes nothing.
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-namespace zemdesk::db {
-class TConnection;
-class TQuery;
-}  // namespace zemdesk::db
-
-namespace zemdesk::ui {
-class TDBGrid;
-}
+#include "parcels/grid_list.h"
 
 namespace zemdesk::parcels {
 
-class TfmAppliedFiles : public QDialog {
+class TfmAppliedFiles : public TGridList {
  public:
   TfmAppliedFiles(QWidget* owner, std::shared_ptr<db::TConnection> con, const std::string& sql);
-  ~TfmAppliedFiles() override;
-
-  db::TQuery& Query() { return *q; }
-  ui::TDBGrid& Grid() { return *grid_; }
 
   // Opens the query and shows its file names.
   void Open();
@@ -36,9 +24,6 @@ class TfmAppliedFiles : public QDialog {
 
  private:
   void AddFile(const std::string& path);
-
-  std::unique_ptr<db::TQuery> q;
-  ui::TDBGrid* grid_ = nullptr;
 };
 
 // The kind stored with an attached file: its extension's first three letters in capitals.

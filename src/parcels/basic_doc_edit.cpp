@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "_common/next_nn.h"
 #include "parcels/confirm_button.h"
 #include "parcels/document_block.h"
 #include "parcels/document_edit.h"
@@ -23,7 +22,7 @@ namespace zemdesk::parcels {
 
 TfmBasicDocEdit::TfmBasicDocEdit(QWidget* owner, std::shared_ptr<db::TConnection> con,
                                  std::shared_ptr<db::TConnection> conSpr, std::string id, int32_t winScale)
-    : QDialog(owner), con(std::move(con)), conSpr(std::move(conSpr)), WinScale(winScale), ID_(std::move(id)) {
+    : TRecordForm(owner, std::move(con), std::move(conSpr), std::move(id), winScale) {
   setObjectName("fmBasicDocEdit");
   setWindowTitle("Исходный документ");
   auto* grid = new QGridLayout(this);
@@ -68,26 +67,15 @@ TfmBasicDocEdit::TfmBasicDocEdit(QWidget* owner, std::shared_ptr<db::TConnection
   };
   dtCreate = date("dtCreate", "Дата создания");
   dtUpdate = date("dtUpdate", "Дата последнего обновления");
-  bbOk = new QPushButton("&OK", this);
-  bbOk->setObjectName("bbOk");
-  bbOk->setDefault(true);
-  auto* bbCancel = new QPushButton("Отмена", this);
-  bbCancel->setObjectName("bbCancel");
-  grid->addWidget(bbOk, row, 1);
-  grid->addWidget(bbCancel, row, 2);
+  bbOk = AddOkCancel(this, grid, row, 1, [this] { bbOkClick(); });
 
   connect(sbDocument, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbDocumentClick(); }); });
-  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
-  ConnectConfirming(this, bbOk, [this] { bbOkClick(); });
 }
 
 void TfmBasicDocEdit::FormShow() {
   db::TQuery q(con);
-  q.SetSQL("Select ID, IsAppendix, IsInputData, Document_ID, Scale, Date_Create, Date_Update, Nn From "
-           "Basic_Documents Where ID = :ID");
-  q.SetParam("ID", IdValue(ID_));
-  q.Open();
-  IsInsert = q.IsEmpty();
+  OpenRecord(q, "Select ID, IsAppendix, IsInputData, Document_ID, Scale, Date_Create, Date_Update, Nn From "
+                 "Basic_Documents Where ID = :ID");
   IsBeginEdit = false;
   cbAppendix->setChecked(!IsInsert && q.FieldByName("IsAppendix").AsBoolean());
   cbInputData->setChecked(!IsInsert && q.FieldByName("IsInputData").AsBoolean());
@@ -121,15 +109,8 @@ void TfmBasicDocEdit::sbDocumentClick() {
 
 void TfmBasicDocEdit::bbOkClick() {
   db::TQuery q(con);
-  if (IsInsert) {
-    q.SetSQL("Insert Into Basic_Documents(IsAppendix, IsInputData, Document_ID, Scale, Date_Create, Date_Update, Nn) "
-             "Values(:IsAppendix, :IsInputData, :Document_ID, :Scale, :Date_Create, :Date_Update, :Nn)");
-    q.SetParam("Nn", db::TValue(NextNn(con, "Basic_Documents")));
-  } else {
-    q.SetSQL("Update Basic_Documents Set IsAppendix=:IsAppendix, IsInputData=:IsInputData, "
-             "Document_ID=:Document_ID, Scale=:Scale, Date_Create=:Date_Create, Date_Update=:Date_Update Where ID = :ID");
-    q.SetParam("ID", IdValue(ID_));
-  }
+  PrepareSave(q, "Basic_Documents",
+              {"IsAppendix", "IsInputData", "Document_ID", "Scale", "Date_Create", "Date_Update"});
   auto date = [](const ui::TDateEdit* edit) {
     const auto value = edit->Date();
     return value ? db::TValue::FromDateTime(*value) : db::TValue();

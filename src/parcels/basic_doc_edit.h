@@ -2,31 +2,28 @@
 // listed among the source data and goes into the appendix, and the data of a cartographic work).
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "parcels/record_form.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace zemdesk::db {
-class TConnection;
-}
 namespace zemdesk::ui {
 class TDateEdit;
 }
 
 namespace zemdesk::parcels {
 
-class TfmBasicDocEdit : public QDialog {
+class TfmBasicDocEdit : public TRecordForm {
  public:
   TfmBasicDocEdit(QWidget* owner, std::shared_ptr<db::TConnection> con, std::shared_ptr<db::TConnection> conSpr,
                   std::string id, int32_t winScale);
 
-  const std::string& ID() const { return ID_; }
   const std::string& DocumentID() const { return documentId_; }
 
   void FormShow();
@@ -35,10 +32,7 @@ class TfmBasicDocEdit : public QDialog {
   void bbOkClick();
 
  private:
-  std::shared_ptr<db::TConnection> con, conSpr;
-  int32_t WinScale;
-  std::string ID_, documentId_;
-  bool IsInsert = false, IsBeginEdit = false;
+  std::string documentId_;
 
   QCheckBox *cbInputData, *cbAppendix;
   QLabel *lbDocument, *lbImage;

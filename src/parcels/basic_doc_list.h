@@ -2,47 +2,28 @@
 // and picks some, which are copied with their documents into the project.
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-class QLineEdit;
+#include "parcels/library_list_frame.h"
 
-namespace zemdesk::db {
-class TConnection;
-class TQuery;
-}  // namespace zemdesk::db
-namespace zemdesk::ui {
-class TDBGrid;
-}
+class QLineEdit;
 
 namespace zemdesk::parcels {
 
-class TfmSprBasicDocs : public QDialog {
+class TfmSprBasicDocs : public TLibraryList {
  public:
   TfmSprBasicDocs(QWidget* owner, std::shared_ptr<db::TConnection> con, std::shared_ptr<db::TConnection> con_src,
                   int32_t winScale);
-  ~TfmSprBasicDocs() override;
 
-  db::TQuery& Query() { return *q; }
-  ui::TDBGrid& Grid() { return *grid_; }
-
-  void FormShow();
   void ApplyFilter();
-  // Toolbar actions by tag: 0 add, 1 edit, 2 delete.
-  void ToolClick(int tag);
-  // "&Выбрать": copies the selected entries into the project.
-  void bbSelectClick();
 
  private:
-  void Reopen(const std::string& id);
-  void CopyEntry(const std::string& documentId);
+  void SetListSQL() override;
+  bool EditEntry(std::string& id) override;
+  void CopyEntry() override;
 
-  std::shared_ptr<db::TConnection> con, con_src;
-  int32_t WinScale;
-  std::unique_ptr<db::TQuery> q;
-  ui::TDBGrid* grid_ = nullptr;
   QLineEdit* edFilter = nullptr;
 };
 

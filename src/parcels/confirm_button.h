@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <functional>
 
+class QGridLayout;
+class QPushButton;
+
 #include "reference/window_errors.h"
 
 namespace zemdesk::parcels {
@@ -16,5 +19,9 @@ inline void ConnectConfirming(QDialog* dialog, QAbstractButton* button, std::fun
     dialog->accept();
   });
 }
+
+// The editors' "&OK" (default, confirming through `ok`) and "Отмена" (rejecting), side by side in
+// the row `row` of `grid` from `column` on; returns "&OK".
+QPushButton* AddOkCancel(QDialog* dialog, QGridLayout* grid, int row, int column, std::function<void()> ok);
 
 }  // namespace zemdesk::parcels

@@ -53,11 +53,7 @@ QPushButton* Link(QWidget* parent, const char* name, const char* text) {
 
 TfmDocument::TfmDocument(QWidget* owner, uint8_t prgMask, TConnectionPtr con, TConnectionPtr conSpr, std::string id,
                          std::string grpDef, std::string def, int32_t winScale)
-    : QDialog(owner),
-      con(std::move(con)),
-      conSpr(std::move(conSpr)),
-      WinScale(winScale),
-      ID_(std::move(id)),
+    : TRecordForm(owner, std::move(con), std::move(conSpr), std::move(id), winScale),
       GrpDef(std::move(grpDef)),
       Def(std::move(def)),
       PrgMask(prgMask) {
@@ -136,14 +132,8 @@ TfmDocument::TfmDocument(QWidget* owner, uint8_t prgMask, TConnectionPtr con, TC
 
   bbDelete = new QPushButton("&Удалить", this);
   bbDelete->setObjectName("bbDelete");
-  bbOk = new QPushButton("&OK", this);
-  bbOk->setObjectName("bbOk");
-  bbOk->setDefault(true);
-  auto* bbCancel = new QPushButton("Отмена", this);
-  bbCancel->setObjectName("bbCancel");
   grid->addWidget(bbDelete, row, 0);
-  grid->addWidget(bbOk, row, 3);
-  grid->addWidget(bbCancel, row, 4);
+  bbOk = AddOkCancel(this, grid, row, 3, [this] { bbOkClick(); });
 
   auto handled = [this](void (TfmDocument::*handler)()) {
     return [this, handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); };
@@ -163,18 +153,13 @@ TfmDocument::TfmDocument(QWidget* owner, uint8_t prgMask, TConnectionPtr con, TC
   connect(lbSignClear, &QPushButton::clicked, this, handled(&TfmDocument::ClearSign));
   connect(lbView, &QPushButton::clicked, this, handled(&TfmDocument::ViewImage));
   connect(bbDelete, &QPushButton::clicked, this, handled(&TfmDocument::bbDeleteClick));
-  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
-  ConnectConfirming(this, bbOk, [this] { bbOkClick(); });
 }
 
 void TfmDocument::FormShow() {
   IsBeginEdit = false;
   cbSprType->setCurrentIndex(PrgMask == 4 ? 1 : 2);
   db::TQuery q(con);
-  q.SetSQL(kSelect);
-  q.SetParam("ID", IdValue(ID_));
-  q.Open();
-  IsInsert = q.IsEmpty();
+  OpenRecord(q, kSelect);
   kindCode_ = q.FieldByName("Code_Document").AsString();
   if (kindCode_.empty()) kindCode_ = Def;
   cbSprTypeChange();

@@ -2,20 +2,18 @@
 // attached image and a detached signature of it). Opened by every editor that cites a document.
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
+
+#include "parcels/record_form.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace zemdesk::db {
-class TConnection;
-}
 namespace zemdesk::ui {
 class TDateEdit;
 }
@@ -26,12 +24,10 @@ using TConnectionPtr = std::shared_ptr<db::TConnection>;
 
 enum class TAppliedState { asEmpty, asApplied, asChanged };
 
-class TfmDocument : public QDialog {
+class TfmDocument : public TRecordForm {
  public:
   TfmDocument(QWidget* owner, uint8_t prgMask, TConnectionPtr con, TConnectionPtr conSpr, std::string id,
               std::string grpDef, std::string def, int32_t winScale);
-
-  const std::string& ID() const { return ID_; }
 
   void FormShow();
   void cbSprTypeChange();
@@ -52,10 +48,7 @@ class TfmDocument : public QDialog {
  private:
   std::string PickFile(const QString& suffix, const QString& filter);
 
-  TConnectionPtr con, conSpr;
-  int32_t WinScale;
-  std::string SprName, ID_, GrpDef, Def;
-  bool IsInsert = false, IsBeginEdit = false;
+  std::string SprName, GrpDef, Def;
   uint8_t PrgMask;
   std::string kindCode_, groupId_;
   TAppliedState AppliedState_ = TAppliedState::asEmpty;

@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "parcels/list_rows.h"
+#include "parcels/record_id.h"
 #include "platform/db/db.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/db_grid.h"
 #include "reference/window_errors.h"
 
 namespace zemdesk::parcels {
@@ -43,14 +45,55 @@ void AddLibrarySelect(QDialog* form, QHBoxLayout* bottom, std::function<void()> 
 }
 
 bool DeleteLibraryRow(const std::shared_ptr<db::TConnection>& con, const char* table, const db::TValue& id) {
-  if (ui::MessageBox({0, "Вы действительно хотите удалить выбранную строку?", "Предупреждение",
-                      ui::TMsgButtons::mbYesNo}) != ui::TModalResult::mrYes)
-    return false;
+  if (!ConfirmRowDeletion("Вы действительно хотите удалить выбранную строку?")) return false;
   db::TQuery del(con);
   del.SetSQL(std::string("Delete From ") + table + " Where ID = :ID");
   del.SetParam("ID", id);
   del.ExecSQL();
   return true;
+}
+
+TLibraryList::TLibraryList(QWidget* owner, std::shared_ptr<db::TConnection> con,
+                           std::shared_ptr<db::TConnection> con_src, int32_t winScale, const char* table)
+    : TGridList(owner, con), con(std::move(con)), con_src(std::move(con_src)), WinScale(winScale), table_(table) {
+  q->SetUpdateTable(table);
+}
+
+void TLibraryList::FormShow() {
+  Reopen({});
+  grid_->setFocus();
+}
+
+void TLibraryList::Reopen(const std::string& id) {
+  grid_->clearSelection();
+  SetListSQL();
+  q->Open();
+  if (!id.empty()) q->Locate("ID", IdValue(id));
+  grid_->Reload();
+  if (!q->IsEmpty()) grid_->SelectRecNo(q->RecNo());
+}
+
+void TLibraryList::ToolClick(int tag) {
+  if (tag != 0 && q->IsEmpty()) return;
+  if (tag == 2) {
+    // The entry only: its documents may be cited elsewhere in the library.
+    if (DeleteLibraryRow(con, table_, q->Field(0).Value())) Reopen({});
+    return;
+  }
+  std::string id = tag == 0 ? std::string() : q->Field(0).AsString();
+  if (EditEntry(id)) Reopen(id);
+}
+
+void TLibraryList::bbSelectClick() {
+  grid_->setUpdatesEnabled(false);
+  struct TRedraw {
+    QWidget* grid;
+    ~TRedraw() { grid->setUpdatesEnabled(true); }
+  } redraw{grid_};
+  for (int recNo : grid_->SelectedRecNos()) {
+    q->SetRecNo(recNo);
+    CopyEntry();
+  }
 }
 
 }  // namespace zemdesk::parcels

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "_common/next_nn.h"
+#include "parcels/confirm_button.h"
 #include "parcels/document_block.h"
 #include "parcels/document_edit.h"
 #include "parcels/editor_runner.h"
@@ -85,12 +85,7 @@ TfmOwnerEdit::~TfmOwnerEdit() = default;
 TfmOwnerEdit::TfmOwnerEdit(QWidget* owner, std::shared_ptr<db::TConnection> con,
                            std::shared_ptr<db::TConnection> conSpr, std::string id, int32_t parcelId,
                            int32_t winScale)
-    : QDialog(owner),
-      con(std::move(con)),
-      conSpr(std::move(conSpr)),
-      WinScale(winScale),
-      ID_(std::move(id)),
-      ParcelID(parcelId) {
+    : TRecordForm(owner, std::move(con), std::move(conSpr), std::move(id), winScale), ParcelID(parcelId) {
   setObjectName("fmOwnerEdit");
   setWindowTitle("Сведения о правообладателе");
   auto* grid = new QGridLayout(this);
@@ -118,28 +113,13 @@ TfmOwnerEdit::TfmOwnerEdit(QWidget* owner, std::shared_ptr<db::TConnection> con,
     documents_[i] = std::make_unique<TDocumentFields>(this, *grid, row, k.suffix, k.imageNote);
     connect(picker, &QPushButton::clicked, this, [this, i] { reference::RunHandled([this, i] { sbDocumentClick(i); }); });
   }
-  bbOk = new QPushButton("&OK", this);
-  bbOk->setObjectName("bbOk");
-  bbOk->setDefault(true);
-  auto* bbCancel = new QPushButton("Отмена", this);
-  bbCancel->setObjectName("bbCancel");
-  grid->addWidget(bbOk, row, 1);
-  grid->addWidget(bbCancel, row, 2);
-  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
-  // OK closes as confirmed even when saving fails; the error has been shown by then.
-  connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
-    accept();
-  });
+  bbOk = AddOkCancel(this, grid, row, 1, [this] { bbOkClick(); });
 }
 
 void TfmOwnerEdit::FormShow() {
   db::TQuery q(con);
-  q.SetSQL("Select ID, Parcel_ID, NameRight, NameOwner, ContactAddress, Document_ID, Person_ID, Dover_ID From "
-           "Neighbours Where ID=:ID");
-  q.SetParam("ID", IdValue(ID_));
-  q.Open();
-  IsInsert = q.IsEmpty();
+  OpenRecord(q, "Select ID, Parcel_ID, NameRight, NameOwner, ContactAddress, Document_ID, Person_ID, Dover_ID From "
+                 "Neighbours Where ID=:ID");
   IsBeginEdit = false;
   edOwner->setText(QString::fromStdString(q.FieldByName("NameOwner").AsString()));
   edRight->setText(QString::fromStdString(q.FieldByName("NameRight").AsString()));
@@ -170,16 +150,8 @@ void TfmOwnerEdit::sbDocumentClick(int which) {
 
 void TfmOwnerEdit::bbOkClick() {
   db::TQuery q(con);
-  if (IsInsert) {
-    q.SetSQL("Insert Into Neighbours(Parcel_ID, NameRight, NameOwner, ContactAddress, Document_ID, Person_ID, Dover_ID, "
-             "Nn) Values(:Parcel_ID, :NameRight, :NameOwner, :ContactAddress, :Document_ID, :Person_ID, :Dover_ID, :Nn)");
-    q.SetParam("Nn", db::TValue(NextNn(con, "Neighbours")));
-  } else {
-    q.SetSQL("Update Neighbours Set Parcel_ID=:Parcel_ID, NameRight=:NameRight, NameOwner=:NameOwner, "
-             "ContactAddress=:ContactAddress, Document_ID=:Document_ID, Person_ID=:Person_ID, Dover_ID=:Dover_ID "
-             "Where ID=:ID");
-    q.SetParam("ID", IdValue(ID_));
-  }
+  PrepareSave(q, "Neighbours",
+              {"Parcel_ID", "NameRight", "NameOwner", "ContactAddress", "Document_ID", "Person_ID", "Dover_ID"});
   q.SetParam("Parcel_ID", db::TValue(int64_t{ParcelID}));
   q.SetParam("NameRight", db::TValue(edRight->text().toStdString()));
   q.SetParam("NameOwner", db::TValue(edOwner->text().toStdString()));

@@ -2,31 +2,26 @@
 // holder's identity and of the holder's representative.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "parcels/record_form.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-namespace zemdesk::db {
-class TConnection;
-}
 
 namespace zemdesk::parcels {
 
 class TDocumentFields;
 
-class TfmOwnerEdit : public QDialog {
+class TfmOwnerEdit : public TRecordForm {
  public:
   TfmOwnerEdit(QWidget* owner, std::shared_ptr<db::TConnection> con, std::shared_ptr<db::TConnection> conSpr,
                std::string id, int32_t parcelId, int32_t winScale);
   ~TfmOwnerEdit() override;
-
-  const std::string& ID() const { return ID_; }
 
   void FormShow();
   void RefreshDocuments();
@@ -36,11 +31,7 @@ class TfmOwnerEdit : public QDialog {
   void bbOkClick();
 
  private:
-  std::shared_ptr<db::TConnection> con, conSpr;
-  int32_t WinScale;
-  std::string ID_;
   int32_t ParcelID;
-  bool IsInsert = false, IsBeginEdit = false;
   std::array<std::string, 3> documentIds_;  // Document_ID, Person_ID, Dover_ID
   std::array<std::unique_ptr<TDocumentFields>, 3> documents_;
 

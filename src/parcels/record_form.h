@@ -1,0 +1,41 @@
+// What the library editors of one record keep: the record's ID (empty until a new record is
+// stored), the project and reference-book connections, the window scale for the editors they
+// open, and whether the record is new and the form has finished loading it.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zemdesk::db {
+class TConnection;
+class TQuery;
+}  // namespace zemdesk::db
+
+namespace zemdesk::parcels {
+
+class TRecordForm : public QDialog {
+ public:
+  const std::string& ID() const { return ID_; }
+
+ protected:
+  TRecordForm(QWidget* owner, std::shared_ptr<db::TConnection> con, std::shared_ptr<db::TConnection> conSpr,
+              std::string id, int32_t winScale)
+      : QDialog(owner), con(std::move(con)), conSpr(std::move(conSpr)), WinScale(winScale), ID_(std::move(id)) {}
+
+  // Opens `sql` (which selects the row Where ID = :ID) on the record; a new record when it finds none.
+  void OpenRecord(db::TQuery& q, const std::string& sql);
+  // Gives `q` the statement that stores `columns` of the record in `table`: an Insert numbered
+  // after the table's last row when the record is new, else an Update of it. The caller sets
+  // the columns' values and runs it.
+  void PrepareSave(db::TQuery& q, const char* table, const std::vector<std::string>& columns) const;
+
+  std::shared_ptr<db::TConnection> con, conSpr;
+  int32_t WinScale;
+  std::string ID_;
+  bool IsInsert = false, IsBeginEdit = false;
+};
+
+}  // namespace zemdesk::parcels
