@@ -4,26 +4,22 @@
 // order in which the writers run; a failed field check clears CheckOK and the export goes on.
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "_common/gis/map_info_fwd.h"
+#include "_common/frame_form.h"
 #include "_common/packaging.h"
 #include "platform/xml/xml_document.h"
-#include "zemdesk/cfg_base.h"
 
 class QCheckBox;
 class QLabel;
-class QPushButton;
 
 namespace zemdesk {
 
 namespace db {
-class TConnection;
 class TTable;
 class TQuery;
 class TField;
@@ -67,15 +63,11 @@ struct TMPDocumentFields {
   std::string imageType, imageName;
 };
 
-class TfmMPXml : public QDialog {
+class TfmMPXml : public TFrameForm {
  public:
   TfmMPXml();
   ~TfmMPXml() override;
 
-  std::string AppPath;
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-  std::unique_ptr<TMapInfo> MI;
   std::string MP_IMAGES_DIR;
   std::string xzuName;
   std::string xzuPath;
@@ -90,16 +82,12 @@ class TfmMPXml : public QDialog {
   QCheckBox* cbFolder;
   QCheckBox* cbSign;
   QCheckBox* cbZip;
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
   QLabel* llSchemeGeodesicInfo;
   QLabel* llSchemeDispositionInfo;
   QLabel* llDiagramParcelsInfo;
   QLabel* llAgreementInfo;
 
   xml::TXmlDocument xzu;
-  std::shared_ptr<db::TConnection> con;
-  std::shared_ptr<db::TConnection> conSpr;
   std::unique_ptr<db::TTable> tabMP;
   std::unique_ptr<db::TQuery> qClients;
   std::unique_ptr<db::TQuery> qDocs;

@@ -91,11 +91,7 @@ void TfmSKPTXml::FormShow() {
   reference::RunHandled([this] {
     conSpr = reports::OpenDatabase(AppPath, "Справочники.mdb");
     con = reports::OpenDatabase(reports::ProjectFolder(*MI), "Проект.mdb");
-    tabTitle = std::make_unique<db::TTable>(con, "Титульный");
-    tabTitle->Open();
-    qCS = std::make_unique<db::TQuery>(con);
-    qCS->SetSQL("Select *\r\nFrom CoordSystems\r\nOrder By ID");
-    qCS->Open();
+    OpenTitle();
     db::TQuery q(con);
     q.SetSQL(kAttachments);
     q.Open();
@@ -176,14 +172,6 @@ bool TfmSKPTXml::ValidateXml(const std::string& fileName, const std::string& sch
   }
   ui::ShowMessage("Ошибка XML-файла:\r\n" + fileName + "\r\n\r\n" + reason);
   return false;
-}
-
-void TfmSKPTXml::done(int result) {
-  QDialog::done(result);
-  tabTitle.reset();
-  qCS.reset();
-  con.reset();
-  conSpr.reset();
 }
 
 }  // namespace zemdesk

@@ -3,14 +3,10 @@
 // "Экспорт", the folder, the file, its schema check, signing, packing and the closing report.
 #pragma once
 
-#include <QDialog>
-#include <cstdint>
-#include <memory>
 #include <string>
 
-#include "_common/gis/map_info_fwd.h"
 #include "_common/packaging.h"
-#include "zemdesk/cfg_base.h"
+#include "reports/scheme_kpt_form.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -19,21 +15,11 @@ class QPushButton;
 
 namespace zemdesk {
 
-namespace db {
-class TConnection;
-class TTable;
-class TQuery;
-}  // namespace db
-
-class TfmSKPTXml : public QDialog {
+class TfmSKPTXml : public TSchemeKPTForm {
  public:
   TfmSKPTXml();
   ~TfmSKPTXml() override;
 
-  std::string AppPath;
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-  std::unique_ptr<TMapInfo> MI;
   std::string AppliedFilesDir;
   std::string xmlPath;
   std::string xmlName;
@@ -47,13 +33,6 @@ class TfmSKPTXml : public QDialog {
   QCheckBox* cbZip;
   QPushButton* sbKPT;
   QLabel* llKPTInfo;
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
-
-  std::shared_ptr<db::TConnection> con;
-  std::shared_ptr<db::TConnection> conSpr;
-  std::unique_ptr<db::TTable> tabTitle;
-  std::unique_ptr<db::TQuery> qCS;
 
   // Opens the databases and counts the attached images; an error is shown and the form stays.
   void FormShow();
@@ -62,7 +41,6 @@ class TfmSKPTXml : public QDialog {
   void bbOkClick();
   // The export into the chosen folder, which must be new or empty; G is the package's GUID.
   void ExportTo(const std::string& folder, const std::string& G);
-  void done(int result) override;
 
   // Checks the file against the schema; the first reason of a failure is shown in a plain box.
   static bool ValidateXml(const std::string& fileName, const std::string& schemaPath);

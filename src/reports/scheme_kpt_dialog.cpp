@@ -79,11 +79,7 @@ void TfmSKPTDoc::FormShow() {
   PrjPath = slash == std::string::npos ? std::string() : file.substr(0, slash);
   conSpr = std::make_shared<db::TConnection>(ConnectionString(AppPath, "Справочники.mdb"));
   con = std::make_shared<db::TConnection>(ConnectionString(PrjPath + "\\", "Проект.mdb"));
-  tabTitle = std::make_unique<db::TTable>(con, "Титульный");
-  tabTitle->Open();
-  qCS = std::make_unique<db::TQuery>(con);
-  qCS->SetSQL("Select *\r\nFrom CoordSystems\r\nOrder By ID");
-  qCS->Open();
+  OpenTitle();
 
   tabTitle->First();
   edDocName->setText(QString::fromStdString(tabTitle->FieldByName("СКПТ_Наименование_документа").AsString()));
@@ -141,11 +137,7 @@ void TfmSKPTDoc::done(int result) {
   } catch (...) {
     ui::ShowError(CurrentErrorText());
   }
-  QDialog::done(result);
-  tabTitle.reset();
-  qCS.reset();
-  con.reset();
-  conSpr.reset();
+  TSchemeKPTForm::done(result);
 }
 
 }  // namespace zemdesk

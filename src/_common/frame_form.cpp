@@ -1,0 +1,12 @@
+#include "_common/frame_form.h"
+
+#include "_common/gis/map_info.h"
+#include "platform/db/db.h"
+
+namespace zemdesk {
+
+TFrameForm::TFrameForm() = default;
+
+TFrameForm::~TFrameForm() = default;
+
+}  // namespace zemdesk
