@@ -99,22 +99,12 @@ void TReport::mpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataS
       param("%cust_org_foreign", filled ? FieldText(qClients, "Organization_Name") : none);
       param("%cust_country", filled ? FieldText(qClients, "Organization_Country") : none);
     };
-    if (!qClients.IsEmpty()) {
-      switch (qClients.FieldByName("Client_Type").AsInteger()) {
-        case 0:
-          person(true), organisation(false), foreign(false);
-          break;
-        case 1:
-        case 2:
-          person(false), organisation(true), foreign(false);
-          break;
-        case 3:
-          person(false), organisation(false), foreign(true);
-          break;
-        default:
-          break;
-      }
-    }
+    // Without a customer of a known kind every customer row shows "-": a placeholder left in
+    // the text would be printed as it stands.
+    const int clientType = qClients.IsEmpty() ? -1 : qClients.FieldByName("Client_Type").AsInteger();
+    person(clientType == 0);
+    organisation(clientType == 1 || clientType == 2);
+    foreign(clientType == 3);
 
     param("%cad_fio", FullName(tabTitle, "КИ_Фамилия", "КИ_Имя", "КИ_Отчество"));
     for (const auto& [name, column] : {std::pair{"%cad_ogrnip", "КИ_ОГРНИП"}, {"%cad_sro_no", "КИ_СРО_Номер"},

@@ -197,7 +197,7 @@ void TfmKPDoc::BuildMain() {
                                  {"sbCSSpr", "Выбрать из справочника", laPick}}) {
     auto* b = ListButton(csButtons, name, hint, hint, tag);
     csRow->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([&] { sbCSClick(tag); }); });
+    connect(b, &QPushButton::clicked, this, [this, tag = tag] { reference::RunHandled([&] { sbCSClick(tag); }); });
   }
   rows.Span(csButtons);
   connect(grCS, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([&] { sbCSClick(laEdit); }); });
@@ -215,7 +215,7 @@ void TfmKPDoc::BuildMain() {
                                  {"sbAddrLstDel", "Удалить адрес", laDelete}}) {
     auto* b = ListButton(addrButtons, name, hint, hint, tag);
     addrRow->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([&] { sbAddrLstClick(tag); }); });
+    connect(b, &QPushButton::clicked, this, [this, tag = tag] { reference::RunHandled([&] { sbAddrLstClick(tag); }); });
   }
   rows.Span(addrButtons);
 

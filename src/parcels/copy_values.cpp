@@ -78,7 +78,7 @@ TfmCopy::TfmCopy(QWidget* owner, int32_t ws) : QDialog(owner) {
     auto* button = new QPushButton("Все", this);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, tag] { sbAllClick(tag); });
+    connect(button, &QPushButton::clicked, this, [this, tag = tag] { sbAllClick(tag); });
     top->addWidget(button);
   }
   layout->addLayout(top);

@@ -355,7 +355,7 @@ void TfmSprEdit::BuildDocs() {
     tool->setObjectName(button);
     tool->setText("...");
     tool->setGeometry(kFieldsRight - 22, control->y(), 22, kEditHeight);
-    connect(tool, &QToolButton::clicked, this, [this, handler] { RunHandled([&] { (this->*handler)(); }); });
+    connect(tool, &QToolButton::clicked, this, [this, handler = handler] { RunHandled([&] { (this->*handler)(); }); });
   }
   b.Row("Серия", {"Серия"}, TInput::inEdit);
   b.Row("Номер", {"Номер"}, TInput::inEdit);

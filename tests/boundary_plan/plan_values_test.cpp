@@ -179,7 +179,8 @@ class PlanValuesTest : public zdtest::TPlanSampleTest {
 
 
 // The title page: the engineer's and the contract's columns of the title row and the first
-// customer by its kind, each beside its heading; the other kinds' rows show "-".
+// customer by its kind, each beside its heading; the other kinds' rows (all of them for a customer
+// of no known kind) show "-".
 TEST_F(PlanValuesTest, TheTitleWritesTheTitleRowAndTheFirstCustomerBesideTheirHeadings) {
   Exec("Update Clients Set Person_OGRNIP = '304263500000011', Organization_Name = 'ООО \"Заказчик\"', "
        "Organization_INN = '2600000002', Organization_OGRN = '1022600000003', Organization_Country = 'Беларусь'");
@@ -201,7 +202,7 @@ TEST_F(PlanValuesTest, TheTitleWritesTheTitleRowAndTheFirstCustomerBesideTheirHe
     int kind;
     const char* title;
   } cases[] = {{"a person", 0, filled}, {"an organisation", 1, emptied}, {"an authority", 2, filled},
-               {"a foreign organisation", 3, filled}};
+               {"a foreign organisation", 3, filled}, {"a customer of no known kind", 9, filled}};
   const Texts labels = {"Фамилия, имя, отчество", "Страховой номер", "ОГРНИП", "ИНН", "Документ, удостоверяющий",
                         "Полное наименование юридического", "ОГРН", "ИНН", "Полное наименование иностранного",
                         "Страна регистрации", "Фамилия, имя, отчество", "ОГРНИП", "Страховой номер",

@@ -16,6 +16,7 @@
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
 #include "platform/xml/parser_setup.h"
+#include "platform/xml/xml_chars.h"
 
 namespace zemdesk::xml {
 
@@ -281,7 +282,8 @@ std::string TXmlNode::Text() const {
 
 void TXmlNode::SetText(std::string_view text) {
   const xmlNodePtr n = Require();
-  const std::string value(text);
+  // The tree keeps C strings: a NUL would cut the rest of the text off.
+  const std::string value = XmlText(text);
   if (n->type == XML_ATTRIBUTE_NODE) {
     xmlSetNsProp(n->parent, n->ns, n->name, X(value));
     return;
@@ -324,7 +326,9 @@ void TXmlNode::SetAttribute(std::string_view name, std::string_view value) {
   const xmlNodePtr n = Require();
   if (n->type != XML_ELEMENT_NODE) throw std::runtime_error("Атрибуты есть только у элементов XML.");
   const auto [prefix, local] = SplitName(name);
-  const std::string v(value);
+  // The value goes to the tree as a C string: a NUL in it would cut the rest off, so what XML
+  // forbids is left out here already rather than when the document is written.
+  const std::string v = XmlText(value);
   if (name == "xmlns" || prefix == "xmlns") {
     // A declaration the caller asks for explicitly is written where it is asked.
     const std::string declared = name == "xmlns" ? std::string() : local;

@@ -215,7 +215,9 @@ TEST(XmlDocument, ForbiddenCharactersAreLeftOutOfWhatIsWritten) {
   } cases[] = {{"a\x01" "b", "ab"},   {"\x08x", "x"},  {"x\x0By\x0Cz", "xyz"}, {"\x0E\x1F", ""},
                {"я\xEF\xBF\xBEя", "яя"}, {"\xEF\xBF\xBF", ""}, {"\xEF\xBF\xBD\t\r\n", "\xEF\xBF\xBD\t\r\n"},
                // Bytes that are no UTF-8: a cut sequence, a surrogate, a stray continuation byte.
-               {"a\xC3(", "a("}, {"\xED\xA0\x80x", "x"}, {"\x80\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}};
+               {"a\xC3(", "a("}, {"\xED\xA0\x80x", "x"}, {"\x80\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+               // A NUL inside the value ends neither the text nor the attribute there.
+               {std::string("x\0y & <z", 9), "xy & <z"}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.given));
     TXmlDocument doc;
