@@ -106,9 +106,8 @@ void ReplaceFile(std::string_view path, const std::function<void(const std::stri
   // A file the user made read-only stays as it is, as a write into it would have left it; a link
   // at the name is replaced, never written through.
   struct stat st;
-  if (::lstat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(native.c_str(), W_OK) != 0) {
-    ThrowIo("Cannot create file", path);
-  }
+  const bool existing = ::lstat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (existing && ::access(native.c_str(), W_OK) != 0) ThrowIo("Cannot create file", path);
   const std::string part = native + ".part" + std::to_string(getpid());
   try {
     write(part);
@@ -117,8 +116,7 @@ void ReplaceFile(std::string_view path, const std::function<void(const std::stri
     throw;
   }
   // The new file keeps the mode of the one it replaces.
-  struct stat old;
-  if (::lstat(native.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::chmod(part.c_str(), old.st_mode & 07777);
+  if (existing) ::chmod(part.c_str(), st.st_mode & 07777);
   if (std::rename(part.c_str(), native.c_str()) != 0) {
     const int renameError = errno;
     std::remove(part.c_str());
@@ -140,7 +138,7 @@ void ReplaceFileBytes(std::string_view path, std::string_view bytes) {
       error = errno;
     }
     if (!written) {
-      std::remove(part.c_str());
+      // ReplaceFile removes the part when this throws.
       errno = error;
       ThrowIo("Cannot write file", path);
     }
