@@ -22,9 +22,9 @@
 #include "_common/label_text.h"
 #include "_common/log.h"
 #include "_common/project_lookups.h"
+#include "_common/row_state.h"
 #include "_common/settings.h"
 #include "parcels/form_rows.h"
-#include "parcels/list_rows.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
@@ -37,7 +37,6 @@
 
 namespace zemdesk::land_management {
 
-using parcels::Editing;
 
 using parcels::TFormRows;
 using parcels::AddDocumentRows;
@@ -768,7 +767,7 @@ void TfmKPDoc::SetListsFromTitle() {
 
 void TfmKPDoc::FormClose() {
   if (TitleOpen()) {
-    if (!Editing(*tabKP)) tabKP->Edit();
+    StartEditing(*tabKP);
     tabKP->FieldByName("Ед_изм_площади").SetAsInteger(cbAreaMeasure->currentIndex());
     tabKP->Post();
     tabKP->Close();
@@ -805,7 +804,7 @@ void TfmKPDoc::done(int result) {
 // ---- the title row's lists ----
 
 void TfmKPDoc::StoreIndex(const char* column, int value) {
-  if (!Editing(*tabKP)) tabKP->Edit();
+  StartEditing(*tabKP);
   tabKP->FieldByName(column).SetAsInteger(value);
   tabKP->Post();
 }
@@ -884,7 +883,7 @@ void TfmKPDoc::cbBoundTypeChange() {
   links.Quietly([&] { cbZoneType->FillFromList(*qZoneTypes, "ID", "Content"); });
   const db::TField zone = tabKP->FieldByName("Вид_зоны");
   if (!zone.IsNull() && !qZoneTypes->Locate("ID", zone.Value())) {
-    if (!Editing(*tabKP)) tabKP->Edit();
+    StartEditing(*tabKP);
     zone.Clear();
     tabKP->Post();
   }
