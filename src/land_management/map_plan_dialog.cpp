@@ -19,7 +19,6 @@
 #include "_common/export_guard.h"
 #include "_common/form_state.h"
 #include "_common/gis/map_info.h"
-#include "_common/label_text.h"
 #include "_common/log.h"
 #include "_common/project_lookups.h"
 #include "_common/row_state.h"
@@ -44,6 +43,8 @@ using parcels::AddDocumentRows;
 const char* const kZoneDocumentText =
     "Текстовое и графическое описание местоположения границ территории объекта культурного наследия или зон его "
     "охраны с перечнем координат характерных точек этих границ";
+
+const TScanColumns kPowerOfAttorney{"Орг_ОЛ_Изображение", "Орг_ОЛ_Изображение_тип", "Орг_ОЛ_Изображение_название"};
 
 namespace {
 
@@ -541,21 +542,11 @@ void TfmKPDoc::BuildCad() {
   org.Span(sbContOrgSpr);
   connect(sbContOrgSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([&] { sbContOrgSprClick(); }); });
   cbOLDocKind = AddDocumentRows(org, links, "OL", "Орг_ОЛ_", "Документ, подтверждающий полномочия");
-  auto* sbOLDocImage = new QPushButton("Загрузить доверенность", pnCadOrg);
-  sbOLDocImage->setObjectName("sbOLDocImage");
-  org.Place(sbOLDocImage, "Доверенность");
-  llOLDocImage = new QLabel(pnCadOrg);
-  llOLDocImage->setObjectName("llOLDocImage");
-  org.Beside(llOLDocImage);
-  auto* llOLDocImageClear = new QPushButton("Очистить", pnCadOrg);
-  llOLDocImageClear->setObjectName("llOLDocImageClear");
-  llOLDocImageClear->setFlat(true);
-  llOLDocImageName = new QLabel(pnCadOrg);
-  llOLDocImageName->setObjectName("llOLDocImageName");
-  org.Place(llOLDocImageName, "Файл");
-  org.Beside(llOLDocImageClear);
-  connect(sbOLDocImage, &QPushButton::clicked, this, [this] { reference::RunHandled([&] { sbOLDocImageClick(); }); });
-  connect(llOLDocImageClear, &QPushButton::clicked, this,
+  const TScanRows scan = AddScanRows(org, "OLDocImage", "Доверенность", "Загрузить доверенность");
+  llOLDocImage = scan.kind;
+  llOLDocImageName = org.Add<QLabel>("llOLDocImageName", "Файл");
+  connect(scan.load, &QPushButton::clicked, this, [this] { reference::RunHandled([&] { sbOLDocImageClick(); }); });
+  connect(scan.clear, &QPushButton::clicked, this,
           [this] { reference::RunHandled([&] { llOLDocImageClearClick(); }); });
 }
 
@@ -918,11 +909,7 @@ void TfmKPDoc::cbCheckClick(int tag) {
   }
 }
 
-void TfmKPDoc::ShowImageLabels() {
-  SetLabelOrAbsent(*llOLDocImage, tabKP->FieldByName("Орг_ОЛ_Изображение_тип").AsString(),
-                   tabKP->FieldByName("Орг_ОЛ_Изображение").IsNull());
-  llOLDocImageName->setText(QString::fromStdString(tabKP->FieldByName("Орг_ОЛ_Изображение_название").AsString()));
-}
+void TfmKPDoc::ShowImageLabels() { ShowScan(*tabKP, kPowerOfAttorney, *llOLDocImage, llOLDocImageName); }
 
 }  // namespace zemdesk::land_management
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "_common/gis/map_info_fwd.h"
+#include "land_management/map_plan_scan.h"
 #include "parcels/data_links.h"
 #include "parcels/ordered_list.h"
 #include "reference/pickers.h"
@@ -51,6 +52,8 @@ using TConnectionPtr = std::shared_ptr<db::TConnection>;
 
 // The text `Документ_зоны` gets when it is empty as the dialog opens.
 extern const char* const kZoneDocumentText;
+// The title row's columns of the executing organisation's power of attorney.
+extern const TScanColumns kPowerOfAttorney;
 
 using parcels::TListAction;
 using enum parcels::TListAction;

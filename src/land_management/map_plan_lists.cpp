@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "_common/gis/map_info.h"
-#include "_common/label_text.h"
 #include "_common/log.h"
 #include "_common/row_state.h"
 #include "land_management/map_plan_agree_edit.h"
@@ -279,20 +278,11 @@ void TfmKPDoc::sbStoreSprClick() { PickIntoTitle("Организации", {"Х�
 void TfmKPDoc::sbZoneAuthoritySprClick() { PickIntoTitle("Организации", {"Орган_власти"}, {1}, false); }
 
 void TfmKPDoc::sbOLDocImageClick() {
-  if (!tabKP->Active()) return;
-  const std::string path = PickScan(this, kPdfFilter);
-  if (path.empty()) return;
-  llOLDocImageName->setText(QString::fromStdString(ScanName(path)));
-  LoadScan(*tabKP, path, "Орг_ОЛ_Изображение", "Орг_ОЛ_Изображение_тип");
-  tabKP->FieldByName("Орг_ОЛ_Изображение_название").SetAsString(ScanName(path));
-  ShowImageLabels();
+  if (tabKP->Active() && LoadPickedScan(this, kPdfFilter, *tabKP, kPowerOfAttorney)) ShowImageLabels();
 }
 
 void TfmKPDoc::llOLDocImageClearClick() {
-  if (!tabKP->Active() || !ConfirmScanRemoval()) return;
-  StartEditing(*tabKP);
-  tabKP->FieldByName("Орг_ОЛ_Изображение").Clear();
-  tabKP->FieldByName("Орг_ОЛ_Изображение_название").Clear();
+  if (!tabKP->Active() || !ClearScan(*tabKP, kPowerOfAttorney)) return;
   tabKP->Post();
   ShowImageLabels();
 }
