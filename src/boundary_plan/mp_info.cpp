@@ -15,11 +15,11 @@
 #include "_common/gis/map_info.h"
 #include "_common/list_filling.h"
 #include "_common/log.h"
+#include "_common/row_state.h"
 #include "_common/settings.h"
 #include "_common/text_routines.h"
 #include "boundary_plan/geo_points.h"
 #include "parcels/form_rows.h"
-#include "parcels/list_rows.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/ui/data_controls.h"
@@ -29,7 +29,6 @@
 
 namespace zemdesk::boundary_plan {
 
-using parcels::Editing;
 
 namespace {
 
@@ -465,7 +464,7 @@ void TfmMPInfo::pcChange() {
 // ---- the title row ----
 
 void TfmMPInfo::EditTitle() {
-  if (!Editing(*tabMP)) tabMP->Edit();
+  StartEditing(*tabMP);
 }
 
 void TfmMPInfo::SetTitle(const char* column, const db::TValue& value) {

@@ -19,12 +19,11 @@
 #include "_common/export_guard.h"
 #include "_common/form_state.h"
 #include "_common/gis/map_info.h"
-#include "_common/label_text.h"
 #include "_common/log.h"
 #include "_common/project_lookups.h"
+#include "_common/row_state.h"
 #include "_common/settings.h"
 #include "parcels/form_rows.h"
-#include "parcels/list_rows.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
@@ -37,7 +36,6 @@
 
 namespace zemdesk::land_management {
 
-using parcels::Editing;
 
 using parcels::TFormRows;
 using parcels::AddDocumentRows;
@@ -45,6 +43,8 @@ using parcels::AddDocumentRows;
 const char* const kZoneDocumentText =
     "Текстовое и графическое описание местоположения границ территории объекта культурного наследия или зон его "
     "охраны с перечнем координат характерных точек этих границ";
+
+const TScanColumns kPowerOfAttorney{"Орг_ОЛ_Изображение", "Орг_ОЛ_Изображение_тип", "Орг_ОЛ_Изображение_название"};
 
 namespace {
 
@@ -542,21 +542,11 @@ void TfmKPDoc::BuildCad() {
   org.Span(sbContOrgSpr);
   connect(sbContOrgSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([&] { sbContOrgSprClick(); }); });
   cbOLDocKind = AddDocumentRows(org, links, "OL", "Орг_ОЛ_", "Документ, подтверждающий полномочия");
-  auto* sbOLDocImage = new QPushButton("Загрузить доверенность", pnCadOrg);
-  sbOLDocImage->setObjectName("sbOLDocImage");
-  org.Place(sbOLDocImage, "Доверенность");
-  llOLDocImage = new QLabel(pnCadOrg);
-  llOLDocImage->setObjectName("llOLDocImage");
-  org.Beside(llOLDocImage);
-  auto* llOLDocImageClear = new QPushButton("Очистить", pnCadOrg);
-  llOLDocImageClear->setObjectName("llOLDocImageClear");
-  llOLDocImageClear->setFlat(true);
-  llOLDocImageName = new QLabel(pnCadOrg);
-  llOLDocImageName->setObjectName("llOLDocImageName");
-  org.Place(llOLDocImageName, "Файл");
-  org.Beside(llOLDocImageClear);
-  connect(sbOLDocImage, &QPushButton::clicked, this, [this] { reference::RunHandled([&] { sbOLDocImageClick(); }); });
-  connect(llOLDocImageClear, &QPushButton::clicked, this,
+  const TScanRows scan = AddScanRows(org, "OLDocImage", "Доверенность", "Загрузить доверенность");
+  llOLDocImage = scan.kind;
+  llOLDocImageName = org.Add<QLabel>("llOLDocImageName", "Файл");
+  connect(scan.load, &QPushButton::clicked, this, [this] { reference::RunHandled([&] { sbOLDocImageClick(); }); });
+  connect(scan.clear, &QPushButton::clicked, this,
           [this] { reference::RunHandled([&] { llOLDocImageClearClick(); }); });
 }
 
@@ -768,7 +758,7 @@ void TfmKPDoc::SetListsFromTitle() {
 
 void TfmKPDoc::FormClose() {
   if (TitleOpen()) {
-    if (!Editing(*tabKP)) tabKP->Edit();
+    StartEditing(*tabKP);
     tabKP->FieldByName("Ед_изм_площади").SetAsInteger(cbAreaMeasure->currentIndex());
     tabKP->Post();
     tabKP->Close();
@@ -805,7 +795,7 @@ void TfmKPDoc::done(int result) {
 // ---- the title row's lists ----
 
 void TfmKPDoc::StoreIndex(const char* column, int value) {
-  if (!Editing(*tabKP)) tabKP->Edit();
+  StartEditing(*tabKP);
   tabKP->FieldByName(column).SetAsInteger(value);
   tabKP->Post();
 }
@@ -884,7 +874,7 @@ void TfmKPDoc::cbBoundTypeChange() {
   links.Quietly([&] { cbZoneType->FillFromList(*qZoneTypes, "ID", "Content"); });
   const db::TField zone = tabKP->FieldByName("Вид_зоны");
   if (!zone.IsNull() && !qZoneTypes->Locate("ID", zone.Value())) {
-    if (!Editing(*tabKP)) tabKP->Edit();
+    StartEditing(*tabKP);
     zone.Clear();
     tabKP->Post();
   }
@@ -919,11 +909,7 @@ void TfmKPDoc::cbCheckClick(int tag) {
   }
 }
 
-void TfmKPDoc::ShowImageLabels() {
-  SetLabelOrAbsent(*llOLDocImage, tabKP->FieldByName("Орг_ОЛ_Изображение_тип").AsString(),
-                   tabKP->FieldByName("Орг_ОЛ_Изображение").IsNull());
-  llOLDocImageName->setText(QString::fromStdString(tabKP->FieldByName("Орг_ОЛ_Изображение_название").AsString()));
-}
+void TfmKPDoc::ShowImageLabels() { ShowScan(*tabKP, kPowerOfAttorney, *llOLDocImage, llOLDocImageName); }
 
 }  // namespace zemdesk::land_management
 
