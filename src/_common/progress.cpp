@@ -12,6 +12,7 @@
 #include "_common/banner_panel.h"
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
+#include "platform/ui/controls.h"
 
 namespace zemdesk {
 namespace {
@@ -85,9 +86,7 @@ TfmProgress::TfmProgress() {
   setObjectName("fmProgress");
   setWindowTitle("Процесс");
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  QFont font("Tahoma");
-  font.setPixelSize(11);
-  setFont(font);
+  ui::SetFormFont(*this);
   resize(416, 405);
 
   llTotal = Place(new QLabel("Общий статус", this), "llTotal", 8, 13);
@@ -98,7 +97,7 @@ TfmProgress::TfmProgress() {
   pb->setTextVisible(false);
   auto* link = new TLinkLabel(this, *this);
   link->setText("Показать детали >>");
-  QFont linkFont = font;
+  QFont linkFont = font();
   linkFont.setUnderline(true);
   link->setFont(linkFont);
   Colour(*link, QPalette::WindowText);

@@ -105,9 +105,7 @@ TfmMPDoc::TfmMPDoc() {
   setObjectName("fmMPDoc");
   setWindowTitle("Межевой план");
   resize(420, 420);
-  QFont font("Tahoma");
-  font.setPixelSize(11);
-  setFont(font);
+  ui::SetFormFont(*this);
 
   pc = NewEdit<QTabWidget>(this, "pc", 8, 8, 404, 368);
   auto* tsList = new QWidget;

@@ -12,6 +12,7 @@
 #include "land_management/package_choices.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "reference/window_errors.h"
@@ -43,9 +44,7 @@ TfmKPXml::TfmKPXml() {
   setWindowTitle("Экспорт карты (плана) в XML");
   setWindowFlag(Qt::Tool);
   resize(380, 105);
-  QFont font("Tahoma");
-  font.setPixelSize(11);
-  setFont(font);
+  ui::SetFormFont(*this);
 
   const TPackageControls controls = NewPackageControls(this, 8, 72, [this] { bbOkClick(); });
   cbFolder = controls.cbFolder;

@@ -16,6 +16,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
+#include "platform/ui/controls.h"
 #include "reference/window_errors.h"
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
@@ -91,9 +92,7 @@ TfmOzuScheme::TfmOzuScheme() {
   setObjectName("fmOzuScheme");
   setWindowTitle("Карта (план)");
   setFixedSize(470, 400);
-  QFont font("Tahoma");
-  font.setPixelSize(11);
-  setFont(font);
+  ui::SetFormFont(*this);
 
   NewLabel(this, "lbOzuNumber", "Инвентарный номер ", 8, 10);
   edOzuNumber = NewEdit<QLineEdit>(this, "edOzuNumber", 180, 6, 250, 21);

@@ -126,9 +126,7 @@ TfmPMDoc::TfmPMDoc() {
   setObjectName("fmPMDoc");
   setWindowTitle("Проект межевания земельных участков");
   resize(720, 520);
-  QFont font("Tahoma");
-  font.setPixelSize(11);
-  setFont(font);
+  ui::SetFormFont(*this);
 
   NewLabel(this, "lbSections", "Разделы проекта межевания:", 8, 8);
   cbCheckAll = NewToolButton(this, "cbCheckAll", "Все", "Отметить все разделы", 190, 4);

@@ -16,6 +16,7 @@
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "reference/window_errors.h"
@@ -47,9 +48,7 @@ TfmPMXml::TfmPMXml() {
   setWindowTitle("Экспорт проекта межевания в XML");
   setWindowFlag(Qt::Tool);
   resize(380, 305);
-  QFont font("Tahoma");
-  font.setPixelSize(11);
-  setFont(font);
+  ui::SetFormFont(*this);
 
   NewLabel(this, "llQuarterCad", "Номер квартала", 8, 8);
   edQuarterCad = NewEdit<QLineEdit>(this, "edQuarterCad", 8, 24, 364, 21);

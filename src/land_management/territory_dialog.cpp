@@ -11,6 +11,7 @@
 #include "_common/progress.h"
 #include "platform/db/db.h"
 #include "platform/ui/application.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
 #include "reference/window_errors.h"
 #include "reports/document_dialog.h"
@@ -53,9 +54,7 @@ TfmPMTDoc::TfmPMTDoc() {
   setWindowTitle("Проект межевания территории");
   setWindowFlag(Qt::Tool);
   resize(470, 330);
-  QFont font("Tahoma");
-  font.setPixelSize(11);
-  setFont(font);
+  ui::SetFormFont(*this);
 
   NewLabel(this, "lbHeader", "Заголовок чертежа", 8, 10);
   edHeader = NewEdit<QLineEdit>(this, "edHeader", 130, 6, 330, 21);

@@ -24,6 +24,7 @@
 #include "loader/readers.h"
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
+#include "platform/ui/controls.h"
 
 namespace regfeed {
 
@@ -92,9 +93,7 @@ TfmUpload::~TfmUpload() { dm_.Log = nullptr; }
 
 void TfmUpload::BuildControls() {
   setWindowTitle("Загрузка КВ/КПТ");
-  QFont font("Tahoma");
-  font.setPixelSize(11);
-  setFont(font);
+  zemdesk::ui::SetFormFont(*this);
 
   tb_ = addToolBar("tb");
   tb_->setObjectName("tb");

@@ -85,9 +85,7 @@ TfmSettings::TfmSettings() {
   setObjectName("fmSettings");
   setWindowTitle("Настройки программы");
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  QFont font("Tahoma");
-  font.setPixelSize(11);
-  setFont(font);
+  ui::SetFormFont(*this);
   resize(478, 445);
 
   pc = Place(new QTabWidget(this), "pc", 0, 0, 478, 404);

@@ -19,6 +19,7 @@
 #include "platform/net/http_client.h"
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "reference/fias_package.h"
 #include "reference/update_check.h"
@@ -42,9 +43,7 @@ TfmUpdate::TfmUpdate() {
   setObjectName("fmUpdate");
   setWindowTitle("Обновление справочников");
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  QFont font("Tahoma");
-  font.setPixelSize(11);
-  setFont(font);
+  ui::SetFormFont(*this);
   resize(376, 243);
 
   auto* layout = new QVBoxLayout(this);

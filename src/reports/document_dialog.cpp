@@ -9,8 +9,9 @@
 
 #include "_common/gis/map_info.h"
 #include "platform/db/db.h"
-#include "platform/ui/data_controls.h"
 #include "platform/ui/application.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/data_controls.h"
 #include "reference/pickers.h"
 #include "reference/window_errors.h"
 #include "reports/document_export.h"
@@ -100,9 +101,7 @@ TGeneralDocumentForm::TGeneralDocumentForm(std::string caption, int width, int h
     : kind_(std::move(kind)) {
   setWindowTitle(Q(caption));
   setFixedSize(width, height);
-  QFont font("Tahoma");
-  font.setPixelSize(11);
-  setFont(font);
+  ui::SetFormFont(*this);
 
   bbCISpr = new QToolButton(this);
   bbCISpr->setObjectName("bbCISpr");

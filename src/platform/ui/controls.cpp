@@ -74,6 +74,12 @@ void ScaleFont(QWidget& w, int percent) {
 
 }  // namespace
 
+void SetFormFont(QWidget& form) {
+  QFont font("Tahoma");
+  font.setPixelSize(11);
+  form.setFont(font);
+}
+
 void ScaleForm(QWidget& form, int percent) {
   if (percent == 100) return;
   // Children first, from their own geometry; only fonts set on a control itself are scaled,

@@ -35,6 +35,9 @@ class TCheckListBox : public QListWidget {
   void SetItemEnabled(int index, bool enabled);
 };
 
+// The font the windows of fixed layout were drawn with: Tahoma, 11 pixels.
+void SetFormFont(QWidget& form);
+
 // Scales the form and every control on it (positions, sizes and fonts) by percent/100.
 void ScaleForm(QWidget& form, int percent);
 
