@@ -243,7 +243,7 @@ bool TAccurateSection::Rings(TAccuratePart& part, TXmlTable& table, const TParce
         const bool firstRemoved = firstStatus == "удал";
         return TRingRule{contourType != "удал" && region && firstRemoved, region && !firstRemoved};
       },
-      [&](std::string_view points) { return AccuratePointCells(mi_, r_.conSpr, points, p.status, contourType); });
+      [&](std::string_view points) { return AccuratePointCells(mi_, r_.FixingKinds(), points, p.status, contourType); });
 }
 
 // One copy of the points table per coordinate system that holds contours of the parcel.

@@ -151,8 +151,8 @@ void TReport::mpPartsData(db::TDataSet& qCS, db::TDataSet& /*q*/, bool cbSolve) 
               WriteContourRings(
                   mi, *part, copy, id, isNew ? 5 : 7, [](const std::string&) { return TRingRule{}; },
                   [&](std::string_view points) {
-                    return isNew ? NewPointCells(mi, conSpr, points)
-                                 : AccuratePointCells(mi, conSpr, points, status, contourType);
+                    return isNew ? NewPointCells(mi, FixingKinds(), points)
+                                 : AccuratePointCells(mi, FixingKinds(), points, status, contourType);
                   });
               mi.Fetch(contours.Name(), fdRec, contourRow);
             }

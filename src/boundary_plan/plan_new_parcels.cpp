@@ -57,7 +57,7 @@ void RowShown(const TBody& body) {
 
 // The point row of the current link of "q_lnk": its start point with coordinates, method, accuracy
 // formula and fixing.
-std::vector<std::string> PointRow(TMapInfo& mi, const TConnectionPtr& conSpr) {
+std::vector<std::string> PointRow(TMapInfo& mi, const TFixingKinds& fixingKinds) {
   const double mt = mi.Eval("%s.Mt", {"q_lnk"}).AsFloat;
   const std::string mtText = mt == 0 ? "0" : mi.RoundMIStr(mt, "0.01");
   const std::string number = ColumnText(mi, "q_lnk", "Номер_точки");
@@ -75,7 +75,7 @@ std::vector<std::string> PointRow(TMapInfo& mi, const TConnectionPtr& conSpr) {
           mi.RoundMIStr(x, "0.01"),
           ColumnText(mi, point.Name(), "Метод_измерений"),
           formula,
-          FixingKindText(conSpr, fixing)};
+          fixingKinds.Text(fixing)};
 }
 
 // The leading decimal digits of a text.
@@ -281,7 +281,7 @@ class TNewParcel {
       }
       reports::ForEachRing(mi_, ColumnText(mi_, q.Name(), "ID_участка"), [&](bool more) {
         const auto pointRow = [&] {
-          RowShown([&] { part_.InsertRow(copy.xmlRoot, copy.th, copy.tr, PointRow(mi_, r_.conSpr), true); });
+          RowShown([&] { part_.InsertRow(copy.xmlRoot, copy.th, copy.tr, PointRow(mi_, r_.FixingKinds()), true); });
         };
         for (mi_.Fetch("q_lnk", fdFirst); !mi_.EOT("q_lnk"); mi_.Fetch("q_lnk", fdNext)) pointRow();
         mi_.Fetch("q_lnk", fdFirst);

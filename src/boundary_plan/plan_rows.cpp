@@ -46,8 +46,7 @@ void EmptyStaleCoordinates(std::string_view pointStatus, std::string_view parcel
   }
 }
 
-std::vector<std::string> AccuratePointCells(TMapInfo& MI, const std::shared_ptr<db::TConnection>& conSpr,
-                                            std::string_view table, std::string_view parcelStatus,
+std::vector<std::string> AccuratePointCells(TMapInfo& MI, const TFixingKinds& fixing, std::string_view table, std::string_view parcelStatus,
                                             std::string_view contourType) {
   TPointCoordinates c{CoordinateText(MI, table, "X"), CoordinateText(MI, table, "Y"), CoordinateText(MI, table, "Xст"),
                       CoordinateText(MI, table, "Yст")};
@@ -59,18 +58,17 @@ std::vector<std::string> AccuratePointCells(TMapInfo& MI, const std::shared_ptr<
           c.x,
           Column(MI, table, "Метод_измерений"),
           PointFormulaCell(MI, table),
-          FixingKindText(conSpr, Column(MI, table, "Закрепление"))};
+          fixing.Text(Column(MI, table, "Закрепление"))};
 }
 
-std::vector<std::string> NewPointCells(TMapInfo& MI, const std::shared_ptr<db::TConnection>& conSpr,
-                                       std::string_view table) {
+std::vector<std::string> NewPointCells(TMapInfo& MI, const TFixingKinds& fixing, std::string_view table) {
   const std::string obj = std::string(table) + ".obj";
   return {Column(MI, table, "Номер_точки"),
           MI.RoundMIStr(static_cast<double>(MI.ObjectGeography(obj, 2).AsFloat), "0.01"),
           MI.RoundMIStr(static_cast<double>(MI.ObjectGeography(obj, 1).AsFloat), "0.01"),
           Column(MI, table, "Метод_измерений"),
           PointFormulaCell(MI, table),
-          FixingKindText(conSpr, Column(MI, table, "Закрепление"))};
+          fixing.Text(Column(MI, table, "Закрепление"))};
 }
 
 std::vector<std::string> BoundaryPartCells(TMapInfo& MI, std::string_view table) {

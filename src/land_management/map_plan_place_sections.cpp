@@ -81,7 +81,7 @@ std::vector<std::string> PointCells(TReport& r, const TPlaceKind& kind, std::str
     cells.push_back(method);
     cells.push_back(mt);
   }
-  cells.push_back(FixingKindText(r.conSpr, ColumnText(mi, table, "Закрепление")));
+  cells.push_back(r.FixingKinds().Text(ColumnText(mi, table, "Закрепление")));
   return cells;
 }
 

@@ -54,7 +54,7 @@ std::vector<std::string> MarkRow(TReport& report, int32_t n) {
           MI.RoundMIStr(static_cast<double>(MI.ObjectGeography("q_lnk.obj", 2).AsFloat), "0.01"),
           MI.RoundMIStr(static_cast<double>(MI.ObjectGeography("q_lnk.obj", 1).AsFloat), "0.01"),
           MI.RoundMIStr(MI.CartesianObjectLen("q_lnk.obj", QuoteMI("m")), "0.01"),
-          FixingKindText(report.conSpr, fixing)};
+          report.FixingKinds().Text(fixing)};
 }
 
 // Rows above the template row for the first point of every boundary line of the parcel's
