@@ -157,10 +157,7 @@ TMPPoint TfmMPXml::ReadPoint(std::string_view points) {
   p.fixing = FixingKinds().Text(text::Trim(Gis(points, "Закрепление")));
   p.formula = PointAccuracyFormulaText(*MI, Gis(points, "Формула_погрешности"), p.Mt);
   p.method = LookupByCode(con, "dGeopointOpred", "Content", text::Trim(Gis(points, "Метод_измерений")), "ID");
-  const auto coordinate = [&](const char* column) {
-    const std::string value = MI->RoundMIStr(static_cast<double>(MI->Eval("%s.%s", {points, column}).AsFloat), "0.01");
-    return value == "0.00" ? std::string() : value;
-  };
+  const auto coordinate = [&](const char* column) { return CoordinateText(*MI, points, column); };
   p.x = coordinate("X");
   p.y = coordinate("Y");
   p.xOld = coordinate("Xст");

@@ -62,6 +62,10 @@ bool WriteContourRings(TMapInfo& MI, TXmlReport& part, const TXmlTable& table, s
                        size_t blanks, const std::function<TRingRule(const std::string& firstStatus)>& rule,
                        const std::function<std::vector<std::string>(std::string_view points)>& cells);
 
+// The point-accuracy formula of a point row with Mt its value; a formula that shows no value ends
+// with " = Mt".
+std::string PointFormulaCell(TMapInfo& MI, std::string_view formula, double mt);
+
 // Runs one row writer: an error of the row is shown and the section goes on with the next row.
 void WriteRowShowingError(const std::function<void()>& write);
 
