@@ -237,11 +237,13 @@ void OpenParcelQuery(db::TQuery& q, std::string sql, std::string_view quarter, s
 
 void OpenContourAccess(db::TQuery& q, std::string_view quarter, std::string_view number, int32_t contour,
                        bool ownFirst) {
-  q.SetSQL(text::Format(
-      "Select Nn, Кадастровый_номер, Обозначение, Иное, Номер_контура From Объекты_доступа Where Квартал=:Квартал and "
-      "Номер_участка=:Номер_участка and ((Номер_контура is null) or Номер_контура in(:Номер_контура, 0)) Order By "
-      "%sИное, Обозначение, Кадастровый_номер",
-      {ownFirst ? "Номер_контура Desc, " : ""}));
+  q.SetSQL(ownFirst ? "Select Nn, Кадастровый_номер, Обозначение, Иное, Номер_контура From Объекты_доступа Where "
+                      "Квартал=:Квартал and Номер_участка=:Номер_участка and ((Номер_контура is null) or "
+                      "Номер_контура in(:Номер_контура, 0)) Order By Номер_контура Desc, Иное, Обозначение, "
+                      "Кадастровый_номер"
+                    : "Select Nn, Кадастровый_номер, Обозначение, Иное, Номер_контура From Объекты_доступа Where "
+                      "Квартал=:Квартал and Номер_участка=:Номер_участка and ((Номер_контура is null) or "
+                      "Номер_контура in(:Номер_контура, 0)) Order By Иное, Обозначение, Кадастровый_номер");
   q.SetParam("Квартал", std::string(quarter));
   q.SetParam("Номер_участка", std::string(number));
   q.SetParam("Номер_контура", static_cast<int64_t>(contour));

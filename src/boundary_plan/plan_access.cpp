@@ -4,7 +4,6 @@
 #include "boundary_plan/plan_parts.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
-#include "platform/text/unicode.h"
 
 namespace zemdesk::boundary_plan {
 

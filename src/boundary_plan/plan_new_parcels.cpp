@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "_common/export_guard.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
@@ -16,7 +15,6 @@
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
-#include "platform/ui/message_box.h"
 #include "reports/document_export.h"
 #include "reports/document_sections.h"
 #include "reports/fixing_kind.h"
