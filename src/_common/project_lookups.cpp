@@ -228,4 +228,42 @@ double SingleUseAreaGKN(const TDbConnection& con, std::string_view groupNumber) 
   return r.Found() ? r.q.Field(0).AsFloat() : 0.0;
 }
 
+void OpenParcelQuery(db::TQuery& q, std::string sql, std::string_view quarter, std::string_view number) {
+  q.SetSQL(std::move(sql));
+  q.SetParam("Квартал", std::string(quarter));
+  q.SetParam("Номер_участка", std::string(number));
+  q.Open();
+}
+
+void OpenContourAccess(db::TQuery& q, std::string_view quarter, std::string_view number, int32_t contour,
+                       bool ownFirst) {
+  q.SetSQL(ownFirst ? "Select Nn, Кадастровый_номер, Обозначение, Иное, Номер_контура From Объекты_доступа Where "
+                      "Квартал=:Квартал and Номер_участка=:Номер_участка and ((Номер_контура is null) or "
+                      "Номер_контура in(:Номер_контура, 0)) Order By Номер_контура Desc, Иное, Обозначение, "
+                      "Кадастровый_номер"
+                    : "Select Nn, Кадастровый_номер, Обозначение, Иное, Номер_контура From Объекты_доступа Where "
+                      "Квартал=:Квартал and Номер_участка=:Номер_участка and ((Номер_контура is null) or "
+                      "Номер_контура in(:Номер_контура, 0)) Order By Иное, Обозначение, Кадастровый_номер");
+  q.SetParam("Квартал", std::string(quarter));
+  q.SetParam("Номер_участка", std::string(number));
+  q.SetParam("Номер_контура", static_cast<int64_t>(contour));
+  q.Open();
+}
+
+std::string AccessText(const std::string& cadastral, const std::string& designation, const std::string& other) {
+  return text::Trim(cadastral + designation + other);
+}
+
+std::vector<std::string> AccessTexts(db::TQuery& q) {
+  const bool several = q.RecordCount() > 1;
+  std::vector<std::string> texts;
+  for (q.First(); !q.Eof(); q.Next()) {
+    if (several && q.FieldByName("Номер_контура").AsInteger() < 1) continue;
+    std::string one = AccessText(q.FieldByName("Кадастровый_номер").AsString(), q.FieldByName("Обозначение").AsString(),
+                                 q.FieldByName("Иное").AsString());
+    if (!one.empty()) texts.push_back(std::move(one));
+  }
+  return texts;
+}
+
 }  // namespace zemdesk

@@ -7,12 +7,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zemdesk {
 
 namespace db {
 class TConnection;
-}
+class TQuery;
+}  // namespace db
 
 using TDbConnection = std::shared_ptr<db::TConnection>;
 
@@ -59,6 +61,23 @@ std::string EncumbranceText(const TDbConnection& con, std::string_view encumbran
                             std::string_view number);
 
 std::string ParcelNoteText(const TDbConnection& con, std::string_view quarter, std::string_view number);
+
+// Reopens `q` over `sql`, whose parameters :Квартал and :Номер_участка take the parcel's key.
+void OpenParcelQuery(db::TQuery& q, std::string sql, std::string_view quarter, std::string_view number);
+
+// Reopens `q` over the access rows ("Объекты_доступа") of one contour of the parcel: the
+// contour's own and the general ones (no contour number, or 0), by other description, designation
+// and cadastral number; with `ownFirst` the contour's own rows come before the general ones.
+void OpenContourAccess(db::TQuery& q, std::string_view quarter, std::string_view number, int32_t contour,
+                       bool ownFirst);
+
+// The text of an access row: its cadastral number, designation and other description joined
+// without separator, trimmed.
+std::string AccessText(const std::string& cadastral, const std::string& designation, const std::string& other);
+
+// The texts of the access rows open in `q`, in their order, empty ones left out. Of several rows
+// only those of a numbered contour count; a single row counts whatever its contour.
+std::vector<std::string> AccessTexts(db::TQuery& q);
 
 // The single-use land group of a parcel (empty when none) and the largest registered area of the
 // group's parcels (0 when none).

@@ -129,6 +129,16 @@ double RowArea(TMapInfo& MI, std::string_view table) {
   return static_cast<double>(MI.Eval("%s.Площадь", {table}).AsFloat);
 }
 
+std::string CoordinateText(TMapInfo& MI, std::string_view table, std::string_view column) {
+  const std::string value = MI.RoundMIStr(static_cast<double>(MI.Eval("%s.%s", {table, column}).AsFloat), "0.01");
+  return value == "0.00" ? std::string() : value;
+}
+
+double RowElongation(TMapInfo& MI, std::string_view table) {
+  const double k1 = MI.Eval("%s.K1", {table}).AsFloat;
+  return k1 == 0 ? 0 : MI.Eval("%s.K2", {table}).AsFloat / k1;
+}
+
 double ParcelsArea(TMapInfo& MI, std::string_view table, std::string_view condition, bool wholeMetres) {
   double total = 0;
   try {

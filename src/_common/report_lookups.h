@@ -22,6 +22,14 @@ double AreaAccuracy(TMapInfo& MI, uint8_t kind, double Mt, double P, double K, b
 // The area of the table's current row: the declared area, else the measured one.
 double RowArea(TMapInfo& MI, std::string_view table);
 
+// A coordinate column of the table's current row rounded to centimetres; empty when it rounds to
+// nothing (the point has no such coordinate).
+std::string CoordinateText(TMapInfo& MI, std::string_view table, std::string_view column);
+
+// K of the table's current row, the elongation of its object: the extent along the second axis
+// (K2) over that along the first (K1); 0 without a first extent.
+double RowElongation(TMapInfo& MI, std::string_view table);
+
 // The total area of the table's rows that meet the condition (a GIS condition, may be empty):
 // at least 1 and rounded to whole metres, or at least 0.01 and rounded to centimetres. An error
 // is shown in the "Ошибка" box; the total summed so far is then returned as it is.

@@ -31,12 +31,6 @@ constexpr std::string_view kAllContourTypes = "\"образ\",\"учтен\",\"�
 constexpr std::string_view kSingleUseTypes = "\"ЕЗ\", \"ЕЗС\", \"ЕЗСП\"";
 constexpr std::string_view kAllStatuses = "\"образ\",\"уточн\",\"учтен\",\"удал\"";
 
-// The elongation of the current row: the extent along the second axis over that along the first.
-double Elongation(TMapInfo& mi, std::string_view table) {
-  const double k1 = mi.Eval("%s.K1", {table}).AsFloat;
-  return k1 == 0 ? 0 : mi.Eval("%s.K2", {table}).AsFloat / k1;
-}
-
 std::string Plain(double value) { return text::FloatToGeneral(value); }
 
 // A size limit as text; empty when it is not set.
@@ -56,12 +50,11 @@ struct TParcelInfo {
 
 TParcelInfo ReadParcelInfo(const TConnectionPtr& con, const std::string& quarter, const std::string& number) {
   db::TQuery info(con);
-  info.SetSQL(
+  OpenParcelQuery(
+      info,
       "Select Min_Area, Max_Area, Note, ID, FormulaType, Area_GKN From Информация_о_участках Where Квартал = :Квартал "
-      "and Номер_участка = :Номер_участка");
-  info.SetParam("Квартал", db::TValue(quarter));
-  info.SetParam("Номер_участка", db::TValue(number));
-  info.Open();
+      "and Номер_участка = :Номер_участка",
+      quarter, number);
   TParcelInfo r;
   if (info.IsEmpty()) return r;
   r.found = true;
@@ -172,7 +165,7 @@ void TAccurateSection::ParcelAreaData(TAccuratePart& part, const TParcel& p, dou
 // The area and formula rows of one contour of a multi-contour parcel.
 void TAccurateSection::ContourListRows(TAccuratePart& part, int32_t contour, const std::string& contours) {
   const double area = RowArea(mi_, contours);
-  const double K = Elongation(mi_, contours);
+  const double K = RowElongation(mi_, contours);
   const double Mt = mi_.Eval("%s.Mt", {contours}).AsFloat;
   const double accuracy = AreaAccuracy(mi_, r_.FormulaType, Mt, area, K, true);
   part.ListRow(part.sqMarker, text::Format("(%d) %s ± %s", {contour, mi_.RoundMIStr(area, "0.01"), Plain(accuracy)}));
@@ -186,26 +179,14 @@ void TAccurateSection::AccessObjects(TAccuratePart& part, const TParcel& p, int3
                                      bool ofContour) {
   db::TQuery q(r_.con);
   if (ofContour) {
-    q.SetSQL(
-        "Select Nn, Кадастровый_номер, Обозначение, Иное, Номер_контура From Объекты_доступа Where Квартал=:Квартал and "
-        "Номер_участка=:Номер_участка and ((Номер_контура is null) or Номер_контура in(:Номер_контура, 0)) Order By "
-        "Номер_контура Desc, Иное, Обозначение, Кадастровый_номер");
-    q.SetParam("Номер_контура", db::TValue(static_cast<int64_t>(contour)));
+    OpenContourAccess(q, p.quarter, p.number, contour, true);
   } else {
-    q.SetSQL(
-        "Select Nn, Кадастровый_номер, Обозначение, Иное, Номер_контура From Объекты_доступа Where Квартал=:Квартал and "
-        "Номер_участка=:Номер_участка Order By Иное, Обозначение, Кадастровый_номер");
+    OpenParcelQuery(q,
+                    "Select Nn, Кадастровый_номер, Обозначение, Иное, Номер_контура From Объекты_доступа Where "
+                    "Квартал=:Квартал and Номер_участка=:Номер_участка Order By Иное, Обозначение, Кадастровый_номер",
+                    p.quarter, p.number);
   }
-  q.SetParam("Квартал", db::TValue(p.quarter));
-  q.SetParam("Номер_участка", db::TValue(p.number));
-  q.Open();
-  const bool several = q.RecordCount() > 1;
-  for (q.First(); !q.Eof(); q.Next()) {
-    // Of several entries only those of a contour count; a single general entry is written.
-    if (several && q.FieldByName("Номер_контура").AsInteger() < 1) continue;
-    std::string access = text::Trim(q.FieldByName("Кадастровый_номер").AsString() +
-                                    q.FieldByName("Обозначение").AsString() + q.FieldByName("Иное").AsString());
-    if (access.empty()) continue;
+  for (std::string access : AccessTexts(q)) {
     if (contourCount > 1) access = text::Format("(%d) %s", {contour, access});
     if (part.accessWritten) {
       part.ListRow(part.accessMarker, access);
@@ -243,7 +224,7 @@ bool TAccurateSection::Rings(TAccuratePart& part, TXmlTable& table, const TParce
         const bool firstRemoved = firstStatus == "удал";
         return TRingRule{contourType != "удал" && region && firstRemoved, region && !firstRemoved};
       },
-      [&](std::string_view points) { return AccuratePointCells(mi_, r_.conSpr, points, p.status, contourType); });
+      [&](std::string_view points) { return AccuratePointCells(mi_, r_.FixingKinds(), points, p.status, contourType); });
 }
 
 // One copy of the points table per coordinate system that holds contours of the parcel.
@@ -295,7 +276,7 @@ void TAccurateSection::Parcels(bool adjacent) {
       const int32_t contourCount = contours->RowCount();
       if (contourCount > 0) {
         mi_.Fetch(parcels.Name(), fdRec, parcelRow);
-        const double K = Elongation(mi_, parcels.Name());
+        const double K = RowElongation(mi_, parcels.Name());
         const double Mt = mi_.Eval("q_zu_acc.Mt").AsFloat;
         int32_t parcelId = 0;
         if (adjacent) {
@@ -386,7 +367,7 @@ void TAccurateSection::SingleUse() {
         if (contourCount == 0) continue;
         mi_.Fetch(contours.Name(), fdFirst);
         const bool region = mi_.Eval("q_cnt.Obj").AsString == "Region";
-        K = Elongation(mi_, members.Name());
+        K = RowElongation(mi_, members.Name());
         Mt = mi_.Eval("q_zu_acc.Mt").AsFloat;
 
         const double area = ParcelArea(mi_, p.type, p.status, p.quarter, p.number, false);

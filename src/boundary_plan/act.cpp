@@ -144,13 +144,12 @@ void TActSection::Records(TActPart& act, const std::vector<TParcelKey>& parcels,
   std::vector<std::vector<std::string>> records;
   for (const TParcelKey& p : parcels) {
     db::TQuery q(r_.con);
-    q.SetSQL(
+    OpenParcelQuery(
+        q,
         "Select Person_ID, Dover_ID, NameRight, NameOwner, ContactAddress From Информация_о_участках p Inner Join "
         "Neighbours n On p.ID = n.Parcel_ID Where Квартал = :Квартал and Номер_участка=:Номер_участка Order By Nn, "
-        "n.ID");
-    q.SetParam("Квартал", db::TValue(p.quarter));
-    q.SetParam("Номер_участка", db::TValue(p.number));
-    q.Open();
+        "n.ID",
+        p.quarter, p.number);
     for (q.First(); !q.Eof(); q.Next()) {
       records.push_back({"", "", "", numberCell, text::Trim(q.FieldByName("NameOwner").AsString()),
                          DocumentText(r_.con, r_.conSpr, q.FieldByName("Person_ID").AsString()),

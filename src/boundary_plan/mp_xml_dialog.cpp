@@ -24,6 +24,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
+#include "reports/fixing_kind.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk {
@@ -222,6 +223,8 @@ void TfmMPXml::LoadRoot(const std::string& guid) {
 }
 
 void TfmMPXml::WriteSections() {
+  // The books may have changed since the last export.
+  fixingKinds_.reset();
   const TXmlNode root = xzu.DocumentElement();
   WritePackage(root);
   WriteGeneralCadastralWorks(root);

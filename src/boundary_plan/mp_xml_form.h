@@ -25,6 +25,10 @@ class TQuery;
 class TField;
 }  // namespace db
 
+namespace reports {
+class TFixingKinds;
+}
+
 using xml::TXmlNode;
 
 // How the points of a changed stretch of border are written: a new stretch with the new
@@ -241,8 +245,12 @@ class TfmMPXml : public TFrameForm {
   // Saves a binary field as an attachment under a name unique in the package and lists it for
   // signing; the name written ("" when the field is NULL).
   std::string SaveAttachment(const std::string& fileName, const db::TField& field);
+  // The fixing kinds of the reference books, read at the first point an export writes and kept
+  // until the next export.
+  const reports::TFixingKinds& FixingKinds();
 
  private:
+  std::unique_ptr<reports::TFixingKinds> fixingKinds_;
   void ShowRowCount(QLabel* label, const char* table);
   void EditRow(QLabel* label, const char* table);
 };

@@ -142,6 +142,11 @@ void TfmMPXml::ForEachRing(std::string_view parcelId, const std::function<void()
   }
 }
 
+const reports::TFixingKinds& TfmMPXml::FixingKinds() {
+  if (!fixingKinds_) fixingKinds_ = std::make_unique<reports::TFixingKinds>(conSpr);
+  return *fixingKinds_;
+}
+
 TMPPoint TfmMPXml::ReadPoint(std::string_view points) {
   TMPPoint p;
   p.status = Gis(points, "Статус_точки");
@@ -149,13 +154,10 @@ TMPPoint TfmMPXml::ReadPoint(std::string_view points) {
   p.Mt = static_cast<double>(MI->Eval("%s.Mt", {points}).AsFloat);
   p.delta = MI->RoundMIStr(p.Mt, "0.01");
   // The register takes the fixing as a description, not as the code of the book.
-  p.fixing = reports::FixingKindText(conSpr, text::Trim(Gis(points, "Закрепление")));
+  p.fixing = FixingKinds().Text(text::Trim(Gis(points, "Закрепление")));
   p.formula = PointAccuracyFormulaText(*MI, Gis(points, "Формула_погрешности"), p.Mt);
   p.method = LookupByCode(con, "dGeopointOpred", "Content", text::Trim(Gis(points, "Метод_измерений")), "ID");
-  const auto coordinate = [&](const char* column) {
-    const std::string value = MI->RoundMIStr(static_cast<double>(MI->Eval("%s.%s", {points, column}).AsFloat), "0.01");
-    return value == "0.00" ? std::string() : value;
-  };
+  const auto coordinate = [&](const char* column) { return CoordinateText(*MI, points, column); };
   p.x = coordinate("X");
   p.y = coordinate("Y");
   p.xOld = coordinate("Xст");

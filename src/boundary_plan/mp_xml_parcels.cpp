@@ -140,11 +140,10 @@ void TfmMPXml::WriteNewParcel(TXmlNode formParcels, const std::string& quarter, 
 // The parcels it is formed from: one for a division or an allotment, two or more for a union.
 void TfmMPXml::WritePrevCadastralNumbers(TXmlNode parcel, const std::string& D, const std::string& quarter,
                                          const std::string& number) {
-  q->SetSQL(
-      "Select Кадастровый_номер From Объекты_образования Where Квартал = :Квартал and Номер_участка = :Номер_участка");
-  q->SetParam("Квартал", db::TValue(quarter));
-  q->SetParam("Номер_участка", db::TValue(number));
-  q->Open();
+  OpenParcelQuery(
+      *q,
+      "Select Кадастровый_номер From Объекты_образования Where Квартал = :Квартал and Номер_участка = :Номер_участка",
+      quarter, number);
   const int sources = q->RecordCount();
   if (MPKind >= 1 && MPKind <= 3 && sources != 1) {
     Fail(
@@ -176,9 +175,8 @@ void TfmMPXml::WritePrevCadastralNumbers(TXmlNode parcel, const std::string& D, 
 
 // The area of all its contours with its accuracy and the formula that gives it.
 void TfmMPXml::WriteNewParcelArea(TXmlNode parcel, const std::string& D, double Mt) {
-  const std::string condition = text::Format(
-      "Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = \"%s\"",
-      {"ЗУ", "образ", TMapInfo::StrToMI(Gis("q_zu", "Квартал")), TMapInfo::StrToMI(Gis("q_zu", "Номер_участка"))});
+  const std::string condition =
+      reports::ParcelCondition("ЗУ", "образ", Gis("q_zu", "Квартал"), Gis("q_zu", "Номер_участка"), true);
   WriteMeasuredArea(parcel, D, ParcelsArea(*MI, "Участки", condition, true), Mt, Elongation("q_zu"), 2);
 }
 

@@ -29,19 +29,14 @@ constexpr std::string_view kRealtyOnPart = "Часть земельного уч
 constexpr std::string_view kPartsOf =
     " and Квартал=\"%s\" and Mid$(Номер_участка, 1, InStr(1, Номер_участка, \"/\")-1) = \"%s\"";
 
-double Elongation(TMapInfo& mi, std::string_view table) {
-  const double k1 = mi.Eval("%s.K1", {table}).AsFloat;
-  return k1 == 0 ? 0 : mi.Eval("%s.K2", {table}).AsFloat / k1;
-}
-
 // The note of a part: its encumbrance and whether a realty object stands on it.
 std::string PartNoteText(const TConnectionPtr& con, const std::string& quarter, const std::string& number) {
   std::string note = EncumbranceText(con, "", quarter, number);
   db::TQuery q(con);
-  q.SetSQL("Select SubParcel_Realty From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка");
-  q.SetParam("Квартал", db::TValue(quarter));
-  q.SetParam("Номер_участка", db::TValue(number));
-  q.Open();
+  OpenParcelQuery(
+      q,
+      "Select SubParcel_Realty From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка",
+      quarter, number);
   if (!q.IsEmpty() && q.FieldByName("SubParcel_Realty").AsBoolean()) {
     note += (note.empty() ? "" : "; ") + std::string(kRealtyOnPart);
   }
@@ -122,7 +117,7 @@ void TReport::mpPartsData(db::TDataSet& qCS, db::TDataSet& /*q*/, bool cbSolve) 
           TQueryTable contours(mi, "q_cnt1");
           const int32_t contourCount = contours.RowCount();
           if (contourCount > 0) {
-            const double K = Elongation(mi, parts.Name());
+            const double K = RowElongation(mi, parts.Name());
             const double Mt = mi.Eval("q_cu_new.Mt").AsFloat;
             const double area = ParcelArea(mi, "ЧУ", status, partQuarter, partNumber);
             part->InsertXMLParam(copy.xmlRoot, "%cu", partCad, "");
@@ -140,7 +135,7 @@ void TReport::mpPartsData(db::TDataSet& qCS, db::TDataSet& /*q*/, bool cbSolve) 
               if (contourCount > 1) {
                 AddContourHeading(*part, copy, text::Format("%s(%d)", {partCad, contour}));
                 const double cArea = RowArea(mi, contours.Name());
-                const double cK = Elongation(mi, contours.Name());
+                const double cK = RowElongation(mi, contours.Name());
                 const double cMt = mi.Eval("q_cnt1.Mt").AsFloat;
                 const double cAccuracy = AreaAccuracy(mi, FormulaType, cMt, cArea, cK, true);
                 listRow(ColumnText(mi, contours.Name(), "Квартал"), ColumnText(mi, contours.Name(), "Номер_участка"),
@@ -151,8 +146,8 @@ void TReport::mpPartsData(db::TDataSet& qCS, db::TDataSet& /*q*/, bool cbSolve) 
               WriteContourRings(
                   mi, *part, copy, id, isNew ? 5 : 7, [](const std::string&) { return TRingRule{}; },
                   [&](std::string_view points) {
-                    return isNew ? NewPointCells(mi, conSpr, points)
-                                 : AccuratePointCells(mi, conSpr, points, status, contourType);
+                    return isNew ? NewPointCells(mi, FixingKinds(), points)
+                                 : AccuratePointCells(mi, FixingKinds(), points, status, contourType);
                   });
               mi.Fetch(contours.Name(), fdRec, contourRow);
             }

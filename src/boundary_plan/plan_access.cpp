@@ -1,9 +1,9 @@
 #include "boundary_plan/plan_access.h"
 
+#include "_common/project_lookups.h"
 #include "boundary_plan/plan_parts.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
-#include "platform/text/unicode.h"
 
 namespace zemdesk::boundary_plan {
 
@@ -23,14 +23,7 @@ void TAccessEntries::Add(const std::string& text) {
 void TAccessEntries::Contour(const std::shared_ptr<db::TConnection>& con, const std::string& quarter,
                              const std::string& number, int32_t contour, bool numbered) {
   db::TQuery q(con);
-  q.SetSQL(
-      "Select Nn, Кадастровый_номер, Обозначение, Иное, Номер_контура From Объекты_доступа Where Квартал=:Квартал and "
-      "Номер_участка=:Номер_участка and ((Номер_контура is null) or Номер_контура in(:Номер_контура, 0)) Order By "
-      "Номер_контура Desc, Иное, Обозначение, Кадастровый_номер");
-  q.SetParam("Квартал", db::TValue(quarter));
-  q.SetParam("Номер_участка", db::TValue(number));
-  q.SetParam("Номер_контура", db::TValue(static_cast<int64_t>(contour)));
-  q.Open();
+  OpenContourAccess(q, quarter, number, contour, true);
   // Once a general entry is written no other general one follows: the own entries come first.
   bool afterOwn = true;
   for (q.First(); !q.Eof(); q.Next()) {
@@ -47,10 +40,6 @@ void TAccessEntries::Contour(const std::shared_ptr<db::TConnection>& con, const 
 void TAccessEntries::Finish() {
   if (marker_) marker_.ParentNode().RemoveChild(marker_);
   part_.InsertXMLParam(part_.Body, "%zu_access", "-", "-");
-}
-
-std::string AccessText(const std::string& cadastral, const std::string& designation, const std::string& other) {
-  return text::Trim(cadastral + designation + other);
 }
 
 }  // namespace zemdesk::boundary_plan

@@ -37,9 +37,5 @@ class TAccessEntries {
   bool first_ = true;
 };
 
-// The text of an access row: its cadastral number, designation and other description joined
-// without separator, trimmed.
-std::string AccessText(const std::string& cadastral, const std::string& designation, const std::string& other);
-
 }  // namespace boundary_plan
 }  // namespace zemdesk

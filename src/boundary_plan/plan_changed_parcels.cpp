@@ -5,6 +5,7 @@
 
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
+#include "_common/project_lookups.h"
 #include "boundary_plan/plan_access.h"
 #include "boundary_plan/plan_parts.h"
 #include "platform/db/db.h"
@@ -65,11 +66,10 @@ void TReport::mpChangeData(db::TDataSet& q) {
         if (contours.RowCount() > 0) {
           Entries(mi, *part);
           db::TQuery info(con);
-          info.SetSQL("Select ID, Note From Информация_о_участках Where Квартал = :Квартал and Номер_участка = "
-                      ":Номер_участка");
-          info.SetParam("Квартал", db::TValue(quarter));
-          info.SetParam("Номер_участка", db::TValue(number));
-          info.Open();
+          OpenParcelQuery(info,
+                          "Select ID, Note From Информация_о_участках Where Квартал = :Квартал and Номер_участка = "
+                          ":Номер_участка",
+                          quarter, number);
           part->InsertXMLParam(part->Body, "%zu_other", boundary_plan::FieldText(info, "Note"), "-");
           std::string objects;
           ObjectNumbers(static_cast<int32_t>(info.FieldByName("ID").AsInteger()), objects, false);
@@ -77,17 +77,16 @@ void TReport::mpChangeData(db::TDataSet& q) {
 
           auto& rows = dynamic_cast<db::TQuery&>(q);
           rows.Close();
-          rows.SetSQL(
+          OpenParcelQuery(
+              rows,
               "Select Кадастровый_номер, Обозначение, Иное From Объекты_доступа Where Квартал=:Квартал and "
               "Номер_участка=:Номер_участка Group By Кадастровый_номер, Обозначение, Иное Order By Иное, Обозначение, "
-              "Кадастровый_номер");
-          rows.SetParam("Квартал", db::TValue(quarter));
-          rows.SetParam("Номер_участка", db::TValue(number));
-          rows.Open();
+              "Кадастровый_номер",
+              quarter, number);
           for (rows.First(); !rows.Eof(); rows.Next()) {
-            access.Add(boundary_plan::AccessText(boundary_plan::FieldText(rows, "Кадастровый_номер"),
-                                                 boundary_plan::FieldText(rows, "Обозначение"),
-                                                 boundary_plan::FieldText(rows, "Иное")));
+            access.Add(AccessText(boundary_plan::FieldText(rows, "Кадастровый_номер"),
+                                  boundary_plan::FieldText(rows, "Обозначение"),
+                                  boundary_plan::FieldText(rows, "Иное")));
           }
           rows.Close();
         }

@@ -5,17 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "_common/export_guard.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
 #include "_common/report_lookups.h"
 #include "boundary_plan/plan_access.h"
 #include "boundary_plan/plan_parts.h"
+#include "boundary_plan/plan_rows.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
-#include "platform/ui/message_box.h"
 #include "reports/document_export.h"
 #include "reports/document_sections.h"
 #include "reports/fixing_kind.h"
@@ -39,34 +38,16 @@ void RemoveRow(xml::TXmlNode row) {
   if (row) row.ParentNode().RemoveChild(row);
 }
 
-// K of a query row: the height of its bounding box over its width, 0 without a width.
-double Elongation(TMapInfo& mi, std::string_view table) {
-  const double k1 = mi.Eval("%s.K1", {table}).AsFloat;
-  return k1 == 0 ? 0 : mi.Eval("%s.K2", {table}).AsFloat / k1;
-}
-
-// An error of one row is shown and the row left out; the section goes on.
-template <typename TBody>
-void RowShown(const TBody& body) {
-  try {
-    body();
-  } catch (...) {
-    ui::ShowError(CurrentErrorText());
-  }
-}
-
 // The point row of the current link of "q_lnk": its start point with coordinates, method, accuracy
 // formula and fixing.
-std::vector<std::string> PointRow(TMapInfo& mi, const TConnectionPtr& conSpr) {
+std::vector<std::string> PointRow(TMapInfo& mi, const TFixingKinds& fixingKinds) {
   const double mt = mi.Eval("%s.Mt", {"q_lnk"}).AsFloat;
-  const std::string mtText = mt == 0 ? "0" : mi.RoundMIStr(mt, "0.01");
   const std::string number = ColumnText(mi, "q_lnk", "Номер_точки");
   mi.Exec("Select * From %s Where ID_точки = \"%s\" Into %s NoSelect",
           {"Участки_точки", TMapInfo::StrToMI(ColumnText(mi, "q_lnk", "ID_точки1")), "q_tmp"});
   TQueryTable point(mi, "q_tmp");
   const std::string fixing = ColumnText(mi, point.Name(), "Закрепление");
-  std::string formula = PointAccuracyFormulaText(mi, ColumnText(mi, point.Name(), "Формула_погрешности"), mt);
-  if (!formula.empty() && formula.find('=') == std::string::npos) formula += " = " + mtText;
+  const std::string formula = PointFormulaCell(mi, ColumnText(mi, point.Name(), "Формула_погрешности"), mt);
   double x = 0;
   double y = 0;
   PointXY(mi, point.Name(), x, y);
@@ -75,7 +56,7 @@ std::vector<std::string> PointRow(TMapInfo& mi, const TConnectionPtr& conSpr) {
           mi.RoundMIStr(x, "0.01"),
           ColumnText(mi, point.Name(), "Метод_измерений"),
           formula,
-          FixingKindText(conSpr, fixing)};
+          fixingKinds.Text(fixing)};
 }
 
 // The leading decimal digits of a text.
@@ -129,11 +110,8 @@ class TNewParcel {
 
   // The data list of a parcel that has contours.
   void Data(const std::string& type) {
-    const double k = Elongation(mi_, "q_zu_new");
-    const std::string condition = text::Format(
-        "Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = \"%s\"",
-        {TMapInfo::StrToMI(type), "образ", TMapInfo::StrToMI(quarter_), TMapInfo::StrToMI(number_)});
-    const double p = ParcelsArea(mi_, "Участки", condition, true);
+    const double k = RowElongation(mi_, "q_zu_new");
+    const double p = ParcelsArea(mi_, "Участки", ParcelCondition(type, "образ", quarter_, number_, true), true);
     const double mt = mi_.Eval("%s.Mt", {"q_zu_new"}).AsFloat;
 
     // The reader needs the address itself: the register's identifier of it goes to the XML only.
@@ -147,12 +125,11 @@ class TNewParcel {
     r_.FormulaType = 0;
     {
       db::TQuery info(r_.con);
-      info.SetSQL(
+      OpenParcelQuery(
+          info,
           "Select Min_Area, Max_Area, Note, Усл_номер_ЗУ, Учетный_номер_ПМ, Реестровый_номер, Доп_сведения, "
-          "FormulaType, ID From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка");
-      info.SetParam("Квартал", db::TValue(quarter_));
-      info.SetParam("Номер_участка", db::TValue(number_));
-      info.Open();
+          "FormulaType, ID From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка",
+          quarter_, number_);
       const auto area = [&](std::string_view name) {
         const std::string value = boundary_plan::FieldText(info, name);
         return value == "0" ? std::string() : value;
@@ -186,12 +163,10 @@ class TNewParcel {
   std::string SourceParcels() {
     auto& q = dynamic_cast<db::TQuery&>(q_);
     q.Close();
-    q.SetSQL(
-        "Select Кадастровый_номер From Объекты_образования Where Квартал = :Квартал and Номер_участка = "
-        ":Номер_участка Group By Кадастровый_номер Order By Кадастровый_номер");
-    q.SetParam("Квартал", db::TValue(quarter_));
-    q.SetParam("Номер_участка", db::TValue(number_));
-    q.Open();
+    OpenParcelQuery(q,
+                    "Select Кадастровый_номер From Объекты_образования Where Квартал = :Квартал and Номер_участка = "
+                    ":Номер_участка Group By Кадастровый_номер Order By Кадастровый_номер",
+                    quarter_, number_);
     std::string out;
     for (q.First(); !q.Eof(); q.Next()) out += (out.empty() ? "" : ", ") + boundary_plan::FieldText(q, "Кадастровый_номер");
     q.Close();
@@ -202,7 +177,7 @@ class TNewParcel {
   void Contour(int32_t contours) {
     const int32_t n = static_cast<int32_t>(mi_.Eval("%s.Номер_контура", {"q_cnt"}).AsInteger);
     if (contours > 1) {
-      const double k = Elongation(mi_, "q_cnt");
+      const double k = RowElongation(mi_, "q_cnt");
       const double p = RowArea(mi_, "q_cnt");
       const double mt = mi_.Eval("%s.Mt", {"q_cnt"}).AsFloat;
       const double dp = AreaAccuracy(mi_, r_.FormulaType, mt, p, k, true);
@@ -217,7 +192,8 @@ class TNewParcel {
     access_.Contour(r_.con, quarter_, number_, n, contours > 1);
     reports::ForEachRing(mi_, ColumnText(mi_, "q_cnt", "ID_участка"), [&](bool more) {
       for (mi_.Fetch("q_lnk", fdFirst); !mi_.EOT("q_lnk"); mi_.Fetch("q_lnk", fdNext)) {
-        RowShown([&] { part_.InsertRow(links_.xmlRoot, links_.th, links_.tr, reports::LinkRow(mi_), true); });
+        WriteRowShowingError(
+            [&] { part_.InsertRow(links_.xmlRoot, links_.th, links_.tr, reports::LinkRow(mi_), true); });
       }
       if (more) Separator(links_);
     });
@@ -281,7 +257,8 @@ class TNewParcel {
       }
       reports::ForEachRing(mi_, ColumnText(mi_, q.Name(), "ID_участка"), [&](bool more) {
         const auto pointRow = [&] {
-          RowShown([&] { part_.InsertRow(copy.xmlRoot, copy.th, copy.tr, PointRow(mi_, r_.conSpr), true); });
+          WriteRowShowingError(
+              [&] { part_.InsertRow(copy.xmlRoot, copy.th, copy.tr, PointRow(mi_, r_.FixingKinds()), true); });
         };
         for (mi_.Fetch("q_lnk", fdFirst); !mi_.EOT("q_lnk"); mi_.Fetch("q_lnk", fdNext)) pointRow();
         mi_.Fetch("q_lnk", fdFirst);

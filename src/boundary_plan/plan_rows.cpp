@@ -17,22 +17,19 @@ std::string Column(TMapInfo& MI, std::string_view table, std::string_view column
   return MI.Eval("%s.%s", {table, column}).AsString;
 }
 
-// A coordinate to centimetres; one that rounds to nothing is left out.
-std::string CoordinateText(TMapInfo& MI, std::string_view table, std::string_view column) {
-  const std::string value = MI.RoundMIStr(static_cast<double>(MI.Eval("%s.%s", {table, column}).AsFloat), "0.01");
-  return value == "0.00" ? std::string() : value;
-}
-
-// The point-accuracy formula with its value; a formula without one ends with " = Mt".
-std::string PointFormulaCell(TMapInfo& MI, std::string_view table) {
-  const double mt = static_cast<double>(MI.Eval("%s.Mt", {table}).AsFloat);
-  const std::string mtText = mt != 0 ? MI.RoundMIStr(mt, "0.01") : "0";
-  std::string formula = PointAccuracyFormulaText(MI, Column(MI, table, "Формула_погрешности"), mt);
-  if (!formula.empty() && formula.find('=') == std::string::npos) formula += " = " + mtText;
-  return formula;
+// The formula cell of the current row of `table`.
+std::string RowFormulaCell(TMapInfo& MI, std::string_view table) {
+  return PointFormulaCell(MI, Column(MI, table, "Формула_погрешности"),
+                          static_cast<double>(MI.Eval("%s.Mt", {table}).AsFloat));
 }
 
 }  // namespace
+
+std::string PointFormulaCell(TMapInfo& MI, std::string_view formula, double mt) {
+  std::string text = PointAccuracyFormulaText(MI, formula, mt);
+  if (!text.empty() && text.find('=') == std::string::npos) text += " = " + (mt != 0 ? MI.RoundMIStr(mt, "0.01") : "0");
+  return text;
+}
 
 void EmptyStaleCoordinates(std::string_view pointStatus, std::string_view parcelStatus, std::string_view contourType,
                            TPointCoordinates& c) {
@@ -46,8 +43,7 @@ void EmptyStaleCoordinates(std::string_view pointStatus, std::string_view parcel
   }
 }
 
-std::vector<std::string> AccuratePointCells(TMapInfo& MI, const std::shared_ptr<db::TConnection>& conSpr,
-                                            std::string_view table, std::string_view parcelStatus,
+std::vector<std::string> AccuratePointCells(TMapInfo& MI, const TFixingKinds& fixing, std::string_view table, std::string_view parcelStatus,
                                             std::string_view contourType) {
   TPointCoordinates c{CoordinateText(MI, table, "X"), CoordinateText(MI, table, "Y"), CoordinateText(MI, table, "Xст"),
                       CoordinateText(MI, table, "Yст")};
@@ -58,19 +54,18 @@ std::vector<std::string> AccuratePointCells(TMapInfo& MI, const std::shared_ptr<
           c.y,
           c.x,
           Column(MI, table, "Метод_измерений"),
-          PointFormulaCell(MI, table),
-          FixingKindText(conSpr, Column(MI, table, "Закрепление"))};
+          RowFormulaCell(MI, table),
+          fixing.Text(Column(MI, table, "Закрепление"))};
 }
 
-std::vector<std::string> NewPointCells(TMapInfo& MI, const std::shared_ptr<db::TConnection>& conSpr,
-                                       std::string_view table) {
+std::vector<std::string> NewPointCells(TMapInfo& MI, const TFixingKinds& fixing, std::string_view table) {
   const std::string obj = std::string(table) + ".obj";
   return {Column(MI, table, "Номер_точки"),
           MI.RoundMIStr(static_cast<double>(MI.ObjectGeography(obj, 2).AsFloat), "0.01"),
           MI.RoundMIStr(static_cast<double>(MI.ObjectGeography(obj, 1).AsFloat), "0.01"),
           Column(MI, table, "Метод_измерений"),
-          PointFormulaCell(MI, table),
-          FixingKindText(conSpr, Column(MI, table, "Закрепление"))};
+          RowFormulaCell(MI, table),
+          fixing.Text(Column(MI, table, "Закрепление"))};
 }
 
 std::vector<std::string> BoundaryPartCells(TMapInfo& MI, std::string_view table) {

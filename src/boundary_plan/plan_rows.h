@@ -6,7 +6,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +13,9 @@
 #include "_common/gis/map_info_fwd.h"
 #include "reports/xml_report.h"
 
-namespace zemdesk::db {
-class TConnection;
-}
-
 namespace zemdesk::reports {
+
+class TFixingKinds;
 
 // The coordinates of a point row as printed: refined (X, Y) and existing (Xст, Yст).
 struct TPointCoordinates {
@@ -33,14 +30,12 @@ void EmptyStaleCoordinates(std::string_view pointStatus, std::string_view parcel
 
 // The eight cells of a point with both coordinate pairs from the current row of `table` (a
 // select of "Участки_точки"): number, Yст, Xст, Y, X, method, formula, fixing.
-std::vector<std::string> AccuratePointCells(TMapInfo& MI, const std::shared_ptr<db::TConnection>& conSpr,
-                                            std::string_view table, std::string_view parcelStatus,
+std::vector<std::string> AccuratePointCells(TMapInfo& MI, const TFixingKinds& fixing, std::string_view table, std::string_view parcelStatus,
                                             std::string_view contourType);
 
 // The six cells of a point of a new part from the current row of `table`: number, the two
 // coordinates of its object (y, then x), method, formula, fixing.
-std::vector<std::string> NewPointCells(TMapInfo& MI, const std::shared_ptr<db::TConnection>& conSpr,
-                                       std::string_view table);
+std::vector<std::string> NewPointCells(TMapInfo& MI, const TFixingKinds& fixing, std::string_view table);
 
 // The four cells of a boundary part from the current row of `table` (a select of the links
 // joined with their first point): from point, to point, length, passing.
@@ -66,6 +61,10 @@ struct TRingRule {
 bool WriteContourRings(TMapInfo& MI, TXmlReport& part, const TXmlTable& table, std::string_view contourId,
                        size_t blanks, const std::function<TRingRule(const std::string& firstStatus)>& rule,
                        const std::function<std::vector<std::string>(std::string_view points)>& cells);
+
+// The point-accuracy formula of a point row with Mt its value; a formula that shows no value ends
+// with " = Mt".
+std::string PointFormulaCell(TMapInfo& MI, std::string_view formula, double mt);
 
 // Runs one row writer: an error of the row is shown and the section goes on with the next row.
 void WriteRowShowingError(const std::function<void()>& write);

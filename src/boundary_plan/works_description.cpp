@@ -76,12 +76,11 @@ class TWorksFill {
   // The registered parcels a parcel is formed from.
   std::vector<std::string> Sources(const std::string& quarter, const std::string& number) {
     db::TQuery q(con);
-    q.SetSQL(
+    OpenParcelQuery(
+        q,
         "Select Кадастровый_номер From Объекты_образования Where Len(Кадастровый_номер) > 0 and Квартал=:Квартал and "
-        "Номер_участка=:Номер_участка");
-    q.SetParam("Квартал", quarter);
-    q.SetParam("Номер_участка", number);
-    q.Open();
+        "Номер_участка=:Номер_участка",
+        quarter, number);
     std::vector<std::string> sources;
     for (; !q.Eof(); q.Next()) sources.push_back(q.Field(0).AsString());
     return sources;

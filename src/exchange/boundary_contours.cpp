@@ -23,6 +23,8 @@ constexpr std::string_view kPointsTable = "q_ozu_pnt";
 constexpr int32_t kRegionObject = 7;
 
 constexpr std::string_view kCsCodePattern = "^\\d{2}\\.\\d{1,2}$";
+constexpr std::string_view kContourWithoutPoints = "Не указаны точки контура %d объекта землеустройства.";
+constexpr std::string_view kElementWithoutPoints = "Не указаны точки элемента %d контура %d объекта землеустройства.";
 constexpr std::string_view kCsCodeMessage = "Неправильный код системы координат \"%s\" территороии.";
 constexpr std::string_view kRegisteredRegionMessage =
     "Для уточнения части границы контура %d внесите ее полилинией. Начало и конец полилинии должны быть на "
@@ -36,14 +38,39 @@ constexpr std::string_view kUnresolvedPassageMessage = "Точки прохож�
 
 std::string Trimmed(const std::string& s) { return text::Trim(s); }
 
-}  // namespace
+void FailCheck(uintptr_t owner, bool& checkOK, const std::string& message) {
+  checkOK = false;
+  ui::ShowError(message, owner);
+}
 
+// The number of spatial elements of the contour `id`: the largest "Nпол" of its points (0 when it
+// has none).
 int32_t SpatialElementCount(TMapInfo& MI, const std::string& id) {
   MI.Exec("Select Max(Nпол) From %s Where ID_объекта=\"%s\" Into %s NoSelect",
           {kObjectPoints, TMapInfo::StrToMI(id), kPointsTable});
   TQueryTable polygons(MI, kPointsTable);
   MI.Fetch(polygons.Name(), fdFirst);
   return MI.Eval("%s.Col1", {polygons.Name()}).AsInteger;
+}
+
+}  // namespace
+
+void WriteSpatialElements(TMapInfo& MI, uintptr_t owner, bool& checkOK, const TBindingNode& es, int32_t Ncont,
+                          const std::string& id, const std::string& csCode,
+                          const std::function<bool(const TBindingNode& unit, int32_t Npol)>& element) {
+  CheckByRegex(owner, checkOK, csCode, kCsCodePattern, kCsCodeMessage);
+  es.SetChildText("sk_code", csCode);
+  const int32_t elements = SpatialElementCount(MI, id);
+  const TBindingCollection list(es.ChildNode("spatials_elements"));
+  for (int32_t Npol = 1; Npol <= elements; ++Npol) {
+    const TBindingNode unit = list.AddItem();
+    if (element(unit, Npol)) continue;
+    list.RemoveChild(unit);
+    FailCheck(owner, checkOK, text::Format(kElementWithoutPoints, {Npol, Ncont}));
+  }
+  if (list.Count() > 0) return;
+  es.RemoveChild(list);
+  if (elements == 0) FailCheck(owner, checkOK, text::Format(kContourWithoutPoints, {Ncont}));
 }
 
 struct TBoundaryContours::TContour {
@@ -166,28 +193,12 @@ void TBoundaryContours::SetBorderPoint(int32_t Npnt, int32_t Ncont, int32_t Npol
 
 void TBoundaryContours::WriteEntitySpatial(const TBindingNode& es, int32_t Ncont, const std::string& id,
                                            const std::string& csCode, bool change) {
-  CheckByRegex(owner_, checkOK_, csCode, kCsCodePattern, kCsCodeMessage);
-  es.SetChildText("sk_code", csCode);
-  const int32_t elements = SpatialElementCount(MI_, id);
-  const TBindingCollection list(es.ChildNode("spatials_elements"));
-  for (int32_t Npol = 1; Npol <= elements; ++Npol) {
-    const TBindingNode unit = list.AddItem();
-    const bool written =
-        change ? WriteSpelementUnitChange(unit, Ncont, Npol, id) : WriteSpelementUnit(unit, Ncont, Npol, id);
-    if (!written) {
-      list.RemoveChild(unit);
-      Fail(text::Format(kElementWithoutPoints, {Npol, Ncont}));
-    }
-  }
-  if (list.Count() > 0) return;
-  es.RemoveChild(list);
-  if (elements == 0) Fail(text::Format(kContourWithoutPoints, {Ncont}));
+  WriteSpatialElements(MI_, owner_, checkOK_, es, Ncont, id, csCode, [&](const TBindingNode& unit, int32_t Npol) {
+    return change ? WriteSpelementUnitChange(unit, Ncont, Npol, id) : WriteSpelementUnit(unit, Ncont, Npol, id);
+  });
 }
 
-void TBoundaryContours::Fail(const std::string& message) {
-  checkOK_ = false;
-  ui::ShowError(message, owner_);
-}
+void TBoundaryContours::Fail(const std::string& message) { FailCheck(owner_, checkOK_, message); }
 
 namespace {
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,15 +26,16 @@ class TConnection;
 
 namespace exchange {
 
-// The number of spatial elements of the contour `id`: the largest "Nпол" of its points (0 when it
-// has none), through the scratch table "q_ozu_pnt".
-int32_t SpatialElementCount(TMapInfo& MI, const std::string& id);
-
-// The register takes no contour and no spatial element without points: both walks of the
-// object's contours leave such an element out and fail the export with these.
-inline constexpr std::string_view kContourWithoutPoints = "Не указаны точки контура %d объекта землеустройства.";
-inline constexpr std::string_view kElementWithoutPoints =
-    "Не указаны точки элемента %d контура %d объекта землеустройства.";
+// The coordinate system and the spatial elements of contour `Ncont` (identifier `id`) under
+// `es`, as both walks of the object's contours write them: the system's code is checked and
+// written, then `element` writes the elements 1 to the largest "Nпол" of the contour's points
+// (counted through the scratch table "q_ozu_pnt"), answering false for one without points. The
+// register takes no contour and no spatial element without points: such an element is left out,
+// a contour left without any loses its list, and each fails the check (`checkOK` cleared, the
+// box over `owner`).
+void WriteSpatialElements(TMapInfo& MI, uintptr_t owner, bool& checkOK, const TBindingNode& es, int32_t Ncont,
+                          const std::string& id, const std::string& csCode,
+                          const std::function<bool(const TBindingNode& unit, int32_t Npol)>& element);
 
 struct TContourWalkStyle {
   // Establishment contours numbered 1, 2, ... in the order of their identifiers; otherwise by

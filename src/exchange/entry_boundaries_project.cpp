@@ -7,6 +7,7 @@
 #include "_common/export_guard.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
+#include "_common/project_lookups.h"
 #include "_common/report_lookups.h"
 #include "_common/text_routines.h"
 #include "exchange/entry_boundaries_writer.h"
@@ -43,10 +44,7 @@ std::string GroupsWhere(std::string_view where) {
 
 double WholeArea(TMapInfo& MI, std::string_view type, std::string_view status, std::string_view quarter,
                  std::string_view number) {
-  const std::string condition = text::Format(
-      "Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = \"%s\"",
-      {TMapInfo::StrToMI(type), TMapInfo::StrToMI(status), TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number)});
-  return ParcelsArea(MI, kParcels, condition, true);
+  return ParcelsArea(MI, kParcels, reports::ParcelCondition(type, status, quarter, number, true), true);
 }
 
 std::string WholeText(double value) { return text::FloatToGeneral(std::round(value)); }
@@ -122,10 +120,9 @@ void TInteractEntryBoundaries_v02::xml_FormingParcel(const eb::TXMLFormingParcel
     const std::string designation = quarter.empty() ? number : RowText(MI, qryUch, "Кад_номер");
     const double Mt = RowNumber(MI, qryUch, "Mt");
     q.Close();
-    q.SetSQL("Select * From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка");
-    q.SetParam("Квартал", db::TValue(quarter));
-    q.SetParam("Номер_участка", db::TValue(number));
-    q.Open();
+    OpenParcelQuery(q,
+                    "Select * From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка",
+                    quarter, number);
     const uint8_t formulaType = q.IsEmpty() ? 0 : static_cast<uint8_t>(q.FieldByName("FormulaType").AsInteger());
     q.Close();
     const double K = RowElongation(MI, qryUch);
@@ -216,12 +213,11 @@ void TInteractEntryBoundaries_v02::xml_ModifyParcel(const TBindingCollection& Ro
 void TInteractEntryBoundaries_v02::xml_ParcelPermittedUses(const TBindingNode& Root, const std::string& ZUCad,
                                                            const std::string& ZUNo) {
   db::TQuery uses(con);
-  uses.SetSQL(
+  OpenParcelQuery(
+      uses,
       "Select LandUse, ByDoc From Информация_о_участках i Inner Join Utilizations u On i.Utilization_id = u.ID Where "
-      "Квартал = :Квартал and Номер_участка = :Номер_участка");
-  uses.SetParam("Квартал", db::TValue(ZUCad));
-  uses.SetParam("Номер_участка", db::TValue(ZUNo));
-  uses.Open();
+      "Квартал = :Квартал and Номер_участка = :Номер_участка",
+      ZUCad, ZUNo);
   if (uses.IsEmpty()) return;
   const std::string landUse = text::Trim(uses.FieldByName("LandUse").AsString());
   const std::string byDoc = text::Trim(uses.FieldByName("ByDoc").AsString());
@@ -234,10 +230,9 @@ void TInteractEntryBoundaries_v02::xml_ParcelPermittedUses(const TBindingNode& R
 void TInteractEntryBoundaries_v02::xml_ParcelCommonUse(const eb::TXMLFormingParcel& Root, const std::string& ZUCad,
                                                        const std::string& ZUNo) {
   db::TQuery common(con);
-  common.SetSQL("Select CommonUse From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка");
-  common.SetParam("Квартал", db::TValue(ZUCad));
-  common.SetParam("Номер_участка", db::TValue(ZUNo));
-  common.Open();
+  OpenParcelQuery(
+      common, "Select CommonUse From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка",
+      ZUCad, ZUNo);
   const int64_t kind = common.IsEmpty() ? 0 : common.FieldByName("CommonUse").AsInteger();
   if (kind == 1) Root.common_use().Set_territory_common_use(true);
   if (kind == 2) Root.common_use().Set_property_common_use(true);

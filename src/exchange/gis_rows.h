@@ -16,10 +16,4 @@ inline double RowNumber(TMapInfo& MI, std::string_view table, std::string_view c
   return static_cast<double>(MI.Eval("%s.%s", {table, column}).AsFloat);
 }
 
-// The elongation of the row's objects: their height K2 over their width K1; 0 without a width.
-inline double RowElongation(TMapInfo& MI, std::string_view table) {
-  const double k1 = RowNumber(MI, table, "K1");
-  return k1 != 0 ? RowNumber(MI, table, "K2") / k1 : 0;
-}
-
 }  // namespace zemdesk::exchange

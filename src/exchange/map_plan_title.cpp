@@ -1,6 +1,7 @@
 // The map-plan's title: its customers with their representatives, the contractor, the approvals
 // and the archive that keeps the map-plan; and the document requisites with their scans, which
 // the title and the underlying documents share.
+#include <functional>
 #include <optional>
 
 #include "_common/field_check.h"
@@ -22,6 +23,21 @@ std::string Date(const db::TField& field) { return FieldDateToStr(field, "yyyy-m
 std::string Trimmed(const db::TField& field) { return text::Trim(field.AsString()); }
 bool NoBlob(const db::TField* field) { return field == nullptr || field->IsNull(); }
 
+// Opens the query, runs `row` on each of its rows and closes it again, also when a row fails;
+// the number of rows.
+int32_t ForEachRow(db::TQuery& q, const std::function<void()>& row) {
+  q.Open();
+  int32_t count = 0;
+  try {
+    for (q.First(); !q.Eof(); q.Next(), ++count) row();
+  } catch (...) {
+    q.Close();
+    throw;
+  }
+  q.Close();
+  return count;
+}
+
 }  // namespace
 
 void TInteractMapPlan::xml_Title(const TBindingNode& Root) {
@@ -33,14 +49,7 @@ void TInteractMapPlan::xml_Title(const TBindingNode& Root) {
 
 void TInteractMapPlan::xml_Clients(const TBindingNode& Root) {
   const TBindingCollection clients(Root);
-  qClients.Open();
-  try {
-    for (qClients.First(); !qClients.Eof(); qClients.Next()) xml_Client(clients.AddItem());
-  } catch (...) {
-    qClients.Close();
-    throw;
-  }
-  qClients.Close();
+  ForEachRow(qClients, [&] { xml_Client(clients.AddItem()); });
 }
 
 void TInteractMapPlan::xml_Client(const TBindingNode& Root) {
@@ -291,15 +300,9 @@ void TInteractMapPlan::xml_ContactsLegalEntityRepresentative(const TBindingNode&
 
 void TInteractMapPlan::xml_Coordinations(const TBindingNode& Root) {
   const TBindingCollection coordinations(Root.ChildNode("coordinations"));
-  qAgrees.Open();
-  try {
-    if (qAgrees.IsEmpty()) Fail("Не указаны Сведения о согласованиях карты (плана) объекта землеустройства.");
-    for (qAgrees.First(); !qAgrees.Eof(); qAgrees.Next()) xml_Coordination(coordinations.AddItem());
-  } catch (...) {
-    qAgrees.Close();
-    throw;
+  if (ForEachRow(qAgrees, [&] { xml_Coordination(coordinations.AddItem()); }) == 0) {
+    Fail("Не указаны Сведения о согласованиях карты (плана) объекта землеустройства.");
   }
-  qAgrees.Close();
 }
 
 void TInteractMapPlan::xml_Coordination(const TBindingNode& Root) {

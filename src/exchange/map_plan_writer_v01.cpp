@@ -3,13 +3,11 @@
 // point's own passage text while its ring is walked, and a change writes each point with its old
 // and its new position. Version "01" checks nothing on the points but that a ring has some.
 #include "_common/export_guard.h"
-#include "_common/field_check.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "exchange/boundary_contours.h"
 #include "exchange/map_plan_document.h"
 #include "exchange/map_plan_writer.h"
-#include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
 
@@ -82,24 +80,9 @@ class TContoursOldNew {
  private:
   void WriteEntitySpatial(const TBindingNode& es, const TBindingCollection& borders, int32_t Ncont,
                           const std::string& id, const std::string& csCode, bool change) {
-    CheckByRegex(owner_, checkOK_, csCode, "^\\d{2}\\.\\d{1,2}$", "Неправильный код системы координат \"%s\" территороии.");
-    es.SetChildText("sk_code", csCode);
-    const int32_t rings = SpatialElementCount(MI_, id);
-    const TBindingCollection elements(es.ChildNode("spatials_elements"));
-    for (int32_t Npol = 1; Npol <= rings; ++Npol) {
-      const TBindingNode ring = elements.AddItem();
-      if (WriteRing(ring, borders, Ncont, Npol, id, change)) continue;
-      elements.RemoveChild(ring);
-      Fail(text::Format(kElementWithoutPoints, {Npol, Ncont}));
-    }
-    if (elements.Count() > 0) return;
-    es.RemoveChild(elements);
-    if (rings == 0) Fail(text::Format(kContourWithoutPoints, {Ncont}));
-  }
-
-  void Fail(const std::string& message) {
-    checkOK_ = false;
-    ui::ShowError(message, owner_);
+    WriteSpatialElements(MI_, owner_, checkOK_, es, Ncont, id, csCode, [&](const TBindingNode& ring, int32_t Npol) {
+      return WriteRing(ring, borders, Ncont, Npol, id, change);
+    });
   }
 
   TPoint ReadPoint(std::string_view table) {

@@ -10,6 +10,7 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
+#include "_common/report_lookups.h"
 #include "land_management/map_plan_parts.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
@@ -57,22 +58,16 @@ constexpr TPlaceTexts kPlaceTexts[] = {
     {"объекта землеустройства", "объекта землеустройства", "объекта землеустройства"},
 };
 
-// A coordinate of the current point rounded to centimetres; empty (printed "-") when it is 0.
-std::string Coordinate(TMapInfo& mi, std::string_view table, std::string_view column) {
-  const std::string value = mi.RoundMIStr(static_cast<double>(mi.Eval("%s.%s", {table, column}).AsFloat), "0.01");
-  return value == "0.00" ? std::string() : value;
-}
-
 // The cells of the current point row of `table`.
 std::vector<std::string> PointCells(TReport& r, const TPlaceKind& kind, std::string_view table) {
   TMapInfo& mi = *r.MI;
   std::vector<std::string> cells = {ColumnText(mi, table, "Номер_точки")};
   if (kind.changed) {
-    cells.push_back(Coordinate(mi, table, "Yст"));
-    cells.push_back(Coordinate(mi, table, "Xст"));
+    cells.push_back(CoordinateText(mi, table, "Yст"));
+    cells.push_back(CoordinateText(mi, table, "Xст"));
   }
-  cells.push_back(Coordinate(mi, table, "Yнов"));
-  cells.push_back(Coordinate(mi, table, "Xнов"));
+  cells.push_back(CoordinateText(mi, table, "Yнов"));
+  cells.push_back(CoordinateText(mi, table, "Xнов"));
   const std::string method = LookupByCode(r.con, "dGeopointOpred", "ID", ColumnText(mi, table, "Метод_ОК"), "Content");
   const std::string mt = ColumnText(mi, table, "Mt");
   if (kind.mapPlan) {
@@ -81,7 +76,7 @@ std::vector<std::string> PointCells(TReport& r, const TPlaceKind& kind, std::str
     cells.push_back(method);
     cells.push_back(mt);
   }
-  cells.push_back(FixingKindText(r.conSpr, ColumnText(mi, table, "Закрепление")));
+  cells.push_back(r.FixingKinds().Text(ColumnText(mi, table, "Закрепление")));
   return cells;
 }
 

@@ -30,13 +30,11 @@ namespace {
 std::vector<std::pair<std::string, std::string>> RightHolders(const TConnectionPtr& con, const std::string& quarter,
                                                               const std::string& number) {
   db::TQuery q(con);
-  q.SetSQL(
-      "Select NameRight, NameOwner, ContactAddress, NameDoc, Series, Number, DateDoc, IssueOrgan From "
-      "(Информация_о_участках p Inner Join Neighbours n On p.ID = n.Parcel_ID) Left Join Documents d ON "
-      "n.Document_ID = d.ID Where Квартал = :Квартал and Номер_участка=:Номер_участка Order By Nn");
-  q.SetParam("Квартал", db::TValue(quarter));
-  q.SetParam("Номер_участка", db::TValue(number));
-  q.Open();
+  OpenParcelQuery(q,
+                  "Select NameRight, NameOwner, ContactAddress, NameDoc, Series, Number, DateDoc, IssueOrgan From "
+                  "(Информация_о_участках p Inner Join Neighbours n On p.ID = n.Parcel_ID) Left Join Documents d ON "
+                  "n.Document_ID = d.ID Where Квартал = :Квартал and Номер_участка=:Номер_участка Order By Nn",
+                  quarter, number);
   std::vector<std::pair<std::string, std::string>> holders;
   for (q.First(); !q.Eof(); q.Next()) {
     holders.emplace_back(q.FieldByName("NameOwner").AsString(), q.FieldByName("NameRight").AsString());
@@ -47,10 +45,7 @@ std::vector<std::pair<std::string, std::string>> RightHolders(const TConnectionP
 // The area in whole metres of the contours of one type, status, quarter and number, as text.
 std::string AreaText(TMapInfo& mi, std::string_view type, std::string_view status, std::string_view quarter,
                      std::string_view number) {
-  const std::string condition = text::Format(
-      "Тип_участка = \"%s\" and Статус_участка = \"%s\" and Квартал = \"%s\" and Номер_участка = \"%s\"",
-      {TMapInfo::StrToMI(type), TMapInfo::StrToMI(status), TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number)});
-  return text::FloatToGeneral(ParcelsArea(mi, "Участки", condition, true));
+  return text::FloatToGeneral(ParcelsArea(mi, "Участки", ParcelCondition(type, status, quarter, number, true), true));
 }
 
 // The parts ("ЧУ") of one parcel with the given status into `result`.
@@ -234,26 +229,12 @@ namespace {
 // The access text of one contour: the rows for the contour (or for the whole parcel), each as its
 // cadastral number, designation and other description, joined with ", ". A single row counts
 // whatever its contour; of several, only those of a numbered contour.
-std::string AccessText(const TConnectionPtr& con, const std::string& quarter, const std::string& number,
-                       int32_t contour) {
+std::string ContourAccessText(const TConnectionPtr& con, const std::string& quarter, const std::string& number,
+                              int32_t contour) {
   db::TQuery q(con);
-  q.SetSQL(
-      "Select Nn, Кадастровый_номер, Обозначение, Иное, Номер_контура From Объекты_доступа Where Квартал=:Квартал "
-      "and Номер_участка=:Номер_участка and ((Номер_контура is null) or Номер_контура in(:Номер_контура, 0)) Order "
-      "By Иное, Обозначение, Кадастровый_номер");
-  q.SetParam("Квартал", db::TValue(quarter));
-  q.SetParam("Номер_участка", db::TValue(number));
-  q.SetParam("Номер_контура", db::TValue(static_cast<int64_t>(contour)));
-  q.Open();
-  const bool single = q.RecordCount() == 1;
+  OpenContourAccess(q, quarter, number, contour, false);
   std::string joined;
-  for (q.First(); !q.Eof(); q.Next()) {
-    if (!single && q.FieldByName("Номер_контура").AsInteger() < 1) continue;
-    const std::string one = text::Trim(q.FieldByName("Кадастровый_номер").AsString() +
-                                       q.FieldByName("Обозначение").AsString() + q.FieldByName("Иное").AsString());
-    if (one.empty()) continue;
-    joined += (joined.empty() ? "" : ", ") + one;
-  }
+  for (const std::string& one : AccessTexts(q)) joined += (joined.empty() ? "" : ", ") + one;
   return joined;
 }
 
@@ -285,7 +266,7 @@ void TReport::pmAccessData() {
         const int32_t contourCount = contours.RowCount();
         for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name()); mi.Fetch(contours.Name(), fdNext)) {
           const int32_t contour = mi.Eval("%s.Номер_контура", {contours.Name()}).AsInteger;
-          const std::string access = AccessText(con, quarter, number, contour);
+          const std::string access = ContourAccessText(con, quarter, number, contour);
           if (access.empty()) continue;
           const std::string shown =
               contourCount < 2 || contour < 1 ? designation : text::Format("%s(%d)", {designation, contour});

@@ -54,7 +54,7 @@ std::vector<std::string> MarkRow(TReport& report, int32_t n) {
           MI.RoundMIStr(static_cast<double>(MI.ObjectGeography("q_lnk.obj", 2).AsFloat), "0.01"),
           MI.RoundMIStr(static_cast<double>(MI.ObjectGeography("q_lnk.obj", 1).AsFloat), "0.01"),
           MI.RoundMIStr(MI.CartesianObjectLen("q_lnk.obj", QuoteMI("m")), "0.01"),
-          FixingKindText(report.conSpr, fixing)};
+          report.FixingKinds().Text(fixing)};
 }
 
 // Rows above the template row for the first point of every boundary line of the parcel's
@@ -101,17 +101,17 @@ int32_t ScaleSchemeWindow(TMapInfo& MI, int32_t window, int32_t Scale) {
 // a picture into every "%mz_pic" of the part; fills "%scale".
 void InsertScheme(TReport& report, TXmlReport& part, const TParcelKey& parcel, int32_t Scale, bool picInfo) {
   TMapInfo& MI = *report.MI;
-  const std::string number = TMapInfo::StrToMI(parcel.number);
-  MI.Exec(
-      "Select * From %s Where ID_участка in (Select ID_участка From %s Where Тип_участка in (%s) and "
-      "Статус_участка in (%s) and Номер_участка = \"%s\") Into %s NoSelect",
-      {"Участки_связи", "Участки", kParcelTypes, kActParcelStatuses, number, "q_lnk"});
+  // The rows of a layer that belong to the parcel's contours, by the layer's column of the contour.
+  const auto selectOfParcel = [&](std::string_view layer, std::string_view column, std::string_view into) {
+    MI.Exec(
+        "Select * From %s Where %s in (Select ID_участка From %s Where Тип_участка in (%s) and Статус_участка in (%s) "
+        "and Номер_участка = \"%s\") Into %s NoSelect",
+        {layer, column, "Участки", kParcelTypes, kActParcelStatuses, TMapInfo::StrToMI(parcel.number), into});
+  };
+  selectOfParcel("Участки_связи", "ID_участка", "q_lnk");
   MI.Exec("Select * From %s Where ID_точки in (Select ID_точки1 From %s) Into %s NoSelect",
           {"Участки_точки", "q_lnk", "q_pnt"});
-  MI.Exec(
-      "Select * From %s Where ID_объекта in (Select ID_участка From %s Where Тип_участка in (%s) and "
-      "Статус_участка in (%s) and Номер_участка = \"%s\") Into %s NoSelect",
-      {"Участки_оформление", "Участки", kParcelTypes, kActParcelStatuses, number, "q_app"});
+  selectOfParcel("Участки_оформление", "ID_объекта", "q_app");
   MI.Exec("Select * From %s Where ID_объекта in (Select ID_точки From %s) Into %s NoSelect",
           {"Участки_оформление", "q_pnt", "q_cnt"});
 

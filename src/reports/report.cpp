@@ -16,6 +16,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "reports/fixing_kind.h"
 
 namespace zemdesk::reports {
 
@@ -177,6 +178,11 @@ void TReport::StorePdfCopies() {
 }
 
 bool TReport::ExportPdf() const { return CfgFieldText(CfgBase.export_pdf, sizeof CfgBase.export_pdf) == "да"; }
+
+const TFixingKinds& TReport::FixingKinds() {
+  if (!fixingKinds_) fixingKinds_ = std::make_unique<TFixingKinds>(conSpr);
+  return *fixingKinds_;
+}
 
 bool TReport::BuildSections(const std::vector<TSection>& sections, const TSectionsRun& run) {
   PBPosTotal = 0;

@@ -49,6 +49,7 @@ inline constexpr std::string_view kPdfSchemeZuOnKpt = "Scheme_ZU_on_KPT";
 using TConnectionPtr = std::shared_ptr<db::TConnection>;
 
 class TReport;
+class TFixingKinds;
 
 // One section of a document as its dialog offers it: the progress text, whether the user chose
 // it, and its builder.
@@ -139,6 +140,9 @@ class TReport {
   // failed conversion stores none of them.
   void StorePdfCopies();
   bool ExportPdf() const;
+  // The fixing kinds of the reference books, read at the first point a section lists and kept
+  // for the rest of the document.
+  const TFixingKinds& FixingKinds();
 
   // --- general documents ---
 
@@ -282,6 +286,7 @@ class TReport {
     std::string source;
   };
   std::unique_ptr<fs::TPrivateFolder> pdfFolder_;
+  std::unique_ptr<TFixingKinds> fixingKinds_;
   std::vector<TPendingPdf> pendingPdf_;
   int32_t pdfCount_ = 0;
 
