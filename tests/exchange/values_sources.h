@@ -17,11 +17,11 @@
 #include "engine/engine.h"
 #include "platform/db/db.h"
 #include "platform/xml/xml_document.h"
+#include "support/datasets.h"
 
 namespace zdtest {
 
 using TLines = std::vector<std::string>;
-using TRows = std::vector<std::vector<std::string>>;
 
 // A value without the blanks and line breaks around it.
 inline std::string Trim(const std::string& s) {
@@ -42,19 +42,6 @@ inline TRows GisRows(::gis::TEngine& gis, const std::string& select, const std::
     out.push_back(row);
   }
   gis.Do("Close Table vals");
-  return out;
-}
-
-inline TRows SqlRows(const std::shared_ptr<zemdesk::db::TConnection>& con, const std::string& sql, int columns) {
-  zemdesk::db::TQuery q(con);
-  q.SetSQL(sql);
-  q.Open();
-  TRows out;
-  for (q.First(); !q.Eof(); q.Next()) {
-    std::vector<std::string> row;
-    for (int i = 0; i < columns; ++i) row.push_back(q.Field(i).AsString());
-    out.push_back(row);
-  }
   return out;
 }
 
@@ -224,7 +211,7 @@ inline TLines ExpectedObjectContours(::gis::TEngine& gis, const std::shared_ptr<
   }
   if (contours.empty()) return out;
   // A passage whose points were not both written has no border.
-  for (const auto& p : SqlRows(con, "Select Точка1, Точка2, Прохождение From Прохождения Order By Nn", 3)) {
+  for (const auto& p : SqlRows(con, "Select Точка1, Точка2, Прохождение From Прохождения Order By Nn")) {
     if (!placed.count(p[0]) || !placed.count(p[1])) continue;
     const auto [Ncont, Npol, first] = placed[p[0]];
     out.push_back("borders/border/nmb_contour=" + std::to_string(Ncont));

@@ -219,11 +219,8 @@ class MapPlanValuesTest : public MapPlanReportTest {
   // A value of the program's reference book (`spr`) or of the project's database.
   std::string Value(const std::string& sql, bool spr = false) {
     if (!spr) return TSampleProjectTest::Value(sql);
-    auto con = std::make_shared<db::TConnection>("Data Source=" + ProgramFolder() + "Справочники.mdb");
-    db::TQuery q(con);
-    q.SetSQL(sql);
-    q.Open();
-    return q.IsEmpty() ? std::string("<none>") : q.Field(0).AsString();
+    return zdtest::FirstValue(std::make_shared<db::TConnection>("Data Source=" + ProgramFolder() + "Справочники.mdb"), sql,
+                              "<none>");
   }
 };
 

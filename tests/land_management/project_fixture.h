@@ -17,6 +17,7 @@
 #include "platform/db/db.h"
 #include "reports/project_fixture.h"
 #include "reports/report.h"
+#include "support/datasets.h"
 
 namespace zdtest {
 
@@ -33,11 +34,7 @@ class TLandProjectFixture : public TProjectFixture {
     con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project / "Проект.mdb");
   }
 
-  void Exec(const std::string& sql) {
-    zemdesk::db::TQuery q(con);
-    q.SetSQL(sql);
-    q.ExecSQL();
-  }
+  void Exec(const std::string& sql) { zdtest::ExecSql(con, sql); }
 
   // A right holder of the parcel (its information row made when missing).
   void AddHolder(const std::string& quarter, const std::string& number, int nn, const std::string& owner,

@@ -17,6 +17,7 @@
 #include "platform/office/document_opener.h"
 #include "platform/ui/application.h"
 #include "reports/gis_report_fixture.h"
+#include "support/datasets.h"
 #include "zemdesk/gis_automation.h"
 
 namespace zdtest {
@@ -43,17 +44,8 @@ class TSampleProjectTest : public GisReportTest {
   ZdGisAutomation* Gis() { return &object_.base; }
   std::string ProgramFolder() const { return std::string(ZEMDESK_PROGRAM_DIR) + "/"; }
 
-  void Exec(const std::string& sql) {
-    zemdesk::db::TQuery q(con_);
-    q.SetSQL(sql);
-    q.ExecSQL();
-  }
-  std::string Value(const std::string& sql) {
-    zemdesk::db::TQuery q(con_);
-    q.SetSQL(sql);
-    q.Open();
-    return q.IsEmpty() ? std::string("<none>") : q.Field(0).AsString();
-  }
+  void Exec(const std::string& sql) { ExecSql(con_, sql); }
+  std::string Value(const std::string& sql) { return FirstValue(con_, sql, "<none>"); }
 
   // "Cancel" on the progress window when the `count`-th statement holding `fragment` passes.
   void CancelAt(const std::string& fragment, int count) {
