@@ -231,6 +231,7 @@ TEST_F(MPXmlValuesTest, RealtyObjectsAndAnEncumbranceAreWrittenByTheirColumns) {
                               : "OldNumbers(OldNumber{Type=" + kind + ",Number=" + number + "})") +
                 (rows.FieldByName("ApartHouse").AsBoolean() ? " ApartHouse=true" : "") + ")";
   }
+  ASSERT_FALSE(expected.empty()) << "no numbered realty row to write";
   EXPECT_EQ(Trees(holder), "ObjectsRealty(" + expected + ")");
 
   const struct {

@@ -436,6 +436,7 @@ TEST_F(PlanValuesTest, TheActWritesEachParcelsAreaBordersAndHoldersUnderTheirCol
   }
   const Texts parcels = {"ЗУ1", "ЗУ2", "135"};
   ASSERT_EQ(acts.size(), 1 + parcels.size());
+  size_t otherRecords = 0;
   for (size_t a = 0; a < parcels.size(); ++a) {
     const std::string& number = parcels[a];
     SCOPED_TRACE(number);
@@ -481,7 +482,9 @@ TEST_F(PlanValuesTest, TheActWritesEachParcelsAreaBordersAndHoldersUnderTheirCol
       for (const std::string& one : holders(row[3].substr(row[3].rfind(':') + 1))) expectedNames.push_back(row[3] + "|" + one);
     }
     EXPECT_EQ(names, expectedNames);
+    otherRecords += names.size();
   }
+  EXPECT_GT(otherRecords, 0u) << "no act holds another parcel's record";
 }
 
 
@@ -565,12 +568,14 @@ TEST_F(PlanValuesTest, AFormedParcelWritesItsCharacteristicsBesideTheirHeadings)
     const Texts written = Values(lists[i], labels);
     ASSERT_EQ(written.size(), labels.size());
     // The address names its district, place, street and house, in that order.
+    const bool address = place.at("Is_Address") == "1";
     size_t at = 0;
     for (const char* column : {"District_Name", "Locality_Name", "Street_Name", "Level1_Value"}) {
+      // An empty part would be found anywhere.
+      if (address) EXPECT_FALSE(place.at(column).empty()) << column;
       at = written[0].find(place.at(column), at);
       EXPECT_NE(at, std::string::npos) << column << " in " << written[0];
     }
-    const bool address = place.at("Is_Address") == "1";
     EXPECT_EQ(written[0] == "-", !address);
     EXPECT_EQ(written[1] == "-", address);
     EXPECT_EQ(Texts(written.begin() + 2, written.end()),

@@ -432,11 +432,7 @@ TEST_P(EntryBoundariesValues, TheDocumentSaysWhatTheSourcesHold) {
   if (c.fixture) c.fixture(*this);
   const std::string info = Info(c.type, c.state, c.info);
   const TLines expected = TEntryBoundariesExpectation(engine_, con_).Expected(info, kGuid);
-  for (const std::string& line : c.mustHold) {
-    EXPECT_NE(std::find(expected.begin(), expected.end(), line), expected.end())
-        << "the case no longer shows its point: " << line << "\n"
-        << ::testing::PrintToString(expected);
-  }
+  ExpectCaseShown(expected, c.mustHold);
   const bool ok = Run(info);
   const TLines written = XmlLines(Saved().DocumentElement());
   EXPECT_EQ(written, expected) << FirstDifference(written, expected);
@@ -579,8 +575,14 @@ const TEbCase kCases[] = {
      {kHead + "information_boundary/zones_and_territories/changing_zones_and_territories/reg_numb_border=26:05-6.1"},
      {kRegisteredRing},
      false},
-    {"a coastline", 5, 0, {{"WaterObject", "'Река'"}, {"WaterObject_Name", "' Кубань '"}}, OneSquare, {}},
-    {"a coastline changed", 5, 1, {{"AccountNumber", "'26:05-5.1'"}}, ChangedContours, {}, {kRegisteredRing}, false},
+    {"a coastline", 5, 0, {{"WaterObject", "'Река'"}, {"WaterObject_Name", "' Кубань '"}}, OneSquare,
+     {kHead + "information_boundary/coastline/new_coastline/water/water_object_type=Река",
+      kHead + "information_boundary/coastline/new_coastline/water/water_object_name=Кубань"}},
+    {"a coastline changed", 5, 1, {{"AccountNumber", "'26:05-5.1'"}}, ChangedContours,
+     {kHead + "information_boundary/coastline/changing_coastline/reg_numb_border=26:05-5.1",
+      kHead + "information_boundary/coastline/changing_coastline/contours_location/contours/contour/delete_contour/"
+              "number_pp=5"},
+     {kRegisteredRing}, false},
     {"a public easement with a Russian holder and its period",
      18,
      0,
@@ -593,13 +595,20 @@ const TEbCase kCases[] = {
        OneSquare(t);
        Holder(t, 1);
      },
-     {}},
+     {kHead + "information_boundary/public_easement/establishment_public_easement/parameter_public_easement/"
+              "holder_public_easement/legal_entity/entity_govement/resident/full_name=ПАО Сети",
+      kHead + "information_boundary/public_easement/establishment_public_easement/parameter_public_easement/"
+              "period_type/end_date=2030-12-31",
+      kHead + "information_boundary/public_easement/establishment_public_easement/parameter_public_easement/"
+              "purpose_other=Иная цель"}},
     {"a public easement changed, a public-law holder", 18, 1, {{"AccountNumber", "'26:05-18.1'"}},
      [](EntryBoundariesValues& t) {
        ChangedContours(t);
        Holder(t, 3);
      },
-     {},
+     {kHead + "information_boundary/public_easement/changing_public_easement/reg_numb_border=26:05-18.1",
+      kHead + "information_boundary/public_easement/changing_public_easement/parameter_public_easement/"
+              "holder_public_easement/legal_entity/entity_govement/govement_entity/full_name=ПАО Сети"},
      {kRegisteredRing},
      false},
     {"a land reserve with its purpose and period",
@@ -607,9 +616,16 @@ const TEbCase kCases[] = {
      0,
      {{"ContentRestriction", "'Запрет'"}, {"PurposeOther", "' Дорога '"}, {"Start_date", "'2024-01-02'"}},
      OneSquare,
-     {}},
-    {"an agricultural land", 22, 0, {{"ZoneNumber", "' 12 '"}, {"ContentRestriction", "'Нет'"}}, OneSquare, {}},
-    {"an agricultural land changed without number", 22, 1, {{"AccountNumber", "'26:05-22.1'"}}, ChangedContours, {},
+     {kHead + "information_boundary/land_reserve/establishment_land_reserve/reserve_parameter/purpose_land_reserve=Дорога",
+      kHead + "information_boundary/land_reserve/establishment_land_reserve/reserve_parameter/period_type/"
+              "start_date=2024-01-02"}},
+    {"an agricultural land", 22, 0, {{"ZoneNumber", "' 12 '"}, {"ContentRestriction", "'Нет'"}}, OneSquare,
+     {kHead + "information_boundary/agricultural_land/establishment_agricultural_land/number_agricultural_land=12",
+      kHead + "information_boundary/agricultural_land/establishment_agricultural_land/content_restrict_encumbrances=Нет"}},
+    {"an agricultural land changed without number", 22, 1, {{"AccountNumber", "'26:05-22.1'"}}, ChangedContours,
+     {kHead + "information_boundary/agricultural_land/changing_agricultural_land/reg_numb_border=26:05-22.1",
+      kHead + "information_boundary/agricultural_land/changing_agricultural_land/contours_location/contours/contour/"
+              "delete_contour/number_pp=5"},
      {kRegisteredRing}, false},
     {"a surveying project's formed parcels, one of two contours",
      17,

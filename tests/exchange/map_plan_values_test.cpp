@@ -325,11 +325,7 @@ TEST_P(MapPlanValues, TheFileSaysWhatTheSourcesHold) {
     AddSquare();
   }
   const TLines expected = Expected(c.v01);
-  for (const std::string& line : c.mustHold) {
-    EXPECT_NE(std::find(expected.begin(), expected.end(), line), expected.end())
-        << "the case no longer shows its point: " << line << "\n"
-        << ::testing::PrintToString(expected);
-  }
+  ExpectCaseShown(expected, c.mustHold);
   const bool ok = RunMapPlan(c.v01);
   const TLines written = XmlLines(MapPlan().DocumentElement());
   EXPECT_EQ(written, expected) << FirstDifference(written, expected);
@@ -456,12 +452,25 @@ const TMpCase kCases[] = {
      {kUnresolved31},
      false},
     {"version 02: a subject boundary changed", false,
-     {"Update Титульный_картаплан Set Статус_Объекта = 1, Учетный_номер = ' 26:05-2.1 '"}, ChangedObject, {}},
+     {"Update Титульный_картаплан Set Статус_Объекта = 1, Учетный_номер = ' 26:05-2.1 '"}, ChangedObject,
+     {kBoundary + "subject_boundary/changing_subject_boundary/contours_location/contours/contour/change_contour/"
+                  "number_pp=2",
+      kBoundary + "subject_boundary/changing_subject_boundary/contours_location/contours/contour/delete_contour/"
+                  "number_pp=7"}},
     {"version 02: a municipal boundary changed with its address", false, With({kMunicipalChange}, kLocation),
-     ChangedObject, {}},
-    {"version 01 of the fixture's map-plan", true, {}, nullptr, {}},
-    {"version 01: three contours and the rich tables", true, kRichTables, ObjectOfThree, {}},
-    {"version 01: a municipal boundary changed", true, With({kMunicipalChange}, kLocation), ChangedObject, {}},
+     ChangedObject,
+     {kBoundary + "municipal_boundary/changing_municipal_boundary/reg_numb_border=26:05-3.1",
+      kBoundary + "municipal_boundary/changing_municipal_boundary/location/locality/name_locality=Надежда"}},
+    {"version 01 of the fixture's map-plan", true, {}, nullptr,
+     {"@version=01", "information_registry_boundary/area/area_meter/value=100"}},
+    {"version 01: three contours and the rich tables", true, kRichTables, ObjectOfThree,
+     {kBoundary + "subject_boundary/establishment_subject_boundary/contours_location/contours/contour/number_pp=3",
+      kBoundary + "subject_boundary/establishment_subject_boundary/neighbour_regions/neighbour_region/"
+                  "name_neighbour_region=05",
+      "border_plan/attachment_pdf/name=Схема.tif"}},
+    {"version 01: a municipal boundary changed", true, With({kMunicipalChange}, kLocation), ChangedObject,
+     {kBoundary + "municipal_boundary/changing_municipal_boundary/reg_numb_border=26:05-3.1",
+      kBoundary + "municipal_boundary/changing_municipal_boundary/location/district/name_district=Шпаковский"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Versions, MapPlanValues, ::testing::ValuesIn(kCases));

@@ -210,11 +210,7 @@ TEST_P(SchemeParcelsValues, TheFileSaysWhatTheSourcesHold) {
   for (const std::string& statement : c.gisChanges) Do(statement);
   for (const std::string& statement : c.sqlChanges) Exec(statement);
   const TLines expected = Expected();
-  for (const std::string& line : c.mustHold) {
-    EXPECT_NE(std::find(expected.begin(), expected.end(), line), expected.end())
-        << "the case no longer shows its point: " << line << "\n"
-        << ::testing::PrintToString(expected);
-  }
+  zdtest::ExpectCaseShown(expected, c.mustHold);
   const std::string folder = packages_ / "SchemaParcels_values";
   Export({}, folder);
   const std::string xml = zdtest::XmlOf(folder);
@@ -240,7 +236,7 @@ const TValueCase kValueCases[] = {
     {"a ring of one link is closed on its one point",
      {"Delete From Участки_связи Where ID_участка = \"7\" and Номер_связи > 1"},
      {},
-     {}},
+     {"ring 537801.62;1345597.69;1 537801.62;1345597.69;1"}},
     {"empty previous numbers are left out, a parcel with only such has none",
      {},
      {"Insert Into Объекты_образования (Квартал, Номер_участка, Кадастровый_номер) Values ('" + kBlock +

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -101,6 +102,22 @@ inline std::string FirstDifference(const TLines& written, const TLines& expected
     if (i < expected.size()) out += "  expected: " + expected[i] + "\n";
   }
   return out;
+}
+
+// The case's point made plain: each line of `mustHold` is among the expected values. A case that
+// names no line, or a fixture that leaves nothing expected, would check nothing of its own.
+inline void ExpectCaseShown(const TLines& expected, const TLines& mustHold) {
+  if (mustHold.empty()) {
+    std::string lines;
+    for (const std::string& line : expected) lines += "  " + line + "\n";
+    ADD_FAILURE() << "the case names no line that shows its point among:\n" << lines;
+  }
+  EXPECT_FALSE(expected.empty()) << "the sources give no value at all";
+  for (const std::string& line : mustHold) {
+    EXPECT_NE(std::find(expected.begin(), expected.end(), line), expected.end())
+        << "the case no longer shows its point: " << line << "\n"
+        << ::testing::PrintToString(expected);
+  }
 }
 
 // A date of the project database as the register writes it ("2024-04-21"), however the
