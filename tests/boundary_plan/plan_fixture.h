@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,12 +26,7 @@ inline constexpr const char* kQuarter = "50:01:0101001";
 class TPlanFixture : public TProjectFixture {
  protected:
   TPlanFixture() {
-    namespace stdfs = std::filesystem;
-    const stdfs::path reports = stdfs::path(program.Path()) / "Отчеты" / "Межевой план";
-    stdfs::create_directories(reports);
-    for (const auto& entry : stdfs::directory_iterator(stdfs::path(ZEMDESK_PROGRAM_DIR) / "Отчеты" / "Межевой план")) {
-      stdfs::copy_file(entry.path(), reports / entry.path().filename());
-    }
+    CopyReports("Межевой план");
     con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project / "Проект.mdb");
     conSpr = std::make_shared<zemdesk::db::TConnection>("Data Source=" + program / "Справочники.mdb");
     Do("Drop Table Участки_точки");
@@ -107,9 +101,7 @@ class TPlanFixture : public TProjectFixture {
       build(report);
       if (cancelled) *cancelled = report.IsCancel;
     }
-    bool noBody = true;
-    auto doc = std::make_unique<zemdesk::reports::TXmlReport>(zemdesk::GetTempDir() + "report.xml", noBody);
-    EXPECT_FALSE(noBody);
+    auto doc = ReadReport(zemdesk::GetTempDir() + "report.xml");
     for (const auto& box : boxes.Boxes()) ADD_FAILURE() << "unexpected message box: " << box.text;
     return doc;
   }

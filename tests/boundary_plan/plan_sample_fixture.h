@@ -50,22 +50,18 @@ class TPlanSampleTest : public TSampleProjectTest {
 
   // Every row of the saved document's body tables, its texts joined by "|".
   std::vector<std::string> DocumentRows() {
-    bool noBody = true;
-    zemdesk::reports::TXmlReport doc(zemdesk::GetTempDir() + "report.xml", noBody);
-    EXPECT_FALSE(noBody);
+    const auto doc = ReadReport(zemdesk::GetTempDir() + "report.xml");
     std::vector<std::string> rows;
-    const zemdesk::xml::TXmlNodeList trs = doc.Body.SelectNodes("w:tbl/w:tr");
+    const zemdesk::xml::TXmlNodeList trs = doc->Body.SelectNodes("w:tbl/w:tr");
     for (int i = 0; i < trs.Length(); ++i) rows.push_back(Texts(trs.Item(i)));
     return rows;
   }
 
   // The body tables of the saved document in order, each row's cells with their paragraphs.
   std::vector<TDocTable> DocumentTables() {
-    bool noBody = true;
-    zemdesk::reports::TXmlReport doc(zemdesk::GetTempDir() + "report.xml", noBody);
-    EXPECT_FALSE(noBody);
+    const auto doc = ReadReport(zemdesk::GetTempDir() + "report.xml");
     std::vector<TDocTable> tables;
-    const zemdesk::xml::TXmlNodeList tbls = doc.Body.SelectNodes("w:tbl");
+    const zemdesk::xml::TXmlNodeList tbls = doc->Body.SelectNodes("w:tbl");
     for (int t = 0; t < tbls.Length(); ++t) tables.push_back(TableCells(tbls.Item(t)));
     return tables;
   }

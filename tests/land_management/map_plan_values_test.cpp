@@ -197,10 +197,7 @@ class MapPlanValuesTest : public MapPlanReportTest {
 
   std::unique_ptr<reports::TXmlReport> Written() {
     for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.caption << ": " << b.text;
-    bool noBody = true;
-    auto doc = std::make_unique<reports::TXmlReport>(Document(), noBody);
-    EXPECT_FALSE(noBody);
-    return doc;
+    return zdtest::ReadReport(Document());
   }
 
   // Fixings, old coordinates and passages the sample lacks: a known fixing, an unknown code and

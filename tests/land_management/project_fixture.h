@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -24,13 +23,7 @@ namespace zdtest {
 class TLandProjectFixture : public TProjectFixture {
  protected:
   TLandProjectFixture() {
-    namespace stdfs = std::filesystem;
-    const stdfs::path reports = stdfs::path(program.Path()) / "Отчеты" / "Проект межевания";
-    stdfs::create_directories(reports);
-    for (const auto& entry :
-         stdfs::directory_iterator(stdfs::path(ZEMDESK_PROGRAM_DIR) / "Отчеты" / "Проект межевания")) {
-      stdfs::copy_file(entry.path(), reports / entry.path().filename());
-    }
+    CopyReports("Проект межевания");
     con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project / "Проект.mdb");
   }
 
@@ -56,10 +49,7 @@ class TLandProjectFixture : public TProjectFixture {
       build(report);
       if (cancelled) *cancelled = report.IsCancel;
     }
-    bool noBody = true;
-    auto doc = std::make_unique<zemdesk::reports::TXmlReport>(zemdesk::GetTempDir() + "report.xml", noBody);
-    EXPECT_FALSE(noBody);
-    return doc;
+    return ReadReport(zemdesk::GetTempDir() + "report.xml");
   }
 
   // A square contour of one ring with four links, its corners named from `first` on.

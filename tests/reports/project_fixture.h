@@ -39,11 +39,7 @@ class TProjectFixture : public ::testing::Test {
     if (const char* old = std::getenv("TMPDIR")) oldTmp_ = old;
     setenv("TMPDIR", temp.Path().c_str(), 1);
     namespace stdfs = std::filesystem;
-    const stdfs::path reports = stdfs::path(program.Path()) / "Отчеты" / "Общие";
-    stdfs::create_directories(reports);
-    for (const auto& entry : stdfs::directory_iterator(stdfs::path(ZEMDESK_PROGRAM_DIR) / "Отчеты" / "Общие")) {
-      stdfs::copy_file(entry.path(), reports / entry.path().filename());
-    }
+    CopyReports("Общие");
     CopyProgramFile("Справочники.mdb", program.Path());
     CopyProgramFile("Проект_шаблон.mdb", project.Path());
     stdfs::rename(stdfs::path(project.Path()) / "Проект_шаблон.mdb", stdfs::path(project.Path()) / "Проект.mdb");
@@ -170,11 +166,16 @@ class TProjectFixture : public ::testing::Test {
   }
 
   // The document the export left in the project folder.
-  std::unique_ptr<zemdesk::reports::TXmlReport> Document(const std::string& name) {
-    bool noBody = true;
-    auto doc = std::make_unique<zemdesk::reports::TXmlReport>(project / name, noBody);
-    EXPECT_FALSE(noBody) << name;
-    return doc;
+  std::unique_ptr<zemdesk::reports::TXmlReport> Document(const std::string& name) { return ReadReport(project / name); }
+
+  // The program's report templates of one folder of "Отчеты", copied into the program folder.
+  void CopyReports(const std::string& folder) {
+    namespace stdfs = std::filesystem;
+    const stdfs::path reports = stdfs::path(program.Path()) / "Отчеты" / folder;
+    stdfs::create_directories(reports);
+    for (const auto& entry : stdfs::directory_iterator(stdfs::path(ZEMDESK_PROGRAM_DIR) / "Отчеты" / folder)) {
+      stdfs::copy_file(entry.path(), reports / entry.path().filename());
+    }
   }
 
   std::string ProgramArg() const { return Ansi(program.Path()); }
