@@ -15,11 +15,12 @@
 #include "_common/gis/map_info.h"
 #include "_common/list_filling.h"
 #include "_common/log.h"
+#include "_common/row_state.h"
 #include "_common/settings.h"
 #include "_common/text_routines.h"
 #include "boundary_plan/geo_points.h"
 #include "parcels/form_rows.h"
-#include "parcels/list_rows.h"
+#include "parcels/list_page.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/ui/data_controls.h"
@@ -29,60 +30,22 @@
 
 namespace zemdesk::boundary_plan {
 
-using parcels::Editing;
+
+using parcels::ListButtons;
+using parcels::NewGrid;
+using parcels::NewPage;
+using parcels::NewQuery;
+using parcels::TFormRows;
 
 namespace {
 
-using parcels::TFormRows;
-
 constexpr int32_t kLogKind = 1;
-
-std::unique_ptr<db::TQuery> NewQuery(const char* sql) {
-  auto q = std::make_unique<db::TQuery>();
-  q->SetSQL(sql);
-  return q;
-}
-
-ui::TDBGrid* NewGrid(QWidget* parent, const char* name, db::TDataSet& dataset, std::vector<ui::TGridColumn> columns) {
-  auto* grid = new ui::TDBGrid(dataset, parent);
-  grid->setObjectName(name);
-  grid->SetColumns(std::move(columns));
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  return grid;
-}
-
-// A row of list buttons under a grid; each calls the list's handler with its tag.
-QWidget* ListButtons(QWidget* parent, TfmMPInfo& form, void (TfmMPInfo::*handler)(int),
-                     std::initializer_list<std::tuple<const char*, const char*, int>> buttons) {
-  auto* row = new QWidget(parent);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  for (auto [name, hint, tag] : buttons) {
-    auto* button = new QPushButton(hint, row);
-    button->setObjectName(name);
-    button->setToolTip(hint);
-    button->setProperty("tag", tag);
-    layout->addWidget(button);
-    QObject::connect(button, &QPushButton::clicked, &form,
-                     [&form, handler, tag = tag] { reference::RunHandled([&] { (form.*handler)(tag); }); });
-  }
-  layout->addStretch(1);
-  return row;
-}
 
 QPushButton* Button(QWidget* parent, const char* name, const char* text, const char* hint) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
   button->setToolTip(hint);
   return button;
-}
-
-QWidget* NewPage(QTabWidget* pc, const char* name, const char* caption) {
-  auto* page = new QWidget();
-  page->setObjectName(name);
-  pc->addTab(page, caption);
-  return page;
 }
 
 }  // namespace
@@ -169,15 +132,14 @@ void TfmMPInfo::BuildBasic() {
   connect(sbCauseSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbCauseSprClick(); }); });
   grClients = NewGrid(tsBasic, "grClients", *qClients, {{13, 300, true, true, "Заказчик"}, {14, 140, false, true, "СНИЛС/ИНН"}});
   rows.Place(grClients, "Список заказчиков кадастровых работ:");
-  rows.Span(ListButtons(tsBasic, *this, &TfmMPInfo::sbClientsClick,
+  rows.Span(ListButtons(tsBasic,
                         {{"sbClientsAdd", "Добавить заказчика", laAdd},
                          {"sbClientsEdit", "Изменить заказчика", laEdit},
                          {"sbClientsDel", "Удалить заказчика", laDelete},
                          {"sbClientsUp", "Переместить заказчика вверх", laUp},
                          {"sbClientsDown", "Переместить заказчика вниз", laDown},
-                         {"sbClientsSpr", "Выбрать из справочника", laPick}}));
-  connect(grClients, &QAbstractItemView::doubleClicked, this,
-          [this] { reference::RunHandled([this] { sbClientsClick(laEdit); }); });
+                         {"sbClientsSpr", "Выбрать из справочника", laPick}},
+                        [this](int tag) { sbClientsClick(tag); }, grClients));
 
   connect(cbRegion, &QComboBox::currentIndexChanged, this, [this] { reference::RunHandled([this] { cbRegionChange(); }); });
   connect(cbMethod, &QComboBox::currentIndexChanged, this, [this] { reference::RunHandled([this] { cbMethodChange(); }); });
@@ -234,16 +196,16 @@ void TfmMPInfo::BuildDocs() {
   grDocs->SetTextLines(2);
   grDocs->setToolTip("Удалить документ Ctrl+Delete");
   rows.Span(grDocs);
-  rows.Span(ListButtons(tsDocs, *this, &TfmMPInfo::sbDocClick,
+  rows.Span(ListButtons(tsDocs,
                         {{"sbDocAdd", "Добавить документ", laAdd},
                          {"sbDocEdit", "Изменить документ", laEdit},
                          {"sbDocDel", "Удалить документ", laDelete},
                          {"sbDocUp", "Поднять вверх документ", laUp},
                          {"sbDocDown", "Опустить вниз документ", laDown},
-                         {"sbDocSpr", "Выбрать из справочника", laPick}}));
+                         {"sbDocSpr", "Выбрать из справочника", laPick}},
+                        [this](int tag) { sbDocClick(tag); }, grDocs));
   edDocSearch = rows.Add<QLineEdit>("edDocSearch", "Поиск");
   connect(edDocSearch, &QLineEdit::textChanged, this, [this] { reference::RunHandled([this] { edDocSearchChange(); }); });
-  connect(grDocs, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { sbDocClick(laEdit); }); });
 }
 
 void TfmMPInfo::BuildDevices() {
@@ -255,12 +217,12 @@ void TfmMPInfo::BuildDevices() {
                        {5, 100, false, true, "Свед. об утвержд. типа|Срок действия"},
                        {2, 200, true, true, "Реквизиты свидетельства о поверке"}});
   rows.Place(grDevices, "Средства измерений");
-  rows.Span(ListButtons(tsDevices, *this, &TfmMPInfo::sbDevClick,
+  rows.Span(ListButtons(tsDevices,
                         {{"sbDevAdd", "Добавить прибор", 0},
                          {"sbDevEdit", "Изменить прибор", 1},
                          {"sbDevDel", "Удалить прибор", 2},
-                         {"sbDevSpr", "Выбрать из справочника", 3}}));
-  connect(grDevices, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { sbDevClick(1); }); });
+                         {"sbDevSpr", "Выбрать из справочника", 3}},
+                        [this](int tag) { sbDevClick(tag); }, grDevices));
   grPoints = NewGrid(tsDevices, "grPoints", *tabPoints,
                      {{2, 60, false, true, "Тип сети"},
                       {5, 200, true, true, "Название пункта геодезической сети"},
@@ -269,12 +231,12 @@ void TfmMPInfo::BuildDevices() {
                       {8, 100, false, true, "Y"},
                       {14, 80, false, true, "Сист. коорд."}});
   rows.Place(grPoints, "Сведения о пунктах геодезической сети");
-  rows.Span(ListButtons(tsDevices, *this, &TfmMPInfo::sbPointClick,
+  rows.Span(ListButtons(tsDevices,
                         {{"sbPointAdd", "Добавить пункт геодезической сети", 0},
                          {"sbPointEdit", "Изменить пункт геодезической сети", 1},
                          {"sbPointDel", "Удалить пункт геодезической сети", 2},
-                         {"sbPointSrp", "Выбрать из справочника", 3}}));
-  connect(grPoints, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { sbPointClick(1); }); });
+                         {"sbPointSrp", "Выбрать из справочника", 3}},
+                        [this](int tag) { sbPointClick(tag); }, grPoints));
   dtpGeoDate = rows.Add<ui::TDateEdit>("dtpGeoDate", "Дата, на которую указано состояние геопунктов");
   dtpGeoDate->setToolTip("Дата, на которую указано состояние геопунктов");
   connect(dtpGeoDate->Edit(), &QDateEdit::dateChanged, this,
@@ -287,12 +249,12 @@ void TfmMPInfo::BuildCoordSystems() {
   grCS = NewGrid(tsCoordSystems, "grCS", *qCS,
                  {{0, 80, false, true, "Код"}, {2, 300, true, true, "Наименование"}, {3, 60, false, true, "Зона"}});
   rows.Place(grCS, "Список систем координат");
-  rows.Span(ListButtons(tsCoordSystems, *this, &TfmMPInfo::sbCSClick,
+  rows.Span(ListButtons(tsCoordSystems,
                         {{"sbCSAdd", "Добавить систему координат", laAdd},
                          {"sbCSEdit", "Изменить систему координат", laEdit},
                          {"sbCSDel", "Удалить систему координат", laDelete},
-                         {"sbCSSpr", "Выбрать из справочника", laPick}}));
-  connect(grCS, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { sbCSClick(laEdit); }); });
+                         {"sbCSSpr", "Выбрать из справочника", laPick}},
+                        [this](int tag) { sbCSClick(tag); }, grCS));
 }
 
 void TfmMPInfo::BuildConclusion() {
@@ -331,10 +293,9 @@ void TfmMPInfo::BuildParcels() {
                        {5, 80, false, true, "Статус"},
                        {6, 80, false, true, "Номер ЕЗ"}});
   rows.Place(grParcels, "Список земельных участков");
-  rows.Span(ListButtons(tsParcels, *this, &TfmMPInfo::sbParcelClick,
-                        {{"sbParcelEdit", "Изменить участок", laEdit}, {"sbParcelDel", "Удалить участок", laDelete}}));
-  connect(grParcels, &QAbstractItemView::doubleClicked, this,
-          [this] { reference::RunHandled([this] { sbParcelClick(laEdit); }); });
+  rows.Span(ListButtons(tsParcels,
+                        {{"sbParcelEdit", "Изменить участок", laEdit}, {"sbParcelDel", "Удалить участок", laDelete}},
+                        [this](int tag) { sbParcelClick(tag); }, grParcels));
 }
 
 // ---- opening and closing ----
@@ -465,7 +426,7 @@ void TfmMPInfo::pcChange() {
 // ---- the title row ----
 
 void TfmMPInfo::EditTitle() {
-  if (!Editing(*tabMP)) tabMP->Edit();
+  StartEditing(*tabMP);
 }
 
 void TfmMPInfo::SetTitle(const char* column, const db::TValue& value) {

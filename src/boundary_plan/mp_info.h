@@ -12,6 +12,8 @@
 
 #include "_common/gis/map_info_fwd.h"
 #include "parcels/data_links.h"
+#include "parcels/ordered_list.h"
+#include "reference/pickers.h"
 #include "zemdesk/cfg_base.h"
 
 class QComboBox;
@@ -43,8 +45,8 @@ class TGeoPoints;
 
 using TConnectionPtr = std::shared_ptr<db::TConnection>;
 
-// The list buttons' tags.
-enum TListAction { laAdd = 0, laEdit = 1, laDelete = 2, laUp = 3, laDown = 4, laPick = 5 };
+using parcels::TListAction;
+using enum parcels::TListAction;
 
 class TfmMPInfo : public QDialog {
  public:
@@ -125,9 +127,8 @@ class TfmMPInfo : public QDialog {
   // The conclusion's sentence at the caret (replacing the selection); the row is posted.
   void InsertConclusion(const std::string& sentence);
   void ShowDate(ui::TDateEdit& edit, const char* column, void (TfmMPInfo::*change)());
-  // Reopens the list on the row of the key and selects it in the grid.
-  void ReopenAt(db::TDataSet& list, ui::TDBGrid& grid, const db::TValue& key);
-  bool SwapNn(db::TDataSet& list, ui::TDBGrid& grid, bool up);
+  // The reference book `table` of the program folder's "Справочники.mdb" for the pickers.
+  reference::TSprSource SprSource(const char* table, TMapInfo* mi);
 
   std::unique_ptr<TGeoPoints> points_;
   parcels::TDataLinks links;

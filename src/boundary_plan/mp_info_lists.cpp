@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "_common/gis/map_info.h"
-#include "_common/list_order.h"
+#include "_common/row_state.h"
 #include "_common/text_routines.h"
 #include "boundary_plan/client_edit.h"
 #include "boundary_plan/formula_insert.h"
@@ -17,7 +17,7 @@
 #include "boundary_plan/works_description.h"
 #include "parcels/basic_doc_edit.h"
 #include "parcels/basic_doc_list.h"
-#include "parcels/list_rows.h"
+#include "parcels/ordered_list.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
@@ -32,17 +32,15 @@
 
 namespace zemdesk::boundary_plan {
 
-using parcels::ConfirmRowDeletion;
-using parcels::PostPending;
-using parcels::RowFields;
+using parcels::EditedListClick;
+using parcels::MoveListRow;
+using parcels::PickListRow;
+using parcels::ReopenAt;
+using parcels::RowKey;
 
 namespace {
 
 constexpr const char* kRowQuestion = "Вы действительно хотите удалить выбранную строку?";
-
-db::TValue Key(const db::TDataSet& list) { return list.IsEmpty() ? db::TValue() : list.Field(0).Value(); }
-
-int64_t CurrentNn(const db::TDataSet& list) { return list.IsEmpty() ? 0 : list.FieldByName("Nn").AsInteger(); }
 
 bool StartsWithText(const std::string& text, const QString& start) {
   return QString::fromStdString(text).startsWith(start, Qt::CaseInsensitive);
@@ -50,20 +48,8 @@ bool StartsWithText(const std::string& text, const QString& start) {
 
 }  // namespace
 
-void TfmMPInfo::ReopenAt(db::TDataSet& list, ui::TDBGrid& grid, const db::TValue& key) {
-  if (key.IsNull() || !list.ReopenAt(list.Field(0).FieldName(), key)) {
-    if (!list.Active()) list.Open();
-    list.First();
-  }
-  grid.Reload();
-}
-
-bool TfmMPInfo::SwapNn(db::TDataSet& list, ui::TDBGrid& grid, bool up) {
-  const db::TValue key = Key(list);
-  const int recNo = list.RecNo();
-  if (!ExchangeListOrder(list, recNo, up ? recNo - 1 : recNo + 1)) return false;
-  ReopenAt(list, grid, key);
-  return true;
+reference::TSprSource TfmMPInfo::SprSource(const char* table, TMapInfo* mi) {
+  return {mi, this, 1, AppPath, "Справочники.mdb", table, nullptr, conSpr};
 }
 
 // ---- engineer, works description, conclusion ----
@@ -71,32 +57,22 @@ bool TfmMPInfo::SwapNn(db::TDataSet& list, ui::TDBGrid& grid, bool up) {
 void TfmMPInfo::bbCISprClick() {
   PostPending(*tabMP);
   EditTitle();
-  const reference::TSprSource source{nullptr, this, 1, AppPath, "Справочники.mdb", "Кадастровые_инженеры", nullptr,
-                                     conSpr};
-  if (reference::SelectSprFields(
-          reference::TFieldSerch::fsByName, source,
-          RowFields(*tabMP, {"КИ_Фамилия", "КИ_Имя", "КИ_Отчество", "КИ_СНИЛС", "КИ_ОГРНИП", "КИ_Номер",
-                    "КИ_Номер_регистрации", "КИ_Телефон", "КИ_Адрес", "КИ_EMail", "КИ_СРО_Номер", "КИ_СРО_Дата",
-                    "КИ_СРО", "КИ_Организация", "КИ_Организация_Адрес"}),
-          {})) {
-    tabMP->Post();
-  } else {
-    tabMP->Cancel();
-  }
+  reference::PickIntoRow(reference::TFieldSerch::fsByName, SprSource("Кадастровые_инженеры", nullptr), *tabMP,
+                         {"КИ_Фамилия", "КИ_Имя", "КИ_Отчество", "КИ_СНИЛС", "КИ_ОГРНИП", "КИ_Номер",
+                          "КИ_Номер_регистрации", "КИ_Телефон", "КИ_Адрес", "КИ_EMail", "КИ_СРО_Номер", "КИ_СРО_Дата",
+                          "КИ_СРО", "КИ_Организация", "КИ_Организация_Адрес"},
+                         {});
   links.Load();
 }
 
 void TfmMPInfo::sbCauseSprClick() {
   EditTitle();
-  const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", "dCadastralContents", conSpr,
-                                     conSpr};
+  reference::TSprSource source = SprSource("dCadastralContents", MI.get());
+  source.con = conSpr;
   const db::TField cause = tabMP->FieldByName("Описание_КР");
-  if (reference::SelectSprFields(reference::TFieldSerch::fsByIndex, source, {cause}, {2})) {
+  reference::PickIntoRow(reference::TFieldSerch::fsByIndex, source, *tabMP, {"Описание_КР"}, {2}, [&] {
     cause.SetAsString(FillWorksDescription(*MI, con, conSpr, cause.AsString()));
-    tabMP->Post();
-  } else {
-    tabMP->Cancel();
-  }
+  });
   links.Load();
   if (pc->currentWidget() == tsBasic) mmCause->setFocus();
 }
@@ -105,13 +81,9 @@ void TfmMPInfo::sbCadResSprClick() {
   const db::TField conclusion = tabMP->FieldByName("Заключение_КИ");
   const std::string before = conclusion.AsString();
   EditTitle();
-  const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", "Заключения_КИ", nullptr, conSpr};
-  if (reference::SelectSprFields(reference::TFieldSerch::fsByName, source, {conclusion}, {})) {
-    conclusion.SetAsString(before + "\r\n\r\n" + conclusion.AsString());
-    tabMP->Post();
-  } else {
-    tabMP->Cancel();
-  }
+  reference::PickIntoRow(reference::TFieldSerch::fsByName, SprSource("Заключения_КИ", MI.get()), *tabMP,
+                         {"Заключение_КИ"}, {},
+                         [&] { conclusion.SetAsString(before + "\r\n\r\n" + conclusion.AsString()); });
   links.Load();
 }
 
@@ -161,65 +133,28 @@ void TfmMPInfo::sbFormulaClick() {
 // ---- customers ----
 
 void TfmMPInfo::sbClientsClick(int tag) {
-  grClients->clearSelection();
-  std::string key = qClients->IsEmpty() ? std::string() : Key(*qClients).AsString();
-  bool changed = false;
-  switch (tag) {
-    case laAdd:
-      key.clear();
-      changed = EditClient(this, AppPath, con, conSpr, key, TClientType::ctClient05, WinScale);
-      break;
-    case laEdit:
-      if (!qClients->IsEmpty()) changed = EditClient(this, AppPath, con, conSpr, key, TClientType::ctClient05, WinScale);
-      break;
-    case laDelete:
-      if (qClients->IsEmpty() || !ConfirmRowDeletion(kRowQuestion)) break;
-      qClients->Delete();
-      key.clear();
-      changed = true;
-      break;
-    case laUp:
-      if (CurrentNn(*qClients) > 1) changed = SwapNn(*qClients, *grClients, true);
-      break;
-    case laDown:
-      if (!qClients->IsEmpty() && CurrentNn(*qClients) < qClients->RecordCount()) {
-        changed = SwapNn(*qClients, *grClients, false);
-      }
-      break;
-    case laPick: {
-      qClients->Last();
-      const int64_t last = CurrentNn(*qClients);
-      qClients->Append();
-      const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", "Заказчики", nullptr, conSpr};
-      if (!reference::SelectSprFields(
-              reference::TFieldSerch::fsByIndex, source,
-              RowFields(*qClients, {"Client_Type", "Person_FamilyName", "Person_FirstName", "Person_Patronymic",
-                        "Person_SNILS", "Person_INN", "Person_OGRNIP", "Organization_Name",
-                        "Organization_OGRN", "Organization_INN", "Organization_Country"}),
-              {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12})) {
-        qClients->Cancel();
-        break;
-      }
-      qClients->FieldByName("Nn").SetAsInteger(last + 1);
-      qClients->Post();
-      key = std::to_string(qClients->LastInsertID());
-      changed = true;
-      break;
-    }
-    default:
-      break;
-  }
-  if (changed) ReopenAt(*qClients, *grClients, parcels::IdValue(key));
+  EditedListClick(
+      {*this, *qClients, *grClients,
+       [this](std::string& key) {
+         return EditClient(this, AppPath, con, conSpr, key, TClientType::ctClient05, WinScale);
+       },
+       [this] {
+         return PickListRow(SprSource("Заказчики", MI.get()), *qClients, con, "Clients",
+                            {"Client_Type", "Person_FamilyName", "Person_FirstName", "Person_Patronymic",
+                             "Person_SNILS", "Person_INN", "Person_OGRNIP", "Organization_Name", "Organization_OGRN",
+                             "Organization_INN", "Organization_Country"},
+                            {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12});
+       },
+       {}},
+      tag);
   if (pc->currentWidget() == tsBasic) grClients->setFocus();
-  if (!qClients->IsEmpty()) grClients->SelectRecNo(qClients->RecNo());
 }
 
 // ---- source documents ----
 
 void TfmMPInfo::sbDocClick(int tag) {
   if (tag != laDelete) grDocs->clearSelection();
-  const int64_t nn = CurrentNn(*qDocs);
-  std::string key = qDocs->IsEmpty() ? std::string() : Key(*qDocs).AsString();
+  std::string key = qDocs->IsEmpty() ? std::string() : RowKey(*qDocs).AsString();
   bool changed = false;
   switch (tag) {
     case laAdd:
@@ -234,7 +169,7 @@ void TfmMPInfo::sbDocClick(int tag) {
       const std::vector<int> selected = grDocs->SelectedRecNos();
       const std::string question = std::string("Вы действительно хотите удалить ") +
                                    (selected.size() <= 1 ? "выбранную строку?" : "выбранные строки?");
-      if (!ConfirmRowDeletion(question.c_str())) break;
+      if (!ConfirmWarning(question.c_str())) break;
       qDocs->Cancel();
       if (selected.size() <= 1) {
         qDocs->Delete();
@@ -250,10 +185,8 @@ void TfmMPInfo::sbDocClick(int tag) {
       break;
     }
     case laUp:
-      if (nn >= 2) changed = SwapNn(*qDocs, *grDocs, true);
-      break;
     case laDown:
-      if (!qDocs->IsEmpty() && nn < qDocs->RecordCount()) changed = SwapNn(*qDocs, *grDocs, false);
+      MoveListRow(*this, *qDocs, *grDocs, tag == laUp);
       break;
     case laPick:
       changed = parcels::SelectBasicDocuments(this, conSpr, con, WinScale);
@@ -290,13 +223,11 @@ void TfmMPInfo::sbDevClick(int tag) {
       reference::EditSprRecord(MI.get(), this, 1, con, conSpr, "Средства_измерения", *tabDevices, tag == 1, WinScale);
       break;
     case 2:
-      if (!tabDevices->IsEmpty() && ConfirmRowDeletion(kRowQuestion)) tabDevices->Delete();
+      if (!tabDevices->IsEmpty() && ConfirmWarning(kRowQuestion)) tabDevices->Delete();
       break;
     case 3: {
       PostPending(*tabDevices);
-      const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", "Средства_измерения", nullptr,
-                                         conSpr};
-      reference::SelectSprDataSet(source, *tabDevices);
+      reference::SelectSprDataSet(SprSource("Средства_измерения", MI.get()), *tabDevices);
       break;
     }
     default:
@@ -328,7 +259,7 @@ void TfmMPInfo::sbParcelClick(int tag) {
                   WinScale);
     ui::SetOwnerWindow(owner);
   } else if (!qParcels->IsEmpty() && tag == laDelete &&
-             ConfirmRowDeletion("Вы действительно хотите удалить выбранный участок?")) {
+             ConfirmWarning("Вы действительно хотите удалить выбранный участок?")) {
     qParcels->Delete();
     grParcels->Reload();
   }
@@ -345,7 +276,7 @@ void TfmMPInfo::sbPointClick(int tag) {
       reference::EditSprRecord(MI.get(), this, 1, con, conSpr, "Геопункты", *tabPoints, tag == 1, WinScale);
       break;
     case 2:
-      if (!tabPoints->IsEmpty() && ConfirmRowDeletion(kRowQuestion)) tabPoints->Delete();
+      if (!tabPoints->IsEmpty() && ConfirmWarning(kRowQuestion)) tabPoints->Delete();
       break;
     case 3:
       SelectGeopoints(this, 1, conSpr, *tabPoints, WinScale);

@@ -20,14 +20,12 @@ void TLandForm::OpenDatabases(const std::string& folder, const std::string& tabl
 
 void TLandForm::PickIntoRow(const std::string& table, const std::vector<std::string>& fields,
                             reference::TFieldSerch search, const std::vector<uint8_t>& index) {
-  row_.Pick(fields, [&](const std::vector<db::TField>& targets) {
-    reference::TSprSource source;
-    source.MI = MI.get();
-    source.owner = this;
-    source.folder = AppPath;
-    source.tableName = table;
-    return reference::SelectSprFields(search, source, targets, index);
-  });
+  reference::TSprSource source;
+  source.MI = MI.get();
+  source.owner = this;
+  source.folder = AppPath;
+  source.tableName = table;
+  row_.Pick(source, search, fields, index);
 }
 
 void TLandForm::done(int result) {

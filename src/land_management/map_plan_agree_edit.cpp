@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "_common/label_text.h"
 #include "land_management/map_plan_scan.h"
 #include "parcels/editor_runner.h"
 #include "parcels/form_rows.h"
@@ -27,6 +26,8 @@ constexpr const char* kSelect =
     "Согласование_ОЛ_Отчество, Согласование_ОЛ_Должность, Тип_Документа, Наименование_документа, Серия, Номер, "
     "Дата_выдачи, Автор, Особые_отметки, Изображение, Изображение_тип, Дата_подписания From "
     "Органы_согласования_картаплан Where ID=:ID";
+
+const TScanColumns kScan{"Изображение", "Изображение_тип", ""};
 
 }  // namespace
 
@@ -75,15 +76,8 @@ TfmAgreeEdit::TfmAgreeEdit(QWidget* owner, TConnectionPtr con, TConnectionPtr co
   edAuthor = letter.Add<QLineEdit>("edAuthor", "Организация, выдавшая документ. Автор документа", &lbAuthor);
   links.Bind(edAuthor, "Автор");
   links.Bind(letter.Add<QPlainTextEdit>("mmNotes", "Особые отметки"), "Особые_отметки");
-  auto* sbDocImage = letter.Add<QPushButton>("sbDocImage", "Изображение документа");
-  sbDocImage->setText("Загрузить документ");
-  llDocImage = new QLabel(pnLetter);
-  llDocImage->setObjectName("llDocImage");
-  letter.Place(llDocImage, "Тип файла");
-  auto* llDocImageClear = new QPushButton("Очистить", pnLetter);
-  llDocImageClear->setObjectName("llDocImageClear");
-  llDocImageClear->setFlat(true);
-  letter.Beside(llDocImageClear);
+  const TScanRows scan = AddScanRows(letter, "DocImage", "Изображение документа", "Загрузить документ");
+  llDocImage = scan.kind;
 
   qDocKind = std::make_unique<db::TQuery>(this->conSpr);
   links.Bind(cbDocKind, "Тип_Документа");
@@ -93,8 +87,8 @@ TfmAgreeEdit::TfmAgreeEdit(QWidget* owner, TConnectionPtr con, TConnectionPtr co
   connect(cbKind, &QComboBox::currentIndexChanged, this, [this] {
     if (IsBeginEdit) reference::RunHandled([this] { cbKindChange(); });
   });
-  connect(sbDocImage, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbDocImageClick(); }); });
-  connect(llDocImageClear, &QPushButton::clicked, this,
+  connect(scan.load, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbDocImageClick(); }); });
+  connect(scan.clear, &QPushButton::clicked, this,
           [this] { reference::RunHandled([this] { llDocImageClearClick(); }); });
 }
 
@@ -114,10 +108,7 @@ void TfmAgreeEdit::FormShow() {
   cbKind->setFocus();
 }
 
-void TfmAgreeEdit::ShowImageLabel() {
-  SetLabelOrAbsent(*llDocImage, Row().FieldByName("Изображение_тип").AsString(),
-                   Row().FieldByName("Изображение").IsNull());
-}
+void TfmAgreeEdit::ShowImageLabel() { ShowScan(Row(), kScan, *llDocImage, nullptr); }
 
 void TfmAgreeEdit::cbKindChange() {
   pnOrg->setVisible(cbKind->currentIndex() == 0);
@@ -153,16 +144,11 @@ void TfmAgreeEdit::BeforePost() {
 }
 
 void TfmAgreeEdit::sbDocImageClick() {
-  const std::string path = PickScan(this, kScanFilter);
-  if (path.empty()) return;
-  LoadScan(Row(), path, "Изображение", "Изображение_тип");
-  ShowImageLabel();
+  if (LoadPickedScan(this, kScanFilter, Row(), kScan)) ShowImageLabel();
 }
 
 void TfmAgreeEdit::llDocImageClearClick() {
-  if (!ConfirmScanRemoval()) return;
-  Row().FieldByName("Изображение").Clear();
-  ShowImageLabel();
+  if (ClearScan(Row(), kScan)) ShowImageLabel();
 }
 
 bool EditAgreement(QWidget* owner, const TConnectionPtr& con, const TConnectionPtr& conSpr, std::string& id,

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "_common/label_text.h"
 #include "land_management/map_plan_scan.h"
 #include "parcels/editor_runner.h"
 #include "parcels/form_rows.h"
@@ -30,6 +29,8 @@ constexpr const char* kSelect =
     "Орг_ОГРН, Орг_email, Орг_конт_адрес, ОЛ_Фамилия, ОЛ_Имя, ОЛ_Отчество, ОЛ_Должность, ОЛ_Тип_Документа, ОЛ_Серия, "
     "ОЛ_Номер, ОЛ_Дата_выдачи, ОЛ_Автор, ОЛ_Изображение, ОЛ_Изображение_тип, ОЛ_Изображение_название, "
     "Дата_подписания From Заказчики_картаплан Where ID = :ID";
+
+const TScanColumns kScan{"ОЛ_Изображение", "ОЛ_Изображение_тип", "ОЛ_Изображение_название"};
 
 }  // namespace
 
@@ -95,15 +96,8 @@ TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnection
     links.Bind(ol.Add<QLineEdit>(name, caption), field);
   }
   cbOLDocKind = AddDocumentRows(ol, links, "OL", "ОЛ_", "Документ, подтверждающий полномочия");
-  auto* sbOLDocImage = ol.Add<QPushButton>("sbOLDocImage", "Доверенность");
-  sbOLDocImage->setText("Загрузить доверенность");
-  llOLDocImage = new QLabel(pnOrgOL);
-  llOLDocImage->setObjectName("llOLDocImage");
-  ol.Place(llOLDocImage, "Тип файла");
-  auto* llOLDocImageClear = new QPushButton("Очистить", pnOrgOL);
-  llOLDocImageClear->setObjectName("llOLDocImageClear");
-  llOLDocImageClear->setFlat(true);
-  ol.Beside(llOLDocImageClear);
+  const TScanRows scan = AddScanRows(ol, "OLDocImage", "Доверенность", "Загрузить доверенность");
+  llOLDocImage = scan.kind;
   llOLDocImageName = new QLabel(pnOrgOL);
   llOLDocImageName->setObjectName("llOLDocImageName");
   ol.Place(llOLDocImageName, "Файл");
@@ -127,8 +121,8 @@ TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnection
   connect(cbKind, &QComboBox::currentIndexChanged, this, [this] {
     if (IsBeginEdit) reference::RunHandled([this] { cbKindChange(); });
   });
-  connect(sbOLDocImage, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbOLDocImageClick(); }); });
-  connect(llOLDocImageClear, &QPushButton::clicked, this,
+  connect(scan.load, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbOLDocImageClick(); }); });
+  connect(scan.clear, &QPushButton::clicked, this,
           [this] { reference::RunHandled([this] { llOLDocImageClearClick(); }); });
   connect(llAppliedFileView, &QPushButton::clicked, this,
           [this] { reference::RunHandled([this] { llAppliedFileViewClick(); }); });
@@ -156,11 +150,7 @@ void TfmClientKPEdit::FormShow() {
   cbKind->setFocus();
 }
 
-void TfmClientKPEdit::ShowImageLabels() {
-  SetLabelOrAbsent(*llOLDocImage, Row().FieldByName("ОЛ_Изображение_тип").AsString(),
-                   Row().FieldByName("ОЛ_Изображение").IsNull());
-  llOLDocImageName->setText(QString::fromStdString(Row().FieldByName("ОЛ_Изображение_название").AsString()));
-}
+void TfmClientKPEdit::ShowImageLabels() { ShowScan(Row(), kScan, *llOLDocImage, llOLDocImageName); }
 
 void TfmClientKPEdit::cbKindChange() {
   const int kind = cbKind->currentIndex();
@@ -197,24 +187,16 @@ void TfmClientKPEdit::BeforePost() {
 }
 
 void TfmClientKPEdit::sbOLDocImageClick() {
-  const std::string path = PickScan(this, kScanFilter);
-  if (path.empty()) return;
-  llOLDocImageName->setText(QString::fromStdString(ScanName(path)));
-  LoadScan(Row(), path, "ОЛ_Изображение", "ОЛ_Изображение_тип");
-  Row().FieldByName("ОЛ_Изображение_название").SetAsString(ScanName(path));
-  ShowImageLabels();
+  if (LoadPickedScan(this, kScanFilter, Row(), kScan)) ShowImageLabels();
 }
 
 void TfmClientKPEdit::llOLDocImageClearClick() {
-  if (!ConfirmScanRemoval()) return;
-  Row().FieldByName("ОЛ_Изображение").Clear();
-  Row().FieldByName("ОЛ_Изображение_название").Clear();
-  ShowImageLabels();
+  if (ClearScan(Row(), kScan)) ShowImageLabels();
 }
 
 void TfmClientKPEdit::llAppliedFileViewClick() {
-  const db::TField image = Row().FieldByName("ОЛ_Изображение");
-  ViewScan(image.IsNull() ? db::TBlob() : image.AsBlob(), Row().FieldByName("ОЛ_Изображение_тип").AsString());
+  const db::TField image = Row().FieldByName(kScan.blob);
+  ViewScan(image.IsNull() ? db::TBlob() : image.AsBlob(), Row().FieldByName(kScan.type).AsString());
 }
 
 bool EditMapPlanClient(QWidget* owner, const TConnectionPtr& con, const TConnectionPtr& conSpr, std::string& id,

@@ -19,12 +19,12 @@
 #include "_common/export_guard.h"
 #include "_common/form_state.h"
 #include "_common/gis/map_info.h"
-#include "_common/label_text.h"
 #include "_common/log.h"
 #include "_common/project_lookups.h"
+#include "_common/row_state.h"
 #include "_common/settings.h"
 #include "parcels/form_rows.h"
-#include "parcels/list_rows.h"
+#include "parcels/list_page.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
@@ -37,14 +37,19 @@
 
 namespace zemdesk::land_management {
 
-using parcels::Editing;
 
-using parcels::TFormRows;
 using parcels::AddDocumentRows;
+using parcels::ListButtons;
+using parcels::NewGrid;
+using parcels::NewPage;
+using parcels::NewQuery;
+using parcels::TFormRows;
 
 const char* const kZoneDocumentText =
     "Текстовое и графическое описание местоположения границ территории объекта культурного наследия или зон его "
     "охраны с перечнем координат характерных точек этих границ";
+
+const TScanColumns kPowerOfAttorney{"Орг_ОЛ_Изображение", "Орг_ОЛ_Изображение_тип", "Орг_ОЛ_Изображение_название"};
 
 namespace {
 
@@ -66,27 +71,8 @@ const char* const kLocationSections[] = {"Титульный лист",
                                          "План границ объекта землеустройства",
                                          "Описание местоположения границ"};
 
-QPushButton* ListButton(QWidget* parent, const char* name, const char* text, const char* hint, int tag) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setToolTip(hint);
-  button->setProperty("tag", tag);
-  return button;
-}
 
-std::unique_ptr<db::TQuery> NewQuery(const char* sql) {
-  auto q = std::make_unique<db::TQuery>();
-  q->SetSQL(sql);
-  return q;
-}
 
-ui::TDBGrid* NewGrid(QWidget* parent, const char* name, db::TDataSet& dataset, std::vector<ui::TGridColumn> columns) {
-  auto* grid = new ui::TDBGrid(dataset, parent);
-  grid->setObjectName(name);
-  grid->SetColumns(std::move(columns));
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return grid;
-}
 
 }  // namespace
 
@@ -177,9 +163,7 @@ TfmKPDoc::~TfmKPDoc() {
 // ---- layout ----
 
 void TfmKPDoc::BuildMain() {
-  tsMain = new QWidget();
-  tsMain->setObjectName("tsMain");
-  pc->addTab(tsMain, "Общая информация");
+  tsMain = NewPage(pc, "tsMain", "Общая информация");
   TFormRows rows(tsMain);
   cbRepType = rows.Add<QComboBox>("cbRepType", "Тип отчета");
   cbRepType->addItems({"Карта (план) объекта землеустройства", "Описание местоположения границ"});
@@ -189,18 +173,12 @@ void TfmKPDoc::BuildMain() {
   grCS = NewGrid(tsMain, "grCS", *qCS, {{0, 60, false, true, "Код"}, {2, 300, true, true, "Наименование"},
                                         {3, 60, false, true, "Зона"}});
   rows.Place(grCS, "Список систем координат");
-  auto* csButtons = new QWidget(tsMain);
-  auto* csRow = new QHBoxLayout(csButtons);
-  for (auto [name, hint, tag] : {std::tuple{"sbCSAdd", "Добавить систему координат", laAdd},
-                                 {"sbCSEdit", "Изменить систему координат", laEdit},
-                                 {"sbCSDel", "Удалить систему координат", laDelete},
-                                 {"sbCSSpr", "Выбрать из справочника", laPick}}) {
-    auto* b = ListButton(csButtons, name, hint, hint, tag);
-    csRow->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, tag = tag] { reference::RunHandled([&] { sbCSClick(tag); }); });
-  }
-  rows.Span(csButtons);
-  connect(grCS, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([&] { sbCSClick(laEdit); }); });
+  rows.Span(ListButtons(tsMain,
+                        {{"sbCSAdd", "Добавить систему координат", laAdd},
+                         {"sbCSEdit", "Изменить систему координат", laEdit},
+                         {"sbCSDel", "Удалить систему координат", laDelete},
+                         {"sbCSSpr", "Выбрать из справочника", laPick}},
+                        [this](int tag) { sbCSClick(tag); }, grCS));
   cbFormula = rows.Add<QComboBox>("cbFormula", "Формула расчета погрешности");
   cbFormula->addItems({"∆P = 3.5 Mt √P", "∆P = Mt √P √(1+K2)/√2K", "∆P = 2 Mt √P √(1+K2)/√2K"});
   cbFormula->setCurrentIndex(1);
@@ -208,16 +186,11 @@ void TfmKPDoc::BuildMain() {
   cbAreaMeasure->addItems({"Метры", "Гектары"});
   grAddrLst = NewGrid(tsMain, "grAddrLst", *qLocations, {{3, 400, true, true, "Адрес"}});
   rows.Place(grAddrLst, "Список адресов (описание местоположения)");
-  auto* addrButtons = new QWidget(tsMain);
-  auto* addrRow = new QHBoxLayout(addrButtons);
-  for (auto [name, hint, tag] : {std::tuple{"sbAddrLstAdd", "Добавить адрес", laAdd},
-                                 {"sbAddrLstEdit", "Изменить адрес", laEdit},
-                                 {"sbAddrLstDel", "Удалить адрес", laDelete}}) {
-    auto* b = ListButton(addrButtons, name, hint, hint, tag);
-    addrRow->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, tag = tag] { reference::RunHandled([&] { sbAddrLstClick(tag); }); });
-  }
-  rows.Span(addrButtons);
+  rows.Span(ListButtons(tsMain,
+                        {{"sbAddrLstAdd", "Добавить адрес", laAdd},
+                         {"sbAddrLstEdit", "Изменить адрес", laEdit},
+                         {"sbAddrLstDel", "Удалить адрес", laDelete}},
+                        [this](int tag) { sbAddrLstClick(tag); }));
 
   connect(cbRepType, &QComboBox::currentIndexChanged, this, [this] {
     if (!showing_) reference::RunHandled([&] { cbRepTypeChange(); });
@@ -228,9 +201,7 @@ void TfmKPDoc::BuildMain() {
 }
 
 void TfmKPDoc::BuildBoundary() {
-  tsBoundary = new QWidget();
-  tsBoundary->setObjectName("tsBoundary");
-  pc->addTab(tsBoundary, "Информация об объекте");
+  tsBoundary = NewPage(pc, "tsBoundary", "Информация об объекте");
   auto* outer = new QVBoxLayout(tsBoundary);
   // The parameter pages are taller than the window: the page scrolls (also with the wheel).
   auto* scroll = new QScrollArea(tsBoundary);
@@ -278,25 +249,6 @@ void TfmKPDoc::BuildBoundary() {
   });
 }
 
-namespace {
-
-QWidget* ButtonRow(QWidget* parent, QObject* receiver, const std::vector<std::tuple<const char*, const char*, int>>& items,
-                   const std::function<void(int)>& handler) {
-  auto* row = new QWidget(parent);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  for (const auto& [name, hint, tag] : items) {
-    auto* b = ListButton(row, name, hint, hint, tag);
-    layout->addWidget(b);
-    const int t = tag;
-    QObject::connect(b, &QPushButton::clicked, receiver, [handler, t] { reference::RunHandled([&] { handler(t); }); });
-  }
-  layout->addStretch(1);
-  return row;
-}
-
-}  // namespace
-
 void TfmKPDoc::BuildZonePage() {
   tsOzuZone = new QWidget();
   tsOzuZone->setObjectName("tsOzuZone");
@@ -319,7 +271,7 @@ void TfmKPDoc::BuildZonePage() {
   links.Bind(rows.Add<QPlainTextEdit>("mmSpecCont", "Содержание ограничений"), "Содержание_ограничений");
   tvIsp = rows.Add<QTreeWidget>("tvIsp", "Виды использования");
   tvIsp->setHeaderHidden(true);
-  rows.Span(ButtonRow(tsOzuZone, this,
+  rows.Span(ListButtons(tsOzuZone,
                         {{"tbIspAdd", "Добавить вид использования", laAdd},
                          {"tbIspEdit", "Изменить вид использования", laEdit},
                          {"tbIspDel", "Удалить вид использования", laDelete}},
@@ -337,13 +289,12 @@ void TfmKPDoc::BuildZonePage() {
   links.Bind(cbZoneIndefinitely, "Сер_срок_бессрочный");
   grOksUses = NewGrid(tsOzuZone, "grOksUses", *qOksUses, {{3, 400, true, true, "Наименование вида использования"}});
   rows.Place(grOksUses, "Виды разрешенного использования ОКСа");
-  rows.Span(ButtonRow(tsOzuZone, this,
-                        {{"tbOksUsesAdd", "Добавить вид использования", laAdd},
-                         {"tbOksUsesEdit", "Изменить вид использования", laEdit},
-                         {"tbOksUsesDel", "Удалить вид использования", laDelete}},
-                        [this](int tag) { tbOksUsesClick(tag); }));
-  connect(grOksUses, &QAbstractItemView::doubleClicked, this,
-          [this] { reference::RunHandled([&] { tbOksUsesClick(laEdit); }); });
+  rows.Span(ListButtons(
+      tsOzuZone,
+      {{"tbOksUsesAdd", "Добавить вид использования", laAdd},
+       {"tbOksUsesEdit", "Изменить вид использования", laEdit},
+       {"tbOksUsesDel", "Удалить вид использования", laDelete}},
+      [this](int tag) { tbOksUsesClick(tag); }, grOksUses));
 }
 
 void TfmKPDoc::BuildParameterPages() {
@@ -358,20 +309,20 @@ void TfmKPDoc::BuildParameterPages() {
     TFormRows rows(tsOzuSubjects);
     grSubjects = NewGrid(tsOzuSubjects, "grSubjects", *qSubjects, {{1, 40, false, true, "Код"}, {2, 400, true, true, "Наименование"}});
     rows.Place(grSubjects, "Смежные субъекты Российской Федерации");
-    rows.Span(ButtonRow(tsOzuSubjects, this,
-                          {{"sbSubjectAdd", "Добавить", laAdd}, {"sbSubjectEdit", "Изменить", laEdit},
-                           {"sbSubjectDel", "Удалить", laDelete}},
-                          [this](int tag) { sbSubjectClick(tag); }));
+    rows.Span(ListButtons(
+        tsOzuSubjects,
+        {{"sbSubjectAdd", "Добавить", laAdd},
+         {"sbSubjectEdit", "Изменить", laEdit},
+         {"sbSubjectDel", "Удалить", laDelete}},
+        [this](int tag) { sbSubjectClick(tag); }, grSubjects));
     grCadRegs = NewGrid(tsOzuSubjects, "grCadRegs", *qCadRegs, {{1, 40, false, true, "Код"}, {2, 400, true, true, "Наименование"}});
     rows.Place(grCadRegs, "Номера кадастровых округов");
-    rows.Span(ButtonRow(tsOzuSubjects, this,
-                          {{"sbCadRegAdd", "Добавить", laAdd}, {"sbCadRegEdit", "Изменить", laEdit},
-                           {"sbCadRegDel", "Удалить", laDelete}},
-                          [this](int tag) { sbCadRegAddClick(tag); }));
-    connect(grSubjects, &QAbstractItemView::doubleClicked, this,
-            [this] { reference::RunHandled([&] { sbSubjectClick(laEdit); }); });
-    connect(grCadRegs, &QAbstractItemView::doubleClicked, this,
-            [this] { reference::RunHandled([&] { sbCadRegAddClick(laEdit); }); });
+    rows.Span(ListButtons(
+        tsOzuSubjects,
+        {{"sbCadRegAdd", "Добавить", laAdd},
+         {"sbCadRegEdit", "Изменить", laEdit},
+         {"sbCadRegDel", "Удалить", laDelete}},
+        [this](int tag) { sbCadRegAddClick(tag); }, grCadRegs));
   }
   tsOzuLocality = page("tsOzuLocality");
   tsOzuCoastline = page("tsOzuCoastline");
@@ -423,9 +374,7 @@ void TfmKPDoc::BuildParameterPages() {
 }
 
 void TfmKPDoc::BuildBorders() {
-  tsBorders = new QWidget();
-  tsBorders->setObjectName("tsBorders");
-  pc->addTab(tsBorders, "Описание прохождения");
+  tsBorders = NewPage(pc, "tsBorders", "Описание прохождения");
   TFormRows rows(tsBorders);
   auto* mmLocationText = rows.Add<QPlainTextEdit>("mmLocationText", "Текстовое описание местоположения границы");
   links.Bind(mmLocationText, "LocationText");
@@ -434,36 +383,35 @@ void TfmKPDoc::BuildBorders() {
                        {4, 400, true, true, "Описание прохождения части границ"}});
   grBorders->SetMultiSelect(true);
   rows.Place(grBorders, "Описание прохождения границ");
-  QWidget* buttons = ButtonRow(tsBorders, this,
-                               {{"sbBordersAdd", "Добавить Описание", laAdd},
-                                {"sbBordersEdit", "Изменить описание", laEdit},
-                                {"sbBordersDel", "Удалить описание", laDelete},
-                                {"sbBordersUp", "Переместить вверх", laUp},
-                                {"sbBordersDown", "Переместить вниз", laDown},
-                                {"sbBordersSpr", "Вставить из поля Прохождение", laPick}},
-                               [this](int tag) { sbBordersClick(tag); });
+  QWidget* buttons = ListButtons(
+      tsBorders,
+      {{"sbBordersAdd", "Добавить Описание", laAdd},
+       {"sbBordersEdit", "Изменить описание", laEdit},
+       {"sbBordersDel", "Удалить описание", laDelete},
+       {"sbBordersUp", "Переместить вверх", laUp},
+       {"sbBordersDown", "Переместить вниз", laDown},
+       {"sbBordersSpr", "Вставить из поля Прохождение", laPick}},
+      [this](int tag) { sbBordersClick(tag); }, grBorders);
   rows.Span(buttons);
   // While the pointer is over a passage button the status line shows what it does.
   for (QPushButton* b : buttons->findChildren<QPushButton*>()) b->installEventFilter(this);
-  connect(grBorders, &QAbstractItemView::doubleClicked, this,
-          [this] { reference::RunHandled([&] { sbBordersClick(laEdit); }); });
 }
 
 void TfmKPDoc::BuildClients() {
-  tsClients = new QWidget();
-  tsClients->setObjectName("tsClients");
-  pc->addTab(tsClients, "Заказчики и подписанты");
+  tsClients = NewPage(pc, "tsClients", "Заказчики и подписанты");
   TFormRows rows(tsClients);
   grClients = NewGrid(tsClients, "grClients", *qClients,
                       {{20, 378, true, true, "Наименование"}, {19, 70, false, true, "Дата подп."}});
   rows.Place(grClients, "Список заказчиков:");
-  rows.Span(ButtonRow(tsClients, this,
-                        {{"sbClientsAdd", "Добавить", laAdd}, {"sbClientsEdit", "Изменить", laEdit},
-                         {"sbClientsDel", "Удалить", laDelete}, {"sbClientsUp", "Переместить вверх", laUp},
-                         {"sbClientsDown", "Переместить вниз", laDown}, {"sbClientsSpr", "Выбрать из справочника", laPick}},
-                        [this](int tag) { sbClientsClick(tag); }));
-  connect(grClients, &QAbstractItemView::doubleClicked, this,
-          [this] { reference::RunHandled([&] { sbClientsClick(laEdit); }); });
+  rows.Span(ListButtons(
+      tsClients,
+      {{"sbClientsAdd", "Добавить", laAdd},
+       {"sbClientsEdit", "Изменить", laEdit},
+       {"sbClientsDel", "Удалить", laDelete},
+       {"sbClientsUp", "Переместить вверх", laUp},
+       {"sbClientsDown", "Переместить вниз", laDown},
+       {"sbClientsSpr", "Выбрать из справочника", laPick}},
+      [this](int tag) { sbClientsClick(tag); }, grClients));
   links.Bind(rows.Add<QLineEdit>("edStoreNo", "Регистрационный номер"), "Хранение_Номер");
   links.Bind(rows.Add<ui::TDateEdit>("dtStoreDate", "Дата передачи"), "Хранение_Дата_передачи");
   auto* edStoreOrg = rows.Add<QLineEdit>(
@@ -478,19 +426,19 @@ void TfmKPDoc::BuildClients() {
                      {{16, 378, true, true, "Наименование органа, с которым осуществляется согласование"},
                       {15, 70, false, true, "Дата подп."}});
   rows.Place(grAgrees, "Сведения о согласовании карты (плана):");
-  rows.Span(ButtonRow(tsClients, this,
-                        {{"sbAgreesAdd", "Добавить", laAdd}, {"sbAgreesEdit", "Изменить", laEdit},
-                         {"sbAgreesDel", "Удалить", laDelete}, {"sbAgreesUp", "Переместить вверх", laUp},
-                         {"sbAgreesDown", "Переместить вниз", laDown}, {"sbAgreesSpr", "Выбрать из справочника", laPick}},
-                        [this](int tag) { sbAgreesClick(tag); }));
-  connect(grAgrees, &QAbstractItemView::doubleClicked, this,
-          [this] { reference::RunHandled([&] { sbAgreesClick(laEdit); }); });
+  rows.Span(ListButtons(
+      tsClients,
+      {{"sbAgreesAdd", "Добавить", laAdd},
+       {"sbAgreesEdit", "Изменить", laEdit},
+       {"sbAgreesDel", "Удалить", laDelete},
+       {"sbAgreesUp", "Переместить вверх", laUp},
+       {"sbAgreesDown", "Переместить вниз", laDown},
+       {"sbAgreesSpr", "Выбрать из справочника", laPick}},
+      [this](int tag) { sbAgreesClick(tag); }, grAgrees));
 }
 
 void TfmKPDoc::BuildCad() {
-  tsCad = new QWidget();
-  tsCad->setObjectName("tsCad");
-  pc->addTab(tsCad, "Исполнитель");
+  tsCad = NewPage(pc, "tsCad", "Исполнитель");
   auto* column = new QVBoxLayout(tsCad);
   auto* head = new QWidget(tsCad);
   column->addWidget(head);
@@ -542,40 +490,26 @@ void TfmKPDoc::BuildCad() {
   org.Span(sbContOrgSpr);
   connect(sbContOrgSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([&] { sbContOrgSprClick(); }); });
   cbOLDocKind = AddDocumentRows(org, links, "OL", "Орг_ОЛ_", "Документ, подтверждающий полномочия");
-  auto* sbOLDocImage = new QPushButton("Загрузить доверенность", pnCadOrg);
-  sbOLDocImage->setObjectName("sbOLDocImage");
-  org.Place(sbOLDocImage, "Доверенность");
-  llOLDocImage = new QLabel(pnCadOrg);
-  llOLDocImage->setObjectName("llOLDocImage");
-  org.Beside(llOLDocImage);
-  auto* llOLDocImageClear = new QPushButton("Очистить", pnCadOrg);
-  llOLDocImageClear->setObjectName("llOLDocImageClear");
-  llOLDocImageClear->setFlat(true);
-  llOLDocImageName = new QLabel(pnCadOrg);
-  llOLDocImageName->setObjectName("llOLDocImageName");
-  org.Place(llOLDocImageName, "Файл");
-  org.Beside(llOLDocImageClear);
-  connect(sbOLDocImage, &QPushButton::clicked, this, [this] { reference::RunHandled([&] { sbOLDocImageClick(); }); });
-  connect(llOLDocImageClear, &QPushButton::clicked, this,
+  const TScanRows scan = AddScanRows(org, "OLDocImage", "Доверенность", "Загрузить доверенность");
+  llOLDocImage = scan.kind;
+  llOLDocImageName = org.Add<QLabel>("llOLDocImageName", "Файл");
+  connect(scan.load, &QPushButton::clicked, this, [this] { reference::RunHandled([&] { sbOLDocImageClick(); }); });
+  connect(scan.clear, &QPushButton::clicked, this,
           [this] { reference::RunHandled([&] { llOLDocImageClearClick(); }); });
 }
 
 void TfmKPDoc::BuildDocuments() {
-  tsDocuments = new QWidget();
-  tsDocuments->setObjectName("tsDocuments");
-  pc->addTab(tsDocuments, "Перечень документов");
+  tsDocuments = NewPage(pc, "tsDocuments", "Перечень документов");
   TFormRows rows(tsDocuments);
-  rows.Span(ButtonRow(tsDocuments, this,
-                      {{"tbDocAdd", "Добавить", laAdd}, {"tbDocEdit", "Изменить", laEdit},
-                       {"tbDocDel", "Удалить", laDelete}, {"tbDocUp", "Переместить вверх", laUp},
-                       {"tbDocDown", "Переместить вниз", laDown}, {"tbDocSpr", "Выбрать из справочника", laPick}},
-                      [this](int tag) { tbDocButtonClick(tag); }));
   grDocs = NewGrid(tsDocuments, "grDocs", *tabDocs,
                    {{3, 300, true, true, "Наименование"}, {4, 60, false, true, "Серия"}, {5, 80, false, true, "Номер"},
                     {6, 80, false, true, "Дата_выдачи"}, {9, 40, false, true, "XML"}});
+  rows.Span(ListButtons(tsDocuments,
+                        {{"tbDocAdd", "Добавить", laAdd}, {"tbDocEdit", "Изменить", laEdit},
+                         {"tbDocDel", "Удалить", laDelete}, {"tbDocUp", "Переместить вверх", laUp},
+                         {"tbDocDown", "Переместить вниз", laDown}, {"tbDocSpr", "Выбрать из справочника", laPick}},
+                        [this](int tag) { tbDocButtonClick(tag); }, grDocs));
   rows.Span(grDocs);
-  connect(grDocs, &QAbstractItemView::doubleClicked, this,
-          [this] { reference::RunHandled([&] { tbDocButtonClick(laEdit); }); });
   auto* sbPlan = new QPushButton("Выбор файлов", tsDocuments);
   sbPlan->setObjectName("sbPlan");
   rows.Place(sbPlan, "План границ объекта землеустройства");
@@ -590,9 +524,7 @@ void TfmKPDoc::BuildDocuments() {
 }
 
 void TfmKPDoc::BuildReport() {
-  tsReport = new QWidget();
-  tsReport->setObjectName("tsReport");
-  pc->addTab(tsReport, "Отчет");
+  tsReport = NewPage(pc, "tsReport", "Отчет");
   TFormRows rows(tsReport);
   cbEnclosure = rows.Add<QCheckBox>("cbEnclosure", "");
   cbEnclosure->setText("Включить в содержание раздел Приложение (доверенность)");
@@ -768,7 +700,7 @@ void TfmKPDoc::SetListsFromTitle() {
 
 void TfmKPDoc::FormClose() {
   if (TitleOpen()) {
-    if (!Editing(*tabKP)) tabKP->Edit();
+    StartEditing(*tabKP);
     tabKP->FieldByName("Ед_изм_площади").SetAsInteger(cbAreaMeasure->currentIndex());
     tabKP->Post();
     tabKP->Close();
@@ -805,7 +737,7 @@ void TfmKPDoc::done(int result) {
 // ---- the title row's lists ----
 
 void TfmKPDoc::StoreIndex(const char* column, int value) {
-  if (!Editing(*tabKP)) tabKP->Edit();
+  StartEditing(*tabKP);
   tabKP->FieldByName(column).SetAsInteger(value);
   tabKP->Post();
 }
@@ -884,7 +816,7 @@ void TfmKPDoc::cbBoundTypeChange() {
   links.Quietly([&] { cbZoneType->FillFromList(*qZoneTypes, "ID", "Content"); });
   const db::TField zone = tabKP->FieldByName("Вид_зоны");
   if (!zone.IsNull() && !qZoneTypes->Locate("ID", zone.Value())) {
-    if (!Editing(*tabKP)) tabKP->Edit();
+    StartEditing(*tabKP);
     zone.Clear();
     tabKP->Post();
   }
@@ -919,11 +851,7 @@ void TfmKPDoc::cbCheckClick(int tag) {
   }
 }
 
-void TfmKPDoc::ShowImageLabels() {
-  SetLabelOrAbsent(*llOLDocImage, tabKP->FieldByName("Орг_ОЛ_Изображение_тип").AsString(),
-                   tabKP->FieldByName("Орг_ОЛ_Изображение").IsNull());
-  llOLDocImageName->setText(QString::fromStdString(tabKP->FieldByName("Орг_ОЛ_Изображение_название").AsString()));
-}
+void TfmKPDoc::ShowImageLabels() { ShowScan(*tabKP, kPowerOfAttorney, *llOLDocImage, llOLDocImageName); }
 
 }  // namespace zemdesk::land_management
 

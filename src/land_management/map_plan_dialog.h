@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "_common/gis/map_info_fwd.h"
+#include "land_management/map_plan_scan.h"
 #include "parcels/data_links.h"
+#include "parcels/ordered_list.h"
+#include "reference/pickers.h"
 #include "zemdesk/cfg_base.h"
 
 class QComboBox;
@@ -49,9 +52,11 @@ using TConnectionPtr = std::shared_ptr<db::TConnection>;
 
 // The text `Документ_зоны` gets when it is empty as the dialog opens.
 extern const char* const kZoneDocumentText;
+// The title row's columns of the executing organisation's power of attorney.
+extern const TScanColumns kPowerOfAttorney;
 
-// The list buttons' tags.
-enum TListAction { laAdd = 0, laEdit = 1, laDelete = 2, laUp = 3, laDown = 4, laPick = 5 };
+using parcels::TListAction;
+using enum parcels::TListAction;
 
 class TfmKPDoc : public QDialog {
  public:
@@ -149,13 +154,8 @@ class TfmKPDoc : public QDialog {
   bool TitleOpen() const;
   void ShowImageLabels();
   void ShowSection(QWidget* page);
-  // The ordered lists: customers, approving bodies, documents.
-  bool MoveListRow(db::TDataSet& list, ui::TDBGrid& grid, bool up);
-  // A new row of a customer or approving-body list copied from a directory row by column
-  // position, numbered after the last row; its key, or empty when the pick was cancelled.
-  std::string PickListRow(db::TDataSet& list, const char* listTable, const char* sprTable,
-                          const std::vector<std::string>& fields, const std::vector<uint8_t>& index,
-                          const std::function<void()>& complete);
+  // The reference book `table` of the program folder's "Справочники.mdb" for the pickers.
+  reference::TSprSource SprSource(const char* table);
   // Copies a directory row into the title row through the picker; posted on OK.
   void PickIntoTitle(const char* table, const std::vector<std::string>& fields, const std::vector<uint8_t>& index,
                      bool byName);

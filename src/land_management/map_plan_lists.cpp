@@ -3,20 +3,20 @@
 // the title row, the power of attorney and the attached files of the plan.
 #include <QLabel>
 #include <QTreeWidget>
+#include <map>
+#include <vector>
 
 #include "_common/gis/map_info.h"
-#include "_common/label_text.h"
-#include "_common/list_order.h"
 #include "_common/log.h"
-#include "_common/next_nn.h"
+#include "_common/row_state.h"
 #include "land_management/map_plan_agree_edit.h"
 #include "land_management/map_plan_client_edit.h"
 #include "land_management/map_plan_dialog.h"
 #include "land_management/map_plan_scan.h"
 #include "land_management/map_plan_utilization_edit.h"
 #include "parcels/applied_files.h"
-#include "parcels/list_rows.h"
 #include "parcels/location_edit.h"
+#include "parcels/ordered_list.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/ui/controls.h"
@@ -27,142 +27,68 @@
 
 namespace zemdesk::land_management {
 
-using parcels::Editing;
-using parcels::ConfirmRowDeletion;
-using parcels::PostPending;
-using parcels::RowFields;
+using parcels::EditedListClick;
+using parcels::MoveListRow;
+using parcels::PickListRow;
+using parcels::ReopenAt;
+using parcels::RowKey;
+using parcels::TListStep;
 
 namespace {
 
 constexpr int32_t kLogKind = 4;
 
-// Reopens the list on the row of the key (the first row when it has gone) and shows it.
-void ReopenAt(db::TDataSet& list, ui::TDBGrid& grid, const db::TValue& key) {
-  if (!list.ReopenAt("ID", key)) list.First();
-  grid.Reload();
-  if (!list.IsEmpty()) grid.SelectRecNo(list.RecNo());
-}
-
-db::TValue Key(const db::TDataSet& list) { return list.FieldByName("ID").Value(); }
+// The customers' list logs each step of a button; a line ending in "ID: " gets the row's key.
+const std::map<TListStep, std::vector<const char*>> kClientsLog = {
+    {TListStep::Begin, {"Изменение клиентов: Begin", "Тип операции"}},
+    {TListStep::Adding, {"Добавление клиента ID: "}},
+    {TListStep::Added, {"Добавлен."}},
+    {TListStep::Changing, {"Изменение клиента ID: "}},
+    {TListStep::Changed, {"Изменен."}},
+    {TListStep::Deleting, {"Удаление клиента ID: "}},
+    {TListStep::Deleted, {"Удален."}},
+    {TListStep::Reopening, {"Обновление сведений.", "Установка на ID: "}},
+    {TListStep::Reopened, {"Установлен."}},
+    {TListStep::Selecting, {"Выделение строки."}},
+    {TListStep::End, {"Изменение клиентов: End"}}};
 
 }  // namespace
 
-bool TfmKPDoc::MoveListRow(db::TDataSet& list, ui::TDBGrid& grid, bool up) {
-  const int recNo = list.RecNo();
-  setEnabled(false);
-  struct TEnable {
-    QWidget* w;
-    ~TEnable() { w->setEnabled(true); }
-  } enable{this};
-  const db::TValue key = list.IsEmpty() ? db::TValue() : Key(list);
-  if (!ExchangeListOrder(list, recNo, up ? recNo - 1 : recNo + 1)) return false;
-  ReopenAt(list, grid, key);
-  return true;
-}
-
-std::string TfmKPDoc::PickListRow(db::TDataSet& list, const char* listTable, const char* sprTable,
-                                  const std::vector<std::string>& fields, const std::vector<uint8_t>& index,
-                                  const std::function<void()>& complete) {
-  list.Append();
-  const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", sprTable, nullptr, conSpr};
-  if (!reference::SelectSprFields(reference::TFieldSerch::fsByIndex, source, RowFields(list, fields), index)) {
-    list.Cancel();
-    return {};
-  }
-  list.FieldByName("Nn").SetAsInteger(NextNn(con, listTable));
-  if (complete) complete();
-  list.Post();
-  return std::to_string(list.LastInsertID());
+reference::TSprSource TfmKPDoc::SprSource(const char* table) {
+  return {MI.get(), this, 1, AppPath, "Справочники.mdb", table, nullptr, conSpr};
 }
 
 void TfmKPDoc::sbClientsClick(int tag) {
-  const auto log = [this](const std::string& line) { AppendLogLine(AppPath, kLogKind, line); };
-  log("Изменение клиентов: Begin");
-  log("Тип операции");
-  grClients->clearSelection();
-  std::string key = qClients->IsEmpty() ? std::string() : Key(*qClients).AsString();
-  bool changed = false;
-  switch (tag) {
-    case laAdd:
-      key.clear();
-      log("Добавление клиента ID: " + key);
-      changed = EditMapPlanClient(this, con, conSpr, key, WinScale);
-      if (changed) log("Добавлен.");
-      break;
-    case laEdit:
-      if (qClients->IsEmpty()) break;
-      log("Изменение клиента ID: " + key);
-      changed = EditMapPlanClient(this, con, conSpr, key, WinScale);
-      if (changed) log("Изменен.");
-      break;
-    case laDelete:
-      if (qClients->IsEmpty() || !ConfirmRowDeletion("Вы действительно хотите удалить выбранную строку?")) break;
-      log("Удаление клиента ID: " + key);
-      try {
-        qClients->Delete();
-        log("Удален.");
-      } catch (const std::exception& e) {
-        ui::ShowError(e.what());
-      }
-      changed = true;
-      break;
-    case laUp:
-    case laDown:
-      MoveListRow(*qClients, *grClients, tag == laUp);
-      break;
-    case laPick:
-      key = PickListRow(*qClients, "Заказчики_картаплан", "Заказчики",
-                        {"Тип", "ФЛ_Фамилия", "ФЛ_Имя", "ФЛ_Отчество", "Орг_Наименование", "Орг_ОГРН", "Орг_ИНН",
-                         "Орг_Страна", "ОЛ_Фамилия", "ОЛ_Имя", "ОЛ_Отчество", "ОЛ_Должность"},
-                        {1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16}, {});
-      changed = !key.empty();
-      break;
-    default:
-      break;
-  }
-  if (changed) {
-    log("Обновление сведений.");
-    log("Установка на ID: " + key);
-    ReopenAt(*qClients, *grClients, parcels::IdValue(key));
-    log("Установлен.");
-  }
-  log("Выделение строки.");
-  if (!qClients->IsEmpty()) grClients->SelectRecNo(qClients->RecNo());
-  log("Изменение клиентов: End");
+  const auto log = [this](TListStep step, const std::string& key) {
+    for (const std::string line : kClientsLog.at(step)) {
+      AppendLogLine(AppPath, kLogKind, line.ends_with("ID: ") ? line + key : line);
+    }
+  };
+  EditedListClick({*this, *qClients, *grClients,
+                   [this](std::string& key) { return EditMapPlanClient(this, con, conSpr, key, WinScale); },
+                   [this] {
+                     return PickListRow(SprSource("Заказчики"), *qClients, con, "Заказчики_картаплан",
+                                        {"Тип", "ФЛ_Фамилия", "ФЛ_Имя", "ФЛ_Отчество", "Орг_Наименование", "Орг_ОГРН",
+                                         "Орг_ИНН", "Орг_Страна", "ОЛ_Фамилия", "ОЛ_Имя", "ОЛ_Отчество",
+                                         "ОЛ_Должность"},
+                                        {1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16});
+                   },
+                   log},
+                  tag);
 }
 
 void TfmKPDoc::sbAgreesClick(int tag) {
-  grAgrees->clearSelection();
-  std::string key = qAgrees->IsEmpty() ? std::string() : Key(*qAgrees).AsString();
-  bool changed = false;
-  switch (tag) {
-    case laAdd:
-      key.clear();
-      changed = EditAgreement(this, con, conSpr, key, WinScale);
-      break;
-    case laEdit:
-      changed = !qAgrees->IsEmpty() && EditAgreement(this, con, conSpr, key, WinScale);
-      break;
-    case laDelete:
-      if (qAgrees->IsEmpty() || !ConfirmRowDeletion("Вы действительно хотите удалить выбранную строку?")) break;
-      qAgrees->Delete();
-      changed = true;
-      break;
-    case laUp:
-    case laDown:
-      MoveListRow(*qAgrees, *grAgrees, tag == laUp);
-      break;
-    case laPick:
-      key = PickListRow(*qAgrees, "Органы_согласования_картаплан", "Организации",
-                        {"Согласование_Организация", "Согласование_ОЛ_Фамилия", "Согласование_ОЛ_Имя",
-                         "Согласование_ОЛ_Отчество", "Согласование_ОЛ_Должность"},
-                        {1, 9, 10, 11, 12}, [this] { qAgrees->FieldByName("Вид_согласования").SetAsInteger(0); });
-      changed = !key.empty();
-      break;
-    default:
-      break;
-  }
-  if (changed) ReopenAt(*qAgrees, *grAgrees, parcels::IdValue(key));
+  EditedListClick({*this, *qAgrees, *grAgrees,
+                   [this](std::string& key) { return EditAgreement(this, con, conSpr, key, WinScale); },
+                   [this] {
+                     return PickListRow(SprSource("Организации"), *qAgrees, con, "Органы_согласования_картаплан",
+                                        {"Согласование_Организация", "Согласование_ОЛ_Фамилия", "Согласование_ОЛ_Имя",
+                                         "Согласование_ОЛ_Отчество", "Согласование_ОЛ_Должность"},
+                                        {1, 9, 10, 11, 12},
+                                        [this] { qAgrees->FieldByName("Вид_согласования").SetAsInteger(0); });
+                   },
+                   {}},
+                  tag);
 }
 
 void TfmKPDoc::tbDocButtonClick(int tag) {
@@ -175,24 +101,22 @@ void TfmKPDoc::tbDocButtonClick(int tag) {
                                tag == laEdit, WinScale);
       break;
     case laDelete:
-      if (!tabDocs->IsEmpty() && ConfirmRowDeletion("Вы действительно хотите удалить выбранную строку?")) {
+      if (!tabDocs->IsEmpty() && ConfirmWarning("Вы действительно хотите удалить выбранную строку?")) {
         tabDocs->Delete();
       }
       break;
     case laUp:
     case laDown:
-      MoveListRow(*tabDocs, *grDocs, tag == laUp);
+      MoveListRow(*this, *tabDocs, *grDocs, tag == laUp);
       break;
     case laPick: {
-      const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", "Перечень_документов",
-                                         nullptr, conSpr};
-      reference::SelectSprDataSet(source, *tabDocs);
+      reference::SelectSprDataSet(SprSource("Перечень_документов"), *tabDocs);
       break;
     }
     default:
       break;
   }
-  ReopenAt(*tabDocs, *grDocs, tabDocs->IsEmpty() ? db::TValue() : Key(*tabDocs));
+  ReopenAt(*tabDocs, *grDocs, RowKey(*tabDocs));
 }
 
 void TfmKPDoc::sbCSClick(int tag) {
@@ -222,7 +146,7 @@ void TfmKPDoc::sbAddrLstClick(int tag) {
     default:
       return;
   }
-  ReopenAt(*qLocations, *grAddrLst, qLocations->IsEmpty() ? db::TValue() : Key(*qLocations));
+  ReopenAt(*qLocations, *grAddrLst, RowKey(*qLocations));
 }
 
 namespace {
@@ -233,7 +157,7 @@ void PickCodeRow(QWidget* owner, int tag, db::TDataSet& list, ui::TDBGrid& grid,
                  const std::string& caption, const TConnectionPtr& con, const std::string& sql, int32_t winScale) {
   if (tag == laDelete) {
     if (!list.IsEmpty()) list.Delete();
-    ReopenAt(list, grid, list.IsEmpty() ? db::TValue() : Key(list));
+    ReopenAt(list, grid, RowKey(list));
     return;
   }
   if (tag != laAdd && tag != laEdit) return;
@@ -280,7 +204,7 @@ void TfmKPDoc::tbIspClick(int tag) {
       break;
     case laDelete: {
       if (!node || id <= 0) break;
-      if (!ConfirmRowDeletion("Вы действительно хотите удалить выбранный вид использования и все его подвиды?")) break;
+      if (!ConfirmWarning("Вы действительно хотите удалить выбранный вид использования и все его подвиды?")) break;
       db::TQuery q(con);
       q.SetSQL("Delete From Utilizations_KP Where ID = :ID or Parent_ID = :ID");
       q.SetParam("ID", db::TValue(id));
@@ -305,7 +229,7 @@ void TfmKPDoc::tbOksUsesClick(int tag) {
       changed = !qOksUses->IsEmpty() && EditObjectPermittedUse(this, con, id, WinScale);
       break;
     case laDelete: {
-      if (qOksUses->IsEmpty() || !ConfirmRowDeletion("Вы действительно хотите удалить выбранный вид использования?"))
+      if (qOksUses->IsEmpty() || !ConfirmWarning("Вы действительно хотите удалить выбранный вид использования?"))
         break;
       db::TQuery q(con);
       q.SetSQL("Delete From Utilizations_KP_Oks Where ID = :ID");
@@ -330,13 +254,8 @@ void TfmKPDoc::PickIntoTitle(const char* table, const std::vector<std::string>& 
   // What the user typed is kept before the pick may be cancelled.
   PostPending(*tabKP);
   tabKP->Edit();
-  const reference::TSprSource source{MI.get(), this, 1, AppPath, "Справочники.mdb", table, nullptr, conSpr};
-  if (reference::SelectSprFields(byName ? reference::TFieldSerch::fsByName : reference::TFieldSerch::fsByIndex,
-                                 source, RowFields(*tabKP, fields), index)) {
-    tabKP->Post();
-  } else {
-    tabKP->Cancel();
-  }
+  reference::PickIntoRow(byName ? reference::TFieldSerch::fsByName : reference::TFieldSerch::fsByIndex,
+                         SprSource(table), *tabKP, fields, index);
   links.Load();
 }
 
@@ -359,20 +278,11 @@ void TfmKPDoc::sbStoreSprClick() { PickIntoTitle("Организации", {"Х�
 void TfmKPDoc::sbZoneAuthoritySprClick() { PickIntoTitle("Организации", {"Орган_власти"}, {1}, false); }
 
 void TfmKPDoc::sbOLDocImageClick() {
-  if (!tabKP->Active()) return;
-  const std::string path = PickScan(this, kPdfFilter);
-  if (path.empty()) return;
-  llOLDocImageName->setText(QString::fromStdString(ScanName(path)));
-  LoadScan(*tabKP, path, "Орг_ОЛ_Изображение", "Орг_ОЛ_Изображение_тип");
-  tabKP->FieldByName("Орг_ОЛ_Изображение_название").SetAsString(ScanName(path));
-  ShowImageLabels();
+  if (tabKP->Active() && LoadPickedScan(this, kPdfFilter, *tabKP, kPowerOfAttorney)) ShowImageLabels();
 }
 
 void TfmKPDoc::llOLDocImageClearClick() {
-  if (!tabKP->Active() || !ConfirmScanRemoval()) return;
-  if (!Editing(*tabKP)) tabKP->Edit();
-  tabKP->FieldByName("Орг_ОЛ_Изображение").Clear();
-  tabKP->FieldByName("Орг_ОЛ_Изображение_название").Clear();
+  if (!tabKP->Active() || !ClearScan(*tabKP, kPowerOfAttorney)) return;
   tabKP->Post();
   ShowImageLabels();
 }

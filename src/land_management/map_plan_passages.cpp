@@ -10,6 +10,7 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/list_order.h"
+#include "_common/row_state.h"
 #include "land_management/map_plan_border_edit.h"
 #include "land_management/map_plan_dialog.h"
 #include "platform/db/db.h"
@@ -82,11 +83,7 @@ void TfmKPDoc::ReloadBorders(int64_t key) {
 }
 
 void TfmKPDoc::GeneratePassages() {
-  if (!qBorders->IsEmpty() &&
-      ui::MessageBox({0, "Удалить ранее внесенные описания прохождения?", "Предупреждение", ui::TMsgButtons::mbYesNo}) !=
-          ui::TModalResult::mrYes) {
-    return;
-  }
+  if (!qBorders->IsEmpty() && !ConfirmWarning("Удалить ранее внесенные описания прохождения?")) return;
   const std::vector<TPassage> passages = GroupPassages(*MI);
   if (passages.empty()) return;
   try {

@@ -2,10 +2,15 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <algorithm>
 #include <array>
 #include <fstream>
 
+#include "_common/label_text.h"
+#include "_common/row_state.h"
+#include "parcels/form_rows.h"
 #include "platform/db/db.h"
 #include "platform/fs/private_folder.h"
 #include "platform/office/document_opener.h"
@@ -19,6 +24,8 @@ const QString kScanFilter =
     "PDF документ (*.pdf)";
 const QString kPdfFilter = "Документы (*.pdf);;PDF документ (*.pdf)";
 
+namespace {
+
 std::string PickScan(QWidget* owner, const QString& filter) {
   QFileDialog od(owner, "Открыть документ");
   od.setObjectName("od");
@@ -29,24 +36,42 @@ std::string PickScan(QWidget* owner, const QString& filter) {
   return od.selectedFiles().front().toStdString();
 }
 
-std::string ScanName(const std::string& path) {
-  return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+}  // namespace
+
+TScanRows AddScanRows(parcels::TFormRows& rows, const std::string& name, const char* caption, const char* loadText) {
+  TScanRows scan{};
+  scan.load = rows.Add<QPushButton>(("sb" + name).c_str(), caption);
+  scan.load->setText(loadText);
+  scan.kind = rows.Add<QLabel>(("ll" + name).c_str(), "Тип файла");
+  scan.clear = new QPushButton("Очистить", rows.Parent());
+  scan.clear->setObjectName(QString::fromStdString("ll" + name + "Clear"));
+  scan.clear->setFlat(true);
+  rows.Beside(scan.clear);
+  return scan;
 }
 
-std::string ScanType(const std::string& path) {
-  return QFileInfo(QString::fromStdString(path)).suffix().toUpper().left(10).toStdString();
+void ShowScan(const db::TDataSet& row, const TScanColumns& columns, QLabel& kind, QLabel* name) {
+  SetLabelOrAbsent(kind, row.FieldByName(columns.type).AsString(), row.FieldByName(columns.blob).IsNull());
+  if (name) name->setText(QString::fromStdString(row.FieldByName(columns.name).AsString()));
 }
 
-void LoadScan(db::TDataSet& row, const std::string& path, const std::string& blobField,
-              const std::string& typeField) {
-  if (row.State() == db::TDataSetState::dsBrowse) row.Edit();
-  row.FieldByName(blobField).LoadFromFile(path);
-  row.FieldByName(typeField).SetAsString(ScanType(path));
+bool LoadPickedScan(QWidget* owner, const QString& filter, db::TDataSet& row, const TScanColumns& columns) {
+  const std::string path = PickScan(owner, filter);
+  if (path.empty()) return false;
+  const QFileInfo file(QString::fromStdString(path));
+  StartEditing(row);
+  row.FieldByName(columns.blob).LoadFromFile(path);
+  row.FieldByName(columns.type).SetAsString(file.suffix().toUpper().left(10).toStdString());
+  if (!columns.name.empty()) row.FieldByName(columns.name).SetAsString(file.fileName().toStdString());
+  return true;
 }
 
-bool ConfirmScanRemoval() {
-  return ui::MessageBox({0, "Вы действительно хотите удалить прикрепленное изображение документа?", "Предупреждение",
-                         ui::TMsgButtons::mbYesNo}) == ui::TModalResult::mrYes;
+bool ClearScan(db::TDataSet& row, const TScanColumns& columns) {
+  if (!ConfirmWarning("Вы действительно хотите удалить прикрепленное изображение документа?")) return false;
+  StartEditing(row);
+  row.FieldByName(columns.blob).Clear();
+  if (!columns.name.empty()) row.FieldByName(columns.name).Clear();
+  return true;
 }
 
 void ViewScan(const db::TBlob& bytes, const std::string& type) {

@@ -8,33 +8,47 @@
 
 #include "platform/db/value.h"
 
+class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace zemdesk::db {
 class TDataSet;
 }
+namespace zemdesk::parcels {
+class TFormRows;
+}
 
 namespace zemdesk::land_management {
+
+// The columns of a row that hold one scan: its bytes, its kind and (when kept) its file name.
+struct TScanColumns {
+  std::string blob, type, name;
+};
+
+// The rows of an editor that show a scan: the load button `loadText` under `caption`, then the
+// kind under "Тип файла" with the flat "Очистить" beside it. Named "sb" + `name`, "ll" + `name`
+// and "ll" + `name` + "Clear".
+struct TScanRows {
+  QPushButton* load;
+  QLabel* kind;
+  QPushButton* clear;
+};
+TScanRows AddScanRows(parcels::TFormRows& rows, const std::string& name, const char* caption, const char* loadText);
+
+// The scan's kind, or "отсутствует" when there is none; the file name into `name` when given.
+void ShowScan(const db::TDataSet& row, const TScanColumns& columns, QLabel& kind, QLabel* name);
+// Loads the file the user picks in "Открыть документ" into the row (put into edit state): its
+// bytes, its extension in capitals (at most 10 characters) and its name. False when none was
+// chosen.
+bool LoadPickedScan(QWidget* owner, const QString& filter, db::TDataSet& row, const TScanColumns& columns);
+// Removes the scan (and its file name) from the row after the question "Вы действительно хотите
+// удалить прикрепленное изображение документа?"; false when the user said no.
+bool ClearScan(db::TDataSet& row, const TScanColumns& columns);
 
 // The open dialog's filters: images and PDF documents, or PDF documents only.
 extern const QString kScanFilter;
 extern const QString kPdfFilter;
-
-// The file chosen in the open dialog "Открыть документ"; empty when none was chosen.
-std::string PickScan(QWidget* owner, const QString& filter);
-
-// The file name without its folder.
-std::string ScanName(const std::string& path);
-// The extension without the dot, in capitals, at most 10 characters.
-std::string ScanType(const std::string& path);
-
-// The file's bytes into `blobField` and its kind into `typeField` of the row being edited (the
-// row is put into edit state when it browses).
-void LoadScan(db::TDataSet& row, const std::string& path, const std::string& blobField,
-              const std::string& typeField);
-
-// "Вы действительно хотите удалить прикрепленное изображение документа?": true for Yes.
-bool ConfirmScanRemoval();
 
 // Writes the bytes into the process's own temporary folder as "ОЛ_Изображение." with the
 // stored kind and opens that copy. The kind decides which program opens the file, so only the

@@ -59,18 +59,12 @@ void TTitleRow::SetAndPost(const std::string& field, const db::TValue& value) {
   edits.Load(table);
 }
 
-void TTitleRow::Pick(const std::vector<std::string>& fields,
-                     const std::function<bool(const std::vector<db::TField>&)>& pick) {
+void TTitleRow::Pick(const reference::TSprSource& source, reference::TFieldSerch search,
+                     const std::vector<std::string>& fields, const std::vector<uint8_t>& index) {
   Post();
   Edit();
   db::TTable& table = Table();
-  std::vector<db::TField> targets;
-  for (const std::string& name : fields) targets.push_back(table.FieldByName(name));
-  if (pick(targets)) {
-    table.Post();
-  } else if (table.State() != db::TDataSetState::dsBrowse) {
-    table.Cancel();
-  }
+  reference::PickIntoRow(search, source, table, fields, index);
   table.First();
   edits.Load(table);
 }

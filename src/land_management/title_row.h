@@ -4,18 +4,17 @@
 // controls until it is stored; a post writes it to the database.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "reference/pickers.h"
 #include "reports/document_dialog.h"
 
 namespace zemdesk {
 
 namespace db {
 class TConnection;
-class TField;
 class TTable;
 class TValue;
 }  // namespace db
@@ -38,9 +37,10 @@ class TTitleRow {
   void Post();
   // Sets one column of the row (appending the row to an empty table) and posts the row.
   void SetAndPost(const std::string& field, const db::TValue& value);
-  // Runs a picker on the row's fields: whatever the user typed is posted first, so a picker
-  // closed without a choice drops only its own pick; a choice is posted.
-  void Pick(const std::vector<std::string>& fields, const std::function<bool(const std::vector<db::TField>&)>& pick);
+  // Picks the row's fields from a reference book: whatever the user typed is posted first, so a
+  // picker closed without a choice drops only its own pick; a choice is posted.
+  void Pick(const reference::TSprSource& source, reference::TFieldSerch search, const std::vector<std::string>& fields,
+            const std::vector<uint8_t>& index);
 
  private:
   std::unique_ptr<db::TTable> table_;

@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "_common/row_state.h"
 #include "parcels/focus_back.h"
-#include "parcels/list_rows.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/db_grid.h"
@@ -116,7 +116,7 @@ void TfmAppliedFiles::AddFile(const std::string& path) {
 
 void TfmAppliedFiles::DeleteFiles() {
   if (q->IsEmpty()) return;
-  if (!ConfirmRowDeletion("Вы действительно хотите удалить выбранные строки?")) return;
+  if (!ConfirmWarning("Вы действительно хотите удалить выбранные строки?")) return;
   struct TRedraw {
     TfmAppliedFiles& form;
     ~TRedraw() {

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-#include "parcels/list_rows.h"
+#include "_common/row_state.h"
 #include "platform/db/db.h"
 #include "platform/ui/data_controls.h"
 #include "reference/window_errors.h"
@@ -75,7 +75,7 @@ void TDataLinks::ShowLink(const TLink& link) {
 
 void TDataLinks::StoreLink(const TLink& link) {
   if (loading_ || !dataset_ || !dataset_->Active()) return;
-  if (!Editing(*dataset_)) dataset_->Edit();
+  StartEditing(*dataset_);
   const db::TField field = dataset_->FieldByName(link.field);
   QWidget* c = link.control;
   if (auto* lookup = dynamic_cast<ui::TLookupCombo*>(c)) {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "parcels/list_rows.h"
+#include "_common/row_state.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/ui/db_grid.h"
@@ -45,7 +45,7 @@ void AddLibrarySelect(QDialog* form, QHBoxLayout* bottom, std::function<void()> 
 }
 
 bool DeleteLibraryRow(const std::shared_ptr<db::TConnection>& con, const char* table, const db::TValue& id) {
-  if (!ConfirmRowDeletion("Вы действительно хотите удалить выбранную строку?")) return false;
+  if (!ConfirmWarning("Вы действительно хотите удалить выбранную строку?")) return false;
   db::TQuery del(con);
   del.SetSQL(std::string("Delete From ") + table + " Where ID = :ID");
   del.SetParam("ID", id);

@@ -9,6 +9,7 @@
 
 #include "_common/gis/map_info.h"
 #include "_common/list_filling.h"
+#include "_common/row_state.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
@@ -151,7 +152,7 @@ void TfmSprCoordSysEdit::accept() {
 
 void TfmSprCoordSysEdit::done(int result) {
   if (result != QDialog::Accepted && tab &&
-      (tab->State() == db::TDataSetState::dsEdit || tab->State() == db::TDataSetState::dsInsert)) {
+      Editing(*tab)) {
     tab->Cancel();
   }
   QDialog::done(result);

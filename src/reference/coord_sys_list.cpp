@@ -9,9 +9,10 @@
 #include <QVBoxLayout>
 
 #include "_common/list_filling.h"
+#include "_common/row_state.h"
 #include "platform/db/dataset.h"
-#include "platform/db/query.h"
 #include "platform/db/dialect.h"
+#include "platform/db/query.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
@@ -226,13 +227,12 @@ void CoordSystemListClick(QWidget* owner, TMapInfo& MI, const std::shared_ptr<db
       EditCoordSys(owner, MI, conSpr, list, tag == 1, winScale);
       break;
     case 2:
-      if (!list.IsEmpty() && ui::MessageBox({0, "Вы действительно хотите удалить систему координат?", "Предупреждение",
-                                             ui::TMsgButtons::mbYesNo}) == ui::TModalResult::mrYes) {
+      if (!list.IsEmpty() && ConfirmWarning("Вы действительно хотите удалить систему координат?")) {
         list.Delete();
       }
       break;
     case 5:
-      if (list.State() == db::TDataSetState::dsEdit || list.State() == db::TDataSetState::dsInsert) list.Post();
+      PostPending(list);
       if (SelectCoordSystems(owner, MI, con, conSpr, srf, winScale)) {
         list.Close();
         list.Open();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,13 @@ bool SelectSprDataSet(const TSprSource& source, db::TDataSet& target);
 // the caller saves or cancels its row. True when the window closed with OK.
 bool SelectSprFields(TFieldSerch search, const TSprSource& source, const std::vector<db::TField>& fields,
                      const std::vector<uint8_t>& index);
+
+// SelectSprFields into the columns `fields` of the row's current row, which is then posted (after
+// `complete` has set what else it needs) when a row was chosen and cancelled otherwise, so that
+// a picker closed without a choice drops only its own pick. True when a row was chosen.
+bool PickIntoRow(TFieldSerch search, const TSprSource& source, db::TDataSet& row,
+                 const std::vector<std::string>& fields, const std::vector<uint8_t>& index,
+                 const std::function<void()>& complete = {});
 
 // Writes the chosen row's shown columns into the controls, column i into control i (line edits
 // and labels; other controls are skipped). The first control's text is the current value.

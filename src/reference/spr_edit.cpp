@@ -15,6 +15,7 @@
 
 #include "_common/list_filling.h"
 #include "_common/project_lookups.h"
+#include "_common/row_state.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
@@ -45,10 +46,6 @@ const QStringList kMarkKinds = {"бетонный пилон",   "бетонны
                                 "железная труба",   "деревянный столб",
                                 "пень свежесрубленного хвойного дерева", "марка, штырь, болт"};
 const char* const kAbsent = "отсутствует";
-
-bool Editing(const db::TDataSet& dataset) {
-  return dataset.State() == db::TDataSetState::dsEdit || dataset.State() == db::TDataSetState::dsInsert;
-}
 
 }  // namespace
 
@@ -621,13 +618,13 @@ void TfmSprEdit::sbDocKindClick() {
     return;
   }
   if (chosen == current) return;
-  if (!Editing(*tab)) tab->Edit();
+  StartEditing(*tab);
   Column("Тип").SetAsString(chosen);
   RefreshLinks();
 }
 
 void TfmSprEdit::sbDocNameClick() {
-  if (!Editing(*tab)) tab->Edit();
+  StartEditing(*tab);
   Column("Наименование").SetAsString(cbDocKind_->currentText().toStdString());
   RefreshLinks();
 }
@@ -644,15 +641,14 @@ std::string TfmSprEdit::LoadFileInto(const QString& suffix, const QString& filte
   if (path.empty()) return {};
   // Read first: a file that cannot be read leaves the row's file as it was.
   const std::string bytes = fs::ReadFileBytes(path);
-  if (!Editing(*tab)) tab->Edit();
+  StartEditing(*tab);
   Column(column).SetValue(db::TBlob(bytes.begin(), bytes.end()));
   return path;
 }
 
 void TfmSprEdit::ClearFile(const char* question, const std::string& column) {
-  const auto answer = ui::MessageBox({0, question, "Предупреждение", ui::TMsgButtons::mbYesNo});
-  if (answer != ui::TModalResult::mrYes) return;
-  if (!Editing(*tab)) tab->Edit();
+  if (!ConfirmWarning(question)) return;
+  StartEditing(*tab);
   Column(column).Clear();
   RefreshImageLabels();
 }
@@ -697,7 +693,7 @@ void TfmSprEdit::NextNumber() {
 void TfmSprEdit::bbOkClick() {
   bool saved = false;
   RunHandled([&] {
-    if (!Editing(*tab)) tab->Edit();
+    StartEditing(*tab);
     if (TableName == "dCadastralContents") Column("Kind").SetAsInteger(ProgId);
     if (bound_ && bound_->panel->objectName() == "pnDocs" && Column("Наименование").AsString().empty()) {
       sbDocNameClick();

@@ -4,8 +4,10 @@
 
 #include "_common/dialog_frame.h"
 #include "_common/export_guard.h"
+#include "_common/row_state.h"
 #include "_common/settings.h"
 #include "platform/db/connection.h"
+#include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
@@ -93,6 +95,19 @@ bool SelectSprFields(TFieldSerch search, const TSprSource& source, const std::ve
     form.AFields = fields;
     form.AIndex = index;
   });
+}
+
+bool PickIntoRow(TFieldSerch search, const TSprSource& source, db::TDataSet& row,
+                 const std::vector<std::string>& fields, const std::vector<uint8_t>& index,
+                 const std::function<void()>& complete) {
+  const bool chosen = SelectSprFields(search, source, RowFields(row, fields), index);
+  if (chosen) {
+    if (complete) complete();
+    row.Post();
+  } else if (Editing(row)) {
+    row.Cancel();
+  }
+  return chosen;
 }
 
 bool SelectSprStr(const TSprSource& source, const std::vector<QWidget*>& controls) {

@@ -18,15 +18,18 @@
 #include <string>
 #include <vector>
 
+#include "_common/log.h"
 #include "_common/settings.h"
 #include "land_management/map_plan_dialog.h"
 #include "map_plan_fixture.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
 #include "platform/ui/db_grid.h"
+#include "platform/text/codepage.h"
 #include "platform/ui/modal.h"
 #include "reference/spr_select.h"
 #include "reference/window_errors.h"
+#include "support/temp_folder.h"
 
 namespace zemdesk::land_management {
 namespace {
@@ -220,6 +223,27 @@ TEST_F(MapPlanDialogTest, RowsMoveWithinTheListWhateverOrderNumbersTheyHold) {
   form->sbClientsClick(laUp);
   EXPECT_EQ(names(), (std::vector<std::string>{"2|2", "3|1"}));
   Close(form);
+}
+
+// The customers' list keeps a log of its changes, each step a line.
+TEST_F(MapPlanDialogTest, TheCustomersListLogsEachStepOfAChange) {
+  auto form = Open();
+  zdtest::TTempFolder logs;
+  form->AppPath = logs.Path();
+  CreateLog(logs.Path(), 4, "начало");
+  const std::string key = Value("Select ID From Заказчики_картаплан Where Nn = 1");
+  form->grClients->SelectRecNo(1);
+  form->sbClientsClick(laDelete);
+  Close(form);
+  std::vector<std::string> lines;
+  const QString log = QString::fromStdString(text::AnsiToUtf8(zdtest::ReadAll(logs.Path() + LogFileName(4))));
+  for (const QString& line : log.split("\r\n", Qt::SkipEmptyParts)) {
+    lines.push_back(line.section("] ", 1).toStdString());
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"начало", "Изменение клиентов: Begin", "Тип операции",
+                                             "Удаление клиента ID: " + key, "Удален.", "Обновление сведений.",
+                                             "Установка на ID: " + key, "Установлен.", "Выделение строки.",
+                                             "Изменение клиентов: End"}));
 }
 
 TEST_F(MapPlanDialogTest, SelectedPassagesMoveTogetherAndStopAtTheEnds) {

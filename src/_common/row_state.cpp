@@ -1,9 +1,9 @@
-#include "parcels/list_rows.h"
+#include "_common/row_state.h"
 
 #include "platform/db/db.h"
 #include "platform/ui/message_box.h"
 
-namespace zemdesk::parcels {
+namespace zemdesk {
 
 bool Editing(const db::TDataSet& ds) {
   return ds.State() == db::TDataSetState::dsEdit || ds.State() == db::TDataSetState::dsInsert;
@@ -13,7 +13,11 @@ void PostPending(db::TDataSet& ds) {
   if (ds.Active() && Editing(ds)) ds.Post();
 }
 
-bool ConfirmRowDeletion(const char* question) {
+void StartEditing(db::TDataSet& ds) {
+  if (!Editing(ds)) ds.Edit();
+}
+
+bool ConfirmWarning(const char* question) {
   return ui::MessageBox({0, question, "Предупреждение", ui::TMsgButtons::mbYesNo}) == ui::TModalResult::mrYes;
 }
 
@@ -23,4 +27,4 @@ std::vector<db::TField> RowFields(const db::TDataSet& list, const std::vector<st
   return fields;
 }
 
-}  // namespace zemdesk::parcels
+}  // namespace zemdesk

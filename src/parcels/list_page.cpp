@@ -1,0 +1,55 @@
+#include "parcels/list_page.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "parcels/ordered_list.h"
+#include "platform/db/db.h"
+#include "reference/window_errors.h"
+
+namespace zemdesk::parcels {
+
+std::unique_ptr<db::TQuery> NewQuery(const char* sql) {
+  auto q = std::make_unique<db::TQuery>();
+  q->SetSQL(sql);
+  return q;
+}
+
+ui::TDBGrid* NewGrid(QWidget* parent, const char* name, db::TDataSet& dataset, std::vector<ui::TGridColumn> columns) {
+  auto* grid = new ui::TDBGrid(dataset, parent);
+  grid->setObjectName(name);
+  grid->SetColumns(std::move(columns));
+  return grid;
+}
+
+QWidget* NewPage(QTabWidget* pc, const char* name, const char* caption) {
+  auto* page = new QWidget();
+  page->setObjectName(name);
+  pc->addTab(page, caption);
+  return page;
+}
+
+QWidget* ListButtons(QWidget* parent, const std::vector<TListButton>& buttons, const std::function<void(int)>& handler,
+                     ui::TDBGrid* grid) {
+  auto* row = new QWidget(parent);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (const TListButton& b : buttons) {
+    auto* button = new QPushButton(b.hint, row);
+    button->setObjectName(b.name);
+    button->setToolTip(b.hint);
+    button->setProperty("tag", b.tag);
+    layout->addWidget(button);
+    QObject::connect(button, &QPushButton::clicked, row,
+                     [handler, tag = b.tag] { reference::RunHandled([&] { handler(tag); }); });
+  }
+  layout->addStretch(1);
+  if (grid) {
+    QObject::connect(grid, &QAbstractItemView::doubleClicked, row,
+                     [handler] { reference::RunHandled([&] { handler(laEdit); }); });
+  }
+  return row;
+}
+
+}  // namespace zemdesk::parcels
