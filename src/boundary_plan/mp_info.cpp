@@ -394,10 +394,10 @@ void TfmMPInfo::ShowDate(ui::TDateEdit& edit, const char* column, void (TfmMPInf
 }
 
 void TfmMPInfo::FormClose() {
-  if (tabMP->Active() && Editing(*tabMP)) tabMP->Post();
+  PostPending(*tabMP);
   tabMP->Close();
   for (db::TDataSet* ds : std::initializer_list<db::TDataSet*>{qClients.get(), tabDevices.get(), qDocs.get(), qCS.get()}) {
-    if (ds->Active() && Editing(*ds)) ds->Post();
+    PostPending(*ds);
     ds->Close();
   }
   qParcels->Close();

@@ -46,15 +46,7 @@ TfmBasicDocEdit::TfmBasicDocEdit(QWidget* owner, std::shared_ptr<db::TConnection
     grid->addWidget(edit, row++, 1, 1, 2);
     return edit;
   };
-  edName = line("edName", "");
-  edSeries = line("edSeries", "Серия");
-  edNumber = line("edNumber", "№");
-  edDate = line("edDate", "Дата выдачи");
-  edIssueOrgan = line("edIssueOrgan", "Организация, выдавшая документ");
-  for (QLineEdit* e : {edName, edSeries, edNumber, edDate, edIssueOrgan}) e->setReadOnly(true);
-  lbImage = new QLabel("К документу приложен отсканированный образ.", this);
-  lbImage->setObjectName("lbImage");
-  grid->addWidget(lbImage, row++, 1, 1, 2);
+  document_ = std::make_unique<TDocumentFields>(this, *grid, row, "", true);
   grid->addWidget(new QLabel("Информация о картографическом произведении:", this), row++, 0, 1, 3);
   edScale = line("edScale", "Масштаб");
   edScale->setMaxLength(255);
@@ -89,13 +81,7 @@ void TfmBasicDocEdit::FormShow() {
 
 void TfmBasicDocEdit::RefreshDocument() {
   if (!IsBeginEdit) return;
-  const TDocumentTexts document = ReadDocumentTexts(con, conSpr, documentId_);
-  edName->setText(document.name);
-  edSeries->setText(document.series);
-  edNumber->setText(document.number);
-  edDate->setText(document.date);
-  edIssueOrgan->setText(document.issuer);
-  lbImage->setVisible(document.image);
+  document_->Show(con, conSpr, documentId_);
   const bool given = !documentId_.empty();
   SetLabelColor(lbDocument, given);
   bbOk->setEnabled(given);

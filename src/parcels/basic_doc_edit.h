@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "parcels/document_block.h"
 #include "parcels/record_form.h"
 
 class QCheckBox;
@@ -35,8 +36,9 @@ class TfmBasicDocEdit : public TRecordForm {
   std::string documentId_;
 
   QCheckBox *cbInputData, *cbAppendix;
-  QLabel *lbDocument, *lbImage;
-  QLineEdit *edName, *edSeries, *edNumber, *edDate, *edIssueOrgan, *edScale;
+  QLabel* lbDocument;
+  std::unique_ptr<TDocumentFields> document_;
+  QLineEdit* edScale;
   ui::TDateEdit *dtCreate, *dtUpdate;
   QPushButton* bbOk;
 };

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "_common/next_nn.h"
 #include "parcels/basic_doc_edit.h"
@@ -29,7 +28,6 @@ TfmSprBasicDocs::TfmSprBasicDocs(QWidget* owner, std::shared_ptr<db::TConnection
   setObjectName("fmSprBasicDocs");
   setWindowTitle("Перечень исходных документов");
   resize(640, 400);
-  QHBoxLayout* tools = LibraryTools(this, [this](int tag) { ToolClick(tag); });
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   std::vector<ui::TGridColumn> columns;
   for (const auto& [field, title] : {std::pair{1, "Прил"}, {2, "Док"}, {8, "Наименование"}, {9, "Серия"},
@@ -43,7 +41,6 @@ TfmSprBasicDocs::TfmSprBasicDocs(QWidget* owner, std::shared_ptr<db::TConnection
   }
   grid_->SetColumns(columns);
   grid_->SetFitColumns(true);
-  connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { ToolClick(1); }); });
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(new QLabel("Фильтр", this));
   edFilter = new QLineEdit(this);
@@ -53,11 +50,7 @@ TfmSprBasicDocs::TfmSprBasicDocs(QWidget* owner, std::shared_ptr<db::TConnection
   clear->setObjectName("sbClear");
   clear->setText("X");
   bottom->addWidget(clear);
-  AddLibrarySelect(this, bottom, [this] { bbSelectClick(); });
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(tools);
-  layout->addWidget(grid_);
-  layout->addLayout(bottom);
+  LayOut(bottom);
   connect(edFilter, &QLineEdit::textChanged, this, [this] { reference::RunHandled([this] { ApplyFilter(); }); });
   connect(clear, &QToolButton::clicked, edFilter, &QLineEdit::clear);
 }

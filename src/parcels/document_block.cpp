@@ -86,4 +86,35 @@ bool TDocumentBlock::Pick(QWidget* owner, int32_t winScale) {
   return true;
 }
 
+TDocumentFields::TDocumentFields(QWidget* parent, QGridLayout& grid, int& row, const QString& suffix, bool imageNote) {
+  auto line = [&](const char* name, const char* caption) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name + suffix);
+    edit->setReadOnly(true);
+    grid.addWidget(new QLabel(caption, parent), row, 0);
+    grid.addWidget(edit, row++, 1, 1, 2);
+    return edit;
+  };
+  edName = line("edName", "");
+  edSeries = line("edSeries", "Серия");
+  edNumber = line("edNumber", "№");
+  edDate = line("edDate", "Дата выдачи");
+  edIssueOrgan = line("edIssueOrgan", "Организация, выдавшая документ");
+  if (!imageNote) return;
+  lbImage = new QLabel("К документу приложен отсканированный образ.", parent);
+  lbImage->setObjectName("lbImage" + suffix);
+  grid.addWidget(lbImage, row++, 1, 1, 2);
+}
+
+void TDocumentFields::Show(const std::shared_ptr<db::TConnection>& con, const std::shared_ptr<db::TConnection>& conSpr,
+                           const std::string& documentId) {
+  const TDocumentTexts texts = ReadDocumentTexts(con, conSpr, documentId);
+  edName->setText(texts.name);
+  edSeries->setText(texts.series);
+  edNumber->setText(texts.number);
+  edDate->setText(texts.date);
+  edIssueOrgan->setText(texts.issuer);
+  if (lbImage) lbImage->setVisible(texts.image);
+}
+
 }  // namespace zemdesk::parcels

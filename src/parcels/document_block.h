@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +27,19 @@ struct TDocumentTexts {
 };
 TDocumentTexts ReadDocumentTexts(const std::shared_ptr<db::TConnection>& con,
                                  const std::shared_ptr<db::TConnection>& conSpr, const std::string& documentId);
+
+// The read-only texts of one cited document on rows of an editor's grid, each name ending in
+// `suffix`; the note of an attached image only when asked for.
+class TDocumentFields {
+ public:
+  TDocumentFields(QWidget* parent, QGridLayout& grid, int& row, const QString& suffix, bool imageNote);
+  void Show(const std::shared_ptr<db::TConnection>& con, const std::shared_ptr<db::TConnection>& conSpr,
+            const std::string& documentId);
+
+ private:
+  QLineEdit *edName, *edSeries, *edNumber, *edDate, *edIssueOrgan;
+  QLabel* lbImage = nullptr;
+};
 
 class TDocumentBlock : public QGroupBox {
  public:

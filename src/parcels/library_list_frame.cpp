@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "_common/row_state.h"
 #include "parcels/record_id.h"
@@ -12,37 +13,6 @@
 #include "reference/window_errors.h"
 
 namespace zemdesk::parcels {
-
-QHBoxLayout* LibraryTools(QDialog* form, std::function<void(int)> toolClick) {
-  auto* tools = new QHBoxLayout;
-  int tag = 0;
-  for (const char* caption : {"Добавить", "Изменить", "Удалить"}) {
-    auto* button = new QToolButton(form);
-    button->setText(caption);
-    button->setObjectName(QString("tb%1").arg(tag));
-    QObject::connect(button, &QToolButton::clicked, form,
-                     [toolClick, tag] { reference::RunHandled([&] { toolClick(tag); }); });
-    tools->addWidget(button);
-    ++tag;
-  }
-  tools->addStretch();
-  return tools;
-}
-
-void AddLibrarySelect(QDialog* form, QHBoxLayout* bottom, std::function<void()> select) {
-  auto* bbSelect = new QPushButton("&Выбрать", form);
-  bbSelect->setObjectName("bbSelect");
-  bbSelect->setDefault(true);
-  auto* bbCancel = new QPushButton("Отмена", form);
-  bbCancel->setObjectName("bbCancel");
-  bottom->addWidget(bbSelect);
-  bottom->addWidget(bbCancel);
-  QObject::connect(bbCancel, &QPushButton::clicked, form, &QDialog::reject);
-  QObject::connect(bbSelect, &QPushButton::clicked, form, [form, select] {
-    reference::RunHandled(select);
-    form->accept();
-  });
-}
 
 bool DeleteLibraryRow(const std::shared_ptr<db::TConnection>& con, const char* table, const db::TValue& id) {
   if (!ConfirmWarning("Вы действительно хотите удалить выбранную строку?")) return false;
@@ -62,6 +32,37 @@ TLibraryList::TLibraryList(QWidget* owner, std::shared_ptr<db::TConnection> con,
 void TLibraryList::FormShow() {
   Reopen({});
   grid_->setFocus();
+}
+
+void TLibraryList::LayOut(QHBoxLayout* bottom) {
+  auto* tools = new QHBoxLayout;
+  int tag = 0;
+  for (const char* caption : {"Добавить", "Изменить", "Удалить"}) {
+    auto* button = new QToolButton(this);
+    button->setText(caption);
+    button->setObjectName(QString("tb%1").arg(tag));
+    connect(button, &QToolButton::clicked, this, [this, tag] { reference::RunHandled([&] { ToolClick(tag); }); });
+    tools->addWidget(button);
+    ++tag;
+  }
+  tools->addStretch();
+  connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { ToolClick(1); }); });
+  auto* bbSelect = new QPushButton("&Выбрать", this);
+  bbSelect->setObjectName("bbSelect");
+  bbSelect->setDefault(true);
+  auto* bbCancel = new QPushButton("Отмена", this);
+  bbCancel->setObjectName("bbCancel");
+  bottom->addWidget(bbSelect);
+  bottom->addWidget(bbCancel);
+  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(bbSelect, &QPushButton::clicked, this, [this] {
+    reference::RunHandled([this] { bbSelectClick(); });
+    accept();
+  });
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(tools);
+  layout->addWidget(grid_);
+  layout->addLayout(bottom);
 }
 
 void TLibraryList::Reopen(const std::string& id) {

@@ -20,12 +20,6 @@ class TValue;
 
 namespace zemdesk::parcels {
 
-// The libraries of documents and of right holders share their frame: "Добавить", "Изменить",
-// "Удалить" above the grid (tags 0 to 2, tb0..tb2) and "&Выбрать"/"Отмена" at the end of the
-// bottom row. A pick runs the handler and closes the window as chosen, even after an error box.
-QHBoxLayout* LibraryTools(QDialog* form, std::function<void(int)> toolClick);
-void AddLibrarySelect(QDialog* form, QHBoxLayout* bottom, std::function<void()> select);
-
 // Deletes the library row after the user agrees; false when the user declines.
 bool DeleteLibraryRow(const std::shared_ptr<db::TConnection>& con, const char* table, const db::TValue& id);
 
@@ -43,6 +37,11 @@ class TLibraryList : public TGridList {
   TLibraryList(QWidget* owner, std::shared_ptr<db::TConnection> con, std::shared_ptr<db::TConnection> con_src,
                int32_t winScale, const char* table);
 
+  // The frame the libraries of documents and of right holders share: "Добавить", "Изменить",
+  // "Удалить" above the grid (tags 0 to 2, tb0..tb2), a double click on the grid to edit, and
+  // "&Выбрать"/"Отмена" at the end of the library's `bottom` row. A pick copies and closes the
+  // window as chosen, even after an error box.
+  void LayOut(QHBoxLayout* bottom);
   // Opens the list again on the row `id` (empty: the first row).
   void Reopen(const std::string& id);
 

@@ -1,7 +1,6 @@
 #include "parcels/owner_list.h"
 
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "_common/next_nn.h"
 #include "parcels/document_copy.h"
@@ -9,7 +8,6 @@
 #include "parcels/owner_grid.h"
 #include "platform/db/db.h"
 #include "platform/ui/db_grid.h"
-#include "reference/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -19,16 +17,10 @@ TfmSprOwners::TfmSprOwners(QWidget* owner, std::shared_ptr<db::TConnection> con,
   setObjectName("fmSprOwners");
   setWindowTitle("Список правообладателей");
   resize(640, 400);
-  QHBoxLayout* tools = LibraryTools(this, [this](int tag) { ToolClick(tag); });
   SetOwnerColumns(*grid_, 3, 2, 4);
-  connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { ToolClick(1); }); });
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
-  AddLibrarySelect(this, bottom, [this] { bbSelectClick(); });
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(tools);
-  layout->addWidget(grid_);
-  layout->addLayout(bottom);
+  LayOut(bottom);
 }
 
 void TfmSprOwners::SetListSQL() {
