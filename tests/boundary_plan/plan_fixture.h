@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "platform/db/db.h"
 #include "reports/project_fixture.h"
 #include "reports/report.h"
+#include "support/datasets.h"
 #include "support/library.h"
 
 namespace zdtest {
@@ -45,24 +45,7 @@ class TPlanFixture : public TProjectFixture {
     q = std::make_unique<zemdesk::db::TQuery>(con);
   }
 
-  void Exec(const std::string& sql) {
-    zemdesk::db::TQuery e(con);
-    e.SetSQL(sql);
-    e.ExecSQL();
-  }
-
-  // A square ring of four corners named from `first` on; the identifiers sort in ring order.
-  std::vector<TCorner> Square(const std::string& prefix, double x, double y, double side, int first) {
-    const double xs[] = {x, x, x + side, x + side};
-    const double ys[] = {y, y + side, y + side, y};
-    std::vector<TCorner> ring;
-    for (int i = 0; i < 4; ++i) {
-      ids_.push_back(prefix + std::to_string(i));
-      names_.push_back(std::to_string(first + i));
-      ring.push_back({ids_.back().c_str(), names_.back().c_str(), xs[i], ys[i]});
-    }
-    return ring;
-  }
+  void Exec(const std::string& sql) { ExecSql(con, sql); }
 
   // A contour with Mt 0.1 whose points are "уточн" and lie half a metre off their existing place.
   void AddPlanContour(const std::string& id, const std::string& number, const std::string& type,
@@ -111,9 +94,6 @@ class TPlanFixture : public TProjectFixture {
   std::unique_ptr<zemdesk::db::TQuery> qCS;
   std::unique_ptr<zemdesk::db::TQuery> q;
   TCfgBase cfg{};
-
- private:
-  std::deque<std::string> ids_, names_;
 };
 
 }  // namespace zdtest

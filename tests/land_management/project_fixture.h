@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,22 +55,11 @@ class TLandProjectFixture : public TProjectFixture {
   void AddSquare(const std::string& id, const std::string& number, const std::string& status,
                  const std::string& contourType, int contour, double x, double y, double side, int first,
                  const std::string& type = "ЗУ", const std::string& quarter = "50:01:0101001") {
-    std::vector<TCorner> ring;
-    const double xs[] = {x, x, x + side, x + side};
-    const double ys[] = {y, y + side, y + side, y};
-    for (int i = 0; i < 4; ++i) {
-      ids_.push_back(id + "p" + std::to_string(i));
-      names_.push_back(std::to_string(first + i));
-      ring.push_back({ids_.back().c_str(), names_.back().c_str(), xs[i], ys[i]});
-    }
-    AddContour(id, quarter, number, type, status, contourType, contour, 0, {ring});
+    AddContour(id, quarter, number, type, status, contourType, contour, 0, {Square(id + "p", x, y, side, first)});
   }
 
   std::shared_ptr<zemdesk::db::TConnection> con;
   TCfgBase cfg{};
-
- private:
-  std::deque<std::string> ids_, names_;
 };
 
 }  // namespace zdtest

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -92,6 +93,19 @@ class TProjectFixture : public ::testing::Test {
     return nodes;
   }
   static std::string Number(double v) { return std::to_string(v); }
+
+  // A square ring of four corners named from `first` on; the identifiers sort in ring order.
+  std::vector<TCorner> Square(const std::string& prefix, double x, double y, double side, int first) {
+    const double xs[] = {x, x, x + side, x + side};
+    const double ys[] = {y, y + side, y + side, y};
+    std::vector<TCorner> ring;
+    for (int i = 0; i < 4; ++i) {
+      corners_.push_back(prefix + std::to_string(i));
+      cornerNames_.push_back(std::to_string(first + i));
+      ring.push_back({corners_.back().c_str(), cornerNames_.back().c_str(), xs[i], ys[i]});
+    }
+    return ring;
+  }
 
   // A contour of "Участки" made of rings (the first the outer one), with its boundary links and
   // points: ring i is polygon i, its points numbered in the order given.
@@ -191,6 +205,8 @@ class TProjectFixture : public ::testing::Test {
  private:
   std::optional<std::string> oldTmp_;
   zemdesk::office::TOpenHook previousOpener_;
+  // The texts the corners of Square point at.
+  std::deque<std::string> corners_, cornerNames_;
 };
 
 }  // namespace zdtest
