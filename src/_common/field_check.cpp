@@ -8,6 +8,7 @@
 
 #include "platform/text/format.h"
 #include "platform/ui/message_box.h"
+#include "platform/xml/xml_chars.h"
 
 namespace zemdesk {
 
@@ -40,6 +41,13 @@ void CheckByRegex(uintptr_t owner, bool& checkFlag, std::string_view value, std:
   if (RegexFinds(value, pattern)) return;
   checkFlag = false;
   if (!messageFormat.empty()) ui::ShowError(text::Format(messageFormat, {value}), owner);
+}
+
+void CheckXmlText(bool& checkFlag, std::string_view field, std::string_view value) {
+  const std::string fault = xml::XmlTextFault(field, value);
+  if (fault.empty()) return;
+  checkFlag = false;
+  ui::ShowError(fault);
 }
 
 }  // namespace zemdesk

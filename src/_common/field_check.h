@@ -17,4 +17,8 @@ void CheckByRegex(uintptr_t owner, bool& checkFlag, std::string_view value, std:
 // The search alone.
 bool RegexFinds(std::string_view value, std::string_view pattern);
 
+// A value the register's file cannot carry (a character XML 1.0 forbids) fails the export rather
+// than being changed: the check flag becomes false and an "Ошибка" box names the field.
+void CheckXmlText(bool& checkFlag, std::string_view field, std::string_view value);
+
 }  // namespace zemdesk

@@ -86,6 +86,21 @@ std::string SchemaErrorReport(const std::vector<std::string>& reasons) {
   return text::EncodeUtf8(report);
 }
 
+bool CheckWrittenXml(std::string_view xmlPath, std::string_view xsdPath) {
+  std::string reason;
+  try {
+    // Includes and imports of the schema resolve from the files beside it, never the network.
+    const xml::TXmlSchema schema(xsdPath);
+    const std::vector<xml::TXmlError> errors = schema.ValidateFile(xmlPath);
+    if (errors.empty()) return true;
+    reason = errors.front().message;
+  } catch (const std::exception& e) {
+    reason = e.what();
+  }
+  ui::ShowMessage("Ошибка XML-файла:\r\n" + std::string(xmlPath) + "\r\n\r\n" + reason);
+  return false;
+}
+
 bool ValidateXmlBySchema(uintptr_t owner, std::string_view xmlPath, std::string_view xsdPath,
                          std::string_view targetNamespace) {
   const xml::TXmlSchema schema(xsdPath);

@@ -44,4 +44,9 @@ std::string SchemaErrorReport(const std::vector<std::string>& reasons);
 bool ValidateXmlBySchema(uintptr_t owner, std::string_view xmlPath, std::string_view xsdPath,
                          std::string_view targetNamespace);
 
+// The exports' own check of the file they wrote: valid, true; otherwise "Ошибка XML-файла:" with
+// the file and the first reason in a message box, false. Without the register's schema the file
+// cannot be checked: that counts as a failed check, and the reason names what is missing.
+bool CheckWrittenXml(std::string_view xmlPath, std::string_view xsdPath);
+
 }  // namespace zemdesk

@@ -16,6 +16,7 @@
 #include "_common/gis/map_info.h"
 #include "_common/log.h"
 #include "_common/settings.h"
+#include "_common/xml.h"
 #include "boundary_plan/mp_xml_form.h"
 #include "parcels/applied_files.h"
 #include "platform/db/db.h"
@@ -23,7 +24,6 @@
 #include "platform/text/format.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
-#include "platform/xml/xml_schema.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk {
@@ -289,20 +289,7 @@ void TfmMPXml::bbOkClick() {
 }
 
 bool TfmMPXml::ValidateMPXml(const std::string& xmlPath, const std::string& xsdPath) {
-  std::string reason;
-  try {
-    // Includes and imports of the schema resolve from the files beside it, never the network.
-    const xml::TXmlSchema schema(xsdPath);
-    const std::vector<xml::TXmlError> errors = schema.ValidateFile(xmlPath);
-    if (errors.empty()) return true;
-    reason = errors.front().message;
-  } catch (const std::exception& e) {
-    // Without the register's schema package the file cannot be checked: that counts as a
-    // failed check, and the user is told which file is missing.
-    reason = e.what();
-  }
-  ui::ShowMessage("Ошибка XML-файла:\r\n" + xmlPath + "\r\n\r\n" + reason);
-  return false;
+  return CheckWrittenXml(xmlPath, xsdPath);
 }
 
 }  // namespace zemdesk

@@ -10,23 +10,21 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
-#include "platform/xml/xml_chars.h"
 #include "reports/parcel_queries.h"
 
 namespace zemdesk {
 
 TXmlNode TfmMPXml::Add(TXmlNode parent, std::string_view tag) { return parent.AppendChild(xzu.CreateElement(tag)); }
 
-// A value the register's file cannot carry fails the export, naming the field.
 TXmlNode TfmMPXml::AddText(TXmlNode parent, std::string_view tag, std::string_view text) {
   TXmlNode node = Add(parent, tag);
-  if (const std::string fault = xml::XmlTextFault(tag, text); !fault.empty()) Fail(fault);
+  CheckXmlText(CheckOK, tag, text);
   node.SetText(text);
   return node;
 }
 
 void TfmMPXml::Attr(TXmlNode node, std::string_view name, std::string_view value) {
-  if (const std::string fault = xml::XmlTextFault(name, value); !fault.empty()) Fail(fault);
+  CheckXmlText(CheckOK, name, value);
   node.SetAttribute(name, value);
 }
 

@@ -9,6 +9,7 @@
 #include "_common/export_guard.h"
 #include "_common/files.h"
 #include "_common/gis/map_info.h"
+#include "_common/xml.h"
 #include "exchange/scheme_parcels_writer.h"
 #include "parcels/applied_files.h"
 #include "platform/db/db.h"
@@ -17,7 +18,6 @@
 #include "platform/text/format.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
-#include "platform/xml/xml_schema.h"
 #include "reference/window_errors.h"
 #include "reports/document_export.h"
 #include "zemdesk/zemdesk.h"
@@ -161,17 +161,7 @@ void TfmSKPTXml::Report() {
 }
 
 bool TfmSKPTXml::ValidateXml(const std::string& fileName, const std::string& schemaPath) {
-  std::string reason;
-  try {
-    const xml::TXmlSchema schema(schemaPath);
-    const std::vector<xml::TXmlError> errors = schema.ValidateFile(fileName);
-    if (errors.empty()) return true;
-    reason = errors.front().message;
-  } catch (const std::exception& e) {
-    reason = e.what();
-  }
-  ui::ShowMessage("Ошибка XML-файла:\r\n" + fileName + "\r\n\r\n" + reason);
-  return false;
+  return CheckWrittenXml(fileName, schemaPath);
 }
 
 }  // namespace zemdesk

@@ -15,7 +15,6 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
-#include "platform/xml/xml_chars.h"
 #include "reports/parcel_queries.h"
 
 namespace zemdesk::exchange {
@@ -60,10 +59,14 @@ TSchemeParcelsWriter::TSchemeParcelsWriter(TMapInfo& MI, std::shared_ptr<db::TCo
 
 xml::TXmlNode TSchemeParcelsWriter::Add(xml::TXmlNode parent, std::string_view name, std::string_view text) {
   xml::TXmlNode node = parent.AppendChild(xml.CreateElement(name));
-  // A value the register's file cannot carry fails the export, naming the field.
-  if (const std::string fault = xml::XmlTextFault(name, text); !fault.empty()) Fail(fault);
+  CheckXmlText(CheckOK, name, text);
   if (!text.empty()) node.SetText(text);
   return node;
+}
+
+void TSchemeParcelsWriter::Attr(xml::TXmlNode node, std::string_view name, std::string_view value) {
+  CheckXmlText(CheckOK, name, value);
+  node.SetAttribute(name, value);
 }
 
 void TSchemeParcelsWriter::Fail(const std::string& message) {
@@ -73,8 +76,8 @@ void TSchemeParcelsWriter::Fail(const std::string& message) {
 
 void TSchemeParcelsWriter::WriteEDocument(std::string_view version, std::string_view guid) {
   xml::TXmlNode node = Add(root_, "eDocument");
-  node.SetAttribute("Version", version);
-  if (!guid.empty()) node.SetAttribute("GUID", guid);
+  Attr(node, "Version", version);
+  if (!guid.empty()) Attr(node, "GUID", guid);
 }
 
 int32_t TSchemeParcelsWriter::FormingMethodCode(int32_t method) {
@@ -94,7 +97,7 @@ void TSchemeParcelsWriter::WriteFormingMethod(int32_t method) {
     ui::ShowError("Схема располождения ЗУ на КПТ может быть создана только для образуемых земельных участков.");
   }
   CheckOK = code > 0;
-  Add(root_, "FormingMethod").SetAttribute("FormingMethod", std::to_string(code));
+  Attr(Add(root_, "FormingMethod"), "FormingMethod", std::to_string(code));
 }
 
 void TSchemeParcelsWriter::WriteSchemeDocument(const TSchemeDocument& document) {
@@ -148,7 +151,7 @@ void TSchemeParcelsWriter::WriteNewParcel(xml::TXmlNode parcels, bool named) {
   const std::string status = Column(MI, "q_zu_new", "Статус_участка");
 
   xml::TXmlNode parcel = Add(parcels, "NewParcel");
-  if (named) parcel.SetAttribute("Definition", Column(MI, "q_zu_new", "Кад_номер"));
+  if (named) Attr(parcel, "Definition", Column(MI, "q_zu_new", "Кад_номер"));
 
   db::TQuery info(con);
   info.SetSQL("Select * From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка");
@@ -209,10 +212,10 @@ void TSchemeParcelsWriter::WriteEntitySpatial(xml::TXmlNode parcel, std::string_
     xml::TXmlNode holder = parcel;
     if (holderList) {
       holder = Add(holderList, "Contour");
-      holder.SetAttribute("Definition", text::Format("%s:%s(%s)", {Q, N, C}));
+      Attr(holder, "Definition", text::Format("%s:%s(%s)", {Q, N, C}));
     }
     xml::TXmlNode entity = Add(holder, "Entity_Spatial");
-    entity.SetAttribute("Ent_Sys", system.empty() ? std::string() : "ID" + system);
+    Attr(entity, "Ent_Sys", system.empty() ? std::string() : "ID" + system);
     WriteSpatialElements(entity, id);
     MI.Fetch(contours, fdNext);
   }
@@ -261,7 +264,7 @@ void TSchemeParcelsWriter::WriteSpelementUnit(xml::TXmlNode element) {
     return;
   }
   xml::TXmlNode unit = Add(element, "Spelement_Unit");
-  unit.SetAttribute("Type_Unit", "Точка");
+  Attr(unit, "Type_Unit", "Точка");
   // The register's X is the northing, the map's y.
   WriteNewOrdinate(unit, y, x, number);
 }
@@ -269,9 +272,9 @@ void TSchemeParcelsWriter::WriteSpelementUnit(xml::TXmlNode element) {
 void TSchemeParcelsWriter::WriteNewOrdinate(xml::TXmlNode unit, const std::string& x, const std::string& y,
                                             int32_t number) {
   xml::TXmlNode node = Add(unit, "NewOrdinate");
-  node.SetAttribute("X", x);
-  node.SetAttribute("Y", y);
-  node.SetAttribute("Num_Geopoint", std::to_string(number));
+  Attr(node, "X", x);
+  Attr(node, "Y", y);
+  Attr(node, "Num_Geopoint", std::to_string(number));
 }
 
 void TSchemeParcelsWriter::WritePrevNumbers(xml::TXmlNode parcel, const std::string& quarter,
@@ -294,7 +297,7 @@ void TSchemeParcelsWriter::WritePrevNumbers(xml::TXmlNode parcel, const std::str
 bool TSchemeParcelsWriter::WriteUtilization(xml::TXmlNode parcel, const std::string& utilizationId) {
   const std::string use = UtilizationText(con, utilizationId, "", "");
   if (use.empty()) return false;
-  Add(parcel, "Utilization").SetAttribute("ByDoc", use);
+  Attr(Add(parcel, "Utilization"), "ByDoc", use);
   return true;
 }
 
@@ -305,7 +308,7 @@ bool TSchemeParcelsWriter::WriteCategory(xml::TXmlNode parcel, const db::TDataSe
   q.Open();
   const std::string category = q.FieldByName("Category").AsString();
   if (category.empty()) return false;
-  Add(parcel, "Category").SetAttribute("Category", category);
+  Attr(Add(parcel, "Category"), "Category", category);
   return true;
 }
 
@@ -327,8 +330,8 @@ void TSchemeParcelsWriter::WriteCoordSystems(db::TDataSet& qCS) {
     TQueryTable used(MI, "q_tmp");
     if (used.RowCount() <= 0) continue;
     xml::TXmlNode system = Add(systems, "Coord_System");
-    system.SetAttribute("Name", qCS.FieldByName("Content").AsString());
-    system.SetAttribute("Cs_Id", "ID" + id);
+    Attr(system, "Name", qCS.FieldByName("Content").AsString());
+    Attr(system, "Cs_Id", "ID" + id);
   }
 }
 
@@ -344,7 +347,7 @@ void TSchemeParcelsWriter::WriteAppliedFiles() {
     if (!HasExtension(name)) name += "." + q.FieldByName("File_Kind").AsString();
     const db::TField blob = q.FieldByName("File_Obj");
     const std::string written = SaveBlobToUniqueFile(imgPath, name, &blob, &signFiles);
-    Add(block, "AppliedFile").SetAttribute("Name", AppliedFilesDir + written);
+    Attr(Add(block, "AppliedFile"), "Name", AppliedFilesDir + written);
   }
 }
 

@@ -60,7 +60,10 @@ class TSchemeParcelsWriter {
   static int32_t FormingMethodCode(int32_t method);
 
  private:
+  // Every text and attribute value goes through these two: a value with a character XML 1.0
+  // forbids fails the export, naming the field, rather than being changed by the serializer.
   xml::TXmlNode Add(xml::TXmlNode parent, std::string_view name, std::string_view text = {});
+  void Attr(xml::TXmlNode node, std::string_view name, std::string_view value);
   void Fail(const std::string& message);
   void WriteNewParcel(xml::TXmlNode parcels, bool named);
   void WriteSchemeArea(xml::TXmlNode parcel, const std::string& area);

@@ -1,33 +1,33 @@
 #include "loader/file_refusal.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "loader/xml_frame.h"
 #include "platform/text/format.h"
+#include "platform/xml/xml_prolog.h"
 
 namespace regfeed {
 
 namespace text = zemdesk::text;
+namespace xml = zemdesk::xml;
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The start tag of the document element in the head of a file, read from after its byte-order
 // mark; empty when the head has none (a declaration, comments and a document type may come first).
 std::string RootTag(const std::string& head, size_t bom) {
   size_t at = bom;
   while (true) {
-    while (at < head.size() && IsBlank(head[at])) ++at;
-    if (at >= head.size() || head[at] != '<') return {};
-    const char* close = head.compare(at, 2, "<?") == 0 ? "?>" : head.compare(at, 4, "<!--") == 0 ? "-->" : nullptr;
-    if (!close && head.compare(at, 2, "<!") == 0) close = ">";
-    if (!close) break;
-    const size_t end = head.find(close, at);
+    const xml::TPrologWalk walk = xml::SkipProlog(head, at);
+    if (!walk.closed) return {};
+    at = walk.end;
+    // A document type, taken up to its first ">".
+    if (head.compare(at, 2, "<!") != 0) break;
+    const size_t end = head.find('>', at);
     if (end == std::string::npos) return {};
-    at = end + std::char_traits<char>::length(close);
+    at = end + 1;
   }
+  if (at >= head.size() || head[at] != '<') return {};
   const size_t end = head.find('>', at);
   return head.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at);
 }
@@ -35,7 +35,7 @@ std::string RootTag(const std::string& head, size_t bom) {
 // The element's name in a start tag ("<KPT xmlns=..." gives "KPT").
 std::string TagName(const std::string& tag) {
   size_t end = 1;
-  while (end < tag.size() && !IsBlank(tag[end]) && tag[end] != '>' && tag[end] != '/') ++end;
+  while (end < tag.size() && !xml::IsXmlSpace(tag[end]) && tag[end] != '>' && tag[end] != '/') ++end;
   return tag.substr(1, end - 1);
 }
 
@@ -55,16 +55,14 @@ std::string KindlessReason(const std::string& FileName) {
   if (!std::filesystem::is_regular_file(FileName, error)) {
     return std::filesystem::exists(FileName, error) ? "Это не файл." : "Файл не найден.";
   }
+  std::string head;
   try {
-    if (DetectXmlType(FileName) != 0) return {};
+    head = ReadHead(FileName, 4096);
   } catch (const std::exception&) {
     return "Файл не удалось прочитать.";
   }
-  std::ifstream file(FileName, std::ios::binary);
-  std::string head(4096, '\0');
-  file.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<size_t>(file.gcount()));
-  const size_t bom = head.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  if (XmlTypeOfHead(head) != 0) return {};
+  const size_t bom = xml::ByteOrderMarkLength(head);
   if (head.find_first_not_of(" \t\r\n", bom) == std::string::npos) return "Файл пуст.";
   const std::string tag = RootTag(head, bom);
   const std::string name = tag.empty() ? std::string() : TagName(tag);

@@ -448,6 +448,9 @@ void TdmFib::CheckVertex(const TCoordXY& v) {
 
 void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
   Guarded([&] {
+    // Every vertex is checked before the first is written: the writing below sends full blocks
+    // and looks vertices up as it goes, so a check made there would come after the engine had
+    // taken, or refused in its own words, the vertices before the one the store cannot hold.
     for (const TSpatialElement& element : ES) {
       for (const TCoordXY& v : element.Coords) CheckVertex(v);
     }

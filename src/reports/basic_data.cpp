@@ -9,6 +9,7 @@
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "reports/document_sections.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -146,10 +147,7 @@ void TReport::BasicData(uint8_t RType, db::TDataSet* tabTitle, db::TDataSet* tab
       TXmlTable T(part->Body.SelectNodes("w:tbl").Item(0));
 
       // The section's title in the page header and its first page, for the contents.
-      const xml::TXmlNodeList headerRows = part->Body.SelectNodes("w:p/w:pPr/w:sectPr/w:hdr/w:tbl/w:tr");
-      if (headerRows.Length() > 0) part->InsertBookmark(headerRows.Item(headerRows.Length() - 1), "BASICDATA_NAME");
-      const xml::TXmlNodeList firstRuns = T.xmlRoot.SelectNodes("w:tr/w:tc/w:p/w:r");
-      if (firstRuns.Length() > 0) part->InsertBookmark(firstRuns.Item(0), "BASICDATA_PAGE");
+      MarkSection(*part, T.xmlRoot, "BASICDATA", "BASICDATA");
 
       if (Step("- Перечень использованных документов...")) return;
 

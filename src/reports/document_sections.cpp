@@ -24,8 +24,7 @@ xml::TXmlNode BodyTable(const TXmlReport& part, int index) {
 
 void MarkSection(TXmlReport& part, xml::TXmlNode table, std::string_view name, std::string_view page) {
   if (!name.empty()) {
-    const xml::TXmlNodeList header = part.Body.SelectNodes("w:p/w:pPr/w:sectPr/w:hdr/w:tbl/w:tr");
-    if (header.Length() > 0) part.InsertBookmark(header.Item(header.Length() - 1), std::string(name) + "_NAME");
+    if (const xml::TXmlNode header = part.HeaderRow()) part.InsertBookmark(header, std::string(name) + "_NAME");
   }
   const xml::TXmlNode firstRun = table.SelectSingleNode("w:tr/w:tc/w:p/w:r");
   if (firstRun) part.InsertBookmark(firstRun, std::string(page) + "_PAGE");

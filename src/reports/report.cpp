@@ -27,11 +27,8 @@ void DeleteIfExists(std::string_view path) {
   std::filesystem::remove(fs::NativePath(path), ec);
 }
 
-// The direct child paragraphs of the body, the last one unassigned when there is none.
-xml::TXmlNode LastBodyParagraph(const TXmlReport& xml) {
-  const xml::TXmlNodeList paragraphs = xml.Body.SelectNodes("w:p");
-  return paragraphs.Item(paragraphs.Length() - 1);
-}
+// The last direct child paragraph of the body, unassigned when there is none.
+xml::TXmlNode LastBodyParagraph(const TXmlReport& xml) { return LastOf(xml.Body, "w:p"); }
 
 // The section's name for the reader: its own, or its progress text without line breaks and the
 // closing dots.

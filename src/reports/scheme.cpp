@@ -94,12 +94,6 @@ std::vector<std::unique_ptr<TXmlTable>> WrapTables(const TXmlReport& part, int c
   return tables;
 }
 
-// Selects `xpath` below `node` and returns the last match (unassigned when none).
-xml::TXmlNode LastOf(xml::TXmlNode node, std::string_view xpath) {
-  const xml::TXmlNodeList found = node.SelectNodes(xpath);
-  return found.Item(found.Length() - 1);
-}
-
 }  // namespace
 
 int64_t RoundHalfEven(double value) {
@@ -476,7 +470,7 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
       if (frameRows.Length() < 2) throw std::runtime_error("В рамке листа шаблона меньше двух строк.");
 
       if (First) {
-        xml::TXmlNode hdrRow = LastOf(part->Body, "w:p/w:pPr/w:sectPr/w:hdr/w:tbl/w:tr");
+        xml::TXmlNode hdrRow = part->HeaderRow();
         if (hdrRow) {
           // The sheet header's last row also holds the sheet number: the contents names the
           // section by its title cell alone, so a reference there must not read "Лист №".

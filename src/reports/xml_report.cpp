@@ -55,6 +55,11 @@ std::vector<xml::TXmlNode> Items(const xml::TXmlNodeList& list) {
 
 }  // namespace
 
+xml::TXmlNode LastOf(xml::TXmlNode node, std::string_view xpath) {
+  const xml::TXmlNodeList found = node.SelectNodes(xpath);
+  return found.Item(found.Length() - 1);
+}
+
 TXmlTable::TXmlTable(xml::TXmlNode Item) : xmlRoot(Item) {
   const xml::TXmlNodeList rows = xmlRoot.SelectNodes(".//w:tr");
   const int n = rows.Length();
@@ -78,6 +83,8 @@ bool TXmlReport::GetBody(const xml::TXmlDocument& root) {
   Body = root.SelectSingleNode("/w:wordDocument/w:body");
   return !Body;
 }
+
+xml::TXmlNode TXmlReport::HeaderRow() const { return LastOf(Body, "w:p/w:pPr/w:sectPr/w:hdr/w:tbl/w:tr"); }
 
 void TXmlReport::Assign(xml::TXmlNode Node) {
   // The children are listed first: appending to the body must not feed the loop when a

@@ -44,6 +44,9 @@ class TXmlReport : public TXml {
 
   // Finds the body again; true when it is missing.
   bool GetBody(const xml::TXmlDocument& root);
+  // The last row of the table in the body's page header, where a section shows its title;
+  // unassigned when the header has no table.
+  xml::TXmlNode HeaderRow() const;
   // Appends deep copies of the children of `Node` to the body, in order.
   void Assign(xml::TXmlNode Node);
   // Sets the attributes in the given order; an attribute of the same name is replaced.
@@ -76,6 +79,9 @@ class TXmlReport : public TXml {
   // centimetres; `pgW` receives the page width in twips.
   void SetPage(double psWidth, double psHeight, int32_t& pgW, int32_t wLeft, int32_t wHeader);
 };
+
+// The last node `xpath` selects below `node`; unassigned when it selects none.
+xml::TXmlNode LastOf(xml::TXmlNode node, std::string_view xpath);
 
 // The paper SetPage chooses, in twips.
 struct TPageSize {

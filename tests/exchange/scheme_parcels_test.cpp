@@ -207,6 +207,27 @@ const std::vector<TCase>& Cases() {
          EXPECT_FALSE(doc.SelectSingleNode("//NewParcel[1]/Utilization"));
        },
        false},
+      // A character XML 1.0 forbids fails the export, naming the field, wherever the value goes:
+      // an element's text or an attribute.
+      {"a forbidden character in a text",
+       "", "Update Титульный Set СКПТ_Наименование_документа = 'Схема\x01 КПТ'",
+       {"Ошибка: Значение поля \"Name\" содержит символ, недопустимый в XML: \"Схема КПТ\".", kLeftOutBox,
+        kFailureBox},
+       [](const TXmlDocument& doc) { EXPECT_EQ(doc.SelectSingleNode("//Document/Name").Text(), "Схема КПТ"); },
+       false},
+      {"a forbidden character in a parcel's attribute",
+       "", "Update Categories Set Category = Category || '\x02'",
+       {"Ошибка: Значение поля \"Category\" содержит символ, недопустимый в XML: \"003002000000\".",
+        "Ошибка: Значение поля \"Category\" содержит символ, недопустимый в XML: \"003002000000\".",
+        kLeftOutBox, kFailureBox},
+       [](const TXmlDocument&) {},
+       false},
+      {"a forbidden character in a system's name",
+       "", "Update CoordSystems Set Content = Content || '\xEF\xBF\xBF'",
+       {kLeftOutBox, "Ошибка: Значение поля \"Name\" содержит символ, недопустимый в XML: \"МСК-26 от СК-95, зона 1\".",
+        kFailureBox},
+       [](const TXmlDocument&) {},
+       false},
   };
   return cases;
 }

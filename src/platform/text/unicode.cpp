@@ -145,10 +145,16 @@ std::string Trim(std::string_view s) {
 }
 
 std::string FirstChars(std::string_view utf8, size_t count) {
-  if (utf8.size() <= count || Utf8Length(utf8) <= count) return std::string(utf8);
-  std::u32string chars = DecodeUtf8(utf8);
-  chars.resize(count);
-  return EncodeUtf8(chars);
+  // Characters counted as Utf8Length counts them, up to the first one past `count`; only the part
+  // before it is decoded (a byte that begins no character comes out as U+FFFD).
+  size_t seen = 0;
+  for (size_t at = 0; at < utf8.size(); ++at) {
+    if ((static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80 || seen++ < count) continue;
+    std::u32string chars = DecodeUtf8(utf8.substr(0, at));
+    chars.resize(count);
+    return EncodeUtf8(chars);
+  }
+  return std::string(utf8);
 }
 
 }  // namespace zemdesk::text

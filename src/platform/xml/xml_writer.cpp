@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/xml/xml_chars.h"
+#include "platform/xml/xml_prolog.h"
 
 namespace zemdesk::xml {
 namespace {
@@ -59,9 +60,7 @@ std::string AttributeValue(const xmlAttr* attr) {
   return std::string(Str(value.get()));
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-bool IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsSpace); }
+bool IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsXmlSpace); }
 
 // Whether the element's children are laid out by indentation: only elements, comments,
 // processing instructions and whitespace between them.
@@ -73,7 +72,6 @@ bool OnlyStructure(const xmlNode* element) {
   return element->children != nullptr;
 }
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 class TWriter {
  public:
@@ -223,27 +221,18 @@ class TWriter {
 TXmlLayout ReadLayout(std::string_view head, std::string_view end) {
   TXmlLayout layout;
   layout.known = true;
-  layout.byteOrderMark = head.substr(0, kByteOrderMark.size()) == kByteOrderMark;
-  size_t at = layout.byteOrderMark ? kByteOrderMark.size() : 0;
-  layout.declared = head.substr(at, 6) == "<?xml ";
+  const size_t start = ByteOrderMarkLength(head);
+  layout.byteOrderMark = start > 0;
+  layout.declared = head.substr(start, 6) == "<?xml ";
+  const TPrologWalk walk = SkipProlog(head, start, &layout.before);
   if (layout.declared) {
-    at = head.find("?>", at);
-    if (at == std::string_view::npos) return {};
-    at += 2;
-  }
-  while (true) {
-    const size_t gap = at;
-    while (at < head.size() && IsSpace(head[at])) ++at;
-    layout.before.emplace_back(head.substr(gap, at - gap));
-    const std::string_view rest = head.substr(at);
-    const char* close = rest.substr(0, 2) == "<?" ? "?>" : rest.substr(0, 4) == "<!--" ? "-->" : nullptr;
-    if (!close) break;  // the document element, a DOCTYPE or the end of what was read
-    const size_t found = head.find(close, at);
-    if (found == std::string_view::npos) break;
-    at = found + std::char_traits<char>::length(close);
+    // A declaration cut off by the end of what was read leaves the layout unknown.
+    if (walk.end == start) return {};
+    // Nothing stands before the declaration: the first gap counted is the one after it.
+    layout.before.erase(layout.before.begin());
   }
   size_t tail = end.size();
-  while (tail > 0 && IsSpace(end[tail - 1])) --tail;
+  while (tail > 0 && IsXmlSpace(end[tail - 1])) --tail;
   layout.tail = end.substr(tail);
   return layout;
 }
