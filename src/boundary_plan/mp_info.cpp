@@ -32,6 +32,7 @@ namespace zemdesk::boundary_plan {
 
 
 using parcels::ListButtons;
+using parcels::NewButton;
 using parcels::NewGrid;
 using parcels::NewPage;
 using parcels::NewQuery;
@@ -40,13 +41,6 @@ using parcels::TFormRows;
 namespace {
 
 constexpr int32_t kLogKind = 1;
-
-QPushButton* Button(QWidget* parent, const char* name, const char* text, const char* hint) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setToolTip(hint);
-  return button;
-}
 
 }  // namespace
 
@@ -127,7 +121,7 @@ void TfmMPInfo::BuildBasic() {
   cbMethod->setMaxVisibleItems(12);
   mmCause = rows.Add<QPlainTextEdit>("mmCause", "Межевой план подготовлен в результате выполнения КР в связи с:");
   links.Bind(mmCause, "Описание_КР");
-  auto* sbCauseSpr = Button(tsBasic, "sbCauseSpr", "...", "Выбрать из справочника описание кадастровых работ ");
+  auto* sbCauseSpr = NewButton(tsBasic, "sbCauseSpr", "...", "Выбрать из справочника описание кадастровых работ ");
   rows.Beside(sbCauseSpr);
   connect(sbCauseSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbCauseSprClick(); }); });
   grClients = NewGrid(tsBasic, "grClients", *qClients, {{13, 300, true, true, "Заказчик"}, {14, 140, false, true, "СНИЛС/ИНН"}});
@@ -177,7 +171,7 @@ void TfmMPInfo::BuildCad() {
     links.Bind(rows.Add<QLineEdit>(name, caption), field);
   }
   links.Bind(rows.Add<QPlainTextEdit>("mmCadOrgAddress", "Адрес юридического лица"), "КИ_Организация_Адрес");
-  auto* bbCISpr = Button(tsCad, "bbCISpr", "Выбрать из справочника", "Выбрать из справочника");
+  auto* bbCISpr = NewButton(tsCad, "bbCISpr", "Выбрать из справочника", "Выбрать из справочника");
   outer->addWidget(bbCISpr, 0, Qt::AlignLeft);
   connect(bbCISpr, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { bbCISprClick(); }); });
 }
@@ -276,7 +270,7 @@ void TfmMPInfo::BuildConclusion() {
         {"sbFormula", "Mp=√Σ", "Добавить формулы рассчета погрешностей", &TfmMPInfo::sbFormulaClick},
         {"sbCadResSpr", "...", "Выбрать из справочника шаблон заключения кадастрового инженера",
          &TfmMPInfo::sbCadResSprClick}}) {
-    auto* button = Button(tsConclusion, name, text, hint);
+    auto* button = NewButton(tsConclusion, name, text, hint);
     row->addWidget(button);
     connect(button, &QPushButton::clicked, this,
             [this, handler = handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); });

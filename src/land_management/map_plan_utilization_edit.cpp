@@ -10,6 +10,7 @@
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
 #include "parcels/form_rows.h"
+#include "parcels/list_page.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
@@ -21,6 +22,7 @@ namespace zemdesk::land_management {
 using parcels::TFormRows;
 using parcels::MarkRequired;
 using parcels::MarkNeutral;
+using parcels::NewButton;
 using parcels::RunKeyedEditor;
 
 namespace {
@@ -29,13 +31,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 db::TValue TextOrNull(const QString& text) {
   return text.isEmpty() ? db::TValue() : db::TValue(text.toStdString());
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* text, const char* hint) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setToolTip(hint);
-  return button;
 }
 
 }  // namespace
@@ -50,20 +45,20 @@ TfmUtilizationKP::TfmUtilizationKP(QWidget* owner, TConnectionPtr con, std::stri
   cbKind->addItems({"Основной", "Условно разрешенный", "Вспомогательный"});
   cbParent = rows.Add<QComboBox>("cbParent", "Основной тип", &lbParent);
   edZone = rows.Add<QLineEdit>("edZone", "Вид использования в ZoneToGKN");
-  auto* sbZoneSpr = Button(Body(), "sbZoneSpr", "...", "Выбрать вид использования");
+  auto* sbZoneSpr = NewButton(Body(), "sbZoneSpr", "...", "Выбрать вид использования");
   rows.Beside(sbZoneSpr);
-  auto* sbZoneDel = Button(Body(), "sbZoneDel", "X", "Очистить вид использования");
+  auto* sbZoneDel = NewButton(Body(), "sbZoneDel", "X", "Очистить вид использования");
   rows.Span(sbZoneDel);
   edMapPlan = rows.Add<QLineEdit>("edMapPlan", "Вид использования (карта-план)");
-  auto* sbMapPlanSpr = Button(Body(), "sbMapPlanSpr", "...", "Выбрать вид использования");
+  auto* sbMapPlanSpr = NewButton(Body(), "sbMapPlanSpr", "...", "Выбрать вид использования");
   rows.Beside(sbMapPlanSpr);
-  auto* sbMapPlanDel = Button(Body(), "sbMapPlanDel", "X", "Очистить вид использования");
+  auto* sbMapPlanDel = NewButton(Body(), "sbMapPlanDel", "X", "Очистить вид использования");
   rows.Span(sbMapPlanDel);
   for (QLineEdit* e : {edZone, edMapPlan}) {
     e->setReadOnly(true);
     e->setMaxLength(45);
   }
-  auto* sbBuild = Button(Body(), "sbBuild", "Скопировать вид использования", "Скопировать вид использования");
+  auto* sbBuild = NewButton(Body(), "sbBuild", "Скопировать вид использования", "Скопировать вид использования");
   rows.Span(sbBuild);
   mmByDoc = rows.Add<QPlainTextEdit>("mmByDoc", "Вид использования по документу", &lbByDoc);
   lbRange = new QLabel("Предельные размеры участков:", Body());

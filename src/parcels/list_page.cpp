@@ -23,6 +23,13 @@ ui::TDBGrid* NewGrid(QWidget* parent, const char* name, db::TDataSet& dataset, s
   return grid;
 }
 
+QPushButton* NewButton(QWidget* parent, const char* name, const char* text, const char* hint) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setToolTip(hint);
+  return button;
+}
+
 QWidget* NewPage(QTabWidget* pc, const char* name, const char* caption) {
   auto* page = new QWidget();
   page->setObjectName(name);

@@ -8,6 +8,7 @@
 
 #include "platform/ui/db_grid.h"
 
+class QPushButton;
 class QTabWidget;
 class QWidget;
 
@@ -23,6 +24,9 @@ namespace parcels {
 std::unique_ptr<db::TQuery> NewQuery(const char* sql);
 
 ui::TDBGrid* NewGrid(QWidget* parent, const char* name, db::TDataSet& dataset, std::vector<ui::TGridColumn> columns);
+
+// A push button with its tip.
+QPushButton* NewButton(QWidget* parent, const char* name, const char* text, const char* hint);
 
 // A page added to the tab control.
 QWidget* NewPage(QTabWidget* pc, const char* name, const char* caption);
