@@ -12,6 +12,7 @@
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "support/command.h"
+#include "support/datasets.h"
 #include "support/program_copy.h"
 #include "support/temp_folder.h"
 
@@ -42,10 +43,7 @@ class InfoDialogGisdesk : public ::testing::Test {
 
   std::string Value(const std::string& sql) {
     auto con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project_ + "/Проект.mdb");
-    zemdesk::db::TQuery q(con);
-    q.SetSQL(sql);
-    q.Open();
-    return q.IsEmpty() ? std::string("<none>") : q.Field(0).AsString();
+    return zdtest::FirstValue(con, sql, "<none>");
   }
 
   zdtest::TTempFolder tmp_;

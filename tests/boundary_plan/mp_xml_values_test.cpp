@@ -11,6 +11,7 @@
 #include "boundary_plan/mp_xml_fixture.h"
 #include "platform/db/db.h"
 #include "reports/parcel_queries.h"
+#include "support/datasets.h"
 #include "support/message_boxes.h"
 
 namespace {
@@ -52,12 +53,7 @@ class MPXmlValuesTest : public zdtest::MPXmlLayerTest {
   // A fresh element under the root for one case.
   TXmlNode Holder() { return form_->Add(Root(), "Case"); }
 
-  std::string Spr(const std::string& sql) {
-    zemdesk::db::TQuery q(form_->conSpr);
-    q.SetSQL(sql);
-    q.Open();
-    return q.IsEmpty() ? std::string() : q.Field(0).AsString();
-  }
+  std::string Spr(const std::string& sql) { return zdtest::FirstValue(form_->conSpr, sql); }
 
   // One row of a project table read back as the writer's source.
   std::string Column(const std::string& table, const std::string& column, const std::string& id) {
@@ -235,6 +231,7 @@ TEST_F(MPXmlValuesTest, RealtyObjectsAndAnEncumbranceAreWrittenByTheirColumns) {
                               : "OldNumbers(OldNumber{Type=" + kind + ",Number=" + number + "})") +
                 (rows.FieldByName("ApartHouse").AsBoolean() ? " ApartHouse=true" : "") + ")";
   }
+  ASSERT_FALSE(expected.empty()) << "no numbered realty row to write";
   EXPECT_EQ(Trees(holder), "ObjectsRealty(" + expected + ")");
 
   const struct {

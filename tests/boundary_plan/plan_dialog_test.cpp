@@ -15,7 +15,6 @@
 #include "land_management/sample_fixture.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal.h"
-#include "support/dialogs.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::boundary_plan {
@@ -26,22 +25,9 @@ using Rows = std::vector<std::string>;
 class PlanDialogTest : public zdtest::TSampleProjectTest {
  protected:
   // Runs the export; `answer` sees the open window and closes it (Cancel when it does not).
-  bool Run(const std::function<void(TfmMPDoc&)>& answer) {
-    zdtest::TDialogAnswers answers;
-    answers.Next([&](QDialog& dialog) {
-      auto& form = dynamic_cast<TfmMPDoc&>(dialog);
-      answer(form);
-      if (form.isVisible()) ui::PressButton(form, false);
-    });
-    return PlanDialog(Gis(), 0, ProgramFolder().c_str()) != 0;
-  }
+  bool Run(const std::function<void(TfmMPDoc&)>& answer) { return RunDialog(PlanDialog, answer); }
 
-  // Which sections the list offers ("+" offered and ticked, "o" offered, "-" withdrawn).
-  static std::string Offer(const TfmMPDoc& form) {
-    std::string state;
-    for (int i = 0; i < piCount; ++i) state += !form.clb->ItemEnabled(i) ? '-' : form.clb->Checked(i) ? '+' : 'o';
-    return state;
-  }
+  static std::string Offer(const TfmMPDoc& form) { return TSampleProjectTest::Offer(form, piCount); }
 
   std::string Document() const { return project_ / "_Межевой план.xml"; }
 };

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +16,7 @@
 #include "platform/db/db.h"
 #include "reports/project_fixture.h"
 #include "reports/report.h"
+#include "support/datasets.h"
 #include "support/library.h"
 
 namespace zdtest {
@@ -27,12 +26,7 @@ inline constexpr const char* kQuarter = "50:01:0101001";
 class TPlanFixture : public TProjectFixture {
  protected:
   TPlanFixture() {
-    namespace stdfs = std::filesystem;
-    const stdfs::path reports = stdfs::path(program.Path()) / "Отчеты" / "Межевой план";
-    stdfs::create_directories(reports);
-    for (const auto& entry : stdfs::directory_iterator(stdfs::path(ZEMDESK_PROGRAM_DIR) / "Отчеты" / "Межевой план")) {
-      stdfs::copy_file(entry.path(), reports / entry.path().filename());
-    }
+    CopyReports("Межевой план");
     con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project / "Проект.mdb");
     conSpr = std::make_shared<zemdesk::db::TConnection>("Data Source=" + program / "Справочники.mdb");
     Do("Drop Table Участки_точки");
@@ -51,24 +45,7 @@ class TPlanFixture : public TProjectFixture {
     q = std::make_unique<zemdesk::db::TQuery>(con);
   }
 
-  void Exec(const std::string& sql) {
-    zemdesk::db::TQuery e(con);
-    e.SetSQL(sql);
-    e.ExecSQL();
-  }
-
-  // A square ring of four corners named from `first` on; the identifiers sort in ring order.
-  std::vector<TCorner> Square(const std::string& prefix, double x, double y, double side, int first) {
-    const double xs[] = {x, x, x + side, x + side};
-    const double ys[] = {y, y + side, y + side, y};
-    std::vector<TCorner> ring;
-    for (int i = 0; i < 4; ++i) {
-      ids_.push_back(prefix + std::to_string(i));
-      names_.push_back(std::to_string(first + i));
-      ring.push_back({ids_.back().c_str(), names_.back().c_str(), xs[i], ys[i]});
-    }
-    return ring;
-  }
+  void Exec(const std::string& sql) { ExecSql(con, sql); }
 
   // A contour with Mt 0.1 whose points are "уточн" and lie half a metre off their existing place.
   void AddPlanContour(const std::string& id, const std::string& number, const std::string& type,
@@ -107,9 +84,7 @@ class TPlanFixture : public TProjectFixture {
       build(report);
       if (cancelled) *cancelled = report.IsCancel;
     }
-    bool noBody = true;
-    auto doc = std::make_unique<zemdesk::reports::TXmlReport>(zemdesk::GetTempDir() + "report.xml", noBody);
-    EXPECT_FALSE(noBody);
+    auto doc = ReadReport(zemdesk::GetTempDir() + "report.xml");
     for (const auto& box : boxes.Boxes()) ADD_FAILURE() << "unexpected message box: " << box.text;
     return doc;
   }
@@ -119,9 +94,6 @@ class TPlanFixture : public TProjectFixture {
   std::unique_ptr<zemdesk::db::TQuery> qCS;
   std::unique_ptr<zemdesk::db::TQuery> q;
   TCfgBase cfg{};
-
- private:
-  std::deque<std::string> ids_, names_;
 };
 
 }  // namespace zdtest

@@ -12,6 +12,7 @@
 #include "engine/automation.h"
 #include "engine/engine.h"
 #include "platform/db/db.h"
+#include "support/datasets.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
 
@@ -34,10 +35,7 @@ class PlanGisTest : public ::testing::Test {
   void Exec(const std::string& sql) { con_->Execute(sql); }
   // The first column of the query's first row; "<none>" without a row.
   std::string Value(const std::string& sql, const std::shared_ptr<zemdesk::db::TConnection>& con = nullptr) {
-    zemdesk::db::TQuery q(con ? con : con_);
-    q.SetSQL(sql);
-    q.Open();
-    return q.IsEmpty() ? std::string("<none>") : q.Field(0).AsString();
+    return zdtest::FirstValue(con ? con : con_, sql, "<none>");
   }
 
   // A GIS table on a metric plane that holds coordinates of the national zones.

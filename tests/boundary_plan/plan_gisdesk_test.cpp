@@ -21,14 +21,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-// The texts of one table row joined by "|".
-std::string RowText(zemdesk::xml::TXmlNode row) {
-  const zemdesk::xml::TXmlNodeList texts = row.SelectNodes(".//w:t");
-  std::string out;
-  for (int i = 0; i < texts.Length(); ++i) out += (i ? "|" : "") + texts.Item(i).Text();
-  return out;
-}
-
 Rows Values(const zemdesk::xml::TXmlNode& root, const std::string& xpath) {
   const zemdesk::xml::TXmlNodeList nodes = root.SelectNodes(xpath);
   Rows out;
@@ -85,8 +77,8 @@ TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
   const zemdesk::xml::TXmlNode points = formed.Item(0).SelectSingleNode("following-sibling::w:tbl[1]");
   const zemdesk::xml::TXmlNodeList rows = points.SelectNodes("w:tr[count(w:tc) = 6 and position() > 4]");
   ASSERT_GE(rows.Length(), 4);
-  EXPECT_EQ(RowText(rows.Item(0)).rfind("н1|537803.73|1345581.17|", 0), 0u) << RowText(rows.Item(0));
-  EXPECT_EQ(RowText(rows.Item(rows.Length() - 1)), RowText(rows.Item(0))) << "the ring closed by its first point";
+  EXPECT_EQ(zdtest::Texts(rows.Item(0)).rfind("н1|537803.73|1345581.17|", 0), 0u) << zdtest::Texts(rows.Item(0));
+  EXPECT_EQ(zdtest::Texts(rows.Item(rows.Length() - 1)), zdtest::Texts(rows.Item(0))) << "the ring closed by its first point";
 
   // The changed parcel, the conclusion's three lines, the outline with two empty pairs.
   EXPECT_EQ(Values(doc.Body, "w:tbl[.//w:t = 'Кадастровый номер земельного участка']/w:tr[2]/w:tc[2]//w:t"),
@@ -113,7 +105,7 @@ TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
   const Rows specifiedRows = [&] {
     Rows out;
     const zemdesk::xml::TXmlNodeList all = specified.SelectNodes("w:tr[count(w:tc) = 8 and position() > 4]");
-    for (int i = 0; i < all.Length(); ++i) out.push_back(RowText(all.Item(i)));
+    for (int i = 0; i < all.Length(); ++i) out.push_back(zdtest::Texts(all.Item(i)));
     return out;
   }();
   ASSERT_GE(specifiedRows.size(), 3u);
@@ -130,8 +122,8 @@ TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
   ASSERT_TRUE(partPoints);
   const zemdesk::xml::TXmlNodeList partRows = partPoints.SelectNodes("w:tr[count(w:tc) = 6 and position() > 4]");
   ASSERT_EQ(partRows.Length(), 5);
-  EXPECT_EQ(RowText(partRows.Item(0)).rfind("н34|", 0), 0u) << RowText(partRows.Item(0));
-  EXPECT_EQ(RowText(partRows.Item(4)), RowText(partRows.Item(0)));
+  EXPECT_EQ(zdtest::Texts(partRows.Item(0)).rfind("н34|", 0), 0u) << zdtest::Texts(partRows.Item(0));
+  EXPECT_EQ(zdtest::Texts(partRows.Item(4)), zdtest::Texts(partRows.Item(0)));
 
   // One act per single-use group and per formed or specified parcel, signed by the engineer, with
   // the right holders of the parcels and their neighbours and their documents.

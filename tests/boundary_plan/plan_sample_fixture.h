@@ -14,17 +14,15 @@
 #include "land_management/sample_fixture.h"
 #include "platform/db/db.h"
 #include "platform/ui/controls.h"
+#include "reports/word_fixture.h"
 #include "reports/xml_report.h"
 #include "support/dialogs.h"
 #include "support/program_copy.h"
 #include "support/temp_folder.h"
+#include "support/word_tables.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zdtest {
-
-// A cell's paragraphs joined by "\n", each the texts of its runs.
-using TDocRow = std::vector<std::string>;
-using TDocTable = std::vector<TDocRow>;
 
 class TPlanSampleTest : public TSampleProjectTest {
  protected:
@@ -52,48 +50,19 @@ class TPlanSampleTest : public TSampleProjectTest {
 
   // Every row of the saved document's body tables, its texts joined by "|".
   std::vector<std::string> DocumentRows() {
-    bool noBody = true;
-    zemdesk::reports::TXmlReport doc(zemdesk::GetTempDir() + "report.xml", noBody);
-    EXPECT_FALSE(noBody);
+    const auto doc = ReadReport(zemdesk::GetTempDir() + "report.xml");
     std::vector<std::string> rows;
-    const zemdesk::xml::TXmlNodeList trs = doc.Body.SelectNodes("w:tbl/w:tr");
-    for (int i = 0; i < trs.Length(); ++i) {
-      const zemdesk::xml::TXmlNodeList texts = trs.Item(i).SelectNodes(".//w:t");
-      std::string row;
-      for (int j = 0; j < texts.Length(); ++j) row += (j ? "|" : "") + texts.Item(j).Text();
-      rows.push_back(row);
-    }
+    const zemdesk::xml::TXmlNodeList trs = doc->Body.SelectNodes("w:tbl/w:tr");
+    for (int i = 0; i < trs.Length(); ++i) rows.push_back(Texts(trs.Item(i)));
     return rows;
   }
 
   // The body tables of the saved document in order, each row's cells with their paragraphs.
   std::vector<TDocTable> DocumentTables() {
-    bool noBody = true;
-    zemdesk::reports::TXmlReport doc(zemdesk::GetTempDir() + "report.xml", noBody);
-    EXPECT_FALSE(noBody);
+    const auto doc = ReadReport(zemdesk::GetTempDir() + "report.xml");
     std::vector<TDocTable> tables;
-    const zemdesk::xml::TXmlNodeList tbls = doc.Body.SelectNodes("w:tbl");
-    for (int t = 0; t < tbls.Length(); ++t) {
-      TDocTable table;
-      const zemdesk::xml::TXmlNodeList trs = tbls.Item(t).SelectNodes("w:tr");
-      for (int r = 0; r < trs.Length(); ++r) {
-        TDocRow row;
-        const zemdesk::xml::TXmlNodeList tcs = trs.Item(r).SelectNodes("w:tc");
-        for (int c = 0; c < tcs.Length(); ++c) {
-          std::string cell;
-          const zemdesk::xml::TXmlNodeList ps = tcs.Item(c).SelectNodes(".//w:p");
-          for (int p = 0; p < ps.Length(); ++p) {
-            const zemdesk::xml::TXmlNodeList ts = ps.Item(p).SelectNodes(".//w:t");
-            std::string paragraph;
-            for (int i = 0; i < ts.Length(); ++i) paragraph += ts.Item(i).Text();
-            cell += (p ? "\n" : "") + paragraph;
-          }
-          row.push_back(cell);
-        }
-        table.push_back(row);
-      }
-      tables.push_back(table);
-    }
+    const zemdesk::xml::TXmlNodeList tbls = doc->Body.SelectNodes("w:tbl");
+    for (int t = 0; t < tbls.Length(); ++t) tables.push_back(TableCells(tbls.Item(t)));
     return tables;
   }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "boundary_plan/plan_sample_fixture.h"
+#include "support/datasets.h"
 
 namespace zemdesk::boundary_plan {
 namespace {
@@ -116,33 +117,14 @@ std::string Quoted(const std::string& stored) {
 
 class PlanValuesTest : public zdtest::TPlanSampleTest {
  protected:
-  // The named columns of the first row of a query; empty texts without a row.
-  std::map<std::string, std::string> Record(const std::string& sql, const Texts& columns) {
-    zemdesk::db::TQuery q(con_);
-    q.SetSQL(sql);
-    q.Open();
-    std::map<std::string, std::string> out;
-    for (const std::string& c : columns) out[c] = q.IsEmpty() ? std::string() : q.FieldByName(c).AsString();
-    return out;
-  }
+  // The columns of the first row of a query by name; empty texts without a row.
+  zdtest::TNamedRow Record(const std::string& sql) { return zdtest::FirstRow(con_, sql); }
   // Every row of a query, its columns joined by "|".
-  Texts Records(const std::string& sql) {
-    zemdesk::db::TQuery q(con_);
-    q.SetSQL(sql);
-    q.Open();
-    Texts out;
-    for (q.First(); !q.Eof(); q.Next()) {
-      std::string row;
-      for (int i = 0; i < q.FieldCount(); ++i) row += (i ? "|" : "") + q.Field(i).AsString();
-      out.push_back(row);
-    }
-    return out;
-  }
+  Texts Records(const std::string& sql) { return zdtest::JoinedRows(con_, sql); }
   // An identity or authority document as a reader names it: name, series, number (not "б/н"),
   // "выдан" with its date and issuer.
   std::string DocumentText(const std::string& id, bool noNumberWord) {
-    const auto d = Record("Select NameDoc, Series, Number, DateDoc, IssueOrgan From Documents Where ID = " + Or(id, "0"),
-                          {"NameDoc", "Series", "Number", "DateDoc", "IssueOrgan"});
+    const auto d = Record("Select NameDoc, Series, Number, DateDoc, IssueOrgan From Documents Where ID = " + Or(id, "0"));
     std::string out = Trim(d.at("NameDoc") + " " + d.at("Series"));
     if (!d.at("Number").empty() && !(noNumberWord && d.at("Number") == "б/н")) out += " №" + d.at("Number");
     const TDay day = Day(d.at("DateDoc"));
@@ -218,14 +200,8 @@ TEST_F(PlanValuesTest, TheTitleWritesTheTitleRowAndTheFirstCustomerBesideTheirHe
     const std::vector<TDocTable> title = Headed(DocumentTables(), "Общие сведения о кадастровых работах");
     ASSERT_EQ(title.size(), 1u);
 
-    const auto t = Record("Select * From Титульный",
-                          {"КИ_Фамилия", "КИ_Имя", "КИ_Отчество", "КИ_ОГРНИП", "КИ_СРО_Номер", "КИ_СРО", "КИ_СРО_Дата",
-                           "КИ_СНИЛС", "КИ_Телефон", "КИ_Адрес", "КИ_EMail", "КИ_Организация", "КИ_Организация_Адрес",
-                           "Тип_договора", "Номер_договора", "Дата_договора", "Дата_подготовки", "Описание_КР"});
-    const auto k = Record("Select * From Clients Order By Nn, ID",
-                          {"Person_FamilyName", "Person_FirstName", "Person_Patronymic", "Person_SNILS", "Person_OGRNIP",
-                           "Person_INN", "Person_Document_ID", "Organization_Name", "Organization_OGRN",
-                           "Organization_INN", "Organization_Country"});
+    const auto t = Record("Select * From Титульный");
+    const auto k = Record("Select * From Clients Order By Nn, ID");
     const bool person = c.kind == 0;
     const bool organisation = c.kind == 1 || c.kind == 2;
     const bool foreign = c.kind == 3;
@@ -294,7 +270,7 @@ TEST_F(PlanValuesTest, TheGeodeticSectionWritesEachNetworkPointAndInstrumentUnde
     Do("Fetch Rec " + std::to_string(n) + " From q_g");
     const std::string kind = Eval("q_g.Тип");
     if (kind != "ГГС" && kind != "ГССН") continue;
-    const std::string net = Record("Select Наименование From dGeoNets Where Code = '" + kind + "'", {"Наименование"})
+    const std::string net = Record("Select Наименование From dGeoNets Where Code = '" + kind + "'")
                                 .at("Наименование");
     const std::string netClass = Eval("q_g.Класс_сети");
     const std::string signType = Eval("q_g.Тип_знака");
@@ -302,7 +278,7 @@ TEST_F(PlanValuesTest, TheGeodeticSectionWritesEachNetworkPointAndInstrumentUnde
         std::to_string(expected.size() + 1) + "|" + net + " " + Eval("q_g.Наименование_сети") + ", " +
         Or(netClass, "сведения о наименовании (классе, разряде) геодезической сети отсутствуют") + "|" +
         Eval("q_g.Наименование_знака") + ", " + Or(signType, "тип знака отсутствует") + "|" +
-        Record("Select Content From CoordSystems Where ID = '" + Eval("q_g.Система_координат") + "'", {"Content"})
+        Record("Select Content From CoordSystems Where ID = '" + Eval("q_g.Система_координат") + "'")
             .at("Content") +
         "|" + Fixed2(std::stod(Eval("CentroidY(q_g.obj)"))) + "|" + Fixed2(std::stod(Eval("CentroidX(q_g.obj)"))) + "|" +
         Or(Eval("q_g.Состояние_наружное_знака")) + "|" + Or(Eval("q_g.Состояние_центра_знака")) + "|" +
@@ -343,7 +319,7 @@ TEST_F(PlanValuesTest, TheConclusionWritesEachLineOfItsTextAsAParagraph) {
     ASSERT_TRUE(Build({piCadResume}));
     const std::vector<TDocTable> tables = Headed(DocumentTables(), "Заключение кадастрового инженера");
     ASSERT_EQ(tables.size(), 1u);
-    std::string source = Record("Select Заключение_КИ From Титульный", {"Заключение_КИ"}).at("Заключение_КИ");
+    std::string source = Record("Select Заключение_КИ From Титульный").at("Заключение_КИ");
     Texts lines;
     for (size_t start = 0; start < source.size();) {
       size_t end = source.find("\r\n", start);
@@ -410,7 +386,7 @@ TEST_F(PlanValuesTest, AChangedParcelWritesItsEntriesNoteRealtyAndAccessBesideTh
     list += (list.empty() ? "" : " ") + designation;
   }
   Do("Close Table q_e");
-  const auto info = Record("Select ID, Note From Информация_о_участках Where Номер_участка = '77'", {"ID", "Note"});
+  const auto info = Record("Select ID, Note From Информация_о_участках Where Номер_участка = '77'");
   std::string realty;
   for (const std::string& n : Records("Select Distinct Trim(Number) From ObjectsRealty Where Parcel_ID = " + info.at("ID") +
                                       " and Trim(Number) <> '' Order By 1")) {
@@ -436,7 +412,7 @@ TEST_F(PlanValuesTest, TheActWritesEachParcelsAreaBordersAndHoldersUnderTheirCol
        "Информация_о_участках Where Номер_участка = 'ЗУ1'");
   ASSERT_TRUE(Build({piAct}));
   const std::vector<TDocTable> tables = DocumentTables();
-  const auto t = Record("Select КИ_Фамилия, КИ_Имя, КИ_Отчество From Титульный", {"КИ_Фамилия", "КИ_Имя", "КИ_Отчество"});
+  const auto t = Record("Select КИ_Фамилия, КИ_Имя, КИ_Отчество From Титульный");
   const auto initial = [](const std::string& s) { return s.empty() ? std::string() : " " + s.substr(0, 2) + "."; };
   const std::string engineer = t.at("КИ_Фамилия") + initial(t.at("КИ_Имя")) + initial(t.at("КИ_Отчество"));
 
@@ -446,8 +422,7 @@ TEST_F(PlanValuesTest, TheActWritesEachParcelsAreaBordersAndHoldersUnderTheirCol
     Texts out;
     for (const std::string& id : Records("Select n.ID From Neighbours n Inner Join Информация_о_участках p On p.ID = "
                                          "n.Parcel_ID Where p.Номер_участка = '" + number + "' Order By n.Nn, n.ID")) {
-      const auto n = Record("Select NameOwner, Person_ID, Dover_ID From Neighbours Where ID = " + id,
-                            {"NameOwner", "Person_ID", "Dover_ID"});
+      const auto n = Record("Select NameOwner, Person_ID, Dover_ID From Neighbours Where ID = " + id);
       out.push_back(Or(Trim(n.at("NameOwner"))) + "|" + Or(DocumentText(n.at("Person_ID"), true)) + "|" +
                     Or(DocumentText(n.at("Dover_ID"), true)));
     }
@@ -461,6 +436,7 @@ TEST_F(PlanValuesTest, TheActWritesEachParcelsAreaBordersAndHoldersUnderTheirCol
   }
   const Texts parcels = {"ЗУ1", "ЗУ2", "135"};
   ASSERT_EQ(acts.size(), 1 + parcels.size());
+  size_t otherRecords = 0;
   for (size_t a = 0; a < parcels.size(); ++a) {
     const std::string& number = parcels[a];
     SCOPED_TRACE(number);
@@ -506,7 +482,9 @@ TEST_F(PlanValuesTest, TheActWritesEachParcelsAreaBordersAndHoldersUnderTheirCol
       for (const std::string& one : holders(row[3].substr(row[3].rfind(':') + 1))) expectedNames.push_back(row[3] + "|" + one);
     }
     EXPECT_EQ(names, expectedNames);
+    otherRecords += names.size();
   }
+  EXPECT_GT(otherRecords, 0u) << "no act holds another parcel's record";
 }
 
 
@@ -539,16 +517,12 @@ TEST_F(PlanValuesTest, AFormedParcelWritesItsCharacteristicsBesideTheirHeadings)
     SCOPED_TRACE(designation);
     const std::string number = designation.substr(designation.rfind(':') + 1);
     const std::string where = "Where Номер_участка = '" + number + "'";
-    const auto info = Record("Select * From Информация_о_участках " + where,
-                             {"ID", "Min_Area", "Max_Area", "Note", "Усл_номер_ЗУ", "Учетный_номер_ПМ", "Реестровый_номер",
-                              "Доп_сведения", "Location_ID"});
-    const auto place = Record("Select * From Locations Where ID = " + info.at("Location_ID"),
-                              {"Is_Address", "Other", "District_Name", "Locality_Name", "Street_Name", "Level1_Value"});
+    const auto info = Record("Select * From Информация_о_участках " + where);
+    const auto place = Record("Select * From Locations Where ID = " + info.at("Location_ID"));
     const std::string category = Record("Select d.Content From Информация_о_участках p Inner Join Categories c On "
-                                        "c.ID = p.Category_ID Inner Join dCategories d On d.ID = c.Category " + where,
-                                        {"Content"}).at("Content");
+                                        "c.ID = p.Category_ID Inner Join dCategories d On d.ID = c.Category " + where).at("Content");
     const std::string use = Record("Select u.ByDoc From Информация_о_участках p Inner Join Utilizations u On u.ID = "
-                                   "p.Utilization_ID " + where, {"ByDoc"}).at("ByDoc");
+                                   "p.Utilization_ID " + where).at("ByDoc");
     const auto limit = [](const std::string& v) { return v.empty() || std::stod(v) == 0 ? "-" : General(std::stod(v)); };
     const auto joined = [&](const std::string& sql) {
       std::string out;
@@ -594,12 +568,14 @@ TEST_F(PlanValuesTest, AFormedParcelWritesItsCharacteristicsBesideTheirHeadings)
     const Texts written = Values(lists[i], labels);
     ASSERT_EQ(written.size(), labels.size());
     // The address names its district, place, street and house, in that order.
+    const bool address = place.at("Is_Address") == "1";
     size_t at = 0;
     for (const char* column : {"District_Name", "Locality_Name", "Street_Name", "Level1_Value"}) {
+      // An empty part would be found anywhere.
+      if (address) EXPECT_FALSE(place.at(column).empty()) << column;
       at = written[0].find(place.at(column), at);
       EXPECT_NE(at, std::string::npos) << column << " in " << written[0];
     }
-    const bool address = place.at("Is_Address") == "1";
     EXPECT_EQ(written[0] == "-", !address);
     EXPECT_EQ(written[1] == "-", address);
     EXPECT_EQ(Texts(written.begin() + 2, written.end()),

@@ -20,6 +20,7 @@
 #include "platform/xml/xml_document.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
+#include "support/xml_file.h"
 
 namespace zdtest {
 
@@ -180,11 +181,7 @@ class EntryBoundariesTest : public ::testing::Test {
 
   std::string XmlPath() const { return package_ / (std::string("interact_entry_boundaries_") + kGuid + ".xml"); }
 
-  zemdesk::xml::TXmlDocument Saved() const {
-    zemdesk::xml::TXmlDocument doc;
-    EXPECT_TRUE(doc.Load(XmlPath())) << XmlPath();
-    return doc;
-  }
+  zemdesk::xml::TXmlDocument Saved() const { return Load(XmlPath()); }
   static std::string Texts(const zemdesk::xml::TXmlDocument& doc, const std::string& xpath) {
     return XPathTexts(doc, xpath);
   }

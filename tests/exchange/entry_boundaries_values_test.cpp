@@ -44,20 +44,10 @@ class TEntryBoundariesExpectation {
       : engine_(engine), con_(std::move(con)) {}
 
  private:
-  // The title row as the source holds it, by column.
-  std::map<std::string, std::string> InfoRow(const std::string& sql) {
-    zemdesk::db::TQuery q(con_);
-    q.SetSQL(sql);
-    q.Open();
-    std::map<std::string, std::string> row;
-    for (int i = 0; i < q.FieldCount(); ++i) row[q.Field(i).FieldName()] = q.Field(i).AsString();
-    return row;
-  }
-
   TRows Gis(const std::string& select, const std::vector<std::string>& columns) {
     return GisRows(engine_, select, columns);
   }
-  TRows Sql(const std::string& sql, int columns) { return SqlRows(con_, sql, columns); }
+  TRows Sql(const std::string& sql) { return SqlRows(con_, sql); }
 
   // The object's contours location, an establishment or a change, below `at`.
   void Contours(TLines& out, const std::string& at, bool change, const std::string& location) {
@@ -85,14 +75,12 @@ class TEntryBoundariesExpectation {
       const std::string list = kind == 0 ? "permited_primary_uses/permited_primary_use/"
                                          : "permited_conditionally_uses/permited_conditionally_use/";
       for (const auto& use : Sql("Select ID, By_Doc, Code_ZoneToGKN, Range_Min, Range_Max From Utilizations_KP Where "
-                                 "Kind = " + std::to_string(kind) + " Order By ID",
-                                 5)) {
+                                 "Kind = " + std::to_string(kind) + " Order By ID")) {
         const std::string u = p + "permitted_uses/" + list;
         out.push_back(u + "permitted_use_text=" + Trim(use[1]));
         if (!use[2].empty()) out.push_back(u + "land_use=" + use[2]);
         for (const auto& a : Sql("Select By_Doc, Code_ZoneToGKN From Utilizations_KP Where Kind = 2 and Parent_ID in "
-                                 "(0, " + use[0] + ") Order By Code_ZoneToGKN, ID",
-                                 2)) {
+                                 "(0, " + use[0] + ") Order By Code_ZoneToGKN, ID")) {
           out.push_back(u + "permitted_ancillaries/permitted_ancillary/permitted_use_text=" + Trim(a[0]));
           if (!a[1].empty()) out.push_back(u + "permitted_ancillaries/permitted_ancillary/land_use=" + a[1]);
         }
@@ -102,7 +90,7 @@ class TEntryBoundariesExpectation {
         if (min <= 0 && max <= 0) out.push_back(u + "limit_size=");
       }
     }
-    for (const auto& use : Sql("Select PermittedUse, LimitParameters From Utilizations_KP_Oks Order By ID", 2)) {
+    for (const auto& use : Sql("Select PermittedUse, LimitParameters From Utilizations_KP_Oks Order By ID")) {
       out.push_back(p + "object_permitted_uses/object_permitted_use/name=" + use[0]);
       if (!use[1].empty()) out.push_back(p + "object_permitted_uses/object_permitted_use/limit_parameters=" + use[1]);
     }
@@ -119,8 +107,7 @@ class TEntryBoundariesExpectation {
 
   void Holder(TLines& out, const std::string& at) {
     const TRows rows = Sql("Select Тип, Орг_Наименование, Орг_ИНН, Орг_ОГРН, Орг_email, Орг_конт_адрес, ФЛ_Фамилия, "
-                           "ФЛ_Имя, ФЛ_Отчество From Заказчики_картаплан Order By Nn, ID",
-                           9);
+                           "ФЛ_Имя, ФЛ_Отчество From Заказчики_картаплан Order By Nn, ID");
     if (rows.empty()) return;
     const auto& h = rows.front();
     const std::string p = at + "holder_public_easement/legal_entity/";
@@ -184,16 +171,14 @@ class TEntryBoundariesExpectation {
   }
 
   int Formula(const std::string& Q, const std::string& N) {
-    const TRows rows = Sql("Select FormulaType From Информация_о_участках Where Квартал = '" + Q +
-                               "' and Номер_участка = '" + N + "'",
-                           1);
-    return rows.empty() || rows[0][0].empty() ? 0 : std::stoi(rows[0][0]);
+    const std::string formula = FirstValue(
+        con_, "Select FormulaType From Информация_о_участках Where Квартал = '" + Q + "' and Номер_участка = '" + N + "'");
+    return formula.empty() ? 0 : std::stoi(formula);
   }
 
   void PermittedUse(TLines& out, const std::string& at, const std::string& Q, const std::string& N) {
     const TRows use = Sql("Select ByDoc, LandUse From Информация_о_участках i Inner Join Utilizations u On "
-                          "i.Utilization_id = u.ID Where Квартал = '" + Q + "' and Номер_участка = '" + N + "'",
-                          2);
+                          "i.Utilization_id = u.ID Where Квартал = '" + Q + "' and Номер_участка = '" + N + "'");
     if (use.empty() || (Trim(use[0][0]) + Trim(use[0][1])).empty()) return;
     out.push_back(at + "permitted_use_grad_reg/permitted_use_text=" + Trim(use[0][0]));
     if (!Trim(use[0][1]).empty()) out.push_back(at + "permitted_use_grad_reg/land_use=" + Trim(use[0][1]));
@@ -261,8 +246,8 @@ class TEntryBoundariesExpectation {
             const std::string number = pt[0].starts_with("н") ? pt[0].substr(std::string("н").size()) : pt[0];
             out.push_back(o + "num_geopoint=" + number);
             if (!Trim(pt[3]).empty()) out.push_back(o + "geopoint_zacrep=" + Trim(pt[3]));
-            const TRows method = Sql("Select ID From dGeopointOpred Where Content = '" + Trim(pt[4]) + "'", 1);
-            out.push_back(o + "geopoint_opred=" + (method.empty() ? std::string() : method[0][0]));
+            out.push_back(o + "geopoint_opred=" +
+                          FirstValue(con_, "Select ID From dGeopointOpred Where Content = '" + Trim(pt[4]) + "'"));
             out.push_back(o + "delta_geopoint=" + Hundredths(std::stod(pt[5])));
           }
         }
@@ -285,10 +270,10 @@ class TEntryBoundariesExpectation {
         }
       }
       out.insert(out.end(), borders.begin(), borders.end());
-      const TRows common =
-          Sql("Select CommonUse From Информация_о_участках Where Квартал = '" + Q + "' and Номер_участка = '" + N + "'", 1);
-      if (!common.empty() && common[0][0] == "1") out.push_back(p + "common_use/territory_common_use=true");
-      if (!common.empty() && common[0][0] == "2") out.push_back(p + "common_use/property_common_use=true");
+      const std::string common = FirstValue(
+          con_, "Select CommonUse From Информация_о_участках Where Квартал = '" + Q + "' and Номер_участка = '" + N + "'");
+      if (common == "1") out.push_back(p + "common_use/territory_common_use=true");
+      if (common == "2") out.push_back(p + "common_use/property_common_use=true");
       Parts(out, p, Q, N, formula);
     }
     ModifiedParcels(out, at);
@@ -335,7 +320,7 @@ class TEntryBoundariesExpectation {
  public:
   // What the document must say, read from the sources.
   TLines Expected(const std::string& infoSql, const std::string& guid) {
-    std::map<std::string, std::string> I = InfoRow(infoSql);
+    TNamedRow I = FirstRow(con_, infoSql);
     const int type = std::stoi(I["BoundaryType"]), state = std::stoi(I["BoundaryState"]);
     TLines out = {"@guid=" + guid, "@version=02"};
     const std::string head = "information_registry_boundaries/information_registry_boundary/";
@@ -447,11 +432,7 @@ TEST_P(EntryBoundariesValues, TheDocumentSaysWhatTheSourcesHold) {
   if (c.fixture) c.fixture(*this);
   const std::string info = Info(c.type, c.state, c.info);
   const TLines expected = TEntryBoundariesExpectation(engine_, con_).Expected(info, kGuid);
-  for (const std::string& line : c.mustHold) {
-    EXPECT_NE(std::find(expected.begin(), expected.end(), line), expected.end())
-        << "the case no longer shows its point: " << line << "\n"
-        << ::testing::PrintToString(expected);
-  }
+  ExpectCaseShown(expected, c.mustHold);
   const bool ok = Run(info);
   const TLines written = XmlLines(Saved().DocumentElement());
   EXPECT_EQ(written, expected) << FirstDifference(written, expected);
@@ -594,8 +575,14 @@ const TEbCase kCases[] = {
      {kHead + "information_boundary/zones_and_territories/changing_zones_and_territories/reg_numb_border=26:05-6.1"},
      {kRegisteredRing},
      false},
-    {"a coastline", 5, 0, {{"WaterObject", "'Река'"}, {"WaterObject_Name", "' Кубань '"}}, OneSquare, {}},
-    {"a coastline changed", 5, 1, {{"AccountNumber", "'26:05-5.1'"}}, ChangedContours, {}, {kRegisteredRing}, false},
+    {"a coastline", 5, 0, {{"WaterObject", "'Река'"}, {"WaterObject_Name", "' Кубань '"}}, OneSquare,
+     {kHead + "information_boundary/coastline/new_coastline/water/water_object_type=Река",
+      kHead + "information_boundary/coastline/new_coastline/water/water_object_name=Кубань"}},
+    {"a coastline changed", 5, 1, {{"AccountNumber", "'26:05-5.1'"}}, ChangedContours,
+     {kHead + "information_boundary/coastline/changing_coastline/reg_numb_border=26:05-5.1",
+      kHead + "information_boundary/coastline/changing_coastline/contours_location/contours/contour/delete_contour/"
+              "number_pp=5"},
+     {kRegisteredRing}, false},
     {"a public easement with a Russian holder and its period",
      18,
      0,
@@ -608,13 +595,20 @@ const TEbCase kCases[] = {
        OneSquare(t);
        Holder(t, 1);
      },
-     {}},
+     {kHead + "information_boundary/public_easement/establishment_public_easement/parameter_public_easement/"
+              "holder_public_easement/legal_entity/entity_govement/resident/full_name=ПАО Сети",
+      kHead + "information_boundary/public_easement/establishment_public_easement/parameter_public_easement/"
+              "period_type/end_date=2030-12-31",
+      kHead + "information_boundary/public_easement/establishment_public_easement/parameter_public_easement/"
+              "purpose_other=Иная цель"}},
     {"a public easement changed, a public-law holder", 18, 1, {{"AccountNumber", "'26:05-18.1'"}},
      [](EntryBoundariesValues& t) {
        ChangedContours(t);
        Holder(t, 3);
      },
-     {},
+     {kHead + "information_boundary/public_easement/changing_public_easement/reg_numb_border=26:05-18.1",
+      kHead + "information_boundary/public_easement/changing_public_easement/parameter_public_easement/"
+              "holder_public_easement/legal_entity/entity_govement/govement_entity/full_name=ПАО Сети"},
      {kRegisteredRing},
      false},
     {"a land reserve with its purpose and period",
@@ -622,9 +616,16 @@ const TEbCase kCases[] = {
      0,
      {{"ContentRestriction", "'Запрет'"}, {"PurposeOther", "' Дорога '"}, {"Start_date", "'2024-01-02'"}},
      OneSquare,
-     {}},
-    {"an agricultural land", 22, 0, {{"ZoneNumber", "' 12 '"}, {"ContentRestriction", "'Нет'"}}, OneSquare, {}},
-    {"an agricultural land changed without number", 22, 1, {{"AccountNumber", "'26:05-22.1'"}}, ChangedContours, {},
+     {kHead + "information_boundary/land_reserve/establishment_land_reserve/reserve_parameter/purpose_land_reserve=Дорога",
+      kHead + "information_boundary/land_reserve/establishment_land_reserve/reserve_parameter/period_type/"
+              "start_date=2024-01-02"}},
+    {"an agricultural land", 22, 0, {{"ZoneNumber", "' 12 '"}, {"ContentRestriction", "'Нет'"}}, OneSquare,
+     {kHead + "information_boundary/agricultural_land/establishment_agricultural_land/number_agricultural_land=12",
+      kHead + "information_boundary/agricultural_land/establishment_agricultural_land/content_restrict_encumbrances=Нет"}},
+    {"an agricultural land changed without number", 22, 1, {{"AccountNumber", "'26:05-22.1'"}}, ChangedContours,
+     {kHead + "information_boundary/agricultural_land/changing_agricultural_land/reg_numb_border=26:05-22.1",
+      kHead + "information_boundary/agricultural_land/changing_agricultural_land/contours_location/contours/contour/"
+              "delete_contour/number_pp=5"},
      {kRegisteredRing}, false},
     {"a surveying project's formed parcels, one of two contours",
      17,

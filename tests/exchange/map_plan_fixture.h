@@ -91,11 +91,7 @@ class MapPlanTest : public EntryBoundariesTest {
 
   std::string MapPlanPath() const { return package_ / (std::string("interact_map_plan_") + kGuid + ".xml"); }
 
-  zemdesk::xml::TXmlDocument MapPlan() const {
-    zemdesk::xml::TXmlDocument doc;
-    EXPECT_TRUE(doc.Load(MapPlanPath())) << MapPlanPath();
-    return doc;
-  }
+  zemdesk::xml::TXmlDocument MapPlan() const { return Load(MapPlanPath()); }
 };
 
 // An XPath step by local name: L("contour") is "*[local-name()='contour']".

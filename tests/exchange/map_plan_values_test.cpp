@@ -33,8 +33,6 @@ struct TMpCase {
 
 void PrintTo(const TMpCase& c, std::ostream* os) { *os << c.name; }
 
-using TRow = std::map<std::string, std::string>;
-
 class MapPlanValues : public MapPlanTest, public ::testing::WithParamInterface<TMpCase> {
  public:
   using EntryBoundariesTest::AddObject;
@@ -44,22 +42,9 @@ class MapPlanValues : public MapPlanTest, public ::testing::WithParamInterface<T
   using MapPlanTest::AddSquare;
 
  protected:
-  // The rows of a query by column name.
-  std::vector<TRow> Rows(const std::string& sql) {
-    zemdesk::db::TQuery q(con_);
-    q.SetSQL(sql);
-    q.Open();
-    std::vector<TRow> out;
-    for (q.First(); !q.Eof(); q.Next()) {
-      TRow row;
-      for (int i = 0; i < q.FieldCount(); ++i) row[q.Field(i).FieldName()] = q.Field(i).AsString();
-      out.push_back(row);
-    }
-    return out;
-  }
+  std::vector<TNamedRow> Rows(const std::string& sql) { return NamedRows(con_, sql); }
   std::string DocumentName(const std::string& code) {
-    const TRows rows = SqlRows(spr_, "Select Content From dAllDocuments Where ID = '" + code + "'", 1);
-    return rows.empty() ? std::string() : rows[0][0];
+    return FirstValue(spr_, "Select Content From dAllDocuments Where ID = '" + code + "'");
   }
   TRows Gis(const std::string& select, const std::vector<std::string>& columns) {
     return GisRows(engine_, select, columns);
@@ -84,7 +69,7 @@ class MapPlanValues : public MapPlanTest, public ::testing::WithParamInterface<T
     out.push_back(at + "document_issuer=" + issuer);
   }
 
-  void Representative(TLines& out, const std::string& at, const std::string& prefix, TRow& r,
+  void Representative(TLines& out, const std::string& at, const std::string& prefix, TNamedRow& r,
                       const std::string& scanName) {
     const std::string a = at + "authorized_representative/";
     Fio(out, a + "representative/fio/", r[prefix + "Фамилия"], r[prefix + "Имя"], r[prefix + "Отчество"]);
@@ -97,8 +82,8 @@ class MapPlanValues : public MapPlanTest, public ::testing::WithParamInterface<T
     out.push_back(a + "attorney_document/attachment_pdf/name=" + scanName);
   }
 
-  void Title(TLines& out, TRow& T) {
-    for (TRow& c : Rows("Select * From Заказчики_картаплан Order By Nn, ID")) {
+  void Title(TLines& out, TNamedRow& T) {
+    for (TNamedRow& c : Rows("Select * From Заказчики_картаплан Order By Nn, ID")) {
       const std::string at = "title/clients/client/";
       out.push_back(at + "date_signing=" + IsoDate(c["Дата_подписания"]));
       const std::string kind = c["Тип"];
@@ -134,7 +119,7 @@ class MapPlanValues : public MapPlanTest, public ::testing::WithParamInterface<T
       out.push_back(e + "contact_legal_entity/mailing_addess=" + Trim(T["Орг_Адрес"]));
       Representative(out, e, "Орг_ОЛ_", T, T["Орг_ОЛ_Изображение_название"]);
     }
-    for (TRow& a : Rows("Select * From Органы_согласования_картаплан Order By Nn, ID")) {
+    for (TNamedRow& a : Rows("Select * From Органы_согласования_картаплан Order By Nn, ID")) {
       const std::string at = "title/coordinations/coordination/";
       if (a["Вид_согласования"] == "0") {
         out.push_back(at + "coordination_title/name=" + Trim(a["Согласование_Организация"]));
@@ -157,7 +142,7 @@ class MapPlanValues : public MapPlanTest, public ::testing::WithParamInterface<T
   }
 
   void Documents(TLines& out) {
-    for (TRow& d : Rows("Select * From Перечень_документов_картаплан Order By Nn, ID")) {
+    for (TNamedRow& d : Rows("Select * From Перечень_документов_картаплан Order By Nn, ID")) {
       if (d["Включать_в_XML"] != "1") continue;
       const std::string at = "underlying_documents/underlying_document/";
       const std::string name = Trim(d["Наименование"]).empty() ? DocumentName(d["Тип"]) : Trim(d["Наименование"]);
@@ -249,7 +234,7 @@ class MapPlanValues : public MapPlanTest, public ::testing::WithParamInterface<T
   }
 
   // The object's area from its regions that stay, with the permissible error of formula 0.
-  void Area(TLines& out, TRow& T) {
+  void Area(TLines& out, TNamedRow& T) {
     const TRows regions = Gis("Select Mt, Площадь_декл, CartesianArea(obj, \"sq m\") \"drawn\" From Объекты_земл Where "
                               "Str$(obj) = \"Region\" and Тип_контура <> \"удал\"",
                               {"Mt", "Площадь_декл", "drawn"});
@@ -273,12 +258,11 @@ class MapPlanValues : public MapPlanTest, public ::testing::WithParamInterface<T
   }
 
   void Address(TLines& out, const std::string& at) {
-    const std::vector<TRow> first = Rows("Select Location_ID From Местоположения_картаплан Order By ID");
+    const std::vector<TNamedRow> first = Rows("Select Location_ID From Местоположения_картаплан Order By ID");
     if (first.empty()) return;
-    TRow l = Rows("Select * From Locations Where ID = " + first[0].at("Location_ID")).at(0);
+    TNamedRow l = Rows("Select * From Locations Where ID = " + first[0].at("Location_ID")).at(0);
     const std::string a = at + "location/";
-    const TRows region = SqlRows(spr_, "Select ID_RR From dRegionsRF Where ID = '" + l["Region"] + "'", 1);
-    out.push_back(a + "region=" + (region.empty() ? std::string() : region[0][0]));
+    out.push_back(a + "region=" + FirstValue(spr_, "Select ID_RR From dRegionsRF Where ID = '" + l["Region"] + "'"));
     for (const auto& [column, part] : std::vector<std::pair<std::string, std::string>>{
              {"District", "district"}, {"City", "city"}, {"Locality", "locality"}}) {
       if (l[column + "_Name"].empty()) continue;
@@ -289,7 +273,7 @@ class MapPlanValues : public MapPlanTest, public ::testing::WithParamInterface<T
 
   // What the file must say, read from the sources.
   TLines Expected(bool v01) {
-    TRow T = Rows("Select * From Титульный_картаплан").at(0);
+    TNamedRow T = Rows("Select * From Титульный_картаплан").at(0);
     TLines out = {"@guid=" + std::string(kGuid), std::string("@version=") + (v01 ? "01" : "02")};
     Title(out, T);
     Documents(out);
@@ -303,10 +287,10 @@ class MapPlanValues : public MapPlanTest, public ::testing::WithParamInterface<T
     if (type == 2) {
       b += change ? "subject_boundary/changing_subject_boundary/" : "subject_boundary/establishment_subject_boundary/";
       if (change) out.push_back(b + "reg_numb_border=" + T["Учетный_номер"]);
-      for (const TRow& s : Rows("Select Distinct SRF From Список_Субъектов_картаплан Order By SRF")) {
+      for (const TNamedRow& s : Rows("Select Distinct SRF From Список_Субъектов_картаплан Order By SRF")) {
         out.push_back(b + "neighbour_regions/neighbour_region/name_neighbour_region=" + s.at("SRF"));
       }
-      for (const TRow& s : Rows("Select Distinct Region From Список_Округов_картаплан Order By Region")) {
+      for (const TNamedRow& s : Rows("Select Distinct Region From Список_Округов_картаплан Order By Region")) {
         out.push_back(b + "cadastral_regions/cadastral_region/number_cadastral_region=" + s.at("Region"));
       }
     } else {
@@ -321,7 +305,7 @@ class MapPlanValues : public MapPlanTest, public ::testing::WithParamInterface<T
     for (const std::string& line : contours) out.push_back(b + "contours_location/" + line);
     Area(out, T);
     int unnamed = 0;
-    for (TRow& f : Rows("Select * From План_границ_картаплан Where File_Obj is not Null Order By ID")) {
+    for (TNamedRow& f : Rows("Select * From План_границ_картаплан Where File_Obj is not Null Order By ID")) {
       std::string name = Trim(f["File_Name"]);
       if (name.empty()) name = "План_границ_" + std::to_string(++unnamed);
       if (name.find('.') == std::string::npos) name += "." + f["File_Kind"];
@@ -341,11 +325,7 @@ TEST_P(MapPlanValues, TheFileSaysWhatTheSourcesHold) {
     AddSquare();
   }
   const TLines expected = Expected(c.v01);
-  for (const std::string& line : c.mustHold) {
-    EXPECT_NE(std::find(expected.begin(), expected.end(), line), expected.end())
-        << "the case no longer shows its point: " << line << "\n"
-        << ::testing::PrintToString(expected);
-  }
+  ExpectCaseShown(expected, c.mustHold);
   const bool ok = RunMapPlan(c.v01);
   const TLines written = XmlLines(MapPlan().DocumentElement());
   EXPECT_EQ(written, expected) << FirstDifference(written, expected);
@@ -472,12 +452,25 @@ const TMpCase kCases[] = {
      {kUnresolved31},
      false},
     {"version 02: a subject boundary changed", false,
-     {"Update Титульный_картаплан Set Статус_Объекта = 1, Учетный_номер = ' 26:05-2.1 '"}, ChangedObject, {}},
+     {"Update Титульный_картаплан Set Статус_Объекта = 1, Учетный_номер = ' 26:05-2.1 '"}, ChangedObject,
+     {kBoundary + "subject_boundary/changing_subject_boundary/contours_location/contours/contour/change_contour/"
+                  "number_pp=2",
+      kBoundary + "subject_boundary/changing_subject_boundary/contours_location/contours/contour/delete_contour/"
+                  "number_pp=7"}},
     {"version 02: a municipal boundary changed with its address", false, With({kMunicipalChange}, kLocation),
-     ChangedObject, {}},
-    {"version 01 of the fixture's map-plan", true, {}, nullptr, {}},
-    {"version 01: three contours and the rich tables", true, kRichTables, ObjectOfThree, {}},
-    {"version 01: a municipal boundary changed", true, With({kMunicipalChange}, kLocation), ChangedObject, {}},
+     ChangedObject,
+     {kBoundary + "municipal_boundary/changing_municipal_boundary/reg_numb_border=26:05-3.1",
+      kBoundary + "municipal_boundary/changing_municipal_boundary/location/locality/name_locality=Надежда"}},
+    {"version 01 of the fixture's map-plan", true, {}, nullptr,
+     {"@version=01", "information_registry_boundary/area/area_meter/value=100"}},
+    {"version 01: three contours and the rich tables", true, kRichTables, ObjectOfThree,
+     {kBoundary + "subject_boundary/establishment_subject_boundary/contours_location/contours/contour/number_pp=3",
+      kBoundary + "subject_boundary/establishment_subject_boundary/neighbour_regions/neighbour_region/"
+                  "name_neighbour_region=05",
+      "border_plan/attachment_pdf/name=Схема.tif"}},
+    {"version 01: a municipal boundary changed", true, With({kMunicipalChange}, kLocation), ChangedObject,
+     {kBoundary + "municipal_boundary/changing_municipal_boundary/reg_numb_border=26:05-3.1",
+      kBoundary + "municipal_boundary/changing_municipal_boundary/location/district/name_district=Шпаковский"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Versions, MapPlanValues, ::testing::ValuesIn(kCases));

@@ -18,6 +18,7 @@
 #include "platform/xml/xml_document.h"
 #include "support/command.h"
 #include "support/dialogs.h"
+#include "support/xml_file.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zdtest {
@@ -54,12 +55,6 @@ inline std::string XmlOf(const std::string& folder) {
     if (name.starts_with("SchemaParcels_") && name.ends_with(".xml")) return entry.path().string();
   }
   return {};
-}
-
-inline zemdesk::xml::TXmlDocument Load(const std::string& path) {
-  zemdesk::xml::TXmlDocument doc;
-  EXPECT_TRUE(doc.Load(path)) << path;
-  return doc;
 }
 
 // What xmllint says of the file against the register's schema (empty: valid).

@@ -53,13 +53,11 @@ class SchemeParcelsValues : public zdtest::SchemeParcelsTest, public ::testing::
   TRows GisRows(const std::string& select, const std::vector<std::string>& columns) {
     return zdtest::GisRows(engine_, select, columns);
   }
-  TRows SqlRows(const std::string& sql, int columns) { return zdtest::SqlRows(con_, sql, columns); }
+  TRows SqlRows(const std::string& sql) { return zdtest::SqlRows(con_, sql); }
 
   std::string InfoColumn(const std::string& q, const std::string& n, const std::string& column) {
-    const TRows rows = SqlRows("Select " + column + " From Информация_о_участках Where Квартал = '" + q +
-                                   "' and Номер_участка = '" + n + "'",
-                               1);
-    return rows.empty() ? std::string() : rows.front().front();
+    return zdtest::FirstValue(
+        con_, "Select " + column + " From Информация_о_участках Where Квартал = '" + q + "' and Номер_участка = '" + n + "'");
   }
 
   // One ring a line: "X;Y;Num_Geopoint" of each link's first point in link order, the register's
@@ -123,7 +121,7 @@ class SchemeParcelsValues : public zdtest::SchemeParcelsTest, public ::testing::
                                          " and Тип_контура in (\"образ\", \"учтен\") Order By Тип_контура, Номер_контура",
                                      {"ID_участка", "Номер_контура", "Система_координат"});
       for (const auto& c : contours) {
-        const bool known = !SqlRows("Select ID From CoordSystems Where ID = '" + c[2] + "'", 1).empty();
+        const bool known = !SqlRows("Select ID From CoordSystems Where ID = '" + c[2] + "'").empty();
         out.push_back("contour " + (contours.size() > 1 ? Q + ":" + N + "(" + c[1] + ")" : std::string("-")) + " " +
                       (known ? "ID" + c[2] : std::string()));
         for (const std::string& ring : Rings(c[0])) out.push_back(ring);
@@ -131,8 +129,7 @@ class SchemeParcelsValues : public zdtest::SchemeParcelsTest, public ::testing::
 
       std::string previous;
       for (const auto& p : SqlRows("Select Кадастровый_номер From Объекты_образования Where Квартал = '" + Q +
-                                       "' and Номер_участка = '" + N + "'",
-                                   1)) {
+                                       "' and Номер_участка = '" + N + "'")) {
         if (!p[0].empty()) previous += " " + p[0];
       }
       if (!previous.empty()) out.push_back("previous" + previous);
@@ -142,13 +139,13 @@ class SchemeParcelsValues : public zdtest::SchemeParcelsTest, public ::testing::
       if (!(zone + zoneKind).empty()) {
         out.push_back("zone " + zone + "|" + zoneKind);
       } else {
-        const TRows use = SqlRows("Select ByDoc From Utilizations Where ID = " + InfoColumn(Q, N, "Utilization_ID"), 1);
+        const TRows use = SqlRows("Select ByDoc From Utilizations Where ID = " + InfoColumn(Q, N, "Utilization_ID"));
         out.push_back("use " + use.at(0).at(0));
       }
-      const TRows category = SqlRows("Select Category From Categories Where ID = " + InfoColumn(Q, N, "Category_ID"), 1);
+      const TRows category = SqlRows("Select Category From Categories Where ID = " + InfoColumn(Q, N, "Category_ID"));
       out.push_back("category " + category.at(0).at(0));
     }
-    for (const auto& cs : SqlRows("Select ID, Content From CoordSystems Order By ID", 2)) {
+    for (const auto& cs : SqlRows("Select ID, Content From CoordSystems Order By ID")) {
       if (GisRows("Select ID_участка From Участки Where Система_координат = " + Quoted(cs[0]), {"ID_участка"}).empty()) {
         continue;
       }
@@ -213,11 +210,7 @@ TEST_P(SchemeParcelsValues, TheFileSaysWhatTheSourcesHold) {
   for (const std::string& statement : c.gisChanges) Do(statement);
   for (const std::string& statement : c.sqlChanges) Exec(statement);
   const TLines expected = Expected();
-  for (const std::string& line : c.mustHold) {
-    EXPECT_NE(std::find(expected.begin(), expected.end(), line), expected.end())
-        << "the case no longer shows its point: " << line << "\n"
-        << ::testing::PrintToString(expected);
-  }
+  zdtest::ExpectCaseShown(expected, c.mustHold);
   const std::string folder = packages_ / "SchemaParcels_values";
   Export({}, folder);
   const std::string xml = zdtest::XmlOf(folder);
@@ -243,7 +236,7 @@ const TValueCase kValueCases[] = {
     {"a ring of one link is closed on its one point",
      {"Delete From Участки_связи Where ID_участка = \"7\" and Номер_связи > 1"},
      {},
-     {}},
+     {"ring 537801.62;1345597.69;1 537801.62;1345597.69;1"}},
     {"empty previous numbers are left out, a parcel with only such has none",
      {},
      {"Insert Into Объекты_образования (Квартал, Номер_участка, Кадастровый_номер) Values ('" + kBlock +

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -17,11 +18,11 @@
 #include "engine/engine.h"
 #include "platform/db/db.h"
 #include "platform/xml/xml_document.h"
+#include "support/datasets.h"
 
 namespace zdtest {
 
 using TLines = std::vector<std::string>;
-using TRows = std::vector<std::vector<std::string>>;
 
 // A value without the blanks and line breaks around it.
 inline std::string Trim(const std::string& s) {
@@ -42,19 +43,6 @@ inline TRows GisRows(::gis::TEngine& gis, const std::string& select, const std::
     out.push_back(row);
   }
   gis.Do("Close Table vals");
-  return out;
-}
-
-inline TRows SqlRows(const std::shared_ptr<zemdesk::db::TConnection>& con, const std::string& sql, int columns) {
-  zemdesk::db::TQuery q(con);
-  q.SetSQL(sql);
-  q.Open();
-  TRows out;
-  for (q.First(); !q.Eof(); q.Next()) {
-    std::vector<std::string> row;
-    for (int i = 0; i < columns; ++i) row.push_back(q.Field(i).AsString());
-    out.push_back(row);
-  }
   return out;
 }
 
@@ -114,6 +102,22 @@ inline std::string FirstDifference(const TLines& written, const TLines& expected
     if (i < expected.size()) out += "  expected: " + expected[i] + "\n";
   }
   return out;
+}
+
+// The case's point made plain: each line of `mustHold` is among the expected values. A case that
+// names no line, or a fixture that leaves nothing expected, would check nothing of its own.
+inline void ExpectCaseShown(const TLines& expected, const TLines& mustHold) {
+  if (mustHold.empty()) {
+    std::string lines;
+    for (const std::string& line : expected) lines += "  " + line + "\n";
+    ADD_FAILURE() << "the case names no line that shows its point among:\n" << lines;
+  }
+  EXPECT_FALSE(expected.empty()) << "the sources give no value at all";
+  for (const std::string& line : mustHold) {
+    EXPECT_NE(std::find(expected.begin(), expected.end(), line), expected.end())
+        << "the case no longer shows its point: " << line << "\n"
+        << ::testing::PrintToString(expected);
+  }
 }
 
 // A date of the project database as the register writes it ("2024-04-21"), however the
@@ -224,7 +228,7 @@ inline TLines ExpectedObjectContours(::gis::TEngine& gis, const std::shared_ptr<
   }
   if (contours.empty()) return out;
   // A passage whose points were not both written has no border.
-  for (const auto& p : SqlRows(con, "Select Точка1, Точка2, Прохождение From Прохождения Order By Nn", 3)) {
+  for (const auto& p : SqlRows(con, "Select Точка1, Точка2, Прохождение From Прохождения Order By Nn")) {
     if (!placed.count(p[0]) || !placed.count(p[1])) continue;
     const auto [Ncont, Npol, first] = placed[p[0]];
     out.push_back("borders/border/nmb_contour=" + std::to_string(Ncont));

@@ -34,6 +34,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "support/command.h"
+#include "support/datasets.h"
 #include "support/dialogs.h"
 #include "support/library.h"
 #include "support/message_boxes.h"
@@ -68,11 +69,7 @@ class ImportWindow : public ::testing::Test {
     Sql("Insert Into Виды_использования (ID, Наименование) Values ('141003000000', 'Для ЛПХ')");
   }
 
-  void Sql(const std::string& sql) {
-    db::TQuery q(spr);
-    q.SetSQL(sql);
-    q.ExecSQL();
-  }
+  void Sql(const std::string& sql) { zdtest::ExecSql(spr, sql); }
 
   std::string File(const std::string& name, const std::string& xml) {
     zdtest::WriteAll(files / name, xml);

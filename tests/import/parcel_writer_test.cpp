@@ -16,6 +16,7 @@
 #include "import/parcel_writer.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
+#include "support/datasets.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
 
@@ -89,11 +90,7 @@ class ParcelWriter : public ::testing::Test {
     MakeTable("ГКН_Участки_части", kPartColumns);
   }
 
-  void Sql(const std::string& sql) {
-    db::TQuery q(spr);
-    q.SetSQL(sql);
-    q.ExecSQL();
-  }
+  void Sql(const std::string& sql) { zdtest::ExecSql(spr, sql); }
 
   void MakeTable(const std::string& name, const std::string& columns) {
     engine.Do("Create Table " + name + " (" + columns + ") File \"" + (folder / (name + ".TAB")) + "\"");

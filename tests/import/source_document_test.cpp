@@ -36,10 +36,7 @@ class SourceDocument : public ::testing::Test {
   }
 
   std::string Rows(const std::string& database, const std::string& sql, const std::string& field) {
-    db::TQuery q;
-    q.SetConnectionString("Data Source=" + folder.Path() + database);
-    q.SetSQL(sql);
-    return zdtest::JoinedColumn(q, field);
+    return zdtest::JoinedColumn(std::make_shared<db::TConnection>("Data Source=" + folder.Path() + database), sql, field);
   }
 
   void Add(const std::string& root, const std::string& date = "2016-06-28") {

@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,19 +25,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-class DrawingDialogsTest : public zdtest::TSampleProjectTest {
- protected:
-  template <typename TForm>
-  bool Run(uint8_t (*exportCall)(ZdGisAutomation*, uintptr_t, const char*), const std::function<void(TForm&)>& answer) {
-    zdtest::TDialogAnswers answers;
-    answers.Next([&](QDialog& dialog) {
-      auto& form = dynamic_cast<TForm&>(dialog);
-      answer(form);
-      if (form.isVisible()) ui::PressButton(form, false);
-    });
-    return exportCall(Gis(), 0, ProgramFolder().c_str()) != 0;
-  }
-};
+using DrawingDialogsTest = zdtest::TSampleProjectTest;
 
 TEST_F(DrawingDialogsTest, TheTerritoryDrawingNumbersItsPagesFromTheGivenPage) {
   MakeLegend("ППЛ", 1);
@@ -50,7 +37,7 @@ TEST_F(DrawingDialogsTest, TheTerritoryDrawingNumbersItsPagesFromTheGivenPage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
     opened_.clear();
-    EXPECT_TRUE(Run<TfmPMTDoc>(&ProjectTerDialog, [&](TfmPMTDoc& form) {
+    EXPECT_TRUE(RunDialog<TfmPMTDoc>(&ProjectTerDialog, [&](TfmPMTDoc& form) {
       form.edPage->setText(c.page);
       if (*c.page == '5') ui::SaveFormPicture(form, zdtest::PicturePath("TfmPMTDoc.png"));
       ui::PressButton(form, true);
@@ -72,7 +59,7 @@ TEST_F(DrawingDialogsTest, TheTerritoryDrawingNumbersItsPagesFromTheGivenPage) {
 TEST_F(DrawingDialogsTest, ADateIsRemovedWithItsButtonAndAPickerCancelledKeepsTyping) {
   Exec("Update Титульный_проект Set Проверил_дата = '2024-04-01'");
   zdtest::TDialogAnswers picker;
-  Run<TfmPMTDoc>(&ProjectTerDialog, [&](TfmPMTDoc& form) {
+  RunDialog<TfmPMTDoc>(&ProjectTerDialog, [&](TfmPMTDoc& form) {
     EXPECT_TRUE(form.dtCheckDate->Date().has_value());
     form.edControl->setText("Контролёв К. К.");
     form.dtCheckDate->ClearButton()->click();
@@ -112,7 +99,7 @@ TEST_F(DrawingDialogsTest, AnEmptySchemeRowTakesTheMapPlansObjectAndLocation) {
   // The parcels' address becomes the map-plan's only location.
   Exec("Delete From Местоположения_картаплан");
   Exec("Insert Into Местоположения_картаплан (Location_ID) Select Max(ID) From Locations");
-  Run<TfmOzuScheme>(&OzuSchemeDialog, [](TfmOzuScheme& form) {
+  RunDialog<TfmOzuScheme>(&OzuSchemeDialog, [](TfmOzuScheme& form) {
     ui::SaveFormPicture(form, zdtest::PicturePath("TfmOzuScheme.png"));
   });
   EXPECT_EQ(Value("Select Count(*) From Титульный_схема_ОЗУ"), "1");
@@ -131,7 +118,7 @@ TEST_F(DrawingDialogsTest, APastedLineFillsTheSixColumnsAfterTheKey) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    Run<TfmOzuScheme>(&OzuSchemeDialog, [&](TfmOzuScheme& form) {
+    RunDialog<TfmOzuScheme>(&OzuSchemeDialog, [&](TfmOzuScheme& form) {
       // Typed and not yet stored: the paste leaves the seventh column as typed.
       form.edSignerPost->setText("Директор");
       QGuiApplication::clipboard()->setText(QString::fromUtf8(c.line));
@@ -147,7 +134,7 @@ TEST_F(DrawingDialogsTest, TheObjectSchemeDrawsTheObjectsSheets) {
   MakeLegend("ОЗУ", 1);
   OpenPlanWindow("Объекты землеустройства", "Объекты_земл, Объекты_земл_листы");
   Exec("Update Титульный_схема_ОЗУ Set Ozu_Name = 'Линия' || char(9) || 'электропередачи'");
-  EXPECT_TRUE(Run<TfmOzuScheme>(&OzuSchemeDialog, [](TfmOzuScheme& form) { ui::PressButton(form, true); }));
+  EXPECT_TRUE(RunDialog<TfmOzuScheme>(&OzuSchemeDialog, [](TfmOzuScheme& form) { ui::PressButton(form, true); }));
   for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
   const std::string target = project_ / "_Схема объекта землеустройства.xml";
   ASSERT_EQ(opened_, Rows{target});

@@ -17,6 +17,7 @@
 #include "platform/db/db.h"
 #include "platform/office/document_opener.h"
 #include "platform/ui/application.h"
+#include "support/datasets.h"
 #include "support/dialogs.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
@@ -50,26 +51,10 @@ class MapPlanTest : public ::testing::Test {
   void Exec(const std::string& sql) { con_->Execute(sql); }
 
   // The first column of the first row, as text.
-  std::string Value(const std::string& sql) {
-    zemdesk::db::TQuery q(con_);
-    q.SetSQL(sql);
-    q.Open();
-    return q.Field(0).AsString();
-  }
+  std::string Value(const std::string& sql) { return FirstValue(con_, sql); }
 
   // The rows of the query, their columns joined by "|".
-  std::vector<std::string> Rows(const std::string& sql) {
-    zemdesk::db::TQuery q(con_);
-    q.SetSQL(sql);
-    q.Open();
-    std::vector<std::string> rows;
-    for (; !q.Eof(); q.Next()) {
-      std::string row;
-      for (int i = 0; i < q.FieldCount(); ++i) row += (i ? "|" : "") + q.Field(i).AsString();
-      rows.push_back(row);
-    }
-    return rows;
-  }
+  std::vector<std::string> Rows(const std::string& sql) { return JoinedRows(con_, sql); }
 
   std::vector<std::string> BoxTexts() const {
     std::vector<std::string> texts;

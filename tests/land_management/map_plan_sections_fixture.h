@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,14 +31,7 @@ struct TObjectPoint {
 class TMapPlanSectionsFixture : public TProjectFixture {
  protected:
   TMapPlanSectionsFixture() {
-    namespace stdfs = std::filesystem;
-    for (const char* folder : {"Карта (план)", "Описание местоположения"}) {
-      const stdfs::path reports = stdfs::path(program.Path()) / "Отчеты" / folder;
-      stdfs::create_directories(reports);
-      for (const auto& entry : stdfs::directory_iterator(stdfs::path(ZEMDESK_PROGRAM_DIR) / "Отчеты" / folder)) {
-        stdfs::copy_file(entry.path(), reports / entry.path().filename());
-      }
-    }
+    for (const char* folder : {"Карта (план)", "Описание местоположения"}) CopyReports(folder);
     con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project / "Проект.mdb");
     conSpr = std::make_shared<zemdesk::db::TConnection>("Data Source=" + program / "Справочники.mdb");
     Exec("Delete From Титульный_картаплан");
@@ -111,10 +103,7 @@ class TMapPlanSectionsFixture : public TProjectFixture {
       build(report, title);
       if (cancelled) *cancelled = report.IsCancel;
     }
-    bool noBody = true;
-    auto doc = std::make_unique<zemdesk::reports::TXmlReport>(zemdesk::GetTempDir() + "report.xml", noBody);
-    EXPECT_FALSE(noBody);
-    return doc;
+    return ReadReport(zemdesk::GetTempDir() + "report.xml");
   }
 
   std::unique_ptr<zemdesk::db::TQuery> Query(const std::string& sql) {

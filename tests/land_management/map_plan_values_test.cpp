@@ -197,10 +197,7 @@ class MapPlanValuesTest : public MapPlanReportTest {
 
   std::unique_ptr<reports::TXmlReport> Written() {
     for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.caption << ": " << b.text;
-    bool noBody = true;
-    auto doc = std::make_unique<reports::TXmlReport>(Document(), noBody);
-    EXPECT_FALSE(noBody);
-    return doc;
+    return zdtest::ReadReport(Document());
   }
 
   // Fixings, old coordinates and passages the sample lacks: a known fixing, an unknown code and
@@ -219,11 +216,8 @@ class MapPlanValuesTest : public MapPlanReportTest {
   // A value of the program's reference book (`spr`) or of the project's database.
   std::string Value(const std::string& sql, bool spr = false) {
     if (!spr) return TSampleProjectTest::Value(sql);
-    auto con = std::make_shared<db::TConnection>("Data Source=" + ProgramFolder() + "Справочники.mdb");
-    db::TQuery q(con);
-    q.SetSQL(sql);
-    q.Open();
-    return q.IsEmpty() ? std::string("<none>") : q.Field(0).AsString();
+    return zdtest::FirstValue(std::make_shared<db::TConnection>("Data Source=" + ProgramFolder() + "Справочники.mdb"), sql,
+                              "<none>");
   }
 };
 

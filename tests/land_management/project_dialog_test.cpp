@@ -27,24 +27,9 @@ using Rows = std::vector<std::string>;
 class ProjectDialogTest : public zdtest::TSampleProjectTest {
  protected:
   // Runs the export; `answer` sees the open window and closes it (Cancel when it does not).
-  bool Run(const std::function<void(TfmPMDoc&)>& answer) {
-    zdtest::TDialogAnswers answers;
-    answers.Next([&](QDialog& dialog) {
-      auto& form = dynamic_cast<TfmPMDoc&>(dialog);
-      answer(form);
-      if (form.isVisible()) ui::PressButton(form, false);
-    });
-    return ProjectDialog(Gis(), 0, ProgramFolder().c_str()) != 0;
-  }
+  bool Run(const std::function<void(TfmPMDoc&)>& answer) { return RunDialog(ProjectDialog, answer); }
 
-  // Which sections the list offers ("+" offered and ticked, "o" offered, "-" withdrawn).
-  static std::string Offer(const TfmPMDoc& form) {
-    std::string state;
-    for (int i = 0; i < psCount; ++i) {
-      state += !form.clb->ItemEnabled(i) ? '-' : form.clb->Checked(i) ? '+' : 'o';
-    }
-    return state;
-  }
+  static std::string Offer(const TfmPMDoc& form) { return TSampleProjectTest::Offer(form, psCount); }
 
   std::string Document() const { return project_ / "_Проект межевания.xml"; }
 };

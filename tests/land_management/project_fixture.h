@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,27 +15,18 @@
 #include "platform/db/db.h"
 #include "reports/project_fixture.h"
 #include "reports/report.h"
+#include "support/datasets.h"
 
 namespace zdtest {
 
 class TLandProjectFixture : public TProjectFixture {
  protected:
   TLandProjectFixture() {
-    namespace stdfs = std::filesystem;
-    const stdfs::path reports = stdfs::path(program.Path()) / "Отчеты" / "Проект межевания";
-    stdfs::create_directories(reports);
-    for (const auto& entry :
-         stdfs::directory_iterator(stdfs::path(ZEMDESK_PROGRAM_DIR) / "Отчеты" / "Проект межевания")) {
-      stdfs::copy_file(entry.path(), reports / entry.path().filename());
-    }
+    CopyReports("Проект межевания");
     con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project / "Проект.mdb");
   }
 
-  void Exec(const std::string& sql) {
-    zemdesk::db::TQuery q(con);
-    q.SetSQL(sql);
-    q.ExecSQL();
-  }
+  void Exec(const std::string& sql) { zdtest::ExecSql(con, sql); }
 
   // A right holder of the parcel (its information row made when missing).
   void AddHolder(const std::string& quarter, const std::string& number, int nn, const std::string& owner,
@@ -59,32 +48,18 @@ class TLandProjectFixture : public TProjectFixture {
       build(report);
       if (cancelled) *cancelled = report.IsCancel;
     }
-    bool noBody = true;
-    auto doc = std::make_unique<zemdesk::reports::TXmlReport>(zemdesk::GetTempDir() + "report.xml", noBody);
-    EXPECT_FALSE(noBody);
-    return doc;
+    return ReadReport(zemdesk::GetTempDir() + "report.xml");
   }
 
   // A square contour of one ring with four links, its corners named from `first` on.
   void AddSquare(const std::string& id, const std::string& number, const std::string& status,
                  const std::string& contourType, int contour, double x, double y, double side, int first,
                  const std::string& type = "ЗУ", const std::string& quarter = "50:01:0101001") {
-    std::vector<TCorner> ring;
-    const double xs[] = {x, x, x + side, x + side};
-    const double ys[] = {y, y + side, y + side, y};
-    for (int i = 0; i < 4; ++i) {
-      ids_.push_back(id + "p" + std::to_string(i));
-      names_.push_back(std::to_string(first + i));
-      ring.push_back({ids_.back().c_str(), names_.back().c_str(), xs[i], ys[i]});
-    }
-    AddContour(id, quarter, number, type, status, contourType, contour, 0, {ring});
+    AddContour(id, quarter, number, type, status, contourType, contour, 0, {Square(id + "p", x, y, side, first)});
   }
 
   std::shared_ptr<zemdesk::db::TConnection> con;
   TCfgBase cfg{};
-
- private:
-  std::deque<std::string> ids_, names_;
 };
 
 }  // namespace zdtest

@@ -232,6 +232,7 @@ TEST_F(ProjectValuesTest, TheFormedParcelsListTheirAreaHoldersLinksAndParts) {
       if (contours.size() > 1) links.push_back(d + "(" + std::to_string(c.contour) + ")");
       for (const std::string& row : Links(c.id)) links.push_back(row);
     }
+    ASSERT_GT(links.size(), contours.size()) << "a contour without links";
     const auto boundary = TablesWithRow(doc, "Земельный участок " + d);
     ASSERT_EQ(boundary.size(), 1u);
     if (!linkLayout) linkLayout = std::make_unique<zdtest::TWordTable>(boundary[0]);

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,10 @@
 #include "platform/db/db.h"
 #include "platform/office/document_opener.h"
 #include "platform/ui/application.h"
+#include "platform/ui/modal.h"
 #include "reports/gis_report_fixture.h"
+#include "support/datasets.h"
+#include "support/dialogs.h"
 #include "zemdesk/gis_automation.h"
 
 namespace zdtest {
@@ -43,16 +48,30 @@ class TSampleProjectTest : public GisReportTest {
   ZdGisAutomation* Gis() { return &object_.base; }
   std::string ProgramFolder() const { return std::string(ZEMDESK_PROGRAM_DIR) + "/"; }
 
-  void Exec(const std::string& sql) {
-    zemdesk::db::TQuery q(con_);
-    q.SetSQL(sql);
-    q.ExecSQL();
+  void Exec(const std::string& sql) { ExecSql(con_, sql); }
+  std::string Value(const std::string& sql) { return FirstValue(con_, sql, "<none>"); }
+
+  // Runs a window's export call over the program folder; `answer` sees the open window of type
+  // TForm and closes it (Cancel when it does not). True when the call reports a run.
+  template <typename TForm>
+  bool RunDialog(uint8_t (*exportCall)(ZdGisAutomation*, uintptr_t, const char*),
+                 const std::function<void(TForm&)>& answer) {
+    TDialogAnswers answers;
+    answers.Next([&](QDialog& dialog) {
+      auto& form = dynamic_cast<TForm&>(dialog);
+      answer(form);
+      if (form.isVisible()) zemdesk::ui::PressButton(form, false);
+    });
+    return exportCall(Gis(), 0, ProgramFolder().c_str()) != 0;
   }
-  std::string Value(const std::string& sql) {
-    zemdesk::db::TQuery q(con_);
-    q.SetSQL(sql);
-    q.Open();
-    return q.IsEmpty() ? std::string("<none>") : q.Field(0).AsString();
+
+  // Which of a window's `count` sections its list offers ("+" offered and ticked, "o" offered,
+  // "-" withdrawn).
+  template <typename TForm>
+  static std::string Offer(const TForm& form, int count) {
+    std::string state;
+    for (int i = 0; i < count; ++i) state += !form.clb->ItemEnabled(i) ? '-' : form.clb->Checked(i) ? '+' : 'o';
+    return state;
   }
 
   // "Cancel" on the progress window when the `count`-th statement holding `fragment` passes.

@@ -29,11 +29,7 @@ class ProjectTest : public ::testing::Test {
     spr = std::make_shared<db::TConnection>("Data Source=" + folder.Path() + "Справочники.mdb");
   }
 
-  static void Exec(const std::shared_ptr<db::TConnection>& c, const std::string& sql) {
-    db::TQuery q(c);
-    q.SetSQL(sql);
-    q.ExecSQL();
-  }
+  static void Exec(const std::shared_ptr<db::TConnection>& c, const std::string& sql) { zdtest::ExecSql(c, sql); }
 
   std::string Column(const std::string& sql, const std::string& field) {
     db::TQuery q(con);

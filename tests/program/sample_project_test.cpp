@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/db/connection.h"
-#include "platform/db/query.h"
+#include "support/datasets.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -20,14 +20,7 @@ class SampleProject : public ::testing::Test {
   }
 
   // The first column of every row of `sql`, joined with "|".
-  std::string Column(const std::string& sql) {
-    zemdesk::db::TQuery q(con_);
-    q.SetSQL(sql);
-    q.Open();
-    std::string out;
-    for (; !q.Eof(); q.Next()) out += (out.empty() ? "" : "|") + q.Field(0).AsString();
-    return out;
-  }
+  std::string Column(const std::string& sql) { return zdtest::JoinedColumn(con_, sql); }
 
   zdtest::TTempFolder tmp_;
   std::shared_ptr<zemdesk::db::TConnection> con_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reference/reference_fixture.h"
+#include "support/datasets.h"
 
 namespace zemdesk::reference {
 
@@ -32,9 +33,8 @@ class CoordBookTest : public ReferenceTest {
 
   // "ID=SRF,Content,CsZone,Projection" of every system of a database, in ID order.
   static std::string Systems(const std::shared_ptr<db::TConnection>& connection) {
-    db::TQuery q(connection);
-    q.SetSQL("Select ID & '=' & SRF & ',' & Content & ',' & CsZone & ',' & Projection As Row From CoordSystems Order By ID");
-    return zdtest::JoinedColumn(q, "Row");
+    return zdtest::JoinedColumn(
+        connection, "Select ID & '=' & SRF & ',' & Content & ',' & CsZone & ',' & Projection As Row From CoordSystems Order By ID");
   }
 };
 

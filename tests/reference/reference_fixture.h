@@ -28,19 +28,9 @@ class ReferenceTest : public ::testing::Test {
   }
 
   // Runs a constant statement with one text parameter per ":P<n>" over the reference books.
-  void Exec(const std::string& sql, std::initializer_list<db::TValue> params = {}) {
-    db::TQuery q(spr);
-    q.SetSQL(sql);
-    int n = 0;
-    for (const db::TValue& v : params) q.SetParam("P" + std::to_string(n++), v);
-    q.ExecSQL();
-  }
+  void Exec(const std::string& sql, std::initializer_list<db::TValue> params = {}) { zdtest::ExecSql(spr, sql, params); }
 
-  std::string Column(const std::string& sql, const std::string& field) {
-    db::TQuery q(spr);
-    q.SetSQL(sql);
-    return zdtest::JoinedColumn(q, field);
-  }
+  std::string Column(const std::string& sql, const std::string& field) { return zdtest::JoinedColumn(spr, sql, field); }
 
   // Answers the next dialog with a form of type TForm.
   template <typename TForm, typename Fn>

@@ -14,6 +14,7 @@
 #include "platform/db/db.h"
 #include "project_fixture.h"
 #include "reports/catalog_texts.h"
+#include "support/datasets.h"
 #include "windowed_gis.h"
 #include "zemdesk/zemdesk.h"
 
@@ -128,10 +129,8 @@ TEST_F(CatalogTest, PerParcelCatalogNamesEachParcelsCategoryNoteUseAndLocationUn
     con->Execute(sql);
   }
   const auto value = [&](const std::string& sql) {
-    db::TQuery q(con);
-    q.SetSQL(sql);
-    q.Open();
-    return q.IsEmpty() || q.Field(0).AsString().empty() ? std::string("-") : q.Field(0).AsString();
+    const std::string v = zdtest::FirstValue(con, sql);
+    return v.empty() ? std::string("-") : v;
   };
   const std::string info = " From Информация_о_участках p Where p.Номер_участка = '";
   const auto expected = [&](const std::string& number) {

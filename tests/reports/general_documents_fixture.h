@@ -140,18 +140,12 @@ class GeneralDocumentTest : public ::testing::Test {
   // Runs a constant statement with one parameter per ":P<n>" over a database.
   static void Exec(const std::shared_ptr<db::TConnection>& con, const std::string& sql,
                    std::initializer_list<db::TValue> params = {}) {
-    db::TQuery q(con);
-    q.SetSQL(sql);
-    int n = 0;
-    for (const db::TValue& v : params) q.SetParam("P" + std::to_string(n++), v);
-    q.ExecSQL();
+    zdtest::ExecSql(con, sql, params);
   }
 
   static std::string Column(const std::shared_ptr<db::TConnection>& con, const std::string& sql,
                             const std::string& field) {
-    db::TQuery q(con);
-    q.SetSQL(sql);
-    return zdtest::JoinedColumn(q, field);
+    return zdtest::JoinedColumn(con, sql, field);
   }
 
   // Answers the next dialog with a form of type TForm.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -39,11 +40,7 @@ class TProjectFixture : public ::testing::Test {
     if (const char* old = std::getenv("TMPDIR")) oldTmp_ = old;
     setenv("TMPDIR", temp.Path().c_str(), 1);
     namespace stdfs = std::filesystem;
-    const stdfs::path reports = stdfs::path(program.Path()) / "Отчеты" / "Общие";
-    stdfs::create_directories(reports);
-    for (const auto& entry : stdfs::directory_iterator(stdfs::path(ZEMDESK_PROGRAM_DIR) / "Отчеты" / "Общие")) {
-      stdfs::copy_file(entry.path(), reports / entry.path().filename());
-    }
+    CopyReports("Общие");
     CopyProgramFile("Справочники.mdb", program.Path());
     CopyProgramFile("Проект_шаблон.mdb", project.Path());
     stdfs::rename(stdfs::path(project.Path()) / "Проект_шаблон.mdb", stdfs::path(project.Path()) / "Проект.mdb");
@@ -96,6 +93,19 @@ class TProjectFixture : public ::testing::Test {
     return nodes;
   }
   static std::string Number(double v) { return std::to_string(v); }
+
+  // A square ring of four corners named from `first` on; the identifiers sort in ring order.
+  std::vector<TCorner> Square(const std::string& prefix, double x, double y, double side, int first) {
+    const double xs[] = {x, x, x + side, x + side};
+    const double ys[] = {y, y + side, y + side, y};
+    std::vector<TCorner> ring;
+    for (int i = 0; i < 4; ++i) {
+      corners_.push_back(prefix + std::to_string(i));
+      cornerNames_.push_back(std::to_string(first + i));
+      ring.push_back({corners_.back().c_str(), cornerNames_.back().c_str(), xs[i], ys[i]});
+    }
+    return ring;
+  }
 
   // A contour of "Участки" made of rings (the first the outer one), with its boundary links and
   // points: ring i is polygon i, its points numbered in the order given.
@@ -170,11 +180,16 @@ class TProjectFixture : public ::testing::Test {
   }
 
   // The document the export left in the project folder.
-  std::unique_ptr<zemdesk::reports::TXmlReport> Document(const std::string& name) {
-    bool noBody = true;
-    auto doc = std::make_unique<zemdesk::reports::TXmlReport>(project / name, noBody);
-    EXPECT_FALSE(noBody) << name;
-    return doc;
+  std::unique_ptr<zemdesk::reports::TXmlReport> Document(const std::string& name) { return ReadReport(project / name); }
+
+  // The program's report templates of one folder of "Отчеты", copied into the program folder.
+  void CopyReports(const std::string& folder) {
+    namespace stdfs = std::filesystem;
+    const stdfs::path reports = stdfs::path(program.Path()) / "Отчеты" / folder;
+    stdfs::create_directories(reports);
+    for (const auto& entry : stdfs::directory_iterator(stdfs::path(ZEMDESK_PROGRAM_DIR) / "Отчеты" / folder)) {
+      stdfs::copy_file(entry.path(), reports / entry.path().filename());
+    }
   }
 
   std::string ProgramArg() const { return Ansi(program.Path()); }
@@ -190,6 +205,8 @@ class TProjectFixture : public ::testing::Test {
  private:
   std::optional<std::string> oldTmp_;
   zemdesk::office::TOpenHook previousOpener_;
+  // The texts the corners of Square point at.
+  std::deque<std::string> corners_, cornerNames_;
 };
 
 }  // namespace zdtest

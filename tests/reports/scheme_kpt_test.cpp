@@ -15,6 +15,7 @@
 #include "platform/office/document_opener.h"
 #include "platform/ui/modal.h"
 #include "reports/scheme_kpt_dialog.h"
+#include "support/datasets.h"
 #include "support/dialogs.h"
 #include "zemdesk/zemdesk.h"
 
@@ -51,11 +52,7 @@ class SchemeKptTest : public zdtest::GisReportTest {
 
   ~SchemeKptTest() override { office::SetOpenHook(std::move(previousOpener_)); }
 
-  void Exec(const std::string& sql) {
-    db::TQuery q(con_);
-    q.SetSQL(sql);
-    q.ExecSQL();
-  }
+  void Exec(const std::string& sql) { zdtest::ExecSql(con_, sql); }
 
   void OpenSchemeWindow() {
     Do("Map From Участки, Схема_участков_листы Position (0, 0) Width 12 Height 12");

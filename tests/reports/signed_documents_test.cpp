@@ -24,6 +24,7 @@
 #include "support/program_copy.h"
 #include "support/sample_plan.h"
 #include "support/temp_folder.h"
+#include "support/word_tables.h"
 
 namespace {
 
@@ -49,19 +50,6 @@ struct TDocument {
   const char* pointLayer;   // where its coordinates come from; none when it prints none
 };
 
-// Every text of a Word row's cells, one per cell.
-Texts CellTexts(const zemdesk::xml::TXmlNode& row) {
-  Texts cells;
-  const zemdesk::xml::TXmlNodeList tcs = row.SelectNodes("w:tc");
-  for (int i = 0; i < tcs.Length(); ++i) {
-    std::string text;
-    const zemdesk::xml::TXmlNodeList ts = tcs.Item(i).SelectNodes(".//w:t");
-    for (int k = 0; k < ts.Length(); ++k) text += ts.Item(k).Text();
-    cells.push_back(text);
-  }
-  return cells;
-}
-
 // The rows whose headings name both axes with X after Y ("Y, м | X, м", "координаты, м: Y | X").
 Texts RowsWithYBeforeX(const zemdesk::xml::TXmlNode& body) {
   static const std::regex kX(R"((^|[\s:])X(, м)?$)");
@@ -69,7 +57,7 @@ Texts RowsWithYBeforeX(const zemdesk::xml::TXmlNode& body) {
   Texts faulty;
   const zemdesk::xml::TXmlNodeList rows = body.SelectNodes(".//w:tr");
   for (int i = 0; i < rows.Length(); ++i) {
-    const Texts cells = CellTexts(rows.Item(i));
+    const Texts cells = zdtest::RowCells(rows.Item(i), "");
     int x = -1, y = -1;
     for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
       if (x < 0 && std::regex_search(cells[c], kX)) x = c;
@@ -131,7 +119,7 @@ Texts WrongCoordinates(const zemdesk::xml::TXmlNode& body, const TPointPairs& po
   Texts wrong;
   const zemdesk::xml::TXmlNodeList rows = body.SelectNodes(".//w:tr");
   for (int i = 0; i < rows.Length(); ++i) {
-    const Texts cells = CellTexts(rows.Item(i));
+    const Texts cells = zdtest::RowCells(rows.Item(i), "");
     size_t first = 0;
     while (first < cells.size() && !std::regex_match(cells[first], kCoordinate)) ++first;
     if (first == 0 || first + 1 >= cells.size() || !std::regex_match(cells[first + 1], kCoordinate)) continue;

@@ -1,6 +1,8 @@
 // Small Word 2003 XML documents for the report engine's tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -18,6 +20,14 @@ inline std::string WordDocument(const std::string& body) {
          "xmlns:o=\"urn:schemas-microsoft-com:office:office\" xml:space=\"preserve\">"
          "<w:body>" +
          body + "</w:body></w:wordDocument>\n";
+}
+
+// A saved document read back, with a failure when it has no body.
+inline std::unique_ptr<zemdesk::reports::TXmlReport> ReadReport(const std::string& path) {
+  bool noBody = true;
+  auto doc = std::make_unique<zemdesk::reports::TXmlReport>(path, noBody);
+  EXPECT_FALSE(noBody) << path;
+  return doc;
 }
 
 // Loads a document made of `text` through a file of `folder`.

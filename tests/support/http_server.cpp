@@ -11,26 +11,11 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "support/local_socket.h"
+
 namespace zdtest {
 
 namespace {
-
-int BindLocal(int& port) {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) throw std::runtime_error("socket failed");
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
-  socklen_t len = sizeof(addr);
-  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
-      getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-    close(fd);
-    throw std::runtime_error("bind to 127.0.0.1 failed");
-  }
-  port = ntohs(addr.sin_port);
-  return fd;
-}
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -68,11 +53,7 @@ std::string RequestPath(const std::string& requestLine) {
 }  // namespace
 
 TLocalHttpServer::TLocalHttpServer() {
-  listener_ = BindLocal(port_);
-  if (listen(listener_, 8) != 0) {
-    close(listener_);
-    throw std::runtime_error("listen failed");
-  }
+  listener_ = ListenLocal(port_, 8);
   thread_ = std::thread([this] { Serve(); });
 }
 
@@ -181,12 +162,8 @@ void TLocalHttpServer::Stream(int client, const TStreamed& streamed) {
 }
 
 TUnansweredPort::TUnansweredPort() {
-  listener_ = BindLocal(port_);
   // A backlog of 0 queues one connection; the next ones get no answer to their SYN.
-  if (listen(listener_, 0) != 0) {
-    close(listener_);
-    throw std::runtime_error("listen failed");
-  }
+  listener_ = ListenLocal(port_, 0);
   for (int i = 0; i < 2; ++i) {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     sockaddr_in addr{};

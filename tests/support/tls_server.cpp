@@ -1,7 +1,5 @@
 #include "support/tls_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -11,6 +9,8 @@
 
 #include <memory>
 #include <stdexcept>
+
+#include "support/local_socket.h"
 
 namespace zdtest {
 
@@ -47,18 +47,12 @@ SSL_CTX* MakeContext() {
 }  // namespace
 
 TLocalTlsServer::TLocalTlsServer() : ctx_(MakeContext()) {
-  listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof(addr);
-  if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
-      getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0 || listen(listener_, 4) != 0) {
-    if (listener_ >= 0) close(listener_);
+  try {
+    listener_ = ListenLocal(port_, 4);
+  } catch (...) {
     SSL_CTX_free(static_cast<SSL_CTX*>(ctx_));
-    throw std::runtime_error("cannot listen on 127.0.0.1");
+    throw;
   }
-  port_ = ntohs(addr.sin_port);
   thread_ = std::thread([this] { Serve(); });
 }
 

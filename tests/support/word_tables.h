@@ -12,22 +12,41 @@
 
 namespace zdtest {
 
+// A row of a table, each cell's paragraphs joined.
+using TDocRow = std::vector<std::string>;
+using TDocTable = std::vector<TDocRow>;
+
+// A Word table row's cells, each the texts of its paragraphs' runs, the paragraphs joined by
+// `paragraphs`.
+inline TDocRow RowCells(const zemdesk::xml::TXmlNode& row, const std::string& paragraphs = "\n") {
+  TDocRow cells;
+  const zemdesk::xml::TXmlNodeList tcs = row.SelectNodes("w:tc");
+  for (int c = 0; c < tcs.Length(); ++c) {
+    std::string cell;
+    const zemdesk::xml::TXmlNodeList ps = tcs.Item(c).SelectNodes(".//w:p");
+    for (int p = 0; p < ps.Length(); ++p) {
+      std::string paragraph;
+      const zemdesk::xml::TXmlNodeList ts = ps.Item(p).SelectNodes(".//w:t");
+      for (int k = 0; k < ts.Length(); ++k) paragraph += ts.Item(k).Text();
+      cell += (p ? paragraphs : "") + paragraph;
+    }
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+// A Word table's rows cell by cell.
+inline TDocTable TableCells(const zemdesk::xml::TXmlNode& table, const std::string& paragraphs = "\n") {
+  TDocTable rows;
+  const zemdesk::xml::TXmlNodeList trs = table.SelectNodes("w:tr");
+  for (int r = 0; r < trs.Length(); ++r) rows.push_back(RowCells(trs.Item(r), paragraphs));
+  return rows;
+}
+
 class TWordTable {
  public:
-  explicit TWordTable(zemdesk::xml::TXmlNode table) {
-    const zemdesk::xml::TXmlNodeList trs = table.SelectNodes("w:tr");
-    for (int r = 0; r < trs.Length(); ++r) {
-      std::vector<std::string> cells;
-      const zemdesk::xml::TXmlNodeList tcs = trs.Item(r).SelectNodes("w:tc");
-      for (int c = 0; c < tcs.Length(); ++c) {
-        std::string text;
-        const zemdesk::xml::TXmlNodeList ts = tcs.Item(c).SelectNodes(".//w:t");
-        for (int k = 0; k < ts.Length(); ++k) text += ts.Item(k).Text();
-        cells.push_back(text);
-      }
-      rows_.push_back(cells);
-    }
-  }
+  // A reader sees a cell's paragraphs as one run of text.
+  explicit TWordTable(const zemdesk::xml::TXmlNode& table) : rows_(TableCells(table, "")) {}
 
   // The text of the table's first row, its caption.
   std::string Caption() const { return rows_.empty() ? std::string() : Joined(rows_.front()); }
@@ -58,7 +77,7 @@ class TWordTable {
   }
 
  private:
-  static std::vector<size_t> Columns(const std::vector<std::string>& row, const std::vector<std::string>& headings) {
+  static std::vector<size_t> Columns(const TDocRow& row, const std::vector<std::string>& headings) {
     std::vector<size_t> columns;
     for (const std::string& heading : headings) {
       for (size_t c = 0; c < row.size(); ++c) {
@@ -74,7 +93,7 @@ class TWordTable {
   std::vector<std::string> Read(size_t first, size_t width, const std::vector<size_t>& columns) const {
     std::vector<std::string> out;
     for (size_t r = first; r < rows_.size(); ++r) {
-      const std::vector<std::string>& row = rows_[r];
+      const TDocRow& row = rows_[r];
       if (row.size() < width) {
         out.push_back(Joined(row));
         continue;
@@ -86,13 +105,13 @@ class TWordTable {
     return out;
   }
 
-  static std::string Joined(const std::vector<std::string>& cells) {
+  static std::string Joined(const TDocRow& cells) {
     std::string line;
     for (size_t k = 0; k < cells.size(); ++k) line += (k ? "|" : "") + cells[k];
     return line;
   }
 
-  std::vector<std::vector<std::string>> rows_;
+  TDocTable rows_;
 };
 
 // The tables of the body outside page headers and footers whose caption is `caption`, in order.

@@ -27,10 +27,7 @@ class DialectTest : public ::testing::TestWithParam<TDialectCase> {};
 
 TEST_P(DialectTest, StatementReadsTheRowsAccessWouldRead) {
   zdtest::TScratchDatabase db(kSchema);
-  TQuery q(db.Connection());
-  q.SetSQL(GetParam().sql);
-  q.Open();
-  EXPECT_EQ(zdtest::JoinedColumn(q, q.Field(0).FieldName()), GetParam().expected) << zemdesk::db::AccessToSqlite(GetParam().sql);
+  EXPECT_EQ(zdtest::JoinedColumn(db.Connection(), GetParam().sql), GetParam().expected) << zemdesk::db::AccessToSqlite(GetParam().sql);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -38,11 +38,7 @@ class ParcelWindowRun : public ::testing::Test {
     return std::make_shared<zemdesk::db::TConnection>("Data Source=" + project + "/Проект.mdb");
   }
 
-  std::string Rows(const std::string& sql) {
-    zemdesk::db::TQuery q(Project());
-    q.SetSQL(sql);
-    return zdtest::JoinedColumn(q, "R");
-  }
+  std::string Rows(const std::string& sql) { return zdtest::JoinedColumn(Project(), sql, "R"); }
 
   // A program folder of this test's own with the sample region's address database.
   std::string ProgramWithAddressRegion() { return zdtest::MakeProgramCopy(tmp / "program"); }

@@ -39,9 +39,7 @@ class EditableGridTest : public ::testing::Test {
   }
 
   std::string Stored() {
-    db::TQuery q(connection);
-    q.SetSQL("Select Object_ID || ':' || Nz(QuarterNumber, '-') As R From Номера Order By ID");
-    return zdtest::JoinedColumn(q, "R");
+    return zdtest::JoinedColumn(connection, "Select Object_ID || ':' || Nz(QuarterNumber, '-') As R From Номера Order By ID");
   }
 
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
