@@ -17,43 +17,30 @@
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
 #include "platform/ui/data_controls.h"
+#include "reports/document_dialog.h"
 #include "reports/report.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk {
 
-namespace {
-
-QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(x, y, w, 16);
-  return label;
-}
-
-QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int w) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  edit->setGeometry(x, y, w, 22);
-  return edit;
-}
-
-}  // namespace
+using reports::NewEdit;
+using reports::NewLabel;
 
 TfmSKPTDoc::TfmSKPTDoc() {
   setObjectName("fmSKPTDoc");
   setWindowTitle("Схема расположения участков на КПТ");
   setFixedSize(473, 222);
 
-  Caption(this, "Наименование вида документа", 8, 8, 400);
-  edDocName = Edit(this, "edDocName", 8, 26, 457);
-  Caption(this, "Номер документа", 8, 54, 200);
-  edDocNumber = Edit(this, "edDocNumber", 8, 72, 220);
-  Caption(this, "Дата выдачи", 245, 54, 200);
+  NewLabel(this, "", "Наименование вида документа", 8, 8);
+  edDocName = NewEdit<QLineEdit>(this, "edDocName", 8, 26, 457, 22);
+  NewLabel(this, "", "Номер документа", 8, 54);
+  edDocNumber = NewEdit<QLineEdit>(this, "edDocNumber", 8, 72, 220, 22);
+  NewLabel(this, "", "Дата выдачи", 245, 54);
   dtDocDate = new ui::TDateEdit(this);
   dtDocDate->setObjectName("dtDocDate");
   dtDocDate->setGeometry(245, 72, 220, 22);
-  Caption(this, "Организация, выдавшая документ. Автор документа", 8, 100, 457);
-  edDocIssueOrgan = Edit(this, "edDocIssueOrgan", 8, 118, 457);
+  NewLabel(this, "", "Организация, выдавшая документ. Автор документа", 8, 100);
+  edDocIssueOrgan = NewEdit<QLineEdit>(this, "edDocIssueOrgan", 8, 118, 457, 22);
   edDocIssueOrgan->setMaxLength(500);
 
   bbOk = new QPushButton("Схема КПТ", this);
