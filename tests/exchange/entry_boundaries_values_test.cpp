@@ -237,6 +237,7 @@ class TEntryBoundariesExpectation {
                                        " and Статус_точки in (\"образ\", \"уточн\", \"учтен\", \"удал\") Order By "
                                        "ID_точки",
                                    {"Номер_точки", "X", "Y", "Закрепление", "Метод_измерений", "Mt"});
+          if (points.empty()) continue;
           for (size_t i = 0; i <= points.size(); ++i) {
             const auto& pt = points[i % points.size()];
             const std::string o = e + "ordinates/ordinate/";
@@ -440,8 +441,8 @@ TEST_P(EntryBoundariesValues, TheDocumentSaysWhatTheSourcesHold) {
   EXPECT_EQ(ok, c.passes);
 }
 
-// A square ring of the object with points numbered from `first`, new places with fractions of a
-// centimetre to round, the fixing of one point and a point without new place left out.
+// A square ring of the object with points numbered from `first`: new places with fractions of a
+// centimetre to round, and one point of another Mt.
 std::vector<TObjectPoint> Ring(int first, double X, double Y) {
   return {{1, first, X + 0.004, Y + 0.126, 0, 0, "692001000000", 0.1, ""},
           {1, first + 1, X, Y + 10.005, 0, 0, "692001000000", 0.154, ""},
@@ -653,11 +654,9 @@ TEST_F(SampleSurveyingProject, TheDocumentSaysWhatTheSampleHolds) {
   InstallEntryBoundariesSchema(program.Path());
   const std::string guid = "5d1c2b3a-0000-4000-8000-000000000017";
   const TLines expected = TEntryBoundariesExpectation(engine_, con_).Expected(info, guid);
-  EXPECT_NE(std::find(expected.begin(), expected.end(),
-                      "information_registry_boundaries/information_registry_boundary/information_boundary/"
-                      "surveying_project/establishment_surveying_project/forming_parcels/forming_parcel/"
-                      "nominal_number=26:05:060402:ЗУ2"),
-            expected.end());
+  ExpectCaseShown(expected, {"information_registry_boundaries/information_registry_boundary/information_boundary/"
+                             "surveying_project/establishment_surveying_project/forming_parcels/forming_parcel/"
+                             "nominal_number=26:05:060402:ЗУ2"});
   const auto spr =
       std::make_shared<zemdesk::db::TConnection>("Data Source=" + std::string(ZEMDESK_PROGRAM_DIR) + "/Справочники.mdb");
   zemdesk::exchange::TInteractEntryBoundaries_v02 writer(0, program.Path(), package.Path(), "", guid, *mi_, con_, spr);
@@ -666,8 +665,7 @@ TEST_F(SampleSurveyingProject, TheDocumentSaysWhatTheSampleHolds) {
   zemdesk::TSignFiles files;
   TMessageBoxRecorder boxes;
   writer.xml_InteractEntryBoundaries(ok, &files);
-  zemdesk::xml::TXmlDocument doc;
-  ASSERT_TRUE(doc.Load(package / ("interact_entry_boundaries_" + guid + ".xml")));
+  zemdesk::xml::TXmlDocument doc = Load(package / ("interact_entry_boundaries_" + guid + ".xml"));
   const TLines written = XmlLines(doc.DocumentElement());
   EXPECT_EQ(written, expected) << FirstDifference(written, expected);
   std::vector<std::string> shown;

@@ -57,7 +57,7 @@ class MapPlanValues : public MapPlanTest, public ::testing::WithParamInterface<T
     if (!Trim(O).empty()) out.push_back(at + "patronymic=" + Trim(O));
   }
 
-  // A document's requisites and, under `attachment` when it is not empty, its scan's file.
+  // A document's requisites.
   void Requisites(TLines& out, const std::string& at, const std::string& code, const std::string& name,
                   const std::string& series, const std::string& number, const std::string& date,
                   const std::string& issuer) {

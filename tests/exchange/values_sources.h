@@ -17,19 +17,17 @@
 
 #include "engine/engine.h"
 #include "platform/db/db.h"
+#include "platform/text/unicode.h"
 #include "platform/xml/xml_document.h"
 #include "support/datasets.h"
+#include "support/numbers.h"
 
 namespace zdtest {
 
 using TLines = std::vector<std::string>;
 
 // A value without the blanks and line breaks around it.
-inline std::string Trim(const std::string& s) {
-  const size_t from = s.find_first_not_of(" \t\r\n");
-  if (from == std::string::npos) return {};
-  return s.substr(from, s.find_last_not_of(" \t\r\n") - from + 1);
-}
+using zemdesk::text::Trim;
 
 // The rows of a GIS selection, the named columns of each.
 inline TRows GisRows(::gis::TEngine& gis, const std::string& select, const std::vector<std::string>& columns) {
@@ -44,21 +42,6 @@ inline TRows GisRows(::gis::TEngine& gis, const std::string& select, const std::
   }
   gis.Do("Close Table vals");
   return out;
-}
-
-// A value rounded to hundredths, halves away from zero, with two decimals ("7.00").
-inline std::string Hundredths(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", std::round(value * 100) / 100);
-  return text;
-}
-
-// The same as an XML number: no trailing zeros ("7", "0.1").
-inline std::string HundredthsNumber(double value) {
-  std::string text = Hundredths(value);
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text == "-0" ? "0" : text;
 }
 
 // One line per element that holds text, "path=text", the path of local names below the

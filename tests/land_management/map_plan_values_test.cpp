@@ -20,6 +20,7 @@
 #include "platform/db/db.h"
 #include "reports/fixing_kind.h"
 #include "reports/xml_report.h"
+#include "support/numbers.h"
 #include "support/word_tables.h"
 
 namespace zemdesk::land_management {
@@ -47,9 +48,8 @@ struct TLayerObject {
 
 // A coordinate to the centimetre as the register prints it; "-" for none.
 std::string Centimetres(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", std::round(value * 100) / 100);
-  return std::string(text) == "0.00" ? "-" : text;
+  const std::string text = zdtest::Hundredths(value);
+  return text == "0.00" ? "-" : text;
 }
 
 std::string OrDash(const std::string& s) { return s.empty() ? "-" : s; }
@@ -216,9 +216,11 @@ class MapPlanValuesTest : public MapPlanReportTest {
   // A value of the program's reference book (`spr`) or of the project's database.
   std::string Value(const std::string& sql, bool spr = false) {
     if (!spr) return TSampleProjectTest::Value(sql);
-    return zdtest::FirstValue(std::make_shared<db::TConnection>("Data Source=" + ProgramFolder() + "Справочники.mdb"), sql,
-                              "<none>");
+    if (!spr_) spr_ = std::make_shared<db::TConnection>("Data Source=" + ProgramFolder() + "Справочники.mdb");
+    return zdtest::FirstValue(spr_, sql, "<none>");
   }
+
+  std::shared_ptr<db::TConnection> spr_;  // the reference books, opened at the first lookup
 };
 
 TEST_F(MapPlanValuesTest, ThePointTablesHoldTheLayersPointsUnderTheirHeadings) {

@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "platform/db/db.h"
+#include "platform/text/unicode.h"
 #include "platform/xml/xml_document.h"
 #include "reports/report.h"
 #include "sample_fixture.h"
+#include "support/numbers.h"
 #include "support/word_tables.h"
 
 namespace zemdesk::land_management {
@@ -32,12 +34,6 @@ struct TContour {
   double area = 0;  // the declared area, else the drawn one to the centimetre
   std::string Designation() const { return quarter + ":" + number; }
 };
-
-std::string Metres(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", std::round(value * 100) / 100);
-  return text;
-}
 
 // A whole number of square metres as the documents print it (at least 1).
 std::string WholeMetres(double area) {
@@ -163,7 +159,8 @@ class ProjectValuesTest : public zdtest::TSampleProjectTest {
       const auto& a = points.at(from);
       const auto& b = points.at(to);
       const double length = std::hypot(a.second.first - b.second.first, a.second.second - b.second.second);
-      rows.push_back(a.first + "|" + b.first + "|" + Metres(length) + "|" + (passage.empty() ? "-" : passage));
+      rows.push_back(a.first + "|" + b.first + "|" + zdtest::Hundredths(length) + "|" +
+                     (passage.empty() ? "-" : passage));
     }
     return rows;
   }
@@ -346,10 +343,8 @@ TEST_F(ProjectValuesTest, TheAccessRowsNameWhatEachContourIsReachedThrough) {
       for (q->First(); !q->Eof(); q->Next()) {
         const int contour = q->Field(3).IsNull() ? 0 : static_cast<int>(q->Field(3).AsInteger());
         if (contour != 0 && contour != c.contour) continue;
-        std::string t = q->Field(0).AsString() + q->Field(1).AsString() + q->Field(2).AsString();
-        t.erase(0, t.find_first_not_of(' '));
-        t.erase(t.find_last_not_of(' ') + 1);
-        rows.emplace_back(contour, t);
+        rows.emplace_back(contour, zemdesk::text::Trim(q->Field(0).AsString() + q->Field(1).AsString() +
+                                                       q->Field(2).AsString()));
       }
       std::string joined;
       for (const auto& [contour, t] : rows) {
