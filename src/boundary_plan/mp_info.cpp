@@ -30,7 +30,6 @@
 
 namespace zemdesk::boundary_plan {
 
-
 using parcels::ListButtons;
 using parcels::NewButton;
 using parcels::NewGrid;

@@ -127,8 +127,6 @@ class TfmMPInfo : public QDialog {
   // The conclusion's sentence at the caret (replacing the selection); the row is posted.
   void InsertConclusion(const std::string& sentence);
   void ShowDate(ui::TDateEdit& edit, const char* column, void (TfmMPInfo::*change)());
-  // The reference book `table` of the program folder's "Справочники.mdb" for the pickers.
-  reference::TSprSource SprSource(const char* table, TMapInfo* mi);
 
   std::unique_ptr<TGeoPoints> points_;
   parcels::TDataLinks links;

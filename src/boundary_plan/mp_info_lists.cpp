@@ -25,7 +25,6 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
 #include "platform/ui/db_grid.h"
-#include "platform/ui/message_box.h"
 #include "reference/coord_systems.h"
 #include "reference/pickers.h"
 #include "zemdesk/zemdesk.h"
@@ -48,26 +47,23 @@ bool StartsWithText(const std::string& text, const QString& start) {
 
 }  // namespace
 
-reference::TSprSource TfmMPInfo::SprSource(const char* table, TMapInfo* mi) {
-  return {mi, this, 1, AppPath, "Справочники.mdb", table, nullptr, conSpr};
-}
-
 // ---- engineer, works description, conclusion ----
 
 void TfmMPInfo::bbCISprClick() {
   PostPending(*tabMP);
   EditTitle();
-  reference::PickIntoRow(reference::TFieldSerch::fsByName, SprSource("Кадастровые_инженеры", nullptr), *tabMP,
-                         {"КИ_Фамилия", "КИ_Имя", "КИ_Отчество", "КИ_СНИЛС", "КИ_ОГРНИП", "КИ_Номер",
-                          "КИ_Номер_регистрации", "КИ_Телефон", "КИ_Адрес", "КИ_EMail", "КИ_СРО_Номер", "КИ_СРО_Дата",
-                          "КИ_СРО", "КИ_Организация", "КИ_Организация_Адрес"},
-                         {});
+  reference::PickIntoRow(
+      reference::TFieldSerch::fsByName, reference::BookSource(nullptr, this, AppPath, "Кадастровые_инженеры", conSpr),
+      *tabMP,
+      {"КИ_Фамилия", "КИ_Имя", "КИ_Отчество", "КИ_СНИЛС", "КИ_ОГРНИП", "КИ_Номер", "КИ_Номер_регистрации", "КИ_Телефон",
+       "КИ_Адрес", "КИ_EMail", "КИ_СРО_Номер", "КИ_СРО_Дата", "КИ_СРО", "КИ_Организация", "КИ_Организация_Адрес"},
+      {});
   links.Load();
 }
 
 void TfmMPInfo::sbCauseSprClick() {
   EditTitle();
-  reference::TSprSource source = SprSource("dCadastralContents", MI.get());
+  reference::TSprSource source = reference::BookSource(MI.get(), this, AppPath, "dCadastralContents", conSpr);
   source.con = conSpr;
   const db::TField cause = tabMP->FieldByName("Описание_КР");
   reference::PickIntoRow(reference::TFieldSerch::fsByIndex, source, *tabMP, {"Описание_КР"}, {2}, [&] {
@@ -81,9 +77,9 @@ void TfmMPInfo::sbCadResSprClick() {
   const db::TField conclusion = tabMP->FieldByName("Заключение_КИ");
   const std::string before = conclusion.AsString();
   EditTitle();
-  reference::PickIntoRow(reference::TFieldSerch::fsByName, SprSource("Заключения_КИ", MI.get()), *tabMP,
-                         {"Заключение_КИ"}, {},
-                         [&] { conclusion.SetAsString(before + "\r\n\r\n" + conclusion.AsString()); });
+  reference::PickIntoRow(
+      reference::TFieldSerch::fsByName, reference::BookSource(MI.get(), this, AppPath, "Заключения_КИ", conSpr), *tabMP,
+      {"Заключение_КИ"}, {}, [&] { conclusion.SetAsString(before + "\r\n\r\n" + conclusion.AsString()); });
   links.Load();
 }
 
@@ -133,20 +129,22 @@ void TfmMPInfo::sbFormulaClick() {
 // ---- customers ----
 
 void TfmMPInfo::sbClientsClick(int tag) {
-  EditedListClick(
-      {*this, *qClients, *grClients,
-       [this](std::string& key) {
-         return EditClient(this, AppPath, con, conSpr, key, TClientType::ctClient05, WinScale);
-       },
-       [this] {
-         return PickListRow(SprSource("Заказчики", MI.get()), *qClients, con, "Clients",
-                            {"Client_Type", "Person_FamilyName", "Person_FirstName", "Person_Patronymic",
-                             "Person_SNILS", "Person_INN", "Person_OGRNIP", "Organization_Name", "Organization_OGRN",
-                             "Organization_INN", "Organization_Country"},
-                            {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12});
-       },
-       {}},
-      tag);
+  EditedListClick({*this,
+                   *qClients,
+                   *grClients,
+                   [this](std::string& key) {
+                     return EditClient(this, AppPath, con, conSpr, key, TClientType::ctClient05, WinScale);
+                   },
+                   [this] {
+                     return PickListRow(reference::BookSource(MI.get(), this, AppPath, "Заказчики", conSpr), *qClients,
+                                        con, "Clients",
+                                        {"Client_Type", "Person_FamilyName", "Person_FirstName", "Person_Patronymic",
+                                         "Person_SNILS", "Person_INN", "Person_OGRNIP", "Organization_Name",
+                                         "Organization_OGRN", "Organization_INN", "Organization_Country"},
+                                        {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12});
+                   },
+                   {}},
+                  tag);
   if (pc->currentWidget() == tsBasic) grClients->setFocus();
 }
 
@@ -227,7 +225,8 @@ void TfmMPInfo::sbDevClick(int tag) {
       break;
     case 3: {
       PostPending(*tabDevices);
-      reference::SelectSprDataSet(SprSource("Средства_измерения", MI.get()), *tabDevices);
+      reference::SelectSprDataSet(reference::BookSource(MI.get(), this, AppPath, "Средства_измерения", conSpr),
+                                  *tabDevices);
       break;
     }
     default:

@@ -21,7 +21,6 @@ namespace zemdesk::reports {
 
 namespace {
 
-
 constexpr std::string_view kChangedTemplate =
     "%sОтчеты\\Межевой план\\05 - Сведения об измененных земельных участках.xml";
 

@@ -26,7 +26,6 @@ namespace zemdesk::reports {
 
 namespace {
 
-
 constexpr std::string_view kNewTemplate = "%sОтчеты\\Межевой план\\04 - Сведения об образуемых земельных участках.xml";
 
 // A table row of the part whose text is the marker.

@@ -61,7 +61,7 @@ class TSchemeParcelsWriter {
 
  private:
   // Every text and attribute value goes through these two: a value with a character XML 1.0
-  // forbids fails the export, naming the field, rather than being changed by the serializer.
+  // forbids fails the export, naming the field, rather than being left out by the XML tree.
   xml::TXmlNode Add(xml::TXmlNode parent, std::string_view name, std::string_view text = {});
   void Attr(xml::TXmlNode node, std::string_view name, std::string_view value);
   void Fail(const std::string& message);

@@ -20,12 +20,7 @@ void TLandForm::OpenDatabases(const std::string& folder, const std::string& tabl
 
 void TLandForm::PickIntoRow(const std::string& table, const std::vector<std::string>& fields,
                             reference::TFieldSerch search, const std::vector<uint8_t>& index) {
-  reference::TSprSource source;
-  source.MI = MI.get();
-  source.owner = this;
-  source.folder = AppPath;
-  source.tableName = table;
-  row_.Pick(source, search, fields, index);
+  row_.Pick(reference::BookSource(MI.get(), this, AppPath, table, nullptr), search, fields, index);
 }
 
 void TLandForm::done(int result) {

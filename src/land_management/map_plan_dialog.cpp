@@ -37,7 +37,6 @@
 
 namespace zemdesk::land_management {
 
-
 using parcels::AddDocumentRows;
 using parcels::ListButtons;
 using parcels::NewGrid;
@@ -70,9 +69,6 @@ const char* const kLocationSections[] = {"Титульный лист",
                                          "Сведения о местоположении измененных\n(уточненных) границ объекта",
                                          "План границ объекта землеустройства",
                                          "Описание местоположения границ"};
-
-
-
 
 }  // namespace
 

@@ -154,8 +154,6 @@ class TfmKPDoc : public QDialog {
   bool TitleOpen() const;
   void ShowImageLabels();
   void ShowSection(QWidget* page);
-  // The reference book `table` of the program folder's "Справочники.mdb" for the pickers.
-  reference::TSprSource SprSource(const char* table);
   // Copies a directory row into the title row through the picker; posted on OK.
   void PickIntoTitle(const char* table, const std::vector<std::string>& fields, const std::vector<uint8_t>& index,
                      bool byName);

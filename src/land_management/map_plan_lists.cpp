@@ -21,7 +21,6 @@
 #include "platform/db/db.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/db_grid.h"
-#include "platform/ui/message_box.h"
 #include "reference/coord_systems.h"
 #include "reference/pickers.h"
 
@@ -54,10 +53,6 @@ const std::map<TListStep, std::vector<const char*>> kClientsLog = {
 
 }  // namespace
 
-reference::TSprSource TfmKPDoc::SprSource(const char* table) {
-  return {MI.get(), this, 1, AppPath, "Справочники.mdb", table, nullptr, conSpr};
-}
-
 void TfmKPDoc::sbClientsClick(int tag) {
   const auto log = [this](TListStep step, const std::string& key) {
     for (const std::string line : kClientsLog.at(step)) {
@@ -67,21 +62,25 @@ void TfmKPDoc::sbClientsClick(int tag) {
   EditedListClick({*this, *qClients, *grClients,
                    [this](std::string& key) { return EditMapPlanClient(this, con, conSpr, key, WinScale); },
                    [this] {
-                     return PickListRow(SprSource("Заказчики"), *qClients, con, "Заказчики_картаплан",
-                                        {"Тип", "ФЛ_Фамилия", "ФЛ_Имя", "ФЛ_Отчество", "Орг_Наименование", "Орг_ОГРН",
-                                         "Орг_ИНН", "Орг_Страна", "ОЛ_Фамилия", "ОЛ_Имя", "ОЛ_Отчество",
-                                         "ОЛ_Должность"},
-                                        {1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16});
+                     return PickListRow(
+                         reference::BookSource(MI.get(), this, AppPath, "Заказчики", conSpr), *qClients, con,
+                         "Заказчики_картаплан",
+                         {"Тип", "ФЛ_Фамилия", "ФЛ_Имя", "ФЛ_Отчество", "Орг_Наименование", "Орг_ОГРН", "Орг_ИНН",
+                          "Орг_Страна", "ОЛ_Фамилия", "ОЛ_Имя", "ОЛ_Отчество", "ОЛ_Должность"},
+                         {1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 15, 16});
                    },
                    log},
                   tag);
 }
 
 void TfmKPDoc::sbAgreesClick(int tag) {
-  EditedListClick({*this, *qAgrees, *grAgrees,
+  EditedListClick({*this,
+                   *qAgrees,
+                   *grAgrees,
                    [this](std::string& key) { return EditAgreement(this, con, conSpr, key, WinScale); },
                    [this] {
-                     return PickListRow(SprSource("Организации"), *qAgrees, con, "Органы_согласования_картаплан",
+                     return PickListRow(reference::BookSource(MI.get(), this, AppPath, "Организации", conSpr), *qAgrees,
+                                        con, "Органы_согласования_картаплан",
                                         {"Согласование_Организация", "Согласование_ОЛ_Фамилия", "Согласование_ОЛ_Имя",
                                          "Согласование_ОЛ_Отчество", "Согласование_ОЛ_Должность"},
                                         {1, 9, 10, 11, 12},
@@ -110,7 +109,8 @@ void TfmKPDoc::tbDocButtonClick(int tag) {
       MoveListRow(*this, *tabDocs, *grDocs, tag == laUp);
       break;
     case laPick: {
-      reference::SelectSprDataSet(SprSource("Перечень_документов"), *tabDocs);
+      reference::SelectSprDataSet(reference::BookSource(MI.get(), this, AppPath, "Перечень_документов", conSpr),
+                                  *tabDocs);
       break;
     }
     default:
@@ -255,7 +255,7 @@ void TfmKPDoc::PickIntoTitle(const char* table, const std::vector<std::string>& 
   PostPending(*tabKP);
   tabKP->Edit();
   reference::PickIntoRow(byName ? reference::TFieldSerch::fsByName : reference::TFieldSerch::fsByIndex,
-                         SprSource(table), *tabKP, fields, index);
+                         reference::BookSource(MI.get(), this, AppPath, table, conSpr), *tabKP, fields, index);
   links.Load();
 }
 

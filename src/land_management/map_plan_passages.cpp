@@ -114,7 +114,7 @@ std::vector<int> MoveSelected(db::TDataSet& list, std::vector<int> selected, boo
 }  // namespace
 
 void TfmKPDoc::sbBordersClick(int tag) {
-  if (qBorders->Active() && qBorders->State() != db::TDataSetState::dsBrowse) qBorders->Post();
+  PostPending(*qBorders);
   const std::vector<int> selected = grBorders->SelectedRecNos();
   int64_t key = 0;
   switch (tag) {

@@ -116,8 +116,7 @@ void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapIn
   store.WriteLog("Импорт завершен.");
 }
 
-void RepairRegions(zemdesk::TMapInfo& MI, int server, const std::string& view, const std::string& TName,
-                   const std::string& folder) {
+void RepairRegions(zemdesk::TMapInfo& MI, int server, const std::string& TName, const std::string& folder) {
   const std::string var = MI.Dim("Object");
   bool linked = false;
   Guarded(
@@ -126,7 +125,7 @@ void RepairRegions(zemdesk::TMapInfo& MI, int server, const std::string& view, c
         // rows stream from the server into its file and are never all at hand.
         MI.Exec("Server %d Link Table \"%s\" Into %s File \"%s\"",
                 {server,
-                 "select first 1 SW_STYLE, OBJECT from " + view +
+                 "select first 1 SW_STYLE, OBJECT from " + TName +
                      " where substring(SW_GEOMETRY from 43 for 1) = x'05'",
                  "q_tmp_region", zemdesk::TMapInfo::StrToMI(folder + "_first_region.TAB")});
         linked = MI.IsSuccess;
@@ -179,7 +178,7 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
             // The regions are rebuilt on the linked rows, so that the layer is written once; a
             // rebuild that failed leaves them as linked, and the layer is written all the same.
             if (layer.Regions) {
-              RepairRegions(MI, server, layer.View, layer.View, own.Path());
+              RepairRegions(MI, server, layer.View, own.Path());
               MI.ErrorState(false, "");
             }
             MI.CommitTable(layer.View, folder + layer.Layer, "");

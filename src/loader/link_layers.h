@@ -45,11 +45,11 @@ void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapIn
 // anything when the workspace could not be saved.
 void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSettings& settings = {});
 
-// Rebuilds the region objects of TName, the open GIS table linked from `view` through the server
-// connection `server`, in place and in the pen and brush of the view's first region (the caller
-// commits them); `folder` (with a trailing delimiter) takes the link of that first region.
-void RepairRegions(zemdesk::TMapInfo& MI, int server, const std::string& view, const std::string& TName,
-                   const std::string& folder);
+// Rebuilds the region objects of TName, the open GIS table linked from the view of the same name
+// through the server connection `server`, in place and in the pen and brush of the view's first
+// region (the caller commits them); `folder` (with a trailing delimiter) takes the link of that
+// first region.
+void RepairRegions(zemdesk::TMapInfo& MI, int server, const std::string& TName, const std::string& folder);
 
 // Records one loaded file (kind 1..6) as a source document in "Проект.mdb" of dbFolder, or
 // else in "Квадра.mdb"; a document with the same code, number and date is recorded once.

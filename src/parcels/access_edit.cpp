@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "_common/row_state.h"
 #include "parcels/confirm_button.h"
 #include "parcels/document_edit.h"
 #include "parcels/editor_runner.h"
@@ -205,7 +206,7 @@ void TfmAccessEdit::bbOkClick() {
 
 void TfmAccessEdit::FormClose() {
   qDocs->Close();
-  if (tab->State() != db::TDataSetState::dsBrowse && tab->Active()) tab->Cancel();
+  if (tab->Active() && Editing(*tab)) tab->Cancel();
 }
 
 void EditAccess(QWidget* owner, const std::shared_ptr<db::TConnection>& con,

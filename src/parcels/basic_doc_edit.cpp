@@ -107,12 +107,7 @@ void TfmBasicDocEdit::bbOkClick() {
   q.SetParam("Scale", db::TValue(edScale->text().toStdString()));
   q.SetParam("Date_Create", date(dtCreate));
   q.SetParam("Date_Update", date(dtUpdate));
-  q.ExecSQL();
-  if (!IsInsert) return;
-  db::TQuery last(con);
-  last.SetSQL("Select top 1 ID From Basic_Documents Order By Nn Desc");
-  last.Open();
-  ID_ = last.Field(0).AsString();
+  Store(q);
 }
 
 bool EditBasicDocument(QWidget* owner, const std::shared_ptr<db::TConnection>& con,

@@ -26,7 +26,6 @@ class TDataLinks {
   TDataLinks(QObject& owner, db::TDataSet* dataset) : owner_(owner), dataset_(dataset) {}
 
   void SetDataSet(db::TDataSet* dataset) { dataset_ = dataset; }
-  db::TDataSet* DataSet() const { return dataset_; }
 
   // Links the control to the column and starts watching it.
   void Bind(QWidget* control, std::string field);
@@ -37,7 +36,6 @@ class TDataLinks {
   void Quietly(const std::function<void()>& change);
   // Runs after every write of a linked control (the required-field checks hang here).
   std::function<void()> Changed;
-  bool Loading() const { return loading_; }
 
  private:
   struct TLink {

@@ -53,7 +53,6 @@ ui::TLookupCombo* AddDocumentRows(TFormRows& rows, TDataLinks& links, const std:
 
 void MarkRequired(QLabel& label, bool given) { label.setStyleSheet(given ? kGiven : kMissing); }
 
-bool MarkedGiven(const QLabel& label) { return label.styleSheet() == kGiven; }
 
 void MarkNeutral(QLabel& label) { label.setStyleSheet(QString()); }
 

@@ -56,7 +56,6 @@ ui::TLookupCombo* AddDocumentRows(TFormRows& rows, TDataLinks& links, const std:
 
 // Green when the required item is given, maroon when not.
 void MarkRequired(QLabel& label, bool given);
-bool MarkedGiven(const QLabel& label);
 // The label has the window text's normal colour (an optional item left empty).
 void MarkNeutral(QLabel& label);
 bool MarkedMissing(const QLabel& label);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 

@@ -43,9 +43,7 @@ QWidget* ListButtons(QWidget* parent, const std::vector<TListButton>& buttons, c
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   for (const TListButton& b : buttons) {
-    auto* button = new QPushButton(b.hint, row);
-    button->setObjectName(b.name);
-    button->setToolTip(b.hint);
+    QPushButton* button = NewButton(row, b.name, b.hint, b.hint);
     button->setProperty("tag", b.tag);
     layout->addWidget(button);
     QObject::connect(button, &QPushButton::clicked, row,

@@ -114,9 +114,7 @@ void TfmOwnerEdit::bbOkClick() {
   q.SetParam("NameOwner", db::TValue(edOwner->text().toStdString()));
   q.SetParam("ContactAddress", db::TValue(edAddress->text().toStdString()));
   for (int i = 0; i < 3; ++i) q.SetParam(kDocumentColumns[i], IdValue(documentIds_[i]));
-  q.ExecSQL();
-  // The row this statement inserted: an unordered read of the table need not end with it.
-  if (IsInsert) ID_ = std::to_string(con->LastInsertID());
+  Store(q);
 }
 
 bool EditOwner(QWidget* owner, const std::shared_ptr<db::TConnection>& con,

@@ -30,4 +30,9 @@ void TRecordForm::PrepareSave(db::TQuery& q, const char* table, const std::vecto
   }
 }
 
+void TRecordForm::Store(db::TQuery& q) {
+  q.ExecSQL();
+  if (IsInsert) ID_ = std::to_string(con->LastInsertID());
+}
+
 }  // namespace zemdesk::parcels

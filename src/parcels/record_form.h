@@ -29,8 +29,11 @@ class TRecordForm : public QDialog {
   void OpenRecord(db::TQuery& q, const std::string& sql);
   // Gives `q` the statement that stores `columns` of the record in `table`: an Insert numbered
   // after the table's last row when the record is new, else an Update of it. The caller sets
-  // the columns' values and runs it.
+  // the columns' values and stores them with Store.
   void PrepareSave(db::TQuery& q, const char* table, const std::vector<std::string>& columns) const;
+  // Runs the prepared statement; a new record then takes the ID of the row it inserted (a read
+  // of the table, even an ordered one, need not end with that row).
+  void Store(db::TQuery& q);
 
   std::shared_ptr<db::TConnection> con, conSpr;
   int32_t WinScale;

@@ -6,6 +6,7 @@
 
 #include "_common/export_guard.h"
 #include "_common/next_nn.h"
+#include "_common/row_state.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/ui/message_box.h"
@@ -88,7 +89,7 @@ void TRowEditor::Save() {
 }
 
 void TRowEditor::done(int result) {
-  if (row_->Active() && row_->State() != db::TDataSetState::dsBrowse) row_->Cancel();
+  if (row_->Active() && Editing(*row_)) row_->Cancel();
   row_->Close();
   QDialog::done(result);
 }

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "_common/list_order.h"
 #include "parcels/data_links.h"
 #include "parcels/editor_runner.h"
 

@@ -42,6 +42,11 @@ struct TSprSource {
   TConnectionPtr conSpr;    // the reference books for the record editor's lists; the table's connection when none
 };
 
+// The table of the program folder's "Справочники.mdb" (program kind 1), its record editor's lists
+// from `conSpr` when given.
+TSprSource BookSource(TMapInfo* MI, QWidget* owner, const std::string& folder, const std::string& table,
+                      TConnectionPtr conSpr);
+
 // Copies the rows the user selects into the target dataset (one appended and saved row each,
 // every field but "ID" from the column of the same name). True when the window closed with OK.
 bool SelectSprDataSet(const TSprSource& source, db::TDataSet& target);

@@ -24,7 +24,6 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "reference/window_errors.h"
 

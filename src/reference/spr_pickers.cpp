@@ -97,6 +97,11 @@ bool SelectSprFields(TFieldSerch search, const TSprSource& source, const std::ve
   });
 }
 
+TSprSource BookSource(TMapInfo* MI, QWidget* owner, const std::string& folder, const std::string& table,
+                      TConnectionPtr conSpr) {
+  return {MI, owner, 1, folder, "Справочники.mdb", table, nullptr, std::move(conSpr)};
+}
+
 bool PickIntoRow(TFieldSerch search, const TSprSource& source, db::TDataSet& row,
                  const std::vector<std::string>& fields, const std::vector<uint8_t>& index,
                  const std::function<void()>& complete) {

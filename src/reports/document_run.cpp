@@ -13,7 +13,7 @@ namespace zemdesk::reports {
 bool RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,
                  std::string_view caption, int32_t totalMax, const std::function<bool(reports::TReport&)>& build,
                  TTimeLine timeLine) {
-  MI.Print(start, true);
+  if (!start.empty()) MI.Print(start, true);
   const int32_t started = MI.Timer();
   struct TFinish {
     TMapInfo& MI;

@@ -20,7 +20,7 @@ namespace zemdesk::reports {
 // after a cancel on the progress window nor after an error).
 enum class TTimeLine { Always, WhenFinished };
 
-// Prints `start` into the cleared message window, opens the progress window with `caption`
+// Prints `start` (when given) into the cleared message window, opens the progress window with `caption`
 // (sections 0 of 10, document 0 of `totalMax`) over the report and runs `build`; then, also
 // after an error of `build`, closes the progress window, prints "Время создания - ..." (as
 // `timeLine` says) and frees the report, which writes "report.xml" into the temporary folder.

@@ -18,6 +18,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/data_controls.h"
 #include "reports/document_dialog.h"
+#include "reports/document_run.h"
 #include "reports/report.h"
 #include "zemdesk/zemdesk.h"
 
@@ -94,25 +95,16 @@ void TfmSKPTDoc::PostTitle() {
 void TfmSKPTDoc::bbOkClick() {
   PostTitle();
   AppendLogLine(AppPath, kKindZemdesk, "Создание схемы расположения на КПТ...");
-  const int32_t start = MI->Timer();
-  const auto finish = [&](uintptr_t& progress) {
-    CloseProgressWindow(progress, "\r\nСоздание закончено.", false);
-    MI->Print(text::Format("Время создания - %s", {TMapInfo::TimerToStr(MI->Timer() - start)}), false);
-  };
-  {
-    reports::TReport report(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankCommon);
-    report.PBPosTotal = 0;
-    report.PBMaxTotal = 1;
-    report.PBHandle = ShowProgressWindow(ui::OwnerWindow(), true, "Формирование схемы расположения на КПТ", 0,
-                                         10, 0, 1, false);
-    if (UpdateProgressWindow(report.PBHandle, "", "", 0, 1, report.PBPosTotal, report.PBMaxTotal)) {
-      finish(report.PBHandle);
-      return;
-    }
-    report.SchemeKPT(*tabTitle, *qCS);
-    report.PBPosTotal += 1;
-    finish(report.PBHandle);
-  }
+  // The progress window closes and the time is printed also when the build fails.
+  const bool built = reports::RunDocument(
+      *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankCommon), "",
+      "Формирование схемы расположения на КПТ", 1, [&](reports::TReport& report) {
+        if (UpdateProgressWindow(report.PBHandle, "", "", 0, 1, report.PBPosTotal, report.PBMaxTotal)) return false;
+        report.SchemeKPT(*tabTitle, *qCS);
+        report.PBPosTotal += 1;
+        return true;
+      });
+  if (!built) return;
   AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
   OpenInWord(ui::OwnerWindow(), GetTempDir() + "report.xml",
              text::Format("%s\\%s", {PrjPath, "_Схема расположения на КПТ.xml"}));
