@@ -106,6 +106,20 @@ TEST(WordPackageTest, StylesKeepTheDefaultFontsAndTheDocumentsStyles) {
   EXPECT_EQ(Content(parts["word/settings.xml"]), "<w:defaultTabStop w:val=\"720\"/>");
 }
 
+// Word lays out a paragraph whose style the document does not define in the default style; the
+// office program's reader takes such a name for one of its own (a table's cell text), so it goes.
+TEST(WordPackageTest, StylesTheDocumentDoesNotDefineAreLeftOut) {
+  const zdtest::TTempFolder tmp;
+  auto parts = Package(tmp,
+                       "<w:styles><w:style w:type=\"paragraph\" w:styleId=\"Normal\"/></w:styles><w:body>"
+                       "<w:p><w:pPr><w:pStyle w:val=\"TableText\"/></w:pPr></w:p>"
+                       "<w:p><w:pPr><w:pStyle w:val=\"Normal\"/></w:pPr></w:p>"
+                       "<w:tbl><w:tblPr><w:tblLayout w:type=\"Fixed\"/></w:tblPr></w:tbl><w:sectPr/></w:body>");
+  EXPECT_EQ(Content(parts["word/document.xml"]),
+            "<w:body><w:p><w:pPr/></w:p><w:p><w:pPr><w:pStyle w:val=\"Normal\"/></w:pPr></w:p>"
+            "<w:tbl><w:tblPr><w:tblLayout w:type=\"fixed\"/></w:tblPr></w:tbl><w:sectPr></w:sectPr></w:body>");
+}
+
 TEST(WordPackageTest, ADocumentOfAnotherKindIsRefused) {
   const zdtest::TTempFolder tmp;
   for (const char* text : {"<doc/>", "<w:wordDocument xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\"/>"}) {
