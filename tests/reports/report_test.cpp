@@ -303,6 +303,8 @@ TEST_F(ReportTest, PdfCopyOfASectionWithTheOfficeProgram) {
 
   auto report = NewReport();
   auto pdf = report->LoadPart(kBlankCommon);
+  // As the builders do: the blank's closing paragraph, which ends its section, goes.
+  pdf->Body.RemoveChild(LastOf(pdf->Body, "w:p"));
   report->RunBuilder("Схема", 1, [&] {
     auto part = report->LoadPart(kSection);
     part->InsertXMLParam(part->Body, "%title", "Схема расположения", "");
