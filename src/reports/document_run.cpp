@@ -23,13 +23,18 @@ bool RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::st
     ~TFinish() {
       try {
         CloseProgressWindow(report->PBHandle, "\r\nСоздание закончено.", false);
+      } catch (...) {
+        // The error that is leaving matters more than a failed closing window.
+      }
+      // Freeing the report writes the document and makes its PDF copies: the time includes both.
+      report.reset();
+      try {
         if (printTime) {
           MI.Print(text::Format("Время создания - %s", {TMapInfo::TimerToStr(MI.Timer() - started)}), false);
         }
       } catch (...) {
         // The error that is leaving matters more than a failed closing line.
       }
-      report.reset();
     }
   } finish{MI, report, started, timeLine == TTimeLine::Always};
   report->PBPosTotal = 0;

@@ -422,6 +422,8 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
           for (int i = 0; i < picts.Length(); ++i) picts.Item(i).ParentNode().RemoveChild(picts.Item(i));
         }
       } else if (Kind == 7 || Kind == 71) {
+        // The plan page's header names the document as the map-plan's does.
+        part->InsertXMLParam(whole, "%title", ReportTitle(RepType), "-");
         part->InsertXMLParam(whole, "%target_type1", ObjectText(1, K), "-");
         part->InsertXMLParam(whole, "%target_type", ObjectText(2, K), "-");
       } else if (Kind == 4) {

@@ -303,6 +303,8 @@ TEST_F(ReportTest, PdfCopyOfASectionWithTheOfficeProgram) {
 
   auto report = NewReport();
   auto pdf = report->LoadPart(kBlankCommon);
+  // As the builders do: the blank's closing paragraph, which ends its section, goes.
+  pdf->Body.RemoveChild(LastOf(pdf->Body, "w:p"));
   report->RunBuilder("Схема", 1, [&] {
     auto part = report->LoadPart(kSection);
     part->InsertXMLParam(part->Body, "%title", "Схема расположения", "");
@@ -362,8 +364,8 @@ TEST(ReportObjType, BoundaryTypeGivesTheObjectKind) {
   }
 }
 
-// A stand-in for the office program: the "PDF" it writes is the document it was given, so the
-// stored bytes show what was converted.
+// A stand-in for the office program: the "PDF" it writes is the body of the package it was given,
+// so the stored bytes show what was converted.
 class CreatePdfTest : public ReportTest {
  protected:
   CreatePdfTest() : command_("ZEMDESK_SOFFICE_COMMAND", "sh " + app_ / "convert.sh") {
@@ -374,8 +376,15 @@ class CreatePdfTest : public ReportTest {
                      "  --convert-to) format=$2; shift ;;\n"
                      "  --outdir) dir=$2; shift ;;\n"
                      "  -*) ;;\n"
-                     "  *) name=$(basename \"$1\"); cp \"$1\" \"$dir/${name%.*}.$format\" ;;\n"
+                     "  *) name=$(basename \"$1\"); unzip -p \"$1\" word/document.xml > \"$dir/${name%.*}.$format\" ;;\n"
                      "esac; shift; done\n");
+  }
+
+  // A converted body, read with the package's vocabulary under the prefix "w".
+  static xml::TXmlNode ConvertedBody(xml::TXmlDocument& doc, const std::string& bytes) {
+    if (!doc.LoadXML(bytes)) return {};
+    doc.RegisterNamespace("w", "http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+    return doc.SelectSingleNode("/w:document/w:body");
   }
 
   // The rows of an attachment table as "name kind size".
@@ -431,9 +440,10 @@ TEST_F(CreatePdfTest, CopyReplacesOnlyTheTablesOwnRow) {
 
   // What was converted is the section, closed like a whole document.
   xml::TXmlDocument doc;
-  ASSERT_TRUE(doc.LoadXML(converted));
-  EXPECT_EQ(doc.SelectSingleNode("/w:wordDocument/w:body/*[last()]").NodeName(), "w:sectPr");
-  EXPECT_EQ(zdtest::Texts(doc.SelectSingleNode("/w:wordDocument/w:body")).substr(0, 10), "Схема");
+  const xml::TXmlNode body = ConvertedBody(doc, converted);
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body.SelectSingleNode("*[last()]").NodeName(), "w:sectPr");
+  EXPECT_EQ(zdtest::Texts(body).substr(0, 10), "Схема");
   EXPECT_FALSE(stdfs::exists(GetTempDir() + "pdf.xml"));
   EXPECT_FALSE(stdfs::exists(GetTempDir() + "pdf.pdf"));
 }
@@ -454,8 +464,8 @@ TEST_F(CreatePdfTest, CopiesOfADocumentAreConvertedTogetherWhenItIsFreed) {
   EXPECT_EQ(Rows("New_Parcels"), "");
   report.reset();
   EXPECT_TRUE(boxes_.Boxes().empty());
-  // One run turns them all into the flat format, one run makes the PDFs: not two per copy.
-  EXPECT_EQ(zdtest::ReadAll(app_ / "runs.txt"), "run\nrun\n");
+  // One office run makes every PDF.
+  EXPECT_EQ(zdtest::ReadAll(app_ / "runs.txt"), "run\n");
   // Each table holds its own section; of two copies for one table the later one is kept.
   for (const Copy& c : {Copy{"New_Parcels", "Участки"}, Copy{"Input_Data", "Вторая"}}) {
     db::TQuery q(con_);
@@ -464,8 +474,9 @@ TEST_F(CreatePdfTest, CopiesOfADocumentAreConvertedTogetherWhenItIsFreed) {
     ASSERT_EQ(q.RecordCount(), 1) << c.table;
     const db::TBlob& blob = q.FieldByName("File_Obj").AsBlob();
     xml::TXmlDocument doc;
-    ASSERT_TRUE(doc.LoadXML(std::string(blob.begin(), blob.end())));
-    EXPECT_EQ(zdtest::Texts(doc.SelectSingleNode("/w:wordDocument/w:body")).rfind(c.section, 0), 0u) << c.table;
+    const xml::TXmlNode body = ConvertedBody(doc, std::string(blob.begin(), blob.end()));
+    ASSERT_TRUE(body) << c.table;
+    EXPECT_EQ(zdtest::Texts(body).rfind(c.section, 0), 0u) << c.table;
   }
 }
 

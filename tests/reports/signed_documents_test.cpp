@@ -1,9 +1,10 @@
 // The documents an engineer signs, made on the sample project as the GIS scripts make them and
 // read as a reader reads them: the boundary plan with every section (its drawing, measurement and
-// location schemes with their legends), the land-survey project, the map-plan, the act, the
-// catalogue and the protocol. Their Word files are checked as written (placeholders, bookmarks,
-// the order of the coordinate columns) and, after one LibreOffice run over all of them, as the
-// PDF text reads (cross references resolved, each zone named once, texts where codes were, the
+// location schemes with their legends), the land-survey project and its territory drawing, the
+// map-plan, the location description, the act, the consents, the catalogue, the protocol and the
+// schemes. Their Word files are checked as written (placeholders in the body, the headers and the
+// footers, bookmarks, the order of the coordinate columns) and, after one run of the system's PDF
+// route over all of them, as the PDF text reads (cross references resolved, each zone named once, texts where codes were, the
 // title's customer and engineer). Each document's own PDF copies are off: one office run is
 // enough here, and the copies have tests of their own.
 #include <gtest/gtest.h>
@@ -66,6 +67,21 @@ Texts RowsWithYBeforeX(const zemdesk::xml::TXmlNode& body) {
     if (x >= 0 && y >= 0 && y < x) faulty.push_back(cells[y] + " | " + cells[x]);
   }
   return faulty;
+}
+
+// Every text that still holds a placeholder, named by where it stands: the body, or the header or
+// footer of a section, which a reader meets on every page of it.
+Texts PlaceholdersLeft(const zemdesk::xml::TXmlNode& root) {
+  static const std::regex kPlaceholder(R"(%[a-z_]{2,})");
+  Texts left;
+  const zemdesk::xml::TXmlNodeList texts = root.SelectNodes("//w:t");
+  for (int i = 0; i < texts.Length(); ++i) {
+    const zemdesk::xml::TXmlNode t = texts.Item(i);
+    if (!std::regex_search(t.Text(), kPlaceholder)) continue;
+    const char* where = t.SelectSingleNode("ancestor::w:hdr") ? "header" : t.SelectSingleNode("ancestor::w:ftr") ? "footer" : "body";
+    left.push_back(std::string(where) + ": " + t.Text());
+  }
+  return left;
 }
 
 // Bookmark ids used by more than one start, or a start without its one end.
@@ -186,7 +202,17 @@ TEST(SignedDocuments, EveryDocumentOfTheSampleReadsAsItShould) {
        "ok:cbCheckAll=1", "_Проект межевания.xml", nullptr},
       {"map-plan", "KartaPlanDialog", window("Объекты_земл, Объекты_земл_листы", "Объекты землеустройства"),
        "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml", "Объекты_земл_точки"},
+      {"location description", "KartaPlanDialog", window("Объекты_земл, Объекты_земл_листы", "Объекты землеустройства"),
+       "ok:cbRepType=1;cbCheckAll=click", "_Карта (план).xml", nullptr},
       {"act", "ActMZDialog", "", "ok", "_Акт о сдаче межевых знаков.xml", "Участки_точки"},
+      {"consent", "ConsentDialog", "", "ok", "_Согласие.xml", nullptr},
+      {"scheme on the cadastral plan", "SchemeKPTDialog",
+       window("Участки, Схема_участков_листы", "Схема расположения земельных участков"), "ok",
+       "_Схема расположения на КПТ.xml", nullptr},
+      {"object scheme", "OzuSchemeDialog", window("Объекты_земл, Объекты_земл_листы", "Объекты землеустройства"), "ok",
+       "_Схема объекта землеустройства.xml", nullptr},
+      {"territory drawing", "ProjectTerDialog", window("Участки, Проектный_план_листы", "Проектный план"), "ok",
+       "_Проект межевания территории.xml", nullptr},
       {"protocol", "ProtocolDialog", "", "ok", "_Протокол образования ЗУ.xml", nullptr},
   };
 
@@ -210,10 +236,7 @@ TEST(SignedDocuments, EveryDocumentOfTheSampleReadsAsItShould) {
     zemdesk::reports::TXmlReport doc(made.back(), noBody);
     ASSERT_FALSE(noBody);
     const zemdesk::xml::TXmlNode root = doc.xmlRoot.DocumentElement();
-    Texts placeholders;
-    const zemdesk::xml::TXmlNodeList left = root.SelectNodes("//w:t[starts-with(., '%')]");
-    for (int i = 0; i < left.Length(); ++i) placeholders.push_back(left.Item(i).Text());
-    EXPECT_EQ(placeholders, Texts{});
+    EXPECT_EQ(PlaceholdersLeft(root), Texts{});
     EXPECT_EQ(BookmarkFaults(root), Texts{});
     EXPECT_EQ(RowsWithYBeforeX(root), Texts{});
     if (d.pointLayer) {
@@ -234,9 +257,7 @@ TEST(SignedDocuments, EveryDocumentOfTheSampleReadsAsItShould) {
   std::string files;
   for (const std::string& f : made) files += " " + zdtest::ShellQuote(f);
   const std::string pdfs = tmp / "pdf";
-  const std::string converted =
-      Shell("soffice --headless --norestore -env:UserInstallation=file://" + tmp / "office" +
-            " --convert-to pdf --outdir " + zdtest::ShellQuote(pdfs) + files);
+  const std::string converted = Shell(std::string(ZEMDESK_BINARY_DIR) + "/zemdesk_pdf " + zdtest::ShellQuote(pdfs) + files);
   for (size_t i = 0; i < made.size(); ++i) {
     SCOPED_TRACE(documents[i].name);
     const std::string pdf = pdfs + "/" + std::to_string(i + 1) + ".pdf";

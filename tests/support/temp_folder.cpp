@@ -3,16 +3,18 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 namespace zdtest {
 
-TTempFolder::TTempFolder() {
+TTempFolder::TTempFolder() : TTempFolder((std::filesystem::path(ZEMDESK_BINARY_DIR) / "test_tmp").string()) {}
+
+TTempFolder::TTempFolder(const std::string& base) {
   static std::atomic<int> counter{0};
-  const std::filesystem::path base = std::filesystem::path(ZEMDESK_BINARY_DIR) / "test_tmp";
-  std::filesystem::path p = base / (std::to_string(::getpid()) + "_" + std::to_string(counter++));
+  std::filesystem::path p = std::filesystem::path(base) / (std::to_string(::getpid()) + "_" + std::to_string(counter++));
   std::filesystem::remove_all(p);
   std::filesystem::create_directories(p);
   path_ = p.string() + "/";
@@ -21,6 +23,11 @@ TTempFolder::TTempFolder() {
 TTempFolder::~TTempFolder() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
+}
+
+std::string SystemTempDir() {
+  const char* tmp = std::getenv("TMPDIR");
+  return tmp && *tmp ? tmp : "/tmp";
 }
 
 void CopyProgramFile(const std::string& name, const std::string& folder) {

@@ -1,4 +1,5 @@
-// A fresh folder under the build tree's temporary area, removed with its content at the end.
+// A fresh folder under the build tree's temporary area (or under `base`), removed with its content
+// at the end.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@ namespace zdtest {
 class TTempFolder {
  public:
   TTempFolder();
+  explicit TTempFolder(const std::string& base);
   ~TTempFolder();
   TTempFolder(const TTempFolder&) = delete;
   TTempFolder& operator=(const TTempFolder&) = delete;
@@ -19,6 +21,9 @@ class TTempFolder {
  private:
   std::string path_;
 };
+
+// The system's temporary folder: TMPDIR, or /tmp without it.
+std::string SystemTempDir();
 
 // Copies a file of the built program folder into `folder` (a test's own copy of a database).
 void CopyProgramFile(const std::string& name, const std::string& folder);

@@ -15,14 +15,15 @@ class TPdfError : public std::runtime_error {
 };
 
 // Writes `outFolder`/<name of `source` without its extension>.pdf and returns that path. The
-// document passes through LibreOffice's flat text format on the way, where the pictures get back
-// the sizes its Word import loses. Every run has a private user profile of its own, removed
-// afterwards, so that conversions of several processes never share one. Throws TPdfError when the
-// program cannot be started, fails, runs longer than two minutes or makes no PDF.
+// document reaches the office program as an Office Open XML package (platform/office/
+// word_package.h), whose reader keeps its page layout. Every run has a private user profile of its
+// own, removed afterwards, so that conversions of several processes never share one. Throws
+// TPdfError when the document cannot be read, the program cannot be started, fails, runs longer
+// than two minutes and one more per document (it is then killed) or makes no PDF.
 std::string ConvertToPdf(const std::string& source, const std::string& outFolder);
 
-// The same for several documents at once, in one office process per stage instead of one per
-// document: each start costs seconds, the conversion itself little. The names of `sources`
+// The same for several documents at once, in one office process instead of one per document:
+// each start costs seconds, the conversion itself little. The names of `sources`
 // without their extensions must differ. Returns the PDF files in the order of `sources`.
 std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, const std::string& outFolder);
 

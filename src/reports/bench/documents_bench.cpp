@@ -1,6 +1,7 @@
 // The boundary plan of the sample project with every section, built by gisdesk as a GIS script
 // builds it, without and with its PDF copies (the setting "export_pdf"), and the ratio of the two
-// times: the copies of one document share one office run, so the ratio stays small. Run by hand
+// times: the copies of one document share one office run, so the ratio stays small. The work goes
+// into TMPDIR. Run by hand
 // (build/documents_benchmark); each build is timed once, on a fresh copy of the sample.
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,9 @@ double secondsWith = 0;
 
 void BM_BoundaryPlan(benchmark::State& state) {
   const bool copies = state.range(0) != 0;
-  const zdtest::TTempFolder tmp;
+  // The projects and program copies go where the machine keeps its temporary files, not into the
+  // build tree.
+  const zdtest::TTempFolder tmp(zdtest::SystemTempDir());
   const std::string program = zdtest::MakeProgramCopy(tmp / "program");
   zemdesk::db::TConnection("Data Source=" + program + "/Справочники.mdb")
       .Execute(std::string("Update Настройки Set Значение = '") + (copies ? "да" : "нет") +

@@ -1,0 +1,301 @@
+// The documents of the sample project and the PDF copies the system makes of them, read page by
+// page as the engineer prints and signs them: how many pages, each page's paper and the header
+// over it. Every document kind here has a known break (a page break, a section with a paper or
+// header of its own); the documents are made once, as the GIS scripts make them, and converted in
+// one run of the system's own PDF route (build/zemdesk_pdf); the boundary plan's stored copies
+// are the ones its build made.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/db/db.h"
+#include "support/command.h"
+#include "support/program_copy.h"
+#include "support/sample_plan.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fsys = std::filesystem;
+using Texts = std::vector<std::string>;
+
+std::string Shell(const std::string& command) { return zdtest::RunCommand(command + " 2>&1").output; }
+
+// One printed page: its paper ("A4", "A3 landscape", or its size in millimetres) and its text.
+struct TPage {
+  std::string paper;
+  std::string text;
+};
+
+std::string Paper(double widthPt, double heightPt) {
+  const int w = static_cast<int>(std::lround(widthPt * 25.4 / 72));
+  const int h = static_cast<int>(std::lround(heightPt * 25.4 / 72));
+  const std::map<std::pair<int, int>, std::string> kKnown = {
+      {{210, 297}, "A4"}, {{297, 210}, "A4 landscape"}, {{297, 420}, "A3"}, {{420, 297}, "A3 landscape"}};
+  for (const auto& [size, name] : kKnown) {
+    if (std::abs(size.first - w) <= 1 && std::abs(size.second - h) <= 1) return name;
+  }
+  return std::to_string(w) + "x" + std::to_string(h);
+}
+
+std::vector<TPage> Pages(const std::string& pdf) {
+  std::vector<TPage> pages;
+  const std::string info = Shell("pdfinfo -f 1 -l 10000 " + zdtest::ShellQuote(pdf));
+  static const std::regex kSize(R"(Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts)");
+  for (std::sregex_iterator m(info.begin(), info.end(), kSize), end; m != end; ++m) {
+    pages.push_back({Paper(std::stod((*m)[1]), std::stod((*m)[2])), ""});
+  }
+  const std::string text = Shell("pdftotext -layout " + zdtest::ShellQuote(pdf) + " -");
+  size_t start = 0;
+  for (TPage& page : pages) {
+    const size_t end = std::min(text.find('\f', start), text.size());
+    page.text = text.substr(start, end - start);
+    start = end + 1;
+  }
+  return pages;
+}
+
+// The page's lines without their layout blanks, empty ones left out.
+Texts Lines(const std::string& text) {
+  Texts lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    std::string line = std::regex_replace(text.substr(start, end - start), std::regex(R"(\s+)"), " ");
+    line = std::regex_replace(line, std::regex(R"(^ | $)"), "");
+    if (!line.empty()) lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string FirstLine(const TPage& page) {
+  const Texts lines = Lines(page.text);
+  return lines.empty() ? "" : lines.front();
+}
+
+// Each page as "paper: first line".
+Texts Summary(const std::vector<TPage>& pages) {
+  Texts out;
+  for (const TPage& p : pages) out.push_back(p.paper + ": " + FirstLine(p));
+  return out;
+}
+
+struct TDocumentRun {
+  const char* kind;
+  const char* dialog;
+  std::string statements;
+  const char* answer;
+  const char* file;
+};
+
+class DocumentPagesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (zdtest::RunCommand("command -v soffice && command -v pdfinfo && command -v pdftotext").exitCode != 0) return;
+    tmp_ = std::make_unique<zdtest::TTempFolder>();
+    const std::string program = zdtest::MakeProgramCopy(*tmp_ / "program") + "/";
+    const std::string project = *tmp_ / "quarter";
+    fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project, fsys::copy_options::recursive);
+    const auto window = zdtest::MapWindowStatements;
+    const std::vector<TDocumentRun> runs = {
+        {"act", "ActMZDialog", "", "ok", "_Акт о сдаче межевых знаков.xml"},
+        {"consent", "ConsentDialog", "", "ok", "_Согласие.xml"},
+        {"boundary plan", "PlanDialog", zdtest::SamplePlanStatements(project), "ok:cbCheckAll=click",
+         "_Межевой план.xml"},
+        {"land-survey project", "ProjectDialog", window("Участки, Проектный_план_листы", "Проектный план"),
+         "ok:cbCheckAll=1", "_Проект межевания.xml"},
+        {"map-plan", "KartaPlanDialog", window("Объекты_земл, Объекты_земл_листы", "Объекты землеустройства"),
+         "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml"},
+        {"location description", "KartaPlanDialog",
+         window("Объекты_земл, Объекты_земл_листы", "Объекты землеустройства"), "ok:cbRepType=1;cbCheckAll=click",
+         "_Карта (план).xml"},
+    };
+    const std::string words = *tmp_ / "words";
+    fsys::create_directories(words);
+    std::string files;
+    for (const TDocumentRun& r : runs) {
+      const std::string out = Shell("env ZEMDESK_OPEN_COMMAND=true " + std::string(ZEMDESK_BINARY_DIR) +
+                                    "/gisdesk --program " + zdtest::ShellQuote(program) + " --project " +
+                                    zdtest::ShellQuote(project) + r.statements + " --answer " +
+                                    zdtest::ShellQuote(r.answer) + " " + r.dialog);
+      logs_[r.kind] = out;
+      const std::string word = words + "/" + std::to_string(files_.size() + 1) + ".xml";
+      if (!fsys::exists(project + "/" + r.file)) continue;
+      fsys::rename(project + "/" + r.file, word);
+      files_[r.kind] = word;
+      files += " " + zdtest::ShellQuote(word);
+    }
+    const std::string pdfs = *tmp_ / "pdf";
+    logs_["pdf"] = Shell(std::string(ZEMDESK_BINARY_DIR) + "/zemdesk_pdf " + zdtest::ShellQuote(pdfs) + files);
+    for (auto& [kind, word] : files_) word = pdfs + "/" + fsys::path(word).stem().string() + ".pdf";
+    // The plan's stored copies, as its exchange package takes them.
+    auto con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project + "/Проект.mdb");
+    for (const char* table : {"Input_Data", "New_Parcels", "Scheme_Geodesic", "Scheme_Disposition", "Diagram_Parcels"}) {
+      zemdesk::db::TQuery q(con);
+      q.SetSQL(std::string("Select File_Obj From ") + table + " Where File_Name = '" + table + "'");
+      q.Open();
+      if (q.Eof()) continue;
+      const zemdesk::db::TBlob& blob = q.FieldByName("File_Obj").AsBlob();
+      files_[table] = pdfs + "/" + table + ".pdf";
+      zdtest::WriteAll(files_[table], std::string(blob.begin(), blob.end()));
+    }
+  }
+
+  static void TearDownTestSuite() {
+    tmp_.reset();
+    files_.clear();
+    logs_.clear();
+  }
+
+  void SetUp() override {
+    if (!tmp_) GTEST_SKIP() << "soffice, pdfinfo or pdftotext is not installed";
+  }
+
+  // The pages of a document kind or stored copy; empty (with a failure) when it was not made.
+  static std::vector<TPage> PagesOf(const std::string& kind) {
+    const auto file = files_.find(kind);
+    if (file == files_.end() || !fsys::exists(file->second)) {
+      ADD_FAILURE() << kind << " was not made:\n" << logs_[kind] << "\n" << logs_["pdf"];
+      return {};
+    }
+    return Pages(file->second);
+  }
+
+  static std::unique_ptr<zdtest::TTempFolder> tmp_;
+  static std::map<std::string, std::string> files_;
+  static std::map<std::string, std::string> logs_;
+};
+
+std::unique_ptr<zdtest::TTempFolder> DocumentPagesTest::tmp_;
+std::map<std::string, std::string> DocumentPagesTest::files_;
+std::map<std::string, std::string> DocumentPagesTest::logs_;
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+bool HoldsEveryWord(const std::string& text, const std::string& words) {
+  for (const std::string& word : Lines(std::regex_replace(words, std::regex(" "), "\n"))) {
+    if (text.find(word) == std::string::npos) return false;
+  }
+  return true;
+}
+
+// Where each page's header names its section or sheet: the line under the document's title.
+std::string SecondLine(const TPage& page) {
+  const Texts lines = Lines(page.text);
+  return lines.size() < 2 ? "" : lines[1];
+}
+
+// Each act and each consent is a section of its own that starts a new page, under its centred
+// title: as many pages open with the title as the document has acts or consents.
+TEST_F(DocumentPagesTest, EachActAndConsentStartsAPageOfItsOwn) {
+  const struct {
+    const char* kind;
+    const char* title;
+    const char* subtitle;  // printed once per act or consent
+  } cases[] = {
+      {"act", "АКТ", "о сдаче межевых знаков на наблюдение за сохранностью"},
+      {"consent", "СОГЛАСИЕ", "на перераспределение земельных участков"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::vector<TPage> pages = PagesOf(c.kind);
+    ASSERT_FALSE(pages.empty());
+    int starts = 0;
+    int subtitles = 0;
+    for (const TPage& page : pages) {
+      EXPECT_EQ(page.paper, "A4");
+      const Texts lines = Lines(page.text);
+      if (!lines.empty() && lines[0] == c.title) ++starts;
+      subtitles += Count(page.text, c.subtitle);
+    }
+    EXPECT_GT(starts, 1) << testing::PrintToString(Summary(pages));
+    EXPECT_EQ(starts, subtitles) << testing::PrintToString(Summary(pages));
+    EXPECT_EQ(FirstLine(pages.front()), c.title);
+  }
+}
+
+// The text sections are A4 and the sheets of the graphic sections the paper their pictures take;
+// every page carries its own section's header, under the document's title.
+TEST_F(DocumentPagesTest, SectionsKeepTheirPaperAndTheirHeaders) {
+  const struct {
+    const char* kind;
+    const char* title;
+    Texts sections;  // the first words of each section's header line, in order
+  } cases[] = {
+      {"boundary plan",
+       "МЕЖЕВОЙ ПЛАН",
+       {"Общие сведения о кадастровых работах", "Исходные данные", "Сведения о выполненных измерениях",
+        "Сведения об образуемых", "Сведения об измененных", "Сведения об уточняемых", "Сведения о частях",
+        "Заключение кадастрового инженера", "Лист № Схема геодезических построений", "Лист № Схема расположения",
+        "Лист № Чертеж земельных участков", "Абрисы узловых точек", "Акт согласования"}},
+      {"land-survey project", "ПРОЕКТ МЕЖЕВАНИЯ ЗЕМЕЛЬНЫХ УЧАСТКОВ", {}},
+      {"map-plan", "КАРТА (ПЛАН)", {}},
+      {"location description", "ОПИСАНИЕ МЕСТОПОЛОЖЕНИЯ ГРАНИЦ", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::vector<TPage> pages = PagesOf(c.kind);
+    ASSERT_FALSE(pages.empty());
+    const std::string summary = testing::PrintToString(Summary(pages));
+    int sheets = 0;
+    Texts sections;
+    for (size_t i = 0; i < pages.size(); ++i) {
+      SCOPED_TRACE("page " + std::to_string(i + 1));
+      const TPage& page = pages[i];
+      // A drawing sheet ends with its legend.
+      const bool sheet = page.text.find("Условные обозначения") != std::string::npos;
+      sheets += sheet;
+      EXPECT_EQ(page.paper, sheet ? "A3" : "A4") << summary;
+      // A sheet's header may wrap the title in its narrow cell.
+      EXPECT_TRUE(HoldsEveryWord(page.text, c.title)) << page.text;
+      if (c.sections.empty()) continue;
+      EXPECT_EQ(FirstLine(page), c.title);
+      const std::string header = SecondLine(page);
+      if (sections.empty() || header.rfind(sections.back(), 0) != 0) {
+        for (const std::string& s : c.sections) {
+          if (header.rfind(s, 0) == 0) sections.push_back(s);
+        }
+      }
+    }
+    EXPECT_GT(sheets, 0) << summary;
+    if (!c.sections.empty()) EXPECT_EQ(sections, c.sections) << summary;
+  }
+}
+
+// The boundary plan's stored copies, each a section alone: the schemes on their sheet with the
+// sheet header and legend, the source data on A4 under the plan's header.
+TEST_F(DocumentPagesTest, StoredCopiesKeepTheSheetHeaderAndPaper) {
+  const struct {
+    const char* table;
+    const char* paper;
+    const char* header;  // the start of the section's header line
+  } cases[] = {
+      {"Scheme_Geodesic", "A3", "Лист № Схема геодезических построений"},
+      {"Scheme_Disposition", "A3", "Лист № Схема расположения"},
+      {"Diagram_Parcels", "A3", "Лист № Чертеж земельных участков"},
+      {"Input_Data", "A4", "Сведения о выполненных измерениях"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    const std::vector<TPage> pages = PagesOf(c.table);
+    ASSERT_FALSE(pages.empty());
+    for (const TPage& page : pages) {
+      EXPECT_EQ(page.paper, c.paper) << page.text;
+      EXPECT_EQ(FirstLine(page), "МЕЖЕВОЙ ПЛАН") << page.text;
+      EXPECT_EQ(SecondLine(page).rfind(c.header, 0), 0u) << page.text;
+    }
+  }
+}
+
+}  // namespace
