@@ -18,7 +18,8 @@ bool VerifySignatures(const TSignFiles& files) {
       return false;
     }
     try {
-      crypto::TSignedData(fs::NativePath(file)).Verify(fs::ReadFileBytes(signature), crypto::TVerifyFlag::SignatureOnly);
+      crypto::TSignedData(fs::NativePath(file))
+          .Verify(fs::ReadFileBytes(signature), crypto::TVerifyFlag::SignatureOnly);
     } catch (const std::exception& e) {
       ui::ShowError(text::Format("Подпись файла %s не подтверждается: %s.", {file, std::string(e.what())}));
       return false;

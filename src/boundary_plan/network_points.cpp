@@ -6,7 +6,9 @@
 namespace zemdesk::boundary_plan {
 namespace {
 
-bool IsLetter(char32_t c) { return (c >= U'а' && c <= U'я') || c == U'ё' || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9'); }
+bool IsLetterOrDigit(char32_t c) {
+  return (c >= U'а' && c <= U'я') || c == U'ё' || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9');
+}
 
 // The word without its ending: the reflexive "ся"/"сь", then the vowels, "й" and "ь" of the
 // ending, then the doubled "н" of a full participle, so that "сохранился", "сохранилась" and
@@ -31,7 +33,7 @@ std::vector<std::u32string> Stems(std::string_view text) {
   };
   for (char32_t c : text::DecodeUtf8(text::LowerCase(text))) {
     if (c == U'ё') c = U'е';
-    if (IsLetter(c)) {
+    if (IsLetterOrDigit(c)) {
       word.push_back(c);
     } else {
       flush();

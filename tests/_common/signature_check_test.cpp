@@ -44,7 +44,8 @@ class SignatureCheck : public ::testing::TestWithParam<TSignerCase> {
       case TSigner::Proper:
         return store_.SignerScript("signer.pem");
       case TSigner::Garbage:
-        return "#!/bin/sh\nfor f in '" + files_ / "a.xml" + "' '" + files_ / "b.pdf" + "'; do echo signed > \"$f.sig\"; done\n";
+        return "#!/bin/sh\nfor f in '" + files_ / "a.xml" + "' '" + files_ / "b.pdf" +
+               "'; do echo signed > \"$f.sig\"; done\n";
       case TSigner::Nothing:
         return "#!/bin/sh\nexit 0\n";
       case TSigner::FirstFilesSignature:
@@ -75,7 +76,9 @@ TEST_P(SignatureCheck, OnlySignaturesThatHoldForTheirFilesCountAsSigned) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signers, SignatureCheck, ::testing::ValuesIn(kSigners),
-                         [](const ::testing::TestParamInfo<TSignerCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TSignerCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace zemdesk

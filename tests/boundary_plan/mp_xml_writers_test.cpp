@@ -253,8 +253,8 @@ TEST_F(MPXmlWritersTest, APointsStatesAreCodedByTheBookInAnyForm) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.mark);
     Do(zemdesk::text::Format("Update Геодезические_измерения Set Состояние_наружное_знака = \"%s\", "
-                             "Состояние_центра_знака = \"%s\", Состояние_марки_знака = \"%s\" Where Наименование_знака = "
-                             "\"OMZ-0058\"",
+                             "Состояние_центра_знака = \"%s\", Состояние_марки_знака = \"%s\" "
+                             "Where Наименование_знака = \"OMZ-0058\"",
                              {c.outdoor, c.center, c.mark}));
     form_->CheckOK = true;
     zdtest::TMessageBoxRecorder boxes;
