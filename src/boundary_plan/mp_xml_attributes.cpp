@@ -283,7 +283,11 @@ void TfmMPXml::WriteEncumbrance(TXmlNode parent, std::string_view type, std::str
   }
   TXmlNode encumbrance = Add(parent, "Encumbrance");
   if (!name.empty()) AddText(encumbrance, "Name", name);
-  if (!type.empty()) AddText(encumbrance, "Type", type);
+  if (type.empty() && !name.empty()) {
+    Fail(text::Format("Не указан вид обременения \"%s\" части земельного участка %s.", {std::string(name),
+                                                                                          std::string(partName)}));
+  }
+  AddText(encumbrance, "Type", type);
   if (inFavourOf.empty()) {
     if (!regNumbBorder.empty()) AddText(encumbrance, "RegNumbBorder", regNumbBorder);
   } else {

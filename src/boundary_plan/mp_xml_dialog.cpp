@@ -16,6 +16,7 @@
 #include "_common/gis/map_info.h"
 #include "_common/log.h"
 #include "_common/settings.h"
+#include "_common/signature_check.h"
 #include "_common/xml.h"
 #include "boundary_plan/mp_xml_form.h"
 #include "parcels/applied_files.h"
@@ -277,7 +278,7 @@ void TfmMPXml::bbOkClick() {
   if (cbSign->isChecked()) {
     AppendLogLine(AppPath, kKindZemdesk, "Подпись файлов");
     AddSignFile(&SignFiles, xzuName);
-    signedOk = zemdesk::SignFiles(AppPath, SignFiles);
+    signedOk = zemdesk::SignAndVerifyFiles(AppPath, SignFiles);
   }
   if (cbZip->isChecked()) {
     AppendLogLine(AppPath, kKindZemdesk, "Создание zip архива");

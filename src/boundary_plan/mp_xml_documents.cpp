@@ -9,6 +9,7 @@
 #include "_common/report_lookups.h"
 #include "_common/text_routines.h"
 #include "boundary_plan/mp_xml_form.h"
+#include "boundary_plan/network_points.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -84,7 +85,8 @@ void TfmMPXml::WriteAppendix(TXmlNode appendix, int32_t number, const std::strin
                              std::string_view imageName) {
   const TXmlNode files = Add(appendix, "AppliedFiles");
   AddText(files, "NumberAppendix", std::to_string(number));
-  if (!docName.empty()) AddText(files, "NameAppendix", docName);
+  if (docName.empty()) Fail(text::Format("Не указано наименование приложения %d.", {number}));
+  AddText(files, "NameAppendix", docName);
   if (!image || image->IsNull()) {
     Fail(text::Format("Образ документа приложения \"%s\" не приложен.", {docName}));
     return;
@@ -167,6 +169,7 @@ void TfmMPXml::WriteGeodesicBases(TXmlNode inputData) {
   TXmlNode bases;
   tabMP->First();
   const std::string asOf = FieldDateToStr(tabMP->FieldByName("Дата_геопунктов"), kDate);
+  const boundary_plan::TNetworkPointStates book = boundary_plan::ReadNetworkPointStates(con);
   for (MI->Fetch("q_tmp", fdFirst); !MI->EOT("q_tmp"); MI->Fetch("q_tmp", fdNext)) {
     const TXmlNode base = Add(List(bases, inputData, "GeodesicBases"), "GeodesicBase");
     const std::string mark = Gis("q_tmp", "Наименование_знака");
@@ -198,18 +201,34 @@ void TfmMPXml::WriteGeodesicBases(TXmlNode inputData) {
     const std::string states[] = {text::Trim(Gis("q_tmp", "Состояние_наружное_знака")),
                                   text::Trim(Gis("q_tmp", "Состояние_центра_знака")),
                                   text::Trim(Gis("q_tmp", "Состояние_марки_знака"))};
-    if (states[0].empty() && states[1].empty() && states[2].empty()) continue;
-    const TXmlNode condition = Add(base, "ConditionPoint");
-    if (asOf.empty()) Fail("Не указана дата выполнения обследования геопунктов.");
-    Attr(condition, "AsOfDate", asOf);
-    static constexpr const char* kStates[] = {"OutdoorPoint", "CenterPoint", "Mark"};
-    for (int i = 0; i < 3; ++i) {
-      const TXmlNode state = Add(condition, kStates[i]);
-      if (states[i].empty()) continue;
-      AddText(state, "StateConservation", states[i]);
-      const std::string network = LookupByCode(con, "dNetworkPoints", "Content", text::LowerCase(states[i]), "ID");
-      if (!network.empty()) AddText(state, "NetworkPoints", network);
+    WriteConditionPoint(base, name, states, asOf, book);
+  }
+}
+
+// The register takes no geodetic point without the state of its sign, centre and plate, each
+// coded by its book.
+void TfmMPXml::WriteConditionPoint(TXmlNode base, std::string_view point, const std::string (&states)[3],
+                                   std::string_view asOf, const boundary_plan::TNetworkPointStates& book) {
+  const TXmlNode condition = Add(base, "ConditionPoint");
+  if (asOf.empty()) Fail("Не указана дата выполнения обследования геопунктов.");
+  Attr(condition, "AsOfDate", asOf);
+  static constexpr const char* kStates[] = {"OutdoorPoint", "CenterPoint", "Mark"};
+  static constexpr const char* kCaptions[] = {"наружного знака", "центра знака", "марки знака"};
+  for (int i = 0; i < 3; ++i) {
+    const TXmlNode state = Add(condition, kStates[i]);
+    if (states[i].empty()) {
+      Fail(text::Format("Не указано состояние %s пункта \"%s\".", {kCaptions[i], std::string(point)}));
+      continue;
     }
+    AddText(state, "StateConservation", states[i]);
+    const std::string network = boundary_plan::NetworkPointsCode(book, states[i]);
+    if (network.empty()) {
+      Fail(text::Format("Состояние %s пункта \"%s\" \"%s\" не найдено в справочнике состояний пунктов "
+                        "геодезической сети.",
+                        {kCaptions[i], std::string(point), states[i]}));
+      continue;
+    }
+    AddText(state, "NetworkPoints", network);
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "_common/frame_form.h"
 #include "_common/packaging.h"
+#include "boundary_plan/network_points.h"
 #include "platform/xml/xml_document.h"
 
 class QCheckBox;
@@ -119,6 +120,8 @@ class TfmMPXml : public TFrameForm {
   void WritePersonName(TXmlNode node, std::string_view family, std::string_view first, std::string_view patronymic);
   void WriteInputData(TXmlNode inputData, TXmlNode root);
   void WriteGeodesicBases(TXmlNode inputData);
+  void WriteConditionPoint(TXmlNode base, std::string_view point, const std::string (&states)[3], std::string_view asOf,
+                           const boundary_plan::TNetworkPointStates& book);
   void WriteMeansSurvey(TXmlNode inputData);
   void WriteConclusion(TXmlNode root);
   void WriteSchemeGeodesicPlotting(TXmlNode root);

@@ -70,11 +70,13 @@ void TfmMPXml::WriteContractor(TXmlNode works) {
   required("Telephone", Trimmed(t, "КИ_Телефон"), "Не указан контактный телефон кадастрового инженера.");
   required("Address", NormalizeText(Trimmed(t, "КИ_Адрес")), "Не указан адрес кадастрового инженера.");
   const std::string email = Trimmed(t, "КИ_EMail");
-  if (!email.empty()) {
+  if (email.empty()) {
+    Fail("Не указан адрес электронной почты кадастрового инженера.");
+  } else {
     Check(email, "[0-9a-zA-Z_.\\-]{2,50}[@]{1}[0-9a-zA-Z_./-]{2,50}[.]{1}[a-zA-Z]{2,5}",
           "Неправильный адрес электронной почты кадастрового инженера: \"%s\".");
-    AddText(contractor, "Email", email);
   }
+  AddText(contractor, "Email", email);
   const std::string organization = NormalizeText(Trimmed(t, "КИ_Организация"));
   if (!organization.empty()) {
     const TXmlNode org = Add(contractor, "Organization");

@@ -199,7 +199,9 @@ void TfmMPXml::WriteSpelementUnit(TXmlNode spatial, std::string_view points, std
     if (unit != spatial) Attr(unit, "TypeUnit", "Точка");
     if (!p.xOld.empty()) WriteOrdinate(unit, "OldOrdinate", p.number, p.yOld, p.xOld, "", "", "", "");
     if (!p.x.empty()) {
-      if (CheckOK && p.Mt == 0) {
+      // An error that rounds to nothing is no error the register takes; it is written as it
+      // rounds, so that the element stands, and fails the check.
+      if (CheckOK && MI->ValMI(p.delta) == 0) {
         Fail(text::Format("Не указано значение Mt у точки %s.\r\nУкажите значение Mt для всех точек участка.",
                           {p.number}));
       }
@@ -231,8 +233,11 @@ void TfmMPXml::WriteOrdinate(TXmlNode parent, std::string_view tag, std::string_
       Fail(text::Format("Неправильный номер точки \"%s\": номер точки должен быть целым числом больше нуля.",
                         {pointNumber}));
     }
+  } else if (tag != "OldOrdinate") {
+    // A new position without its number is no point the register can take.
+    Fail(text::Format("Не указан номер точки с координатами X = %s, Y = %s.", {std::string(x), std::string(y)}));
   }
-  if (!delta.empty() && MI->ValMI(delta) != 0) Attr(ordinate, "DeltaGeopoint", delta);
+  if (!delta.empty()) Attr(ordinate, "DeltaGeopoint", delta);
   if (!fixing.empty()) Attr(ordinate, "GeopointZacrep", fixing);
   if (!method.empty()) Attr(ordinate, "GeopointOpred", method);
   if (!formula.empty()) Attr(ordinate, "Formula", formula);

@@ -11,6 +11,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "reports/fixing_kind.h"
 
 namespace zemdesk::exchange {
 
@@ -95,9 +96,10 @@ struct TBoundaryContours::TPoint {
   std::string fixing, method;
 };
 
-TBoundaryContours::TBoundaryContours(TMapInfo& MI, std::shared_ptr<db::TConnection> con, uintptr_t owner,
-                                     bool& checkOK, TContourWalkStyle style)
-    : MI_(MI), con_(std::move(con)), owner_(owner), checkOK_(checkOK), style_(std::move(style)) {}
+TBoundaryContours::TBoundaryContours(TMapInfo& MI, std::shared_ptr<db::TConnection> con,
+                                     const reports::TFixingKinds& fixing, uintptr_t owner, bool& checkOK,
+                                     TContourWalkStyle style)
+    : MI_(MI), con_(std::move(con)), fixing_(fixing), owner_(owner), checkOK_(checkOK), style_(std::move(style)) {}
 
 bool TBoundaryContours::WriteEstablishment(const TBindingNode& location) {
   try {
@@ -220,7 +222,8 @@ TBoundaryContours::TPoint TBoundaryContours::ReadPoint(std::string_view table) {
   p.oldX = number("Xст");
   p.oldY = number("Yст");
   p.Mt = number("Mt");
-  p.fixing = Trimmed(MI_.Eval("%s.Закрепление", {table}).AsString);
+  // The register takes the fixing as a description, not as the code of the book.
+  p.fixing = fixing_.Text(Trimmed(MI_.Eval("%s.Закрепление", {table}).AsString));
   p.method = Trimmed(MI_.Eval("%s.Метод_ОК", {table}).AsString);
   return p;
 }

@@ -24,6 +24,10 @@ namespace db {
 class TConnection;
 }
 
+namespace reports {
+class TFixingKinds;
+}
+
 namespace exchange {
 
 // The coordinate system and the spatial elements of contour `Ncont` (identifier `id`) under
@@ -56,8 +60,9 @@ struct TContourWalkStyle {
 class TBoundaryContours {
  public:
   // Checks clear `checkOK` and show their box over `owner`.
-  TBoundaryContours(TMapInfo& MI, std::shared_ptr<db::TConnection> con, uintptr_t owner, bool& checkOK,
-                    TContourWalkStyle style);
+  // The points' fixing is written by its name in `fixing`.
+  TBoundaryContours(TMapInfo& MI, std::shared_ptr<db::TConnection> con, const reports::TFixingKinds& fixing,
+                    uintptr_t owner, bool& checkOK, TContourWalkStyle style);
 
   // The contours other than removed ones ("удал") with their full rings, then the borders, into
   // the location's "EnSpa:contours" and "EnSpa:borders". An error on the way is shown in the
@@ -93,6 +98,7 @@ class TBoundaryContours {
 
   TMapInfo& MI_;
   std::shared_ptr<db::TConnection> con_;
+  const reports::TFixingKinds& fixing_;
   uintptr_t owner_;
   bool& checkOK_;
   TContourWalkStyle style_;

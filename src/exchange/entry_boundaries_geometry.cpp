@@ -16,6 +16,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "reports/fixing_kind.h"
 #include "reports/parcel_queries.h"
 
 namespace zemdesk::exchange {
@@ -110,7 +111,8 @@ bool TInteractEntryBoundaries_v02::xml_ZUOrdinates(const eb::TXMLOrdinates_EnSpa
     const std::string method = LookupByCode(con, "dGeopointOpred", "Content",
                                             text::Trim(RowText(MI, QryLnk, "Метод_измерений")), "ID");
     xml_NewOrdinate(Root.Add(), OrdNmb++, numGeopoint, MI.RoundMIStr(RowNumber(MI, QryLnk, "X"), "0.01"),
-                    MI.RoundMIStr(RowNumber(MI, QryLnk, "Y"), "0.01"), text::Trim(RowText(MI, QryLnk, "Закрепление")),
+                    MI.RoundMIStr(RowNumber(MI, QryLnk, "Y"), "0.01"),
+                    FixingKinds().Text(text::Trim(RowText(MI, QryLnk, "Закрепление"))),
                     method, MI.RoundMIStr(RowNumber(MI, QryLnk, "Mt"), "0.01"));
   };
   bool any = false;
@@ -174,7 +176,7 @@ TContourWalkStyle EntryBoundariesStyle() { return {}; }
 }  // namespace
 
 void TInteractEntryBoundaries_v02::xml_BoundContoursLocation(const eb::TXMLBoundContoursLocation_EnSpa2& Root) {
-  TBoundaryContours walk(MI, con, Handle, CheckOK, EntryBoundariesStyle());
+  TBoundaryContours walk(MI, con, FixingKinds(), Handle, CheckOK, EntryBoundariesStyle());
   if (!walk.WriteEstablishment(Root)) return;
   const std::string location = text::Trim(ReplaceControlChars(qInfo.FieldByName("LocationText").AsString(), ""));
   if (!location.empty()) Root.Set_location_text(location);
@@ -182,7 +184,7 @@ void TInteractEntryBoundaries_v02::xml_BoundContoursLocation(const eb::TXMLBound
 
 void TInteractEntryBoundaries_v02::xml_BoundContoursLocationChange(
     const eb::TXMLBoundContoursLocationChange_EnSpa2& Root) {
-  TBoundaryContours walk(MI, con, Handle, CheckOK, EntryBoundariesStyle());
+  TBoundaryContours walk(MI, con, FixingKinds(), Handle, CheckOK, EntryBoundariesStyle());
   walk.WriteChange(Root);
 }
 

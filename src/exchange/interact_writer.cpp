@@ -12,6 +12,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "reports/fixing_kind.h"
 
 namespace zemdesk::exchange {
 
@@ -38,6 +39,11 @@ TInteractWriter::TInteractWriter(std::string_view fileStem, uintptr_t p_handle, 
 }
 
 TInteractWriter::~TInteractWriter() = default;
+
+const reports::TFixingKinds& TInteractWriter::FixingKinds() {
+  if (!fixingKinds_) fixingKinds_ = std::make_unique<reports::TFixingKinds>(conSpr);
+  return *fixingKinds_;
+}
 
 void TInteractWriter::WithCheckFlag(bool& p_checkok, TSignFiles* p_signfiles, const std::function<void()>& write) {
   CheckOK = p_checkok;

@@ -26,6 +26,10 @@ class TConnection;
 class TField;
 }  // namespace db
 
+namespace reports {
+class TFixingKinds;
+}
+
 namespace exchange {
 
 class TBindingNode;
@@ -83,6 +87,11 @@ class TInteractWriter {
   // Saves a blob into the attachment folder under a name of its own there and lists it; the name
   // written, or "" when there is none.
   std::string SaveAttachment(const std::string& fileName, const db::TField* field);
+  // The names of the points' fixing kinds, read from the reference books at the first call.
+  const reports::TFixingKinds& FixingKinds();
+
+ private:
+  std::unique_ptr<reports::TFixingKinds> fixingKinds_;
 };
 
 }  // namespace exchange

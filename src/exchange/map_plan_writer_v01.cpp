@@ -10,6 +10,7 @@
 #include "exchange/map_plan_writer.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "reports/fixing_kind.h"
 
 namespace zemdesk::exchange {
 
@@ -32,7 +33,8 @@ struct TPoint {
 
 class TContoursOldNew {
  public:
-  TContoursOldNew(TMapInfo& MI, uintptr_t owner, bool& checkOK) : MI_(MI), owner_(owner), checkOK_(checkOK) {}
+  TContoursOldNew(TMapInfo& MI, const reports::TFixingKinds& fixing, uintptr_t owner, bool& checkOK)
+      : MI_(MI), fixing_(fixing), owner_(owner), checkOK_(checkOK) {}
 
   // The contours of an establishment (removed ones left out) or of a change (all, each point
   // with its old and new position) with their borders. An error is shown and ends the walk.
@@ -96,7 +98,7 @@ class TContoursOldNew {
     p.oldX = rounded("Xст");
     p.oldY = rounded("Yст");
     p.Mt = rounded("Mt");
-    p.fixing = text::Trim(MI_.Eval("%s.Закрепление", {table}).AsString);
+    p.fixing = fixing_.Text(text::Trim(MI_.Eval("%s.Закрепление", {table}).AsString));
     p.method = text::Trim(MI_.Eval("%s.Метод_ОК", {table}).AsString);
     p.passage = text::Trim(MI_.Eval("%s.Прохождение", {table}).AsString);
     return p;
@@ -164,6 +166,7 @@ class TContoursOldNew {
   }
 
   TMapInfo& MI_;
+  const reports::TFixingKinds& fixing_;
   uintptr_t owner_;
   bool& checkOK_;
   bool isRegion_ = false;
@@ -181,11 +184,11 @@ TInteractMapPlan_v01::TInteractMapPlan_v01(uintptr_t p_handle, std::string p_app
 TBindingNode TInteractMapPlan_v01::NewDocument() const { return map_plan_v01::NewMapPlanDocument(GUID); }
 
 bool TInteractMapPlan_v01::WriteContoursEstablishment(const TBindingNode& location) {
-  return TContoursOldNew(MI, Handle, CheckOK).Write(location, false);
+  return TContoursOldNew(MI, FixingKinds(), Handle, CheckOK).Write(location, false);
 }
 
 bool TInteractMapPlan_v01::WriteContoursChange(const TBindingNode& location) {
-  return TContoursOldNew(MI, Handle, CheckOK).Write(location, true);
+  return TContoursOldNew(MI, FixingKinds(), Handle, CheckOK).Write(location, true);
 }
 
 }  // namespace zemdesk::exchange

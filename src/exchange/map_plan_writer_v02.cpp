@@ -36,13 +36,13 @@ TInteractMapPlan_v02::TInteractMapPlan_v02(uintptr_t p_handle, std::string p_app
 TBindingNode TInteractMapPlan_v02::NewDocument() const { return map_plan_v02::NewMapPlanDocument(GUID); }
 
 bool TInteractMapPlan_v02::WriteContoursEstablishment(const TBindingNode& location) {
-  TBoundaryContours contours(MI, con, Handle, CheckOK, Style());
+  TBoundaryContours contours(MI, con, FixingKinds(), Handle, CheckOK, Style());
   contours.WriteEstablishment(location);
   return contours.AnyRegion();
 }
 
 bool TInteractMapPlan_v02::WriteContoursChange(const TBindingNode& location) {
-  TBoundaryContours contours(MI, con, Handle, CheckOK, Style());
+  TBoundaryContours contours(MI, con, FixingKinds(), Handle, CheckOK, Style());
   contours.WriteChange(location);
   return contours.AnyRegion();
 }

@@ -9,6 +9,7 @@
 #include "_common/export_guard.h"
 #include "_common/files.h"
 #include "_common/gis/map_info.h"
+#include "_common/signature_check.h"
 #include "_common/xml.h"
 #include "exchange/scheme_parcels_writer.h"
 #include "parcels/applied_files.h"
@@ -143,7 +144,7 @@ void TfmSKPTXml::ExportTo(const std::string& folder, const std::string& G) {
   // Signing and packing do not wait for clean checks; the report then says there were errors.
   if (cbSign->isChecked()) {
     AddSignFile(&SignList, xmlName);
-    if (!SignFiles(AppPath, SignList)) CheckOK = false;
+    if (!SignAndVerifyFiles(AppPath, SignList)) CheckOK = false;
   }
   if (cbZip->isChecked() && !ZipFolder(xmlPath, text::Format("SchemaParcels_%s", {G}), true)) {
     ui::ShowInformation("Zip-архив не создан.");

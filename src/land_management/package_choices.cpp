@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include "_common/signature_check.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "reference/window_errors.h"
@@ -66,7 +67,7 @@ void TFolderSaveDialog::accept() {
 bool SignAndZip(const std::string& appPath, const TSignFiles& files, const std::string& folder,
                 const std::string& zipName, bool sign, bool zip) {
   bool ok = true;
-  if (sign && !SignFiles(appPath, files)) ok = false;
+  if (sign && !SignAndVerifyFiles(appPath, files)) ok = false;
   if (zip && !ZipFolder(folder, zipName, true)) {
     ui::ShowInformation("Zip-архив не создан.", ui::OwnerWindow());
     ok = false;

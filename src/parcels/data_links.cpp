@@ -17,6 +17,7 @@ namespace zemdesk::parcels {
 namespace {
 
 void SetText(const db::TField& field, const QString& text) {
+  if (ui::ShowsStoredText(text, field.AsString())) return;
   if (text.isEmpty()) {
     field.Clear();
   } else {

@@ -71,7 +71,7 @@ bool TRowEdits::Differs(const db::TDataSet& row) const {
     QString text;
     if (auto* edit = qobject_cast<QLineEdit*>(control)) text = edit->text();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) text = memo->toPlainText();
-    if (text.toStdString() != (none ? std::string() : f.AsString())) return true;
+    if (!ui::ShowsStoredText(text, none ? std::string() : f.AsString())) return true;
   }
   return false;
 }
@@ -88,7 +88,7 @@ void TRowEdits::Store(db::TDataSet& row) const {
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) text = memo->toPlainText();
     const db::TField f = row.FieldByName(field);
     // Only what the user changed is written; an emptied edit leaves no value.
-    if (text.toStdString() == f.AsString()) continue;
+    if (ui::ShowsStoredText(text, f.AsString())) continue;
     if (text.isEmpty()) {
       f.Clear();
     } else {

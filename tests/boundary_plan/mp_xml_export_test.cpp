@@ -227,6 +227,22 @@ TEST_F(MPXmlExportTest, AFailedCheckWritesTheFileWithoutValidatingIt) {
   EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const std::string& n) { return n.ends_with(".xml"); }), 1);
 }
 
+// A signer that ends well but leaves something other than the file's signature: the export
+// names the file and ends with errors.
+TEST_F(MPXmlExportTest, ASignatureThatDoesNotHoldForItsFileEndsWithErrors) {
+  zdtest::WriteAll(program_.Path() + "Win64/sign.exe",
+                   "#!/bin/sh\n"
+                   "iconv -f CP1251 -t UTF-8 \"$1\" | tr -d '\\r' | while IFS= read -r f; do\n"
+                   "  [ -n \"$f\" ] && echo signed > \"$f.sig\"\n"
+                   "done\n"
+                   "exit 0\n");
+  const std::string package = work_ / "Пакет";
+  const std::vector<std::string> boxes = Export(package, true, true, false);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].rfind("Подпись файла " + package, 0), 0u) << boxes[0];
+  EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
+}
+
 TEST_F(MPXmlExportTest, AFolderThatHoldsFilesIsRefusedAndNothingIsWritten) {
   const std::string package = work_ / "Проект";
   stdfs::create_directories(package);

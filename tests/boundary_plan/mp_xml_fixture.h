@@ -40,21 +40,13 @@ class TExportProgram {
       if (entry.path().filename() == "MP_v09_R04") continue;
       stdfs::create_symlink(entry.path(), schemes / entry.path().filename());
     }
-    for (const char* file : {"MP_v09.xsd", "MP_v09_parcels.xsd"}) {
-      stdfs::copy_file(stdfs::path(ZEMDESK_SOURCE_DIR) / "tests/fixtures/exchange/structural_xsd/mp_v09" / file,
-                       schemes / "MP_v09_R04" / file);
+    for (const auto& file :
+         stdfs::directory_iterator(stdfs::path(ZEMDESK_SOURCE_DIR) / "tests/fixtures/exchange/structural_xsd/mp_v09")) {
+      stdfs::copy_file(file.path(), schemes / "MP_v09_R04" / file.path().filename());
     }
     store_.AddSigner("signer.pem", "Кадастровый инженер", "");
     stdfs::create_directories(stdfs::path(Path()) / "Win64");
-    // The request lists the paths in the ANSI code page, one a line.
-    WriteAll(Path() + "Win64/sign.exe",
-             "#!/bin/sh\n"
-             "iconv -f CP1251 -t UTF-8 \"$1\" | tr -d '\\r' | while IFS= read -r f; do\n"
-             "  [ -n \"$f\" ] || continue\n"
-             "  openssl cms -sign -binary -outform DER -in \"$f\" -signer '" +
-                 store_.Path() +
-                 "My/signer.pem' -out \"$f.sig\" || exit 1\n"
-                 "done\n");
+    WriteAll(Path() + "Win64/sign.exe", store_.SignerScript("signer.pem"));
     ::chmod((Path() + "Win64/sign.exe").c_str(), 0755);
   }
 

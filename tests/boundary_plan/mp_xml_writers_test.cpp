@@ -61,7 +61,8 @@ TEST_F(MPXmlWritersTest, APointKeepsItsCoordinatesByTheStatusesOfThePointParcelA
       {"образ", "н3", "ЧУ", "уточн", "учтен", false, 0.1, 10, 20, 11, 21, "[NewOrdinate 20.00 10.00 н 3 0.10]"},
       {"учтен", "4", "ЗУ", "уточн", "образ", true, 0.1, 10, 20, 11, 21, "[Ordinate 20.00 10.00 4 0.10]"},
       {"учтен", "4", "ЗУ", "уточн", "образ", false, 0.1, 10, 20, 11, 21, "[NewOrdinate 20.00 10.00 4 0.10]"},
-      {"образ", "12", "ЗУ", "образ", "образ", false, 0, 10, 20, 0, 0, "[Ordinate 20.00 10.00 12]"},
+      // The register takes no new position without its error: written as it is, and reported.
+      {"образ", "12", "ЗУ", "образ", "образ", false, 0, 10, 20, 0, 0, "[Ordinate 20.00 10.00 12 0.00]"},
       {"образ", "н1", "ЗУ", "образ", "образ", false, 0.1, 0, 0, 0, 0, ""},
   };
   Do("Create Table pts (Статус_точки Char(10), Номер_точки Char(10), Mt Float, Закрепление Char(20), "
@@ -174,11 +175,13 @@ TEST_F(MPXmlWritersTest, TheEngineersFieldsAreCheckedOneByOne) {
       {"КИ_EMail", "engineer.example.ru",
        "Неправильный адрес электронной почты кадастрового инженера: \"engineer.example.ru\"."},
       {"КИ_EMail", "Пишите: kadastr@mail.ru", ""},
+      {"КИ_EMail", "", "Не указан адрес электронной почты кадастрового инженера."},
       {"КИ_СРО_Номер", "",
        "Не указан уникальный реестрвый номер в реестре саморегулируемой организации кадастровых инженеров."},
   };
   for (const TCase& c : cases) {
-    Exec("Update Титульный Set КИ_СНИЛС = '12345678901', КИ_ОГРНИП = '', КИ_EMail = '', КИ_СРО_Номер = '000123'");
+    Exec("Update Титульный Set КИ_СНИЛС = '12345678901', КИ_ОГРНИП = '', КИ_EMail = 'ki@example.ru', "
+         "КИ_СРО_Номер = '000123'");
     Exec(std::string("Update Титульный Set ") + c.column + " = '" + c.value + "'");
     form_->tabMP->Close();
     form_->tabMP->Open();
@@ -224,6 +227,53 @@ TEST_F(MPXmlWritersTest, EveryAttachmentGetsItsOwnSafeUniqueNameAndElement) {
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "Нет образа файла \"Лист 3.pdf\".");
   EXPECT_EQ(form_->SignFiles.size(), 5u);
+}
+
+// The state of a point's sign, centre and plate as an engineer types it is coded by the
+// register's book whatever its form; a state the book does not know, or none, is reported with
+// the point and the text.
+TEST_F(MPXmlWritersTest, APointsStatesAreCodedByTheBookInAnyForm) {
+  struct TCase {
+    const char* outdoor;
+    const char* center;
+    const char* mark;
+    const char* codes;    // of the three, "|" between them
+    const char* message;  // the one box; empty: none
+  };
+  const TCase cases[] = {
+      {"сохранился", "Сохранился", "сохранилась", "627001000000|627001000000|627001000000", ""},
+      {"утрачен", "УТРАЧЕНО", "не обнаружена", "627003000000|627003000000|627002000000", ""},
+      {"627002000000", " сохранился ", "Утраченный", "627002000000|627001000000|627003000000", ""},
+      {"сохранился", "сохранился", "разрушен (поврежден)", "627001000000|627001000000",
+       "Состояние марки знака пункта \"OMZ-0058\" \"разрушен (поврежден)\" не найдено в справочнике состояний "
+       "пунктов геодезической сети."},
+      {"сохранился", "", "сохранилась", "627001000000|627001000000",
+       "Не указано состояние центра знака пункта \"OMZ-0058\"."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.mark);
+    Do(zemdesk::text::Format("Update Геодезические_измерения Set Состояние_наружное_знака = \"%s\", "
+                             "Состояние_центра_знака = \"%s\", Состояние_марки_знака = \"%s\" "
+                             "Where Наименование_знака = \"OMZ-0058\"",
+                             {c.outdoor, c.center, c.mark}));
+    form_->CheckOK = true;
+    zdtest::TMessageBoxRecorder boxes;
+    const TXmlNode input = form_->Add(Root(), "InputData");
+    form_->WriteGeodesicBases(input);
+    const TXmlNode point = input.SelectSingleNode("GeodesicBases/GeodesicBase[PName='OMZ-0058']/ConditionPoint");
+    ASSERT_TRUE(point);
+    std::string codes;
+    const auto found = point.SelectNodes("*/NetworkPoints");
+    for (int i = 0; i < found.Length(); ++i) codes += (i ? "|" : "") + found.Item(i).Text();
+    EXPECT_EQ(codes, c.codes);
+    const std::string expected = c.message;
+    ASSERT_EQ(boxes.Boxes().size(), expected.empty() ? 0u : 1u);
+    if (!expected.empty()) {
+      EXPECT_EQ(boxes.Boxes()[0].text, expected);
+    }
+    EXPECT_EQ(form_->CheckOK, expected.empty());
+    Root().RemoveChild(input);
+  }
 }
 
 }  // namespace

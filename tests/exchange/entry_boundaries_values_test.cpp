@@ -246,7 +246,7 @@ class TEntryBoundariesExpectation {
             out.push_back(o + "ord_nmb=" + std::to_string(i + 1));
             const std::string number = pt[0].starts_with("н") ? pt[0].substr(std::string("н").size()) : pt[0];
             out.push_back(o + "num_geopoint=" + number);
-            if (!Trim(pt[3]).empty()) out.push_back(o + "geopoint_zacrep=" + Trim(pt[3]));
+            if (!FixingText(pt[3]).empty()) out.push_back(o + "geopoint_zacrep=" + FixingText(pt[3]));
             out.push_back(o + "geopoint_opred=" +
                           FirstValue(con_, "Select ID From dGeopointOpred Where Content = '" + Trim(pt[4]) + "'"));
             out.push_back(o + "delta_geopoint=" + Hundredths(std::stod(pt[5])));
@@ -459,7 +459,7 @@ void TwoContoursWithPassages(EntryBoundariesValues& t) {
                {2, 14, 310, 420, 0, 0, "692001000000", 0.2, ""},
                {2, 15, 315, 425, 0, 0, "692001000000", 0.3, ""}});
   t.AddObject("3", "удал", 9, true, Ring(21, 500, 500));
-  t.Do("Update Объекты_земл_точки Set Закрепление = \"Металлический штырь\" Where Номер_точки = 2");
+  t.Do("Update Объекты_земл_точки Set Закрепление = \"626001000000\" Where Номер_точки = 2");
   t.AddPassage(1, "1", "2", "по меже");
   t.AddPassage(2, "4", "1", "по забору");
   t.AddPassage(3, "11", "13", "");

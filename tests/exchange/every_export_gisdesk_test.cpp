@@ -1,11 +1,13 @@
 // Every exchange export of the system on the sample project as it is shipped, run as a GIS script
 // runs it (gisdesk with its answers) with the program folder the build makes: each ends without a
 // failed check, and the file it writes passes the schema the program folder holds for it, which
-// is the register's own (the boundary plan's version 09: the project's structural stand-in).
+// is the register's own (the boundary plan's version 09: the project's stand-in, which holds the
+// rules of the register's version 08 wherever the element paths agree).
 // The file is checked by xmllint, a validator other than the one the exports use.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,11 +69,22 @@ const TExportCase kExports[] = {
      "cbSign=0;cbZip=0", kMapPlanDone, "interact_map_plan_", kMapPlan01},
     {"scheme of parcels on the cadastral plan", {}, "SchemeKPTXmlDialog", "cbSign=0",
      "[Информация] Экспорт схемы расположения ЗУ на КПТ успешно завершен.", "SchemaParcels_", kSchemeParcels},
+    BOUNDARY_PLAN(1, "allotment"),
     BOUNDARY_PLAN(2, "division"),
     BOUNDARY_PLAN(3, "formation with the source parcel changed"),
+    BOUNDARY_PLAN(4, "redistribution"),
+    BOUNDARY_PLAN(5, "formation from public land"),
+    BOUNDARY_PLAN(7, "redistribution with public land"),
     BOUNDARY_PLAN(10, "parts"),
     BOUNDARY_PLAN(20, "boundaries made precise"),
     BOUNDARY_PLAN(21, "boundaries of single-use land made precise"),
+    // A union joins two parcels or more: the sample's new parcels are made of the divided parcel
+    // and its neighbour (last, since the rows stay).
+    {"boundary plan: union",
+     {"Update Титульный Set Способ_образования = 6",
+      "Insert Into Объекты_образования (Квартал, Номер_участка, Кадастровый_номер, Описание) Values ('26:05:060402', "
+      "'ЗУ1', '26:05:060402:125', 'Объединение'), ('26:05:060402', 'ЗУ2', '26:05:060402:125', 'Объединение')"},
+     "MPXmlDialog", "cbSign=0;cbZip=0", kPackageDone, "GKUZU_", kBoundaryPlan},
 };
 
 #undef BOUNDARY_PLAN
@@ -88,14 +101,13 @@ std::string WrittenFile(const std::string& folder, const std::string& prefix) {
   return "";
 }
 
-// One copy of the sample serves every export in turn, as one project serves an engineer: a case
+// One copy of a project serves every export in turn, as one project serves an engineer: a case
 // changes it only as far as its kind of export needs.
-TEST(EveryExportGisdesk, TheSampleYieldsAFileTheRegisterAcceptsFromEveryExport) {
-  TTempFolder work;
-  const std::string project = work / "quarter";
-  stdfs::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project);
+void ExpectEveryExportAccepted(const TTempFolder& work, const std::string& project,
+                               const std::set<std::string>& leftOut = {}) {
   int n = 0;
   for (const TExportCase& c : kExports) {
+    if (leftOut.contains(c.name)) continue;
     SCOPED_TRACE(c.name);
     {
       zemdesk::db::TConnection con("Data Source=" + project + "/Проект.mdb");
@@ -120,6 +132,35 @@ TEST(EveryExportGisdesk, TheSampleYieldsAFileTheRegisterAcceptsFromEveryExport) 
                                          ShellQuote(file) + " 2>&1");
     EXPECT_EQ(check.exitCode, 0) << check.output;
   }
+}
+
+TEST(EveryExportGisdesk, TheSampleYieldsAFileTheRegisterAcceptsFromEveryExport) {
+  TTempFolder work;
+  const std::string project = work / "quarter";
+  stdfs::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project);
+  ExpectEveryExportAccepted(work, project);
+}
+
+// The large project's generator (tools/big_project) on a small scale: the parcels it adds are
+// complete, so every export takes them as it takes the sample's own. They lie on free land of the
+// quarter, where no parcel is there to redistribute or to join: those plans are left out.
+TEST(EveryExportGisdesk, TheLargeProjectYieldsAFileTheRegisterAcceptsFromEveryExport) {
+  TTempFolder work;
+  const std::string project = work / "big_quarter";
+  const std::string sources = work / "big_quarter_src";
+  const std::string source = ZEMDESK_SOURCE_DIR;
+  stdfs::create_directories(project);
+  stdfs::copy_file(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter/Проект.mdb", project + "/Проект.mdb");
+  const TCommandRun made = RunCommand(
+      "python3 " + ShellQuote(source + "/tools/big_project/make_big_project.py") + " " +
+      ShellQuote(source + "/examples/quarter") + " " + ShellQuote(sources) + " --parcels 6 --points 12 --database " +
+      ShellQuote(project + "/Проект.mdb") + " 2>&1 && cmake -DSRC=" + ShellQuote(sources) + " -DOUT=" +
+      ShellQuote(project) + " -DICONV=iconv -DGISDESK=" + ShellQuote(std::string(ZEMDESK_BINARY_DIR) + "/gisdesk") +
+      " -P " + ShellQuote(source + "/examples/MakeProject.cmake") + " 2>&1");
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  ExpectEveryExportAccepted(work, project,
+                            {"boundary plan: redistribution", "boundary plan: redistribution with public land",
+                             "boundary plan: union"});
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ class MapPlanValues : public MapPlanTest, public ::testing::WithParamInterface<T
             out.push_back(at + "y=" + HundredthsNumber(X));
             out.push_back(at + "ord_nmb=" + std::to_string(ord));
             out.push_back(at + "num_geopoint=" + p[0]);
-            if (!Trim(p[6]).empty()) out.push_back(at + "geopoint_zacrep=" + Trim(p[6]));
+            if (!FixingText(p[6]).empty()) out.push_back(at + "geopoint_zacrep=" + FixingText(p[6]));
             out.push_back(at + "geopoint_opred=" + Trim(p[7]));
             out.push_back(at + "delta_geopoint=" + Mt);
           };
@@ -353,7 +353,7 @@ void ObjectOfThree(MapPlanValues& t) {
                                      {1, 33, 510, 510, 0, 0, "692001000000", 0.1, ""}});
   t.Do("Update Объекты_земл Set Mt = 0.1");
   t.Do("Update Объекты_земл Set Площадь_декл = 150.254 Where ID_объекта = \"1\"");
-  t.Do("Update Объекты_земл_точки Set Закрепление = \"Штырь\" Where Номер_точки = 2");
+  t.Do("Update Объекты_земл_точки Set Закрепление = \"626001000000\" Where Номер_точки = 2");
   t.AddPassage(1, "1", "2", "по меже");
   t.AddPassage(2, "3", "4", "по забору");
   t.AddPassage(3, "12", "14", "по дороге");

@@ -24,7 +24,6 @@ namespace stdfs = std::filesystem;
 class MapPlanXmlGisdesk : public PackageGisdesk {
  protected:
   MapPlanXmlGisdesk() {
-    Signer(kStubSignerOfLast);
     // What the map-plan dialog's own tests would count in the shared sample: the neighbouring
     // subjects and districts (a repeated one among them), and the passages as the dialog
     // generates them from the points' texts (the ring's "по меже" from point 1 to 10, "по

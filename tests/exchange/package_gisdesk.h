@@ -1,6 +1,6 @@
 // An exchange package made through gisdesk as a GIS script makes it: a program folder of the
 // test's own (the build's files linked, the structural schemas installed where the writers look
-// for the register's, a stub signer), a copy of the sample project, and the files a package
+// for the register's, a signer that signs every file it is given), a copy of the sample project, and the files a package
 // folder holds. The dialog's choices and the package folder typed into the save dialog come as
 // gisdesk's answers.
 #pragma once
@@ -13,18 +13,12 @@
 
 #include "entry_boundaries_fixture.h"
 #include "map_plan_fixture.h"
+#include "support/cert_store.h"
 #include "support/command.h"
 #include "support/temp_folder.h"
 
 namespace zdtest {
 
-// The stub signer writes a ".sig" beside the first file of the request (the entry-boundaries
-// document, written before its attachments).
-inline constexpr const char* kStubSigner =
-    "#!/bin/sh\nfirst=$(head -n 1 \"$1\" | tr -d '\\r')\necho signed > \"$first.sig\"\n";
-// The same beside the last file (the map-plan file, written after its attachments).
-inline constexpr const char* kStubSignerOfLast =
-    "#!/bin/sh\nlast=$(tail -n 1 \"$1\" | tr -d '\\r')\necho signed > \"$last.sig\"\n";
 inline constexpr const char* kFailingSigner = "#!/bin/sh\nexit 3\n";
 
 class PackageGisdesk : public ::testing::Test {
@@ -39,7 +33,8 @@ class PackageGisdesk : public ::testing::Test {
     InstallMapPlanSchema(program_.Path(), "map_plan_v01");
     InstallMapPlanSchema(program_.Path(), "map_plan_v02");
     stdfs::create_directories(program_ / "Win64");
-    Signer(kStubSigner);
+    signers_.AddSigner("signer.pem", "Кадастровый инженер", "");
+    Signer(signers_.SignerScript("signer.pem"));
     stdfs::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project_);
   }
 
@@ -74,6 +69,7 @@ class PackageGisdesk : public ::testing::Test {
   }
 
   TTempFolder program_, work_;
+  TTestCertStore signers_;
   std::string project_ = work_ / "quarter";
 };
 

@@ -13,6 +13,7 @@
 #include "platform/db/db.h"
 #include "platform/xml/xml_document.h"
 #include "support/command.h"
+#include "support/datasets.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
 
@@ -57,9 +58,12 @@ TEST_F(ProjectXmlGisdesk, TheSampleProjectBecomesOneSignedZippedPackage) {
   const std::string unpacked = work_ / "unpacked";
   ASSERT_EQ(Unpack(folder + "/" + archive, unpacked), 0);
   const std::string xml = "interact_entry_boundaries_" + guid + ".xml";
-  EXPECT_EQ(Files(unpacked), (std::set<std::string>{xml, xml + ".sig", "AppliedFiles/решение_о_подготовке.pdf",
-                                                     "AppliedFiles/решение_о_подготовке.pdf.sig",
-                                                     "AppliedFiles/Выписка ЕГРН.pdf", "AppliedFiles/Выписка ЕГРН.pdf.sig"}));
+  // The signer signs every file on the list, the documents' stored signatures among them.
+  EXPECT_EQ(Files(unpacked),
+            (std::set<std::string>{xml, xml + ".sig", "AppliedFiles/решение_о_подготовке.pdf",
+                                   "AppliedFiles/решение_о_подготовке.pdf.sig",
+                                   "AppliedFiles/решение_о_подготовке.pdf.sig.sig", "AppliedFiles/Выписка ЕГРН.pdf",
+                                   "AppliedFiles/Выписка ЕГРН.pdf.sig", "AppliedFiles/Выписка ЕГРН.pdf.sig.sig"}));
 
   TMessageBoxRecorder boxes;
   EXPECT_TRUE(zemdesk::ValidateXmlBySchema(
@@ -99,6 +103,26 @@ TEST_F(ProjectXmlGisdesk, AFolderThatAlreadyHoldsFilesIsRefusedAndNothingIsWritt
   EXPECT_TRUE(Has(out, "[Ошибка]")) << out;
   EXPECT_TRUE(Has(out, "[Информация] Экспорт выполнен с ошибками.")) << out;
   EXPECT_EQ(Files(folder), std::set<std::string>{"notes.txt"});
+}
+
+// Bytes that are no UTF-8 (a lone surrogate) in a project text: the dialog that shows the text
+// leaves it as it is stored, and the export refuses it naming the field, as it refuses the other
+// characters XML forbids, instead of writing U+FFFD in their place.
+TEST_F(ProjectXmlGisdesk, IllFormedUtf8InAProjectTextIsRefusedNamingTheField) {
+  const auto stored = [&] {
+    return FirstValue(std::make_shared<zemdesk::db::TConnection>("Data Source=" + project_ + "/Проект.mdb"),
+                      "Select hex(NameObject) From Титульный_проект");
+  };
+  {
+    zemdesk::db::TConnection con("Data Source=" + project_ + "/Проект.mdb");
+    con.Execute("Update Титульный_проект Set NameObject = 'Раздел ' || Cast(X'EDA080' As Text) || ' участка'");
+  }
+  const std::string before = stored();
+  const std::string folder = work_ / "package";
+  const std::string out = Export("cbPMMethod=0;cbSign=0;cbZip=0", "ok:fileNameEdit=" + folder);
+  EXPECT_TRUE(Has(out, "[Ошибка] Значение поля \"name_object\" содержит символ, недопустимый в XML")) << out;
+  EXPECT_FALSE(Has(out, "Экспорт успешно завершен.")) << out;
+  EXPECT_EQ(stored(), before);
 }
 
 TEST_F(ProjectXmlGisdesk, AFailingSignerEndsWithErrors) {

@@ -16,6 +16,7 @@
 #include "platform/text/codepage.h"
 #include "platform/ui/modal.h"
 #include "platform/xml/xml_document.h"
+#include "support/cert_store.h"
 #include "support/command.h"
 #include "support/dialogs.h"
 #include "support/xml_file.h"
@@ -26,9 +27,10 @@ namespace zdtest {
 using TControlValues = std::vector<std::pair<std::string, std::string>>;
 
 // A program folder (ending with "/") of the built program's files, with a signing program
-// that appends the requests it is given (in UTF-8) to "requests.txt" there; SIGN_EXIT is its exit
-// code.
-inline void MakeProgramFolder(const std::string& program) {
+// that appends the requests it is given (in UTF-8) to "requests.txt" there and signs their files
+// with the signer My/signer.pem of `signers`; a SIGN_EXIT other than 0 is its exit code, with
+// nothing signed.
+inline void MakeProgramFolder(const std::string& program, const TTestCertStore& signers) {
   namespace stdfs = std::filesystem;
   for (const auto& entry : stdfs::directory_iterator(ZEMDESK_PROGRAM_DIR)) {
     if (entry.path().filename() == "Win64") continue;
@@ -38,7 +40,8 @@ inline void MakeProgramFolder(const std::string& program) {
   WriteAll(program + "Win64/sign.exe",
            "#!/bin/sh\n"
            "tr -d '\\r' < \"$1\" | iconv -f CP1251 -t UTF-8 >> requests.txt\n"
-           "exit ${SIGN_EXIT:-0}\n");
+           "[ \"${SIGN_EXIT:-0}\" = 0 ] || exit \"$SIGN_EXIT\"\n" +
+               signers.SignCommands("signer.pem"));
   ::chmod((program + "Win64/sign.exe").c_str(), 0755);
 }
 
@@ -74,7 +77,8 @@ inline const std::string kLeftOutBox =
 class SchemeParcelsTest : public TSampleProjectTest {
  protected:
   SchemeParcelsTest() : program_(programFolder_.Path()) {
-    MakeProgramFolder(program_);
+    signers_.AddSigner("signer.pem", "Кадастровый инженер", "");
+    MakeProgramFolder(program_, signers_);
   }
 
   // Runs the export as a script calls it: the form gets the values and "Экспорт" (or "Отмена"),
@@ -113,6 +117,7 @@ class SchemeParcelsTest : public TSampleProjectTest {
   }
 
   TTempFolder programFolder_;
+  TTestCertStore signers_;
   std::string program_;
   TTempFolder packages_;
 };

@@ -23,7 +23,9 @@ TEST(SchemeParcelsGisdesk, TheSamplesPackageIsValidAndSigned) {
   stdfs::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project);
   const std::string program = tmp / "program/";
   stdfs::create_directories(program);
-  zdtest::MakeProgramFolder(program);
+  zdtest::TTestCertStore signers;
+  signers.AddSigner("signer.pem", "Кадастровый инженер", "");
+  zdtest::MakeProgramFolder(program, signers);
   const std::string package = tmp / "SchemaParcels_sample";
 
   const std::string out =

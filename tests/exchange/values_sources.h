@@ -29,6 +29,17 @@ using TLines = std::vector<std::string>;
 // A value without the blanks and line breaks around it.
 using zemdesk::text::Trim;
 
+// A point's fixing as the register takes it: the name its code has in the reference books (the
+// code itself when they do not know it), nothing for a point without a mark.
+inline std::string FixingText(const std::string& stored) {
+  const std::string code = Trim(stored);
+  if (code.empty() || code == "626003000000") return "";
+  static const auto spr =
+      std::make_shared<zemdesk::db::TConnection>("Data Source=" + std::string(ZEMDESK_PROGRAM_DIR) + "/Справочники.mdb");
+  const std::string name = FirstValue(spr, "Select Наименование From Виды_закрепления Where ID = '" + code + "'");
+  return name.empty() ? code : name;
+}
+
 // The rows of a GIS selection, the named columns of each.
 inline TRows GisRows(::gis::TEngine& gis, const std::string& select, const std::vector<std::string>& columns) {
   gis.Do(select + " Into vals NoSelect");
@@ -176,7 +187,7 @@ inline TLines ExpectedObjectContours(::gis::TEngine& gis, const std::shared_ptr<
         out.push_back(at + "y=" + number(std::stod(p[old ? 3 : 1])));
         out.push_back(at + "ord_nmb=" + std::to_string(ord));
         out.push_back(at + "num_geopoint=" + p[0]);
-        if (!p[6].empty()) out.push_back(at + "geopoint_zacrep=" + p[6]);
+        if (!FixingText(p[6]).empty()) out.push_back(at + "geopoint_zacrep=" + FixingText(p[6]));
         if (!old || !p[7].empty()) out.push_back(at + "geopoint_opred=" + p[7]);
         if (!old || !spelling.numeric || Hundredths(std::stod(p[5])) != "0.00") {
           out.push_back(at + "delta_geopoint=" + number(std::stod(p[5])));

@@ -98,4 +98,12 @@ bool TTestCertStore::AddGostSigner(const std::string& file, const std::string& c
   return true;
 }
 
+std::string TTestCertStore::SignCommands(const std::string& file) const {
+  return "iconv -f CP1251 -t UTF-8 \"$1\" | tr -d '\\r' | while IFS= read -r f; do\n"
+         "  [ -n \"$f\" ] || continue\n"
+         "  openssl cms -sign -binary -outform DER -in \"$f\" -signer '" +
+         (folder_ / ("My/" + file)) + "' -out \"$f.sig\" || exit 1\n"
+         "done\n";
+}
+
 }  // namespace zdtest

@@ -29,6 +29,12 @@ class TTestCertStore {
   // engine does not load.
   bool AddGostSigner(const std::string& file, const std::string& commonName);
 
+  // A program for "Win64\\sign.exe" that signs every file its request lists (one path a line, in
+  // the ANSI code page) with the PEM signer My/<file>, each into "<file>.sig" (DER).
+  std::string SignerScript(const std::string& file) const { return "#!/bin/sh\n" + SignCommands(file); }
+  // The same as shell commands, for a program that does more.
+  std::string SignCommands(const std::string& file) const;
+
  private:
   // A certificate and key of `commonName` in the work folder (<name>.pem, <name>.key).
   void Issue(const std::string& name, const std::string& commonName, int days, bool trusted,

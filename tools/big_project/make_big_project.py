@@ -7,16 +7,22 @@ The sample's tables are copied as they are; its parcel layers ("Участки",
 coordinate system, with its points and boundary links filled as the sample fills them. The
 columns are read from the sample's MIF headers, so the result keeps the sample's table layout.
 
-    make_big_project.py examples/quarter OUT_DIR --parcels 200 --points 40
+    make_big_project.py examples/quarter OUT_DIR --parcels 200 --points 40 --database OUT_DIR/Проект.mdb
 
 OUT_DIR receives MIF/MID files (UTF-8, as the sample keeps them); examples/MakeProject.cmake turns
-them into the project's tables, and the sample's database serves the project.
+them into the project's tables. The database named by --database is a copy of the sample's: each
+new parcel gets there what the sample's first formed parcel has (its information row with the
+same location, category and use, what it is formed from, its access and its neighbours), so that
+every export takes the new parcels as it takes the sample's own.
 """
 import argparse
 import math
 import os
 import re
 import shutil
+import sqlite3
+
+TEMPLATE_PARCEL = "ЗУ1"
 
 PARCEL_TABLES = ("Участки", "Участки_точки", "Участки_связи")
 COLUMN = re.compile(r'^[ \t]+(\S+)[ \t]+\S', re.M)
@@ -58,12 +64,47 @@ def ring(centre, radius, count):
              round(centre[1] + radius * math.sin(2 * math.pi * i / count), 2)) for i in range(count)]
 
 
+def copy_rows(con, table, where, params, changes):
+    """Inserts a copy of each row of `table` selected by `where`, with `changes` (column: value)
+    applied; each copy gets a key of its own."""
+    columns = [row[1] for row in con.execute('PRAGMA table_info("%s")' % table) if not row[5]]
+    rows = con.execute('SELECT %s FROM "%s" WHERE %s' % (", ".join('"%s"' % c for c in columns), table, where),
+                       params).fetchall()
+    for row in rows:
+        values = dict(zip(columns, row), **changes)
+        con.execute('INSERT INTO "%s" (%s) VALUES (%s)' % (table, ", ".join('"%s"' % c for c in columns),
+                                                           ", ".join("?" for _ in columns)),
+                    [values[c] for c in columns])
+
+
+def copy_information(database, quarter, numbers):
+    """The rows of the template parcel in every table keyed by quarter and parcel number, and its
+    neighbours, copied for each of `numbers`."""
+    con = sqlite3.connect(database)
+    keyed = []
+    for (table,) in con.execute("SELECT name FROM sqlite_master WHERE type = 'table'"):
+        columns = [row[1] for row in con.execute('PRAGMA table_info("%s")' % table)]
+        if "Квартал" in columns and "Номер_участка" in columns:
+            keyed.append(table)
+    parcel_id = "SELECT ID FROM Информация_о_участках WHERE Квартал = ? AND Номер_участка = ?"
+    (template_id,) = con.execute(parcel_id, (quarter, TEMPLATE_PARCEL)).fetchone()
+    for number in numbers:
+        for table in keyed:
+            copy_rows(con, table, "Квартал = ? AND Номер_участка = ?", (quarter, TEMPLATE_PARCEL),
+                      {"Номер_участка": number})
+        (new_id,) = con.execute(parcel_id, (quarter, number)).fetchone()
+        copy_rows(con, "Neighbours", "Parcel_ID = ?", (template_id,), {"Parcel_ID": new_id})
+    con.commit()
+    con.close()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("sample")
     parser.add_argument("out")
     parser.add_argument("--parcels", type=int, default=200)
     parser.add_argument("--points", type=int, default=40)
+    parser.add_argument("--database", help="the copy of the sample's database that takes the new parcels' rows")
     args = parser.parse_args()
 
     os.makedirs(args.out, exist_ok=True)
@@ -107,6 +148,9 @@ def main():
                 "ID_участка": pid, "Номер_полигона": 1, "Номер_связи": i + 1, "Статус_связи": "образ",
                 "ID_точки1": ids[i], "ID_точки2": ids[(i + 1) % len(ids)], "Номер_в_схеме": str(i + 1),
                 "Прохождение": "по меже"}))
+
+    if args.database:
+        copy_information(args.database, parcel["Квартал"], ["ЗУ%d" % (k + 3) for k in range(args.parcels)])
 
     for name, (head, _, body, rows) in tables.items():
         with open(os.path.join(args.out, name + ".mif"), "w", encoding="utf-8", newline="\n") as f:

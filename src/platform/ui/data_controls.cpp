@@ -104,4 +104,8 @@ void TLookupCombo::StoreToField(db::TDataSet& dataset, const std::string& field)
   dataset.FieldByName(field).SetValue(KeyValue());
 }
 
+bool ShowsStoredText(const QString& shown, std::string_view stored) {
+  return shown == QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()));
+}
+
 }  // namespace zemdesk::ui

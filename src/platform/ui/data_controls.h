@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/value.h"
@@ -20,6 +21,12 @@ class TDataSet;
 }
 
 namespace zemdesk::ui {
+
+// Whether `shown`, the text of a control, is the stored text as the control shows it. Qt reads
+// bytes that are no UTF-8 as U+FFFD: a text the control still shows unchanged is written back
+// as it was stored, byte for byte, so that what is wrong with it is left for the checks that name
+// the field rather than replaced without a word.
+bool ShowsStoredText(const QString& shown, std::string_view stored);
 
 class TDateEdit : public QWidget {
  public:

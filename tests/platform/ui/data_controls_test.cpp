@@ -39,6 +39,25 @@ QStringList Column(const TDataSetModel& model, int column) {
   return texts;
 }
 
+// A stored text a control shows unchanged counts as unchanged, bytes that are no UTF-8 (shown as
+// U+FFFD) included; a text the user changed does not.
+TEST(ShowsStoredText, AControlsTextIsTheStoredOneWhileItShowsItUnchanged) {
+  struct TCase {
+    QString shown;
+    std::string stored;
+    bool same;
+  };
+  const TCase cases[] = {
+      {"участок", "участок", true},
+      {"", "", true},
+      {QString::fromUtf8("a \xED\xA0\x80 b"), "a \xED\xA0\x80 b", true},
+      {QString("a ") + QChar(0xFFFD) + QChar(0xFFFD) + QChar(0xFFFD) + " b!", "a \xED\xA0\x80 b", false},
+      {"участок 2", "участок", false},
+      {"", "участок", false},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(ShowsStoredText(c.shown, c.stored), c.same) << c.stored;
+}
+
 TEST_F(DataControlsTest, GridShowsColumnsByPositionWithTitlesAndWidths) {
   TDBGrid grid(*table);
   TGridColumn name;
