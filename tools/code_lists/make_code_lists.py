@@ -105,7 +105,7 @@ def column_value(source, code, text, n):
     return source  # a SQL constant as written in the map
 
 
-def write_script(path, header, statements, firebird):
+def write_script(path, header, statements, firebird=False):
     """Writes the statements as one transaction under a header comment, replacing the file whole."""
     tmp = path + '.tmp'
     with open(tmp, 'w', encoding='utf-8') as f:
