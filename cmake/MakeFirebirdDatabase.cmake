@@ -1,10 +1,16 @@
 # Makes a Firebird database file from a DDL script with isql in embedded mode (no server).
-# -DISQL=<isql> -DGFIX=<gfix> -DOUT=<database file> -DSQL=<script> -DLOCK=<lock folder>
+# -DISQL=<isql> -DGFIX=<gfix> -DOUT=<database file> -DSQL=<scripts, run in order, joined by "|">
+# -DLOCK=<lock folder>
 file(REMOVE ${OUT})
 get_filename_component(out_dir ${OUT} DIRECTORY)
 file(MAKE_DIRECTORY ${out_dir} ${LOCK})
 set(script ${OUT}.sql)
-file(READ ${SQL} body)
+string(REPLACE "|" ";" scripts "${SQL}")
+set(body "")
+foreach(part IN LISTS scripts)
+  file(READ ${part} text)
+  string(APPEND body "${text}\n")
+endforeach()
 file(WRITE ${script}
   "SET SQL DIALECT 3;\nCREATE DATABASE '${OUT}' USER 'SYSDBA' PAGE_SIZE 16384 DEFAULT CHARACTER SET WIN1251;\n${body}")
 set(ENV{FIREBIRD_LOCK} ${LOCK})

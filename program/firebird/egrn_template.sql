@@ -1,6 +1,8 @@
 -- The empty extract store shipped in the program folder as "EGRN_Template.fdb". The build runs
 -- this script through isql in embedded mode; the CREATE DATABASE line is put before it there.
 
+-- The land categories, encumbrances and building purposes: their rows come from the code lists the
+-- reference books take too (program/sql/code_lists.txt), so that both loading paths word a code alike.
 CREATE TABLE D_CATEGORIES_01 (ID VARCHAR(12) NOT NULL PRIMARY KEY, CONTENT VARCHAR(210));
 CREATE TABLE D_ENCUMBRANCES_04 (ID VARCHAR(12) NOT NULL PRIMARY KEY, CONTENT VARCHAR(210));
 CREATE TABLE D_ASSBUILDING (ID VARCHAR(12) NOT NULL PRIMARY KEY, CONTENT VARCHAR(210));
@@ -8,44 +10,6 @@ CREATE TABLE D_XMLTYPES (ID INTEGER NOT NULL PRIMARY KEY, CONTENT VARCHAR(10));
 -- The regions by their codes, as the register's dictionary dRegionsRF_v01.xsd gives them: an address
 -- names its region by its code.
 CREATE TABLE D_REGIONS (ID VARCHAR(12) NOT NULL PRIMARY KEY, CONTENT VARCHAR(210));
-
-INSERT INTO D_CATEGORIES_01 VALUES ('003001000000', 'Земли сельскохозяйственного назначения');
-INSERT INTO D_CATEGORIES_01 VALUES ('003002000000', 'Земли населённых пунктов');
-INSERT INTO D_CATEGORIES_01 VALUES ('003003000000', 'Земли промышленности, энергетики, транспорта, связи, радиовещания, телевидения, информатики, земли для обеспечения космической деятельности, земли обороны, безопасности и земли иного специального назначения');
-INSERT INTO D_CATEGORIES_01 VALUES ('003004000000', 'Земли особо охраняемых территорий и объектов');
-INSERT INTO D_CATEGORIES_01 VALUES ('003005000000', 'Земли лесного фонда');
-INSERT INTO D_CATEGORIES_01 VALUES ('003006000000', 'Земли водного фонда');
-INSERT INTO D_CATEGORIES_01 VALUES ('003007000000', 'Земли запаса');
-INSERT INTO D_CATEGORIES_01 VALUES ('003008000000', 'Категория не установлена');
-
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022001000000', 'Сервитут');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022001001000', 'Публичный сервитут');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022001002000', 'Частный сервитут');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022002000000', 'Арест');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022003000000', 'Запрещение регистрации');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022004000000', 'Ограничения прав на земельный участок, предусмотренные статьями 56, 56.1 Земельного кодекса Российской Федерации');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022004001000', 'Ограничения прав на земельный участок, предусмотренные статьей 56 Земельного кодекса Российской Федерации');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022004002000', 'Ограничения прав на земельный участок, предусмотренные статьей 56.1 Земельного кодекса Российской Федерации');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022005000000', 'Решение об изъятии земельного участка, жилого помещения');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022006000000', 'Аренда');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022007000000', 'Ипотека');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022008000000', 'Ипотека в силу закона');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022009000000', 'Безвозмездное (срочное) пользование земельным/лесным участком');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022010000000', 'Доверительное управление');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022011000000', 'Рента');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022012000000', 'Запрет на совершение действий в сфере ГКУ в отношении ОН');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022013000000', 'Наем жилого помещения');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022014000000', 'Безвозмездное пользование (ссуда)');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022015000000', 'Объект культурного наследия');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022016000000', 'Концессия');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022017000000', 'Ограничение оборотоспособности земельных участков, предусмотренное статьей 11 Федерального закона 119-ФЗ');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022018000000', 'Залог в качестве меры пресечения');
-INSERT INTO D_ENCUMBRANCES_04 VALUES ('022099000000', 'Прочие ограничения прав и обременения объекта недвижимости');
-
-INSERT INTO D_ASSBUILDING VALUES ('204001000000', 'Нежилое');
-INSERT INTO D_ASSBUILDING VALUES ('204002000000', 'Жилое');
-INSERT INTO D_ASSBUILDING VALUES ('204003000000', 'Многоквартирный дом');
-INSERT INTO D_ASSBUILDING VALUES ('204004000000', 'Жилое строение');
 
 INSERT INTO D_XMLTYPES VALUES (0, 'неизв.');
 INSERT INTO D_XMLTYPES VALUES (1, 'КПТ 09');
@@ -222,7 +186,7 @@ CREATE TABLE PARCELS_CONTOURS (
   CATEGORY VARCHAR(254),
   METHOD VARCHAR(254),
   KLADR VARCHAR(20),
-  LOCATION VARCHAR(254),
+  LOCATION VARCHAR(4000),
   CADASTRAL_COST DECIMAL(18,2),
   DATE_CREATED VARCHAR(12),
   DOC VARCHAR(100),
@@ -271,7 +235,7 @@ CREATE TABLE OKS_CONTOURS (
   ASSIGNATION VARCHAR(255),
   RADIUS DECIMAL(8,2),
   AREA DECIMAL(15,1),
-  LOCATION VARCHAR(254),
+  LOCATION VARCHAR(4000),
   CADASTRAL_COST DECIMAL(18,2),
   DOC VARCHAR(100),
   SW_STYLE VARCHAR(254),

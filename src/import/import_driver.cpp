@@ -16,8 +16,10 @@
 #include "import/import_window.h"
 #include "import/layer_writers.h"
 #include "import/object_tree.h"
+#include "import/ordinate_check.h"
 #include "import/parcel_writer.h"
 #include "import/source_document.h"
+#include "platform/text/format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
@@ -159,8 +161,14 @@ void RunWriters(TfmImport& form, const TfmImportDialog& d) {
 void TfmImport::sbImportClick() {
   if (Importing) return;
   Log("Импорт КВ/КПТ");
+  // A coordinate no layer can hold refuses the whole file before anything of it is written.
+  const std::string fault = BadOrdinateOf(Tree, Document.DocumentCode);
   bool ok = false;
-  {
+  if (!fault.empty()) {
+    const std::string message = text::Format("Файл \"%s\" не импортирован. %s.", {FileName, fault});
+    Log(message);
+    ui::ShowError(message);
+  } else {
     TfmImportDialog dialog(this);
     ui::ScaleForm(dialog, WinScaleOf(CfgBase));
     Prepare(dialog, *MI, Tree, Document.DocumentCode);

@@ -305,6 +305,7 @@ void TfmImport::sbOpenClick() {
 
 void TfmImport::OpenFile(const std::string& path) {
   Filter.clear();
+  FileName.clear();
   llKind->setText(QString::fromUtf8("Тип файла:"));
   llFileName->setText(QString::fromUtf8("Имя файла:"));
   llCoordSys->setText(QString::fromUtf8("Система координат:"));
@@ -331,7 +332,8 @@ void TfmImport::OpenFile(const std::string& path) {
     return;
   }
   llKind->setText(Q("Тип файла:  " + kind));
-  llFileName->setText(Q("Имя файла:  " + QFileInfo(Q(path)).fileName().toStdString()));
+  FileName = QFileInfo(Q(path)).fileName().toStdString();
+  llFileName->setText(Q("Имя файла:  " + FileName));
   llNumber->setText(Q(Document.ReadCertNumber()));
   llDate->setText(Q(Document.ReadCertDate()));
   llOrganization->setText(Q(Document.ReadCertIssuer()));

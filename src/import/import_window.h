@@ -45,6 +45,8 @@ class TfmImport : public QDialog {
   TDbConnection conSpr;
 
   TImportDocument Document;
+  // The name of the file shown, without its folder; empty before one is shown.
+  std::string FileName;
   // The parcel filter as typed, upper-cased; empty for none.
   std::string Filter;
   bool TreeBuilding = false;

@@ -1,5 +1,7 @@
 #include "import/layer_writer.h"
 
+#include <algorithm>
+
 #include "import/file_number.h"
 #include "import/object_rows.h"
 
@@ -30,6 +32,32 @@ bool TLayerRow::Add(std::string_view name, std::string_view second, std::string 
 void TLayerRow::Clear() {
   names.clear();
   values.clear();
+}
+
+void TCutTexts::Check(TMapInfo& MI, std::string_view table, std::string_view column, const std::string& text,
+                      const std::string& object) {
+  const int32_t number = MI.FindColumn(table, column, false);
+  if (number == 0) return;
+  const std::string reference = text::Format("Col%d", {number});
+  constexpr int32_t kCharColumn = 1;
+  if (MI.ColumnInfo(std::string(table), reference, 3).AsInteger != kCharColumn) return;
+  const int32_t width = MI.ColumnInfo(std::string(table), reference, 4).AsInteger;
+  if (text::Utf8Length(text) <= static_cast<size_t>(width)) return;
+  auto cut = std::find_if(cuts_.begin(), cuts_.end(), [&](const TCut& c) { return c.table == table && c.column == column; });
+  if (cut == cuts_.end()) cut = cuts_.insert(cuts_.end(), TCut{std::string(table), std::string(column), width, {}});
+  if (std::find(cut->objects.begin(), cut->objects.end(), object) == cut->objects.end()) cut->objects.push_back(object);
+}
+
+void TCutTexts::Report() const {
+  std::string message;
+  for (const TCut& cut : cuts_) {
+    std::string objects;
+    for (const std::string& object : cut.objects) objects += (objects.empty() ? "" : ", ") + object;
+    if (!message.empty()) message += "\r\n";
+    message += text::Format("Текст не поместился в столбец \"%s\" таблицы %s (знаков - %d) и обрезан у объектов: %s.",
+                            {cut.column, cut.table, cut.width, objects});
+  }
+  if (!message.empty()) ui::ShowInformation(message);
 }
 
 void InsertObjectRows(TMapInfo& MI, std::string_view table, TTextList names, TTextList values, TStrList& ObjectVars) {

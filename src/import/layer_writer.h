@@ -37,6 +37,28 @@ class TLayerRow {
   std::string table;
 };
 
+// The objects whose text a target column cuts: a GIS table's character column keeps as many
+// characters as its width, and the register's texts (a location with its reference mark) run
+// longer. The user is told once the writer is through.
+class TCutTexts {
+ public:
+  // Notes the object when the table's column named `column` is a character column narrower than
+  // the text; each object once per column.
+  void Check(TMapInfo& MI, std::string_view table, std::string_view column, const std::string& text,
+             const std::string& object);
+  // One box "Информация" naming, per column that cut texts, the table, the column, its width and
+  // the objects; nothing when no text was cut.
+  void Report() const;
+
+ private:
+  struct TCut {
+    std::string table, column;
+    int width = 0;
+    std::vector<std::string> objects;
+  };
+  std::vector<TCut> cuts_;
+};
+
 // The row once with its attributes alone when ObjectVars is empty, else once per variable with
 // the variable as its "Obj"; the variables are released and ObjectVars emptied.
 void InsertObjectRows(TMapInfo& MI, std::string_view table, TTextList names, TTextList values, TStrList& ObjectVars);

@@ -261,6 +261,7 @@ void TLayerWriters::ImportCoastlines(std::string_view table, bool Delete, bool S
 
 void TLayerWriters::ImportBuildings(std::string_view table, bool Delete, bool SwapXY) {
   Prepare(table, Delete);
+  TCutTexts cuts;
   const int code = S.DocumentCode;
   std::string elementPath;
   if (OneOf(code, {1, 101, 301})) {
@@ -336,12 +337,16 @@ void TLayerWriters::ImportBuildings(std::string_view table, bool Delete, bool Sw
           Put(row, table, radius.value_or("0"), "Радиус");
         }
         if (area) Put(row, table, *area, "Площадь");
-        if (address) Put(row, table, QuoteMI(*address), "Местоположение");
+        if (address) {
+          Put(row, table, QuoteMI(*address), "Местоположение");
+          cuts.Check(S.MI, table, "Местоположение", *address, number);
+        }
         if (cost) Put(row, table, QuoteMI(*cost), "Стоимость");
         InsertObjectRows(S.MI, table, row, vars);
       }
     }
   }
+  cuts.Report();
 }
 
 }  // namespace zemdesk::import

@@ -153,8 +153,10 @@ std::string AddressPath(int code) {
   return {};
 }
 
-// "Код_КЛАДР" and "Местоположение" from the parcel's location element.
-void AddLocation(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode& E) {
+// "Код_КЛАДР" and "Местоположение" from the parcel's location element; a location the table's
+// column cuts is noted under the parcel's caption.
+void AddLocation(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode& E, TCutTexts& cuts,
+                 const std::string& caption) {
   const int code = ctx.DocumentCode;
   const xml::TXmlNode location = FirstNode(E, IsExtractParcelCode(code) ? "address_location" : Local("Location"));
   if (!location) return;
@@ -164,7 +166,7 @@ void AddLocation(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode&
     if (kladr) row.Add("Код_КЛАДР", QuoteMI(kladr.Text()));
   }
   if (const std::optional<std::string> place = ImportParcelPlace(location, code, ctx.conSpr)) {
-    row.Add("Местоположение", QuoteMI(*place));
+    if (row.Add("Местоположение", QuoteMI(*place))) cuts.Check(ctx.MI, row.Table(), "Местоположение", *place, caption);
   }
 }
 
@@ -214,7 +216,7 @@ void AddLandUse(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode& 
 
 // The attributes of one contour's row in the parcel table.
 void FillParcelRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode& P, const xml::TXmlNode& C, int j,
-                   double PointMt) {
+                   double PointMt, TCutTexts& cuts) {
   const int code = ctx.DocumentCode;
   const xml::TXmlNode& E = P.Element;
   const std::string N = text::Trim(P.Caption);
@@ -231,7 +233,7 @@ void FillParcelRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode&
   row.Add("Тип_контура", QuoteMI(state));
   AddArea(row, E, C, j, code);
   row.Add("Mt", text::FloatToGeneral(PointMt));
-  AddLocation(row, ctx, E);
+  AddLocation(row, ctx, E, cuts, text::Trim(P.Caption));
   AddCategory(row, ctx, E);
   AddPermittedUse(row, ctx, E);
   AddLandUse(row, ctx, E);
@@ -288,6 +290,10 @@ struct TParcelRun {
   int32_t PointCounter = 0;
   double PointMt = 0;
   int position = 0;
+  // Parcels and parts of a register extract that give no row: the file draws no contour of them.
+  int parcelsWithoutContours = 0;
+  int partsWithoutContours = 0;
+  TCutTexts cuts;
 
   void Report(const std::string& status, int at) {
     position = at;
@@ -312,13 +318,14 @@ void ImportParcel(TParcelRun& run, const TObjectNode& P, std::string_view T, std
   TLayerRow row(ctx.MI, std::string(T));
   TStrList ObjectVars;
   const xml::TXmlNodeList contours = ContoursOf(P.Element, "./contours_location/contours/contour", ctx.DocumentCode);
+  if (contours.Length() == 0) ++run.parcelsWithoutContours;
   for (int j = 0; j < contours.Length(); ++j) {
     const xml::TXmlNode C = contours.Item(j);
     if (!run.Convert(C, T, ObjectVars, "участка " + P.Caption)) {
       ShowWriterError("Ошибка в графическом объекте зумульного участка - " + P.Caption);
     }
     row.Clear();
-    FillParcelRow(row, ctx, P, C, j, run.PointMt);
+    FillParcelRow(row, ctx, P, C, j, run.PointMt, run.cuts);
     InsertObjectRows(ctx.MI, T, row.names, row.values, ObjectVars);
   }
 
@@ -327,6 +334,7 @@ void ImportParcel(TParcelRun& run, const TObjectNode& P, std::string_view T, std
     if (!S.Element) continue;
     run.Report(run.QuarterCaption + "\\" + P.Caption + "\\" + S.Caption, S.AbsoluteIndex);
     const xml::TXmlNodeList elements = ContoursOf(S.Element, "./contours/contour", ctx.DocumentCode);
+    if (elements.Length() == 0) ++run.partsWithoutContours;
     for (int j = 0; j < elements.Length(); ++j) {
       const xml::TXmlNode C = elements.Item(j);
       if (!run.Convert(C, T2, ObjectVars, "части участка " + P.Caption + " - " + S.Caption)) {
@@ -337,6 +345,22 @@ void ImportParcel(TParcelRun& run, const TObjectNode& P, std::string_view T, std
       InsertObjectRows(ctx.MI, T2, partRow.names, partRow.values, ObjectVars);
     }
   }
+}
+
+// A parcel or part of a register extract gives one row per contour, and the register draws none
+// for an object whose boundary is not set: the user learns how many were left out, and why.
+void ReportObjectsWithoutContours(const TParcelRun& run) {
+  std::string message;
+  if (run.parcelsWithoutContours > 0) {
+    message = text::Format("Участков не импортировано - %d: в файле у них нет контуров границ.",
+                           {run.parcelsWithoutContours});
+  }
+  if (run.partsWithoutContours > 0) {
+    if (!message.empty()) message += "\r\n";
+    message += text::Format("Частей участков не импортировано - %d: в файле у них нет контуров границ.",
+                            {run.partsWithoutContours});
+  }
+  if (!message.empty()) ui::ShowInformation(message);
 }
 
 }  // namespace
@@ -368,6 +392,8 @@ void ImportParcels(const TImportContext& ctx, const TImportTree& tree, std::stri
     ImportParcel(run, P, T, T2);
     if (run.position % 1000 == 0) ctx.MI.Exec("Commit Table %s", {T});
   }
+  ReportObjectsWithoutContours(run);
+  run.cuts.Report();
 }
 
 }  // namespace zemdesk::import

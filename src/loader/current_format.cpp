@@ -61,9 +61,9 @@ void TCurrentContentHandler::TextFormGeometry(TStepType st, const std::string& s
   }
   TCoordXY& v = Contours.back().Obj.back().Coords.back();
   if (es == kOrdinate + "/x") {
-    v.X = LenientNumber(strChars);
+    v.X = OrdinateNumber(strChars);
   } else if (es == kOrdinate + "/y") {
-    v.Y = LenientNumber(strChars);
+    v.Y = OrdinateNumber(strChars);
   } else if (es == kOrdinate + "/num_geopoint" || (ordinalNumbers_ && es == kOrdinate + "/ord_nmb")) {
     v.No = strChars;
   } else if (es == kOrdinate + "/delta_geopoint") {

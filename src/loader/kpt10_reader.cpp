@@ -269,8 +269,8 @@ void TKPT10_ContentHandler::xmlOmsPoint(TStepType st, TAttributes, const std::st
     if (p.Child == "/PNmb") r.OMSNumber = strChars;
     if (p.Child == "/PName") r.Name = strChars;
     if (p.Child == "/PKlass") r.OMSClass = strChars;
-    if (p.Child == "/OrdX") r.Ygeo = StrictNumber(strChars);
-    if (p.Child == "/OrdY") r.Xgeo = StrictNumber(strChars);
+    if (p.Child == "/OrdX") r.Ygeo = OrdinateNumber(strChars);
+    if (p.Child == "/OrdY") r.Xgeo = OrdinateNumber(strChars);
     return;
   }
   if (st == TStepType::stEndElement && p.Root == kOmsPointPath) {

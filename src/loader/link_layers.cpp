@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "loader/layer_cuts.h"
 #include "loader/readers.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
@@ -108,6 +109,7 @@ void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapIn
     }
     throw;
   }
+  for (const std::string& line : LayerCutLines(store)) store.WriteLog(line);
   store.WriteLog("Запись документов в проект...");
   const std::string folder = DatabaseFolder(store);
   for (const TUploadFile& file : files) {

@@ -31,7 +31,8 @@ struct TUploadFile {
 
 // The button "Загрузка файлов КВ/КПТ": loads every waiting file of `files` into the store (a
 // loaded row gets State -1 and `post` is called with it), then, when anything was loaded, links
-// the register layers and records every loaded row as a source document of the store's folder.
+// the register layers (logging the texts their columns cut, LayerCutLines) and records every
+// loaded row as a source document of the store's folder.
 // When the linking fails the rows loaded now get their waiting state back (posted again) and
 // the error is thrown on.
 void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapInfo& MI,

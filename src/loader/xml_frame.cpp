@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "_common/register_ordinate.h"
 #include "loader/file_refusal.h"
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
@@ -97,6 +98,13 @@ double StrictNumber(const std::string& s) {
     throw std::runtime_error(text::Format("'%s' is not a valid floating point value", {s}));
   }
   if (!std::isfinite(value)) NotFinite(s);
+  return value;
+}
+
+double OrdinateNumber(const std::string& s) {
+  double value = 0;
+  const std::string fault = zemdesk::OrdinateFault(s, value);
+  if (!fault.empty()) throw std::runtime_error(fault);
   return value;
 }
 
@@ -320,8 +328,8 @@ void TSAXContentHandler::AttributeFormGeometry(TAttributes oAttributes, bool IsO
   if (es == ordinatePath_) {
     TCoordXY v;
     v.No = PointID;
-    v.X = LenientNumber(Attribute(oAttributes, "X"));
-    v.Y = LenientNumber(Attribute(oAttributes, "Y"));
+    v.X = OrdinateNumber(Attribute(oAttributes, "X"));
+    v.Y = OrdinateNumber(Attribute(oAttributes, "Y"));
     v.DeltaGeopoint = LenientNumber(oAttributes->Attribute("DeltaGeopoint"));
     v.GeopointZacrep = oAttributes->Attribute("GeopointZacrep");
     if (!Contours.empty() && !Contours.back().Obj.empty()) Contours.back().Obj.back().Coords.push_back(std::move(v));

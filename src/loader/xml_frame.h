@@ -187,6 +187,9 @@ class TSAXContentHandler : public zemdesk::xml::TXmlSaxHandler {
 double LenientNumber(const std::string& s);
 double StrictNumber(const std::string& s);
 std::int64_t StrictInteger(const std::string& s);
+// A coordinate of the register's geometry: what no layer can hold (no number, not finite, or
+// beyond the Earth's reach) throws, naming the text, and so refuses the whole file.
+double OrdinateNumber(const std::string& s);
 // `value`, read from the text `s`, rounded (halves to even) into the 64-bit integer; throws when
 // it does not fit.
 std::int64_t RoundedInteger(double value, const std::string& s);

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -571,12 +572,69 @@ TEST_F(ImportRun, AnErrorOfTheRunIsShownAndTheWindowStillCloses) {
   EXPECT_NE(Log().find("Импорт КВ/КПТ завершен."), std::string::npos);
 }
 
+// A coordinate no layer can hold refuses the whole file before the options are asked, as regfeed
+// refuses it: the box names the file, the object and the text, and no table gets a row.
+TEST_F(ImportRun, AFileWithACoordinateNoLayerCanHoldIsRefusedWhole) {
+  struct Case {
+    const char* written;  // in the fixture
+    const char* bad;
+    const char* object;
+  };
+  const Case cases[] = {
+      {"X=\"NaN\"", "X=\"1e9\"", "Объект 26:05:060402:57: координата 1e9 лежит дальше 100 000 км"},
+      {"X=\"NaN\"", "X=\"-1e15\"", "Объект 26:05:060402:57: координата -1e15 лежит дальше"},
+      {"X=\"NaN\"", "X=\"NaN\"", "Объект 26:05:060402:57: координата \"NaN\" не является конечным числом"},
+      // The quarter's own boundary, the last vertex of the file.
+      {"X=\"537796.48\" Y=\"1345202.71\" OrdNmb=\"1\" /></ns2:SpelementUnit></ns2:SpatialElement>",
+       "X=\"537796.48\" Y=\"INF\" OrdNmb=\"1\" /></ns2:SpelementUnit></ns2:SpatialElement>",
+       "Объект 26:05:060402: координата \"INF\""},
+  };
+  MapTable("ГКН_Кварталы", "Квартал Char(40)");
+  MapTable("ГКН_Участки", "Квартал Char(40), Номер Char(40)");
+  MapTable("ГКН_Участки_точки", "Номер Char(10)");
+  CreateLog(app.Path(), kKindZemdesk, "test");
+  std::string plan = zdtest::ReadAll(std::string(ZEMDESK_SOURCE_DIR) + "/tests/fixtures/loader/kpt10_nan.xml");
+  size_t shown = 0;
+  for (const Case& c : cases) {
+    std::string xml = plan;
+    // The last place: the parcel's first vertex stands before the quarter's.
+    const size_t at = xml.rfind(c.written);
+    ASSERT_NE(at, std::string::npos) << c.written;
+    xml.replace(at, std::strlen(c.written), c.bad);
+    if (std::string(c.written) != "X=\"NaN\"") xml.replace(xml.find("X=\"NaN\""), 7, "X=\"537950\"");
+    const std::string path = File("дальний.xml", xml);
+    Open(path, [&](TfmImport& form) {
+      zdtest::TDialogAnswers none;
+      none.Next([](QDialog& d) {
+        ADD_FAILURE() << "the options were asked";
+        d.reject();
+      });
+      form.sbImport->click();
+      EXPECT_TRUE(form.isVisible()) << "the window stays with the file";
+    });
+    ASSERT_EQ(boxes.Boxes().size(), shown + 1) << c.bad;
+    const ui::TMessageBoxCall& box = boxes.Boxes()[shown++];
+    EXPECT_EQ(box.caption, "Ошибка");
+    EXPECT_THAT(box.text, ::testing::StartsWith("Файл \"дальний.xml\" не импортирован. " + std::string(c.object)));
+  }
+  for (const char* table : {"ГКН_Кварталы", "ГКН_Участки", "ГКН_Участки_точки"}) {
+    EXPECT_EQ(engine.Eval(std::string("TableInfo(") + table + ", 8)"), "0") << table;
+  }
+  EXPECT_NE(Log().find("Файл \"дальний.xml\" не импортирован."), std::string::npos);
+}
+
 TEST_F(ImportRun, AParcelSchemeComesBackIntoTheParcelLayerAsDrafts) {
   MapTable("ГКН_Участки");
   MapTable("Участки", "Квартал Char(40), Номер_участка Char(40), Тип_участка Char(10), Статус_участка Char(10), "
                       "Номер_контура Char(25)");
-  // The register's own sample of the scheme, as its schema package has it.
-  const std::string path = std::string(ZEMDESK_XSD_DIR) + "/SchemaParcels_v02/instance.xml";
+  // The register's own sample of the scheme, as its schema package has it, but for its coordinates:
+  // 19-digit placeholders that no layer can hold (such a file is refused whole) give way to one
+  // a quarter of the sample's region has.
+  std::string scheme = zdtest::ReadAll(std::string(ZEMDESK_XSD_DIR) + "/SchemaParcels_v02/instance.xml");
+  for (size_t at = scheme.find("1234567890123456789"); at != std::string::npos; at = scheme.find("1234567890123456789")) {
+    scheme.replace(at, 19, "537842.28");
+  }
+  const std::string path = File("instance.xml", scheme);
   Open(path, [&](TfmImport& form) {
     Import(form, [](import::TfmImportDialog& d) {
       EXPECT_EQ(Current(d.cbParcel), "Участки");

@@ -3,6 +3,7 @@
 // makes about selected parcels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <regex>
 #include <string>
@@ -16,6 +17,7 @@
 #include "import/parcel_writer.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
+#include "platform/text/unicode.h"
 #include "support/datasets.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
@@ -70,6 +72,7 @@ struct TCodeCase {
   const char* captionPath;
   int code;
   Texts rows;  // the rows the case's expressions give
+  std::string box{};  // the one box "Информация" the import shows; none when empty
 };
 
 class ParcelWriter : public ::testing::Test {
@@ -168,7 +171,13 @@ class ParcelWriter : public ::testing::Test {
     ASSERT_EQ(doc.DocumentCode, c.code);
     zdtest::TMessageBoxRecorder boxes;
     Import(Parcels(c.parcelPath, c.captionPath), table);
-    EXPECT_TRUE(boxes.Boxes().empty());
+    if (c.box.empty()) {
+      EXPECT_TRUE(boxes.Boxes().empty());
+    } else {
+      ASSERT_EQ(boxes.Boxes().size(), 1u);
+      EXPECT_EQ(boxes.Boxes()[0].caption, "Информация");
+      EXPECT_EQ(boxes.Boxes()[0].text, c.box);
+    }
     EXPECT_EQ(Rows(table, expressions), c.rows);
   }
 
@@ -269,10 +278,11 @@ TEST_F(ParcelWriter, HoldingsSchemesAndExtractsNumberTheirContours) {
        "</contours></contours_location></land_record></extract_about_property_land>",
        "//land_record", "object/common_data/cad_number", 501,
        {"10|ЕЗ|учтен|26:05:1:11|учтен", "10|ЕЗ|учтен|26:05:1:12|учтен"}},
-      {"an extract's parcel without contours gives no row",
+      {"an extract's parcel without contours gives no row, and the user is told",
        "<extract_base_params_land><land_record><object><common_data><cad_number>26:05:1:13</cad_number>"
        "</common_data></object>" + ExtractRing(0, 0) + "</land_record></extract_base_params_land>",
-       "//land_record", "object/common_data/cad_number", 401, {}},
+       "//land_record", "object/common_data/cad_number", 401, {},
+       "Участков не импортировано - 1: в файле у них нет контуров границ."},
       {"an extract's contours numbered by number_pp",
        "<extract_cadastral_plan_territory><land_record><object><common_data><cad_number>26:05:1:14</cad_number>"
        "</common_data></object><contours_location><contours><contour><number_pp>4</number_pp>" + ExtractRing(0, 0) +
@@ -289,6 +299,21 @@ TEST_F(ParcelWriter, HoldingsSchemesAndExtractsNumberTheirContours) {
   for (const TCodeCase& c : cases) {
     ExpectRows(c, "ГКН_Участки", "Номер+\"|\"+Тип+\"|\"+Статус+\"|\"+Номер_контура+\"|\"+Тип_контура");
   }
+}
+
+// A current plan of territory lists parcels whose boundaries the register has not drawn: they give
+// no row, and the box says how many were left out and why.
+TEST_F(ParcelWriter, ParcelsOfACurrentPlanWithoutContoursAreCountedInABox) {
+  ASSERT_TRUE(doc.Load(std::string(ZEMDESK_SOURCE_DIR) + "/tests/fixtures/loader/kpt_current.xml"));
+  ASSERT_EQ(doc.DocumentCode, 601);
+  zdtest::TMessageBoxRecorder boxes;
+  Import(Parcels("//land_record", "object/common_data/cad_number"));
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].caption, "Информация");
+  EXPECT_EQ(boxes.Boxes()[0].text, "Участков не импортировано - 1: в файле у них нет контуров границ.");
+  Texts numbers = Rows("ГКН_Участки", "Номер");
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  EXPECT_EQ(numbers, (Texts{"10", "12"})) << "the parcel without contours, 11, is the one left out";
 }
 
 // An older project layer: second names, other letter case, the category and use columns.
@@ -438,6 +463,28 @@ TEST_F(ParcelWriter, AddressIsCutBeforeTheReferenceMarkIsAppended) {
   Import(Parcels("//Parcel", "@CadastralNumber"), "Широкая");
   EXPECT_EQ(Rows("Широкая", "Местоположение"), Texts{repeated(255) + ", школа"});
   EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The register layer's location column holds 254 characters: a location with its reference mark
+// that runs longer is cut there, and the box names the parcel.
+TEST_F(ParcelWriter, ALocationTheLayersColumnCutsIsNamedInABox) {
+  const std::string mark = "участок находится примерно в 120 м от ориентира по направлению на северо-восток "
+                           "(бывшие земли колхоза, поле 4 - 1,2)";
+  const std::string address = "край Ставропольский, р-н Труновский, п. Правоегорлыкский, ул. Юбилейная, дом 1, "
+                              "квартира 1; земельный участок расположен в северо-восточной части кадастрового квартала";
+  Load("<KVZU><Parcel CadastralNumber=\"26:05:1:7\"><Location><Address><Note>" + address + "</Note></Address>"
+       "<Elaboration><ReferenceMark>" + mark + "</ReferenceMark></Elaboration></Location>" + Ring(0, 0) +
+       "</Parcel><Parcel CadastralNumber=\"26:05:1:8\"><Location><Address><Note>ул. Юбилейная, дом 3</Note>"
+       "</Address></Location>" + Ring(50, 0) + "</Parcel></KVZU>");
+  const std::string place = address + ", " + mark;
+  ASSERT_GT(text::Utf8Length(place), 254u);
+  zdtest::TMessageBoxRecorder boxes;
+  Import(Parcels("//Parcel", "@CadastralNumber"));
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].caption, "Информация");
+  EXPECT_EQ(boxes.Boxes()[0].text, "Текст не поместился в столбец \"Местоположение\" таблицы ГКН_Участки (знаков - 254) "
+                                   "и обрезан у объектов: 26:05:1:7.");
+  EXPECT_EQ(Rows("ГКН_Участки", "Местоположение"), (Texts{text::FirstChars(place, 254), "ул. Юбилейная, дом 3"}));
 }
 
 // A parcel of the register lying west of the bounds that its layer declares: the layer, saved and

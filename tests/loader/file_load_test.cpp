@@ -96,11 +96,11 @@ TEST_F(TFileLoadTest, ABrokenFileAfterAGoodOneLeavesTheGoodRows) {
       // A cost the store's column cannot hold: the store refuses the object.
       {"bad_cost.xml", Replaced(plan, cost, "<CadastralCost Value=\"1e30", lastParcel),
        {"Объект Parcel \"" + parcel + "\"", "1E30", "CADASTRAL_COST"}},
-      // A point number or a coordinate the vertex table cannot hold: named with its value.
+      // A point number the vertex table cannot hold, or a coordinate no layer can: named with its value.
       {"big_point_number.xml", Replaced(plan, "SuNmb=\"", "SuNmb=\"9999999999", lastParcel),
        {"Объект Parcel \"" + parcel + "\"", "номера точки 9999999999"}},
       {"huge_ordinate.xml", Replaced(plan, x, "X=\"1e300\"", ordinate),
-       {"Объект Parcel \"" + parcel + "\"", "координаты X="}},
+       {"Объект Parcel \"" + parcel + "\"", "координата 1e300 лежит дальше"}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -182,8 +182,8 @@ TEST_F(TKpt10Test, ContoursEntriesBuildingsAndNetworkPoints) {
   EXPECT_EQ(Scalar("select count(*) from POINTS"), "7");
   EXPECT_EQ(Rows("select \"Тип\", \"Номер\", \"Номер_контура\", \"Назначение\", \"Радиус\", \"Площадь\", SW_STYLE "
                  "from OKS order by ID"),
-            (Table{{"ЗД", "50", "1", "Жилое", "3.5", "50.5", "Symbol(34,0,12)"},
-                   {"ЗД", "50", "2", "Жилое", "0", "50.5", "Pen(2,2,0)"}}));
+            (Table{{"ЗД", "50", "1", "Жилой дом", "3.5", "50.5", "Symbol(34,0,12)"},
+                   {"ЗД", "50", "2", "Жилой дом", "0", "50.5", "Pen(2,2,0)"}}));
   EXPECT_EQ(Rows("select \"Номер\", \"Название\", \"Класс\", \"Xгео\", \"Yгео\", SW_X, SW_Y from OMS"),
             (Table{{"1234", "Пункт", "ОГС 4 кл", "1000", "500", "1000", "500"}}));
   EXPECT_EQ(Rows("select \"Квартал\", \"Документ\", SW_GEOMETRY is not null from BLOCKS"),

@@ -2,15 +2,19 @@
 // the file reaches the store (checked against the file's objects found by XPath, not by the
 // reader), holdings, objects of other blocks, address forms, long texts and bad numbers.
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "loader/layer_cuts.h"
 #include "loader/readers.h"
 #include "loader/store_fixture.h"
+#include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "support/temp_folder.h"
 #include "platform/xml/xml_document.h"
 #include "platform/xml/xml_schema.h"
 
@@ -175,10 +179,11 @@ TEST_F(TReaderCasesTest, PlanCasesKeepEveryObjectWithItsOwnValues) {
             (Table{{"<null>", "TRUE"}}));
   EXPECT_NE(Scalar("select count(*) from PARCELS_POINTS where POINT_NUMBER is null"), "0");
 
-  // Over-long texts are cut to their columns and cost no row.
+  // Over-long texts are cut to their columns and cost no row; the location keeps the address line
+  // as long as its composition makes it.
   EXPECT_EQ(Rows("select LOCATION, LANDUSE from PARCELS_CONTOURS where \"BLOCK\" = '26:05:060402' and "
                  "PARCEL_NUMBER = '2'"),
-            (Table{{cut, cut}}));
+            (Table{{FirstChars(longText, 255), cut}}));
   EXPECT_EQ(Rows("select ZONE_NUMBER, \"NAME\" from ZONES_CONTOURS"), (Table{{"36.04.2.14", cut}}));
 
   EXPECT_EQ(Rows("select OMS_NUMBER, \"CLASS\" from OMS_POINTS"),
@@ -192,14 +197,72 @@ TEST_F(TReaderCasesTest, ExtractWithoutDateAndWithAttributeAddressLoads) {
             (Table{{"26:04:170401", "19", "<null>", "Ставропольский край, Новоалександровский р-н, Новоалександровск г, ул Васильевская"}}));
 }
 
-TEST_F(TReaderCasesTest, NotFiniteCoordinateIsAnErrorOfItsObject) {
-  EXPECT_EQ(Load(kFixtures + "kpt10_nan.xml"), 0);
+// A reference mark that takes the location past a layer's column: the store keeps the whole text,
+// and the upload's log names every object whose text the layer cuts.
+TEST_F(TReaderCasesTest, ALongLocationIsKeptWholeAndTheLayersCutIsNamed) {
+  std::string text = zdtest::ReadAll(kFixtures + "kpt10_nan.xml");
+  text.replace(text.find("X=\"NaN\""), 7, "X=\"537954.15\"");
+  const std::string mark =
+      "Почтовый адрес ориентира: край Ставропольский, р-н Труновский, п. Правоегорлыкский, ул. Юбилейная, "
+      "дом 1, квартира 1; участок находится примерно в 120 м от ориентира по направлению на северо-восток "
+      "(бывшие земли колхоза, поле 4 - 1,2)";
+  const std::string placed = "<Placed>И0</Placed>";
+  text.insert(text.find(placed) + placed.size(), "<Elaboration><ReferenceMark>" + mark + "</ReferenceMark></Elaboration>");
+  const std::string path = folder / "long_mark.xml";
+  zdtest::WriteAll(path, text);
+
+  ASSERT_EQ(Load(path), 2) << (boxes.empty() ? "" : boxes.front().text);
+  const std::string location =
+      "край Ставропольский, р-н Труновский, п. Правоегорлыкский,, ул. Юбилейная, дом 1, квартира 1, " + mark;
+  ASSERT_GT(zemdesk::text::DecodeUtf8(location).size(), 254u);
+  EXPECT_EQ(Scalar("select LOCATION from PARCELS_CONTOURS where PARCEL_NUMBER = '57'"), location);
+  // The parcel of the over-long address line is cut in the layer too.
+  EXPECT_EQ(regfeed::LayerCutLines(store),
+            (Numbers{"Слой \"ГКН_Участки\": текст не поместился в столбец \"Местоположение\" (знаков - 254) и "
+                     "обрезан у объектов: 26:05:060402:2, 26:05:060402:57; в базе он сохранен полностью."}));
+}
+
+// A coordinate no layer can hold refuses the whole file with a message that names the file, the
+// object and the text; nothing of the file reaches the store, so no layer is drawn over it.
+struct TBadOrdinate {
+  const char* fixture;
+  const char* written;  // as the fixture has it
+  const char* bad;
+  const char* object;
+};
+
+class TBadOrdinateTest : public TReaderCasesTest, public ::testing::WithParamInterface<TBadOrdinate> {};
+
+TEST_P(TBadOrdinateTest, RefusesTheFileNamingTheObject) {
+  const TBadOrdinate& c = GetParam();
+  std::string text = zdtest::ReadAll(kFixtures + c.fixture);
+  const size_t at = text.find(c.written);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, std::strlen(c.written), zemdesk::text::Format(c.written[0] == '<' ? "<x>%s</x>" : "X=\"%s\"", {c.bad}));
+  const std::string path = folder / ("bad_" + std::string(c.fixture));
+  zdtest::WriteAll(path, text);
+
+  EXPECT_EQ(Load(path), 0);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Ошибка");
-  EXPECT_NE(boxes[0].text.find("'NaN' is not a finite number"), std::string::npos) << boxes[0].text;
-  // The parcel that holds it is not stored, and no coordinate of it stands in for the number.
-  EXPECT_EQ(Scalar("select count(*) from PARCELS_CONTOURS where PARCEL_NUMBER = '57'"), "0");
-  EXPECT_EQ(Scalar("select count(*) from PARCELS_POINTS where abs(SW_X) > 1e9 or abs(SW_Y) > 1e9"), "0");
+  const std::string& message = boxes[0].text;
+  EXPECT_EQ(message.rfind("Файл \"bad_" + std::string(c.fixture) + "\" не загружен.", 0), 0u) << message;
+  EXPECT_NE(message.find(c.object), std::string::npos) << message;
+  EXPECT_NE(message.find(c.bad), std::string::npos) << message;
+  for (const char* table : {"PARCELS_CONTOURS", "PARCELS_POINTS", "BLOCKS_CONTOURS"}) {
+    EXPECT_EQ(Scalar(std::string("select count(*) from ") + table), "0") << table;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ordinates, TBadOrdinateTest,
+    ::testing::Values(TBadOrdinate{"kpt10_nan.xml", "X=\"NaN\"", "NaN", "Parcel \"26:05:060402:57\""},
+                      TBadOrdinate{"kpt10_nan.xml", "X=\"NaN\"", "1e9", "Parcel \"26:05:060402:57\""},
+                      TBadOrdinate{"kpt10_nan.xml", "X=\"NaN\"", "1e15", "Parcel \"26:05:060402:57\""},
+                      TBadOrdinate{"kpt10_nan.xml", "X=\"NaN\"", "-1e9", "Parcel \"26:05:060402:57\""},
+                      TBadOrdinate{"kpt10_nan.xml", "X=\"NaN\"", "1e400", "Parcel \"26:05:060402:57\""},
+                      TBadOrdinate{"kpt10_nan.xml", "X=\"NaN\"", "53795O.1", "Parcel \"26:05:060402:57\""},
+                      TBadOrdinate{"kpt_current.xml", "<x>100</x>", "1e15", "land_record"},
+                      TBadOrdinate{"kpt_current.xml", "<x>100</x>", "INF", "land_record"}));
 
 }  // namespace

@@ -167,6 +167,7 @@ TEST_F(TStoreTest, AStoreWithoutTheRegionTableKeepsTheCode) {
 TEST_F(TStoreTest, TemplateHoldsTheDirectoriesAndTheMapCatalogue) {
   EXPECT_EQ(store.GetContent("D_CATEGORIES_01", "ID", "003002000000", "CONTENT"), "Земли населённых пунктов");
   EXPECT_EQ(store.GetContent("D_ASSBUILDING", "ID", "204003000000", "CONTENT"), "Многоквартирный дом");
+  EXPECT_EQ(store.GetContent("D_ASSBUILDING", "ID", "204002000000", "CONTENT"), "Жилой дом");
   EXPECT_EQ(store.GetContent("D_ENCUMBRANCES_04", "ID", "022099000000", "CONTENT"),
             "Прочие ограничения прав и обременения объекта недвижимости");
   EXPECT_EQ(store.GetContent("D_CATEGORIES_01", "ID", "nope", "CONTENT"), "");

@@ -91,6 +91,20 @@ TEST_F(TUploadBatchTest, ATruncatedPlanIsNamedBesideTheLineThatBroke) {
   EXPECT_EQ(ListedFiles(), 0u);
 }
 
+// One coordinate of a plan beyond the Earth's reach: the plan is refused whole with its file and
+// object named, and no layer is drawn on a grid spread over it.
+TEST_F(TUploadBatchTest, APlanWithAnAbsurdCoordinateIsRefusedAndNoLayerIsWritten) {
+  std::string plan = zdtest::ReadAll(ZEMDESK_SOURCE_DIR "/tests/fixtures/loader/kpt10_nan.xml");
+  plan.replace(plan.find("X=\"NaN\""), 7, "X=\"1e9\"");
+  const std::string path = folder / "far.xml";
+  zdtest::WriteAll(path, plan);
+  std::string errors;
+  EXPECT_EQ(Upload(path, errors), 1);
+  EXPECT_THAT(errors, StartsWith("[Ошибка] Файл \"far.xml\" не загружен. Объект Parcel \"26:05:060402:57\""));
+  EXPECT_THAT(errors, HasSubstr("координата 1e9 лежит дальше 100 000 км"));
+  EXPECT_FALSE(fsys::exists(folder / "ГКН_Участки.TAB"));
+}
+
 TEST_F(TUploadBatchTest, AGoodPlanBesideARefusedFileIsStillLoaded) {
   const std::string other = folder / "other.xml";
   zdtest::WriteAll(other, "<Other/>");

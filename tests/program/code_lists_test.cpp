@@ -87,7 +87,7 @@ const TCodeList kCodeLists[] = {
     {kRef, "Субъекты_РФ", "ID", "Наименование", {Schemes("interact_entry_boundaries_v02/interact_entry_boundaries/dRegionsRF_v03.xsd")}, {}},
     {kRef, "Категории_земель", "Код", "Наименование", {Schemes("KPT_v09/SchemaCommon/dCategories_v01.xsd")}, {}},
     {kRef, "Виды_использования", "ID", "Наименование", {Schemes("KPT_v09/SchemaCommon/dUtilizations_v01.xsd")}, {}},
-    {kRef, "Виды_обременений", "ID", "Наименование", {Schemes("KVZU_v07/SchemaCommon/dEncumbrances_v03.xsd")}, {}},
+    {kRef, "Виды_обременений", "ID", "Наименование", {Copied("dEncumbrances_v04.xsd")}, {}},
     {kRef, "Виды_участков", "ID", "Наименование", {Schemes("KPT_v09/SchemaCommon/dParcels_v01.xsd")}, {}},
     {kRef, "dAllDocuments", "ID", "Content", {Schemes("interact_entry_boundaries_v02/interact_entry_boundaries/dAllDocuments_v05.xsd")}, {}},
     {kRef, "dAllDocuments_03", "ID", "Content", {Schemes("KPT_v10/SchemaCommon/dAllDocumentsOut_v03.xsd")}, {}},

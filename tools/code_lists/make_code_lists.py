@@ -24,7 +24,10 @@ A column's source is one of:
 A table named on several lines takes the rows of each in turn: the first line empties it, and nn
 goes on counting.
 
-usage: make_code_lists.py --xsd-root DIR [--xsd-root DIR ...] --map FILE --database NAME --out FILE.sql
+With --firebird the script is written for Firebird's isql (names in double quotes, no BEGIN: isql
+starts its transaction itself); otherwise for SQLite.
+
+usage: make_code_lists.py --xsd-root DIR [--xsd-root DIR ...] --map FILE --database NAME --out FILE.sql [--firebird]
 """
 import argparse
 import os
@@ -102,12 +105,16 @@ def column_value(source, code, text, n):
     return source  # a SQL constant as written in the map
 
 
-def write_script(path, header, statements):
+def write_script(path, header, statements, firebird=False):
     """Writes the statements as one transaction under a header comment, replacing the file whole."""
     tmp = path + '.tmp'
     with open(tmp, 'w', encoding='utf-8') as f:
-        f.write('\n'.join([header, 'BEGIN;'] + statements + ['COMMIT;']) + '\n')
+        f.write('\n'.join([header] + ([] if firebird else ['BEGIN;']) + statements + ['COMMIT;']) + '\n')
     os.replace(tmp, path)
+
+
+def quoted_name(name, firebird):
+    return f'"{name}"' if firebird else f'[{name}]'
 
 
 def insert_statements(table, columns, rows, first_n):
@@ -115,7 +122,7 @@ def insert_statements(table, columns, rows, first_n):
     lines = []
     for n, (code, text) in enumerate(rows, start=first_n):
         values = ', '.join(column_value(source, code, text, n) for _, source in columns)
-        lines.append(f'INSERT INTO [{table}] ({names}) VALUES ({values});')
+        lines.append(f'INSERT INTO {table} ({names}) VALUES ({values});')
     return lines
 
 
@@ -125,6 +132,7 @@ def main():
     parser.add_argument('--map', required=True)
     parser.add_argument('--database', required=True)
     parser.add_argument('--out', required=True)
+    parser.add_argument('--firebird', action='store_true')
     args = parser.parse_args()
 
     statements = []
@@ -139,12 +147,13 @@ def main():
                 continue
             columns = [tuple(item.split('=', 1)) for item in mapping.replace(' ', '').split(',')]
             rows = read_entries(args.xsd_root, dictionary)
+            name = quoted_name(table, args.firebird)
             if table not in filled:
-                statements.append(f'DELETE FROM [{table}];')
+                statements.append(f'DELETE FROM {name};')
                 filled[table] = 0
-            statements += insert_statements(table, columns, rows, filled[table] + 1)
+            statements += insert_statements(name, columns, rows, filled[table] + 1)
             filled[table] += len(rows)
-    write_script(args.out, '-- Generated from the register\'s dictionaries; do not edit.', statements)
+    write_script(args.out, '-- Generated from the register\'s dictionaries; do not edit.', statements, args.firebird)
     return 0
 
 

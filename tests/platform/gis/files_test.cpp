@@ -130,6 +130,27 @@ TEST_F(FilesTest, CoordinatesOfAProjectedLocalSystemKeepTheirCentimetres) {
   EXPECT_EQ(Eval("TableInfo(МСК, 29)"), "CoordSys Earth Projection 8, 1001, \"m\", 39.03333333333, 0, 1, 1300000, -4511057.63");
 }
 
+TEST_F(FilesTest, PointSymbolsKeepTheirFontThroughSaveAndReopen) {
+  const char* const symbols[] = {"Symbol (33,16711680,12,\"UZgeopunkt\",0,0)",
+                                 "Symbol (36,255,14,\"MapInfo Cartographic\",0,0)", "Symbol (35,0,12)"};
+  Do("Create Table Знаки (N Integer) File \"" + (folder / "Знаки.TAB") + "\"");
+  Do("Create Map For Знаки CoordSys NonEarth Units \"m\" Bounds (0, 0) (1000, 1000)");
+  Do("Dim p As Object");
+  int n = 0;
+  for (const char* symbol : symbols) {
+    Do("Create Point Into Variable p (" + std::to_string(10 * ++n) + ", 20) " + symbol);
+    Do("Insert Into Знаки (N, obj) Values (" + std::to_string(n) + ", p)");
+  }
+  Do("Commit Table Знаки");
+  Do("Close Table Знаки");
+  Do("Open Table \"" + (folder / "Знаки.TAB") + "\"");
+  n = 0;
+  for (const char* symbol : symbols) {
+    Do(std::string(n++ == 0 ? "Fetch First" : "Fetch Next") + " From Знаки");
+    EXPECT_EQ(Eval("ObjectInfo(Знаки.obj, 2)"), symbol);
+  }
+}
+
 TEST_F(FilesTest, CommitAsAnotherSystemConvertsTheCoordinates) {
   Do("Create Table Гео (N Integer)");
   Do("Create Map For Гео CoordSys Earth Projection 1, 104");

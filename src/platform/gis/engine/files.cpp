@@ -175,6 +175,19 @@ std::string LabelStyle(const TGeoObject& o) {
                       {escaped, o.angle, b.maxY - b.minY, Hex(n.size() >= 3 ? n[2] : 0), fontName});
 }
 
+// A point's SYMBOL. A font symbol (one whose fourth value names its font) is written as the
+// driver's font symbol with its font, so that it comes back whole; the driver's writer keeps
+// neither its style bits nor its rotation.
+std::string SymbolStyle(const std::string& symbol) {
+  const auto n = Numbers(symbol);
+  const TValue font = n.size() >= 3 && symbol.find('"') != std::string::npos ? StyleAttribute(symbol, 4) : TValue();
+  if (font.Kind() != TValueKind::String) {
+    return text::Format("SYMBOL(c:%s,s:%dpt,id:\"mapinfo-sym-%d,ogr-sym-0\")", {Hex(n[1]), n[2], n[0]});
+  }
+  return text::Format("SYMBOL(c:%s,s:%dpt,id:\"font-sym-%d,ogr-sym-9\",f:\"%s\")",
+                      {Hex(n[1]), n[2], n[0], font.RawString()});
+}
+
 std::string OgrStyle(const TGeoObject& o) {
   if (o.type == TObjectType::Text) return LabelStyle(o);
   std::string s;
@@ -187,9 +200,7 @@ std::string OgrStyle(const TGeoObject& o) {
     if (n.size() >= 3) s += ",bc:" + Hex(n[2]);
     s += text::Format(",id:\"mapinfo-brush-%d,ogr-brush-0\")", {n[0]});
   }
-  if (auto n = Numbers(o.symbol); n.size() >= 3) {
-    s = text::Format("SYMBOL(c:%s,s:%dpt,id:\"mapinfo-sym-%d,ogr-sym-0\")", {Hex(n[1]), n[2], n[0]});
-  }
+  if (Numbers(o.symbol).size() >= 3) s = SymbolStyle(o.symbol);
   return s;
 }
 
@@ -258,10 +269,21 @@ void ApplyOgrStyle(OGRFeature& f, TGeoObject& o, const TPenReading& pens) {
     } else if (tool->GetType() == OGRSTCSymbol) {
       auto* sym = static_cast<OGRStyleSymbol*>(tool.get());
       sym->SetUnit(OGRSTUPoints);
-      const int code = IdNumber(sym->Id(isNull), "mapinfo-sym-");
+      const char* id = sym->Id(isNull);
+      const int fontCode = IdNumber(id, "font-sym-");
+      const int code = fontCode >= 0 ? fontCode : IdNumber(id, "mapinfo-sym-");
       const double size = sym->Size(isNull);
       o.symbol = text::Format("Symbol (%d,%d,%d)", {code < 0 ? 35 : code, static_cast<long long>(ColorValue(sym->Color(isNull))),
                                                     static_cast<int>(std::lround(isNull ? 12 : size))});
+      const char* font = sym->FontName(isNull);
+      if (fontCode >= 0 && !isNull && font) {
+        // A file written elsewhere may carry a font symbol's border (black or white) and rotation.
+        const char* border = sym->OColor(isNull);
+        const int style = isNull || !border ? 0 : ColorValue(border) == 0 ? 16 : 512;
+        const double angle = sym->Angle(isNull);
+        o.symbol.insert(o.symbol.size() - 1,
+                        text::Format(",\"%s\",%d,%d", {font, style, static_cast<int>(std::lround(isNull ? 0 : angle))}));
+      }
     }
   }
 }

@@ -1,0 +1,22 @@
+#include "_common/register_ordinate.h"
+
+#include <cmath>
+
+#include "platform/text/format.h"
+
+namespace zemdesk {
+
+std::string OrdinateFault(std::string_view written, double& value) {
+  double number = 0;
+  const std::string shown(written);
+  if (!text::TryStrToFloat(written, number) || !std::isfinite(number)) {
+    return text::Format("координата \"%s\" не является конечным числом", {shown});
+  }
+  if (std::fabs(number) >= kOrdinateLimit) {
+    return text::Format("координата %s лежит дальше 100 000 км от начала системы координат", {shown});
+  }
+  value = number;
+  return {};
+}
+
+}  // namespace zemdesk
