@@ -127,6 +127,8 @@ class SignFilesTest : public ::testing::Test {
                      "#!/bin/sh\n"
                      "printf '%s\\n' \"$#\" \"$1\" \"$(pwd)\" > report.txt\n"
                      "cp \"$1\" request.txt\n"
+                     "sleep ${SIGN_SECONDS:-0}\n"
+                     "[ -z \"$SIGN_SIGNAL\" ] || kill -$SIGN_SIGNAL $$\n"
                      "exit ${SIGN_EXIT:-0}\n");
     ::chmod((program_ + "Win64/sign.exe").c_str(), 0755);
   }
@@ -191,6 +193,44 @@ TEST_F(SignFilesTest, FailuresAreReportedAndTheRequestRemoved) {
   EXPECT_EQ(boxes_.Boxes()[1].text, stdfs::absolute(program_ + "Win64/sign.exe").string() + ": " + std::strerror(ENOENT));
   EXPECT_EQ(boxes_.Boxes()[1].caption, "Ошибка");
   EXPECT_TRUE(stdfs::is_empty(temp_));
+}
+
+// What the export hears of the signer's end: its exit code, or for a signer a signal ended the
+// code a shell gives it (128 and the signal's number).
+TEST_F(SignFilesTest, TheBoxNamesTheSignersExitCode) {
+  const std::string program = stdfs::absolute(program_ + "Win64/sign.exe").string();
+  struct TCase {
+    const char* variable;
+    const char* value;
+    std::string box;
+  };
+  const TCase cases[] = {
+      {"SIGN_EXIT", "3", "Программа подписи " + program + " завершилась с ошибкой (код 3)."},
+      {"SIGN_SIGNAL", "TERM", "Программа подписи " + program + " завершилась с ошибкой (код 143)."},
+      {"SIGN_SIGNAL", "KILL", "Программа подписи " + program + " завершилась с ошибкой (код 137)."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.value);
+    TEnvironment setting(c.variable, c.value);
+    zdtest::TMessageBoxRecorder boxes;
+    EXPECT_FALSE(SignFiles(program_, {"a"}));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
+    EXPECT_EQ(boxes.Boxes()[0].text, c.box);
+  }
+}
+
+// The time limit is a number of seconds above zero; anything else leaves the half hour, so a
+// signer that takes a moment is never stopped.
+TEST_F(SignFilesTest, ATimeLimitIsAPositiveNumberOfSeconds) {
+  TEnvironment slow("SIGN_SECONDS", "0.3");
+  for (const char* limit : {"1", "0", "-5", "abc", "", "100000"}) {
+    SCOPED_TRACE(limit);
+    TEnvironment setting("ZEMDESK_SIGN_TIMEOUT", limit);
+    zdtest::TMessageBoxRecorder boxes;
+    EXPECT_TRUE(SignFiles(program_, {"a"}));
+    EXPECT_EQ(boxes.Boxes().size(), 0u);
+  }
 }
 
 TEST_F(SignFilesTest, APathOfSeveralLinesIsRefusedBeforeTheProgramRuns) {
@@ -318,6 +358,39 @@ TEST_F(SaveBlobToFileTest, UniqueSavesKeepEveryFileAndItsSignatureApart) {
   EXPECT_EQ(list, (TSignFiles{folder + "plan.pdf", folder + "plan_2.pdf", folder + "passwd", folder + "passwd_3"}));
   EXPECT_EQ(UniqueFileName(folder, ".profile"), ".profile");
   EXPECT_EQ(UniqueFileName(folder, "a.b.pdf"), "a.b.pdf");
+}
+
+// A NULL attachment writes no file and names none: the exchange file gets no element for it.
+TEST_F(SaveBlobToFileTest, ANullAttachmentIsNeitherSavedNorNamed) {
+  while (rows_.FieldByName("FileName").AsString() != "empty.txt") rows_.Next();
+  const db::TField data = rows_.FieldByName("Data");
+  ASSERT_TRUE(data.IsNull());
+  TSignFiles list;
+  EXPECT_EQ(SaveBlobToUniqueFile(out_.Path(), "empty.txt", &data, &list), "");
+  EXPECT_FALSE(SaveBlobToFile(out_.Path(), "empty.txt", &data, &list));
+  EXPECT_EQ(list, TSignFiles{});
+  EXPECT_EQ(FolderContent(out_.Path()), std::vector<std::string>{});
+}
+
+// The number goes before the last extension; a name whose only dot leads it has no extension.
+TEST(UniqueFileName, NumbersATakenNameBeforeItsExtension) {
+  struct TCase {
+    std::vector<std::string> taken;
+    std::string name, unique;
+  };
+  const std::vector<TCase> cases = {
+      {{".profile"}, ".profile", ".profile_2"},
+      {{".profile", ".profile_2.sig"}, ".profile", ".profile_3"},
+      {{"a.b.pdf"}, "a.b.pdf", "a.b_2.pdf"},
+      {{"plan"}, "plan", "plan_2"},
+      {{"x.pdf.sig"}, "x.pdf", "x_2.pdf"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    zdtest::TTempFolder folder;
+    for (const std::string& file : c.taken) zdtest::WriteAll(folder / file, "taken");
+    EXPECT_EQ(UniqueFileName(folder.Path(), c.name), c.unique);
+  }
 }
 
 TEST(PreparePackageFolder, TakesOnlyANewOrEmptyFolder) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "boundary_plan/act.h"
@@ -15,6 +16,13 @@ using zemdesk::reports::TReport;
 class PlanPartsActTest : public zdtest::TPlanFixture {
  protected:
   std::string Cad(const std::string& number) const { return std::string(zdtest::kQuarter) + ":" + number; }
+
+  // Registered parcels of one contour, 10 m squares at (x, y), their points numbered from `first`.
+  void AddRegistered(const std::vector<std::tuple<std::string, double, double, int>>& parcels) {
+    for (const auto& [number, x, y, first] : parcels) {
+      AddPlanContour("g" + number, number, "ЗУ", "учтен", "учтен", 1, {Square("g" + number, x, y, 10, first)});
+    }
+  }
 };
 
 // Parts 12/1 (new, one contour, a realty object and an encumbrance on it) and 12/2 (specified,
@@ -129,6 +137,51 @@ TEST_F(PlanPartsActTest, ActRecordsOfTheParcelAndItsNeighbour) {
     EXPECT_EQ(records[1], "1|1|40.00| |Сидоров С. С.|-|-");
     EXPECT_EQ(records[2].substr(records[2].find("|10.00|")), "|10.00|" + Cad("77") + "| | | ");
   }
+}
+
+// The agreement table ends with one record per neighbour that shares a border with the parcel,
+// in the order of their numbers, each naming its own shared stretch; neither the specified
+// parcel itself nor a parcel that touches nothing is listed, and a removed contour is no border.
+TEST_F(PlanPartsActTest, ActRecordsEndWithEveryTouchingNeighbourInTheirOrder) {
+  AddPlanContour("n", "12", "ЗУ", "уточн", "учтен", 1, {Square("na", 0, 0, 10, 1)});
+  AddPlanContour("r", "12", "ЗУ", "уточн", "удал", 2, {Square("ra", 80, 0, 10, 17)});
+  AddRegistered({{"79", 10, 0, 5}, {"78", 0, 10, 9}, {"80", 40, 0, 13}});
+  AddInfo("12");
+  const int64_t south = AddInfo("78");
+  Exec("Insert Into Neighbours (Parcel_ID, Nn, NameOwner) Values (" + std::to_string(south) + ", 1, 'Южанов Ю. Ю.')");
+
+  auto doc = Build([&](TReport& r) { r.mpAct("Иванов И. И.", 0, true); });
+  const auto tables = BodyTables(*doc);
+  ASSERT_EQ(tables.size(), 4u);
+  const std::vector<std::string> records(tables[0].begin() + 3, tables[0].end());
+  EXPECT_EQ(records, (std::vector<std::string>{"1|1|40.00| | | | ", "2|3|10.00|" + Cad("78") + "|Южанов Ю. Ю.|-|-",
+                                               "3|4|10.00|" + Cad("79") + "| | | "}));
+}
+
+// A single-use parcel's act: the whole borders of every member, then the neighbours outside the
+// group that touch a member; a member of the same group is no neighbour.
+TEST_F(PlanPartsActTest, ASingleUseActListsTheGroupsBordersAndItsOutsideNeighbours) {
+  const std::string group = "50:01:0000000:5";
+  AddPlanContour("e1", "20", "ЕЗ", "уточн", "учтен", 1, {Square("e1a", 0, 0, 10, 1)});
+  AddPlanContour("e2", "21", "ЕЗ", "уточн", "учтен", 1, {Square("e2a", 10, 0, 10, 5)});
+  AddRegistered({{"76", 20, 0, 9}, {"77", 0, 10, 13}, {"78", 60, 0, 17}});
+  for (const auto& [number, holder] : {std::pair{"20", "Единов Е. Е."}, {"21", "Вторых В. В."}}) {
+    const int64_t member = AddInfo(number, ", Номер_ЕЗ", ", '" + group + "'");
+    Exec("Insert Into Neighbours (Parcel_ID, Nn, NameOwner) Values (" + std::to_string(member) + ", 1, '" + holder +
+         "')");
+  }
+
+  auto doc = Build([&](TReport& r) { r.mpAct("Иванов И. И.", 0, true); });
+  const auto tables = BodyTables(*doc);
+  ASSERT_EQ(tables.size(), 4u);
+  EXPECT_EQ(tables[2][0], "Площадь земельного участка|200 кв. м.");
+  // The members' rings 1-4 and 5-8 from their first point back to it; 77 touches member 21 at
+  // its corner 6 alone, a point without a length.
+  const std::vector<std::string> records(tables[0].begin() + 3, tables[0].end());
+  EXPECT_EQ(records, (std::vector<std::string>{"1|5|1|5|40.00|40.00| |Единов Е. Е.|-|-",
+                                               "1|5|1|5|40.00|40.00| |Вторых В. В.|-|-",
+                                               "7|8|10.00|" + Cad("76") + "| | | ",
+                                               "2|6|3||10.00||" + Cad("77") + "| | | "}));
 }
 
 }  // namespace

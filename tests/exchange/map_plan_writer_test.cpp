@@ -184,6 +184,38 @@ TEST_F(MapPlanTest, ScansMeetingUnderOneNameAreAllKeptAndNamedAsWritten) {
                                    "Письмо о согласован_А_N12_от_2024-04-10.pdf", "План.pdf"}));
 }
 
+// Scans and border plans stored without a name get one numbered in their turn, so that none
+// overwrites another; a border plan's name without an extension takes its kind.
+TEST_F(MapPlanTest, UnnamedScansAndBorderPlansAreNumberedInTurn) {
+  AddSquare();
+  for (int nn = 2; nn <= 3; ++nn) {
+    Exec("Insert Into Перечень_документов_картаплан (Nn, Тип, Наименование, Номер, Включать_в_XML, Изображение) Values "
+         "(" + std::to_string(nn) + ", '558206000000', 'Схема', '" + std::to_string(nn) + "', 0, " + kScanBlob + ")");
+  }
+  Exec("Delete From План_границ_картаплан");
+  Exec(std::string("Insert Into План_границ_картаплан (File_Name, File_Kind, File_Obj) Values ('', 'pdf', ") + kScanBlob +
+       "), ('Лист 2', 'tif', " + kScanBlob + "), (' ', 'pdf', " + kScanBlob + ")");
+  ASSERT_TRUE(RunMapPlan()) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(Texts(MapPlan(), "//" + L("border_plan") + "/" + L("attachment_pdf") + "/" + L("name")),
+            "План_границ_1.pdf|Лист 2.tif|План_границ_2.pdf");
+  EXPECT_EQ(FilesIn(package_.Path()),
+            (std::set<std::string>{"решение.pdf", "Документ_1.pdf", "Документ_2.pdf", "План_границ_1.pdf", "Лист 2.tif",
+                                   "План_границ_2.pdf", stdfs::path(MapPlanPath()).filename()}));
+}
+
+// A municipal boundary being established is located at the first of the object's locations.
+TEST_F(MapPlanTest, AMunicipalBoundaryTakesTheFirstLocation) {
+  AddSquare();
+  Exec("Update Титульный_картаплан Set BoundaryType = 3, Статус_Объекта = 0");
+  Exec("Insert Into Locations (ID, Region, District_Name, District_Type, Locality_Name, Locality_Type) Values (77, '26', "
+       "'Шпаковский', 'р-н', 'Надежда', 'с'), (78, '26', 'Шпаковский', 'р-н', 'Верхнерусское', 'с')");
+  Exec("Insert Into Местоположения_картаплан (Nn, Location_ID) Values (1, 77), (2, 78)");
+  RunMapPlan();
+  const std::string boundary = "//" + L("municipal_boundary") + "/" + L("establishment_municipal_boundary");
+  EXPECT_EQ(Texts(MapPlan(), boundary + "/" + L("cadastral_district")), "26:05");
+  EXPECT_EQ(Texts(MapPlan(), boundary + "/" + L("location") + "//" + L("name_locality")), "Надежда");
+}
+
 struct TAreaCase {
   const char* what;
   int units;              // Ед_изм_площади

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -486,6 +487,57 @@ TEST_F(TStoreTest, NetworkPointTakesEastingAsMapX) {
             (std::vector<std::vector<std::string>>{{"ОМС", "1234", "Борисоглебск", "3 класс", "1000", "500",
                                                     "36:04:0103072", "1000", "500",
                                                     "Symbol(33,16711680,12,\"UZgeopunkt\",0,0)"}}));
+}
+
+
+// A number the store's column cannot hold is refused before the engine sees it, the box naming
+// the value and the column; the object's row, or the vertex and those after it, stay unwritten.
+// What fits is written.
+TEST_F(TStoreTest, ANumberItsColumnCannotHoldIsRefusedNamingTheColumn) {
+  const auto parcel = [&](double inaccuracy) {
+    store.InsertParcel("36:04:0103072", "1", "ЗУ", "учтен", "1", "учтен", 0, 100, "", inaccuracy, "", "", "", {}, 0,
+                       0, "", {});
+  };
+  const auto vertex = [&](const std::string& number, double x, double y, double error) {
+    TSpatialElement element = Ring({{x, y}});
+    element.Coords[0].No = number;
+    element.Coords[0].DeltaGeopoint = error;
+    store.InsertParcelPoints({element});
+  };
+  struct TCase {
+    const char* what;
+    std::function<void()> write;
+    const char* box;  // none: written
+  };
+  const TCase cases[] = {
+      {"an error of eight digits", [&] { parcel(21474836.4); }, nullptr},
+      {"an error past them", [&] { parcel(21474837); },
+       "Значение 21474837 не помещается в поле INACCURACY таблицы PARCELS_CONTOURS."},
+      {"a building's area past fifteen digits", [&] { store.InsertOks("36:04:0103072", "15", "ЗД", "", "", 0, 1e18, {}, 0, "", {}); },
+       "Значение 1E18 не помещается в поле AREA таблицы OKS_CONTOURS."},
+      {"the largest point number", [&] { vertex("2147483647", 10, 10, 0.1); }, nullptr},
+      {"a point number past it", [&] { vertex("2147483648", 20, 20, 0.1); },
+       "Значение номера точки 2147483648 не помещается в поле POINT_NUMBER таблицы PARCELS_POINTS."},
+      {"a point number past every integer", [&] { vertex("99999999999999999999", 30, 30, 0.1); },
+       "Значение номера точки 99999999999999999999 не помещается в поле POINT_NUMBER таблицы PARCELS_POINTS."},
+      {"a point's error", [&] { vertex("5", 40, 40, 3e7); },
+       "Значение погрешности 30000000 не помещается в поле INACCURACY таблицы PARCELS_POINTS."},
+      {"a point's X", [&] { vertex("6", 1e17, 50, 0.1); },
+       "Значение координаты X=1E17 не помещается в поле SW_Y таблицы PARCELS_POINTS."},
+      {"a point's Y", [&] { vertex("7", 60, 1e17, 0.1); },
+       "Значение координаты Y=1E17 не помещается в поле SW_X таблицы PARCELS_POINTS."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.clear();
+    c.write();
+    std::vector<std::string> texts;
+    for (const auto& box : boxes) texts.push_back(box.caption + ": " + box.text);
+    EXPECT_EQ(texts, c.box ? std::vector<std::string>{std::string("Ошибка: ") + c.box} : std::vector<std::string>{});
+  }
+  EXPECT_EQ(Rows("select INACCURACY from PARCELS_CONTOURS"), (std::vector<std::vector<std::string>>{{"21474836.4"}}));
+  EXPECT_EQ(Scalar("select count(*) from OKS_CONTOURS"), "0");
+  EXPECT_EQ(Rows("select POINT_NUMBER from PARCELS_POINTS"), (std::vector<std::vector<std::string>>{{"2147483647"}}));
 }
 
 }  // namespace
