@@ -19,17 +19,32 @@ const char* const kLocalSystem =
 
 class TableCoordinatesTest : public TEngineTest {
  protected:
-  // A table "Узлы" of one point at each node ("x y", as a user types them) saved in `coordSys`.
-  std::string SavePoints(const std::string& name, const std::string& coordSys, const std::vector<std::string>& nodes) {
+  // A table "Узлы" in `coordSys` of one object for each entry: a point at "x y", as a user types
+  // it, or a region of the corners "x1 y1; x2 y2; ...".
+  std::string SaveObjects(const std::string& name, const std::string& coordSys, const std::vector<std::string>& objects) {
     const std::string file = folder / (name + ".TAB");
     Do("Create Table Узлы (N Integer) File \"" + file + "\"");
     Do("Create Map For Узлы " + coordSys);
-    for (size_t i = 0; i < nodes.size(); ++i) {
-      const std::string xy = nodes[i];
-      Do("Insert Into Узлы (N, obj) Values (" + std::to_string(i + 1) + ", CreatePoint(" + xy.substr(0, xy.find(' ')) + ", " +
-         xy.substr(xy.find(' ') + 1) + "))");
+    Do("Dim o As Object");
+    for (size_t i = 0; i < objects.size(); ++i) {
+      const std::vector<std::string> nodes = NodesOf(objects[i]);
+      std::string create = nodes.size() == 1 ? "Create Point Into Variable o " : "Create Region Into Variable o 1 " + std::to_string(nodes.size());
+      for (const std::string& xy : nodes) create += " (" + xy.substr(0, xy.find(' ')) + ", " + xy.substr(xy.find(' ') + 1) + ")";
+      Do(create);
+      Do("Insert Into Узлы (N, obj) Values (" + std::to_string(i + 1) + ", o)");
     }
+    Do("Undim o");
     return file;
+  }
+
+  static std::vector<std::string> NodesOf(const std::string& object) {
+    std::vector<std::string> nodes;
+    for (size_t at = 0;;) {
+      const size_t end = object.find("; ", at);
+      nodes.push_back(object.substr(at, end - at));
+      if (end == std::string::npos) return nodes;
+      at = end + 2;
+    }
   }
 
   // Every node of the file as GDAL reads it, "x y" with all the digits a double needs.
@@ -40,8 +55,13 @@ class TableCoordinatesTest : public TEngineTest {
     std::vector<std::string> nodes;
     if (!ds) return nodes;
     for (auto& feature : *ds->GetLayer(0)) {
-      const OGRPoint* p = feature->GetGeometryRef()->toPoint();
-      nodes.push_back(Exact(p->getX()) + " " + Exact(p->getY()));
+      const OGRGeometry* g = feature->GetGeometryRef();
+      if (wkbFlatten(g->getGeometryType()) == wkbPoint) {
+        nodes.push_back(Exact(g->toPoint()->getX()) + " " + Exact(g->toPoint()->getY()));
+        continue;
+      }
+      const OGRLinearRing* ring = g->toPolygon()->getExteriorRing();
+      for (int i = 0; i + 1 < ring->getNumPoints(); ++i) nodes.push_back(Exact(ring->getX(i)) + " " + Exact(ring->getY(i)));
     }
     return nodes;
   }
@@ -52,11 +72,13 @@ class TableCoordinatesTest : public TEngineTest {
     return text;
   }
 
-  // "x y" typed by a user, as the doubles they stand for.
-  static std::vector<std::string> Typed(const std::vector<std::string>& nodes) {
+  // The nodes of the objects as typed by a user, as the doubles they stand for.
+  static std::vector<std::string> Typed(const std::vector<std::string>& objects) {
     std::vector<std::string> out;
-    for (const std::string& xy : nodes) {
-      out.push_back(Exact(std::strtod(xy.c_str(), nullptr)) + " " + Exact(std::strtod(xy.c_str() + xy.find(' '), nullptr)));
+    for (const std::string& object : objects) {
+      for (const std::string& xy : NodesOf(object)) {
+        out.push_back(Exact(std::strtod(xy.c_str(), nullptr)) + " " + Exact(std::strtod(xy.c_str() + xy.find(' '), nullptr)));
+      }
     }
     return out;
   }
@@ -70,13 +92,15 @@ TEST_F(TableCoordinatesTest, CentimetreCornersComeBackExactlyWhereverACentimetre
   const struct {
     const char* name;
     const char* coordSys;
-    std::vector<std::string> nodes;
+    std::vector<std::string> objects;
   } cases[] = {
       {"sample", kLocalSystem, {"1345581.17 537803.73", "1345611.05 537790.01", "1345598.4 537811.99"}},
       {"a file 3,000 km away beside the sample", kLocalSystem,
        {"1345581.17 537803.73", "1345611.05 537790.01", "4345581.17 537803.73", "4345611.05 537790.01"}},
       {"3,000 km north", kLocalSystem, {"1345581.17 537803.73", "1345581.17 3537803.73"}},
       {"15,000 km tall and 1 m wide", "CoordSys NonEarth Units \"m\"", {"500.01 -7500000.03", "500.99 7499999.97", "500.5 0.01"}},
+      {"one region 15,000 km tall", "CoordSys NonEarth Units \"m\"",
+       {"500.01 -7500000.03", "500.01 -7500000.03; 500.99 -7500000.03; 500.99 7499999.97; 500.01 7499999.97"}},
       {"20,000 km apart", "CoordSys NonEarth Units \"m\"", {"-9999999.99 0.01", "10000000 -0.01", "0.07 0.03"}},
       {"far from the origin", "CoordSys NonEarth Units \"m\"", {"98765432.1 -87654321.09", "98765433.37 -87654320.11"}},
       {"inside declared bounds", "CoordSys NonEarth Units \"m\" Bounds (0, 0) (1000000, 1000000)",
@@ -87,13 +111,13 @@ TEST_F(TableCoordinatesTest, CentimetreCornersComeBackExactlyWhereverACentimetre
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string file = SavePoints("case" + std::to_string(++n), c.coordSys, c.nodes);
+    const std::string file = SaveObjects("case" + std::to_string(++n), c.coordSys, c.objects);
     Do("Commit Table Узлы");
     Do("Close Table Узлы");
-    EXPECT_EQ(GdalNodes(file), Typed(c.nodes));
+    EXPECT_EQ(GdalNodes(file), Typed(c.objects));
     Do("Open Table \"" + file + "\" As Узлы");
     Do("Fetch First From Узлы");
-    EXPECT_EQ(Eval("CentroidX(Узлы.obj) + \" \" + CentroidY(Узлы.obj)"), c.nodes[0]);
+    EXPECT_EQ(Eval("CentroidX(Узлы.obj) + \" \" + CentroidY(Узлы.obj)"), c.objects[0]);
     Do("Close Table Узлы");
   }
 }
@@ -102,25 +126,26 @@ TEST_F(TableCoordinatesTest, CentimetreCornersComeBackExactlyWhereverACentimetre
 // centimetre grid allows, and exactly in a small one.
 TEST_F(TableCoordinatesTest, MillimetresComeBackToTheirNearestCentimetreInAWideTable) {
   const std::vector<std::string> nodes = {"0.004 0.006", "0.014 0.996", "15000000.125 -0.004", "7500000.003 7500000.007"};
-  const std::string wide = SavePoints("wide", "CoordSys NonEarth Units \"m\"", nodes);
+  const std::string wide = SaveObjects("wide", "CoordSys NonEarth Units \"m\"", nodes);
   Do("Commit Table Узлы");
   Do("Close Table Узлы");
   EXPECT_EQ(GdalNodes(wide), Typed({"0 0.01", "0.01 1", "15000000.13 0", "7500000 7500000.01"}));
 
-  const std::string small = SavePoints("small", "CoordSys NonEarth Units \"m\"", {"0.004 0.006", "12.345 6.789"});
+  const std::string small = SaveObjects("small", "CoordSys NonEarth Units \"m\"", {"0.004 0.006", "12.345 6.789"});
   Do("Commit Table Узлы");
   Do("Close Table Узлы");
   EXPECT_EQ(GdalNodes(small), Typed({"0.004 0.006", "12.345 6.789"}));
 }
 
 // Bounds a table declares stay its bounds, as the file keeps them, while their grid keeps its
-// nodes to a micrometre; the reopened table's clause names them exactly.
+// nodes to a micrometre, though bounds drawn around the nodes would keep them finer; the reopened
+// table's clause names them exactly.
 TEST_F(TableCoordinatesTest, DeclaredBoundsThatKeepTheNodesStayTheTablesBounds) {
   const struct {
     const char* clause;
-    std::vector<std::string> nodes;
+    std::vector<std::string> objects;
   } cases[] = {
-      {"CoordSys NonEarth Units \"m\" Bounds (-1000, -1000) (1000, 1000)", {"0.1234567 0.7654321", "-999.5 999.5"}},
+      {"CoordSys NonEarth Units \"m\" Bounds (-1000, -1000) (1000, 1000)", {"0.1234567 0.7654321"}},
       {"CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)", {"1.2 3.4"}},
       {"CoordSys NonEarth Units \"m\" Bounds (1300000, 500000) (1400000, 600000)", {"1345581.17 537803.73"}},
       {"CoordSys NonEarth Units \"m\" Bounds (-0.5, 2.25) (100.75, 300.125)", {"1 3"}},
@@ -128,7 +153,7 @@ TEST_F(TableCoordinatesTest, DeclaredBoundsThatKeepTheNodesStayTheTablesBounds) 
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.clause);
-    const std::string file = SavePoints("declared" + std::to_string(++n), c.clause, c.nodes);
+    const std::string file = SaveObjects("declared" + std::to_string(++n), c.clause, c.objects);
     Do("Commit Table Узлы");
     Do("Close Table Узлы");
     Do("Open Table \"" + file + "\" As Узлы");
@@ -157,7 +182,7 @@ TEST_F(TableCoordinatesTest, ANodeThatCannotBeKeptRefusesTheSaveAndNamesTheObjec
     SCOPED_TRACE(std::string(c.x) + ", " + c.y);
     std::filesystem::remove_all(folder.Path());
     std::filesystem::create_directory(folder.Path());
-    const std::string file = SavePoints("Участки", kLocalSystem, {"1345581.17 537803.73", "1345611.05 537790.01"});
+    const std::string file = SaveObjects("Участки", kLocalSystem, {"1345581.17 537803.73", "1345611.05 537790.01"});
     Do("Commit Table Узлы");
     const std::string before = zdtest::ReadAll(folder / "Участки.MAP");
     Do(std::string("Insert Into Узлы (N, obj) Values (3, CreatePoint(") + c.x + ", " + c.y + "))");

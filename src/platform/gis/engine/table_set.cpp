@@ -275,10 +275,17 @@ void TNewTableSet::Place() {
     if (ec) settled_ = true;
     throw;
   }
-  std::error_code ec;
-  for (const TPlacement& p : placements) stdfs::remove(folder / AsideName(group, p.target), ec);
+  // The journal goes last, and only once nothing of the old set is left aside: a file left there
+  // without it would be taken for one to put back.
+  bool asideGone = true;
+  for (const TPlacement& p : placements) {
+    std::error_code ec;
+    stdfs::remove(folder / AsideName(group, p.target), ec);
+    asideGone = asideGone && !ec;
+  }
   RemoveStaleFiles(folder, placements);
-  stdfs::remove(journal_, ec);
+  std::error_code ec;
+  if (asideGone) stdfs::remove(journal_, ec);
   settled_ = true;
 }
 
