@@ -163,7 +163,8 @@ TEST_F(TableCoordinatesTest, DeclaredBoundsThatKeepTheNodesStayTheTablesBounds) 
 }
 
 // An ordinate no centimetre grid can hold beside the others, or none at all, refuses the save:
-// the message names the table and the object's row, and the table on disk is the one saved before.
+// the message names the table and the object's row as the table numbers it, and the table on disk
+// is the one saved before.
 TEST_F(TableCoordinatesTest, ANodeThatCannotBeKeptRefusesTheSaveAndNamesTheObject) {
   const struct {
     const char *x, *y;  // as a script writes them
@@ -185,6 +186,8 @@ TEST_F(TableCoordinatesTest, ANodeThatCannotBeKeptRefusesTheSaveAndNamesTheObjec
     const std::string file = SaveObjects("Участки", kLocalSystem, {"1345581.17 537803.73", "1345611.05 537790.01"});
     Do("Commit Table Узлы");
     const std::string before = zdtest::ReadAll(folder / "Участки.MAP");
+    // The row keeps its number while the row before it is deleted and not yet packed away.
+    Do("Delete From Узлы Where N = 2");
     Do(std::string("Insert Into Узлы (N, obj) Values (3, CreatePoint(") + c.x + ", " + c.y + "))");
     Do("Insert Into Узлы (N, obj) Values (4, CreatePoint(1345598.4, 537811.99))");
     const std::string error = DoError("Commit Table Узлы");

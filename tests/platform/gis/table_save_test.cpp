@@ -175,7 +175,7 @@ TEST_F(TableSaveTest, ASaveDoesWithoutHardLinks) {
 }
 
 // A file of the table that the user made read-only refuses the save, which names it; the old set
-// stays as it was, read-only file and all.
+// stays as it was, read-only file and all. Root, who may write any file, is refused as well.
 TEST_F(TableSaveTest, AReadOnlyFileOfTheTableRefusesTheSaveAndNamesTheFile) {
   for (const char* ext : {".TAB", ".DAT", ".MAP", ".ID"}) {
     SCOPED_TRACE(ext);
@@ -189,6 +189,11 @@ TEST_F(TableSaveTest, AReadOnlyFileOfTheTableRefusesTheSaveAndNamesTheFile) {
     EXPECT_TRUE(AreTheSet(FilesOf(f), oldSet));
     EXPECT_EQ(stdfs::status(file).permissions() & stdfs::perms::owner_write, stdfs::perms::none);
   }
+  // Metadata, kept with the header at once, is refused there too.
+  Do("Open Table \"" + work / "roTAB/Точки.TAB" + "\" As ro");
+  const std::string error = DoError("MetaData Table ro SetKey \"\\Версия\" To \"2\"");
+  EXPECT_NE(error.find(work / "roTAB/Точки.TAB"), std::string::npos) << error;
+  EXPECT_TRUE(AreTheSet(FilesOf(work / "roTAB/"), oldSet));
 }
 
 // What the save leaves: the new set under the table's name, and of the old set nothing, whatever

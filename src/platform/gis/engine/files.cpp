@@ -522,16 +522,19 @@ void DeleteTableFiles(const std::string& path) {
 
 namespace {
 
-// The live rows of `table` in order, from memory or, for rows a server link left with the
-// server, straight from the server.
-void WalkRows(const TTable& table, const TRowSink& sink) {
+// The live rows of `table` in order with their row numbers, from memory or, for rows a server
+// link left with the server, straight from the server (numbered as they come).
+void WalkRows(const TTable& table, const std::function<void(size_t row, const std::vector<TValue>&, const TObjectPtr&)>& sink) {
   const auto* base = dynamic_cast<const TBaseTable*>(&table);
-  if (base && base->DeferredRows()) return base->DeferredRows()(sink);
+  if (base && base->DeferredRows()) {
+    size_t row = 0;
+    return base->DeferredRows()([&](const std::vector<TValue>& values, const TObjectPtr& o) { sink(++row, values, o); });
+  }
   std::vector<TValue> values(table.Columns().size());
   for (size_t r = 0; r < table.RowCount(); ++r) {
     if (table.IsDeleted(r)) continue;
     for (size_t i = 0; i < values.size(); ++i) values[i] = table.Get(r, i);
-    sink(values, table.GetObject(r));
+    sink(r + 1, values, table.GetObject(r));
   }
 }
 
@@ -542,17 +545,15 @@ std::unique_ptr<OGRGeometry> FileGeometry(const TGeoObject& o, OGRCoordinateTran
   return g;
 }
 
-// A row as the file gets it: numbered from 1 as the file holds the rows, its object (null for
-// none) with the geometry in the system of the file.
+// A row as the file gets it: its row number as the table has it, its object (null for none) with
+// the geometry in the system of the file.
 using TFileRowSink = std::function<void(size_t row, const std::vector<TValue>& values, const TGeoObject* object,
                                         std::unique_ptr<OGRGeometry> geometry)>;
 
 // Every live row of `table` for the file; an object with a node that is not a finite number
 // refuses the save.
 void WalkFileRows(const TTable& table, OGRCoordinateTransformation* ct, const std::string& clause, const TFileRowSink& sink) {
-  size_t row = 0;
-  WalkRows(table, [&](const std::vector<TValue>& values, const TObjectPtr& o) {
-    ++row;
+  WalkRows(table, [&](size_t row, const std::vector<TValue>& values, const TObjectPtr& o) {
     std::unique_ptr<OGRGeometry> g;
     if (o) {
       g = FileGeometry(*o, ct, clause);

@@ -20,9 +20,15 @@ constexpr double kHalfCentimetre = 0.005 + 1e-9;
 
 std::string NodeText(double x, double y) { return "(" + text::FloatToGeneral(x) + ", " + text::FloatToGeneral(y) + ")"; }
 
-double Median(std::vector<double> values) {
-  std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
-  return values[values.size() / 2];
+double Magnitude(const TBounds& b) { return std::max({std::fabs(b.minX), std::fabs(b.maxX), std::fabs(b.minY), std::fabs(b.maxY)}); }
+
+// How far the extent of all objects but the one at `left` stretches.
+double SpanWithout(const std::vector<TObjectExtent>& objects, size_t left) {
+  TBounds rest;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (i != left) rest.Add(objects[i].bounds);
+  }
+  return rest.empty ? 0 : std::max(rest.maxX - rest.minX, rest.maxY - rest.minY);
 }
 
 }  // namespace
@@ -43,30 +49,30 @@ void CheckFiniteNodes(const OGRGeometry& g, const std::string& table, size_t row
 }
 
 void RefuseFarObject(const std::string& table, const std::vector<TObjectExtent>& objects) {
-  std::vector<double> xs, ys;
-  for (const TObjectExtent& o : objects) {
-    xs.push_back(o.bounds.minX / 2 + o.bounds.maxX / 2);
-    ys.push_back(o.bounds.minY / 2 + o.bounds.maxY / 2);
+  if (objects.empty()) throw TGisError("Cannot save table " + table + ": its coordinates cannot be kept to the centimetre.");
+  TBounds extent;
+  for (const TObjectExtent& o : objects) extent.Add(o.bounds);
+  // The objects that reach an edge of the extent are those that may stretch it.
+  std::vector<size_t> edges;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const TBounds& b = objects[i].bounds;
+    if (b.minX == extent.minX || b.maxX == extent.maxX || b.minY == extent.minY || b.maxY == extent.maxY) edges.push_back(i);
   }
-  const double middleX = xs.empty() ? 0 : Median(xs), middleY = ys.empty() ? 0 : Median(ys);
-  const TObjectExtent* farthest = nullptr;
-  double farthestDistance = -1;
-  TPoint node;
-  for (const TObjectExtent& o : objects) {
-    for (const TPoint corner : {TPoint{o.bounds.minX, o.bounds.minY}, TPoint{o.bounds.maxX, o.bounds.maxY}}) {
-      const double distance = std::max(std::fabs(corner.x - middleX), std::fabs(corner.y - middleY));
-      if (distance > farthestDistance) {
-        farthest = &o;
-        farthestDistance = distance;
-        node = corner;
-      }
+  size_t farthest = edges.front();
+  double span = SpanWithout(objects, farthest);
+  for (size_t i : edges) {
+    const double without = SpanWithout(objects, i);
+    if (without < span || (without == span && Magnitude(objects[i].bounds) > Magnitude(objects[farthest].bounds))) {
+      farthest = i;
+      span = without;
     }
   }
-  if (!farthest) throw TGisError("Cannot save table " + table + ": its coordinates cannot be kept to the centimetre.");
+  const TBounds& b = objects[farthest].bounds;
+  const bool high = std::max(std::fabs(b.maxX), std::fabs(b.maxY)) >= std::max(std::fabs(b.minX), std::fabs(b.minY));
   throw TGisError(text::Format(
       "Cannot save table %s: the object in row %d reaches %s, too far from the others for the table's coordinates to "
       "be kept to the centimetre.",
-      {table, farthest->row, NodeText(node.x, node.y)}));
+      {table, objects[farthest].row, high ? NodeText(b.maxX, b.maxY) : NodeText(b.minX, b.minY)}));
 }
 
 }  // namespace gis

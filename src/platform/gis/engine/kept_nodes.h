@@ -31,8 +31,8 @@ void ForEachNode(const OGRGeometry& g, TVisit&& visit) {
   }
 }
 
-// Refuses (TGisError) the save of `table` when a node of the object of row `row` (numbered as
-// the saved file holds the rows) is not a finite number.
+// Refuses (TGisError) the save of `table` when a node of the object of row `row` is not a finite
+// number.
 void CheckFiniteNodes(const OGRGeometry& g, const std::string& table, size_t row);
 
 // An object of a table being saved: its row and its extent in the system of the file.
@@ -42,8 +42,8 @@ struct TObjectExtent {
 };
 
 // Refuses the save of `table`, whose objects no centimetre grid holds together, naming the object
-// that lies farthest from the middle of them all (the median of their centres): the one whose
-// ordinate is out of all proportion.
+// without which the others would lie closest together (between equals, the one farther from the
+// origin): the one whose ordinate is out of all proportion.
 [[noreturn]] void RefuseFarObject(const std::string& table, const std::vector<TObjectExtent>& objects);
 
 }  // namespace gis
