@@ -148,8 +148,10 @@ class TFileHandle {
 
 void RecoverSave(const stdfs::path& folder, const std::string& group, const std::string& stem, const std::string& path) {
   const stdfs::path journal = folder / (group + "save");
-  const TFileHandle file(::open(journal.c_str(), O_RDWR | O_CLOEXEC));
-  // A journal its writer still holds is a save at work.
+  const TFileHandle file(::open(journal.c_str(), O_RDONLY | O_CLOEXEC));
+  // A journal that cannot be read cannot tell what to do; one its writer still holds is a save at
+  // work.
+  if (file.Get() < 0 && errno != ENOENT) return;
   if (file.Get() >= 0 && ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) return;
   const auto placements = file.Get() >= 0 ? ReadJournal(file.Get()) : std::nullopt;
   if (placements) {
