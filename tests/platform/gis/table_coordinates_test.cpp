@@ -103,6 +103,8 @@ TEST_F(TableCoordinatesTest, CentimetreCornersComeBackExactlyWhereverACentimetre
        {"500.01 -7500000.03", "500.01 -7500000.03; 500.99 -7500000.03; 500.99 7499999.97; 500.01 7499999.97"}},
       {"20,000 km apart", "CoordSys NonEarth Units \"m\"", {"-9999999.99 0.01", "10000000 -0.01", "0.07 0.03"}},
       {"far from the origin", "CoordSys NonEarth Units \"m\"", {"98765432.1 -87654321.09", "98765433.37 -87654320.11"}},
+      {"degrees, 60 across, to 1e-7 of a degree", "CoordSys Earth Projection 1, 104",
+       {"37.6173456 55.7558261", "97.1234567 12.3456789", "41.9734567 45.0428123"}},
       {"inside declared bounds", "CoordSys NonEarth Units \"m\" Bounds (0, 0) (1000000, 1000000)",
        {"345000.17 537000.33", "345011.17 537011.33"}},
       {"declared bounds that do not hold them", "CoordSys NonEarth Units \"m\" Bounds (0, 0) (1000, 1000)",

@@ -17,6 +17,7 @@ namespace {
 // Half a centimetre, with a nanometre's slack for the rounding of the grid's arithmetic: a node
 // given to the millimetre halfway between two centimetres comes back at either.
 constexpr double kHalfCentimetre = 0.005 + 1e-9;
+constexpr double kHalfDegreeStep = 0.5e-7 * (1 + 1e-9);
 
 std::string NodeText(double x, double y) { return "(" + text::FloatToGeneral(x) + ", " + text::FloatToGeneral(y) + ")"; }
 
@@ -36,7 +37,9 @@ double SpanWithout(const std::vector<TObjectExtent>& objects, size_t left) {
 double HalfCentimetreIn(const std::string& clause) {
   OGRSpatialReference srs;
   if (clause.empty() || srs.importFromMICoordSys(clause.c_str()) != OGRERR_NONE) return kHalfCentimetre;
-  if (srs.IsGeographic()) return kHalfCentimetre / (srs.GetSemiMajor() * srs.GetAngularUnits());
+  // A centimetre is 9e-8 of a degree at the equator: the grid of 1e-7 degree, which the map file
+  // gives a table up to 100 degrees across, is taken as keeping it (5.6 mm at most).
+  if (srs.IsGeographic()) return std::max(kHalfCentimetre / (srs.GetSemiMajor() * srs.GetAngularUnits()), kHalfDegreeStep);
   return kHalfCentimetre / srs.GetLinearUnits();
 }
 

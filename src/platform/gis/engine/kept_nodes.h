@@ -12,8 +12,9 @@
 
 namespace gis {
 
-// Half a centimetre on the ground in the units of the system `clause` names (a metric unit, or
-// degrees of the datum's equator); metres for a clause that names none.
+// Half a centimetre on the ground in the units of the system `clause` names (a metric unit; in
+// degrees, half a step of a 1e-7 degree grid, 5.6 mm at the equator); metres for a clause that
+// names none.
 double HalfCentimetreIn(const std::string& clause);
 
 // Calls `visit(x, y)` for every node of `g` as the driver writes it.
