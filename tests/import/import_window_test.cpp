@@ -575,8 +575,13 @@ TEST_F(ImportRun, AParcelSchemeComesBackIntoTheParcelLayerAsDrafts) {
   MapTable("ГКН_Участки");
   MapTable("Участки", "Квартал Char(40), Номер_участка Char(40), Тип_участка Char(10), Статус_участка Char(10), "
                       "Номер_контура Char(25)");
-  // The register's own sample of the scheme, as its schema package has it.
-  const std::string path = std::string(ZEMDESK_XSD_DIR) + "/SchemaParcels_v02/instance.xml";
+  // The register's own sample of the scheme, as its schema package has it, but for its placeholder
+  // ordinates (1234567890123456789 m, which no table's grid can keep to the centimetre: a save
+  // refuses them) put where a parcel can lie.
+  std::string sample = zdtest::ReadAll(std::string(ZEMDESK_XSD_DIR) + "/SchemaParcels_v02/instance.xml");
+  const std::string placeholder = "1234567890123456789";
+  for (size_t at; (at = sample.find(placeholder)) != std::string::npos;) sample.replace(at, placeholder.size(), "537842.28");
+  const std::string path = File("instance.xml", sample);
   Open(path, [&](TfmImport& form) {
     Import(form, [](import::TfmImportDialog& d) {
       EXPECT_EQ(Current(d.cbParcel), "Участки");
