@@ -99,6 +99,13 @@ std::string ReadFileBytes(std::string_view path) {
   return bytes;
 }
 
+bool IsReadOnlyFile(std::string_view path) {
+  const std::string native(path);
+  struct stat st;
+  if (::lstat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(native.c_str(), W_OK) != 0;
+}
+
 void WriteFileBytes(std::string_view path, std::string_view bytes) { ReplaceFileBytes(path, bytes); }
 
 void ReplaceFile(std::string_view path, const std::function<void(const std::string& part)>& write) {
@@ -107,7 +114,10 @@ void ReplaceFile(std::string_view path, const std::function<void(const std::stri
   // at the name is replaced, never written through.
   struct stat st;
   const bool existing = ::lstat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-  if (existing && ::access(native.c_str(), W_OK) != 0) ThrowIo("Cannot create file", path);
+  if (existing && IsReadOnlyFile(native)) {
+    errno = EACCES;
+    ThrowIo("Cannot create file", path);
+  }
   const std::string part = native + ".part" + std::to_string(getpid());
   try {
     write(part);

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "gis_fixture.h"
-#include "support/failing_rename.h"
+#include "support/file_faults.h"
 #include "support/library.h"
 #include "support/temp_folder.h"
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
+#include <functional>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -19,9 +19,11 @@
 #include "engine/coordsys.h"
 #include "engine/errors.h"
 #include "engine/file_header.h"
+#include "engine/kept_nodes.h"
 #include "engine/map_grid.h"
 #include "engine/pen_widths.h"
 #include "engine/styles.h"
+#include "engine/table_set.h"
 #include "platform/fs/paths.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
@@ -440,20 +442,6 @@ std::string BoundsOption(const TBounds& b) {
   return text::Format("%.6f,%.6f,%.6f,%.6f", {b.minX, b.minY, b.maxX, b.maxY});
 }
 
-// Every node of a geometry as the driver writes it (a text is its corner point).
-void PassNodes(const OGRGeometry& g, TMapGrid& grid) {
-  const OGRwkbGeometryType type = wkbFlatten(g.getGeometryType());
-  if (type == wkbPoint) {
-    grid.Pass(g.toPoint()->getX(), g.toPoint()->getY());
-  } else if (const auto* curve = dynamic_cast<const OGRSimpleCurve*>(&g)) {
-    for (int i = 0; i < curve->getNumPoints(); ++i) grid.Pass(curve->getX(i), curve->getY(i));
-  } else if (OGR_GT_IsSubClassOf(type, wkbCurvePolygon)) {
-    for (const OGRCurve* ring : *g.toCurvePolygon()) PassNodes(*ring, grid);
-  } else if (OGR_GT_IsSubClassOf(type, wkbGeometryCollection)) {
-    for (const OGRGeometry* part : *g.toGeometryCollection()) PassNodes(*part, grid);
-  }
-}
-
 // The conversion of coordinates from the table's system into the one it is saved in; null when
 // the numbers stay as they are (the same system, no system, or a NonEarth one on either side,
 // which the GIS cannot relate to the Earth).
@@ -486,18 +474,6 @@ std::string WithFileBounds(const std::string& clause, const std::string& path) {
                       {clause, BoundText(b.minX), BoundText(b.minY), BoundText(b.maxX), BoundText(b.maxY)});
 }
 
-bool IsMifPath(const std::string& path) { return text::UpperCase(std::filesystem::path(path).extension().string()) == ".MIF"; }
-
-// The files a table saved at `path` consists of (upper-case extensions). A MIF/MID pair beside a
-// TAB table of the same name (the source of an import, say) is another table's and is left alone.
-bool IsOwnFile(const std::string& path, const std::filesystem::path& file) {
-  static const std::vector<std::string> tabFiles = {".TAB", ".DAT", ".MAP", ".ID", ".IND"};
-  static const std::vector<std::string> mifFiles = {".MIF", ".MID"};
-  const std::vector<std::string>& own = IsMifPath(path) ? mifFiles : tabFiles;
-  if (text::UpperCase(file.stem().string()) != text::UpperCase(std::filesystem::path(path).stem().string())) return false;
-  return std::find(own.begin(), own.end(), text::UpperCase(file.extension().string())) != own.end();
-}
-
 }  // namespace
 
 std::string TablePath(const std::string& path) {
@@ -517,6 +493,7 @@ std::string TableNameOfPath(const std::string& path) {
 
 std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::string& name) {
   RegisterDrivers();
+  RecoverTableSaves(path);
   if (!std::filesystem::exists(path)) throw TGisError("File " + path + " not found.");
   const char* drivers[] = {"MapInfo File", nullptr};
   const TPenReading pens(path);
@@ -556,6 +533,7 @@ std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::st
 }
 
 void DeleteTableFiles(const std::string& path) {
+  RecoverTableSaves(path);
   const std::filesystem::path p(path);
   const std::filesystem::path folder = p.has_parent_path() ? p.parent_path() : ".";
   std::error_code ec;
@@ -566,16 +544,19 @@ void DeleteTableFiles(const std::string& path) {
 
 namespace {
 
-// The live rows of `table` in order, from memory or, for rows a server link left with the
-// server, straight from the server.
-void WalkRows(const TTable& table, const TRowSink& sink) {
+// The live rows of `table` in order with their row numbers, from memory or, for rows a server
+// link left with the server, straight from the server (numbered as they come).
+void WalkRows(const TTable& table, const std::function<void(size_t row, const std::vector<TValue>&, const TObjectPtr&)>& sink) {
   const auto* base = dynamic_cast<const TBaseTable*>(&table);
-  if (base && base->DeferredRows()) return base->DeferredRows()(sink);
+  if (base && base->DeferredRows()) {
+    size_t row = 0;
+    return base->DeferredRows()([&](const std::vector<TValue>& values, const TObjectPtr& o) { sink(++row, values, o); });
+  }
   std::vector<TValue> values(table.Columns().size());
   for (size_t r = 0; r < table.RowCount(); ++r) {
     if (table.IsDeleted(r)) continue;
     for (size_t i = 0; i < values.size(); ++i) values[i] = table.Get(r, i);
-    sink(values, table.GetObject(r));
+    sink(r + 1, values, table.GetObject(r));
   }
 }
 
@@ -586,11 +567,38 @@ std::unique_ptr<OGRGeometry> FileGeometry(const TGeoObject& o, OGRCoordinateTran
   return g;
 }
 
+// A row as the file gets it: its row number as the table has it, its object (null for none) with
+// the geometry in the system of the file.
+using TFileRowSink = std::function<void(size_t row, const std::vector<TValue>& values, const TGeoObject* object,
+                                        std::unique_ptr<OGRGeometry> geometry)>;
+
+// Every live row of `table` for the file; an object with a node that is not a finite number
+// refuses the save.
+void WalkFileRows(const TTable& table, OGRCoordinateTransformation* ct, const std::string& clause, const TFileRowSink& sink) {
+  WalkRows(table, [&](size_t row, const std::vector<TValue>& values, const TObjectPtr& o) {
+    std::unique_ptr<OGRGeometry> g;
+    if (o) {
+      g = FileGeometry(*o, ct, clause);
+      CheckFiniteNodes(*g, table.Name(), row);
+    }
+    sink(row, values, o.get(), std::move(g));
+  });
+}
+
 void AddEnvelope(const OGRGeometry& g, TBounds& extent) {
   OGREnvelope e;
   g.getEnvelope(&e);
   extent.Add(TPoint{e.MinX, e.MinY});
   extent.Add(TPoint{e.MaxX, e.MaxY});
+}
+
+// The extent of the table's objects in the system of the file.
+TBounds FileExtent(const TTable& table, OGRCoordinateTransformation* ct, const std::string& clause) {
+  TBounds extent;
+  WalkFileRows(table, ct, clause, [&](size_t, const std::vector<TValue>&, const TGeoObject*, std::unique_ptr<OGRGeometry> g) {
+    if (g) AddEnvelope(*g, extent);
+  });
+  return extent;
 }
 
 // Writes the table's rows into a new table at `path` whose map file spans `bounds` (empty: the
@@ -601,13 +609,6 @@ TBounds WriteLayer(const TTable& table, const std::string& path, const std::stri
   RegisterDrivers();
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("MapInfo File");
   if (!driver) throw TGisError("The MapInfo File driver of GDAL is missing.");
-  TBounds extent;
-  const auto geometryOf = [&](const TGeoObject& o) {
-    std::unique_ptr<OGRGeometry> g = FileGeometry(o, ct, clause);
-    AddEnvelope(*g, extent);
-    if (grid) PassNodes(*g, *grid);
-    return g;
-  };
   const std::string bounds = BoundsOption(fileBounds);
   TCslList dsOptions;
   dsOptions.Set("FORMAT", IsMifPath(path) ? "MIF" : "TAB");
@@ -637,11 +638,14 @@ TBounds WriteLayer(const TTable& table, const std::string& path, const std::stri
     if (known == styles.end()) known = styles.emplace(std::move(key), OgrStyle(o)).first;
     return known->second;
   };
-  WalkRows(table, [&](const std::vector<TValue>& values, const TObjectPtr& o) {
+  TBounds extent;
+  WalkFileRows(table, ct, clause, [&](size_t, const std::vector<TValue>& values, const TGeoObject* o, std::unique_ptr<OGRGeometry> g) {
     OGRFeatureUniquePtr feature(OGRFeature::CreateFeature(layer->GetLayerDefn()));
     for (size_t i = 0; i < columns.size(); ++i) SetField(*feature, static_cast<int>(i), columns[i], values[i], ansi);
     if (o) {
-      feature->SetGeometryDirectly(geometryOf(*o).release());
+      AddEnvelope(*g, extent);
+      if (grid) ForEachNode(*g, [grid](double x, double y) { grid->Pass(x, y); });
+      feature->SetGeometryDirectly(g.release());
       const std::string style = styleOf(*o);
       if (!style.empty()) feature->SetStyleString(style.c_str());
     }
@@ -666,39 +670,57 @@ TBounds WriteLayer(const TTable& table, const std::string& path, const std::stri
 // metric system) before bounds of its own are drawn around the objects.
 constexpr double kNegligibleShift = 1e-6;
 
+// Writes a TAB table over bounds drawn around its objects (`extent`), or refuses it when their
+// grid would move a node by more than `tolerance`.
+void WriteOverOwnBounds(const TTable& table, const std::string& path, const std::string& clause,
+                        OGRCoordinateTransformation* ct, const TBounds& extent, double tolerance) {
+  const TBounds own = GridBoundsAround(extent);
+  TMapGrid grid(own);
+  if (grid.HalfStep() <= tolerance) {
+    WriteLayer(table, path, clause, ct, own, &grid);
+    if (grid.Shift() <= tolerance) return;
+  }
+  std::vector<TObjectExtent> objects;
+  WalkFileRows(table, ct, clause, [&](size_t row, const std::vector<TValue>&, const TGeoObject*, std::unique_ptr<OGRGeometry> g) {
+    if (!g) return;
+    objects.push_back({row, {}});
+    AddEnvelope(*g, objects.back().bounds);
+  });
+  RefuseFarObject(table.Name(), objects);
+}
+
 void WriteWithDriver(const TTable& table, const std::string& path, const std::string& coordSys) {
   const std::string clause = coordSys.empty() ? table.CoordSys() : coordSys;
   const auto ct = Transformation(table.CoordSys(), clause);
   const bool tab = !IsMifPath(path);
-  if (HasBounds(clause)) {
-    // The declared bounds serve unless the grid over them pins an object outside them to their
-    // edge or rounds its nodes more than bounds drawn around the objects would: such a table is
-    // written again over bounds that keep its coordinates.
-    const TBounds declared = CoordSysBounds(clause);
-    TMapGrid grid(declared);
-    // The driver's warning of objects outside the bounds is the grid's to act on.
-    CPLPushErrorHandler(CPLQuietErrorHandler);
-    TBounds extent;
-    try {
-      extent = WriteLayer(table, path, clause, ct.get(), declared, tab ? &grid : nullptr);
-    } catch (...) {
-      CPLPopErrorHandler();
-      throw;
-    }
-    CPLPopErrorHandler();
-    if (!tab || extent.empty) return;
-    const TBounds own = GridBoundsAround(extent);
-    if (grid.Shift() <= std::max(kNegligibleShift, TMapGrid(own).HalfStep())) return;
-    DeleteTableFiles(path);
-    WriteLayer(table, path, clause, ct.get(), own, nullptr);
+  // A MIF keeps its coordinates as text: only a TAB table's map file has a grid to fit.
+  if (!HasBounds(clause)) {
+    // A system without bounds gets them drawn around the objects: they are all looked at first.
+    const TBounds extent = FileExtent(table, ct.get(), clause);
+    if (tab && !extent.empty) return WriteOverOwnBounds(table, path, clause, ct.get(), extent, HalfCentimetreIn(clause));
+    WriteLayer(table, path, clause, ct.get(), extent.empty ? extent : GridBoundsAround(extent), nullptr);
     return;
   }
-  // A system without bounds gets them drawn around the objects: they are all looked at first.
+  // The declared bounds serve unless the grid over them pins an object outside them to their
+  // edge, moves a node by more than half a centimetre, or rounds its nodes more than bounds drawn
+  // around the objects would: such a table is written again over bounds of its own.
+  const TBounds declared = CoordSysBounds(clause);
+  TMapGrid grid(declared);
+  // The driver's warning of objects outside the bounds is the grid's to act on.
+  CPLPushErrorHandler(CPLQuietErrorHandler);
   TBounds extent;
-  WalkRows(table, [&](const std::vector<TValue>&, const TObjectPtr& o) {
-    if (o) AddEnvelope(*FileGeometry(*o, ct.get(), clause), extent);
-  });
-  WriteLayer(table, path, clause, ct.get(), extent.empty ? extent : GridBoundsAround(extent), nullptr);
+  try {
+    extent = WriteLayer(table, path, clause, ct.get(), declared, tab ? &grid : nullptr);
+  } catch (...) {
+    CPLPopErrorHandler();
+    throw;
+  }
+  CPLPopErrorHandler();
+  if (!tab || extent.empty) return;
+  const double tolerance = HalfCentimetreIn(clause);
+  if (grid.Shift() <= std::min(tolerance, std::max(kNegligibleShift, TMapGrid(GridBoundsAround(extent)).HalfStep()))) return;
+  DeleteTableFiles(path);
+  WriteOverOwnBounds(table, path, clause, ct.get(), extent, tolerance);
 }
 
 // The header of a TAB table whose texts and column names went to the driver in Windows-1251: told
@@ -730,90 +752,20 @@ void MatchExtensionCase(const std::string& path) {
   }
 }
 
-// A name for the new set of a table's files beside the old one, that no one can foresee.
-std::filesystem::path NewSetPath(const std::filesystem::path& target) {
-  static std::mt19937_64 random{std::random_device{}()};
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  char suffix[17];
-  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
-  return folder / ("~" + target.stem().string() + "." + suffix + target.extension().string());
-}
-
-bool IsHeaderFile(const std::filesystem::path& file) {
-  const std::string e = text::UpperCase(file.extension().string());
-  return e == ".TAB" || e == ".MIF";
-}
-
-// Puts the files of the set written at `written` in place of the table's set at `path`, the header
-// (.TAB or .MIF) last: until it is in place the old header still opens the old table. Each file
-// replaced is kept under a second name until all are in place, so that a rename that fails puts
-// the old set back. Files of the old set that the new one has not (an index, a map file of a
-// table that lost its objects) go.
-void ReplaceTableFiles(const std::filesystem::path& written, const std::filesystem::path& path) {
-  namespace stdfs = std::filesystem;
-  const stdfs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  std::vector<stdfs::path> files;
-  for (const auto& entry : stdfs::directory_iterator(folder)) {
-    if (IsOwnFile(written.string(), entry.path())) files.push_back(entry.path());
-  }
-  std::stable_partition(files.begin(), files.end(), [](const auto& f) { return !IsHeaderFile(f); });
-  struct TPlaced {
-    stdfs::path target, kept;
-  };
-  std::vector<TPlaced> placed;
-  std::error_code ec;
-  try {
-    for (const stdfs::path& file : files) {
-      TPlaced p{folder / (path.stem().string() + file.extension().string()), {}};
-      if (stdfs::is_regular_file(stdfs::symlink_status(p.target))) {
-        p.kept = folder / (written.stem().string() + ".old" + file.extension().string());
-        stdfs::create_hard_link(p.target, p.kept);
-      }
-      try {
-        stdfs::rename(file, p.target);
-      } catch (...) {
-        if (!p.kept.empty()) stdfs::remove(p.kept, ec);
-        throw;
-      }
-      placed.push_back(p);
-    }
-  } catch (...) {
-    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-      if (it->kept.empty()) {
-        stdfs::remove(it->target, ec);
-      } else {
-        stdfs::rename(it->kept, it->target, ec);
-      }
-    }
-    throw;
-  }
-  for (const TPlaced& p : placed) {
-    if (!p.kept.empty()) stdfs::remove(p.kept, ec);
-  }
-  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
-    const stdfs::path& p = entry.path();
-    const bool own = std::any_of(placed.begin(), placed.end(), [&](const TPlaced& q) { return q.target == p; });
-    if (IsOwnFile(path.string(), p) && !own) stdfs::remove(p, ec);
-  }
-}
-
 }  // namespace
 
 void WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys) {
-  const std::string written = NewSetPath(path).string();
+  TNewTableSet set(path);
+  const std::string& written = set.Path();
   try {
     WriteWithDriver(table, written, coordSys);
     MatchExtensionCase(written);
     if (!IsMifPath(path)) DeclareWindowsCyrillic(TablePath(written));
     StorePenWidths(written);
     if (const auto* base = dynamic_cast<const TBaseTable*>(&table)) SaveMetadata(*base, written);
-    ReplaceTableFiles(written, path);
+    set.Place();
   } catch (const std::filesystem::filesystem_error& e) {
-    DeleteTableFiles(written);
     throw TGisError("Cannot write to table " + path + ": " + e.code().message());
-  } catch (...) {
-    DeleteTableFiles(written);
-    throw;
   }
 }
 

@@ -30,9 +30,10 @@ class TMapGrid {
   double shift_ = 0;
 };
 
-// Bounds around `extent` with room for objects added later, on a grid whose scale is a power of
-// ten centred on a whole unit: a coordinate given with as many decimals as the scale has noughts
-// comes back exactly as it was written.
+// Bounds around `extent` on the finest grid that holds it, whose scale is a power of ten centred
+// on a whole unit: a coordinate given with as many decimals as the scale has noughts comes back
+// exactly as it was written. The room it leaves for objects added later is what the scale spans
+// beyond the extent: never a coarser grid for it.
 TBounds GridBoundsAround(const TBounds& extent);
 
 }  // namespace gis

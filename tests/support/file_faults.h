@@ -1,0 +1,41 @@
+// Faults of the file system put into this test program, as a full or vanished disk, a file system
+// without hard links or a process killed part way through a save meets them. The program's own
+// `rename`, `unlink`, `remove`, `link` and `linkat` stand before the C library's and the program
+// exports them, so the calls of the shared libraries (the standard library's file system, GDAL)
+// come through them too.
+#pragma once
+
+namespace zdtest {
+
+// While it lives, the `nth` rename from now on (1 the next) fails with EIO; every other one is
+// done. Renames() counts those asked for since it was made.
+class TFailingRename {
+ public:
+  explicit TFailingRename(int nth);
+  ~TFailingRename();
+  TFailingRename(const TFailingRename&) = delete;
+  TFailingRename& operator=(const TFailingRename&) = delete;
+
+  int Renames() const;
+  // Whether the failing rename was asked for.
+  bool Failed() const { return Renames() >= nth_; }
+
+ private:
+  int nth_;
+};
+
+// While it lives, no hard link can be made, as on FAT and exFAT: link and linkat fail with EPERM.
+class TNoHardLinks {
+ public:
+  TNoHardLinks();
+  ~TNoHardLinks();
+  TNoHardLinks(const TNoHardLinks&) = delete;
+  TNoHardLinks& operator=(const TNoHardLinks&) = delete;
+};
+
+// The `nth` change of a folder's entries from now on (a rename, unlink, remove or link; 1 the
+// next) kills the process with SIGKILL before it is made, as a user's kill or a power cut stops a
+// program between two steps. For a child process made for the purpose: nothing of it runs after.
+void KillAtFileStep(int nth);
+
+}  // namespace zdtest
