@@ -29,7 +29,8 @@ step() { printf '\n== %s\n' "$1"; }
 gis() { build/gisdesk --program "$PROGRAM" --project "$PROJECT" --do "Run Application \"$PWD/$PROJECT/Окна.wor\"" "$@"; }
 
 step "The working year set to the sample's (2024) in the settings dialog of $PROGRAM"
-build/gisdesk --program "$PROGRAM" --signature WIPSS:N --answer ok:cbYear=2024 SettingsDialog 1 "" ""
+# The year is chosen from the dialog's list of 2020 to 2030: its fifth item.
+build/gisdesk --program "$PROGRAM" --signature WIPSS:N --answer ok:cbYear=4 SettingsDialog 1 "" ""
 build/gisdesk --program "$PROGRAM" GetCfgBase | grep cur_year
 
 step "The coordinate catalogue and the act, written into $PROJECT"

@@ -394,9 +394,9 @@ def geodetic_decoration(geo, new_points, numbers):
         station = (values[6], values[7])
         for p in new_points:
             table.add([values[4], "Направление"], line(station, p, direction))
-        table.add([values[4], "Название пункта"], label(values[4], (station[0] + 4, station[1] + 4), 5.0))
+        table.add([values[4], "Название пункта"], label(values[4], (station[0] + 6, station[1] + 6), 8.0))
     for p in new_points:
-        table.add([numbers[p], "Номер точки"], label(numbers[p], (p[0] + 1, p[1] + 1), 3.0))
+        table.add([numbers[p], "Номер точки"], label(numbers[p], (p[0] + 1, p[1] + 1), 5.0))
     return table
 
 
@@ -404,7 +404,7 @@ def scheme_decoration(named):
     """The location scheme's designations of the parcels at 1:2000, from (ID, text, ring)."""
     table = decoration("Схема_участков_оформление")
     for pid, text, ring in named:
-        table.add([pid, "Номер участка"], centred_label(text, middle(ring), 4.0))
+        table.add([pid, "Номер участка"], centred_label(text, middle(ring), 5.0))
     return table
 
 
@@ -1027,7 +1027,7 @@ def main(source, folder):
     # of parcel formation: one piece per formed contour, named after the parcel it comes from.
     for pid, n, ring in (("4", 1, zu1), ("5", 2, zu2), ("15", 3, plot)):
         uch.add([pid, quarter, "%s/п%d" % (DIVIDED, n), "УП", "образ", "образ", 1, CS_CODE, 0.1, formula, "",
-                 round(area(ring), 2)], region([ring], "Pen (1,3,255)", "Brush (1,0,16777215)"))
+                 round(area(ring), 2)], region([ring], NEW_BORDER[1]))
 
     # A part of ЗУ1 (an encumbrance), numbered after the parcel.
     cx, cy = middle(zu1)
