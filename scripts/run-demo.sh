@@ -72,7 +72,8 @@ step "A new project in the sample's region, its coordinate system chosen from th
 build/gisdesk --program "$PROGRAM" --project "$PROJECT" --answer ok ProjectionDialog "$DEMO/new_project/"
 
 step "Results"
-printf '%s\n' "$PROJECT/_Межевой план.xml" "$PROJECT/_Межевой план.pdf" "$PROJECT/_Акт о сдаче межевых знаков.xml" \
-  "$PROJECT/_Проект межевания.xml" "$DEMO"/boundary_plan/GKUZU_*.zip \
+printf '%s\n' "$PROJECT/_Каталог координат.xml" "$PROJECT/_Каталог координат.pdf" "$PROJECT/_Акт о сдаче межевых знаков.xml" \
+  "$PROJECT/_Проект межевания.xml" "$PROJECT/_Межевой план.xml" "$PROJECT/_Схема расположения на КПТ.xml" \
+  "$PROJECT/_Карта (план).xml" "$DEMO"/boundary_plan/GKUZU_*.zip \
   "$PROJECT/_Протокол образования ЗУ.xml" "$PROJECT/ГКН_*.TAB (the register layers)" \
   "$DEMO/new_project/Проект.mdb"
