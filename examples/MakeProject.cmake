@@ -1,6 +1,6 @@
 # cmake -DSRC=... -DOUT=... -DICONV=... -DGISDESK=... -P MakeProject.cmake
 # Recodes each MIF/MID pair to Windows-1251 (what the Charset line declares) and imports it
-# into a TAB table of the same name.
+# into a TAB table of the same name; recodes the workspaces (".wor") into OUT the same way.
 file(MAKE_DIRECTORY ${OUT}/mif)
 file(GLOB mifs ${SRC}/*.mif)
 foreach(mif IN LISTS mifs)
@@ -16,6 +16,14 @@ foreach(mif IN LISTS mifs)
                   RESULT_VARIABLE rc)
   if(rc)
     message(FATAL_ERROR "cannot import ${name}")
+  endif()
+endforeach()
+file(GLOB workspaces ${SRC}/*.wor)
+foreach(wor IN LISTS workspaces)
+  get_filename_component(name ${wor} NAME)
+  execute_process(COMMAND ${ICONV} -f UTF-8 -t CP1251 ${wor} OUTPUT_FILE ${OUT}/${name} RESULT_VARIABLE rc)
+  if(rc)
+    message(FATAL_ERROR "cannot recode ${name}")
   endif()
 endforeach()
 file(REMOVE_RECURSE ${OUT}/mif)

@@ -144,9 +144,18 @@ def rect(a, b, pen="Pen (1,2,12632256)", brush="Brush (17,16053492)"):
     return "Rect %.2f %.2f %.2f %.2f\n    %s\n    %s\n" % (a[0], a[1], b[0], b[1], pen, brush)
 
 
+def text_width(text, height):
+    return height * 0.6 * len(text)
+
+
 def label(text, at, height=1.5, font='Font ("Arial",0,8,0)'):
-    width = height * 0.6 * len(text)
+    width = text_width(text, height)
     return 'Text\n    %s\n    %.2f %.2f %.2f %.2f\n    %s\n' % (q(text), at[0], at[1], at[0] + width, at[1] + height, font)
+
+
+def centred_label(text, centre, height):
+    """A label whose box is centred on `centre`."""
+    return label(text, (centre[0] - text_width(text, height) / 2, centre[1] - height / 2), height)
 
 
 def frame(centre, width_cm, height_cm, scale):
@@ -161,13 +170,28 @@ def crosses(a, b, c, d):
     return side(c, d, a) * side(c, d, b) < 0 and side(a, b, c) * side(a, b, d) < 0
 
 
+def point_on(a, b, length, reach=0.1):
+    """The node of the map's centimetre grid nearest to the segment ab within `reach` metres of
+    the point `length` metres from a along it: a new point on a border lies on it as nearly as the
+    grid allows, so that the pieces of a parcel cover it."""
+    d = math.hypot(b[0] - a[0], b[1] - a[1])
+    ux, uy = (b[0] - a[0]) / d, (b[1] - a[1]) / d
+    best = None
+    for k in range(-round(reach * 100), round(reach * 100) + 1):
+        p = (round(a[0] + ux * (length + k / 100), 2), round(a[1] + uy * (length + k / 100), 2))
+        off = abs((p[0] - a[0]) * uy - (p[1] - a[1]) * ux)
+        if best is None or off < best[0]:
+            best = (off, p)
+    return best[1]
+
+
 def split(ring):
     """Cuts a ring across in two: the cut joins the middle of its first edge to the middle of
     the edge nearest half way round that it can reach without leaving the parcel (a notched
     parcel would otherwise give two pieces whose borders cross); both new nodes are new
     boundary points."""
     n = len(ring)
-    mid = lambda a, b: (round((a[0] + b[0]) / 2, 2), round((a[1] + b[1]) / 2, 2))
+    mid = lambda a, b: point_on(a, b, math.hypot(b[0] - a[0], b[1] - a[1]) / 2)
     m1 = mid(ring[0], ring[1])
     edges = [(ring[k], ring[(k + 1) % n]) for k in range(n)]
     for j in sorted(range(2, n - 1), key=lambda k: abs(k - n // 2)):
@@ -177,6 +201,70 @@ def split(ring):
     first = [m1] + ring[1:j + 1] + [m2]
     second = [m2] + ring[j + 1:] + [ring[0], m1]
     return first, second, m1, m2
+
+
+# The side of ЗУ2's second contour, a square cut off the divided parcel's corner: one whose
+# areas, printed in whole square metres, add up to the divided parcel's as the register has it.
+PLOT_SIDE = 12.1
+
+
+def divide(ring):
+    """Divides a parcel into ЗУ1 and the two contours of ЗУ2, which together cover it exactly: a
+    cut across (split) gives ЗУ1 and ЗУ2's first contour, and ЗУ2's second contour is a square cut
+    off ЗУ1 at the parcel's third node, so that ЗУ1 keeps ЗУ2's contours apart. Returns the three
+    rings and the new points in the order ЗУ1 passes them, as they are numbered."""
+    first, second, m1, m2 = split(ring)
+    corner = ring[2]
+    k = first.index(corner)
+    a = point_on(corner, first[k - 1], PLOT_SIDE)
+    c = point_on(corner, first[k + 1], PLOT_SIDE)
+    b = (round(a[0] + c[0] - corner[0], 2), round(a[1] + c[1] - corner[1], 2))
+    zu1 = first[:k] + [a, b, c] + first[k + 1:]
+    plot = [corner, c, b, a]
+    return zu1, second, plot, [m1, a, b, c, m2]
+
+
+def middle(ring):
+    """The mean of a ring's nodes."""
+    return (sum(p[0] for p in ring) / len(ring), sum(p[1] for p in ring) / len(ring))
+
+
+def shifted(p, shift):
+    return (round(p[0] + shift[0], 2), round(p[1] + shift[1], 2))
+
+
+# How far the adjacent parcel's refined points move.
+ADJACENT_SHIFT = 0.28
+
+
+def adjacent_refinement(ring, divided):
+    """The statuses and positions of the adjacent parcel's points as the plan refines them: every
+    other point from the first moves, each along the line of its two neighbours on the divided
+    parcel's border, so that the divided parcel keeps its registered area; the others stay."""
+    statuses = [("уточн", "учтен")[k % 2] for k in range(len(ring))]
+
+    def slide(p):
+        k = divided.index(p)
+        a, b = divided[k - 1], divided[(k + 1) % len(divided)]
+        d = math.hypot(b[0] - a[0], b[1] - a[1])
+        return shifted(p, ((b[0] - a[0]) * ADJACENT_SHIFT / d, (b[1] - a[1]) * ADJACENT_SHIFT / d))
+
+    return statuses, [slide(p) if s == "уточн" else p for p, s in zip(ring, statuses)]
+
+
+def designations(formed, neighbours):
+    """What the drawings write in the parcels: each formed contour its number (with the contour's
+    number in brackets where the parcel has several), each registered neighbour the plan
+    describes its own number. Both are lists of (ID, number, status, ring); gives (ID, text,
+    ring)."""
+    contours = {}
+    for _, number, status, ring in formed:
+        contours[number] = contours.get(number, 0) + 1
+    out, seen = [], {}
+    for pid, number, status, ring in formed:
+        seen[number] = seen.get(number, 0) + 1
+        out.append((pid, ":%s(%d)" % (number, seen[number]) if contours[number] > 1 else ":" + number, ring))
+    return out + [(pid, ":" + number, ring) for pid, number, _, ring in neighbours]
 
 
 # The legend of the schemes, by the legend kind of each: the geodetic scheme ("СГИ"), the scheme of
@@ -258,22 +346,6 @@ def building_address(building):
     return ", ".join(t for t in text if t)
 
 
-def distance_to_segment(p, a, b):
-    dx, dy = b[0] - a[0], b[1] - a[1]
-    t = 0.0 if dx == dy == 0 else max(0.0, min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / (dx * dx + dy * dy)))
-    return math.hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy)
-
-
-def touching(ring, register_rings, quarter, tolerance=0.5):
-    """Cadastral numbers of the register parcels (other than the divided one) with a node on the ring."""
-    edges = list(zip(ring, ring[1:] + ring[:1]))
-    found = []
-    for number, rs in register_rings.items():
-        if number != DIVIDED and any(distance_to_segment(p, a, b) <= tolerance for r in rs for p in r for a, b in edges):
-            found.append(quarter + ":" + number)
-    return sorted(found, key=lambda n: int(n.rsplit(":", 1)[1]))
-
-
 # A Yes of a Boolean column, stored as the databases store it.
 YES = -1
 
@@ -306,6 +378,72 @@ ZONE_DOCUMENT = ("Текстовое и графическое описание 
 # The zone's kind in the register's dZone: "Охранная зона объектов электроэнергетики (объектов
 # электросетевого хозяйства и объектов по производству электрической энергии)".
 POWER_LINE_ZONE = "218020070000"
+
+
+def decoration(name):
+    return Table(name, [("ID_объекта", "Char(20)"), ("Тип", "Char(20)")])
+
+
+def geodetic_decoration(geo, new_points, numbers):
+    """The geodetic scheme's drawing at 1:2000: the directions measured from each network point to
+    each new point, drawn with the legend's sign, the network points' names and the new points'
+    numbers."""
+    table = decoration("Геодезические_изм_оформление")
+    direction = LEGEND["СГИ"][2][1]
+    for values, _ in geo.rows:
+        station = (values[6], values[7])
+        for p in new_points:
+            table.add([values[4], "Направление"], line(station, p, direction))
+        table.add([values[4], "Название пункта"], label(values[4], (station[0] + 6, station[1] + 6), 8.0))
+    for p in new_points:
+        table.add([numbers[p], "Номер точки"], label(numbers[p], (p[0] + 1, p[1] + 1), 5.0))
+    return table
+
+
+def scheme_decoration(named):
+    """The location scheme's designations of the parcels at 1:2000, from (ID, text, ring)."""
+    table = decoration("Схема_участков_оформление")
+    for pid, text, ring in named:
+        table.add([pid, "Номер участка"], centred_label(text, middle(ring), 5.0))
+    return table
+
+
+def object_decoration(points):
+    """The numbers of the land-management object's points beside them."""
+    table = decoration("Объекты_земл_оформление")
+    for values, _ in points.rows:
+        table.add([values[2], "Номер точки"], label(str(values[3]), (values[6] + 0.5, values[7] + 0.5)))
+    return table
+
+
+# The sample's map windows, as a GIS user keeps them in the project's workspace: each scheme's
+# window by the title its document looks for, with the layers an engineer draws it from (the top
+# layer first) and the view of its sheet (the outline of point н1 around the point).
+WINDOWS = [
+    ("Схема геодезических измерений", "Геодезические_изм_листы",
+     ["Геодезические_изм_оформление", "Геодезические_измерения", "Участки", "Геодезические_изм_листы"]),
+    ("Схема расположения земельных участков", "Схема_участков_листы",
+     ["Схема_участков_оформление", "Участки", "ГКН_Участки", "ГКН_Кварталы", "Схема_участков_листы"]),
+    ("Чертеж земельных участков", "Участки_листы",
+     ["Участки_оформление", "Участки_точки", "Участки_связи", "Участки", "ГКН_Участки", "Участки_листы"]),
+    ("м/п - абрис - н1", "Абрис", ["Участки_оформление", "Участки_точки", "Участки_связи", "Участки"]),
+    ("Объекты землеустройства", "Объекты_земл_листы",
+     ["Объекты_земл_оформление", "Объекты_земл_точки", "Объекты_земл", "ГКН_Участки", "Объекты_земл_листы"]),
+    ("Проектный план", "Проектный_план_листы",
+     ["Участки_оформление", "Участки_точки", "Участки_связи", "Участки", "ГКН_Участки", "Проектный_план_листы"]),
+]
+WORKSPACE = "Окна.wor"
+
+
+def write_workspace(folder, views):
+    """The workspace that opens the sample's windows over its open tables."""
+    lines = ["!Workspace", "!Version 300", "!Charset WindowsCyrillic"]
+    for title, view, layers in WINDOWS:
+        (x, y), scale = views[view]
+        lines += ["Map From " + ", ".join(layers), "Set Window FrontWindow() Title " + q(title),
+                  'Set Map Window FrontWindow() Center (%.2f, %.2f) Scale 1 Units "cm" For %g Units "m"' % (x, y, scale)]
+    with open(os.path.join(folder, WORKSPACE), "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
 
 
 def map_plan_sql(quarter, region):
@@ -366,8 +504,8 @@ def map_plan_sql(quarter, region):
 # the register's dGeopointOpred.
 GEODETIC_METHOD = "692001000000"
 
-# The fixing kinds of the boundary plan's points: the old marks stay, the two cut points get
-# temporary marks, the points of the added plot none.
+# The fixing kinds of the boundary plan's points: the old marks stay, the two ends of the cut get
+# temporary marks, the other new points none.
 FIXING_OLD_MARK = "626001000000"
 FIXING_TEMPORARY = "626002000000"
 FIXING_NONE = "626003000000"
@@ -375,11 +513,15 @@ FIXING_NONE = "626003000000"
 
 def boundary_plan_marks(pnt):
     """Sets the fixing kind of every point row of the parcels: existing points keep their marks,
-    н1 and н2 get temporary marks and the other new points none."""
+    the ends of the cut (н1 and н5) get temporary marks and the other new points none."""
     for values, _ in pnt.rows:
         number = values[3]
         values[7] = (FIXING_OLD_MARK if not number.startswith("н")
-                     else FIXING_TEMPORARY if number in ("н1", "н2") else FIXING_NONE)
+                     else FIXING_TEMPORARY if number in ("н1", "н5") else FIXING_NONE)
+
+
+# The customer, who owns the divided parcel.
+OWNER = "Заказчиков Иван Петрович"
 
 
 def boundary_plan_sql():
@@ -391,6 +533,11 @@ def boundary_plan_sql():
            "INSERT INTO Clients (Nn, Client_Type, Person_FamilyName, Person_FirstName, Person_Patronymic, "
            "Person_SNILS, Person_INN, Person_Document_ID, Sign_Date) VALUES (1, 0, 'Заказчиков', 'Иван', 'Петрович', "
            "'000-000-000 01', '260000000001', (SELECT Max(ID) FROM Documents), '2024-04-15');\n"]
+    # The customer owns the divided parcel, and so the parcels formed from it.
+    for number in ("ЗУ1", "ЗУ2", DIVIDED):
+        out.append("INSERT INTO Neighbours (Parcel_ID, Nn, NameRight, NameOwner, Person_ID) VALUES ((SELECT ID FROM "
+                   "Информация_о_участках WHERE Номер_участка = %s), 1, 'Собственность', %s, (SELECT "
+                   "Person_Document_ID FROM Clients WHERE Nn = 1));\n" % (sql(number), sql(OWNER)))
     out.append(insert("Средства_измерения", {
         "Nn": 1, "Наименование": "Аппаратура геодезическая спутниковая EFT M4 GNSS",
         "Сертификат": "Рег. № 69621-17, срок действия до 15.12.2027",
@@ -461,7 +608,7 @@ def land_objects(divided):
     return [objects, points]
 
 
-def project_sql(quarter, facts, neighbours, plan_name):
+def project_sql(quarter, facts, plan_name):
     """The sample project's database rows: the title row, the parcels with their location, category
     and use taken from the divided parcel, their origin, neighbours and the plan as source data."""
     address = facts["address"]
@@ -489,8 +636,10 @@ def project_sql(quarter, facts, neighbours, plan_name):
         "КИ_EMail": ENGINEER_EMAIL, "КИ_Организация": "ООО \"Образец\"",
         "КИ_Должность": "Кадастровый инженер", "Утвержден": "Решением собственника земельного участка",
         "Название_чертежа": "Раздел земельного участка %s:%s" % (quarter, DIVIDED), "Разработал": "Образцов П. С."}))
-    out.append(insert("Акт_сдачи_МЗ", {"КИ_Фамилия": "Образцов", "КИ_Имя": "Пётр", "КИ_Отчество": "Сергеевич",
-                                      "КИ_Должность": "Кадастровый инженер", "ФИО": "Заказчиков И. П.", "Масштаб": 500})
+    # The engineer hands the marks over to the owner of the divided parcel (the act's receiver).
+    out.append(insert("Акт_сдачи_МЗ", {"КИ_Фамилия": "Заказчиков", "КИ_Имя": "Иван", "КИ_Отчество": "Петрович",
+                                      "КИ_Должность": "Собственник земельного участка", "ФИО": "Заказчиков И. П.",
+                                      "Масштаб": 500})
                .replace("INSERT INTO", "DELETE FROM Акт_сдачи_МЗ;\nINSERT INTO", 1))
     out.append(insert("Согласие", {"КИ_Фамилия": "Образцов", "КИ_Имя": "Пётр", "КИ_Отчество": "Сергеевич",
                                   "КИ_Должность": "Кадастровый инженер", "КИ_Организация": "ООО \"Образец\""})
@@ -526,17 +675,13 @@ def project_sql(quarter, facts, neighbours, plan_name):
             out.append(insert("Объекты_образования", {"Квартал": quarter, "Номер_участка": number,
                                                       "Кадастровый_номер": "%s:%s" % (quarter, DIVIDED),
                                                       "Описание": "Раздел"}))
-    # Access to the formed parcels: ЗУ1 as a whole from the street, each contour of ЗУ2 on its own.
+    # Access to the formed parcels, ЗУ1 as a whole and each contour of ЗУ2 on its own: ЗУ1 and
+    # ЗУ2's first contour face the street, the second contour the land of general use beside it.
     for number, contour, cadastral, other in (("ЗУ1", None, None, "земли общего пользования (ул. Cоветская)"),
-                                              ("ЗУ2", 1, "%s:%s" % (quarter, DIVIDED), None),
+                                              ("ЗУ2", 1, None, "земли общего пользования (ул. Cоветская)"),
                                               ("ЗУ2", 2, None, "земли общего пользования")):
         out.append(insert("Объекты_доступа", {"Квартал": quarter, "Номер_участка": number, "Номер_контура": contour,
                                               "Кадастровый_номер": cadastral, "Иное": other}))
-    for number, owners in neighbours.items():
-        for nn, cadastral in enumerate(owners, start=1):
-            out.append("INSERT INTO Neighbours (Parcel_ID, Nn, NameRight, NameOwner) VALUES ((SELECT ID FROM "
-                       "Информация_о_участках WHERE Номер_участка = %s), %d, 'Собственность', %s);\n"
-                       % (sql(number), nn, sql("Правообладатель участка " + cadastral)))
     out.append(scheme_kpt_sql(quarter))
     return "".join(out)
 
@@ -613,21 +758,26 @@ def corner_square(ring):
             (round(x + sx * 8, 2), round(y + sy * 8, 2)), (round(x + sx * 2, 2), round(y + sy * 8, 2))]
 
 
-def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part):
+def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part, adjacent):
     """The boundary plan's other road: the specified parcel with points of every status and a
     specified part, the adjacent parcel with a region contour and one drawn as a line, the two
     single-use entries, and the points of the formed parcel's part. Existing coordinates (Xст,
-    Yст) are the register's, refined ones are moved a little; new points have none."""
+    Yст) are the register's, refined ones are moved a little; new points have none. The adjacent
+    parcel's points carry the names, statuses and positions the division gives them (`adjacent`,
+    three lists in the order of its ring). Returns the
+    parcels' facts and their region contours (ID, number, status, ring) for the drawings."""
     formula = "Mt = 2 * m0 = 0.10"
     next_id = [100]
+    neighbours = []
 
-    def add_points(pid, ring, names, statuses, shift=(0.0, 0.0), closed=True, links=True):
-        """The contour's points; its links join the points that stay, where they now are, and so
-        does its new boundary, which comes back."""
+    def add_points(pid, ring, names, statuses, shift=(0.0, 0.0), closed=True, links=True, refined=None):
+        """The contour's points, the refined ones moved by `shift` unless `refined` gives where
+        each point now is; its links join the points that stay, where they now are, and so does
+        its new boundary, which comes back."""
         kept = []
         for k, (p, name, status) in enumerate(zip(ring, names, statuses)):
             next_id[0] += 1
-            moved = (round(p[0] + shift[0], 2), round(p[1] + shift[1], 2)) if status == "уточн" else p
+            moved = refined[k] if refined else shifted(p, shift) if status == "уточн" else p
             old = (0.0, 0.0) if status == "образ" else p
             fixing = FIXING_NONE if status == "образ" else FIXING_OLD_MARK
             pnt.add([pid, 1, "т%d" % next_id[0], name, k + 1, status, 0.1, fixing, formula,
@@ -636,11 +786,15 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part):
                 kept.append(("т%d" % next_id[0], moved))
         for k in range(0 if not links else len(kept) if closed else len(kept) - 1):
             (id_a, a), (id_b, b) = kept[k], kept[(k + 1) % len(kept)]
-            lnk.add([pid, 1, k + 1, "уточн", id_a, id_b, str(k + 1), "", "по забору"], line(a, b))
+            lnk.add([pid, 1, k + 1, "уточн", id_a, id_b, str(k + 1), "", "по забору"], line(a, b, REGISTERED_BORDER[1]))
         return [p for _, p in kept]
 
     def contour(pid, number, ptype, status, ctype, n, obj, declared):
         uch.add([pid, quarter, number, ptype, status, ctype, n, CS_CODE, 0.1, formula, "собственность", declared], obj)
+
+    def neighbour(pid, number, ptype, status, ring):
+        contour(pid, number, ptype, status, "учтен", 1, region([ring]), round(area(ring), 2))
+        neighbours.append((pid, number, status, ring))
 
     # The specified parcel: a new point in its last edge, one point removed, the others kept or
     # specified.
@@ -650,7 +804,7 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part):
     statuses = ["уточн", "учтен", "уточн", "удал", "учтен", "учтен", "уточн"][:len(ring) - 1] + ["образ"]
     names = ["%d" % (20 + k) for k in range(len(ring) - 1)] + ["н20"]
     new = add_points("8", ring, names, statuses, (0.3, -0.2))
-    contour("8", SPECIFIED, "ЗУ", "уточн", "учтен", 1, region([new]), round(area(new), 2))
+    neighbour("8", SPECIFIED, "ЗУ", "уточн", new)
     # Its specified part: a square at its first node.
     sub = corner_square(ring)
     new = add_points("9", sub, ["%d" % (27 + k) for k in range(4)], ["уточн", "учтен", "уточн", "учтен"], (0.1, 0.1))
@@ -658,9 +812,9 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part):
 
     # The adjacent parcel: its region and a fence drawn as a line along its first edge.
     ring = register_rings[ADJACENT][0]
-    new = add_points("10", ring, ["%d" % (40 + k) for k in range(len(ring))],
-                     ["уточн", "учтен"] * (len(ring) // 2 + 1), (0.2, 0.2))
-    contour("10", ADJACENT, "ЗУС", "уточн", "учтен", 1, region([new]), round(area(new), 2))
+    names, statuses, refined = adjacent
+    new = add_points("10", ring, names, statuses, refined=refined)
+    neighbour("10", ADJACENT, "ЗУС", "уточн", new)
     fence = [(round(ring[0][0] + 1, 2), round(ring[0][1] + 1, 2)), (round(ring[1][0] + 1, 2), round(ring[1][1] + 1, 2))]
     new = add_points("11", fence, ["50", "51"], ["уточн", "уточн"], (0.1, 0.0), closed=False)
     contour("11", ADJACENT, "ЗУС", "уточн", "учтен", 2, pline(new), 0)
@@ -670,7 +824,7 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part):
         ring = register_rings[number][0]
         new = add_points(pid, ring, ["%d" % (first_number + k) for k in range(len(ring))], [status] * len(ring),
                          (0.2, 0.1))
-        contour(pid, number, "ЕЗ", status, "учтен", 1, region([new]), round(area(new), 2))
+        neighbour(pid, number, "ЕЗ", status, new)
     # A new part of the single-use land, numbered after the land's own number: where the project
     # holds single-use land, its parts are the ones the plan's parts section lists.
     sub = corner_square(register_rings[SINGLE_USE[0]][0])
@@ -680,7 +834,7 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part):
 
     # The formed parcel's part gets its points.
     add_points("6", zu1_part, ["н%d" % (30 + k) for k in range(4)], ["образ"] * 4, links=False)
-    return {number: register_facts[number] for number in (SPECIFIED, ADJACENT) + SINGLE_USE}
+    return {number: register_facts[number] for number in (SPECIFIED, ADJACENT) + SINGLE_USE}, neighbours
 
 
 def plan_road_sql(quarter, facts):
@@ -829,93 +983,109 @@ def main(source, folder):
     lnk = Table("Участки_связи", [("ID_участка", "Char(20)"), ("Номер_полигона", "SmallInt"), ("Номер_связи", "SmallInt"),
                                  ("Статус_связи", "Char(10)"), ("ID_точки1", "Char(20)"), ("ID_точки2", "Char(20)"),
                                  ("Номер_в_схеме", "Char(10)"), ("Примечание", "Char(100)"), ("Прохождение", "Char(100)")])
-    first, second, m1, m2 = split(divided)
-    numbers = {p: str(i + 1) for i, p in enumerate(divided)}
-    numbers[m1], numbers[m2] = "н1", "н2"
+    # The adjacent parcel refines its points, all of them points of the divided parcel: the plan
+    # leaves the divided parcel with the refined ones, so that its pieces and the neighbour meet.
+    adjacent_statuses, adjacent_refined = adjacent_refinement(register_rings[ADJACENT][0], divided)
+    refinement = {old: new for old, new in zip(register_rings[ADJACENT][0], adjacent_refined) if old != new}
+    outline = [refinement.get(p, p) for p in divided]
+    old_of = {new: old for old, new in refinement.items()}
+    numbers = {p: str(i + 1) for i, p in enumerate(outline)}
+    zu1, zu2, plot, new_points = divide(outline)
+    for k, p in enumerate(new_points):
+        numbers[p] = "н%d" % (k + 1)
+    whole = round(divided_facts["area"])
+    assert round(area(zu1)) + round(area(zu2) + area(plot)) == whole
+    assert round(area(zu1)) + round(area(zu2)) + round(area(plot)) == whole
     formula = "Mt = 2 * m0 = 0.10"
-    parcels = [("1", "ЗУ1", "образ", "образ", first), ("2", "ЗУ2", "образ", "образ", second),
-               ("3", DIVIDED, "измен", "учтен", divided)]
-    # ЗУ2 also takes a small plot beside the divided parcel: its second contour.
-    xs = [p[0] for p in divided]
-    ys = [p[1] for p in divided]
-    x0, y0 = round(max(xs) + 15, 2), round((min(ys) + max(ys)) / 2, 2)
-    plot = [(x0, y0), (x0 + 12, y0), (x0 + 12, y0 + 12), (x0, y0 + 12)]
-    for k, p in enumerate(plot):
-        numbers[p] = "н%d" % (k + 3)
-    contours = [(pid, number, status, contour, 1, ring) for pid, number, status, contour, ring in parcels]
-    contours.append(("7", "ЗУ2", "образ", "образ", 2, plot))
+    # The formed parcels: ЗУ1, and ЗУ2 of two contours that ЗУ1 keeps apart; the divided parcel
+    # as the plan leaves it.
+    contours = [("1", "ЗУ1", "образ", "образ", 1, zu1), ("2", "ЗУ2", "образ", "образ", 1, zu2),
+                ("3", DIVIDED, "измен", "учтен", 1, outline), ("7", "ЗУ2", "образ", "образ", 2, plot)]
     point_id = 0
     for pid, number, status, contour, contour_number, ring in contours:
-        declared = round(area(ring), 2)
+        pen = NEW_BORDER[1] if status == "образ" else REGISTERED_BORDER[1]
         uch.add([pid, quarter, number, "ЗУ", status, contour, contour_number, CS_CODE, 0.1, formula, "собственность",
-                 declared], region([ring]))
+                 round(area(ring), 2)], region([ring], pen))
         ids = []
         for k, p in enumerate(ring):
             point_id += 1
             ids.append("т%d" % point_id)
             new = numbers[p].startswith("н")
-            pnt.add([pid, 1, ids[-1], numbers[p], k + 1, "образ" if new else "учтен", 0.1,
-                     "" if new else "сущ", formula, "Аналитический метод" if new else "Геодезический метод",
-                     p[0], p[1], str(k + 1), "", "", 0.0 if new else p[0], 0.0 if new else p[1]], point(p))
+            old = (0.0, 0.0) if new else old_of.get(p, p)
+            pnt.add([pid, 1, ids[-1], numbers[p], k + 1, "образ" if new else "уточн" if p in old_of else "учтен", 0.1,
+                     "", formula, "Аналитический метод" if new else "Геодезический метод",
+                     p[0], p[1], str(k + 1), "", "", old[0], old[1]], point(p))
         for k in range(len(ring)):
             a, b = k, (k + 1) % len(ring)
             lnk.add([pid, 1, k + 1, status, ids[a], ids[b], str(k + 1), "",
                      "по меже" if numbers[ring[a]].startswith("н") and numbers[ring[b]].startswith("н") else "по забору"],
-                    line(ring[a], ring[b]))
+                    line(ring[a], ring[b], pen))
 
     boundary_plan_marks(pnt)
 
     # The pieces the divided parcel is cut into and the new parcels are made of, for the protocol
-    # of parcel formation: one piece per new parcel, named after the parcel it comes from.
-    for n, (_, number, _, _, ring) in enumerate(parcels[:2], start=1):
-        uch.add([str(len(parcels) + n), quarter, "%s/п%d" % (DIVIDED, n), "УП", "образ", "образ", 1, CS_CODE, 0.1,
-                 formula, "",
-                 round(area(ring), 2)], region([ring], "Pen (1,3,255)", "Brush (1,0,16777215)"))
+    # of parcel formation: one piece per formed contour, named after the parcel it comes from.
+    for pid, n, ring in (("4", 1, zu1), ("5", 2, zu2), ("15", 3, plot)):
+        uch.add([pid, quarter, "%s/п%d" % (DIVIDED, n), "УП", "образ", "образ", 1, CS_CODE, 0.1, formula, "",
+                 round(area(ring), 2)], region([ring], NEW_BORDER[1]))
 
     # A part of ЗУ1 (an encumbrance), numbered after the parcel.
-    cx = sum(p[0] for p in first) / len(first)
-    cy = sum(p[1] for p in first) / len(first)
+    cx, cy = middle(zu1)
     part = [(round(cx - 4, 2), round(cy - 4, 2)), (round(cx + 4, 2), round(cy - 4, 2)),
             (round(cx + 4, 2), round(cy + 4, 2)), (round(cx - 4, 2), round(cy + 4, 2))]
     uch.add(["6", quarter, "ЗУ1/1", "ЧУ", "образ", "образ", 1, CS_CODE, 0.1, formula, "", round(area(part), 2)],
             region([part], "Pen (1,3,32768)", "Brush (1,0,16777215)"))
 
-    road = plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, part)
+    road, neighbours = plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, part,
+                                 ([numbers[p] for p in adjacent_refined], adjacent_statuses, adjacent_refined))
+    # The formed parcels' borders are drawn last, over the neighbours' borders they share.
+    lnk.rows.sort(key=lambda row: row[0][3] == "образ")
 
-    # Annotations: the parcels' numbers at their first node and the points' numbers beside them.
+    # Annotations: the designations of the formed parcels' contours and of the neighbours in
+    # them, and the points' numbers beside them.
     ann = Table("Участки_оформление", [("ID_объекта", "Char(20)"), ("Тип", "Char(20)")])
-    for pid, number, status, contour, ring in parcels[:2]:
-        cx = sum(p[0] for p in ring) / len(ring)
-        cy = sum(p[1] for p in ring) / len(ring)
-        ann.add([pid, "Номер участка"], label(":" + number, (cx, cy), 2.5))
+    formed = [(pid, number, status, ring) for pid, number, status, _, _, ring in contours if status == "образ"]
+    for pid, designation, ring in designations(formed, neighbours):
+        ann.add([pid, "Номер участка"], centred_label(designation, middle(ring), 2.5))
     for values, obj in pnt.rows:
         x, y = values[10], values[11]
         ann.add([values[2], "Номер точки"], label(values[3], (x + 0.5, y + 0.5)))
 
-    # One drawing sheet per scheme: 18 x 27 cm; the parcels at 1:500, the quarter at 1:2000.
-    sheets = [("Участки_листы", 5, "77"), ("Схема_участков_листы", 20, ""), ("Геодезические_изм_листы", 20, ""),
-              ("Проектный_план_листы", 5, "")]
-    centre = (sum(p[0] for p in divided) / len(divided), sum(p[1] for p in divided) / len(divided))
+    # One drawing sheet per scheme: 18 x 27 cm; the parcels at 1:500, the location scheme at
+    # 1:2000 around the divided parcel, the geodetic scheme at 1:2000 around it and both network
+    # points.
+    centre = middle(divided)
+    network = [(values[6], values[7]) for values, _ in geo.rows]
+    around = divided + network
+    geodetic_centre = ((min(p[0] for p in around) + max(p[0] for p in around)) / 2,
+                       (min(p[1] for p in around) + max(p[1] for p in around)) / 2)
+    views = {"Участки_листы": (centre, 5), "Схема_участков_листы": (centre, 20),
+             "Геодезические_изм_листы": (geodetic_centre, 20), "Проектный_план_листы": (centre, 5)}
     sheet_tables = []
-    for name, scale, parcel in sheets:
+    for name, (at, scale) in views.items():
         t = Table(name, [("Номер_листа", "SmallInt"), ("ID_участка", "Char(40)"), ("Масштаб", "Float")])
-        t.add([1, parcel, float(scale)], frame(centre, 18, 27, scale))
+        t.add([1, DIVIDED if name == "Участки_листы" else "", float(scale)], frame(at, 18, 27, scale))
         sheet_tables.append(t)
 
     # The sheet of the land-management object (its layers are made by land_objects).
     ozu_sheets = Table("Объекты_земл_листы", [("Номер_листа", "SmallInt"), ("ID_объекта", "Char(40)"), ("Масштаб", "Float")])
     ozu_sheets.add([1, "1", 5.0], frame(centre, 18, 27, 5))
+    views["Объекты_земл_листы"] = (centre, 5)
+    views["Абрис"] = (new_points[0], 2)
+    ozu = land_objects(divided)
 
+    decorations = [geodetic_decoration(geo, new_points, numbers),
+                   scheme_decoration(designations(formed, neighbours)), object_decoration(ozu[1])]
     os.makedirs(folder, exist_ok=True)
     empty_layers = [Table(name, columns) for name, columns in REGISTER_LAYERS.items()
                     if name not in (kv.name, gkn.name, oks.name)]
-    tables = [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets, legend()] + empty_layers + sheet_tables + land_objects(divided)
+    tables = [kv, gkn, oks, geo, uch, pnt, lnk, ann, ozu_sheets, legend()] + empty_layers + sheet_tables + ozu + decorations
     entry_boundaries_layers(tables)
     for t in tables:
         t.write(folder)
-    neighbours = {number: touching(ring, register_rings, quarter) for _, number, _, _, ring in parcels[:2]}
+    write_workspace(folder, views)
     with open(os.path.join(folder, "project.sql"), "w", encoding="utf-8", newline="\n") as f:
-        f.write(project_sql(quarter, divided_facts, neighbours, os.path.basename(source)))
+        f.write(project_sql(quarter, divided_facts, os.path.basename(source)))
         f.write(boundary_plan_sql())
         f.write(exchange_sql(quarter))
         f.write(entry_boundaries_sql(quarter))

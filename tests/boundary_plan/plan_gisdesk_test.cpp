@@ -77,7 +77,7 @@ TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
   const zemdesk::xml::TXmlNode points = formed.Item(0).SelectSingleNode("following-sibling::w:tbl[1]");
   const zemdesk::xml::TXmlNodeList rows = points.SelectNodes("w:tr[count(w:tc) = 6 and position() > 4]");
   ASSERT_GE(rows.Length(), 4);
-  EXPECT_EQ(zdtest::Texts(rows.Item(0)).rfind("н1|537803.73|1345581.17|", 0), 0u) << zdtest::Texts(rows.Item(0));
+  EXPECT_EQ(zdtest::Texts(rows.Item(0)).rfind("н1|537803.81|1345581.17|", 0), 0u) << zdtest::Texts(rows.Item(0));
   EXPECT_EQ(zdtest::Texts(rows.Item(rows.Length() - 1)), zdtest::Texts(rows.Item(0))) << "the ring closed by its first point";
 
   // The changed parcel, the conclusion's three lines, the outline with two empty pairs.

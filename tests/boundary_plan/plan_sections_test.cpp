@@ -56,8 +56,8 @@ class PlanSectionsTest : public zdtest::TPlanSampleTest {
 
 TEST_F(PlanSectionsTest, AFormedParcelListsEachContourAndRingClosedPerCoordinateSystem) {
   // ЗУ2's plot gets a hole and moves into a second coordinate system.
-  const double x[] = {1345600, 1345606, 1345603};
-  const double y[] = {537804, 537804, 537810};
+  const double x[] = {1345542, 1345548, 1345545};
+  const double y[] = {537778, 537778, 537784};
   for (int i = 0; i < 3; ++i) HolePoint("h" + std::to_string(i + 1), "н" + std::to_string(i + 7), x[i], y[i]);
   for (int i = 0; i < 3; ++i) {
     const int j = (i + 1) % 3;
@@ -72,21 +72,21 @@ TEST_F(PlanSectionsTest, AFormedParcelListsEachContourAndRingClosedPerCoordinate
   // The second system's table: the contour's heading, ring 1 closed, a blank row, ring 2 closed.
   EXPECT_EQ(Slice(rows, "Система координат |МСК-26 от СК-95, зона 2", 14, 3),
             (Rows{"Система координат |МСК-26 от СК-95, зона 2", "Зона №|2", "Обозначение характерных точек границы|X, м|Y, м",
-                  "26:05:060402:ЗУ2(2)", "н3|537801.62|1345597.69", "н4|537801.62|1345609.69", "н5|537813.62|1345609.69",
-                  "н6|537813.62|1345597.69", "н3|537801.62|1345597.69", " | | ", "н7|537804.00|1345600.00",
-                  "н8|537804.00|1345606.00", "н9|537810.00|1345603.00", "н7|537804.00|1345600.00"}));
+                  "26:05:060402:ЗУ2(2)", "3|537774.84|1345540.04", "н4|537786.79|1345538.88", "н3|537787.97|1345550.83",
+                  "н2|537776.02|1345551.99", "3|537774.84|1345540.04", " | | ", "н7|537778.00|1345542.00",
+                  "н8|537778.00|1345548.00", "н9|537784.00|1345545.00", "н7|537778.00|1345542.00"}));
   // The first system's table of ЗУ2 holds its first contour only.
   EXPECT_EQ(Slice(rows, "26:05:060402:ЗУ2(1)", 8, 1),
-            (Rows{"26:05:060402:ЗУ2(1)", "н2", "7", "8", "1", "н1", "н2",
+            (Rows{"26:05:060402:ЗУ2(1)", "н5", "7", "8", "1", "н1", "н5",
                   "1. Сведения о характерных точках границы образуемого земельного участка"}));
   // Boundary parts: the rings apart.
-  const Rows parts = Slice(rows, "н3|н4|", 8, 3);
-  EXPECT_EQ(parts, (Rows{"н3|н4|12.00", "н4|н5|12.00", "н5|н6|12.00", "н6|н3|12.00", " | | ", "н7|н8|6.00",
+  const Rows parts = Slice(rows, "3|н4|", 8, 3);
+  EXPECT_EQ(parts, (Rows{"3|н4|12.01", "н4|н3|12.01", "н3|н2|12.01", "н2|3|12.01", " | | ", "н7|н8|6.00",
                          "н8|н9|6.71", "н9|н7|6.71"}));
   // Area and formula per contour, after the whole parcel's.
-  EXPECT_EQ(Slice(rows, "(1) 411.68", 2, 1), (Rows{"(1) 411.68 ± 7.1", "(2) 144.00 ± 4.2"}));
+  EXPECT_EQ(Slice(rows, "(1) 408.66", 2, 1), (Rows{"(1) 408.66 ± 7.08", "(2) 144.17 ± 4.2"}));
   EXPECT_EQ(Slice(rows, "(1) ∆P", 2, 1),
-            (Rows{"(1) ∆P = 3.5*Mt*√P = 3.5*0.10*√411.68 = 7.10", "(2) ∆P = 3.5*Mt*√P = 3.5*0.10*√144 = 4.20"}));
+            (Rows{"(1) ∆P = 3.5*Mt*√P = 3.5*0.10*√408.66 = 7.08", "(2) ∆P = 3.5*Mt*√P = 3.5*0.10*√144.17 = 4.20"}));
 }
 
 TEST_F(PlanSectionsTest, AContourListsItsOwnAccessThenOneGeneralEntry) {

@@ -81,10 +81,11 @@ TEST_F(ProjectXmlGisdesk, TheSampleProjectBecomesOneSignedZippedPackage) {
   EXPECT_EQ(texts(project + "//*[local-name()='modify_parcel']/*[local-name()='cad_number']"), "26:05:060402:77");
   EXPECT_EQ(texts(project + "//*[local-name()='object_part']/*[local-name()='part_number']"), "1");
   EXPECT_EQ(texts(project + "//*[local-name()='common_use']/*"), "true");
-  // ЗУ2's second contour (a square of four new points) starts with its first point н3.
+  // ЗУ2's second contour (the corner square: the divided parcel's point 3 and the new points н4,
+  // н3, н2) starts with point 3.
   const std::string second =
       "(//*[local-name()='forming_parcel'])[2]//*[local-name()='contour'][2]//*[local-name()='ordinate']";
-  EXPECT_EQ(texts(second + "/*[local-name()='num_geopoint']"), "3|4|5|6|3");
+  EXPECT_EQ(texts(second + "/*[local-name()='num_geopoint']"), "3|4|3|2|3");
   EXPECT_EQ(texts(second + "/*[local-name()='ord_nmb']"), "1|2|3|4|5");
   EXPECT_GT(doc.DocumentElement().SelectNodes(project + "/*[local-name()='forming_parcels']//*[local-name()='border']")
                 .Length(),

@@ -352,7 +352,7 @@ TEST_F(SchemeParcelsExport, ALinkWithoutItsPointGivesNoVertex) {
   Export({}, folder_);
   const TXmlDocument doc = Load(XmlOf(folder_));
   // ЗУ1's ring lost its second vertex; the rest of the file is whole.
-  EXPECT_EQ(Units(doc.SelectSingleNode("//NewParcel[1]//Spatial_Element")).size(), 7u);
+  EXPECT_EQ(Units(doc.SelectSingleNode("//NewParcel[1]//Spatial_Element")).size(), 9u);
   EXPECT_EQ(doc.SelectNodes("//NewParcel").Length(), 2);
   EXPECT_EQ(doc.SelectNodes("//Coord_System").Length(), 1);
 }

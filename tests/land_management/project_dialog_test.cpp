@@ -185,13 +185,13 @@ TEST_F(ProjectDialogTest, ProjectBuildsEverySectionIntoTheProjectFolder) {
   // Formed parcels with their rings; ЗУ2 has two contours, so they are headed.
   EXPECT_NE(texts.find("1|26:05:060402:ЗУ1|"), std::string::npos);
   EXPECT_NE(texts.find("Земельный участок |26:05:060402:ЗУ2|26:05:060402:ЗУ2(1)|"), std::string::npos) << texts;
-  EXPECT_NE(texts.find("|26:05:060402:ЗУ2(2)|н3|н4|12.00|по меже|"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("|26:05:060402:ЗУ2(2)|3|н4|12.01|по забору|н4|н3|12.01|по меже|"), std::string::npos) << texts;
   EXPECT_NE(texts.find("|1|26:05:060402:ЗУ1/1|64|"), std::string::npos) << texts;
   // The changed parcel lists the parcels formed inside it.
   EXPECT_NE(texts.find("26:05:060402:77|-|2106|26:05:060402:ЗУ1\r\n26:05:060402:ЗУ2|"), std::string::npos) << texts;
   // Access: ЗУ1 as a whole, each contour of ЗУ2.
   EXPECT_NE(texts.find("1|26:05:060402:ЗУ1|земли общего пользования (ул. Cоветская)|2|26:05:060402:ЗУ2(1)|"
-                       "26:05:060402:77|3|26:05:060402:ЗУ2(2)|земли общего пользования"),
+                       "земли общего пользования (ул. Cоветская)|3|26:05:060402:ЗУ2(2)|земли общего пользования"),
             std::string::npos)
       << texts;
   EXPECT_GE(doc.Body.SelectNodes(".//w:binData").Length(), 1) << "the plan's sheet";

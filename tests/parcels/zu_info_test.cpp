@@ -153,7 +153,7 @@ TEST_F(ZUInfoTest, RightHoldersAreRenumberedAddedAndMoved) {
   EXPECT_EQ(before, "1");
   EXPECT_EQ(Column("Select NameOwner || ':' || Nn As R From Neighbours n Join Информация_о_участках i On n.Parcel_ID = "
                    "i.ID Where i.Номер_участка = 'ЗУ1' Order By Nn"),
-            "Петров:1|Правообладатель участка 26:05:060402:125:8");
+            "Петров:1|Заказчиков Иван Петрович:8");
 }
 
 TEST_F(ZUInfoTest, WithoutTheRegisterLayersTheWindowStillEditsTheDatabase) {

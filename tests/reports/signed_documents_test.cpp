@@ -192,15 +192,15 @@ TEST(SignedDocuments, EveryDocumentOfTheSampleReadsAsItShould) {
   const std::string project = tmp / "quarter";
   fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project, fsys::copy_options::recursive);
 
-  const auto window = zdtest::MapWindowStatements;
+  const std::string windows = zdtest::SampleWindowStatements(project);
   const std::vector<TDocument> documents = {
       // The catalogue writes under the plan's name: it is read before the plan replaces it.
-      {"catalogue", "CatalogDialog", "", "ok", "_Межевой план.xml", "Участки_точки"},
+      {"catalogue", "CatalogDialog", windows, "ok", "_Межевой план.xml", "Участки_точки"},
       {"boundary plan", "PlanDialog", zdtest::SamplePlanStatements(project), "ok:cbCheckAll=click",
        "_Межевой план.xml", "Участки_точки"},
-      {"land-survey project", "ProjectDialog", window("Участки, Проектный_план_листы", "Проектный план"),
+      {"land-survey project", "ProjectDialog", windows,
        "ok:cbCheckAll=1", "_Проект межевания.xml", nullptr},
-      {"map-plan", "KartaPlanDialog", window("Объекты_земл, Объекты_земл_листы", "Объекты землеустройства"),
+      {"map-plan", "KartaPlanDialog", windows,
        "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml", "Объекты_земл_точки"},
       {"location description", "KartaPlanDialog", window("Объекты_земл, Объекты_земл_листы", "Объекты землеустройства"),
        "ok:cbRepType=1;cbCheckAll=click", "_Карта (план).xml", nullptr},

@@ -1,16 +1,17 @@
-// What a GIS script opens on a copy of the sample project before it builds the boundary plan
-// with every section: the windows of the measurement scheme, the location scheme, the drawing
-// and one outline, and the legend's table where the sample has none.
+// What a GIS script opens on a copy of the sample project before it builds its documents: the
+// sample's map windows from its workspace (the geodetic scheme, the location scheme, the drawing,
+// one outline, the land-management object and the project plan), and for the boundary plan the
+// legend's table where the sample has none.
 #pragma once
 
 #include <string>
 
 namespace zdtest {
 
-// gisdesk's "--do" options for the project folder `project`.
+// gisdesk's "--do" options for the boundary plan on the project folder `project`.
 std::string SamplePlanStatements(const std::string& project);
 
-// The "--do" options that open `tables` in a map window titled `title`.
-std::string MapWindowStatements(const std::string& tables, const std::string& title);
+// The "--do" option that opens the sample's windows over the project folder `project`.
+std::string SampleWindowStatements(const std::string& project);
 
 }  // namespace zdtest

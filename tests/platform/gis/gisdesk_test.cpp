@@ -30,13 +30,13 @@ TEST(Gisdesk, OpensTheSampleProjectAndAnswersItsParcelQuery) {
       "--do 'Select Квартал+\":\"+Номер from ГКН_Участки, Участки Where ГКН_Участки.Obj Intersects Участки.Obj and "
       "Участки.Номер_участка=\"ЗУ1\" Order By Col1 Group By Col1 Into q NoSelect' "
       "--do 'Select Sum(Round(CartesianArea(obj, \"sq m\"), \"0.01\")) From Участки Where Статус_участка = \"образ\" and "
-      "Тип_участка = \"ЗУ\" and Номер_контура = 1 Into s NoSelect' "
+      "Тип_участка = \"ЗУ\" Into s NoSelect' "
       "--do 'Print TableInfo(q, 8) + \" \" + s.Col1'");
-  EXPECT_NE(out.find("table Участки: 14 rows"), std::string::npos) << out;
+  EXPECT_NE(out.find("table Участки: 15 rows"), std::string::npos) << out;
   EXPECT_NE(out.find("table ГКН_Участки: 19 rows"), std::string::npos) << out;
-  // ЗУ1 touches the divided parcel 77 and its neighbour; the first contours of the two new
-  // parcels make up 77.
-  EXPECT_NE(out.find("--- message window\n2 2105.7"), std::string::npos) << out;
+  // ЗУ1 touches the divided parcel 77 and its neighbour; the contours of the two new parcels
+  // make up 77.
+  EXPECT_NE(out.find("--- message window\n2 2105.8"), std::string::npos) << out;
 }
 
 TEST(Gisdesk, HelpPrintsTheUsageAndSucceedsWithoutADisplay) {
@@ -84,7 +84,7 @@ TEST(Gisdesk, SavesAPictureOfTheSampleQuarterAndFailsCleanlyWithoutADisplay) {
 
 TEST(Gisdesk, OpensOnlyTheNamedTablesInAnyLetterCase) {
   const std::string out = RunGisdesk(kProject + "--table участки --table ГКН_участки --do 'Print NumTables()'");
-  EXPECT_NE(out.find("table Участки: 14 rows"), std::string::npos) << out << "the name as the file is spelled";
+  EXPECT_NE(out.find("table Участки: 15 rows"), std::string::npos) << out << "the name as the file is spelled";
   EXPECT_NE(out.find("--- message window\n2\n"), std::string::npos) << out;
 }
 

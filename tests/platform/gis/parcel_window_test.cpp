@@ -121,7 +121,7 @@ TEST_F(ParcelWindowRun, TheRightHolderEditorIsReachedFromTheList) {
   Run({"ok:sbOwnerAdd=click", "ok:edOwner=Сидоров С. С.;edRight=Аренда;edAddress=г. Ставрополь"}, kOpenZU1);
   EXPECT_EQ(Rows("Select NameOwner || '|' || NameRight As R From Neighbours n Join Информация_о_участках i On "
                  "n.Parcel_ID = i.ID Where i.Номер_участка = 'ЗУ1' Order By Nn"),
-            "Правообладатель участка 26:05:060402:125|Собственность|Сидоров С. С.|Аренда");
+            "Заказчиков Иван Петрович|Собственность|Сидоров С. С.|Аренда");
 }
 
 TEST_F(ParcelWindowRun, TheCopyDialogGivesTheOtherParcelsAnAddressRowOfTheirOwn) {

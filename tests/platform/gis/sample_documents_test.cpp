@@ -11,6 +11,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "support/command.h"
+#include "support/sample_plan.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -101,10 +102,10 @@ TEST(SampleDocuments, EveryGeneralDocumentIsWrittenOnLayersRegfeedBuilt) {
   ExpectEveryDocument(project);
 }
 
-// The land-management documents as a script makes them: the project's window with every section
-// ticked and the plan's window open, the territory drawing over the same window, the object
-// scheme over the objects' window. Each writes its document with its sheets, their legends from
-// the sample's legend table, and no box.
+// The land-management documents as a script makes them over the sample's windows: the project
+// with every section ticked and its plan's window, the territory drawing over the same window, the
+// object scheme over the objects' window. Each writes its document with its sheets, their legends
+// from the sample's legend table, and no box.
 TEST(SampleDocuments, TheLandManagementDocumentsAreWrittenOnTheSample) {
   zdtest::TTempFolder tmp;
   const std::string project = CopyOfTheSample(tmp);
@@ -114,27 +115,21 @@ TEST(SampleDocuments, TheLandManagementDocumentsAreWrittenOnTheSample) {
     const char* dialog;
     const char* form;
     const char* answer;
-    const char* layers;
-    const char* window;
     const char* file;
     std::vector<std::string> markers;
   } documents[] = {
-      {"ProjectDialog", "fmPMDoc", "ok:cbCheckAll=1", "Участки, Проектный_план_листы", "Проектный план",
-       "_Проект межевания.xml",
+      {"ProjectDialog", "fmPMDoc", "ok:cbCheckAll=1", "_Проект межевания.xml",
        {"TITLE_PAGE", "ACCESSDATA_PAGE", "PM_PLAN_PAGE", "26:05:060402:ЗУ2(2)", "<w:binData"}},
-      {"ProjectTerDialog", "fmPMTDoc", "ok:edPage=3", "Участки, Проектный_план_листы", "Проектный план",
-       "_Проект межевания территории.xml", {"w:start=\"3\"", "<w:binData"}},
-      {"OzuSchemeDialog", "fmOzuScheme", "ok", "Объекты_земл, Объекты_земл_листы", "Объекты землеустройства",
-       "_Схема объекта землеустройства.xml", {"<w:binData"}},
+      {"ProjectTerDialog", "fmPMTDoc", "ok:edPage=3", "_Проект межевания территории.xml",
+       {"w:start=\"3\"", "<w:binData"}},
+      {"OzuSchemeDialog", "fmOzuScheme", "ok", "_Схема объекта землеустройства.xml", {"<w:binData"}},
   };
   for (const auto& d : documents) {
     SCOPED_TRACE(d.dialog);
     const std::string out =
         Shell("env ZEMDESK_OPEN_COMMAND=true TMPDIR=" + zdtest::ShellQuote(temporary) + " " + ZEMDESK_BINARY_DIR +
-              "/gisdesk --project " + zdtest::ShellQuote(project) + " --do " +
-              zdtest::ShellQuote(std::string("Map From ") + d.layers) + " --do " +
-              zdtest::ShellQuote(std::string("Set Window FrontWindow() Title \"") + d.window + "\"") + " --answer " +
-              d.answer + " " + d.dialog);
+              "/gisdesk --project " + zdtest::ShellQuote(project) + zdtest::SampleWindowStatements(project) +
+              " --answer " + d.answer + " " + d.dialog);
     EXPECT_EQ(Boxes(out), "") << out;
     EXPECT_NE(out.find(std::string("[dialog ") + d.form + "] OK\nTrue\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Время создания - "), std::string::npos) << out;
