@@ -6,7 +6,7 @@ PACKAGES=(
   cmake g++ make pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-  libxml2-dev libxml2-utils libsqlite3-dev sqlite3 libpcre2-dev
+  libxml2-dev libxml2-utils libsqlite3-dev sqlite3 libpcre2-dev libicu-dev
   zlib1g-dev libminizip-dev unzip
   libssl-dev openssl libengine-gost-openssl
   qt6-base-dev fonts-dejavu-core fonts-liberation xvfb xauth

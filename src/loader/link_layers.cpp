@@ -76,10 +76,8 @@ void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapIn
                  const TInitProgress& OnInitProgress, const TUpdateProgress& OnUpdateProgress,
                  const std::function<void(const TUploadFile&)>& post, const TLinkSettings& settings) {
   store.WriteLog("\r\nЗагрузка xml-файлов в БД...");
-  bool loaded = false;
   TPrepareData data;
-  std::vector<std::int16_t> waiting;
-  for (const TUploadFile& file : files) waiting.push_back(file.State);
+  std::vector<TUploadFile*> loaded;
   for (TUploadFile& file : files) {
     if (file.State <= 0) continue;
     data.XmlFile = file.XmlFile;
@@ -88,26 +86,19 @@ void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapIn
     data.CertDoc.Date = file.DocDate;
     data.CertDoc.Number = file.DocNumber;
     data.CertDoc.FullName = text::Format("%s от %s", {file.DocNumber, text::FormatDateTime("dd.mm.yyyy", file.DocDate)});
-    if (LoadXmlFile(file.XmlType, data, store, OnInitProgress, OnUpdateProgress) == 0) continue;
-    file.State = -1;
-    if (post) post(file);
-    loaded = true;
+    if (LoadXmlFile(file.XmlType, data, store, OnInitProgress, OnUpdateProgress) != 0) loaded.push_back(&file);
   }
-  if (!loaded) {
+  if (loaded.empty()) {
     store.WriteLog("Нет фоступных файлов для импорта.");
     return;
   }
-  try {
-    LinkRegisterLayers(MI, store, settings);
-  } catch (...) {
-    // The layers do not show what the store now holds: the files wait for the next upload, which
-    // loads them again in place of their rows and links the layers anew.
-    for (size_t i = 0; i < files.size(); ++i) {
-      if (files[i].State != -1 || waiting[i] <= 0) continue;
-      files[i].State = waiting[i];
-      if (post) post(files[i]);
-    }
-    throw;
+  // A file is marked loaded only once every layer shows it: an upload broken off before (an
+  // error, a kill) leaves its files waiting, and the next upload loads them again in place of
+  // their rows and writes every layer anew.
+  LinkRegisterLayers(MI, store, settings);
+  for (TUploadFile* file : loaded) {
+    file->State = -1;
+    if (post) post(*file);
   }
   for (const std::string& line : LayerCutLines(store)) store.WriteLog(line);
   store.WriteLog("Запись документов в проект...");

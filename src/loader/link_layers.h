@@ -29,12 +29,11 @@ struct TUploadFile {
   std::int64_t ID = 0;  // the row's key in the list, for writing its state back
 };
 
-// The button "Загрузка файлов КВ/КПТ": loads every waiting file of `files` into the store (a
-// loaded row gets State -1 and `post` is called with it), then, when anything was loaded, links
-// the register layers (logging the texts their columns cut, LayerCutLines) and records every
-// loaded row as a source document of the store's folder.
-// When the linking fails the rows loaded now get their waiting state back (posted again) and
-// the error is thrown on.
+// The button "Загрузка файлов КВ/КПТ": loads every waiting file of `files` into the store, then,
+// when anything was loaded, links the register layers (logging the texts their columns cut,
+// LayerCutLines); once they are all written, each file loaded now gets State -1 (`post` is called
+// with it) and every loaded row is recorded as a source document of the store's folder. When the
+// linking fails the files stay waiting and the error is thrown on.
 void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapInfo& MI,
                  const TInitProgress& OnInitProgress, const TUpdateProgress& OnUpdateProgress,
                  const std::function<void(const TUploadFile&)>& post = {}, const TLinkSettings& settings = {});

@@ -457,7 +457,7 @@ TEST_F(TLinkTest, UploadWhoseLayersFailSaysSoAndKeepsTheFileWaiting) {
     EXPECT_THAT(e.what(), ::testing::HasSubstr("ГКН_Участки"));
   }
   EXPECT_NE(log.back(), "Импорт завершен.");
-  EXPECT_EQ(posted, (std::vector<std::int16_t>{-1, 2}));
+  EXPECT_TRUE(posted.empty());
   EXPECT_EQ(files[0].State, 2);
 }
 

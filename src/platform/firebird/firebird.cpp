@@ -1,5 +1,6 @@
 #include "platform/firebird/firebird.h"
 
+#include <dlfcn.h>
 #include <firebird/Interface.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,6 +89,10 @@ void PrepareEmbeddedEngine() {
   static std::once_flag once;
   std::call_once(once, [] {
     namespace fs = std::filesystem;
+    // Loaded for good: the engine's first look for ICU finds it among the loaded libraries, in
+    // place of a search through every library folder for each version it knows. Without it the
+    // engine finds the installed ICU all the same, only later.
+    dlopen(ZEMDESK_FIREBIRD_ICU_ALIAS, RTLD_NOW | RTLD_LOCAL);
     const fs::path base = PrivateFolder();
     std::error_code ignored;
     if (!getenv("FIREBIRD_LOCK")) {

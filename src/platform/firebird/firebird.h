@@ -32,8 +32,9 @@ struct TFbDate {
 using TFbValue = std::variant<std::monostate, std::string, std::int64_t, double, TFbBlob, TFbDate>;
 
 // Sets up the process for the embedded engine once, before the first attachment: a per-user lock
-// folder, and a private configuration in which several processes may open one database file.
-// Settings the environment already gives are kept.
+// folder, a private configuration in which several processes may open one database file, and the
+// installed ICU loaded under the name the engine looks for first. Settings the environment
+// already gives are kept.
 void PrepareEmbeddedEngine();
 
 class TFbDatabase;
