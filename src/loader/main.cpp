@@ -2,9 +2,11 @@
 // ("Проект.mdb", "Квадра.mdb" or "EGRN.fdb"); without one the user chooses it. "--upload
 // DATABASE FILE..." loads the files and rebuilds the register layers without showing a window.
 #include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,14 +25,41 @@ constexpr const char* kUsage =
     "       regfeed --upload БАЗА ФАЙЛ.xml...\n"
     "Загрузка выписок и кадастровых планов территории (КВ/КПТ) в базу и слои проекта.\n"
     "БАЗА: файл базы (Проект.mdb, Квадра.mdb или EGRN.fdb); без него программа спросит его в окне.\n"
-    "--upload: загрузить файлы и перестроить слои реестра без окна.\n";
+    "--upload: загрузить файлы и перестроить слои реестра без окна.\n"
+    "Код завершения: 0 - загрузка прошла без сообщений; 1 - программа не запустилась (нет экрана, окно\n"
+    "не видно, не стартовал движок базы) или загрузка выдала сообщение об ошибке; 2 - ошибка в командной строке.\n";
 
 bool AsksForHelp(int argc, char** argv) {
   return argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
 }
 
+// Qt's platforms that draw nowhere a person could see: a window there would wait for ever.
+bool WindowsAreVisible() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+int Run(QApplication& application, int argc, char** argv, bool batch) {
+  // regfeed's GIS is the embedded one, started in this process when the first upload needs it.
+  zemdesk::SetAutomationFactory(&gis::StartEmbeddedGis);
+  const std::string programFolder = regfeed::ProgramFolder(QCoreApplication::applicationFilePath().toStdString());
+  if (batch) {
+    std::vector<std::string> files;
+    for (int i = 3; i < argc; ++i) files.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
+    return regfeed::UploadWithoutWindow(programFolder, QString::fromLocal8Bit(argv[2]).toStdString(), files);
+  }
+  std::optional<std::string> argument;
+  if (argc > 1) argument = QString::fromLocal8Bit(argv[1]).toStdString();
+  regfeed::TfmUpload form(programFolder, argument);
+  regfeed::ConnectUpload(form);
+  form.show();
+  return application.exec();
+}
+
 }  // namespace
 
+// Exit codes: 0 the upload (or the window's session) ended without a message; 1 regfeed could
+// not start or an upload showed a message; 2 a mistake in the command line.
 int main(int argc, char** argv) {
   if (AsksForHelp(argc, argv)) {
     std::fputs(kUsage, stdout);
@@ -49,18 +78,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication application(argc, argv);
-  // regfeed's GIS is the embedded one, started in this process when the first upload needs it.
-  zemdesk::SetAutomationFactory(&gis::StartEmbeddedGis);
-  const std::string programFolder = regfeed::ProgramFolder(QCoreApplication::applicationFilePath().toStdString());
-  if (batch) {
-    std::vector<std::string> files;
-    for (int i = 3; i < argc; ++i) files.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
-    return regfeed::UploadWithoutWindow(programFolder, QString::fromLocal8Bit(argv[2]).toStdString(), files);
+  if (!batch && !WindowsAreVisible()) {
+    std::fprintf(stderr,
+                 "regfeed: окно программы здесь не видно (платформа %s); загрузите файлы без окна: "
+                 "regfeed --upload БАЗА ФАЙЛ.xml...\n",
+                 qPrintable(QGuiApplication::platformName()));
+    return 1;
   }
-  std::optional<std::string> argument;
-  if (argc > 1) argument = QString::fromLocal8Bit(argv[1]).toStdString();
-  regfeed::TfmUpload form(programFolder, argument);
-  regfeed::ConnectUpload(form);
-  form.show();
-  return application.exec();
+  try {
+    return Run(application, argc, argv, batch);
+  } catch (const std::exception& e) {
+    // A failure before the window opens (the database engine could not start) has no window to show it.
+    std::fprintf(stderr, "regfeed: %s\n", e.what());
+    if (!batch) QMessageBox::critical(nullptr, "Загрузка КВ/КПТ", QString::fromStdString(e.what()));
+    return 1;
+  }
 }
