@@ -33,10 +33,13 @@ bool AsksForHelp(int argc, char** argv) {
   return argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
 }
 
-// Qt's platforms that draw nowhere a person could see: a window there would wait for ever.
-bool WindowsAreVisible() {
-  const QString platform = QGuiApplication::platformName();
-  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+// Qt's platforms that draw nowhere a person could see, named by QT_QPA_PLATFORM (it chooses the
+// platform whatever the display): a window there would wait for ever.
+bool WindowsAreInvisible() {
+  const char* named = std::getenv("QT_QPA_PLATFORM");
+  if (!named) return false;
+  const std::string platform(named, std::strcspn(named, ":;"));
+  return platform == "offscreen" || platform == "minimal";
 }
 
 int Run(QApplication& application, int argc, char** argv, bool batch) {
@@ -77,14 +80,14 @@ int main(int argc, char** argv) {
     std::fputs("regfeed: нет экрана для окна программы: не заданы DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM.\n", stderr);
     return 1;
   }
-  QApplication application(argc, argv);
-  if (!batch && !WindowsAreVisible()) {
+  if (!batch && WindowsAreInvisible()) {
     std::fprintf(stderr,
-                 "regfeed: окно программы здесь не видно (платформа %s); загрузите файлы без окна: "
+                 "regfeed: окно программы здесь не видно (QT_QPA_PLATFORM=%s); загрузите файлы без окна: "
                  "regfeed --upload БАЗА ФАЙЛ.xml...\n",
-                 qPrintable(QGuiApplication::platformName()));
+                 std::getenv("QT_QPA_PLATFORM"));
     return 1;
   }
+  QApplication application(argc, argv);
   try {
     return Run(application, argc, argv, batch);
   } catch (const std::exception& e) {

@@ -41,7 +41,7 @@ TEST(RegfeedProgram, PrintsItsHelpAndRefusesToStartWithoutADisplay) {
 TEST(RegfeedProgram, RefusesAWindowThatNobodyCanSee) {
   const std::string program = std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed";
   const std::string refusal =
-      "regfeed: окно программы здесь не видно (платформа offscreen); загрузите файлы без окна: regfeed --upload "
+      "regfeed: окно программы здесь не видно (QT_QPA_PLATFORM=offscreen); загрузите файлы без окна: regfeed --upload "
       "БАЗА ФАЙЛ.xml...\n";
   for (const std::string args : {"", " Проект.mdb"}) {
     SCOPED_TRACE(args);

@@ -37,11 +37,16 @@ class TStoreStart : public ::testing::Test {
     fsys::copy_file(program + "EGRN_Template.fdb", project + "EGRN.fdb");
     fsys::create_directories(temp);
     fsys::permissions(temp, fsys::perms::all);
+    // Qt's runtime folder, so that Qt has nothing of its own to say.
+    fsys::create_directories(runtime);
+    fsys::permissions(runtime, fsys::perms::owner_all);
+    if (::geteuid() == 0) ASSERT_EQ(::chown(runtime.c_str(), 65534, 65534), 0);
   }
 
   zdtest::TProgramRun Upload(const std::string& database, const std::string& environment = "") {
     return zdtest::RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen TMPDIR=" +
-                              zdtest::ShellQuote(temp) + " " + environment + Unprivileged() + program +
+                              zdtest::ShellQuote(temp) + " XDG_RUNTIME_DIR=" + zdtest::ShellQuote(runtime) + " " +
+                              environment + " " + Unprivileged() + program +
                               "regfeed/regfeed --upload " + zdtest::ShellQuote(database) + " " + kPlan);
   }
 
@@ -49,6 +54,7 @@ class TStoreStart : public ::testing::Test {
   const std::string program = tmp / "program/";
   const std::string project = tmp / "Проект/";
   const std::string temp = tmp / "temp/";
+  const std::string runtime = tmp / "runtime";
 };
 
 TEST_F(TStoreStart, EachFaultGetsOneMessageInTheUsersWordsAndExitCodeOne) {
@@ -89,10 +95,13 @@ TEST_F(TStoreStart, EachFaultGetsOneMessageInTheUsersWordsAndExitCodeOne) {
        "[Ошибка] В папке проекта \"" + project +
            "\" не удалось начать новую базу сведений ЕГРН: Permission denied. Проверьте право записи в эту папку.\n"},
       {"a temporary folder that may not be written",
-       [&] { fsys::permissions(temp, readOnly); },
+       [&] {
+         fsys::create_directories(tmp / "только_чтение");
+         fsys::permissions(tmp / "только_чтение", readOnly);
+       },
        project + "Проект.mdb",
-       "",
-       "regfeed: Во временной папке \"" + temp +
+       "TMPDIR=" + tmp / "только_чтение",
+       "regfeed: Во временной папке \"" + tmp / "только_чтение" +
            "\" нельзя создать рабочую папку базы данных: Permission denied. Укажите в TMPDIR папку, доступную для "
            "записи.\n"},
       {"a temporary folder that does not exist",
@@ -100,7 +109,7 @@ TEST_F(TStoreStart, EachFaultGetsOneMessageInTheUsersWordsAndExitCodeOne) {
        project + "Проект.mdb",
        "TMPDIR=" + tmp / "нет",
        "regfeed: Во временной папке \"" + tmp / "нет" +
-           "\" нельзя создать рабочую папку базы данных: Not a directory. Укажите в TMPDIR папку, доступную для "
+           "\" нельзя создать рабочую папку базы данных: No such file or directory. Укажите в TMPDIR папку, доступную для "
            "записи.\n"},
   };
   const std::string earlier = zdtest::ReadAll(project + "EGRN.fdb");
@@ -115,7 +124,6 @@ TEST_F(TStoreStart, EachFaultGetsOneMessageInTheUsersWordsAndExitCodeOne) {
     // The next case starts from a sound program and project.
     fsys::permissions(project, fsys::perms::all);
     fsys::permissions(project + "EGRN.fdb", fsys::perms::owner_read | fsys::perms::owner_write);
-    fsys::permissions(temp, fsys::perms::all);
     if (fsys::exists(program + "EGRN_Template.fdb")) {
       fsys::permissions(program + "EGRN_Template.fdb", fsys::perms::owner_read | fsys::perms::others_read);
     } else {
