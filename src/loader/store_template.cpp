@@ -21,9 +21,10 @@ const char* const kTemplateName = "EGRN_Template.fdb";
 
 void PrepareStoreFile(const std::string& appPath, const std::string& dbPath, const std::string& dbName) {
   namespace stdfs = std::filesystem;
-  const std::string chosen = dbPath + dbName;
   std::error_code error;
-  if (!stdfs::is_regular_file(chosen, error)) throw std::runtime_error(text::Format("Не найден файл \"%s\".", {chosen}));
+  if (!stdfs::is_directory(dbPath, error)) {
+    throw std::runtime_error(text::Format("Не найдена папка проекта \"%s\".", {dbPath}));
+  }
   if (dbName == kStoreName) return;
   const std::string pattern = appPath + kTemplateName;
   if (!std::ifstream(pattern, std::ios::binary)) {

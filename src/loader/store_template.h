@@ -5,10 +5,10 @@
 
 namespace regfeed {
 
-// The chosen database `dbPath` + `dbName` must exist: its folder is the project's. A project
+// The folder `dbPath` of the chosen database must exist: it is the project's. A project
 // database ("Проект.mdb", "Квадра.mdb") starts the store "EGRN.fdb" of that folder afresh from
 // the program folder's template "EGRN_Template.fdb". Throws, naming the file or folder in the
-// user's words, when the chosen file is missing or the template cannot be copied over the store:
+// user's words, when the folder is missing or the template cannot be copied over the store:
 // an earlier store is never opened in place of a fresh one.
 void PrepareStoreFile(const std::string& appPath, const std::string& dbPath, const std::string& dbName);
 

@@ -67,11 +67,11 @@ TEST_F(TStoreStart, EachFaultGetsOneMessageInTheUsersWordsAndExitCodeOne) {
     std::string environment;
     std::string message;
   } cases[] = {
-      {"a misspelt project folder names the file typed, not the store",
+      {"a misspelt project folder is named, not the store",
        [] {},
        tmp / "Проетк/Проект.mdb",
        "",
-       "[Ошибка] Не найден файл \"" + tmp / "Проетк/Проект.mdb" + "\".\n"},
+       "[Ошибка] Не найдена папка проекта \"" + tmp / "Проетк/" + "\".\n"},
       {"a missing template",
        [&] { fsys::remove(program + "EGRN_Template.fdb"); },
        project + "Проект.mdb",
