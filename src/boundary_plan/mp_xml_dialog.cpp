@@ -25,6 +25,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
+#include "reports/document_export.h"
 #include "reports/fixing_kind.h"
 #include "zemdesk/zemdesk.h"
 
@@ -182,18 +183,14 @@ void TfmMPXml::OpenData(const std::string& projectFolder) {
 }
 
 void TfmMPXml::FormShow() {
-  try {
+  shownData_.Open([this] {
     TempPath = GetTempDir();
-    const std::string file = MI->TableInfo("Участки", 19).AsString;
-    const size_t slash = file.find_last_of("\\/");
-    OpenData(slash == std::string::npos ? std::string() : file.substr(0, slash));
+    OpenData(reports::ProjectFolder(*MI));
     setWindowTitle(QString::fromUtf8(kCaption) + " версии " + kVersion);
     QLabel* infos[] = {llSchemeGeodesicInfo, llSchemeDispositionInfo, llDiagramParcelsInfo, llAgreementInfo};
     for (size_t i = 0; i < std::size(kFileRows); ++i) ShowRowCount(infos[i], kFileRows[i].table);
     LoadFormSettings(*this, "Окно_Межевой_план_xml", con);
-  } catch (...) {
-    ui::ShowError(CurrentErrorText());
-  }
+  });
 }
 
 void TfmMPXml::FormClose() {
@@ -239,6 +236,7 @@ void TfmMPXml::WriteSections() {
 }
 
 void TfmMPXml::bbOkClick() {
+  shownData_.Require();
   CheckOK = true;
   SignFiles.clear();
   const std::string guid = NewGuidText();

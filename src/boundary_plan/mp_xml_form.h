@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "_common/frame_form.h"
+#include "_common/opened_data.h"
 #include "_common/packaging.h"
 #include "boundary_plan/network_points.h"
 #include "platform/xml/xml_document.h"
@@ -253,6 +254,7 @@ class TfmMPXml : public TFrameForm {
   const reports::TFixingKinds& FixingKinds();
 
  private:
+  TOpenedData shownData_;
   std::unique_ptr<reports::TFixingKinds> fixingKinds_;
   void ShowRowCount(QLabel* label, const char* table);
   void EditRow(QLabel* label, const char* table);

@@ -89,7 +89,7 @@ void TfmSKPTXml::ShowCount(int32_t count) {
 }
 
 void TfmSKPTXml::FormShow() {
-  reference::RunHandled([this] {
+  shownData_.Open([this] {
     conSpr = reports::OpenDatabase(AppPath, "Справочники.mdb");
     con = reports::OpenDatabase(reports::ProjectFolder(*MI), "Проект.mdb");
     OpenTitle();
@@ -103,6 +103,7 @@ void TfmSKPTXml::FormShow() {
 void TfmSKPTXml::sbKPTClick() { ShowCount(parcels::ShowAppliedFiles(this, con, kAttachments)); }
 
 void TfmSKPTXml::bbOkClick() {
+  shownData_.Require();
   CheckOK = true;
   SignList.clear();
   const std::string G = NewGuidText();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "_common/opened_data.h"
 #include "_common/packaging.h"
 #include "reports/scheme_kpt_form.h"
 
@@ -46,6 +47,7 @@ class TfmSKPTXml : public TSchemeKPTForm {
   static bool ValidateXml(const std::string& fileName, const std::string& schemaPath);
 
  private:
+  TOpenedData shownData_;
   void ShowCount(int32_t count);
   void Report();
 };

@@ -23,6 +23,7 @@
 #include "_common/project_lookups.h"
 #include "_common/row_state.h"
 #include "_common/settings.h"
+#include "_common/table_folder.h"
 #include "parcels/form_rows.h"
 #include "parcels/list_page.h"
 #include "platform/db/db.h"
@@ -589,9 +590,7 @@ void TfmKPDoc::FormShow() {
   } shown{showing_};
   AppendLogLine(AppPath, kLogKind, "Отрытие окна карты-плана.");
   try {
-    const std::string file = MI->TableInfo("Участки", 19).AsString;
-    const size_t slash = file.find_last_of("\\/");
-    PrjPath = slash == std::string::npos ? std::string() : file.substr(0, slash);
+    PrjPath = ProjectFolder(*MI);
     AppendLogLine(AppPath, kLogKind, "Папка проекта: " + PrjPath);
     conSpr = std::make_shared<db::TConnection>(ConnectionString(AppPath, "Справочники.mdb"));
     con = std::make_shared<db::TConnection>(ConnectionString(PrjPath + "\\", "Проект.mdb"));

@@ -15,7 +15,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
-#include "reference/window_errors.h"
 #include "reports/document_export.h"
 #include "zemdesk/zemdesk.h"
 
@@ -61,7 +60,7 @@ uintptr_t TfmKPXml::Handle() const { return static_cast<uintptr_t>(internalWinId
 bool TfmKPXml::IsMapPlan() const { return BoundType == 2 || BoundType == 3; }
 
 void TfmKPXml::FormShow() {
-  reference::RunHandled([this] {
+  shownData_.Open([this] {
     OpenDatabases(reports::ProjectFolder(*MI), "Титульный_картаплан");
     {
       db::TQuery window(con);
@@ -88,6 +87,7 @@ void TfmKPXml::FormShow() {
 }
 
 void TfmKPXml::bbOkClick() {
+  shownData_.Require();
   if (BoundState == kLiquidation) {
     ui::MessageBox({Handle(), "Xml interact_* не предусматривает ликвидацию объектов.", "Информация",
                     ui::TMsgButtons::mbOK});

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "_common/opened_data.h"
 #include "_common/packaging.h"
 #include "land_management/land_form.h"
 
@@ -42,6 +43,7 @@ class TfmKPXml : public TLandForm {
   void BeforeClose() override;
 
  private:
+  TOpenedData shownData_;
   // Whether the object is a subject's or a municipal boundary, which the map-plan file takes.
   bool IsMapPlan() const;
   uintptr_t Handle() const;

@@ -79,10 +79,12 @@ TfmPMXml::TfmPMXml() {
 TfmPMXml::~TfmPMXml() = default;
 
 void TfmPMXml::FormShow() {
-  OpenDatabases(reports::ProjectFolder(*MI), "Титульный_проект");
-  const int64_t method = tabPM.Table().FieldByName("Method").AsInteger();
-  cbPMMethod->setCurrentIndex(method == 1 ? 1 : 0);
-  cbPMMethodChange(false);
+  shownData_.Open([this] {
+    OpenDatabases(reports::ProjectFolder(*MI), "Титульный_проект");
+    const int64_t method = tabPM.Table().FieldByName("Method").AsInteger();
+    cbPMMethod->setCurrentIndex(method == 1 ? 1 : 0);
+    cbPMMethodChange(false);
+  });
 }
 
 void TfmPMXml::cbPMMethodChange(bool byUser) {
@@ -92,6 +94,7 @@ void TfmPMXml::cbPMMethodChange(bool byUser) {
 }
 
 void TfmPMXml::bbOkClick() {
+  shownData_.Require();
   CheckOK = true;
   SignFiles.clear();
   const std::string GUID = NewGuidText();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "_common/opened_data.h"
 #include "_common/packaging.h"
 #include "land_management/land_form.h"
 
@@ -46,6 +47,9 @@ class TfmPMXml : public TLandForm {
 
  protected:
   void BeforeClose() override;
+
+ private:
+  TOpenedData shownData_;
 };
 
 }  // namespace zemdesk::land_management

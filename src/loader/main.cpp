@@ -2,9 +2,11 @@
 // ("Проект.mdb", "Квадра.mdb" or "EGRN.fdb"); without one the user chooses it. "--upload
 // DATABASE FILE..." loads the files and rebuilds the register layers without showing a window.
 #include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,14 +25,44 @@ constexpr const char* kUsage =
     "       regfeed --upload БАЗА ФАЙЛ.xml...\n"
     "Загрузка выписок и кадастровых планов территории (КВ/КПТ) в базу и слои проекта.\n"
     "БАЗА: файл базы (Проект.mdb, Квадра.mdb или EGRN.fdb); без него программа спросит его в окне.\n"
-    "--upload: загрузить файлы и перестроить слои реестра без окна.\n";
+    "--upload: загрузить файлы и перестроить слои реестра без окна.\n"
+    "Код завершения: 0 - загрузка прошла без сообщений; 1 - программа не запустилась (нет экрана, окно\n"
+    "не видно, не стартовал движок базы) или загрузка выдала сообщение об ошибке; 2 - ошибка в командной строке.\n";
 
 bool AsksForHelp(int argc, char** argv) {
   return argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
 }
 
+// Qt's platforms that draw nowhere a person could see, named by QT_QPA_PLATFORM (it chooses the
+// platform whatever the display): a window there would wait for ever.
+bool WindowsAreInvisible() {
+  const char* named = std::getenv("QT_QPA_PLATFORM");
+  if (!named) return false;
+  const std::string platform(named, std::strcspn(named, ":;"));
+  return platform == "offscreen" || platform == "minimal";
+}
+
+int Run(QApplication& application, int argc, char** argv, bool batch) {
+  // regfeed's GIS is the embedded one, started in this process when the first upload needs it.
+  zemdesk::SetAutomationFactory(&gis::StartEmbeddedGis);
+  const std::string programFolder = regfeed::ProgramFolder(QCoreApplication::applicationFilePath().toStdString());
+  if (batch) {
+    std::vector<std::string> files;
+    for (int i = 3; i < argc; ++i) files.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
+    return regfeed::UploadWithoutWindow(programFolder, QString::fromLocal8Bit(argv[2]).toStdString(), files);
+  }
+  std::optional<std::string> argument;
+  if (argc > 1) argument = QString::fromLocal8Bit(argv[1]).toStdString();
+  regfeed::TfmUpload form(programFolder, argument);
+  regfeed::ConnectUpload(form);
+  form.show();
+  return application.exec();
+}
+
 }  // namespace
 
+// Exit codes: 0 the upload (or the window's session) ended without a message; 1 regfeed could
+// not start or an upload showed a message; 2 a mistake in the command line.
 int main(int argc, char** argv) {
   if (AsksForHelp(argc, argv)) {
     std::fputs(kUsage, stdout);
@@ -48,19 +80,20 @@ int main(int argc, char** argv) {
     std::fputs("regfeed: нет экрана для окна программы: не заданы DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM.\n", stderr);
     return 1;
   }
-  QApplication application(argc, argv);
-  // regfeed's GIS is the embedded one, started in this process when the first upload needs it.
-  zemdesk::SetAutomationFactory(&gis::StartEmbeddedGis);
-  const std::string programFolder = regfeed::ProgramFolder(QCoreApplication::applicationFilePath().toStdString());
-  if (batch) {
-    std::vector<std::string> files;
-    for (int i = 3; i < argc; ++i) files.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
-    return regfeed::UploadWithoutWindow(programFolder, QString::fromLocal8Bit(argv[2]).toStdString(), files);
+  if (!batch && WindowsAreInvisible()) {
+    std::fprintf(stderr,
+                 "regfeed: окно программы здесь не видно (QT_QPA_PLATFORM=%s); загрузите файлы без окна: "
+                 "regfeed --upload БАЗА ФАЙЛ.xml...\n",
+                 std::getenv("QT_QPA_PLATFORM"));
+    return 1;
   }
-  std::optional<std::string> argument;
-  if (argc > 1) argument = QString::fromLocal8Bit(argv[1]).toStdString();
-  regfeed::TfmUpload form(programFolder, argument);
-  regfeed::ConnectUpload(form);
-  form.show();
-  return application.exec();
+  QApplication application(argc, argv);
+  try {
+    return Run(application, argc, argv, batch);
+  } catch (const std::exception& e) {
+    // A failure before the window opens (the database engine could not start) has no window to show it.
+    std::fprintf(stderr, "regfeed: %s\n", e.what());
+    if (!batch) QMessageBox::critical(nullptr, "Загрузка КВ/КПТ", QString::fromStdString(e.what()));
+    return 1;
+  }
 }

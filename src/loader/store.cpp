@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "loader/store_template.h"
+
 namespace regfeed {
 
 namespace fb = zemdesk::firebird;
@@ -68,13 +70,9 @@ bool TdmFib::Connect() {
     regionCodesKept_ = false;
     ForgetLoad();
     connection_.Close();
-    if (dbName != kStoreName) {
-      // A start through a project database always begins with an empty store.
-      std::error_code ignored;
-      std::filesystem::copy_file(AppPath + "EGRN_Template.fdb", dbPath + kStoreName,
-                                 std::filesystem::copy_options::overwrite_existing, ignored);
-      dbName = kStoreName;
-    }
+    // A start through a project database always begins with an empty store.
+    PrepareStoreFile(AppPath, dbPath, dbName);
+    dbName = kStoreName;
     connection_.Open(dbPath + kStoreName);
     dbName.clear();
     WriteLog("Соединение с базой данных \"%s\"", {connection_.Path()}, true);

@@ -7,12 +7,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <filesystem>
 
 #include "_common/gis_query_table.h"
 #include "_common/list_filling.h"
 #include "_common/project_lookups.h"
 #include "_common/settings.h"
+#include "_common/table_folder.h"
 #include "parcels/access_edit.h"
 #include "parcels/category_edit.h"
 #include "parcels/copy_values.h"
@@ -195,7 +195,7 @@ void TfmZUInfo::FormShow() {
 }
 
 void TfmZUInfo::OpenConnections() {
-  PrjPath_ = std::filesystem::path(MI->TableInfo("Участки", 19).AsString).parent_path().string();
+  PrjPath_ = ProjectFolder(*MI);
   conSpr = std::make_shared<db::TConnection>(ConnectionString(AppPath, "Справочники.mdb"));
   con = std::make_shared<db::TConnection>(ConnectionString(PrjPath_, "Проект.mdb"));
   db::TQuery title(con);

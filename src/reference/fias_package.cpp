@@ -49,17 +49,18 @@ void CheckEntries(const std::vector<zip::TZipEntry>& entries) {
 void UnpackFiasPackage(std::string_view packagePath, std::string_view folder, zip::TZipLimits limits) {
   CheckEntries(zip::ReadZipEntries(packagePath, false, limits));
   const std::string target = fs::IncludeTrailingDelimiter(folder);
+  fs::TNativePaths paths;
   zip::ExtractZipEntries(
       packagePath,
       [&](const zip::TZipEntry& entry) {
         const bool isFolder = entry.name.back() == '/' || entry.name.back() == '\\';
-        const std::filesystem::path path(fs::NativePath(target + entry.name));
-        if (isFolder) {
-          std::filesystem::create_directories(path);
-          return std::string();
+        const std::filesystem::path path(paths.Resolve(target + entry.name));
+        const std::filesystem::path madeFolder = isFolder ? path : path.parent_path();
+        if (!madeFolder.empty()) {
+          std::filesystem::create_directories(madeFolder);
+          paths.Created(madeFolder.string());
         }
-        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-        return path.string();
+        return isFolder ? std::string() : path.string();
       },
       limits);
 }

@@ -52,18 +52,6 @@ void ShowDocument(std::string_view projectFolder, uintptr_t owner, std::string_v
   OpenInWord(owner, source, text::Format("%s\\%s", {projectFolder, fileName}));
 }
 
-std::string TableFolder(TMapInfo& MI, std::string_view table) {
-  // The GIS names the file in its own form, with either separator.
-  const std::string file = MI.TableInfo(table, 19).AsString;
-  const size_t slash = file.find_last_of("\\/");
-  if (slash == std::string::npos) {
-    throw std::runtime_error(text::Format("Не найдена папка таблицы \"%s\".", {table}));
-  }
-  return file.substr(0, slash);
-}
-
-std::string ProjectFolder(TMapInfo& MI) { return TableFolder(MI, "Участки"); }
-
 std::shared_ptr<db::TConnection> OpenDatabase(std::string_view folder, std::string_view fileName) {
   std::string withDelimiter(folder);
   if (withDelimiter.empty() || (withDelimiter.back() != '\\' && withDelimiter.back() != '/')) withDelimiter += '\\';

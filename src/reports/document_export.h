@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "_common/gis/map_info.h"
+#include "_common/table_folder.h"
 
 namespace zemdesk::db {
 class TConnection;
@@ -52,12 +53,9 @@ struct TDocumentExport {
 // A column of the query table's current row as text.
 std::string ColumnText(TMapInfo& MI, std::string_view table, std::string_view column);
 
-// The folder of the file of the GIS table, without a closing separator; an error when the GIS
-// names no folder for it.
-std::string TableFolder(TMapInfo& MI, std::string_view table);
-
-// The folder of the file of the GIS table "Участки", without a closing backslash.
-std::string ProjectFolder(TMapInfo& MI);
+// The project's folder, as every export finds it.
+using zemdesk::ProjectFolder;
+using zemdesk::TableFolder;
 
 // A connection to the database file of the folder through the connection template.
 std::shared_ptr<db::TConnection> OpenDatabase(std::string_view folder, std::string_view fileName);

@@ -11,6 +11,7 @@
 #include "_common/log.h"
 #include "_common/progress.h"
 #include "_common/settings.h"
+#include "_common/table_folder.h"
 #include "_common/word_opener.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
@@ -61,10 +62,7 @@ TfmSKPTDoc::TfmSKPTDoc() {
 TfmSKPTDoc::~TfmSKPTDoc() = default;
 
 void TfmSKPTDoc::FormShow() {
-  // The GIS names the file in its own form, with either separator.
-  const std::string file = MI->TableInfo("Участки", 19).AsString;
-  const size_t slash = file.find_last_of("\\/");
-  PrjPath = slash == std::string::npos ? std::string() : file.substr(0, slash);
+  PrjPath = ProjectFolder(*MI);
   conSpr = std::make_shared<db::TConnection>(ConnectionString(AppPath, "Справочники.mdb"));
   con = std::make_shared<db::TConnection>(ConnectionString(PrjPath + "\\", "Проект.mdb"));
   OpenTitle();

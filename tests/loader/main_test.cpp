@@ -36,4 +36,26 @@ TEST(RegfeedProgram, PrintsItsHelpAndRefusesToStartWithoutADisplay) {
   }
 }
 
+// A window under Qt's offscreen platform is drawn nowhere: the file dialog that asks for the
+// database would wait for ever. regfeed refuses as it does without a display.
+TEST(RegfeedProgram, RefusesAWindowThatNobodyCanSee) {
+  const std::string program = std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed";
+  const std::string refusal =
+      "regfeed: окно программы здесь не видно (QT_QPA_PLATFORM=offscreen); загрузите файлы без окна: regfeed --upload "
+      "БАЗА ФАЙЛ.xml...\n";
+  for (const std::string args : {"", " Проект.mdb"}) {
+    SCOPED_TRACE(args);
+    const zdtest::TProgramRun run =
+        zdtest::RunProgram("timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen " + program + args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, refusal);
+  }
+}
+
+TEST(RegfeedProgram, HelpSaysWhatEachExitCodeMeans) {
+  const zdtest::TProgramRun run = zdtest::RunProgram(std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed --help");
+  for (const char* code : {"0 - ", "1 - ", "2 - "}) EXPECT_NE(run.out.find(code), std::string::npos) << code;
+}
+
 }  // namespace

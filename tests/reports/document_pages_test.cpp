@@ -103,18 +103,17 @@ class DocumentPagesTest : public ::testing::Test {
     const std::string program = zdtest::MakeProgramCopy(*tmp_ / "program") + "/";
     const std::string project = *tmp_ / "quarter";
     fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project, fsys::copy_options::recursive);
-    const auto window = zdtest::MapWindowStatements;
+    const std::string windows = zdtest::SampleWindowStatements(project);
     const std::vector<TDocumentRun> runs = {
         {"act", "ActMZDialog", "", "ok", "_Акт о сдаче межевых знаков.xml"},
         {"consent", "ConsentDialog", "", "ok", "_Согласие.xml"},
         {"boundary plan", "PlanDialog", zdtest::SamplePlanStatements(project), "ok:cbCheckAll=click",
          "_Межевой план.xml"},
-        {"land-survey project", "ProjectDialog", window("Участки, Проектный_план_листы", "Проектный план"),
+        {"land-survey project", "ProjectDialog", windows,
          "ok:cbCheckAll=1", "_Проект межевания.xml"},
-        {"map-plan", "KartaPlanDialog", window("Объекты_земл, Объекты_земл_листы", "Объекты землеустройства"),
+        {"map-plan", "KartaPlanDialog", windows,
          "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml"},
-        {"location description", "KartaPlanDialog",
-         window("Объекты_земл, Объекты_земл_листы", "Объекты землеустройства"), "ok:cbRepType=1;cbCheckAll=click",
+        {"location description", "KartaPlanDialog", windows, "ok:cbRepType=1;cbCheckAll=click",
          "_Карта (план).xml"},
     };
     const std::string words = *tmp_ / "words";

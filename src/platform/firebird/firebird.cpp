@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -71,15 +72,26 @@ std::filesystem::path PrivateName(const std::filesystem::path& path) {
 // configuration names, so a folder that someone else owns or may write is never used.
 std::filesystem::path PrivateFolder() {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / ("zemdesk-firebird-" + std::to_string(getuid()));
+  // The user is told the folder to mend: the engine cannot start without a place of its own there.
+  const auto refuse = [](const std::string& temp, int error) {
+    return TFbError("Во временной папке \"" + temp + "\" нельзя создать рабочую папку базы данных: " +
+                    std::strerror(error) + ". Укажите в TMPDIR папку, доступную для записи.");
+  };
+  std::error_code tempError;
+  const fs::path tempFolder = fs::temp_directory_path(tempError);
+  if (tempError) {
+    const char* named = getenv("TMPDIR");
+    throw refuse(named ? named : "", tempError.value());
+  }
+  const fs::path folder = tempFolder / ("zemdesk-firebird-" + std::to_string(getuid()));
   mkdir(folder.c_str(), 0700);
   struct stat info {};
   if (lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
       (info.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
     return folder;
   }
-  std::string fresh = (fs::temp_directory_path() / "zemdesk-firebird-XXXXXX").string();
-  if (!mkdtemp(fresh.data())) throw TFbError("No private folder for the database engine");
+  std::string fresh = (tempFolder / "zemdesk-firebird-XXXXXX").string();
+  if (!mkdtemp(fresh.data())) throw refuse(tempFolder.string(), errno);
   return fresh;
 }
 

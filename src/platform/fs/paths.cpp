@@ -31,13 +31,10 @@ std::string MatchInFolder(const std::string& folder, const std::string& name) {
   return {};
 }
 
-[[noreturn]] void ThrowIo(std::string_view what, std::string_view path) {
-  throw std::runtime_error(std::string(what) + " \"" + std::string(path) + "\": " + std::strerror(errno));
-}
-
-}  // namespace
-
-std::string NativePath(std::string_view path) {
+// The walk of NativePath with the folder look-up given: `match(folder, name)` names the entry of
+// the folder ("" for the current one, else ending with "/") that equals `name` in any letter case,
+// or nothing.
+std::string WalkPath(std::string_view path, const std::function<std::string(const std::string&, const std::string&)>& match) {
   std::string p(path);
   for (char& c : p) {
     if (c == '\\') c = '/';
@@ -57,15 +54,12 @@ std::string NativePath(std::string_view path) {
     if (slash == std::string::npos) slash = p.size();
     std::string part = p.substr(i, slash - i);
     const bool last = slash == p.size();
-    if (!part.empty() && part != "." && part != ".." && !missing) {
-      const std::string folder = result.empty() ? std::string() : result;
-      if (!Exists(folder + part)) {
-        std::string found = MatchInFolder(folder, part);
-        if (found.empty()) {
-          missing = true;
-        } else {
-          part = found;
-        }
+    if (!part.empty() && part != "." && part != ".." && !missing && !Exists(result + part)) {
+      std::string found = match(result, part);
+      if (found.empty()) {
+        missing = true;
+      } else {
+        part = found;
       }
     }
     result += part;
@@ -73,6 +67,45 @@ std::string NativePath(std::string_view path) {
     i = slash + 1;
   }
   return result;
+}
+
+[[noreturn]] void ThrowIo(std::string_view what, std::string_view path) {
+  throw std::runtime_error(std::string(what) + " \"" + std::string(path) + "\": " + std::strerror(errno));
+}
+
+}  // namespace
+
+std::string NativePath(std::string_view path) { return WalkPath(path, MatchInFolder); }
+
+std::string TNativePaths::Resolve(std::string_view path) {
+  return WalkPath(path, [this](const std::string& folder, const std::string& name) -> std::string {
+    auto [listing, fresh] = folders_.try_emplace(folder);
+    if (fresh) {
+      std::error_code ec;
+      for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec)) {
+        const std::string candidate = entry.path().filename().string();
+        listing->second.try_emplace(text::UpperCase(candidate), candidate);
+      }
+    }
+    const auto found = listing->second.find(text::UpperCase(name));
+    return found == listing->second.end() ? std::string() : found->second;
+  });
+}
+
+void TNativePaths::Created(std::string_view nativePath) {
+  // Every folder on the way may have been made with it.
+  std::string_view rest = nativePath;
+  while (!rest.empty() && rest.back() == '/') rest.remove_suffix(1);
+  while (!rest.empty()) {
+    const size_t slash = rest.rfind('/');
+    const std::string folder(slash == std::string_view::npos ? std::string_view() : rest.substr(0, slash + 1));
+    const std::string name(slash == std::string_view::npos ? rest : rest.substr(slash + 1));
+    if (const auto listing = folders_.find(folder); listing != folders_.end() && !name.empty()) {
+      listing->second.try_emplace(text::UpperCase(name), name);
+    }
+    if (slash == std::string_view::npos || slash == 0) break;
+    rest = rest.substr(0, slash);
+  }
 }
 
 std::string IncludeTrailingDelimiter(std::string_view folder) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zemdesk::fs {
@@ -16,6 +17,20 @@ namespace zemdesk::fs {
 // the one entry of its folder whose name equals it case-insensitively. Components that match
 // nothing are kept as written (a file about to be created).
 std::string NativePath(std::string_view path);
+
+// NativePath for many paths in a row, such as the entries of an archive being unpacked: each
+// folder is read once instead of once a path. Its answers hold while entries are added to those
+// folders only by its user, who tells it of each entry made at a path it resolved.
+class TNativePaths {
+ public:
+  std::string Resolve(std::string_view path);
+  // The file or folder at `nativePath`, with the folders above it, exists now.
+  void Created(std::string_view nativePath);
+
+ private:
+  // Folder as the walk names it -> the upper-cased name -> the name as spelled in the folder.
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> folders_;
+};
 
 // A folder path with exactly one trailing separator ("/" unless it already ends with "\").
 std::string IncludeTrailingDelimiter(std::string_view folder);

@@ -182,7 +182,9 @@ std::vector<TZipEntry> ReadZipEntries(std::string_view path, bool withBytes, TZi
 void ExtractZipEntries(std::string_view path, const std::function<std::string(const TZipEntry&)>& targetOf,
                        TZipLimits limits) {
   std::unique_ptr<FILE, int (*)(FILE*)> out(nullptr, std::fclose);
+  fs::TNativePaths paths;
   std::string target;
+  std::string native;
   auto finish = [&] {
     FILE* f = out.release();
     return f == nullptr || std::fclose(f) == 0;
@@ -193,10 +195,13 @@ void ExtractZipEntries(std::string_view path, const std::function<std::string(co
         [&](const TZipEntry& entry) -> TSink {
           target = targetOf(entry);
           if (target.empty()) return {};
-          out.reset(std::fopen(fs::NativePath(target).c_str(), "wb"));
+          const std::string resolved = paths.Resolve(target);
+          out.reset(std::fopen(resolved.c_str(), "wb"));
           if (!out) {
             throw std::runtime_error(text::Format("Не удалось создать файл %s: %s", {target, std::string(std::strerror(errno))}));
           }
+          native = resolved;
+          paths.Created(native);
           return [&](const char* data, size_t size) {
             if (std::fwrite(data, 1, size, out.get()) != size) {
               throw std::runtime_error(text::Format("Не удалось записать файл %s.", {target}));
@@ -206,10 +211,11 @@ void ExtractZipEntries(std::string_view path, const std::function<std::string(co
         [&](TZipEntry&&) {
           if (!finish()) throw std::runtime_error(text::Format("Не удалось записать файл %s.", {target}));
           target.clear();
+          native.clear();
         });
   } catch (...) {
     finish();
-    if (!target.empty()) std::remove(fs::NativePath(target).c_str());
+    if (!native.empty()) std::remove(native.c_str());
     throw;
   }
 }

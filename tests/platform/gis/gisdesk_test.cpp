@@ -96,7 +96,7 @@ TEST(Gisdesk, CallsAnExportDeclaredBySignatureAndReportsFailures) {
   EXPECT_NE(xml.find("reference 1: "), std::string::npos) << xml;
   EXPECT_EQ(xml.find("reference 1: 0\nreference 2: 0"), std::string::npos) << xml;
   EXPECT_NE(RunGisdesk(kProject + "--do 'Selekt 1'").find("Unrecognized command: Selekt."), std::string::npos);
-  EXPECT_NE(RunGisdesk("NoSuchExport").find("does not know how to call NoSuchExport"), std::string::npos);
+  EXPECT_NE(RunGisdesk("NoSuchExport").find("the library has no export NoSuchExport"), std::string::npos);
 }
 
 TEST(Gisdesk, XmlQueryReadsAFileThroughTheFlatXmlInterface) {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -173,6 +176,32 @@ TEST_F(ZipLimits, RefusedEntryLeavesNoPartOfItsFile) {
                std::runtime_error);
   EXPECT_EQ(zdtest::ReadAll(tmp / "x_a.txt"), std::string(1000, 'a')) << "finished before the limit";
   EXPECT_FALSE(std::filesystem::exists(tmp / "x_b.txt"));
+}
+
+// Names are matched without regard to letter case, as the original platform's file system did:
+// an entry lands on the file the folder already has under another spelling, and two entries that
+// differ only in case make one file (the later one's bytes), also in a subfolder made on the way.
+TEST(ZipExtraction, EntriesLandOnTheFileOfAnyLetterCase) {
+  zdtest::TTempFolder tmp;
+  {
+    TZipWriter writer(tmp / "a.zip");
+    writer.AddBytes("ДАННЫЕ.TXT", "new");
+    writer.AddBytes("Папка/Один.txt", "first");
+    writer.AddBytes("папка/ОДИН.TXT", "second");
+    writer.Close();
+  }
+  const std::string out = tmp / "out/";
+  std::filesystem::create_directories(out + "Папка");
+  zdtest::WriteAll(out + "данные.txt", "old");
+  ExtractZipEntries(tmp / "a.zip", [&](const TZipEntry& e) { return out + e.name; });
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(out)) {
+    names.push_back(entry.path().lexically_relative(out).generic_string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Папка", "Папка/Один.txt", "данные.txt"}));
+  EXPECT_EQ(zdtest::ReadAll(out + "данные.txt"), "new");
+  EXPECT_EQ(zdtest::ReadAll(out + "Папка/Один.txt"), "second");
 }
 
 }  // namespace

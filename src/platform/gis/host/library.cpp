@@ -10,6 +10,8 @@ TLibrary::TLibrary(const std::string& path) : handle_(dlopen(path.c_str(), RTLD_
 
 TLibrary::~TLibrary() { dlclose(handle_); }
 
+bool TLibrary::Has(const char* name) const { return dlsym(handle_, name) != nullptr; }
+
 void* TLibrary::Symbol(const char* name) const {
   void* p = dlsym(handle_, name);
   if (!p) throw std::runtime_error(std::string("the library has no export ") + name);

@@ -13,6 +13,8 @@ class TLibrary {
   TLibrary(const TLibrary&) = delete;
   TLibrary& operator=(const TLibrary&) = delete;
 
+  bool Has(const char* name) const;
+
   // The export by name; throws when the library has none of that name.
   template <typename Fn>
   Fn Export(const char* name) const {

@@ -5,9 +5,12 @@
 // the GIS as its automation object; prints the export's result, every message box the library
 // shows and the GIS's message window. The library's modal dialogs get the --answer texts in the
 // order they open; any other dialog is cancelled. The --then statements run once the export has
-// returned, so that a run can print what the export left in the tables.
+// returned, so that a run can print what the export left in the tables. The exit code tells a
+// script whether the export showed an error box (see Usage).
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,18 +24,33 @@
 
 namespace {
 
+// The exit codes.
+constexpr int kDone = 0;           // the statements ran and the export showed no error box
+constexpr int kFailed = 1;         // a table, a statement or the library failed: the message says which
+constexpr int kMistake = 2;        // the command line is wrong: the usage, or an export the call cannot make
+constexpr int kErrorBoxShown = 3;  // the export ran to its end but showed an "Ошибка" box
+
 // The buttons of a box (0 OK, 1 Yes/No, 2 OK/Cancel, 3 Yes/No/Cancel) and the answers (1 OK, 6 Yes).
 constexpr int32_t kYesNo = 1, kYesNoCancel = 3, kOk = 1, kYes = 6;
 
-int32_t PrintBox(void*, uintptr_t, const char* text, const char* caption, int32_t buttons) {
+// `context`: the count of error boxes shown.
+int32_t PrintBox(void* context, uintptr_t, const char* text, const char* caption, int32_t buttons) {
   std::printf("[%s] %s\n", caption, text);
+  if (std::strcmp(caption, "Ошибка") == 0) ++*static_cast<int*>(context);
   // The host answers every box with its first button: OK, or Yes for a question.
   return buttons == kYesNo || buttons == kYesNoCancel ? kYes : kOk;
 }
 
-constexpr const char* kUsage =
-    "usage: gisdesk [--program DIR] [--project DIR [--table NAME]...] [--do STATEMENT]... [--signature SIG] "
-    "[--answer ok|cancel[:CONTROL=VALUE;...]]... [--then STATEMENT]... [EXPORT [ARG...]]\n";
+std::string Usage() {
+  std::string text =
+      "usage: gisdesk [--program DIR] [--project DIR [--table NAME]...] [--do STATEMENT]... [--signature SIG] "
+      "[--answer ok|cancel[:CONTROL=VALUE;...]]... [--then STATEMENT]... [EXPORT [ARG...]]\n"
+      "exit code: 0 done; 1 a table, a statement or the library failed; 2 a mistake in the command line "
+      "(an export the library does not have, or that needs --signature); 3 the export showed an \"Ошибка\" box\n"
+      "exports called without --signature:";
+  for (const std::string& name : gisdesk::KnownExports()) text += " " + name;
+  return text + "\n";
+}
 
 std::string DefaultProgramFolder(const char* argv0) {
   const std::filesystem::path self = std::filesystem::absolute(argv0).parent_path();
@@ -79,40 +97,50 @@ int main(int argc, char** argv) {
     o = ParseOptions(argc, argv);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gisdesk: %s\n", e.what());
-    return 2;
+    return kMistake;
   }
   if (o.help) {
-    std::fputs(kUsage, stdout);
-    return 0;
+    std::fputs(Usage().c_str(), stdout);
+    return kDone;
   }
   if (o.args.empty() && o.statements.empty()) {
-    std::fputs(kUsage, stderr);
-    return 2;
+    std::fputs(Usage().c_str(), stderr);
+    return kMistake;
   }
   try {
     gis::TEngine engine;
     engine.ProgramDirectory() = o.program;
     gis::TAutomation automation(engine);
+    // A mistaken export is told before the project's tables take their time to open.
+    int errorBoxes = 0;  // outlives the library, whose box hook counts into it
+    std::optional<gisdesk::TLibrary> library;
+    std::string name;
+    if (!o.args.empty()) {
+      library.emplace(o.program + "libzemdesk.so");
+      name = o.args.front();
+      o.args.erase(o.args.begin());
+      gisdesk::CheckExport(*library, name, o.signature);
+    }
     if (!o.project.empty()) {
       for (const std::string& t : gisdesk::OpenProjectTables(engine, o.project, o.tables)) {
         std::printf("table %s: %s rows\n", t.c_str(), engine.Eval("TableInfo(\"" + t + "\", 8)").c_str());
       }
     }
     for (const std::string& s : o.statements) engine.Do(s);
-    int rc = 0;
-    if (!o.args.empty()) {
-      gisdesk::TLibrary library(o.program + "libzemdesk.so");
-      library.Export<void (*)(ZdMessageBoxHook, void*)>("ZdSetMessageBoxHook")(PrintBox, nullptr);
-      gisdesk::InstallDialogAnswers(library, o.answers);
-      const std::string name = o.args.front();
-      o.args.erase(o.args.begin());
-      rc = gisdesk::CallExport({library, o.program, &automation}, name, o.args, o.signature);
+    int rc = kDone;
+    if (library) {
+      library->Export<void (*)(ZdMessageBoxHook, void*)>("ZdSetMessageBoxHook")(PrintBox, &errorBoxes);
+      gisdesk::InstallDialogAnswers(*library, o.answers);
+      rc = gisdesk::CallExport({*library, o.program, &automation}, name, o.args, o.signature);
     }
     for (const std::string& s : o.after) engine.Do(s);
     if (!engine.Messages().empty()) std::printf("--- message window\n%s", engine.Messages().c_str());
-    return rc;
+    return rc == kDone && errorBoxes > 0 ? kErrorBoxShown : rc;
+  } catch (const gisdesk::TExportMistake& e) {
+    std::fprintf(stderr, "gisdesk: %s\n", e.what());
+    return kMistake;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gisdesk: %s\n", e.what());
-    return 1;
+    return kFailed;
   }
 }

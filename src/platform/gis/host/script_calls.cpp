@@ -1,5 +1,7 @@
 #include "host/script_calls.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -180,19 +182,80 @@ int CallDeclared(const TScriptContext& c, const std::string& name, const std::st
   return 0;
 }
 
+// The host's own calls of the library, by the name a script uses.
+using THostCall = int (*)(const TScriptContext&, const std::vector<std::string>&);
+
+const std::map<std::string, THostCall>& HostCalls() {
+  static const std::map<std::string, THostCall> calls = {
+      {"GetCfgBase", CallGetCfgBase},
+      {"CreateLogEx", [](const TScriptContext& c, const std::vector<std::string>& a) { return CallLog(c, "CreateLogEx", a); }},
+      {"WriteLogEx", [](const TScriptContext& c, const std::vector<std::string>& a) { return CallLog(c, "WriteLogEx", a); }},
+      {"GetWindowsTempDirEx", CallTempDir},
+      {"StrWidthK", CallStrWidthK},
+      {"OpenStyle", CallOpenStyle},
+      {"XmlQuery", CallXmlQuery},
+  };
+  return calls;
+}
+
+bool IsKnown(const std::string& name) { return HostCalls().contains(name) || DeclaredExports().contains(name); }
+
+// Edits (letters inserted, removed or replaced, in any letter case) that make `a` into `b`.
+size_t EditDistance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) == std::tolower(static_cast<unsigned char>(b[j - 1]));
+      const size_t next = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+      diagonal = row[j];
+      row[j] = next;
+    }
+  }
+  return row[b.size()];
+}
+
+// The known export nearest to a misspelt name, when it is near enough to be the one meant.
+std::string NearestExport(const std::string& name) {
+  std::string nearest;
+  size_t best = std::max<size_t>(2, name.size() / 3) + 1;
+  for (const std::string& known : KnownExports()) {
+    if (const size_t d = EditDistance(name, known); d < best) {
+      best = d;
+      nearest = known;
+    }
+  }
+  return nearest;
+}
+
 }  // namespace
+
+std::vector<std::string> KnownExports() {
+  std::vector<std::string> names;
+  for (const auto& [name, call] : HostCalls()) names.push_back(name);
+  for (const auto& [name, signature] : DeclaredExports()) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void CheckExport(const TLibrary& library, const std::string& name, const std::string& signature) {
+  if (signature.empty() && IsKnown(name)) return;
+  if (!library.Has(name.c_str())) {
+    const std::string nearest = NearestExport(name);
+    throw TExportMistake("the library has no export " + name +
+                         (nearest.empty() ? "; gisdesk --help lists the exports it calls" : "; did you mean " + nearest + "?"));
+  }
+  if (signature.empty()) throw TExportMistake("gisdesk does not know how to call " + name + "; declare it with --signature");
+}
 
 int CallExport(const TScriptContext& c, const std::string& name, const std::vector<std::string>& args,
                const std::string& signature) {
+  CheckExport(c.library, name, signature);
   if (!signature.empty()) return CallDeclared(c, name, signature, args);
-  if (name == "GetCfgBase") return CallGetCfgBase(c, args);
-  if (name == "CreateLogEx" || name == "WriteLogEx") return CallLog(c, name.c_str(), args);
-  if (name == "GetWindowsTempDirEx") return CallTempDir(c, args);
-  if (name == "StrWidthK") return CallStrWidthK(c, args);
-  if (name == "OpenStyle") return CallOpenStyle(c, args);
-  if (name == "XmlQuery") return CallXmlQuery(c, args);
-  if (auto it = DeclaredExports().find(name); it != DeclaredExports().end()) return CallDeclared(c, name, it->second, args);
-  throw std::runtime_error("gisdesk does not know how to call " + name + "; declare it with --signature");
+  if (const auto host = HostCalls().find(name); host != HostCalls().end()) return host->second(c, args);
+  return CallDeclared(c, name, DeclaredExports().at(name), args);
 }
 
 }  // namespace gisdesk

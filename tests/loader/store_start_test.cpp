@@ -1,0 +1,135 @@
+// regfeed's upload started from a shell on a database it cannot use: each fault gets one message
+// in the user's words, naming what the user typed or can mend, exit code 1, and no earlier store
+// is loaded in place of a fresh one.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "support/command.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fsys = std::filesystem;
+
+const std::string kPlan = ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/rrstudio_doc9359401.xml";
+
+// Permissions bind root only through another user: as root the run drops to "nobody".
+std::string Unprivileged() { return ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : ""; }
+
+class TStoreStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fsys::permissions(tmp.Path(), fsys::perms::all, fsys::perm_options::add);
+    // A program folder of the test's own: regfeed's folder is the parent of its executable's.
+    fsys::create_directories(program + "regfeed");
+    std::error_code linked;
+    fsys::create_hard_link(ZEMDESK_PROGRAM_DIR "/regfeed/regfeed", program + "regfeed/regfeed", linked);
+    if (linked) fsys::copy_file(ZEMDESK_PROGRAM_DIR "/regfeed/regfeed", program + "regfeed/regfeed");
+    zdtest::CopyProgramFile("EGRN_Template.fdb", program);
+    fsys::create_directories(project);
+    zdtest::CopyProgramFile("Проект_шаблон.mdb", project);
+    fsys::rename(project + "Проект_шаблон.mdb", project + "Проект.mdb");
+    // An earlier upload's store.
+    fsys::copy_file(program + "EGRN_Template.fdb", project + "EGRN.fdb");
+    fsys::create_directories(temp);
+    fsys::permissions(temp, fsys::perms::all);
+    // Qt's runtime folder, so that Qt has nothing of its own to say.
+    fsys::create_directories(runtime);
+    fsys::permissions(runtime, fsys::perms::owner_all);
+    if (::geteuid() == 0) ASSERT_EQ(::chown(runtime.c_str(), 65534, 65534), 0);
+  }
+
+  zdtest::TProgramRun Upload(const std::string& database, const std::string& environment = "") {
+    return zdtest::RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen TMPDIR=" +
+                              zdtest::ShellQuote(temp) + " XDG_RUNTIME_DIR=" + zdtest::ShellQuote(runtime) + " " +
+                              environment + " " + Unprivileged() + program +
+                              "regfeed/regfeed --upload " + zdtest::ShellQuote(database) + " " + kPlan);
+  }
+
+  zdtest::TTempFolder tmp;
+  const std::string program = tmp / "program/";
+  const std::string project = tmp / "Проект/";
+  const std::string temp = tmp / "temp/";
+  const std::string runtime = tmp / "runtime";
+};
+
+TEST_F(TStoreStart, EachFaultGetsOneMessageInTheUsersWordsAndExitCodeOne) {
+  const fsys::perms readOnly = fsys::perms::owner_read | fsys::perms::owner_exec | fsys::perms::group_read |
+                               fsys::perms::group_exec | fsys::perms::others_read | fsys::perms::others_exec;
+  struct TCase {
+    const char* name;
+    std::function<void()> fault;
+    std::string database;
+    std::string environment;
+    std::string message;
+  } cases[] = {
+      {"a misspelt project folder is named, not the store",
+       [] {},
+       tmp / "Проетк/Проект.mdb",
+       "",
+       "[Ошибка] Не найдена папка проекта \"" + tmp / "Проетк/" + "\".\n"},
+      {"a missing template",
+       [&] { fsys::remove(program + "EGRN_Template.fdb"); },
+       project + "Проект.mdb",
+       "",
+       "[Ошибка] Не удалось прочитать шаблон базы сведений ЕГРН \"" + program +
+           "EGRN_Template.fdb\": No such file or directory. Переустановите программу.\n"},
+      {"an unreadable template",
+       [&] { fsys::permissions(program + "EGRN_Template.fdb", fsys::perms::none); },
+       project + "Проект.mdb",
+       "",
+       "[Ошибка] Не удалось прочитать шаблон базы сведений ЕГРН \"" + program +
+           "EGRN_Template.fdb\": Permission denied. Переустановите программу.\n"},
+      {"a read-only project folder",
+       [&] {
+         fsys::permissions(project + "EGRN.fdb", readOnly & ~(fsys::perms::owner_exec | fsys::perms::group_exec |
+                                                              fsys::perms::others_exec));
+         fsys::permissions(project, readOnly);
+       },
+       project + "Проект.mdb",
+       "",
+       "[Ошибка] В папке проекта \"" + project +
+           "\" не удалось начать новую базу сведений ЕГРН: Permission denied. Проверьте право записи в эту папку.\n"},
+      {"a temporary folder that may not be written",
+       [&] {
+         fsys::create_directories(tmp / "только_чтение");
+         fsys::permissions(tmp / "только_чтение", readOnly);
+       },
+       project + "Проект.mdb",
+       "TMPDIR=" + tmp / "только_чтение",
+       "regfeed: Во временной папке \"" + tmp / "только_чтение" +
+           "\" нельзя создать рабочую папку базы данных: Permission denied. Укажите в TMPDIR папку, доступную для "
+           "записи.\n"},
+      {"a temporary folder that does not exist",
+       [] {},
+       project + "Проект.mdb",
+       "TMPDIR=" + tmp / "нет",
+       "regfeed: Во временной папке \"" + tmp / "нет" +
+           "\" нельзя создать рабочую папку базы данных: No such file or directory. Укажите в TMPDIR папку, доступную для "
+           "записи.\n"},
+  };
+  const std::string earlier = zdtest::ReadAll(project + "EGRN.fdb");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.fault();
+    const zdtest::TProgramRun run = Upload(c.database, c.environment);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_EQ(run.out.find("Импорт завершен."), std::string::npos) << run.out;
+    EXPECT_EQ(zdtest::ReadAll(project + "EGRN.fdb"), earlier) << "the earlier store took the upload";
+    // The next case starts from a sound program and project.
+    fsys::permissions(project, fsys::perms::all);
+    fsys::permissions(project + "EGRN.fdb", fsys::perms::owner_read | fsys::perms::owner_write);
+    if (fsys::exists(program + "EGRN_Template.fdb")) {
+      fsys::permissions(program + "EGRN_Template.fdb", fsys::perms::owner_read | fsys::perms::others_read);
+    } else {
+      zdtest::CopyProgramFile("EGRN_Template.fdb", program);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// A user's mistakes with gisdesk: a misspelt export is told at once, naming the nearest one; an
+// export run on a folder that holds no project says so first, in an error box, without a crash
+// and without leaving anything behind; and the exit code tells a script that an error box was shown.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/command.h"
+#include "support/program_copy.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+zdtest::TProgramRun RunGisdesk(const std::string& args) {
+  return zdtest::RunProgram("env ZEMDESK_OPEN_COMMAND=true QT_QPA_PLATFORM=offscreen " + std::string(ZEMDESK_BINARY_DIR) +
+                            "/gisdesk " + args);
+}
+
+const std::string kProject = std::string("--project ") + ZEMDESK_BINARY_DIR + "/examples/quarter ";
+
+TEST(GisdeskMistakes, AnExportTheCallCannotMakeIsToldBeforeAnyTableOpens) {
+  const struct {
+    std::string args;
+    std::string err;
+  } cases[] = {
+      {"CatalogDialg", "gisdesk: the library has no export CatalogDialg; did you mean CatalogDialog?\n"},
+      {"projectxmldialog", "gisdesk: the library has no export projectxmldialog; did you mean ProjectXmlDialog?\n"},
+      {"--signature GWP:B CatalogDialg", "gisdesk: the library has no export CatalogDialg; did you mean CatalogDialog?\n"},
+      {"NoSuchThing", "gisdesk: the library has no export NoSuchThing; gisdesk --help lists the exports it calls\n"},
+      // The library has it, but only a signature says how to call it.
+      {"MakeDir", "gisdesk: gisdesk does not know how to call MakeDir; declare it with --signature\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const zdtest::TProgramRun run = RunGisdesk(kProject + c.args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, "") << "no table was opened";
+  }
+}
+
+TEST(GisdeskMistakes, TheExitCodeSaysWhetherAnErrorBoxWasShown) {
+  zdtest::TTempFolder tmp;
+  zdtest::WriteAll(tmp / "a.xml", "<a><b>1</b></a>");
+  const struct {
+    std::string args;
+    int exitCode;
+  } cases[] = {
+      {"XmlQuery " + tmp / "a.xml" + " //b", 0},
+      {"XmlQuery " + tmp / "a.xml" + " '//b['", 3},  // "[Ошибка]" for the broken path
+      {"--do 'Selekt 1' GetWindowsTempDirEx", 1},   // gisdesk's own statement failed
+      {"--answer maybe GetCfgBase", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    EXPECT_EQ(RunGisdesk(c.args).exitCode, c.exitCode);
+  }
+  const std::string help = RunGisdesk("--help").out;
+  EXPECT_NE(help.find("exit code: 0 done; 1 "), std::string::npos) << help;
+  EXPECT_NE(help.find(" CatalogDialog "), std::string::npos) << help;
+}
+
+struct TEmptyFolderCase {
+  const char* call;
+  const char* args;      // "%s" stands for the project folder
+  const char* firstBox;  // none: the export needs no project of the GIS, and may show what it likes
+};
+
+constexpr const char* kNoParcels = "[Ошибка] Не найдена папка таблицы \"Участки\".";
+
+// Every export of the host's list, on a project folder that holds no table, from a current folder
+// of its own: the dialogs are answered "ok" (a package export's folder then takes its proposed
+// name in the current folder).
+const TEmptyFolderCase kEmptyFolderCases[] = {
+    {"OpenSprDialog", "", nullptr},
+    {"ProjectionDialog", "", nullptr},
+    {"ActMZDialog", "", kNoParcels},
+    {"ConsentDialog", "", kNoParcels},
+    {"ProtocolDialog", "", kNoParcels},
+    {"CatalogDialog", "", kNoParcels},
+    {"CatalogAllDialog", "", kNoParcels},
+    {"CatalogPMDialog", "", kNoParcels},
+    {"SchemeKPTDialog", "", kNoParcels},
+    {"ShowPapers", "1", nullptr},
+    {"InfoDialog", "", kNoParcels},
+    {"MPXmlDialog", "", kNoParcels},
+    {"PlanDialog", "", kNoParcels},
+    {"ProjectDialog", "", kNoParcels},
+    {"KartaPlanDialog", "", kNoParcels},
+    {"ProjectTerDialog", "", kNoParcels},
+    {"OzuSchemeDialog", "", "[Ошибка] Не найдена папка таблицы \"Объекты_земл\"."},
+    {"ProjectXmlDialog", "", kNoParcels},
+    {"SignDialog", "", nullptr},
+    {"ExtInfoDialog", "Участки 1 ЗУ1 1 100 0", kNoParcels},
+    // Its project folder is an argument: the file it lacks is named.
+    {"UpdateDBCadNumber", "%s 1 ЗУ1 2 ЗУ2", "[Ошибка] Could not find file '%s\\Проект.mdb'."},
+    {"ImportDialog", "1", nullptr},
+    {"SchemeKPTXmlDialog", "", kNoParcels},
+    {"KPXmlDialog", "", kNoParcels},
+};
+
+std::string WithProject(const char* text, const std::string& project) {
+  std::string result = text;
+  if (const size_t at = result.find("%s"); at != std::string::npos) result.replace(at, 2, project);
+  return result;
+}
+
+// The first line of a message box in gisdesk's output ("[caption] text"; dialogs print "[dialog ...").
+std::string FirstBox(const std::string& out) {
+  size_t start = 0;
+  while (start < out.size()) {
+    const size_t end = std::min(out.find('\n', start), out.size());
+    const std::string line = out.substr(start, end - start);
+    if (line.starts_with("[") && !line.starts_with("[dialog ")) return line;
+    start = end + 1;
+  }
+  return "";
+}
+
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    names.push_back(entry.path().lexically_relative(folder).string());
+  }
+  return names;
+}
+
+TEST(GisdeskMistakes, EveryExportOnAFolderWithoutAProjectSaysSoFirstAndLeavesNothing) {
+  zdtest::TTempFolder tmp;
+  const std::string program = zdtest::MakeProgramCopy(tmp / "program");
+  int n = 0;
+  for (const TEmptyFolderCase& c : kEmptyFolderCases) {
+    SCOPED_TRACE(c.call);
+    const std::string work = tmp / ("work_" + std::to_string(++n));
+    const std::string project = tmp / ("project_" + std::to_string(n));
+    std::filesystem::create_directories(work);
+    std::filesystem::create_directories(project);
+    const zdtest::TProgramRun run = zdtest::RunProgram(
+        "cd " + zdtest::ShellQuote(work) + " && env ZEMDESK_OPEN_COMMAND=true QT_QPA_PLATFORM=offscreen " +
+        ZEMDESK_BINARY_DIR + "/gisdesk --program " + zdtest::ShellQuote(program) + " --project " +
+        zdtest::ShellQuote(project) + " --answer ok --answer ok --answer ok " + c.call + " " +
+        WithProject(c.args, project));
+    // No signal: the run ends with the host's own exit code.
+    if (c.firstBox) {
+      EXPECT_EQ(run.exitCode, 3) << run.out << run.err;
+      EXPECT_EQ(FirstBox(run.out), WithProject(c.firstBox, project)) << run.out;
+    } else {
+      EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 3) << run.exitCode << run.out << run.err;
+    }
+    EXPECT_EQ(Entries(work), std::vector<std::string>{}) << run.out;
+    EXPECT_EQ(Entries(project), std::vector<std::string>{}) << run.out;
+  }
+}
+
+}  // namespace
