@@ -12,8 +12,9 @@
 #   fuzz_table_save        rows made from the input saved over a saved TAB table, seeded with
 #                          tests/fuzz/table_seeds.
 # A finding stops its target, leaves the input in build-fuzz/artifacts/ and fails the script.
-# Usage: scripts/run-fuzz.sh [target...]
+# Usage: scripts/run-fuzz.sh [target...]   (JOBS: build jobs, the machine's cores by default)
 set -euo pipefail
+source "$(dirname "$0")/script_help.sh" "$@"
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # clang and its fuzzer runtime serve this script only, so they are not among the build's packages.

@@ -2,7 +2,10 @@
 # Builds everything into build-asan with AddressSanitizer, UndefinedBehaviorSanitizer (float casts
 # included) and the standard library's range checks, then runs every test through CTest.
 # Any finding stops the test that made it, so a green run means no finding.
+# Usage: scripts/run-sanitized-tests.sh [ctest option...]   (e.g. -R test_loader)
+# JOBS: build and test jobs, the machine's cores by default.
 set -euo pipefail
+source "$(dirname "$0")/script_help.sh" "$@"
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 if command -v ccache >/dev/null; then

@@ -6,6 +6,7 @@
 #   cmake --build BUILD_DIR --target big_project
 #   big_project_exports.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/../../../scripts/script_help.sh" "$@"
 build=$(cd "${1:?usage: big_project_exports.sh BUILD_DIR}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

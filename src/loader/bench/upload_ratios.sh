@@ -4,6 +4,7 @@
 # less). Peak memory is the largest of the runs.
 #   upload_ratios.sh BUILD_DIR PLAN.xml...      (RUNS=3 by default)
 set -euo pipefail
+source "$(dirname "$0")/../../../scripts/script_help.sh" "$@"
 build=${1:?usage: upload_ratios.sh BUILD_DIR PLAN.xml...}
 shift
 runs=${RUNS:-3}
