@@ -202,16 +202,10 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
 
 void WriteProjectDocument(const std::string& dbFolder, int XmlType, const std::string& DocNumber,
                           const std::string& DocIssueOrgan, double DocDate) {
-  std::string code, name;
-  if (XmlType == 1 || XmlType == 2 || XmlType == 5) {
-    code = "558217000000";
-    name = "Кадастровый план территории";
-  } else if (XmlType == 3 || XmlType == 4 || XmlType == 6) {
-    code = "558214010000";
-    name = "Кадастровая выписка о земельном участке";
-  } else {
-    return;
-  }
+  const TRegisterKind* kind = RegisterKind(XmlType);
+  if (!kind) return;
+  const std::string code = kind->Document.Code;
+  const std::string name = kind->Document.Name;
   const bool project = zemdesk::fs::FileExists(dbFolder + "Проект.mdb");
   if (!project && !zemdesk::fs::FileExists(dbFolder + "Квадра.mdb")) return;
   auto connection = std::make_shared<db::TConnection>(
