@@ -70,23 +70,30 @@ std::string DatabaseFolder(TdmFib& store) {
   return std::filesystem::path(store.Connection().Path()).parent_path().string() + "/";
 }
 
+// The record a reader's load pass takes for a row of the list.
+TPrepareData LoadRecord(const TXmlFileRow& file) {
+  TPrepareData data;
+  data.XmlFile = file.XmlFile;
+  data.Subject = file.Subject;
+  data.Count = file.RowCount;
+  data.CertDoc.Date = file.DocDate.value_or(0);
+  data.CertDoc.Number = file.DocNumber;
+  data.CertDoc.FullName =
+      text::Format("%s от %s", {file.DocNumber, text::FormatDateTime("dd.mm.yyyy", data.CertDoc.Date)});
+  return data;
+}
+
 }  // namespace
 
-void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapInfo& MI,
+void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapInfo& MI,
                  const TInitProgress& OnInitProgress, const TUpdateProgress& OnUpdateProgress,
-                 const std::function<void(const TUploadFile&)>& post, const TLinkSettings& settings) {
+                 const std::function<void(const TXmlFileRow&)>& post, const TLinkSettings& settings) {
   store.WriteLog("\r\nЗагрузка xml-файлов в БД...");
-  TPrepareData data;
-  std::vector<TUploadFile*> loaded;
-  for (TUploadFile& file : files) {
+  std::vector<TXmlFileRow*> loaded;
+  for (TXmlFileRow& file : files) {
     if (file.State <= 0) continue;
-    data.XmlFile = file.XmlFile;
-    data.Subject = file.Subject;
-    data.Count = file.RowCount;
-    data.CertDoc.Date = file.DocDate;
-    data.CertDoc.Number = file.DocNumber;
-    data.CertDoc.FullName = text::Format("%s от %s", {file.DocNumber, text::FormatDateTime("dd.mm.yyyy", file.DocDate)});
-    if (LoadXmlFile(file.XmlType, data, store, OnInitProgress, OnUpdateProgress) != 0) loaded.push_back(&file);
+    const auto kind = static_cast<std::uint16_t>(file.XmlType);
+    if (LoadXmlFile(kind, LoadRecord(file), store, OnInitProgress, OnUpdateProgress) != 0) loaded.push_back(&file);
   }
   if (loaded.empty()) {
     store.WriteLog("Нет фоступных файлов для импорта.");
@@ -96,15 +103,15 @@ void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapIn
   // error, a kill) leaves its files waiting, and the next upload loads them again in place of
   // their rows and writes every layer anew.
   LinkRegisterLayers(MI, store, settings);
-  for (TUploadFile* file : loaded) {
+  for (TXmlFileRow* file : loaded) {
     file->State = -1;
     if (post) post(*file);
   }
   for (const std::string& line : LayerCutLines(store)) store.WriteLog(line);
   store.WriteLog("Запись документов в проект...");
   const std::string folder = DatabaseFolder(store);
-  for (const TUploadFile& file : files) {
-    if (file.State < 0) WriteProjectDocument(folder, file.XmlType, file.DocNumber, "", file.DocDate);
+  for (const TXmlFileRow& file : files) {
+    if (file.State < 0) WriteProjectDocument(folder, file.XmlType, file.DocNumber, "", file.DocDate.value_or(0));
   }
   store.WriteLog("Импорт завершен.");
 }
