@@ -9,6 +9,7 @@
 #include "engine/automation.h"
 #include "engine/engine.h"
 #include "loader/link_layers.h"
+#include "loader/listed_file.h"
 #include "loader/readers.h"
 #include "loader/store_fixture.h"
 #include "support/message_boxes.h"

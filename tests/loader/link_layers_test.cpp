@@ -14,6 +14,7 @@
 #include "engine/server.h"
 #include "loader/kpt10_reader.h"
 #include "loader/link_layers.h"
+#include "loader/listed_file.h"
 #include "loader/store_fixture.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"

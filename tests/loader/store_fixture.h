@@ -2,7 +2,6 @@
 // store's message boxes recorded instead of shown.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,25 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "loader/store.h"
-#include "loader/xml_files.h"
 #include "support/temp_folder.h"
 
 namespace regfeed_test {
-
-// A row of the store's list as the upload reads it.
-inline regfeed::TXmlFileRow ListedFile(std::int16_t state, std::int32_t kind, const std::string& file,
-                                       const std::string& subject, const std::string& docNumber,
-                                       std::int32_t rowCount, double docDate) {
-  regfeed::TXmlFileRow row;
-  row.State = state;
-  row.XmlType = kind;
-  row.XmlFile = file;
-  row.Subject = subject;
-  row.DocNumber = docNumber;
-  row.RowCount = rowCount;
-  row.DocDate = docDate;
-  return row;
-}
 
 struct TBox {
   std::string text;
