@@ -26,7 +26,7 @@ void AddXmlFile(TdmFib& store, const std::string& path) {
 }
 
 std::string AddXmlFiles(TdmFib& store, const std::vector<std::string>& files, const TInitProgress& initProgress,
-                        const TUpdateProgress& updateProgress) {
+                        const TUpdateProgress& updateProgress, const std::function<void()>& added) {
   const auto count = static_cast<std::int32_t>(files.size());
   initProgress("\r\nДобавление xml-файлов...", count);
   std::string failure;
@@ -39,6 +39,7 @@ std::string AddXmlFiles(TdmFib& store, const std::vector<std::string>& files, co
     // The remaining files are not added; the closing line is still written.
     failure = e.what();
   }
+  added();
   updateProgress(zemdesk::text::Format("Добавлено %d файлов.", {count}), true, -1);
   return failure;
 }

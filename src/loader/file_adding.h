@@ -2,6 +2,7 @@
 // upload without a window both do it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@ namespace regfeed {
 void AddXmlFile(TdmFib& store, const std::string& path);
 
 // Adds `files` in their order between the progress lines "Добавление xml-файлов..." and
-// "Добавлено %d файлов.", which counts every file given. An error ends the adding at its file
-// (those before it stay added) and is returned; empty when every file was added.
+// "Добавлено %d файлов.", which counts every file given; `added` runs before the closing line
+// (the window reads its list again there), and what it throws passes on. An error of a file ends
+// the adding at that file (those before it stay added) and is returned; empty when every file
+// was added.
 std::string AddXmlFiles(TdmFib& store, const std::vector<std::string>& files, const TInitProgress& initProgress,
-                        const TUpdateProgress& updateProgress);
+                        const TUpdateProgress& updateProgress, const std::function<void()>& added);
 
 }  // namespace regfeed

@@ -55,11 +55,14 @@ class TBatchUpload {
     return store_.Connect() && Handled([this] { listed_ = ReadXmlFiles(store_).size(); });
   }
 
-  // The add button with the files chosen; the list is read again after it.
+  // The add button with the files chosen, the list read again after them.
   bool Add(const std::vector<std::string>& files) {
     if (files.empty()) return true;
-    const std::string failure = AddXmlFiles(store_, files, InitProgress(), UpdateProgress());
-    if (!Handled([this] { listed_ = ReadXmlFiles(store_).size(); })) return false;
+    std::string failure;
+    const auto readList = [this] { listed_ = ReadXmlFiles(store_).size(); };
+    if (!Handled([&] { failure = AddXmlFiles(store_, files, InitProgress(), UpdateProgress(), readList); })) {
+      return false;
+    }
     if (!failure.empty()) Message(failure, "Ошибка");
     return true;
   }

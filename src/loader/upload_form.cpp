@@ -292,8 +292,8 @@ void TfmUpload::tbAddClick() {
       }
     }
     if (files.empty()) return;
-    const std::string failure = AddXmlFiles(dm_, files, InitProgress(), UpdateProgress());
-    RefreshList(files.back());
+    const std::string failure =
+        AddXmlFiles(dm_, files, InitProgress(), UpdateProgress(), [&] { RefreshList(files.back()); });
     if (!failure.empty()) Message(failure, "Ошибка");
   });
 }
