@@ -119,7 +119,19 @@ TfmImport::TfmImport() {
   setSizeGripEnabled(true);
   resize(900, 680);
   auto* layout = new QVBoxLayout(this);
+  layout->addLayout(NewToolBar());
+  auto* splitter = new QSplitter(this);
+  BuildTree(splitter);
+  BuildProperties(splitter);
+  splitter->setSizes({360, 540});
+  layout->addWidget(splitter, 1);
+  BuildStatus(layout);
+  BuildOpenDialog();
+  EnableImport(false);
+  ConnectControls();
+}
 
+QHBoxLayout* TfmImport::NewToolBar() {
   auto* bar = new QHBoxLayout;
   sbOpen = NewToolButton(this, "sbOpen", "Открыть", "Открыть КВ или КПТ");
   sbImport = NewToolButton(this, "sbImport", "Импорт", "Импорт в MapInfo");
@@ -134,9 +146,10 @@ TfmImport::TfmImport() {
   bar->addWidget(edFilter, 1);
   bar->addWidget(sbFilter);
   bar->addWidget(sbFilterClear);
-  layout->addLayout(bar);
+  return bar;
+}
 
-  auto* splitter = new QSplitter(this);
+void TfmImport::BuildTree(QWidget* splitter) {
   tv = new QTreeWidget(splitter);
   tv->setObjectName("tv");
   tv->setHeaderHidden(true);
@@ -150,9 +163,35 @@ TfmImport::TfmImport() {
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                    palette.color(QPalette::Active, QPalette::HighlightedText));
   tv->setPalette(palette);
+}
 
+void TfmImport::BuildProperties(QWidget* splitter) {
   auto* right = new QWidget(splitter);
   auto* rightLayout = new QVBoxLayout(right);
+  rightLayout->addLayout(NewFileHeader(right));
+  // The panels scroll when the window is too low for the one shown.
+  auto* scroll = new QScrollArea(right);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setMinimumHeight(120);
+  auto* panels = new QWidget(scroll);
+  auto* panelsLayout = new QVBoxLayout(panels);
+  panelsLayout->setContentsMargins(0, 0, 0, 0);
+  scroll->setWidget(panels);
+  rightLayout->addWidget(scroll, 1);
+  BuildParcelPanel(panels);
+  BuildSubParcelPanel(panels);
+  BuildOMSPointPanel(panels);
+  QLabel* none = NewLabel(panels, "sbNone", "(нет)");
+  none->setAlignment(Qt::AlignCenter);
+  none->hide();
+  sbNone = none;
+  for (QWidget* panel : {sbParcel, sbSubParcel, sbOMSPoint, sbNone}) panelsLayout->addWidget(panel);
+  panelsLayout->addStretch(1);
+}
+
+QFormLayout* TfmImport::NewFileHeader(QWidget* right) {
   auto* header = new QFormLayout;
   llKind = NewLabel(right, "llKind", "Тип файла:");
   llFileName = NewLabel(right, "llFileName", "Имя файла:");
@@ -167,20 +206,10 @@ TfmImport::TfmImport() {
   header->addRow(QString::fromUtf8("Дата:"), llDate);
   header->addRow(QString::fromUtf8("Выдан:"), llOrganization);
   header->addRow(llCoordSys);
-  rightLayout->addLayout(header);
+  return header;
+}
 
-  // The panels scroll when the window is too low for the one shown.
-  auto* scroll = new QScrollArea(right);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setMinimumHeight(120);
-  auto* panels = new QWidget(scroll);
-  auto* panelsLayout = new QVBoxLayout(panels);
-  panelsLayout->setContentsMargins(0, 0, 0, 0);
-  scroll->setWidget(panels);
-  rightLayout->addWidget(scroll, 1);
-
+void TfmImport::BuildParcelPanel(QWidget* panels) {
   QFormLayout* form = nullptr;
   sbParcel = NewPanel(panels, "sbParcel", form);
   edPCadastral = NewField(form, sbParcel, "edPCadastral", "Кадастровый номер");
@@ -201,44 +230,46 @@ TfmImport::TfmImport() {
   mmPEncumbranceCode = NewMemo(form, sbParcel, "mmPEncumbranceCode", "По классификатору");
   mmPEncumbranceDoc = NewMemo(form, sbParcel, "mmPEncumbranceDoc", "По документам");
   edPCost = NewField(form, sbParcel, "edPCost", "Кадастровая стоимость (руб.)");
+}
 
+void TfmImport::BuildSubParcelPanel(QWidget* panels) {
+  QFormLayout* form = nullptr;
   sbSubParcel = NewPanel(panels, "sbSubParcel", form);
   edSPCadastral = NewField(form, sbSubParcel, "edSPCadastral", "Кадастровый номер");
   edSPArea = NewField(form, sbSubParcel, "edSPArea", "Площадь (кв. м.)");
   form->addRow(new QLabel(QString::fromUtf8("Ограничения (обременения) прав:"), sbSubParcel));
   mmSPEncumbranceCode = NewMemo(form, sbSubParcel, "mmSPEncumbranceCode", "По классификатору");
   mmSPEncumbranceDoc = NewMemo(form, sbSubParcel, "mmSPEncumbranceDoc", "По документам");
+}
 
+void TfmImport::BuildOMSPointPanel(QWidget* panels) {
+  QFormLayout* form = nullptr;
   sbOMSPoint = NewPanel(panels, "sbOMSPoint", form);
   edOMSName = NewField(form, sbOMSPoint, "edOMSName", "Название и (или) номер, тип пункта ОМС");
   edOMSClass = NewField(form, sbOMSPoint, "edOMSClass", "Класс ОМС");
   form->addRow(new QLabel(QString::fromUtf8("Каоординаты ОМС (м)"), sbOMSPoint));
   edOMSX = NewField(form, sbOMSPoint, "edOMSX", "X");
   edOMSY = NewField(form, sbOMSPoint, "edOMSY", "Y");
+}
 
-  QLabel* none = NewLabel(panels, "sbNone", "(нет)");
-  none->setAlignment(Qt::AlignCenter);
-  none->hide();
-  sbNone = none;
-  for (QWidget* panel : {sbParcel, sbSubParcel, sbOMSPoint, sbNone}) panelsLayout->addWidget(panel);
-  panelsLayout->addStretch(1);
-  splitter->setSizes({360, 540});
-  layout->addWidget(splitter, 1);
-
+void TfmImport::BuildStatus(QVBoxLayout* layout) {
   llStatus = NewLabel(this, "llStatus", "");
   pb = new QProgressBar(this);
   pb->setObjectName("pb");
   pb->setTextVisible(false);
   layout->addWidget(llStatus);
   layout->addWidget(pb);
+}
 
+void TfmImport::BuildOpenDialog() {
   od = new QFileDialog(this, {}, {}, QString::fromUtf8("Файлы КВ/КПТ (*.xml)"));
   od->setObjectName("od");
   od->setFileMode(QFileDialog::ExistingFile);
   od->setDefaultSuffix("xml");
   od->setOption(QFileDialog::DontUseNativeDialog);
+}
 
-  EnableImport(false);
+void TfmImport::ConnectControls() {
   connect(sbOpen, &QToolButton::clicked, this, [this] { sbOpenClick(); });
   connect(sbImport, &QToolButton::clicked, this, [this] { sbImportClick(); });
   connect(sbFilter, &QToolButton::clicked, this, [this] { sbFilterClick(); });

@@ -16,6 +16,8 @@
 #include "zemdesk/cfg_base.h"
 
 class QFileDialog;
+class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -23,6 +25,7 @@ class QProgressBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class QWidget;
 
 namespace zemdesk::import {
@@ -93,6 +96,18 @@ class TfmImport : public QDialog {
   void reject() override;
 
  private:
+  // The window laid out a part at a time, from the tool bar down.
+  QHBoxLayout* NewToolBar();
+  void BuildTree(QWidget* splitter);
+  // The file's header and the property panels, one of which shows the chosen object.
+  void BuildProperties(QWidget* splitter);
+  QFormLayout* NewFileHeader(QWidget* right);
+  void BuildParcelPanel(QWidget* panels);
+  void BuildSubParcelPanel(QWidget* panels);
+  void BuildOMSPointPanel(QWidget* panels);
+  void BuildStatus(QVBoxLayout* layout);
+  void BuildOpenDialog();
+  void ConnectControls();
   void FormShow();
   void FormClose();
   void EnableImport(bool enabled);

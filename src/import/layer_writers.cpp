@@ -259,22 +259,36 @@ void TLayerWriters::ImportCoastlines(std::string_view table, bool Delete, bool S
                   "береговой линии", false, table, Delete, SwapXY);
 }
 
+namespace {
+
+// The path of a building's geometry elements in the format of the document; empty when the
+// format gives none.
+std::string BuildingElementPath(int code) {
+  if (OneOf(code, {1, 101, 301})) {
+    return "./*[local-name()=\"Entity_Spatial\"]/"
+           "*[local-name()=\"Spatial_Element\"]";
+  }
+  if (OneOf(code, {2, 102, 201, 202})) {
+    return "./*[local-name()=\"EntitySpatial\"]/"
+           "*[local-name()=\"SpatialElement\"]";
+  }
+  if (AnyExtract(code)) return "contours/contour";
+  return {};
+}
+
+}  // namespace
+
+// What every row of one building, construction or unfinished object holds.
+struct TBuildingDetails {
+  std::string number;
+  std::string purpose;
+  std::optional<std::string> area, address, cost;
+};
+
 void TLayerWriters::ImportBuildings(std::string_view table, bool Delete, bool SwapXY) {
   Prepare(table, Delete);
   TCutTexts cuts;
-  const int code = S.DocumentCode;
-  std::string elementPath;
-  if (OneOf(code, {1, 101, 301})) {
-    elementPath =
-        "./*[local-name()=\"Entity_Spatial\"]/"
-        "*[local-name()=\"Spatial_Element\"]";
-  } else if (OneOf(code, {2, 102, 201, 202})) {
-    elementPath =
-        "./*[local-name()=\"EntitySpatial\"]/"
-        "*[local-name()=\"SpatialElement\"]";
-  } else if (AnyExtract(code)) {
-    elementPath = "contours/contour";
-  }
+  const std::string elementPath = BuildingElementPath(S.DocumentCode);
   const struct {
     const TObjectNodes& nodes;
     const char* type;
@@ -285,68 +299,86 @@ void TLayerWriters::ImportBuildings(std::string_view table, bool Delete, bool Sw
     for (const TObjectNode& node : group.nodes) {
       if (!node.Element) continue;
       ShowProgress(node);
-      const xml::TXmlNode& object = node.Element;
-      const std::string number = text::Trim(node.Caption);
-      std::string purpose;
-      if (CurrentExtract(code)) {
-        purpose = FindText(object, "params/purpose/value");
-      } else if (code == 701) {
-        purpose = FindText(object, "params/purpose");
-      } else {
-        purpose = FindText(
-            object, buildings ? "*[local-name()=\"AssignationBuilding\"]" : ".//*[local-name()=\"AssignationName\"]");
-      }
-      purpose = text::Trim(purpose);
-      if (buildings && !purpose.empty() && S.conSpr) {
-        const std::string name = LookupByCode(S.conSpr, "dAssBuilding", "ID", purpose, "Content");
-        if (!name.empty()) purpose = name;
-      }
-      const auto area = NumberLiteral(FirstNode(object, AnyExtract(code) ? "params/area" : "*[local-name()=\"Area\"]"));
-      std::optional<std::string> address;
-      const xml::TXmlNode addressNode =
-          object.SelectSingleNode(AnyExtract(code) ? "address_location/address" : "*[local-name()=\"Address\"]");
-      if (addressNode) address = ComposeImportAddress(addressNode, code, S.conSpr);
-      const auto cost = Find(object, AnyExtract(code) ? "cost/value" : "*[local-name()=\"CadastralCost\"]/@Value");
-
+      const TBuildingDetails details = ReadBuilding(node, buildings);
       xml::TXmlNodeList elements;
-      if (!elementPath.empty()) elements = object.SelectNodes(elementPath);
+      if (!elementPath.empty()) elements = node.Element.SelectNodes(elementPath);
       // An object without elements still gives its row, without object.
       const int rows = elements.Length() == 0 ? 1 : elements.Length();
       for (int j = 0; j < rows; ++j) {
-        const xml::TXmlNode element = elements.Item(j);
-        TStrList vars;
-        std::string contour;
-        if (element) {
-          if (Geometry(element, table, vars, "Pen(2,2,0)", "Brush(29,0,16777215)", !AnyExtract(code), SwapXY) ==
-              grFailed) {
-            ui::ShowError("Ошибка в графическом объекте ОКСа - " + node.Caption);
-          }
-          contour = AnyExtract(code) ? FindText(element, "number_pp") : element.GetAttribute("Number");
-        }
-        TObjectRow row;
-        // A building of a neighbouring quarter carries its own quarter in its full number.
-        Put(row, table, std::count(number.begin(), number.end(), ':') >= 3 ? QuoteMI(CadNumberQuarter(number)) : QuarterText(),
-            "Квартал");
-        Put(row, table, QuoteMI(group.type), "Тип");
-        Put(row, table, QuoteMI(number), "Номер");
-        Put(row, table, QuoteMI(contour), "Номер_контура");
-        Put(row, table, QuoteMI(contour.empty() ? number : number + "(" + contour + ")"), "Обозначение");
-        Put(row, table, QuoteMI(purpose), "Назначение");
-        if (element) {
-          const auto radius = NumberLiteral(FirstNode(element, CurrentExtract(code) ? ".//r" : ".//*[local-name()=\"R\"]"));
-          Put(row, table, radius.value_or("0"), "Радиус");
-        }
-        if (area) Put(row, table, *area, "Площадь");
-        if (address) {
-          Put(row, table, QuoteMI(*address), "Местоположение");
-          cuts.Check(S.MI, table, "Местоположение", *address, number);
-        }
-        if (cost) Put(row, table, QuoteMI(*cost), "Стоимость");
-        InsertObjectRows(S.MI, table, row, vars);
+        WriteBuildingRow(node, details, group.type, elements.Item(j), table, SwapXY, cuts);
       }
     }
   }
   cuts.Report();
+}
+
+TBuildingDetails TLayerWriters::ReadBuilding(const TObjectNode& node, bool buildings) {
+  const int code = S.DocumentCode;
+  const xml::TXmlNode& object = node.Element;
+  TBuildingDetails details;
+  details.number = text::Trim(node.Caption);
+  details.purpose = BuildingPurpose(object, buildings);
+  details.area = NumberLiteral(FirstNode(object, AnyExtract(code) ? "params/area" : "*[local-name()=\"Area\"]"));
+  const xml::TXmlNode addressNode =
+      object.SelectSingleNode(AnyExtract(code) ? "address_location/address" : "*[local-name()=\"Address\"]");
+  if (addressNode) details.address = ComposeImportAddress(addressNode, code, S.conSpr);
+  details.cost = Find(object, AnyExtract(code) ? "cost/value" : "*[local-name()=\"CadastralCost\"]/@Value");
+  return details;
+}
+
+std::string TLayerWriters::BuildingPurpose(const xml::TXmlNode& object, bool buildings) {
+  const int code = S.DocumentCode;
+  std::string purpose;
+  if (CurrentExtract(code)) {
+    purpose = FindText(object, "params/purpose/value");
+  } else if (code == 701) {
+    purpose = FindText(object, "params/purpose");
+  } else {
+    purpose = FindText(
+        object, buildings ? "*[local-name()=\"AssignationBuilding\"]" : ".//*[local-name()=\"AssignationName\"]");
+  }
+  purpose = text::Trim(purpose);
+  if (buildings && !purpose.empty() && S.conSpr) {
+    const std::string name = LookupByCode(S.conSpr, "dAssBuilding", "ID", purpose, "Content");
+    if (!name.empty()) purpose = name;
+  }
+  return purpose;
+}
+
+void TLayerWriters::WriteBuildingRow(const TObjectNode& node, const TBuildingDetails& details, const char* type,
+                                     const xml::TXmlNode& element, std::string_view table, bool SwapXY,
+                                     TCutTexts& cuts) {
+  const int code = S.DocumentCode;
+  const std::string& number = details.number;
+  TStrList vars;
+  std::string contour;
+  if (element) {
+    if (Geometry(element, table, vars, "Pen(2,2,0)", "Brush(29,0,16777215)", !AnyExtract(code), SwapXY) ==
+        grFailed) {
+      ui::ShowError("Ошибка в графическом объекте ОКСа - " + node.Caption);
+    }
+    contour = AnyExtract(code) ? FindText(element, "number_pp") : element.GetAttribute("Number");
+  }
+  TObjectRow row;
+  // A building of a neighbouring quarter carries its own quarter in its full number.
+  Put(row, table, std::count(number.begin(), number.end(), ':') >= 3 ? QuoteMI(CadNumberQuarter(number)) : QuarterText(),
+      "Квартал");
+  Put(row, table, QuoteMI(type), "Тип");
+  Put(row, table, QuoteMI(number), "Номер");
+  Put(row, table, QuoteMI(contour), "Номер_контура");
+  Put(row, table, QuoteMI(contour.empty() ? number : number + "(" + contour + ")"), "Обозначение");
+  Put(row, table, QuoteMI(details.purpose), "Назначение");
+  if (element) {
+    const auto radius = NumberLiteral(FirstNode(element, CurrentExtract(code) ? ".//r" : ".//*[local-name()=\"R\"]"));
+    Put(row, table, radius.value_or("0"), "Радиус");
+  }
+  if (details.area) Put(row, table, *details.area, "Площадь");
+  if (details.address) {
+    Put(row, table, QuoteMI(*details.address), "Местоположение");
+    cuts.Check(S.MI, table, "Местоположение", *details.address, number);
+  }
+  if (details.cost) Put(row, table, QuoteMI(*details.cost), "Стоимость");
+  InsertObjectRows(S.MI, table, row, vars);
 }
 
 }  // namespace zemdesk::import

@@ -17,6 +17,8 @@ namespace zemdesk::import {
 
 // Paths of the boundary, zone and coastline writers for one document code.
 struct TZonePathRow;
+struct TBuildingDetails;
+class TCutTexts;
 
 class TLayerWriters {
  public:
@@ -34,6 +36,13 @@ class TLayerWriters {
   // whether its objects are areas, whose rings must be sound.
   void ImportZoneGroup(const TObjectNodes& nodes, const TZonePathRow& paths, std::string_view pen,
                        std::string_view kind, bool areas, std::string_view table, bool Delete, bool SwapXY);
+  // The details of a building, construction or unfinished object that each of its rows holds.
+  TBuildingDetails ReadBuilding(const TObjectNode& node, bool buildings);
+  // The purpose in words; a building's coded purpose is named from the reference book.
+  std::string BuildingPurpose(const xml::TXmlNode& object, bool buildings);
+  // One row of the object: for one of its geometry elements, or without geometry for a null `element`.
+  void WriteBuildingRow(const TObjectNode& node, const TBuildingDetails& details, const char* type,
+                        const xml::TXmlNode& element, std::string_view table, bool SwapXY, TCutTexts& cuts);
   void Prepare(std::string_view table, bool Delete);
   void ShowProgress(const TObjectNode& node);
   // `area`: the object in words when it is an area, whose faulty rings are then named in a box;

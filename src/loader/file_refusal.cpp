@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "loader/xml_frame.h"
+#include "loader/readers.h"
 #include "platform/text/format.h"
 #include "platform/xml/xml_prolog.h"
 

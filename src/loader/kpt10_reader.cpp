@@ -95,21 +95,11 @@ void TKPT10_ContentHandler::xmlParcel(TStepType st, TAttributes oAttributes, con
   TParcel& r = Parcel;
   if (st == TStepType::stStartElement) {
     if (p.Root == kParcelPath) {
-      r.Block = CadastralBlock.Block;
+      StartParcel(CadastralBlock.Block);
       r.ParcelNumber = Attribute(oAttributes, "CadastralNumber");
       r.ParcelState = TdmFib::ConvertParcelState(Attribute(oAttributes, "State"), kParcelStates);
       // The register's schema lets a parcel go without its date of registration.
       r.DateCreated = LenientDate(oAttributes->Attribute("DateCreated"));
-      r.ParcelType = r.Formula = r.LandUse = r.Category = r.Method = "";
-      r.CoordSystem = 0;
-      r.Area = 0;
-      r.Inaccuracy = r.CadastralCost = 0;
-      // Details a parcel's file may lack must not be carried over from the previous parcel.
-      r.ParentCadastralNumber.clear();
-      r.Location = TLocation{};
-      Contours.clear();
-      ContourID = "1";
-      r.NoSpatial = true;
     } else if (p.Child == "/Utilization") {
       TakeLandUse(oAttributes, r.LandUse);
     } else if (p.Child == "/CadastralCost") {
@@ -143,7 +133,6 @@ void TKPT10_ContentHandler::xmlParcel(TStepType st, TAttributes oAttributes, con
   }
   if (st == TStepType::stEndElement && p.Root == kParcelPath) WritePlanParcel();
 }
-
 
 void TKPT10_ContentHandler::xmlBound(TStepType st, TAttributes oAttributes, const std::string& strChars) {
   const TParsePath& p = ParsePath;

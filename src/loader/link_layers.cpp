@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "loader/layer_cuts.h"
 #include "loader/readers.h"
@@ -70,23 +71,30 @@ std::string DatabaseFolder(TdmFib& store) {
   return std::filesystem::path(store.Connection().Path()).parent_path().string() + "/";
 }
 
+// The record a reader's load pass takes for a row of the list.
+TPrepareData LoadRecord(const TXmlFileRow& file) {
+  TPrepareData data;
+  data.XmlFile = file.XmlFile;
+  data.Subject = file.Subject;
+  data.Count = file.RowCount;
+  data.CertDoc.Date = file.DocDate.value_or(0);
+  data.CertDoc.Number = file.DocNumber;
+  data.CertDoc.FullName =
+      text::Format("%s от %s", {file.DocNumber, text::FormatDateTime("dd.mm.yyyy", data.CertDoc.Date)});
+  return data;
+}
+
 }  // namespace
 
-void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapInfo& MI,
+void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapInfo& MI,
                  const TInitProgress& OnInitProgress, const TUpdateProgress& OnUpdateProgress,
-                 const std::function<void(const TUploadFile&)>& post, const TLinkSettings& settings) {
+                 const std::function<void(const TXmlFileRow&)>& post, const TLinkSettings& settings) {
   store.WriteLog("\r\nЗагрузка xml-файлов в БД...");
-  TPrepareData data;
-  std::vector<TUploadFile*> loaded;
-  for (TUploadFile& file : files) {
+  std::vector<TXmlFileRow*> loaded;
+  for (TXmlFileRow& file : files) {
     if (file.State <= 0) continue;
-    data.XmlFile = file.XmlFile;
-    data.Subject = file.Subject;
-    data.Count = file.RowCount;
-    data.CertDoc.Date = file.DocDate;
-    data.CertDoc.Number = file.DocNumber;
-    data.CertDoc.FullName = text::Format("%s от %s", {file.DocNumber, text::FormatDateTime("dd.mm.yyyy", file.DocDate)});
-    if (LoadXmlFile(file.XmlType, data, store, OnInitProgress, OnUpdateProgress) != 0) loaded.push_back(&file);
+    const auto kind = static_cast<std::uint16_t>(file.XmlType);
+    if (LoadXmlFile(kind, LoadRecord(file), store, OnInitProgress, OnUpdateProgress) != 0) loaded.push_back(&file);
   }
   if (loaded.empty()) {
     store.WriteLog("Нет фоступных файлов для импорта.");
@@ -96,15 +104,15 @@ void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapIn
   // error, a kill) leaves its files waiting, and the next upload loads them again in place of
   // their rows and writes every layer anew.
   LinkRegisterLayers(MI, store, settings);
-  for (TUploadFile* file : loaded) {
+  for (TXmlFileRow* file : loaded) {
     file->State = -1;
     if (post) post(*file);
   }
   for (const std::string& line : LayerCutLines(store)) store.WriteLog(line);
   store.WriteLog("Запись документов в проект...");
   const std::string folder = DatabaseFolder(store);
-  for (const TUploadFile& file : files) {
-    if (file.State < 0) WriteProjectDocument(folder, file.XmlType, file.DocNumber, "", file.DocDate);
+  for (const TXmlFileRow& file : files) {
+    if (file.State < 0) WriteProjectDocument(folder, file.XmlType, file.DocNumber, "", file.DocDate.value_or(0));
   }
   store.WriteLog("Импорт завершен.");
 }
@@ -200,97 +208,131 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
   throw std::runtime_error("Слои не перестроены: " + names + ".");
 }
 
+namespace {
+
+// One loaded file's document as it is recorded in a document database: the lookups by its code,
+// number and date, and the rows added when they find nothing.
+class TDocumentRecord {
+ public:
+  TDocumentRecord(std::shared_ptr<db::TConnection> connection, const TSourceDocument& document,
+                  const std::string& DocNumber, const std::string& DocIssueOrgan, double DocDate)
+      : connection_(std::move(connection)),
+        code_(document.Code),
+        name_(document.Name),
+        number_(DocNumber),
+        issueOrgan_(DocIssueOrgan),
+        // A document without a date is looked up by its missing date.
+        date_(DocDate == 0 ? db::TValue() : db::TValue::FromDateTime(DocDate)),
+        dateMatch_(DocDate == 0 ? " Is Null" : "=:DocDate") {}
+
+  // The project database: the document, its row of the basic documents and of the map-plan's list.
+  void InProject() {
+    const int64_t documentId = DocumentId();
+    AddBasicDocument(documentId);
+    db::TQuery* list = NewListRow("Перечень_документов_картаплан", "Включать_в_XML");
+    if (!list) return;
+    list->FieldByName("Включать_в_XML").SetAsBoolean(true);
+    list->Post();
+  }
+
+  // The sibling module's database: its document list.
+  void InSiblingModule() {
+    db::TQuery* list = NewListRow("Перечень_документов", "В_исходные_документы, В_приложение");
+    if (!list) return;
+    list->FieldByName("В_исходные_документы").SetAsBoolean(true);
+    list->FieldByName("В_приложение").SetAsBoolean(false);
+    list->Post();
+  }
+
+ private:
+  // Opens a statement with the document's code, number and date as its parameters.
+  db::TQuery& Open(const std::string& sql) {
+    query_ = std::make_unique<db::TQuery>(connection_);
+    query_->SetSQL(sql);
+    if (sql.find(":Code") != std::string::npos) query_->SetParam("Code", db::TValue(code_));
+    if (sql.find(":Number") != std::string::npos) query_->SetParam("Number", db::TValue(number_));
+    if (sql.find(":DocDate") != std::string::npos) query_->SetParam("DocDate", date_);
+    query_->Open();
+    return *query_;
+  }
+
+  int64_t NextNumber(const std::string& table) {
+    db::TQuery& max = Open("Select Max(Nn) From " + table);
+    return max.Eof() || max.Field(0).IsNull() ? int64_t{1} : max.Field(0).AsInteger() + 1;
+  }
+
+  // The document's row of Documents, added when there is none; its ID.
+  int64_t DocumentId() {
+    const std::string documentSql =
+        "Select ID, Code_Document, Number, DateDoc, NameDoc, IssueOrgan From Documents Where Code_Document=:Code "
+        "and Number=:Number and DateDoc" + dateMatch_;
+    db::TQuery* q = &Open(documentSql);
+    if (q->Eof()) {
+      q->Append();
+      q->FieldByName("Code_Document").SetAsString(code_);
+      q->FieldByName("Number").SetAsString(number_);
+      q->FieldByName("DateDoc").SetValue(date_);
+      q->FieldByName("NameDoc").SetAsString(name_);
+      q->FieldByName("IssueOrgan").SetAsString(issueOrgan_);
+      q->Post();
+      q = &Open(documentSql);
+    }
+    return q->FieldByName("ID").AsInteger();
+  }
+
+  void AddBasicDocument(int64_t documentId) {
+    const int64_t next = NextNumber("Basic_Documents");
+    db::TQuery basic(connection_);
+    basic.SetSQL("Select Nn, Document_ID From Basic_Documents Where Document_ID=:Id");
+    basic.SetParam("Id", db::TValue(documentId));
+    basic.Open();
+    if (!basic.Eof()) return;
+    basic.Append();
+    basic.FieldByName("Nn").SetAsInteger(next);
+    basic.FieldByName("Document_ID").SetAsInteger(documentId);
+    basic.Post();
+  }
+
+  // The document's new row of a document list (the project's or the sibling module's, whose own
+  // columns `listColumns` the caller sets), not yet posted; null when the list holds it already.
+  db::TQuery* NewListRow(const std::string& table, const std::string& listColumns) {
+    const int64_t next = NextNumber(table);
+    db::TQuery& list = Open("Select Nn, Тип, Номер, Дата_выдачи, Наименование, Автор, " + listColumns + " From " +
+                            table + " Where Тип=:Code and Номер=:Number and Дата_выдачи" + dateMatch_);
+    if (!list.Eof()) return nullptr;
+    list.Append();
+    list.FieldByName("Nn").SetAsInteger(next);
+    list.FieldByName("Тип").SetAsString(code_);
+    list.FieldByName("Номер").SetAsString(number_);
+    list.FieldByName("Дата_выдачи").SetValue(date_);
+    list.FieldByName("Наименование").SetAsString(name_);
+    list.FieldByName("Автор").SetAsString(issueOrgan_);
+    return &list;
+  }
+
+  std::shared_ptr<db::TConnection> connection_;
+  std::unique_ptr<db::TQuery> query_;
+  const std::string code_, name_, number_, issueOrgan_;
+  const db::TValue date_;
+  const std::string dateMatch_;
+};
+
+}  // namespace
+
 void WriteProjectDocument(const std::string& dbFolder, int XmlType, const std::string& DocNumber,
                           const std::string& DocIssueOrgan, double DocDate) {
-  std::string code, name;
-  if (XmlType == 1 || XmlType == 2 || XmlType == 5) {
-    code = "558217000000";
-    name = "Кадастровый план территории";
-  } else if (XmlType == 3 || XmlType == 4 || XmlType == 6) {
-    code = "558214010000";
-    name = "Кадастровая выписка о земельном участке";
-  } else {
-    return;
-  }
+  const TRegisterKind* kind = RegisterKind(XmlType);
+  if (!kind) return;
   const bool project = zemdesk::fs::FileExists(dbFolder + "Проект.mdb");
   if (!project && !zemdesk::fs::FileExists(dbFolder + "Квадра.mdb")) return;
   auto connection = std::make_shared<db::TConnection>(
       "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
       text::QuotedConnectionValue(dbFolder + (project ? "Проект.mdb" : "Квадра.mdb")) + ";Persist Security Info=False");
-  std::unique_ptr<db::TQuery> query;
-  // A document without a date is looked up by its missing date.
-  const db::TValue date = DocDate == 0 ? db::TValue() : db::TValue::FromDateTime(DocDate);
-  // Opens a statement with the document's code, number and date as its parameters.
-  const auto open = [&](const std::string& sql) -> db::TQuery& {
-    query = std::make_unique<db::TQuery>(connection);
-    query->SetSQL(sql);
-    if (sql.find(":Code") != std::string::npos) query->SetParam("Code", db::TValue(code));
-    if (sql.find(":Number") != std::string::npos) query->SetParam("Number", db::TValue(DocNumber));
-    if (sql.find(":DocDate") != std::string::npos) query->SetParam("DocDate", date);
-    query->Open();
-    return *query;
-  };
-  const auto nextNumber = [&](const std::string& table) {
-    db::TQuery& max = open("Select Max(Nn) From " + table);
-    return max.Eof() || max.Field(0).IsNull() ? int64_t{1} : max.Field(0).AsInteger() + 1;
-  };
-  const std::string dateMatch = DocDate == 0 ? " Is Null" : "=:DocDate";
-  const auto setDate = [&](db::TQuery& q, const char* field) { q.FieldByName(field).SetValue(date); };
-  // A new row of a document list (the project's or the sibling module's), not yet posted.
-  const auto appendListRow = [&](db::TQuery& list, int64_t next) {
-    list.Append();
-    list.FieldByName("Nn").SetAsInteger(next);
-    list.FieldByName("Тип").SetAsString(code);
-    list.FieldByName("Номер").SetAsString(DocNumber);
-    setDate(list, "Дата_выдачи");
-    list.FieldByName("Наименование").SetAsString(name);
-    list.FieldByName("Автор").SetAsString(DocIssueOrgan);
-  };
+  TDocumentRecord record(std::move(connection), kind->Document, DocNumber, DocIssueOrgan, DocDate);
   if (project) {
-    const std::string documentSql =
-        "Select ID, Code_Document, Number, DateDoc, NameDoc, IssueOrgan From Documents Where Code_Document=:Code "
-        "and Number=:Number and DateDoc" + dateMatch;
-    db::TQuery* q = &open(documentSql);
-    if (q->Eof()) {
-      q->Append();
-      q->FieldByName("Code_Document").SetAsString(code);
-      q->FieldByName("Number").SetAsString(DocNumber);
-      setDate(*q, "DateDoc");
-      q->FieldByName("NameDoc").SetAsString(name);
-      q->FieldByName("IssueOrgan").SetAsString(DocIssueOrgan);
-      q->Post();
-      q = &open(documentSql);
-    }
-    const int64_t documentId = q->FieldByName("ID").AsInteger();
-    int64_t next = nextNumber("Basic_Documents");
-    db::TQuery basic(connection);
-    basic.SetSQL("Select Nn, Document_ID From Basic_Documents Where Document_ID=:Id");
-    basic.SetParam("Id", db::TValue(documentId));
-    basic.Open();
-    if (basic.Eof()) {
-      basic.Append();
-      basic.FieldByName("Nn").SetAsInteger(next);
-      basic.FieldByName("Document_ID").SetAsInteger(documentId);
-      basic.Post();
-    }
-    next = nextNumber("Перечень_документов_картаплан");
-    db::TQuery& list = open("Select Nn, Тип, Номер, Дата_выдачи, Наименование, Автор, Включать_в_XML From "
-         "Перечень_документов_картаплан Where Тип=:Code and Номер=:Number and Дата_выдачи" + dateMatch);
-    if (list.Eof()) {
-      appendListRow(list, next);
-      list.FieldByName("Включать_в_XML").SetAsBoolean(true);
-      list.Post();
-    }
-    return;
-  }
-  const int64_t next = nextNumber("Перечень_документов");
-  db::TQuery& list = open("Select Nn, Тип, Номер, Дата_выдачи, Наименование, Автор, В_исходные_документы, В_приложение From "
-       "Перечень_документов Where Тип=:Code and Номер=:Number and Дата_выдачи" + dateMatch);
-  if (list.Eof()) {
-    appendListRow(list, next);
-    list.FieldByName("В_исходные_документы").SetAsBoolean(true);
-    list.FieldByName("В_приложение").SetAsBoolean(false);
-    list.Post();
+    record.InProject();
+  } else {
+    record.InSiblingModule();
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "_common/gis/map_info.h"
 #include "loader/store.h"
+#include "loader/xml_files.h"
 #include "loader/xml_frame.h"
 
 namespace regfeed {
@@ -19,24 +20,14 @@ struct TLinkSettings {
   std::string ServerPassword = "gravelpit";
 };
 
-// One row of the list of added files, as the loading operation reads and changes it.
-struct TUploadFile {
-  std::int16_t State = 0;  // above 0: waiting with its kind; -1: loaded
-  std::uint16_t XmlType = 0;
-  std::string XmlFile, Subject, DocNumber;
-  std::int32_t RowCount = 0;
-  double DocDate = 0;
-  std::int64_t ID = 0;  // the row's key in the list, for writing its state back
-};
-
-// The button "Загрузка файлов КВ/КПТ": loads every waiting file of `files` into the store, then,
-// when anything was loaded, links the register layers (logging the texts their columns cut,
+// The button "Загрузка файлов КВ/КПТ": loads every waiting row of the list `files` into the store,
+// then, when anything was loaded, links the register layers (logging the texts their columns cut,
 // LayerCutLines); once they are all written, each file loaded now gets State -1 (`post` is called
 // with it) and every loaded row is recorded as a source document of the store's folder. When the
 // linking fails the files stay waiting and the error is thrown on.
-void UploadFiles(std::vector<TUploadFile>& files, TdmFib& store, zemdesk::TMapInfo& MI,
+void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapInfo& MI,
                  const TInitProgress& OnInitProgress, const TUpdateProgress& OnUpdateProgress,
-                 const std::function<void(const TUploadFile&)>& post = {}, const TLinkSettings& settings = {});
+                 const std::function<void(const TXmlFileRow&)>& post = {}, const TLinkSettings& settings = {});
 
 // Links every view of the store into the GIS and saves it as its register layer ("ГКН_Кварталы"
 // ...) in the store's folder; regions of the area layers are rebuilt. The GIS's open tables and

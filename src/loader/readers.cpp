@@ -7,39 +7,51 @@
 
 namespace regfeed {
 
-void PrepareXmlFile(std::uint16_t kind, const std::string& FileName, TdmFib& store, TPrepareData& Data) {
-  switch (kind) {
-    case 1:
-    case 2:
-      return PrepareKPT10(FileName, store, Data);
-    case 3:
-    case 4:
-      return PrepareKVZU07(FileName, store, Data);
-    case 5:
-      return PrepareKPT11(FileName, store, Data);
-    case 6:
-      return PrepareKVZU11(FileName, store, Data);
-    default:
-      ClearPrepareData(Data);
+namespace {
+
+const TSourceDocument kPlanDocument = {"558217000000", "Кадастровый план территории"};
+const TSourceDocument kExtractDocument = {"558214010000", "Кадастровая выписка о земельном участке"};
+
+// In the order the signatures are looked for in a file's head. The signatures are ASCII, so a
+// character cut at the end of the head cannot hide one.
+const TRegisterKind kKinds[] = {
+    {1, "urn://x-artefacts-rosreestr-ru/outgoing/kpt/9.0", PrepareKPT10, LoadKPT10, kPlanDocument},
+    {2, "urn://x-artefacts-rosreestr-ru/outgoing/kpt/10.0", PrepareKPT10, LoadKPT10, kPlanDocument},
+    {3, "urn://x-artefacts-rosreestr-ru/outgoing/kvzu/6.0", PrepareKVZU07, LoadKVZU07, kExtractDocument},
+    {4, "urn://x-artefacts-rosreestr-ru/outgoing/kvzu/7.0", PrepareKVZU07, LoadKVZU07, kExtractDocument},
+    {5, "extract_cadastral_plan_territory", PrepareKPT11, LoadKPT11, kPlanDocument},
+    {6, "extract_base_params_land", PrepareKVZU11, LoadKVZU11, kExtractDocument},
+};
+
+}  // namespace
+
+const TRegisterKind* RegisterKind(int kind) {
+  for (const TRegisterKind& entry : kKinds) {
+    if (entry.Kind == kind) return &entry;
   }
+  return nullptr;
+}
+
+std::uint16_t XmlTypeOfHead(std::string_view head) {
+  head = head.substr(0, kKindHead);
+  for (const TRegisterKind& entry : kKinds) {
+    if (head.find(entry.Signature) != std::string_view::npos) return entry.Kind;
+  }
+  return 0;
+}
+
+std::uint16_t DetectXmlType(const std::string& FileName) { return XmlTypeOfHead(ReadHead(FileName, kKindHead)); }
+
+void PrepareXmlFile(std::uint16_t kind, const std::string& FileName, TdmFib& store, TPrepareData& Data) {
+  const TRegisterKind* entry = RegisterKind(kind);
+  if (!entry) return ClearPrepareData(Data);
+  entry->Prepare(FileName, store, Data);
 }
 
 std::uint8_t LoadXmlFile(std::uint16_t kind, const TPrepareData& Data, TdmFib& store,
                          const TInitProgress& InitProgress, const TUpdateProgress& UpdateProgress) {
-  switch (kind) {
-    case 1:
-    case 2:
-      return LoadKPT10(Data, store, InitProgress, UpdateProgress);
-    case 3:
-    case 4:
-      return LoadKVZU07(Data, store, InitProgress, UpdateProgress);
-    case 5:
-      return LoadKPT11(Data, store, InitProgress, UpdateProgress);
-    case 6:
-      return LoadKVZU11(Data, store, InitProgress, UpdateProgress);
-    default:
-      return 0;
-  }
+  const TRegisterKind* entry = RegisterKind(kind);
+  return entry ? entry->Load(Data, store, InitProgress, UpdateProgress) : 0;
 }
 
 }  // namespace regfeed

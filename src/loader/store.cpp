@@ -46,6 +46,12 @@ void TdmFib::ShowError(const std::string& text) {
   if (Handle) Handle(text, "Ошибка");
 }
 
+void TdmFib::NameDatabase(const std::string& file) {
+  const std::filesystem::path path = std::filesystem::absolute(file);
+  dbPath = path.parent_path().string() + "/";
+  dbName = path.filename().string();
+}
+
 bool TdmFib::Connect() {
   if (dbName.empty()) {
     const std::optional<std::string> chosen = ChooseFile ? ChooseFile() : std::nullopt;

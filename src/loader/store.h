@@ -40,6 +40,8 @@ class TdmFib {
   std::vector<std::string>* Log = nullptr;
   TFormatSettings FS;
 
+  // The database named by a path (on the command line): the next Connect opens it.
+  void NameDatabase(const std::string& file);
   bool Connect();
   void WriteLog(const std::string& msg, std::initializer_list<zemdesk::text::FormatArg> args = {},
                 bool isClear = false);

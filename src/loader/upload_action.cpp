@@ -4,26 +4,33 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "loader/upload_form.h"
+#include "loader/xml_files.h"
 
 namespace regfeed {
 
-std::vector<TUploadFile> UploadFilesOf(const std::vector<TXmlFileRow>& rows) {
-  std::vector<TUploadFile> files;
-  files.reserve(rows.size());
-  for (const TXmlFileRow& row : rows) {
-    TUploadFile file;
-    file.State = row.State;
-    file.XmlType = static_cast<std::uint16_t>(row.XmlType);
-    file.XmlFile = row.XmlFile;
-    file.Subject = row.Subject;
-    file.DocNumber = row.DocNumber;
-    file.RowCount = row.RowCount;
-    file.DocDate = row.DocDate.value_or(0);
-    file.ID = row.ID;
-    files.push_back(std::move(file));
-  }
-  return files;
+void UploadListedFiles(TdmFib& store, zemdesk::TMapInfo& MI, const TInitProgress& initProgress,
+                       const TUpdateProgress& updateProgress, const TLinkSettings& settings) {
+  std::vector<TXmlFileRow> files = ReadXmlFiles(store);
+  const auto post = [&store](const TXmlFileRow& file) { SetXmlFileState(store, file.ID, file.State); };
+  UploadFiles(files, store, MI, initProgress, updateProgress, post, settings);
 }
+
+namespace {
+
+// The file of the window's current row; empty when there is none.
+std::string CurrentFile(const TfmUpload& form) {
+  const std::optional<std::int64_t> current = form.CurrentID();
+  if (!current) return {};
+  for (const TXmlFileRow& row : form.Rows()) {
+    if (row.ID == *current) return row.XmlFile;
+  }
+  return {};
+}
+
+}  // namespace
 
 void ConnectUpload(TfmUpload& form, TLinkSettings settings) {
   // Held by the hook, which the window owns: the wrapper lives until the window goes, after its store.
@@ -32,16 +39,10 @@ void ConnectUpload(TfmUpload& form, TLinkSettings settings) {
     TdmFib& store = form.dm();
     if (!store.Connection().IsOpen()) return;
     if (!*MI) *MI = std::make_unique<zemdesk::TMapInfo>();
-    const std::optional<std::int64_t> current = form.CurrentID();
-    std::string currentFile;
-    std::vector<TUploadFile> files = UploadFilesOf(ReadXmlFiles(store));
-    for (const TUploadFile& file : files) {
-      if (current && file.ID == *current) currentFile = file.XmlFile;
-    }
-    const auto post = [&store](const TUploadFile& file) { SetXmlFileState(store, file.ID, file.State); };
+    const std::string currentFile = CurrentFile(form);
     std::exception_ptr failure;
     try {
-      UploadFiles(files, store, **MI, form.InitProgress(), form.UpdateProgress(), post, settings);
+      UploadListedFiles(store, **MI, form.InitProgress(), form.UpdateProgress(), settings);
     } catch (...) {
       failure = std::current_exception();
     }

@@ -1,41 +1,122 @@
 #include "loader/upload_batch.h"
 
-#include <QAction>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "_common/gis/map_info.h"
+#include "loader/file_adding.h"
 #include "loader/file_refusal.h"
+#include "loader/progress_log.h"
+#include "loader/store.h"
 #include "loader/upload_action.h"
-#include "loader/upload_form.h"
+#include "loader/xml_files.h"
 
 namespace regfeed {
 
-int UploadWithoutWindow(const std::string& programFolder, const std::string& database,
-                        const std::vector<std::string>& files) {
-  TfmUpload form(programFolder, database);
-  bool failed = false;
-  form.ShowMessage = [&failed](const std::string& text, const std::string& caption) {
+namespace {
+
+// One run of the batch: the store with its log and messages, taken through the window's steps.
+class TBatchUpload {
+ public:
+  explicit TBatchUpload(const std::string& programFolder) : store_(programFolder) {
+    store_.Handle = [this](const std::string& text, const std::string& caption) { Message(text, caption); };
+    store_.Log = &log_;
+  }
+
+  void Message(const std::string& text, const std::string& caption) {
     std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-    failed = true;
-  };
-  // A file of no kind the readers take is not listed: nobody sees a batch's list, and a row that is
-  // never loaded would stay in the store's list for good. It gets its message here instead.
-  std::vector<std::string> listed;
-  for (const std::string& file : files) {
-    const std::string reason = KindlessReason(file);
-    if (reason.empty()) {
-      listed.push_back(file);
-    } else {
-      form.ShowMessage(NotLoadedMessage(file, reason), "Ошибка");
+    failed_ = true;
+  }
+
+  // The files of a kind the readers take; each other one gets its message. Nobody sees a batch's
+  // list, and a row that is never loaded would stay in the store's list for good.
+  std::vector<std::string> KnownKinds(const std::vector<std::string>& files) {
+    std::vector<std::string> known;
+    for (const std::string& file : files) {
+      const std::string reason = KindlessReason(file);
+      if (reason.empty()) {
+        known.push_back(file);
+      } else {
+        Message(NotLoadedMessage(file, reason), "Ошибка");
+      }
+    }
+    return known;
+  }
+
+  // The window's start: the named database opened and its list read.
+  bool Open(const std::string& database) {
+    store_.NameDatabase(database);
+    return store_.Connect() && Handled([this] { listed_ = ReadXmlFiles(store_).size(); });
+  }
+
+  // The add button with the files chosen, the list read again after them.
+  bool Add(const std::vector<std::string>& files) {
+    if (files.empty()) return true;
+    std::string failure;
+    const auto readList = [this] { listed_ = ReadXmlFiles(store_).size(); };
+    if (!Handled([&] { failure = AddXmlFiles(store_, files, InitProgress(), UpdateProgress(), readList); })) {
+      return false;
+    }
+    if (!failure.empty()) Message(failure, "Ошибка");
+    return true;
+  }
+
+  // The upload button, which the window offers when its list has rows.
+  void Upload() {
+    if (listed_ == 0) return;
+    Handled([this] {
+      if (!MI_) MI_ = std::make_unique<zemdesk::TMapInfo>();
+      UploadListedFiles(store_, *MI_, InitProgress(), UpdateProgress());
+    });
+  }
+
+  // Prints the log; the exit code.
+  int Finish() const {
+    for (const std::string& line : log_) std::printf("%s\n", line.c_str());
+    return failed_ || log_.empty() || log_.back() != "Импорт завершен." ? 1 : 0;
+  }
+
+ private:
+  // Runs a step as a window's handler does: an error is shown, and the steps after it are not taken.
+  bool Handled(const std::function<void()>& work) {
+    try {
+      work();
+      return true;
+    } catch (const std::exception& e) {
+      Message(e.what(), "Ошибка");
+      return false;
     }
   }
-  form.ChooseXmlFiles = [&listed] { return listed; };
-  form.ChooseDatabase = [] { return std::optional<std::string>(); };
-  ConnectUpload(form);
-  form.tmrTimer();
-  form.tbAdd().trigger();
-  form.tbUpload().trigger();
-  for (const std::string& line : form.Log()) std::printf("%s\n", line.c_str());
-  return failed || form.Log().empty() || form.Log().back() != "Импорт завершен." ? 1 : 0;
+
+  TInitProgress InitProgress() {
+    return [this](const std::string& Txt, std::int32_t) { LogProgressStart(store_, Txt); };
+  }
+  TUpdateProgress UpdateProgress() {
+    return [this](const std::string& Txt, bool IsEnd, std::int32_t) { LogProgressStep(store_, Txt, IsEnd); };
+  }
+
+  std::vector<std::string> log_;
+  bool failed_ = false;
+  size_t listed_ = 0;
+  // The GIS wrapper outlives the store, as the window's does.
+  std::unique_ptr<zemdesk::TMapInfo> MI_;
+  TdmFib store_;
+};
+
+}  // namespace
+
+int UploadWithoutWindow(const std::string& programFolder, const std::string& database,
+                        const std::vector<std::string>& files) {
+  TBatchUpload batch(programFolder);
+  const std::vector<std::string> known = batch.KnownKinds(files);
+  if (batch.Open(database) && batch.Add(known)) batch.Upload();
+  return batch.Finish();
 }
 
 }  // namespace regfeed

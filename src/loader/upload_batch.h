@@ -1,5 +1,5 @@
-// The upload without a window: the main window's own steps (open the database, add the files,
-// upload) run on a window that is never shown, its log going to standard output.
+// The upload without a window: the steps of the main window's start, add and upload buttons taken
+// on the store itself, its log going to standard output.
 #pragma once
 
 #include <string>

@@ -18,12 +18,10 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
-#include <stdexcept>
 
-#include "loader/elapsed_time.h"
-#include "loader/readers.h"
+#include "loader/file_adding.h"
+#include "loader/progress_log.h"
 #include "platform/text/datetime.h"
-#include "platform/text/format.h"
 #include "platform/ui/controls.h"
 
 namespace regfeed {
@@ -81,9 +79,7 @@ TfmUpload::TfmUpload(const std::string& programFolder, std::optional<std::string
   };
   if (argument) {
     // The database chosen on the command line stays for the whole run.
-    const std::filesystem::path file = std::filesystem::absolute(*argument);
-    dm_.dbPath = file.parent_path().string() + "/";
-    dm_.dbName = file.filename().string();
+    dm_.NameDatabase(*argument);
     tbDatabase_->setEnabled(false);
   }
   dm_.Log = &log_;
@@ -296,35 +292,10 @@ void TfmUpload::tbAddClick() {
       }
     }
     if (files.empty()) return;
-    OnInitProgress("\r\nДобавление xml-файлов...", static_cast<std::int32_t>(files.size()));
-    std::string failure;
-    try {
-      for (const std::string& path : files) {
-        AddXmlFile(path);
-        OnUpdateProgress("", false, -1);
-      }
-    } catch (const std::exception& e) {
-      // The remaining files are not added; the closing line is still written.
-      failure = e.what();
-    }
-    RefreshList(files.back());
-    OnUpdateProgress(zemdesk::text::Format("Добавлено %d файлов.", {pbar_->maximum()}), true, -1);
+    const std::string failure =
+        AddXmlFiles(dm_, files, InitProgress(), UpdateProgress(), [&] { RefreshList(files.back()); });
     if (!failure.empty()) Message(failure, "Ошибка");
   });
-}
-
-void TfmUpload::AddXmlFile(const std::string& path) {
-  const std::uint16_t kind = DetectXmlType(path);
-  if (RequeueXmlFile(dm_, path, static_cast<std::int16_t>(kind))) return;
-  TPrepareData data;
-  try {
-    PrepareXmlFile(kind, path, dm_, data);
-  } catch (const std::exception& e) {
-    // The reader's account (a line of a broken file) means little without the file it is about.
-    throw std::runtime_error(zemdesk::text::Format("Файл \"%s\" не добавлен. %s",
-                                                   {std::filesystem::path(path).filename().string(), e.what()}));
-  }
-  AppendXmlFile(dm_, path, kind, data);
 }
 
 void TfmUpload::tbUploadClick() {
@@ -334,18 +305,16 @@ void TfmUpload::tbUploadClick() {
 }
 
 void TfmUpload::OnInitProgress(const std::string& Txt, std::int32_t pc) {
-  StartTimer();
+  LogProgressStart(dm_, Txt);
   pbar_->setRange(0, pc);
   pbar_->setValue(0);
-  dm_.WriteLog(Txt);
   ShowLog();
   ProcessMessages();
 }
 
 void TfmUpload::OnUpdateProgress(const std::string& Txt, bool IsEnd, std::int32_t pc) {
-  if (!Txt.empty()) dm_.WriteLog(Txt);
+  LogProgressStep(dm_, Txt, IsEnd);
   if (IsEnd) {
-    dm_.WriteLog("Время работы: %s", {ElapsedTimeText()});
     pbar_->setValue(0);
   } else if (pc < 0) {
     pbar_->setValue(pbar_->value() + 1);

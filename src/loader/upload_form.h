@@ -92,7 +92,6 @@ class TfmUpload : public QMainWindow {
   void ClearList();
   void ProcessMessages();
   void Message(const std::string& text, const std::string& caption);
-  void AddXmlFile(const std::string& path);
 
   std::vector<std::string> log_;
   std::vector<std::string> shownLog_;

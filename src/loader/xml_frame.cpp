@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 #include "_common/register_ordinate.h"
 #include "loader/file_refusal.h"
@@ -27,21 +28,6 @@ std::string ReadHead(const std::string& FileName, size_t size) {
   if (file.bad()) throw std::runtime_error(text::Format("Не удалось прочитать файл \"%s\"", {FileName}));
   return head;
 }
-
-std::uint16_t XmlTypeOfHead(std::string_view head) {
-  head = head.substr(0, kKindHead);
-  // The signatures are ASCII, so a character cut at the end of the head cannot hide one.
-  static const char* const kSignatures[] = {
-      "urn://x-artefacts-rosreestr-ru/outgoing/kpt/9.0",  "urn://x-artefacts-rosreestr-ru/outgoing/kpt/10.0",
-      "urn://x-artefacts-rosreestr-ru/outgoing/kvzu/6.0", "urn://x-artefacts-rosreestr-ru/outgoing/kvzu/7.0",
-      "extract_cadastral_plan_territory",                 "extract_base_params_land"};
-  for (std::uint16_t kind = 1; kind <= 6; ++kind) {
-    if (head.find(kSignatures[kind - 1]) != std::string_view::npos) return kind;
-  }
-  return 0;
-}
-
-std::uint16_t DetectXmlType(const std::string& FileName) { return XmlTypeOfHead(ReadHead(FileName, kKindHead)); }
 
 void ClearPrepareData(TPrepareData& Data) {
   Data.XmlFile.clear();

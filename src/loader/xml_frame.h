@@ -1,6 +1,6 @@
-// The reading frame every register-file reader plugs into: kinds of file, the records the two
-// passes exchange with the main window, and the content-handler base that tracks element paths,
-// dispatches events to object handlers and assembles geometry.
+// The reading frame every register-file reader plugs into: the records the two passes exchange
+// with the main window, and the content-handler base that tracks element paths, dispatches
+// events to object handlers and assembles geometry.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "loader/store.h"
@@ -95,14 +94,6 @@ struct TOMSPoint {
   double Xgeo = 0, Ygeo = 0;
 };
 
-// How much of a file's head tells its kind.
-inline constexpr size_t kKindHead = 1024;
-
-// The kind of a register file from its first kKindHead bytes: 0 unknown, 1 plan 09, 2 plan 10,
-// 3 extract 06, 4 extract 07, 5 current plan, 6 current extract. Throws when it cannot be read.
-std::uint16_t DetectXmlType(const std::string& FileName);
-// The same from a head already read; what lies past its first kKindHead bytes does not count.
-std::uint16_t XmlTypeOfHead(std::string_view head);
 // The first `size` bytes of a file, fewer when it is shorter. Throws when it cannot be read.
 std::string ReadHead(const std::string& FileName, size_t size);
 void ClearPrepareData(TPrepareData& Data);

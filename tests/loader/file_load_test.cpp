@@ -9,12 +9,14 @@
 #include "engine/automation.h"
 #include "engine/engine.h"
 #include "loader/link_layers.h"
+#include "loader/listed_file.h"
 #include "loader/readers.h"
 #include "loader/store_fixture.h"
 #include "support/message_boxes.h"
 
 namespace {
 
+using regfeed_test::ListedFile;
 using regfeed_test::TStoreTest;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -145,9 +147,10 @@ TEST_F(TFileLoadTest, ABrokenFileStaysQueuedBesideALoadedOne) {
   zemdesk::TMapInfo mi{&automation};
   const std::string plan = zdtest::ReadAll(kPlan);
   const std::string broken = Write("broken.xml", Replaced(plan, "<Area><Area>", "<Area><Area>12x", plan.rfind("<Parcel ")));
-  std::vector<regfeed::TUploadFile> files = {{2, 2, broken, "26", "2", 100, 0}, {2, 2, kPlan, "26", "1", 100, 0}};
+  std::vector<regfeed::TXmlFileRow> files = {ListedFile(2, 2, broken, "26", "2", 100, 0),
+                                            ListedFile(2, 2, kPlan, "26", "1", 100, 0)};
   std::vector<std::string> posted;
-  regfeed::UploadFiles(files, store, mi, {}, {}, [&](const regfeed::TUploadFile& f) { posted.push_back(f.XmlFile); });
+  regfeed::UploadFiles(files, store, mi, {}, {}, [&](const regfeed::TXmlFileRow& f) { posted.push_back(f.XmlFile); });
   EXPECT_EQ(posted, std::vector<std::string>{kPlan});
   EXPECT_EQ(files[0].State, 2);
   ASSERT_EQ(boxes.size(), 1u);

@@ -14,6 +14,7 @@
 #include "engine/server.h"
 #include "loader/kpt10_reader.h"
 #include "loader/link_layers.h"
+#include "loader/listed_file.h"
 #include "loader/store_fixture.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
@@ -25,6 +26,7 @@
 
 namespace {
 
+using regfeed_test::ListedFile;
 using regfeed_test::TStoreTest;
 using Texts = std::vector<std::string>;
 namespace fsys = std::filesystem;
@@ -300,7 +302,7 @@ TEST_F(TLinkTest, ProjectFolderWithASemicolonStaysOneName) {
   store.dbPath = project;
   store.dbName = "Проект.mdb";
   ASSERT_TRUE(store.Connect()) << (boxes.empty() ? "" : boxes.front().text);
-  std::vector<regfeed::TUploadFile> files = {{1, 1, kPlan, "36", "36/исх/17-486905", 10, 0}};
+  std::vector<regfeed::TXmlFileRow> files = {ListedFile(1, 1, kPlan, "36", "36/исх/17-486905", 10, 0)};
   log.clear();
 
   regfeed::UploadFiles(files, store, mi, {}, {});
@@ -345,13 +347,13 @@ TEST_F(TLinkTest, FailedConnectStillReopensTheWorkspaceAndHidesThePassword) {
 }
 
 TEST_F(TLinkTest, UploadWithNothingLoadedLeavesTheGisAlone) {
-  std::vector<regfeed::TUploadFile> files(3);
-  files[0] = {0, 1, kPlan, "36", "1", 10, 0};                           // not waiting
-  files[1] = {-1, 1, kPlan, "36", "2", 10, 0};                          // loaded before
-  files[2] = {1, 1, Folder() + "absent.xml", "36", "3", 10, 0};         // fails to load
+  std::vector<regfeed::TXmlFileRow> files(3);
+  files[0] = ListedFile(0, 1, kPlan, "36", "1", 10, 0);                    // not waiting
+  files[1] = ListedFile(-1, 1, kPlan, "36", "2", 10, 0);                   // loaded before
+  files[2] = ListedFile(1, 1, Folder() + "absent.xml", "36", "3", 10, 0);  // fails to load
   int posted = 0;
   log.clear();
-  regfeed::UploadFiles(files, store, mi, {}, {}, [&](const regfeed::TUploadFile&) { ++posted; });
+  regfeed::UploadFiles(files, store, mi, {}, {}, [&](const regfeed::TXmlFileRow&) { ++posted; });
   // Between the two lines only the failing reader's own report.
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log.front(), "\r\nЗагрузка xml-файлов в БД...");
@@ -367,11 +369,11 @@ TEST_F(TLinkTest, UploadLoadsLinksAndRecordsTheDocument) {
   zdtest::CopyProgramFile("Проект_шаблон.mdb", folder.Path());
   fsys::rename(Folder() + "Проект_шаблон.mdb", Folder() + "Проект.mdb");
   const double date = zemdesk::text::EncodeDate(2017, 7, 6);
-  std::vector<regfeed::TUploadFile> files = {{1, 1, kPlan, "36", "36/исх/17-486905", 21842, date},
-                                             {0, 3, kPlan, "36", "never", 1, date}};
+  std::vector<regfeed::TXmlFileRow> files = {ListedFile(1, 1, kPlan, "36", "36/исх/17-486905", 21842, date),
+                                            ListedFile(0, 3, kPlan, "36", "never", 1, date)};
   std::vector<std::int16_t> posted;
   log.clear();
-  regfeed::UploadFiles(files, store, mi, {}, {}, [&](const regfeed::TUploadFile& f) { posted.push_back(f.State); });
+  regfeed::UploadFiles(files, store, mi, {}, {}, [&](const regfeed::TXmlFileRow& f) { posted.push_back(f.State); });
 
   EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
   EXPECT_EQ(posted, std::vector<std::int16_t>{-1});
@@ -423,7 +425,7 @@ TEST_F(TLinkTest, AnEgrnWorkspaceInTheProjectFolderIsNeitherWrittenNorRun) {
     engine.Do("Create Table Mine (Имя Char(10)) File \"" + project + "Mine.TAB\"");
     engine.Do("Insert Into Mine (Имя) Values (\"a\")");
     engine.Do("Commit Table Mine");
-    std::vector<regfeed::TUploadFile> files = {{1, 1, kPlan, "36", "1", 10, 0}};
+    std::vector<regfeed::TXmlFileRow> files = {ListedFile(1, 1, kPlan, "36", "1", 10, 0)};
     log.clear();
 
     regfeed::UploadFiles(files, store, mi, {}, {});
@@ -446,12 +448,12 @@ TEST_F(TLinkTest, UploadWhoseLayersFailSaysSoAndKeepsTheFileWaiting) {
   zdtest::TRecordingGis gis;
   zemdesk::TMapInfo recorded(gis.Object());
   gis.FailOn("Into PARCELS File", "No such view");
-  std::vector<regfeed::TUploadFile> files = {{2, 1, kPlan, "36", "1", 10, 0}};
+  std::vector<regfeed::TXmlFileRow> files = {ListedFile(2, 1, kPlan, "36", "1", 10, 0)};
   std::vector<std::int16_t> posted;
   log.clear();
 
   try {
-    regfeed::UploadFiles(files, store, recorded, {}, {}, [&](const regfeed::TUploadFile& f) { posted.push_back(f.State); });
+    regfeed::UploadFiles(files, store, recorded, {}, {}, [&](const regfeed::TXmlFileRow& f) { posted.push_back(f.State); });
     ADD_FAILURE() << "the upload reported success";
   } catch (const std::runtime_error& e) {
     EXPECT_THAT(e.what(), ::testing::HasSubstr("ГКН_Участки"));
@@ -532,10 +534,10 @@ TEST_F(TLinkTest, TwoPlansAndAnExtractGiveOneLinkingAndThreeDocuments) {
   fsys::rename(Folder() + "Проект_шаблон.mdb", Folder() + "Проект.mdb");
   const std::string samples = ZEMDESK_REGISTER_SAMPLES_DIR "/";
   const double date = zemdesk::text::EncodeDate(2020, 3, 1);
-  std::vector<regfeed::TUploadFile> files = {
-      {1, 1, samples + "kpt_v10/kitangelov_kpt10_5.xml", "", "П-1", 1, date},
-      {2, 2, samples + "kpt_v10/kitangelov_kpt10_9.xml", "", "П-2", 1, date},
-      {3, 3, samples + "kvzu_v07/kitangelov_kvzu07.xml", "", "В-1", 1, date}};
+  std::vector<regfeed::TXmlFileRow> files = {
+      ListedFile(1, 1, samples + "kpt_v10/kitangelov_kpt10_5.xml", "", "П-1", 1, date),
+      ListedFile(2, 2, samples + "kpt_v10/kitangelov_kpt10_9.xml", "", "П-2", 1, date),
+      ListedFile(3, 3, samples + "kvzu_v07/kitangelov_kvzu07.xml", "", "В-1", 1, date)};
   log.clear();
   regfeed::UploadFiles(files, store, mi, {}, {});
 

@@ -1,5 +1,6 @@
-// regfeed's upload without a window: every file it cannot load gets one message on standard error
-// that names the file and the reason, leaves no row in the store's list, and makes the exit code 1.
+// regfeed's upload without a window: a clean upload prints the log the window would show and exits
+// with 0; every file it cannot load gets one message on standard error that names the file and the
+// reason, leaves no row in the store's list, and makes the exit code 1.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,29 @@ class TUploadBatchTest : public ::testing::Test {
 
   zdtest::TTempFolder folder;
 };
+
+TEST_F(TUploadBatchTest, ACleanUploadPrintsTheWindowsLogAndEndsWithZero) {
+  const std::string extract = ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/kitangelov_kvzu07.xml";
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  const int rc = regfeed::UploadWithoutWindow(ZEMDESK_PROGRAM_DIR "/", folder / "Проект.mdb", {extract});
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(errors, "");
+  // The elapsed times vary from run to run.
+  for (size_t at = out.find("Время работы: "); at != std::string::npos; at = out.find("Время работы: ", at + 1)) {
+    out.replace(at, out.find('\n', at) - at, "Время работы: T");
+  }
+  EXPECT_EQ(out, "Соединение с базой данных \"" + folder / "EGRN.fdb" + "\"\n"
+                 "\r\nДобавление xml-файлов...\nДобавлено 1 файлов.\nВремя работы: T\n"
+                 "\r\nЗагрузка xml-файлов в БД...\n  kitangelov_kvzu07.xml\nВремя работы: T\n"
+                 "Сохранение слоев в проекте...\n"
+                 "  ГКН_Кварталы\n  ГКН_Участки\n  ГКН_Участки_точки\n  ГКН_Участки_части\n"
+                 "  ГКН_Объекты_КС\n  ГКН_Границы\n  ГКН_Зоны\n  ГКН_Пункты_ОМС\n"
+                 "Запись документов в проект...\nИмпорт завершен.\n");
+  EXPECT_EQ(ListedFiles(), 1u);
+}
 
 TEST_F(TUploadBatchTest, AFileOfNoKnownKindIsNamedWithItsReasonAndNotListed) {
   const std::string kpt11 = "urn://x-artefacts-rosreestr-ru/outgoing/kpt/11.0.1";

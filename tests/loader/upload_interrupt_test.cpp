@@ -60,11 +60,7 @@ class TUploadInterruptTest : public TStoreTest {
     regfeed::AppendXmlFile(store, path, 1, data);
   }
   // The upload the window's button runs, each file's state written back to the store's list.
-  void Upload() {
-    std::vector<regfeed::TUploadFile> files = regfeed::UploadFilesOf(regfeed::ReadXmlFiles(store));
-    regfeed::UploadFiles(files, store, mi, {}, {},
-                         [this](const regfeed::TUploadFile& f) { regfeed::SetXmlFileState(store, f.ID, f.State); });
-  }
+  void Upload() { regfeed::UploadListedFiles(store, mi, {}, {}); }
   // The committed state of each listed file, in the list's order.
   std::vector<std::string> CommittedStates() {
     std::vector<std::string> states;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "loader/readers.h"
 #include "loader/xml_frame.h"
 #include "support/temp_folder.h"
 

@@ -1,0 +1,47 @@
+#include "loader/file_adding.h"
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+
+#include "loader/readers.h"
+#include "loader/xml_files.h"
+#include "platform/text/format.h"
+
+namespace regfeed {
+
+void AddXmlFile(TdmFib& store, const std::string& path) {
+  const std::uint16_t kind = DetectXmlType(path);
+  if (RequeueXmlFile(store, path, static_cast<std::int16_t>(kind))) return;
+  TPrepareData data;
+  try {
+    PrepareXmlFile(kind, path, store, data);
+  } catch (const std::exception& e) {
+    // The reader's account (a line of a broken file) means little without the file it is about.
+    throw std::runtime_error(zemdesk::text::Format("Файл \"%s\" не добавлен. %s",
+                                                   {std::filesystem::path(path).filename().string(), e.what()}));
+  }
+  AppendXmlFile(store, path, kind, data);
+}
+
+std::string AddXmlFiles(TdmFib& store, const std::vector<std::string>& files, const TInitProgress& initProgress,
+                        const TUpdateProgress& updateProgress, const std::function<void()>& added) {
+  const auto count = static_cast<std::int32_t>(files.size());
+  initProgress("\r\nДобавление xml-файлов...", count);
+  std::string failure;
+  try {
+    for (const std::string& path : files) {
+      AddXmlFile(store, path);
+      updateProgress("", false, -1);
+    }
+  } catch (const std::exception& e) {
+    // The remaining files are not added; the closing line is still written.
+    failure = e.what();
+  }
+  added();
+  updateProgress(zemdesk::text::Format("Добавлено %d файлов.", {count}), true, -1);
+  return failure;
+}
+
+}  // namespace regfeed

@@ -1,0 +1,27 @@
+// The adding of register files to the store's list, as the main window's add button and the
+// upload without a window both do it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "loader/store.h"
+#include "loader/xml_frame.h"
+
+namespace regfeed {
+
+// Adds one file: a file the list holds already (the same path ignoring letter case) is queued
+// again with the kind its head shows; another gets a new row from its kind's prepare pass. A
+// failed prepare pass throws, naming the file.
+void AddXmlFile(TdmFib& store, const std::string& path);
+
+// Adds `files` in their order between the progress lines "Добавление xml-файлов..." and
+// "Добавлено %d файлов.", which counts every file given; `added` runs before the closing line
+// (the window reads its list again there), and what it throws passes on. An error of a file ends
+// the adding at that file (those before it stay added) and is returned; empty when every file
+// was added.
+std::string AddXmlFiles(TdmFib& store, const std::vector<std::string>& files, const TInitProgress& initProgress,
+                        const TUpdateProgress& updateProgress, const std::function<void()>& added);
+
+}  // namespace regfeed
