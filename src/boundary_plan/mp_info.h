@@ -11,7 +11,7 @@
 #include <string>
 
 #include "_common/gis/map_info_fwd.h"
-#include "parcels/data_links.h"
+#include "_common/column_binder.h"
 #include "parcels/ordered_list.h"
 #include "reference/pickers.h"
 #include "zemdesk/cfg_base.h"
@@ -129,7 +129,7 @@ class TfmMPInfo : public QDialog {
   void ShowDate(ui::TDateEdit& edit, const char* column, void (TfmMPInfo::*change)());
 
   std::unique_ptr<TGeoPoints> points_;
-  parcels::TDataLinks links;
+  TColumnBinder links;
 };
 
 }  // namespace boundary_plan

@@ -14,7 +14,7 @@
 
 #include "_common/gis/map_info_fwd.h"
 #include "land_management/map_plan_scan.h"
-#include "parcels/data_links.h"
+#include "_common/column_binder.h"
 #include "parcels/ordered_list.h"
 #include "reference/pickers.h"
 #include "zemdesk/cfg_base.h"
@@ -160,7 +160,7 @@ class TfmKPDoc : public QDialog {
   void GeneratePassages();
   void ReloadBorders(int64_t key);
 
-  parcels::TDataLinks links;
+  TColumnBinder links;
   bool showing_ = false;  // FormShow sets the lists: their handlers store only when told
 };
 

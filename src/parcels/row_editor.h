@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "parcels/data_links.h"
+#include "_common/column_binder.h"
 #include "parcels/editor_runner.h"
 
 class QPushButton;
@@ -68,7 +68,7 @@ class TRowEditor : public TRecordEditor {
   // Whatever closes the editor: a row that was not posted is discarded.
   void done(int result) override;
 
-  TDataLinks links;
+  TColumnBinder links;
 
  private:
   const char* table_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "_common/column_binder.h"
 #include "_common/gis/map_info.h"
 #include "parcels/location.h"
 #include "parcels/zu_info_visibility.h"
@@ -85,21 +86,19 @@ class TfmZUInfo : public QDialog {
   void BuildPrevTab();
   void BuildAccessTab();
   void BuildRealtyTab();
-  void ConnectRowCombos();
   QPushButton* CopyButton(QWidget* parent, const char* name, const char* hint, std::function<void()> copy);
   void CopyItem(const std::vector<std::string>& fields, const std::string& subTable);
   void CopyRow(db::TDataSet& dataset, const std::string& table, const std::vector<std::string>& fields,
                bool isParcelID);
 
-  // The row's own fields shown by controls: loaded at opening, written into the row as edited.
-  void Bind(QLineEdit* edit, const char* column, bool number = false);
-  void Bind(QPlainTextEdit* edit, const char* column);
-  void Bind(QComboBox* editable, const char* column);
-  void LoadBoundFields();
+  // The combo boxes of the row's own fields that keep a code or a number of their list.
+  void BindRowCombos();
   void EditInfo();
   void SaveInfo();
   void SetKey(db::TDataSet& dataset) const;
 
+  // Everything the window shows at opening, written nowhere meanwhile.
+  void OpenWindow();
   void OpenConnections();
   void OpenInfoRow();
   void RenumberOwners();
@@ -121,8 +120,8 @@ class TfmZUInfo : public QDialog {
   std::string PrjPath_;
   std::vector<std::string> LstName;
   uint8_t XmlType_ = 0;
-  bool loading_ = false;
-  std::vector<std::function<void()>> loaders_;
+  // The row's own fields shown by controls: loaded at opening, written into the row as edited.
+  TColumnBinder info_{*this, nullptr};
 
   QTabWidget* pcMain;
   QWidget *tsInfo, *tsFormation, *tsOwners, *tsPrev, *tsAccess, *tsRealty;

@@ -92,7 +92,7 @@ TfmZUInfo::TfmZUInfo() : QDialog(nullptr) {
   BuildPrevTab();
   BuildAccessTab();
   BuildRealtyTab();
-  ConnectRowCombos();
+  BindRowCombos();
   auto* bbClose = new QPushButton("Закрыть", this);
   bbClose->setObjectName("bbClose");
   // No OK: the changes are written as they are made, and the window always closes with Cancel.
@@ -119,7 +119,7 @@ void TfmZUInfo::BuildInfoTab() {
   pnEZ = Panel(page, "pnEZ", nullptr, g);
   auto* edEZ = new QLineEdit(pnEZ);
   edEZ->setObjectName("edEZ");
-  Bind(edEZ, "Номер_ЕЗ");
+  info_.Bind(edEZ, "Номер_ЕЗ");
   g->addWidget(new QLabel("Номер единого землепользования", pnEZ), 1, 0);
   g->addWidget(edEZ, 1, 1);
   g->addWidget(CopyButton(pnEZ, "sbCopyEZ", "Скопировать значение", [this] { CopyItem({"Номер_ЕЗ"}, ""); }), 1, 2);
@@ -134,16 +134,16 @@ void TfmZUInfo::BuildInfoTab() {
   cbKvFact = new QComboBox(pnParcel);
   cbKvFact->setObjectName("cbKvFact");
   cbKvFact->setEditable(true);
-  Bind(cbKvFact, "Квартал_факт");
+  info_.Bind(cbKvFact, "Квартал_факт");
   g->addWidget(new QLabel("Номер кадастрового квартала", pnParcel), 0, 0);
   g->addWidget(cbKvFact, 0, 1);
   g->addWidget(CopyButton(pnParcel, "sbCopyKv", "Скопировать квартал", [this] { CopyItem({"Квартал_факт"}, ""); }), 0, 2);
   auto* edMinArea = new QLineEdit(pnParcel);
   edMinArea->setObjectName("edMinArea");
-  Bind(edMinArea, "Min_Area", true);
+  info_.Bind(edMinArea, "Min_Area", NumberRule(*edMinArea));
   auto* edMaxArea = new QLineEdit(pnParcel);
   edMaxArea->setObjectName("edMaxArea");
-  Bind(edMaxArea, "Max_Area", true);
+  info_.Bind(edMaxArea, "Max_Area", NumberRule(*edMaxArea));
   g->addWidget(new QLabel("Предельный минимальный размер земельного участка", pnParcel), 1, 0);
   g->addWidget(edMinArea, 1, 1);
   g->addWidget(CopyButton(pnParcel, "sbCopyArea", "Скопировать значение",
@@ -152,7 +152,7 @@ void TfmZUInfo::BuildInfoTab() {
   g->addWidget(new QLabel("Предельный максимальный размер земельного участка", pnParcel), 2, 0);
   g->addWidget(edMaxArea, 2, 1);
   auto* mmNote = Memo(pnParcel, "mmNote", false, 60);
-  Bind(mmNote, "Note");
+  info_.Bind(mmNote, "Note");
   g->addWidget(new QLabel("Иные сведения", pnParcel), 3, 0);
   g->addWidget(mmNote, 3, 1);
   g->addWidget(CopyButton(pnParcel, "sbCopyNote", "Скопировать значение", [this] { CopyItem({"Note"}, ""); }), 3, 2);
@@ -160,7 +160,7 @@ void TfmZUInfo::BuildInfoTab() {
   lbAreaGKN->setObjectName("lbAreaGKN");
   edAreaGKN = new QLineEdit(pnParcel);
   edAreaGKN->setObjectName("edAreaGKN");
-  Bind(edAreaGKN, "Area_GKN", true);
+  info_.Bind(edAreaGKN, "Area_GKN", NumberRule(*edAreaGKN));
   g->addWidget(lbAreaGKN, 4, 0);
   g->addWidget(edAreaGKN, 4, 1);
   column->addWidget(pnParcel);
@@ -195,28 +195,19 @@ void TfmZUInfo::BuildInfoTab() {
   auto* chSubParcelRealty = new QCheckBox("Часть земельного участка занята объектом недвижимости", pnEncumbrance);
   chSubParcelRealty->setObjectName("chSubParcelRealty");
   g->addWidget(chSubParcelRealty, 4, 0, 1, 2);
-  connect(chSubParcelRealty, &QCheckBox::toggled, this, [this](bool on) {
-    if (loading_) return;
-    reference::RunHandled([this, on] {
-      EditInfo();
-      tabInfo->FieldByName("SubParcel_Realty").SetAsBoolean(on);
-    });
-  });
-  loaders_.push_back([this, chSubParcelRealty] {
-    chSubParcelRealty->setChecked(tabInfo->FieldByName("SubParcel_Realty").AsBoolean());
-  });
+  info_.Bind(chSubParcelRealty, "SubParcel_Realty");
   connect(sbEncumbranceSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbEncumbranceSprClick(); }); });
   column->addWidget(pnEncumbrance);
 
   pnZone = Panel(page, "pnZone", "Описание территориальной зоны (для схемы ЗУ на КПТ и проекта межевания)", g);
   auto* edZoneName = new QLineEdit(pnZone);
   edZoneName->setObjectName("edZoneName");
-  Bind(edZoneName, "Обозначение_зоны");
+  info_.Bind(edZoneName, "Обозначение_зоны");
   g->addWidget(new QLabel("Обозначение территориальной зоны", pnZone), 1, 0);
   g->addWidget(edZoneName, 1, 1);
   auto* edZoneKind = new QLineEdit(pnZone);
   edZoneKind->setObjectName("edZoneKind");
-  Bind(edZoneKind, "Вид_зоны");
+  info_.Bind(edZoneKind, "Вид_зоны");
   g->addWidget(new QLabel("Вид зоны", pnZone), 2, 0);
   g->addWidget(edZoneKind, 2, 1);
   cbCommonUse = new QComboBox(pnZone);
@@ -287,16 +278,16 @@ void TfmZUInfo::BuildFormationTab() {
   g->addWidget(edForestCategory, row++, 1);
   auto* edUslNumber = new QLineEdit(page);
   edUslNumber->setObjectName("edUslNumber");
-  Bind(edUslNumber, "Усл_номер_ЗУ");
+  info_.Bind(edUslNumber, "Усл_номер_ЗУ");
   g->addWidget(new QLabel("Условный номер земельного участка", page), row, 0);
   g->addWidget(edUslNumber, row++, 1);
   auto* edPMNumber = new QLineEdit(page);
   edPMNumber->setObjectName("edPMNumber");
-  Bind(edPMNumber, "Учетный_номер_ПМ");
+  info_.Bind(edPMNumber, "Учетный_номер_ПМ");
   g->addWidget(new QLabel("Учетный номер проекта межевания тер.", page), row, 0);
   g->addWidget(edPMNumber, row++, 1);
   auto* mmReestrNumber = Memo(page, "mmReestrNumber", false, 38);
-  Bind(mmReestrNumber, "Реестровый_номер");
+  info_.Bind(mmReestrNumber, "Реестровый_номер");
   g->addWidget(new QLabel("Реестровый номер/обозначение границы", page), row, 0);
   g->addWidget(mmReestrNumber, row, 1);
   g->addWidget(CopyButton(page, "sbCopyReestrNumber", "Скопировать значение",
@@ -311,7 +302,7 @@ void TfmZUInfo::BuildFormationTab() {
   cbExtInfo->addItems({"земли, находящиеся в государственной или муниципальной собственности",
                        "земельный участок образован из земель или земельного участка, государственная собственность на "
                        "который не разграничена"});
-  Bind(cbExtInfo, "Доп_сведения");
+  info_.Bind(cbExtInfo, "Доп_сведения");
   g->addWidget(new QLabel("Дополнительные сведения", page), row, 0);
   g->addWidget(cbExtInfo, row, 1);
   g->addWidget(CopyButton(page, "sbCopyExtInfo", "Скопировать значение", [this] { CopyItem({"Доп_сведения"}, ""); }),
