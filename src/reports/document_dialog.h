@@ -57,18 +57,9 @@ class TGeneralDocumentForm : public TShownForm {
  public:
   ~TGeneralDocumentForm() override;
 
-  std::unique_ptr<TMapInfo> MI;
-  std::string AppPath;
   std::string PrjPath;
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-
-  std::shared_ptr<db::TConnection> con;
-  std::shared_ptr<db::TConnection> conSpr;
 
   QToolButton* bbCISpr;
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
 
   // "Создать".
   void accept() override;
