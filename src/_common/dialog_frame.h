@@ -2,10 +2,10 @@
 // windows, the form's own copy of the settings, scaling, the GIS wrapper of the call, the
 // connection template, the result and the clean-up that runs whatever happens.
 //
-// A form of the frame is a QDialog that declares the fields AppPath (std::string), CfgBase
-// (TCfgBase), WinScale (int32_t) and, when it talks to the GIS, MI (a std::unique_ptr to the
-// GIS wrapper, made from the automation object and AppPath). Exports without an automation
-// object declare no MI.
+// A form of the frame is a QDialog with the fields AppPath (std::string), CfgBase (TCfgBase),
+// WinScale (int32_t) and, when it talks to the GIS, MI (a std::unique_ptr to the GIS wrapper, made
+// from the automation object and AppPath): the library's forms have them from TFrameForm. An
+// export without an automation object makes no MI.
 #pragma once
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 
 namespace zemdesk {
 
-TFrameForm::TFrameForm() = default;
+TFrameForm::TFrameForm(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
 
 TFrameForm::~TFrameForm() = default;
 

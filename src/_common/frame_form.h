@@ -1,6 +1,7 @@
-// The fields every export window of the dialog frame carries: what the frame fills in before the
-// window opens (AppPath, CfgBase, WinScale and the GIS wrapper MI), the connections to the project
-// and to the reference books, and the window's two closing buttons.
+// The base of the library's forms: the fields the dialog frame fills in before the window
+// opens (AppPath, CfgBase, WinScale and the GIS wrapper MI), the connections to the project and to
+// the reference books, and the window's two closing buttons. A window opened by another one gets
+// what it needs of them from its opener; the rest stay empty.
 #pragma once
 
 #include <QDialog>
@@ -35,7 +36,7 @@ class TFrameForm : public QDialog {
   std::shared_ptr<db::TConnection> conSpr;
 
  protected:
-  TFrameForm();
+  explicit TFrameForm(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 };
 
 }  // namespace zemdesk

@@ -55,16 +55,25 @@ TfmClientEdit::TfmClientEdit(QWidget* owner, std::string appPath, TConnectionPtr
                              TClientType clientType, int32_t winScale, std::string id)
     : TRowEditor(owner, std::move(con), std::move(id), "fmClientEdit", "Сведения о заказчике", "Clients",
                  kSelect),
-      AppPath(std::move(appPath)),
-      conSpr(std::move(conSpr)),
-      WinScale(winScale),
       ClientType(clientType) {
+  AppPath = std::move(appPath);
+  this->conSpr = std::move(conSpr);
+  WinScale = winScale;
   TFormRows top(Body());
   cbClientType = top.Add<QComboBox>("cbClientType", "Тип заказчика");
   cbClientType->addItems({"Физическое лицо", "Юридическое лицо",
                           "Орган государственной власти, орган местного самоуправления",
                           "Иностранное юридическое лицо"});
+  BuildPersonPanel(top);
+  BuildOrgPanel(top);
+  links.Changed = [this] { CheckFields(); };
+  connect(cbClientType, &QComboBox::currentIndexChanged, this, [this] {
+    if (IsBeginEdit) reference::RunHandled([this] { cbClientTypeChange(); });
+  });
+  resize(560, 480);
+}
 
+void TfmClientEdit::BuildPersonPanel(TFormRows& top) {
   pnPerson = new QWidget(Body());
   pnPerson->setObjectName("pnPerson");
   top.Span(pnPerson);
@@ -96,10 +105,16 @@ TfmClientEdit::TfmClientEdit(QWidget* owner, std::string appPath, TConnectionPtr
   sbPersonDocumentSpr->setObjectName("sbPersonDocumentSpr");
   sbPersonDocumentSpr->setToolTip("Выбрать документ");
   person.Beside(sbPersonDocumentSpr);
+  connect(sbPersonDocumentSpr, &QPushButton::clicked, this,
+          [this] { reference::RunHandled([this] { sbPersonDocumentSprClick(); }); });
   edPersonDocSeries = ReadOnly(person.Add<QLineEdit>("edPersonDocSeries", "Серия"));
   edPersonDocNumber = ReadOnly(person.Add<QLineEdit>("edPersonDocNumber", "№"));
   edPersonDocDate = ReadOnly(person.Add<QLineEdit>("edPersonDocDate", "Дата выдачи"));
   edPersonDocIssueOrgan = ReadOnly(person.Add<QLineEdit>("edPersonDocIssueOrgan", "Организация, выдавшая документ"));
+  BuildPersonLocation(person);
+}
+
+void TfmClientEdit::BuildPersonLocation(TFormRows& person) {
   auto* sbPersonLocation = new QWidget(pnPerson);
   sbPersonLocation->setObjectName("sbPersonLocation");
   person.Span(sbPersonLocation);
@@ -110,7 +125,11 @@ TfmClientEdit::TfmClientEdit(QWidget* owner, std::string appPath, TConnectionPtr
   sbPersonLocationSpr->setObjectName("sbPersonLocationSpr");
   sbPersonLocationSpr->setToolTip("Выбрать адрес заказчика");
   location.Beside(sbPersonLocationSpr);
+  connect(sbPersonLocationSpr, &QPushButton::clicked, this,
+          [this] { reference::RunHandled([this] { sbPersonLocationSprClick(); }); });
+}
 
+void TfmClientEdit::BuildOrgPanel(TFormRows& top) {
   pnOrg = new QWidget(Body());
   pnOrg->setObjectName("pnOrg");
   top.Span(pnOrg);
@@ -129,16 +148,6 @@ TfmClientEdit::TfmClientEdit(QWidget* owner, std::string appPath, TConnectionPtr
   links.Bind(edOrgINN, "Organization_INN");
   links.Bind(edOrgOGRN, "Organization_OGRN");
   links.Bind(edOrgCountry, "Organization_Country");
-
-  links.Changed = [this] { CheckFields(); };
-  connect(cbClientType, &QComboBox::currentIndexChanged, this, [this] {
-    if (IsBeginEdit) reference::RunHandled([this] { cbClientTypeChange(); });
-  });
-  connect(sbPersonLocationSpr, &QPushButton::clicked, this,
-          [this] { reference::RunHandled([this] { sbPersonLocationSprClick(); }); });
-  connect(sbPersonDocumentSpr, &QPushButton::clicked, this,
-          [this] { reference::RunHandled([this] { sbPersonDocumentSprClick(); }); });
-  resize(560, 480);
 }
 
 void TfmClientEdit::FormShow() {

@@ -15,6 +15,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace zemdesk::parcels {
+class TFormRows;
+}
+
 namespace zemdesk::boundary_plan {
 
 using TConnectionPtr = std::shared_ptr<db::TConnection>;
@@ -49,12 +53,13 @@ class TfmClientEdit : public parcels::TRowEditor {
   void Save() override;
 
  private:
+  // The panels laid out by the constructor, each under the client type's row.
+  void BuildPersonPanel(parcels::TFormRows& top);
+  void BuildPersonLocation(parcels::TFormRows& person);
+  void BuildOrgPanel(parcels::TFormRows& top);
   void ShowLocation();
   void ShowDocument();
 
-  std::string AppPath;
-  TConnectionPtr conSpr;
-  int32_t WinScale;
   TClientType ClientType;
 };
 

@@ -50,7 +50,8 @@ std::string GeopointFilter(const std::string& net, const std::string& point, con
 }
 
 TfmGeopoints::TfmGeopoints(QWidget* owner, int32_t progId, int32_t winScale)
-    : QDialog(owner), WinScale(winScale), ProgId(progId), qGeos(std::make_unique<db::TQuery>()) {
+    : TFrameForm(owner), ProgId(progId), qGeos(std::make_unique<db::TQuery>()) {
+  WinScale = winScale;
   setObjectName("fmGeopoints");
   setWindowTitle("Перечень геодезических пунктов");
   qGeos->SetSQL(

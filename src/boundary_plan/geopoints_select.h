@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "_common/frame_form.h"
+
 class QLineEdit;
 
 namespace zemdesk {
@@ -27,7 +29,7 @@ namespace boundary_plan {
 // contain each text given, joined by " and "; empty when no field holds text.
 std::string GeopointFilter(const std::string& net, const std::string& point, const std::string& cls);
 
-class TfmGeopoints : public QDialog {
+class TfmGeopoints : public TFrameForm {
  public:
   TfmGeopoints(QWidget* owner, int32_t progId, int32_t winScale);
   ~TfmGeopoints() override;
@@ -40,9 +42,7 @@ class TfmGeopoints : public QDialog {
   // Copies the selected points into `tab`; nothing when no row is selected.
   void bbOkClick();
 
-  std::shared_ptr<db::TConnection> con;
   db::TDataSet* tab = nullptr;
-  int32_t WinScale;
   int32_t ProgId;
   std::unique_ptr<db::TQuery> qGeos;
   ui::TDBGrid* grGeos;

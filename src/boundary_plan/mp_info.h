@@ -10,8 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "_common/column_binder.h"
+#include "_common/frame_form.h"
 #include "_common/gis/map_info_fwd.h"
-#include "parcels/data_links.h"
 #include "parcels/ordered_list.h"
 #include "reference/pickers.h"
 #include "zemdesk/cfg_base.h"
@@ -48,20 +49,14 @@ using TConnectionPtr = std::shared_ptr<db::TConnection>;
 using parcels::TListAction;
 using enum parcels::TListAction;
 
-class TfmMPInfo : public QDialog {
+class TfmMPInfo : public TFrameForm {
  public:
   TfmMPInfo();
   ~TfmMPInfo() override;
 
-  // The dialog frame's fields.
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-  std::unique_ptr<TMapInfo> MI;
-  std::string AppPath;
   std::string PrjPath;
   bool IsProcessing = false;
 
-  TConnectionPtr con, conSpr;
   std::unique_ptr<db::TTable> tabMP, tabDevices;
   std::unique_ptr<db::TQuery> qClients, qDocs, qCS, qParcels;
   std::unique_ptr<db::TClientDataSet> tabPoints;
@@ -73,7 +68,6 @@ class TfmMPInfo : public QDialog {
   QLineEdit* edDocSearch;
   QPlainTextEdit *mmCause, *mmCadRes;
   ui::TDBGrid *grClients, *grDocs, *grDevices, *grPoints, *grCS, *grParcels;
-  QPushButton* bbCancel;
 
   // Opening: connections, the title row and its lists, the point list, the other lists; an
   // error is logged and shown, and the dialog stays open with what was loaded.
@@ -129,7 +123,7 @@ class TfmMPInfo : public QDialog {
   void ShowDate(ui::TDateEdit& edit, const char* column, void (TfmMPInfo::*change)());
 
   std::unique_ptr<TGeoPoints> points_;
-  parcels::TDataLinks links;
+  TColumnBinder links;
 };
 
 }  // namespace boundary_plan

@@ -66,14 +66,8 @@ class TfmMPDoc : public TShownForm {
   TfmMPDoc();
   ~TfmMPDoc() override;
 
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-  std::unique_ptr<TMapInfo> MI;
-  std::string AppPath;
   std::string PrjPath;
 
-  std::shared_ptr<db::TConnection> con;
-  std::shared_ptr<db::TConnection> conSpr;
   std::unique_ptr<db::TTable> tabMP;
   std::unique_ptr<db::TQuery> qClients;
   std::unique_ptr<db::TQuery> qDocs;
@@ -89,8 +83,6 @@ class TfmMPDoc : public TShownForm {
   QComboBox* cbUslGeo;
   QComboBox* cbUslUsm;
   QComboBox* cbUslUchPlan;
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
 
   void FormShow() override;
   void cbCheckClick(int tag);

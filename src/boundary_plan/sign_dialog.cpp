@@ -20,6 +20,7 @@
 #include "_common/dialog_frame.h"
 #include "_common/export_guard.h"
 #include "_common/file_list.h"
+#include "_common/gis/map_info.h"
 #include "platform/crypto/crypto.h"
 #include "platform/fs/paths.h"
 #include "platform/text/codepage.h"

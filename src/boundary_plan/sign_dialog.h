@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "_common/frame_form.h"
 #include "zemdesk/cfg_base.h"
 
 class QFileDialog;
@@ -21,15 +22,12 @@ struct TSigner;
 
 namespace zemdesk::boundary_plan {
 
-class TfmSign : public QDialog {
+class TfmSign : public TFrameForm {
  public:
   TfmSign();
   ~TfmSign() override;
 
   // Fields of the dialog frame; the dialog reads no settings and is not scaled.
-  std::string AppPath;
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
 
   QListWidget* lb;
   QPushButton* bbAdd;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "_common/frame_form.h"
 #include "_common/gis/map_info.h"
 #include "_common/project_lookups.h"
 #include "import/import_document.h"
@@ -30,22 +31,17 @@ class QWidget;
 
 namespace zemdesk::import {
 
-class TfmImport : public QDialog {
+class TfmImport : public TFrameForm {
  public:
   TfmImport();
   ~TfmImport() override;
 
-  std::string AppPath;
   // Where the interchange files of the geometry go: a folder of this window alone.
   std::unique_ptr<fs::TPrivateFolder> TempFolder;
   std::string TempDir;
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
   int32_t ProgType = 0;
   // The folder the log lines go to, as the caller gave it.
   std::string LogFolder;
-  std::unique_ptr<TMapInfo> MI;
-  TDbConnection conSpr;
 
   TImportDocument Document;
   // The name of the file shown, without its folder; empty before one is shown.

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "_common/frame_form.h"
 #include "_common/gis/map_info.h"
 #include "platform/xml/xml_document.h"
 #include "zemdesk/cfg_base.h"
@@ -30,28 +31,20 @@ std::string GetNodeAttr(const xml::TXmlNode& element, std::string_view name, std
 // The declared area of a parcel element; "0" when it has none.
 std::string GetAreaValue(const xml::TXmlNode& parcel);
 
-class TfmImportFromXML : public QDialog {
+class TfmImportFromXML : public TFrameForm {
  public:
   TfmImportFromXML();
   ~TfmImportFromXML() override;
-
-  std::string AppPath;
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-  std::unique_ptr<TMapInfo> MI;
 
   QListWidget* lb;
   QPushButton* bbAdd;
   QPushButton* bbDel;
   QPushButton* bbClear;
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
   QComboBox* cbTab;
   QCheckBox* cAddPoint;
   QCheckBox* cbXY;
   QCheckBox* cbCentroid;
   QFileDialog* od;
-  std::unique_ptr<db::TConnection> conSpr;
 
   void SetButtons();
   void ImportXmlFile(const std::string& path);

@@ -29,14 +29,7 @@ class TLandForm : public TShownForm {
  public:
   ~TLandForm() override;
 
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-  std::unique_ptr<TMapInfo> MI;
-  std::string AppPath;
   std::string PrjPath;
-
-  std::shared_ptr<db::TConnection> con;
-  std::shared_ptr<db::TConnection> conSpr;
 
   // Whatever closes the window: the row stored and closed, the databases closed.
   void done(int result) override;

@@ -33,8 +33,8 @@ const TScanColumns kScan{"Изображение", "Изображение_ти�
 
 TfmAgreeEdit::TfmAgreeEdit(QWidget* owner, TConnectionPtr con, TConnectionPtr conSpr, std::string id)
     : TRowEditor(owner, std::move(con), std::move(id), "fmAgreeEdit", "Сведения об органе согласования",
-                 "Органы_согласования_картаплан", kSelect),
-      conSpr(std::move(conSpr)) {
+                 "Органы_согласования_картаплан", kSelect) {
+  this->conSpr = std::move(conSpr);
   TFormRows top(Body());
   cbKind = top.Add<QComboBox>("cbKind", "Вид согласования");
   cbKind->addItems({"Орган (организация), с которым осуществляется согласование",

@@ -49,7 +49,6 @@ class TfmAgreeEdit : public TRowEditor {
  private:
   void ShowImageLabel();
 
-  TConnectionPtr conSpr;
   std::unique_ptr<db::TQuery> qDocKind;
 };
 

@@ -32,7 +32,7 @@ QComboBox* PointList(TFormRows& rows, const char* name, const char* caption, QLa
 TfmBorderEdit::TfmBorderEdit(QWidget* owner, TMapInfo& MI, TConnectionPtr con, std::string id)
     : TRowEditor(owner, std::move(con), std::move(id), "fmBorderEdit", "Часть прохождения границы",
                  "Прохождения", "Select ID, Nn, Точка1, Точка2, Прохождение From Прохождения Where ID=:ID"),
-      MI(MI) {
+      Map(MI) {
   TFormRows rows(Body());
   cbNp1 = PointList(rows, "cbNp1", "От точки", &lbNp1);
   cbNp2 = PointList(rows, "cbNp2", "до точки", &lbNp2);
@@ -46,12 +46,12 @@ TfmBorderEdit::TfmBorderEdit(QWidget* owner, TMapInfo& MI, TConnectionPtr con, s
 
 void TfmBorderEdit::FormShow() {
   // A failing statement leaves the lists as far as they got: the numbers can still be typed.
-  MI.Exec("Select Номер_точки, ID_точки From %s Group By Номер_точки Order By ID_точки Into %s", {kPoints, kScratch});
+  Map.Exec("Select Номер_точки, ID_точки From %s Group By Номер_точки Order By ID_точки Into %s", {kPoints, kScratch});
   {
-    const TQueryTable scratch(MI, kScratch);
+    const TQueryTable scratch(Map, kScratch);
     QStringList numbers;
-    for (MI.Fetch(kScratch, fdFirst); MI.IsSuccess && !MI.EOT(kScratch); MI.Fetch(kScratch, fdNext)) {
-      numbers << QString::fromStdString(MI.Eval("%s.Номер_точки", {kScratch}).AsString);
+    for (Map.Fetch(kScratch, fdFirst); Map.IsSuccess && !Map.EOT(kScratch); Map.Fetch(kScratch, fdNext)) {
+      numbers << QString::fromStdString(Map.Eval("%s.Номер_точки", {kScratch}).AsString);
     }
     cbNp1->addItems(numbers);
     cbNp2->addItems(numbers);

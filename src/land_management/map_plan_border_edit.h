@@ -28,7 +28,7 @@ class TfmBorderEdit : public TRowEditor {
   QLabel *lbNp1, *lbNp2;
 
  private:
-  TMapInfo& MI;
+  TMapInfo& Map;
 };
 
 // Edits the passage of `id` (0: a new one); true on OK, `id` then holds the row's ID.

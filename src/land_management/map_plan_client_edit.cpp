@@ -36,13 +36,32 @@ const TScanColumns kScan{"ОЛ_Изображение", "ОЛ_Изображен
 
 TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnectionPtr conSpr, std::string id)
     : TRowEditor(owner, std::move(con), std::move(id), "fmClientKPEdit", "Сведения о заказчике", kTable,
-                 kSelect),
-      conSpr(std::move(conSpr)) {
+                 kSelect) {
+  this->conSpr = std::move(conSpr);
   TFormRows top(Body());
   cbKind = top.Add<QComboBox>("cbKind", "Тип заказчика");
   cbKind->addItems({"Физическое лицо", "Российское юридическое лицо", "Иностранное юридическое лицо",
                     "Орган государственной власти, орган местного самоуправления"});
+  BuildPersonPanel(top);
+  BuildOrgPanel(top);
+  dtSignDate = top.Add<ui::TDateEdit>("dtSignDate", "Дата подписания", &lbSignDate);
+  links.Bind(dtSignDate, "Дата_подписания");
 
+  // The lists are read when the form opens; the combos are bound once they hold them.
+  qDocKindFiz = std::make_unique<db::TQuery>(this->conSpr);
+  qDocKindDov = std::make_unique<db::TQuery>(this->conSpr);
+  qCountries = std::make_unique<db::TQuery>(this->con);
+  links.Bind(cbCountry, "Орг_Страна");
+
+  links.Changed = [this] {
+    if (IsBeginEdit) CheckInput();
+  };
+  connect(cbKind, &QComboBox::currentIndexChanged, this, [this] {
+    if (IsBeginEdit) reference::RunHandled([this] { cbKindChange(); });
+  });
+}
+
+void TfmClientKPEdit::BuildPersonPanel(TFormRows& top) {
   pnFiz = new QWidget(Body());
   pnFiz->setObjectName("pnFiz");
   top.Span(pnFiz);
@@ -64,7 +83,9 @@ TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnection
   links.Bind(fiz.Add<QLineEdit>("edFizDepartment", "Код подразделения"), "ФЛ_Код_подразделения");
   links.Bind(fiz.Add<QLineEdit>("edFizEmail", "Адрес электронной почты"), "ФЛ_email");
   links.Bind(fiz.Add<QLineEdit>("edFizAddress", "Почтовый адрес"), "ФЛ_конт_адрес");
+}
 
+void TfmClientKPEdit::BuildOrgPanel(TFormRows& top) {
   pnOrg = new QWidget(Body());
   pnOrg->setObjectName("pnOrg");
   top.Span(pnOrg);
@@ -77,6 +98,11 @@ TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnection
                                       {"edOrgAddress", "Почтовый адрес", "Орг_конт_адрес"}}) {
     links.Bind(org.Add<QLineEdit>(name, caption), field);
   }
+  BuildForeignPanel(org);
+  BuildRepresentativePanel(org);
+}
+
+void TfmClientKPEdit::BuildForeignPanel(TFormRows& org) {
   pnForeign = new QWidget(pnOrg);
   pnForeign->setObjectName("pnForeign");
   org.Span(pnForeign);
@@ -86,6 +112,9 @@ TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnection
   links.Bind(foreign.Add<ui::TDateEdit>("dtRegDate", "Дата регистрации"), "Орг_дата_регистрации");
   links.Bind(foreign.Add<QLineEdit>("edRegOrgan", "Наименование регистрирующего органа"), "Орг_рег_орган");
   links.Bind(foreign.Add<QLineEdit>("edRegAddress", "Адрес в стране регистрации"), "Орг_рег_адрес");
+}
+
+void TfmClientKPEdit::BuildRepresentativePanel(TFormRows& org) {
   pnOrgOL = new QWidget(pnOrg);
   pnOrgOL->setObjectName("pnOrgOL");
   org.Span(pnOrgOL);
@@ -105,22 +134,6 @@ TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnection
   llAppliedFileView->setObjectName("llAppliedFileView");
   llAppliedFileView->setFlat(true);
   ol.Beside(llAppliedFileView);
-
-  dtSignDate = top.Add<ui::TDateEdit>("dtSignDate", "Дата подписания", &lbSignDate);
-  links.Bind(dtSignDate, "Дата_подписания");
-
-  // The lists are read when the form opens; the combos are bound once they hold them.
-  qDocKindFiz = std::make_unique<db::TQuery>(this->conSpr);
-  qDocKindDov = std::make_unique<db::TQuery>(this->conSpr);
-  qCountries = std::make_unique<db::TQuery>(this->con);
-  links.Bind(cbCountry, "Орг_Страна");
-
-  links.Changed = [this] {
-    if (IsBeginEdit) CheckInput();
-  };
-  connect(cbKind, &QComboBox::currentIndexChanged, this, [this] {
-    if (IsBeginEdit) reference::RunHandled([this] { cbKindChange(); });
-  });
   connect(scan.load, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbOLDocImageClick(); }); });
   connect(scan.clear, &QPushButton::clicked, this,
           [this] { reference::RunHandled([this] { llOLDocImageClearClick(); }); });

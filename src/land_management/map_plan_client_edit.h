@@ -22,6 +22,10 @@ class TDateEdit;
 class TLookupCombo;
 }  // namespace zemdesk::ui
 
+namespace zemdesk::parcels {
+class TFormRows;
+}
+
 namespace zemdesk::land_management {
 
 using parcels::TRowEditor;
@@ -51,9 +55,14 @@ class TfmClientKPEdit : public TRowEditor {
   void BeforePost() override;
 
  private:
+  // The panels laid out by the constructor: the person's, the organisation's with its foreign
+  // registration and its representative.
+  void BuildPersonPanel(parcels::TFormRows& top);
+  void BuildOrgPanel(parcels::TFormRows& top);
+  void BuildForeignPanel(parcels::TFormRows& org);
+  void BuildRepresentativePanel(parcels::TFormRows& org);
   void ShowImageLabels();
 
-  TConnectionPtr conSpr;
   std::unique_ptr<db::TQuery> qDocKindDov, qDocKindFiz, qCountries;
 };
 

@@ -590,81 +590,97 @@ void TfmKPDoc::FormShow() {
   } shown{showing_};
   AppendLogLine(AppPath, kLogKind, "Отрытие окна карты-плана.");
   try {
-    PrjPath = ProjectFolder(*MI);
-    AppendLogLine(AppPath, kLogKind, "Папка проекта: " + PrjPath);
-    conSpr = std::make_shared<db::TConnection>(ConnectionString(AppPath, "Справочники.mdb"));
-    con = std::make_shared<db::TConnection>(ConnectionString(PrjPath + "\\", "Проект.mdb"));
-    OpenDatasets();
-    for (db::TDataSet* ds : std::initializer_list<db::TDataSet*>{tabDocKind.get(), tabOPF.get(), tabGovCode.get(),
-                                                                 qDocKindDov.get(), tabRF.get()}) {
-      ds->Open();
-    }
-    tabKP->Open();
-    links.SetDataSet(tabKP.get());
-    for (db::TDataSet* ds : std::initializer_list<db::TDataSet*>{qBoundTypes.get(), qPEPurpKind.get(), qWaterKind.get(),
-                                                                 qAgriTypes.get(), qCS.get(), qClients.get(),
-                                                                 qAgrees.get(), qBorders.get()}) {
-      ds->Open();
-    }
-    links.Quietly([&] {
-      cbBoundType->FillFromList(*qBoundTypes, "ID", "Content");
-      cbPEPurpose->FillFromList(*qPEPurpKind, "ID", "Content");
-      cbWater->FillFromList(*qWaterKind, "ID", "Content");
-      cbAgriType->FillFromList(*qAgriTypes, "ID", "Content");
-      cbOLDocKind->FillFromList(*qDocKindDov, "ID", "Content");
-    });
-    for (ui::TDBGrid* grid : {grCS, grClients, grAgrees, grBorders}) grid->Reload();
-    tabKP->First();
-    if (tabKP->FieldByName("Документ_зоны").IsNull()) {
-      // An empty table gets its row here: editing an empty dataset inserts.
-      tabKP->Edit();
-      tabKP->FieldByName("Документ_зоны").SetAsString(kZoneDocumentText);
-      tabKP->Post();
-    }
-    ShowImageLabels();
-    qLocations->SetSQL(
-        "Select o.ID, Nn, Location_ID, Trim(iif(Len(Note_Value) > 0, Note_Value, (Select Content From dRegionSRF Where "
-        "ID = Region) & \" \" & District_Name & \" \" & District_Type & \" \" & City_Name & \" \" & City_Type & \" \" & "
-        "SovietVillage_Name & \" \" & SovietVillage_Type & \" \" & Urban_District_Name & \" \" & Urban_District_Type & "
-        "\" \" & Locality_Name & \" \" & Locality_Type & \" \" & Other)) As LocationName From Местоположения_картаплан o "
-        "Left Join Locations l On o.Location_ID=l.ID Order By Nn, o.ID");
-    AppendLogLine(AppPath, kLogKind, qLocations->SQL());
-    qLocations->Open();
-    grAddrLst->Reload();
-    AppendLogLine(AppPath, kLogKind, "Документы");
-    tabDocs->SetSort("Nn, ID");
-    tabDocs->Open();
-    grDocs->Reload();
-    AppendLogLine(AppPath, kLogKind, "Объекты культурного наследия?");
-    tabCult->SetSort("ID");
-    tabCult->Open();
-    FillUtilizations(0);
-    for (db::TDataSet* ds : std::initializer_list<db::TDataSet*>{qOksUses.get(), qSubjects.get(), qCadRegs.get()}) {
-      ds->Open();
-    }
-    for (ui::TDBGrid* grid : {grOksUses, grSubjects, grCadRegs}) grid->Reload();
-    AppendLogLine(AppPath, kLogKind, "Установка начальных значений разделов");
-    LoadFormSettings(*this, kWindowTable, con);
-    MI->SetCoordSys("Table", "Участки");
-    links.Load();
-    cbBoundTypeChange();
-    SetListsFromTitle();
-    {
-      db::TQuery q(con);
-      q.SetSQL("Select Count(*) From План_границ_картаплан");
-      q.Open();
-      llPlanInfo->setText(QString::fromStdString("Документов: " + q.Field(0).AsString()));
-    }
-    clbKP->setCurrentRow(0);
-    clbKL->setCurrentRow(0);
-    clbKPClick();
-    clbKLClick();
-    pc->setCurrentWidget(tsMain);
+    OpenTitle();
+    OpenLists();
+    ShowSections();
   } catch (...) {
     const std::string message = CurrentErrorText();
     AppendLogLine(AppPath, kLogKind, "TfmKPDoc.FormShow: " + message);
     ui::ShowError(message);
   }
+}
+
+// The connections, the map-plan's title row with the lists its combos choose from, and the
+// grids of its parcels, clients, agreements and borders.
+void TfmKPDoc::OpenTitle() {
+  PrjPath = ProjectFolder(*MI);
+  AppendLogLine(AppPath, kLogKind, "Папка проекта: " + PrjPath);
+  conSpr = std::make_shared<db::TConnection>(ConnectionString(AppPath, "Справочники.mdb"));
+  con = std::make_shared<db::TConnection>(ConnectionString(PrjPath + "\\", "Проект.mdb"));
+  OpenDatasets();
+  for (db::TDataSet* ds : std::initializer_list<db::TDataSet*>{tabDocKind.get(), tabOPF.get(), tabGovCode.get(),
+                                                               qDocKindDov.get(), tabRF.get()}) {
+    ds->Open();
+  }
+  tabKP->Open();
+  links.SetDataSet(tabKP.get());
+  for (db::TDataSet* ds : std::initializer_list<db::TDataSet*>{qBoundTypes.get(), qPEPurpKind.get(), qWaterKind.get(),
+                                                               qAgriTypes.get(), qCS.get(), qClients.get(),
+                                                               qAgrees.get(), qBorders.get()}) {
+    ds->Open();
+  }
+  links.Quietly([&] {
+    cbBoundType->FillFromList(*qBoundTypes, "ID", "Content");
+    cbPEPurpose->FillFromList(*qPEPurpKind, "ID", "Content");
+    cbWater->FillFromList(*qWaterKind, "ID", "Content");
+    cbAgriType->FillFromList(*qAgriTypes, "ID", "Content");
+    cbOLDocKind->FillFromList(*qDocKindDov, "ID", "Content");
+  });
+  for (ui::TDBGrid* grid : {grCS, grClients, grAgrees, grBorders}) grid->Reload();
+  tabKP->First();
+  if (tabKP->FieldByName("Документ_зоны").IsNull()) {
+    // An empty table gets its row here: editing an empty dataset inserts.
+    tabKP->Edit();
+    tabKP->FieldByName("Документ_зоны").SetAsString(kZoneDocumentText);
+    tabKP->Post();
+  }
+  ShowImageLabels();
+}
+
+// The lists of the sections: locations, documents, cultural heritage, uses, subjects.
+void TfmKPDoc::OpenLists() {
+  qLocations->SetSQL(
+      "Select o.ID, Nn, Location_ID, Trim(iif(Len(Note_Value) > 0, Note_Value, (Select Content From dRegionSRF Where "
+      "ID = Region) & \" \" & District_Name & \" \" & District_Type & \" \" & City_Name & \" \" & City_Type & \" \" & "
+      "SovietVillage_Name & \" \" & SovietVillage_Type & \" \" & Urban_District_Name & \" \" & Urban_District_Type & "
+      "\" \" & Locality_Name & \" \" & Locality_Type & \" \" & Other)) As LocationName From Местоположения_картаплан o "
+      "Left Join Locations l On o.Location_ID=l.ID Order By Nn, o.ID");
+  AppendLogLine(AppPath, kLogKind, qLocations->SQL());
+  qLocations->Open();
+  grAddrLst->Reload();
+  AppendLogLine(AppPath, kLogKind, "Документы");
+  tabDocs->SetSort("Nn, ID");
+  tabDocs->Open();
+  grDocs->Reload();
+  AppendLogLine(AppPath, kLogKind, "Объекты культурного наследия?");
+  tabCult->SetSort("ID");
+  tabCult->Open();
+  FillUtilizations(0);
+  for (db::TDataSet* ds : std::initializer_list<db::TDataSet*>{qOksUses.get(), qSubjects.get(), qCadRegs.get()}) {
+    ds->Open();
+  }
+  for (ui::TDBGrid* grid : {grOksUses, grSubjects, grCadRegs}) grid->Reload();
+}
+
+// The sections as the user left them, the title's choices in the combos, the first section open.
+void TfmKPDoc::ShowSections() {
+  AppendLogLine(AppPath, kLogKind, "Установка начальных значений разделов");
+  LoadFormSettings(*this, kWindowTable, con);
+  MI->SetCoordSys("Table", "Участки");
+  links.Load();
+  cbBoundTypeChange();
+  SetListsFromTitle();
+  {
+    db::TQuery q(con);
+    q.SetSQL("Select Count(*) From План_границ_картаплан");
+    q.Open();
+    llPlanInfo->setText(QString::fromStdString("Документов: " + q.Field(0).AsString()));
+  }
+  clbKP->setCurrentRow(0);
+  clbKL->setCurrentRow(0);
+  clbKPClick();
+  clbKLClick();
+  pc->setCurrentWidget(tsMain);
 }
 
 void TfmKPDoc::SetListsFromTitle() {

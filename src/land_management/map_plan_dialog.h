@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "_common/column_binder.h"
+#include "_common/frame_form.h"
 #include "_common/gis/map_info_fwd.h"
 #include "land_management/map_plan_scan.h"
-#include "parcels/data_links.h"
 #include "parcels/ordered_list.h"
 #include "reference/pickers.h"
 #include "zemdesk/cfg_base.h"
@@ -58,18 +59,13 @@ extern const TScanColumns kPowerOfAttorney;
 using parcels::TListAction;
 using enum parcels::TListAction;
 
-class TfmKPDoc : public QDialog {
+class TfmKPDoc : public TFrameForm {
  public:
   TfmKPDoc();
   ~TfmKPDoc() override;
 
-  std::string AppPath;
   std::string PrjPath;
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-  std::unique_ptr<TMapInfo> MI;
 
-  TConnectionPtr con, conSpr;
   std::unique_ptr<db::TTable> tabKP, tabDocs, tabCult, tabDocKind, tabOPF, tabGovCode, tabRF;
   std::unique_ptr<db::TQuery> qClients, qAgrees, qBorders, qLocations, qCS, qSubjects, qCadRegs, qOksUses, qBoundTypes,
       qZoneTypes, qPEPurpKind, qWaterKind, qAgriTypes, qDocKindDov;
@@ -91,7 +87,6 @@ class TfmKPDoc : public QDialog {
   ui::TCheckListBox *clbKP, *clbKL;
   QTreeWidget* tvIsp;
   ui::TDBGrid *grCS, *grAddrLst, *grBorders, *grClients, *grAgrees, *grDocs, *grSubjects, *grCadRegs, *grOksUses;
-  QPushButton *bbOk, *bbCancel;
 
   // Opening: connections, datasets, the title row, the lists' values; errors are logged and shown.
   void FormShow();
@@ -147,6 +142,10 @@ class TfmKPDoc : public QDialog {
   void BuildSections(QWidget* side);
 
   void OpenDatasets();
+  // The opening steps of FormShow.
+  void OpenTitle();
+  void OpenLists();
+  void ShowSections();
   void SetListsFromTitle();
   // Stores an index of the title row and posts it at once.
   void StoreIndex(const char* column, int value);
@@ -160,7 +159,7 @@ class TfmKPDoc : public QDialog {
   void GeneratePassages();
   void ReloadBorders(int64_t key);
 
-  parcels::TDataLinks links;
+  TColumnBinder links;
   bool showing_ = false;  // FormShow sets the lists: their handlers store only when told
 };
 

@@ -38,8 +38,8 @@ db::TValue TextOrNull(const QString& text) {
 TfmUtilizationKP::TfmUtilizationKP(QWidget* owner, TConnectionPtr con, std::string allowedUse, int32_t winScale,
                                    std::string id)
     : TRecordEditor(owner, std::move(con), std::move(id), "fmUtilizationKP", "Вид использования"),
-      dAllowedUse(std::move(allowedUse)),
-      WinScale(winScale) {
+      dAllowedUse(std::move(allowedUse)) {
+  WinScale = winScale;
   TFormRows rows(Body(), 3);
   cbKind = rows.Add<QComboBox>("cbKind", "Тип разрешенного использования");
   cbKind->addItems({"Основной", "Условно разрешенный", "Вспомогательный"});

@@ -46,7 +46,6 @@ class TfmUtilizationKP : public TRecordEditor {
   void SetMapPlanCode(const std::string& code);
 
   std::string dAllowedUse;
-  int32_t WinScale;
   std::string zoneCode_, mapPlanCode_;
 };
 

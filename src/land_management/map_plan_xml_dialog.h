@@ -32,7 +32,6 @@ class TfmKPXml : public TLandForm {
   TTitleRow& tabKP = row_;
 
   QCheckBox *cbFolder, *cbSign, *cbZip;
-  QPushButton *bbOk, *bbCancel;
 
   void FormShow() override;
   void bbOkClick();

@@ -169,7 +169,7 @@ void TfmOzuScheme::sbPasteClick() {
   tabOzuSc.Table().Post();
   tabOzuSc.Table().Requery();
   tabOzuSc.Table().First();
-  tabOzuSc.edits.Load(tabOzuSc.Table());
+  tabOzuSc.edits.Load();
 }
 
 void TfmOzuScheme::bbOkClick() {

@@ -35,8 +35,6 @@ class TfmOzuScheme : public TLandForm {
   QPlainTextEdit* mmOzuLoc;
   QLineEdit *edOzuLenDoc, *edOzuLen, *edSignerFIO, *edSignerPost;
   QToolButton* sbPaste;
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
 
   void FormShow() override;
   void sbPasteClick();

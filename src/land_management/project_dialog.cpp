@@ -128,6 +128,21 @@ TfmPMDoc::TfmPMDoc() {
   resize(720, 520);
   ui::SetFormFont(*this);
 
+  BuildSectionList();
+  BuildPages();
+  bbOk = new QPushButton("Проект", this);
+  bbOk->setObjectName("bbOk");
+  bbOk->setDefault(true);
+  bbOk->setGeometry(540, 486, 82, 25);
+  bbCancel = new QPushButton("Закрыть", this);
+  bbCancel->setObjectName("bbCancel");
+  bbCancel->setGeometry(630, 486, 82, 25);
+  BindTitle();
+  ConnectHandlers();
+}
+
+// The sections to make, with the choice of the plan's conventional signs.
+void TfmPMDoc::BuildSectionList() {
   NewLabel(this, "lbSections", "Разделы проекта межевания:", 8, 8);
   cbCheckAll = NewToolButton(this, "cbCheckAll", "Все", "Отметить все разделы", 190, 4);
   cbCheckAll->setProperty("tag", 1);
@@ -149,7 +164,9 @@ TfmPMDoc::TfmPMDoc() {
   cbCadResume = NewEdit<QCheckBox>(this, "cbCadResume", 8, 462, 400, 19);
   cbCadResume->setText("Включить в содержание Заключение кадастрового инженера");
   cbCadResume->setChecked(true);
+}
 
+void TfmPMDoc::BuildPages() {
   pc = NewEdit<QTabWidget>(this, "pc", 256, 8, 456, 446);
   auto* tsBasic = new QWidget;
   tsBasic->setObjectName("tsBasic");
@@ -160,7 +177,13 @@ TfmPMDoc::TfmPMDoc() {
   pc->addTab(tsBasic, "Общая информация");
   pc->addTab(tsCad, "Кадастровый инженер");
   pc->addTab(tsDocs, "Перечень документов");
+  BuildBasicPage(tsBasic);
+  BuildCadPage(tsCad);
+  BuildDocsPage(tsDocs);
+}
 
+// The parcels of the division, the customer and the approval.
+void TfmPMDoc::BuildBasicPage(QWidget* tsBasic) {
   NewLabel(tsBasic, "lbZUCng",
            "Кадастровые номера земельного участка (земельных участков), из которых\nосуществляется выдел "
            "земельных участков в счет земельных долей:",
@@ -177,7 +200,11 @@ TfmPMDoc::TfmPMDoc() {
   edCustSign = NewEdit<QLineEdit>(tsBasic, "edCustSign", 120, 194, 314, 21);
   NewLabel(tsBasic, "lbSigned", "Проект межевания земельных участков утвержден:", 8, 226);
   mmSigned = NewMemo(tsBasic, "mmSigned", 8, 244, 426, 150);
+  edCustOrg->setMaxLength(255);
+  edCustSign->setMaxLength(50);
+}
 
+void TfmPMDoc::BuildCadPage(QWidget* tsCad) {
   NewLabel(tsCad, "lbCad", "Сведения о кадастровом инженере:", 8, 8);
   bbCISpr = NewToolButton(tsCad, "bbCISpr", "...", "Выбрать из справочника", 418, 4);
   const struct {
@@ -198,9 +225,10 @@ TfmPMDoc::TfmPMDoc() {
   }
   NewLabel(tsCad, "lbCadPost", "Должность", 8, top + 4);
   mmCadPost = NewMemo(tsCad, "mmCadPost", 130, top, 304, 48);
-  edCustOrg->setMaxLength(255);
-  edCustSign->setMaxLength(50);
+}
 
+// The project's documents with their buttons.
+void TfmPMDoc::BuildDocsPage(QWidget* tsDocs) {
   tbDocAdd = NewToolButton(tsDocs, "tbDocAdd", "+", "Добавить", 4, 4);
   tbDocEdit = NewToolButton(tsDocs, "tbDocEdit", "✎", "Изменить", 28, 4);
   tbDocDel = NewToolButton(tsDocs, "tbDocDel", "−", "Удалить", 52, 4);
@@ -219,15 +247,10 @@ TfmPMDoc::TfmPMDoc() {
   grDocs->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grDocs->setSelectionBehavior(QAbstractItemView::SelectRows);
   q = std::make_unique<db::TQuery>();
+}
 
-  bbOk = new QPushButton("Проект", this);
-  bbOk->setObjectName("bbOk");
-  bbOk->setDefault(true);
-  bbOk->setGeometry(540, 486, 82, 25);
-  bbCancel = new QPushButton("Закрыть", this);
-  bbCancel->setObjectName("bbCancel");
-  bbCancel->setGeometry(630, 486, 82, 25);
-
+// The title row's columns shown by the pages.
+void TfmPMDoc::BindTitle() {
   tabTitle.edits.Bind(mmZUCng, "Исходные_номера");
   tabTitle.edits.Bind(edCustOrg, "Организация");
   tabTitle.edits.Bind(mmCustPost, "Должность");
@@ -242,7 +265,9 @@ TfmPMDoc::TfmPMDoc() {
   tabTitle.edits.Bind(edCadOrg, "КИ_Организация");
   tabTitle.edits.Bind(mmCadPost, "КИ_Должность");
   tabTitle.edits.Bind(mmSigned, "Утвержден");
+}
 
+void TfmPMDoc::ConnectHandlers() {
   const auto handled = [this](auto handler) {
     return [this, handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); };
   };

@@ -70,8 +70,6 @@ class TfmPMDoc : public TLandForm {
   QComboBox* cbUslPlan;
   QToolButton *tbDocAdd, *tbDocEdit, *tbDocDel, *tbDocSpr;
   ui::TDBGrid* grDocs = nullptr;
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
 
   void FormShow() override;
 
@@ -85,6 +83,14 @@ class TfmPMDoc : public TLandForm {
   void bbOkClick();
 
  private:
+  // The window laid out a panel at a time.
+  void BuildSectionList();
+  void BuildPages();
+  void BuildBasicPage(QWidget* tsBasic);
+  void BuildCadPage(QWidget* tsCad);
+  void BuildDocsPage(QWidget* tsDocs);
+  void BindTitle();
+  void ConnectHandlers();
   void OfferSections();
   void ReloadDocs(const std::string& id);
   // The source documents closed and the section choices kept.

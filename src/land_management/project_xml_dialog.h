@@ -36,7 +36,6 @@ class TfmPMXml : public TLandForm {
   QLineEdit* edPMNo;
   QPlainTextEdit* mmTarget;
   QCheckBox *cbFolder, *cbSign, *cbZip;
-  QPushButton *bbOk, *bbCancel;
 
   void FormShow() override;
   // `byUser`: the user picked an item, which is written to the row at once.

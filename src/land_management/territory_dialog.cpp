@@ -56,6 +56,22 @@ TfmPMTDoc::TfmPMTDoc() {
   resize(470, 330);
   ui::SetFormFont(*this);
 
+  BuildDrawingRows();
+  BuildOptionRows(BuildPersonRows());
+  bbOk = new QPushButton("Проект", this);
+  bbOk->setObjectName("bbOk");
+  bbOk->setToolTip("Создать проект межевания");
+  bbOk->setDefault(true);
+  bbOk->setGeometry(290, 296, 82, 25);
+  bbCancel = new QPushButton("Закрыть", this);
+  bbCancel->setObjectName("bbCancel");
+  bbCancel->setGeometry(378, 296, 82, 25);
+  BindTitle();
+  ConnectHandlers();
+}
+
+// The drawing's header, name and organisation.
+void TfmPMTDoc::BuildDrawingRows() {
   NewLabel(this, "lbHeader", "Заголовок чертежа", 8, 10);
   edHeader = NewEdit<QLineEdit>(this, "edHeader", 130, 6, 330, 21);
   edHeader->setMaxLength(255);
@@ -66,7 +82,10 @@ TfmPMTDoc::TfmPMTDoc() {
   edOrg = NewEdit<QLineEdit>(this, "edOrg", 130, 62, 304, 21);
   edOrg->setMaxLength(255);
   sbOrgSpr = NewPicker(this, "sbOrgSpr", 437, 62);
+}
 
+// Who made, checked and controlled the drawing, each with a date; returns the top of the next row.
+int TfmPMTDoc::BuildPersonRows() {
   const struct {
     QLineEdit** edit;
     QToolButton** picker;
@@ -89,6 +108,10 @@ TfmPMTDoc::TfmPMTDoc() {
     *p.date = NewDate(this, p.names[2], 340, top);
     top += 30;
   }
+  return top;
+}
+
+void TfmPMTDoc::BuildOptionRows(int top) {
   NewLabel(this, "lbPage", "Нумерация страниц с", 8, top + 8);
   edPage = NewEdit<QLineEdit>(this, "edPage", 130, top + 4, 60, 21);
   edPage->setText("1");
@@ -97,16 +120,9 @@ TfmPMTDoc::TfmPMTDoc() {
   cbUslPlan->addItems({"Условные знаки на первом листе", "Условные знаки на отдельном листе",
                        "Условные знаки на каждом листе", "Без условных знаков"});
   cbUslPlan->setCurrentIndex(0);
+}
 
-  bbOk = new QPushButton("Проект", this);
-  bbOk->setObjectName("bbOk");
-  bbOk->setToolTip("Создать проект межевания");
-  bbOk->setDefault(true);
-  bbOk->setGeometry(290, 296, 82, 25);
-  bbCancel = new QPushButton("Закрыть", this);
-  bbCancel->setObjectName("bbCancel");
-  bbCancel->setGeometry(378, 296, 82, 25);
-
+void TfmPMTDoc::BindTitle() {
   tabTitle.edits.Bind(edHeader, "Заголовок_чертежа");
   tabTitle.edits.Bind(edName, "Название_чертежа");
   tabTitle.edits.Bind(edOrg, "Организация");
@@ -116,7 +132,9 @@ TfmPMTDoc::TfmPMTDoc() {
   tabTitle.edits.Bind(dtCheckDate, "Проверил_дата");
   tabTitle.edits.Bind(edControl, "Контроль");
   tabTitle.edits.Bind(dtControlDate, "Контроль_дата");
+}
 
+void TfmPMTDoc::ConnectHandlers() {
   // The organisation by its column's name, a person by the engineers' book's second column.
   const auto picker = [this](QToolButton* button, const char* table, const char* field, bool byName) {
     connect(button, &QToolButton::clicked, this, [=, this] {

@@ -33,13 +33,19 @@ class TfmPMTDoc : public TLandForm {
   QToolButton *sbOrgSpr, *sbBuildSpr, *sbCheckSpr, *sbControlSpr;
   ui::TDateEdit *dtBuildDate, *dtCheckDate, *dtControlDate;
   QComboBox* cbUslPlan;
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
 
   void FormShow() override;
   // The date edit's minus button: the date removed and the row posted.
   void dtClearClick(ui::TDateEdit* edit);
   void bbOkClick();
+
+ private:
+  // The window laid out a group of rows at a time.
+  void BuildDrawingRows();
+  int BuildPersonRows();
+  void BuildOptionRows(int top);
+  void BindTitle();
+  void ConnectHandlers();
 };
 
 }  // namespace land_management

@@ -10,11 +10,13 @@ void TTitleRow::Open(const std::shared_ptr<db::TConnection>& con, const std::str
   table_ = std::make_unique<db::TTable>(con, table);
   table_->Open();
   table_->First();
-  edits.Load(*table_);
+  edits.SetDataSet(table_.get());
+  edits.Load();
 }
 
 void TTitleRow::Close() {
   if (table_ && table_->Active()) table_->Close();
+  edits.SetDataSet(nullptr);
   table_.reset();
 }
 
@@ -35,18 +37,18 @@ void TTitleRow::Edit() {
       table.Edit();
     }
   }
-  edits.Store(table);
+  edits.Store();
 }
 
 void TTitleRow::Post() {
   db::TTable& table = Table();
-  if (table.State() == db::TDataSetState::dsBrowse && !edits.Differs(table)) return;
+  if (table.State() == db::TDataSetState::dsBrowse && !edits.Differs()) return;
   Edit();
   table.Post();
   // The row as the database has it now (defaults and the key of an appended row).
   table.Requery();
   table.First();
-  edits.Load(table);
+  edits.Load();
 }
 
 void TTitleRow::SetAndPost(const std::string& field, const db::TValue& value) {
@@ -56,7 +58,7 @@ void TTitleRow::SetAndPost(const std::string& field, const db::TValue& value) {
   table.Post();
   table.Requery();
   table.First();
-  edits.Load(table);
+  edits.Load();
 }
 
 void TTitleRow::Pick(const reference::TSprSource& source, reference::TFieldSerch search,
@@ -66,7 +68,7 @@ void TTitleRow::Pick(const reference::TSprSource& source, reference::TFieldSerch
   db::TTable& table = Table();
   reference::PickIntoRow(search, source, table, fields, index);
   table.First();
-  edits.Load(table);
+  edits.Load();
 }
 
 }  // namespace zemdesk::land_management

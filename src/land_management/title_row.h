@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "_common/column_binder.h"
 #include "reference/pickers.h"
-#include "reports/document_dialog.h"
 
 namespace zemdesk {
 
@@ -23,7 +23,7 @@ namespace land_management {
 
 class TTitleRow {
  public:
-  reports::TRowEdits edits;
+  TColumnBinder edits;
 
   void Open(const std::shared_ptr<db::TConnection>& con, const std::string& table);
   void Close();

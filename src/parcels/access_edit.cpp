@@ -27,7 +27,8 @@ std::string Trimmed(const QString& text) { return text.trimmed().toStdString(); 
 
 }  // namespace
 
-TfmAccessEdit::TfmAccessEdit(QWidget* owner, int32_t ws) : QDialog(owner), WinScale(ws) {
+TfmAccessEdit::TfmAccessEdit(QWidget* owner, int32_t ws) : TFrameForm(owner) {
+  WinScale = ws;
   setObjectName("fmAccessEdit");
   setWindowTitle("Ообъект доступа");
   setWindowFlag(Qt::Tool);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "_common/frame_form.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -25,13 +27,11 @@ namespace zemdesk::parcels {
 
 enum class TAccessKind { aInsert, aUpdate };
 
-class TfmAccessEdit : public QDialog {
+class TfmAccessEdit : public TFrameForm {
  public:
   TfmAccessEdit(QWidget* owner, int32_t ws);
   ~TfmAccessEdit() override;
 
-  std::shared_ptr<db::TConnection> con, conSpr;
-  int32_t WinScale = 100;
   TAccessKind EditKind = TAccessKind::aInsert;
   db::TDataSet* tab = nullptr;
   std::string ZUCad, ZUNo;
@@ -56,7 +56,6 @@ class TfmAccessEdit : public QDialog {
   QComboBox* cbOther;
   ui::TDBGrid* grDocs;
   QLabel* lbHint;
-  QPushButton* bbOk;
 };
 
 // Edits the current row of `tab` (aUpdate) or a new one of the parcel kv:no (aInsert).

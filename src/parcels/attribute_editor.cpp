@@ -13,12 +13,10 @@ namespace zemdesk::parcels {
 
 TfmAttributeEditor::TfmAttributeEditor(QWidget* owner, TConnectionPtr con, TConnectionPtr conSpr, std::string id,
                                        int32_t winScale, const char* table)
-    : QDialog(owner),
-      con(std::move(con)),
-      conSpr(std::move(conSpr)),
-      WinScale(winScale),
-      ID_(std::move(id)),
-      table_(table) {
+    : TFrameForm(owner), ID_(std::move(id)), table_(table) {
+  this->con = std::move(con);
+  this->conSpr = std::move(conSpr);
+  WinScale = winScale;
   bbDel = new QPushButton("&Удалить", this);
   bbDel->setObjectName("bbDel");
   bbOk = new QPushButton("&OK", this);

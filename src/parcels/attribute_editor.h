@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "_common/frame_form.h"
 #include "platform/db/value.h"
 
 class QAbstractButton;
@@ -26,7 +27,7 @@ namespace zemdesk::parcels {
 using TConnectionPtr = std::shared_ptr<db::TConnection>;
 using TParams = std::vector<std::pair<std::string, db::TValue>>;
 
-class TfmAttributeEditor : public QDialog {
+class TfmAttributeEditor : public TFrameForm {
  public:
   const std::string& ID() const { return ID_; }
 
@@ -50,12 +51,10 @@ class TfmAttributeEditor : public QDialog {
   // inserted row's.
   void SaveRow(const char* insertSql, const char* updateSql, const TParams& values);
 
-  TConnectionPtr con, conSpr;
-  int32_t WinScale;
   std::string ID_;
   bool IsInsert = false;
   bool IsBeginEdit = false;
-  QPushButton *bbDel, *bbOk, *bbCancel;
+  QPushButton* bbDel;
 
  private:
   std::string table_;

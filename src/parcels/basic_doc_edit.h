@@ -40,7 +40,6 @@ class TfmBasicDocEdit : public TRecordForm {
   std::unique_ptr<TDocumentFields> document_;
   QLineEdit* edScale;
   ui::TDateEdit *dtCreate, *dtUpdate;
-  QPushButton* bbOk;
 };
 
 // Edits the entry of `id` (empty: a new one); true on OK, `id` then holds the entry's ID.

@@ -61,50 +61,83 @@ TfmDocument::TfmDocument(QWidget* owner, uint8_t prgMask, TConnectionPtr con, TC
   setWindowTitle("Документ");
   auto* grid = new QGridLayout(this);
   int row = 0;
-  auto line = [&](const char* name, const char* caption, QLabel** label = nullptr) {
-    auto* l = new QLabel(caption, this);
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(name);
-    grid->addWidget(l, row, 0);
-    grid->addWidget(edit, row++, 1, 1, 3);
-    if (label) *label = l;
-    return edit;
-  };
-  grid->addWidget(new QLabel("Версия справочника документов", this), row, 0);
+  BuildKindRows(*grid, row);
+  BuildDetailRows(*grid, row);
+  BuildAttachmentRows(*grid, row);
+  bbDelete = new QPushButton("&Удалить", this);
+  bbDelete->setObjectName("bbDelete");
+  grid->addWidget(bbDelete, row, 0);
+  bbOk = AddOkCancel(this, grid, row, 3, [this] { bbOkClick(); });
+  connect(bbDelete, &QPushButton::clicked, this, Handled(&TfmDocument::bbDeleteClick));
+}
+
+std::function<void()> TfmDocument::Handled(void (TfmDocument::*handler)()) {
+  return [this, handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); };
+}
+
+QLineEdit* TfmDocument::AddLine(QGridLayout& grid, int& row, const char* name, const char* caption, QLabel** label) {
+  auto* l = new QLabel(caption, this);
+  auto* edit = new QLineEdit(this);
+  edit->setObjectName(name);
+  grid.addWidget(l, row, 0);
+  grid.addWidget(edit, row++, 1, 1, 3);
+  if (label) *label = l;
+  return edit;
+}
+
+// The reference book's version, the document's group and kind with their pickers, its name.
+void TfmDocument::BuildKindRows(QGridLayout& grid, int& row) {
+  grid.addWidget(new QLabel("Версия справочника документов", this), row, 0);
   cbSprType = new QComboBox(this);
   cbSprType->setObjectName("cbSprType");
   cbSprType->addItems({"Версия 02 (Межевой план xml-06, Технический план xml-03)", "Версия 03 (Карта-план xml-05)",
                        "Версия 05 (Межевой план xml-09, Технический план xml-06)"});
-  grid->addWidget(cbSprType, row++, 1, 1, 3);
-  edGroup = line("edGroup", "Группа документов");
-  edKind = line("edKind", "Наименование документа", &lbKind);
+  grid.addWidget(cbSprType, row++, 1, 1, 3);
+  edGroup = AddLine(grid, row, "edGroup", "Группа документов");
+  edKind = AddLine(grid, row, "edKind", "Наименование документа", &lbKind);
   for (QLineEdit* e : {edGroup, edKind}) e->setReadOnly(true);
   auto* sbGroup = new QPushButton("...", this);
   sbGroup->setObjectName("sbGroup");
   sbGroup->setToolTip("Выбрать вид документа");
-  grid->addWidget(sbGroup, row - 2, 4);
+  grid.addWidget(sbGroup, row - 2, 4);
   auto* sbKind = new QPushButton("...", this);
   sbKind->setObjectName("sbKind");
   sbKind->setToolTip("Выбрать вид документа");
-  grid->addWidget(sbKind, row - 1, 4);
-  edName = line("edName", "Неформализованное название документа");
+  grid.addWidget(sbKind, row - 1, 4);
+  edName = AddLine(grid, row, "edName", "Неформализованное название документа");
   auto* sbName = new QPushButton("Создать неформализованное описание", this);
   sbName->setObjectName("sbName");
-  grid->addWidget(sbName, row++, 1, 1, 3);
-  edSeries = line("edSeries", "Серия");
+  grid.addWidget(sbName, row++, 1, 1, 3);
+  connect(cbSprType, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+    if (IsBeginEdit) reference::RunHandled([this] { cbSprTypeChange(); });
+  });
+  connect(sbGroup, &QPushButton::clicked, this, Handled(&TfmDocument::sbGroupClick));
+  connect(sbKind, &QPushButton::clicked, this, Handled(&TfmDocument::sbKindClick));
+  connect(sbName, &QPushButton::clicked, this, [this] { edName->setText(edKind->text()); });
+}
+
+// Series, number, date, issuer and remarks.
+void TfmDocument::BuildDetailRows(QGridLayout& grid, int& row) {
+  edSeries = AddLine(grid, row, "edSeries", "Серия");
   edSeries->setMaxLength(45);
-  edNumber = line("edNumber", "№", &lbNumber);
+  edNumber = AddLine(grid, row, "edNumber", "№", &lbNumber);
   edNumber->setMaxLength(45);
-  grid->addWidget(new QLabel("Дата выдачи", this), row, 0);
+  grid.addWidget(new QLabel("Дата выдачи", this), row, 0);
   dtDate = new ui::TDateEdit(this);
   dtDate->setObjectName("dtDate");
-  grid->addWidget(dtDate, row++, 1);
-  edIssueOrgan = line("edIssueOrgan", "Организация, выдавшая документ");
+  grid.addWidget(dtDate, row++, 1);
+  edIssueOrgan = AddLine(grid, row, "edIssueOrgan", "Организация, выдавшая документ");
   edIssueOrgan->setMaxLength(255);
-  edDesc = line("edDesc", "Особые отметки");
+  edDesc = AddLine(grid, row, "edDesc", "Особые отметки");
   edDesc->setMaxLength(255);
+  connect(edNumber, &QLineEdit::textChanged, this, [this] {
+    if (IsBeginEdit) CheckInput();
+  });
+}
 
-  grid->addWidget(new QLabel("Приложить образ документа", this), row, 0);
+// The document's image and its signature, each loaded, shown and cleared.
+void TfmDocument::BuildAttachmentRows(QGridLayout& grid, int& row) {
+  grid.addWidget(new QLabel("Приложить образ документа", this), row, 0);
   auto* sbLoad = new QPushButton("...", this);
   sbLoad->setObjectName("sbLoadImage");
   sbLoad->setToolTip("Загрузить образ документа");
@@ -112,47 +145,28 @@ TfmDocument::TfmDocument(QWidget* owner, uint8_t prgMask, TConnectionPtr con, TC
   lbFileType->setObjectName("lbFileType");
   lbView = Link(this, "lbView", "Просмотреть");
   lbClear = Link(this, "lbClear", "Очистить");
-  grid->addWidget(sbLoad, row, 1);
-  grid->addWidget(lbFileType, row, 2);
-  grid->addWidget(lbView, row, 3);
-  grid->addWidget(lbClear, row++, 4);
+  grid.addWidget(sbLoad, row, 1);
+  grid.addWidget(lbFileType, row, 2);
+  grid.addWidget(lbView, row, 3);
+  grid.addWidget(lbClear, row++, 4);
   lbFileName = new QLabel(this);
   lbFileName->setObjectName("lbFileName");
-  grid->addWidget(lbFileName, row++, 1, 1, 4);
-  grid->addWidget(new QLabel("Приложить подпись документа", this), row, 0);
+  grid.addWidget(lbFileName, row++, 1, 1, 4);
+  grid.addWidget(new QLabel("Приложить подпись документа", this), row, 0);
   auto* sbSign = new QPushButton("...", this);
   sbSign->setObjectName("sbLoadSign");
   sbSign->setToolTip("Загрузить файл подписи документа");
   lbSignType = new QLabel(this);
   lbSignType->setObjectName("lbSignType");
   lbSignClear = Link(this, "lbSignClear", "Очистить");
-  grid->addWidget(sbSign, row, 1);
-  grid->addWidget(lbSignType, row, 2);
-  grid->addWidget(lbSignClear, row++, 4);
-
-  bbDelete = new QPushButton("&Удалить", this);
-  bbDelete->setObjectName("bbDelete");
-  grid->addWidget(bbDelete, row, 0);
-  bbOk = AddOkCancel(this, grid, row, 3, [this] { bbOkClick(); });
-
-  auto handled = [this](void (TfmDocument::*handler)()) {
-    return [this, handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); };
-  };
-  connect(cbSprType, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-    if (IsBeginEdit) reference::RunHandled([this] { cbSprTypeChange(); });
-  });
-  connect(sbGroup, &QPushButton::clicked, this, handled(&TfmDocument::sbGroupClick));
-  connect(sbKind, &QPushButton::clicked, this, handled(&TfmDocument::sbKindClick));
-  connect(sbName, &QPushButton::clicked, this, [this] { edName->setText(edKind->text()); });
-  connect(edNumber, &QLineEdit::textChanged, this, [this] {
-    if (IsBeginEdit) CheckInput();
-  });
-  connect(sbLoad, &QPushButton::clicked, this, handled(&TfmDocument::LoadImage));
-  connect(sbSign, &QPushButton::clicked, this, handled(&TfmDocument::LoadSign));
-  connect(lbClear, &QPushButton::clicked, this, handled(&TfmDocument::ClearImage));
-  connect(lbSignClear, &QPushButton::clicked, this, handled(&TfmDocument::ClearSign));
-  connect(lbView, &QPushButton::clicked, this, handled(&TfmDocument::ViewImage));
-  connect(bbDelete, &QPushButton::clicked, this, handled(&TfmDocument::bbDeleteClick));
+  grid.addWidget(sbSign, row, 1);
+  grid.addWidget(lbSignType, row, 2);
+  grid.addWidget(lbSignClear, row++, 4);
+  connect(sbLoad, &QPushButton::clicked, this, Handled(&TfmDocument::LoadImage));
+  connect(sbSign, &QPushButton::clicked, this, Handled(&TfmDocument::LoadSign));
+  connect(lbClear, &QPushButton::clicked, this, Handled(&TfmDocument::ClearImage));
+  connect(lbSignClear, &QPushButton::clicked, this, Handled(&TfmDocument::ClearSign));
+  connect(lbView, &QPushButton::clicked, this, Handled(&TfmDocument::ViewImage));
 }
 
 void TfmDocument::FormShow() {

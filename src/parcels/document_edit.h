@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "parcels/record_form.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,6 +48,13 @@ class TfmDocument : public TRecordForm {
   TAppliedState AppliedSignState() const { return AppliedSignState_; }
 
  private:
+  // The window laid out a group of rows at a time, `row` the next row of the grid.
+  void BuildKindRows(QGridLayout& grid, int& row);
+  void BuildDetailRows(QGridLayout& grid, int& row);
+  void BuildAttachmentRows(QGridLayout& grid, int& row);
+  QLineEdit* AddLine(QGridLayout& grid, int& row, const char* name, const char* caption, QLabel** label = nullptr);
+  // A button's handler, its error shown in the box.
+  std::function<void()> Handled(void (TfmDocument::*handler)());
   std::string PickFile(const QString& suffix, const QString& filter);
 
   std::string SprName, GrpDef, Def;
@@ -60,7 +69,7 @@ class TfmDocument : public TRecordForm {
   QLineEdit *edGroup, *edKind, *edName, *edSeries, *edNumber, *edIssueOrgan, *edDesc;
   ui::TDateEdit* dtDate;
   QLabel *lbKind, *lbNumber, *lbFileType, *lbFileName, *lbSignType;
-  QPushButton *lbView, *lbClear, *lbSignClear, *bbDelete, *bbOk;
+  QPushButton *lbView, *lbClear, *lbSignClear, *bbDelete;
 };
 
 // Edits the document of `id` (empty: a new one); true on OK, `id` then holds the row's ID (empty

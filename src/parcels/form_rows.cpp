@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "parcels/data_links.h"
+#include "_common/column_binder.h"
 #include "platform/ui/data_controls.h"
 
 namespace zemdesk::parcels {
@@ -37,7 +37,7 @@ void TFormRows::Beside(QWidget* control) {
 
 void TFormRows::Span(QWidget* control) { grid_->addWidget(control, row_++, 0, 1, columns_ + 1); }
 
-ui::TLookupCombo* AddDocumentRows(TFormRows& rows, TDataLinks& links, const std::string& name,
+ui::TLookupCombo* AddDocumentRows(TFormRows& rows, TColumnBinder& links, const std::string& name,
                                   const std::string& columns, const char* kindCaption) {
   const auto id = [&](const char* kind, const char* what) { return kind + name + what; };
   auto* kindList = rows.Add<ui::TLookupCombo>(id("cb", "DocKind").c_str(), kindCaption);

@@ -8,13 +8,14 @@
 #include <QWidget>
 #include <string>
 
+namespace zemdesk {
+class TColumnBinder;
+}
 namespace zemdesk::ui {
 class TLookupCombo;
 }
 
 namespace zemdesk::parcels {
-
-class TDataLinks;
 
 // Rows of (caption, control) in a grid; the control spans the columns right of the caption.
 class TFormRows {
@@ -51,7 +52,7 @@ class TFormRows {
 // "Номер", "Дата_выдачи" and "Автор" (500 characters): the kind's list (filled by the caller),
 // named "cb" + `name` + "DocKind", then "ed" + `name` + "Series", "Number", "dt" + `name` + "Date"
 // and "ed" + `name` + "Author".
-ui::TLookupCombo* AddDocumentRows(TFormRows& rows, TDataLinks& links, const std::string& name,
+ui::TLookupCombo* AddDocumentRows(TFormRows& rows, TColumnBinder& links, const std::string& name,
                                   const std::string& columns, const char* kindCaption);
 
 // Green when the required item is given, maroon when not.

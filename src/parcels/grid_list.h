@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "_common/frame_form.h"
+
 namespace zemdesk::db {
 class TConnection;
 class TQuery;
@@ -15,7 +17,7 @@ class TDBGrid;
 
 namespace zemdesk::parcels {
 
-class TGridList : public QDialog {
+class TGridList : public TFrameForm {
  public:
   ~TGridList() override;
 

@@ -25,7 +25,9 @@ bool DeleteLibraryRow(const std::shared_ptr<db::TConnection>& con, const char* t
 
 TLibraryList::TLibraryList(QWidget* owner, std::shared_ptr<db::TConnection> con,
                            std::shared_ptr<db::TConnection> con_src, int32_t winScale, const char* table)
-    : TGridList(owner, con), con(std::move(con)), con_src(std::move(con_src)), WinScale(winScale), table_(table) {
+    : TGridList(owner, con), con_src(std::move(con_src)), table_(table) {
+  this->con = std::move(con);
+  WinScale = winScale;
   q->SetUpdateTable(table);
 }
 

@@ -43,8 +43,7 @@ class TLibraryList : public TGridList {
   // Opens the list again on the row `id` (empty: the first row).
   void Reopen(const std::string& id);
 
-  std::shared_ptr<db::TConnection> con, con_src;
-  int32_t WinScale;
+  std::shared_ptr<db::TConnection> con_src;
 
  private:
   // Gives the query the list's statement and its parameters.

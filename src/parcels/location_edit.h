@@ -6,10 +6,13 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "_common/frame_form.h"
 #include "parcels/fias.h"
 #include "parcels/location.h"
 #include "parcels/location_parts.h"
@@ -18,6 +21,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -39,7 +43,7 @@ class TDocumentBlock;
 
 using TConnectionPtr = std::shared_ptr<db::TConnection>;
 
-class TfmLocation : public QDialog {
+class TfmLocation : public TFrameForm {
  public:
   TfmLocation(QWidget* owner, std::string appPath, TConnectionPtr conSpr, TConnectionPtr con, TAddressVersion version,
               std::string addressId, int32_t ws);
@@ -75,7 +79,23 @@ class TfmLocation : public QDialog {
     QComboBox* type = nullptr;
   };
 
+  // The window laid out a panel at a time.
+  void BuildRegionRow(QVBoxLayout& main);
+  void BuildPages(QVBoxLayout& main);
+  void BuildCodeRows(QVBoxLayout& main);
+  void BuildLastDate(QVBoxLayout& main);
+  void BuildButtons(QVBoxLayout& main);
   void BuildParts(QVBoxLayout* page);
+  void BuildKindRows(QVBoxLayout* page);
+  void BuildBuildingRows(QVBoxLayout* page);
+  void BuildOtherPanel(QVBoxLayout* page);
+  // A row of the parts' page and its pieces: a part is its caption, value, type, an optional
+  // picker and the clear button.
+  std::pair<QWidget*, QHBoxLayout*> PartPanel(QVBoxLayout* page, const QString& stem);
+  QPushButton* PartButton(QWidget* parent, QHBoxLayout* row, const QString& name, const QString& text,
+                          const QString& hint, int tag, std::function<void()> handler);
+  TPart AddPart(QVBoxLayout* page, const QString& stem, const QString& caption, int tag, const QString& hint,
+                std::function<void()> pick);
   void BuildFiasPage(QWidget* page);
   void ApplyVersion();
   void LoadRow();
@@ -98,9 +118,6 @@ class TfmLocation : public QDialog {
   std::string RegionCode() const;
   QString ItemText(int level) const;
 
-  std::string AppPath;
-  TConnectionPtr conSpr, con;
-  int32_t WinScale;
   std::unique_ptr<TFias> CFias;
   std::string AddressId;
   TAddressVersion AddressVersion;
@@ -127,7 +144,7 @@ class TfmLocation : public QDialog {
   QLineEdit *edGuid, *edPostal, *edKladr, *edOktmo, *edOkato;
   QCheckBox* cbEGRDate;
   QDateEdit* dtEGRDate;
-  QPushButton *bbOk, *bbDel;
+  QPushButton* bbDel;
 };
 
 // Edits the Locations row of `id` (empty, or naming no row: a new one) for the address version;

@@ -40,18 +40,26 @@ const std::map<int, const char*> kFiasHints = {
 
 TfmLocation::TfmLocation(QWidget* owner, std::string appPath, TConnectionPtr conSpr, TConnectionPtr con,
                          TAddressVersion version, std::string addressId, int32_t ws)
-    : QDialog(owner),
-      AppPath(std::move(appPath)),
-      conSpr(std::move(conSpr)),
-      con(std::move(con)),
-      WinScale(ws),
+    : TFrameForm(owner),
       AddressId(std::move(addressId)),
       AddressVersion(version),
       Shown(LocationParts(version)) {
+  AppPath = std::move(appPath);
+  this->conSpr = std::move(conSpr);
+  this->con = std::move(con);
+  WinScale = ws;
   setObjectName("fmLocation");
   setWindowTitle("Адрес или местоположение");
   auto* main = new QVBoxLayout(this);
+  BuildRegionRow(*main);
+  BuildPages(*main);
+  BuildCodeRows(*main);
+  BuildLastDate(*main);
+  BuildButtons(*main);
+}
 
+// The region with its picker and the address search, and the kind of division.
+void TfmLocation::BuildRegionRow(QVBoxLayout& main) {
   auto* region = new QHBoxLayout;
   llFias1 = new QLabel("Регион РФ", this);
   llFias1->setObjectName("llFias1");
@@ -65,13 +73,21 @@ TfmLocation::TfmLocation(QWidget* owner, std::string appPath, TConnectionPtr con
   bbFiasSearch->setObjectName("bbFiasSearch");
   bbFiasSearch->setToolTip("Поиск адреса");
   for (QWidget* w : std::initializer_list<QWidget*>{llFias1, edFias1, bbFias1Spr, bbFiasSearch}) region->addWidget(w);
-  main->addLayout(region);
+  main.addLayout(region);
   rgAddressType = new ui::TRadioGroup(this);
   rgAddressType->setObjectName("rgAddressType");
   rgAddressType->setTitle(" Вид адресного деления ");
   rgAddressType->SetItems({"Муниципальное деление", "Административное деление"});
-  main->addWidget(rgAddressType);
+  main.addWidget(rgAddressType);
+  auto handled = [this](auto handler) { return [handler] { reference::RunHandled(handler); }; };
+  connect(bbFias1Spr, &QPushButton::clicked, this, handled([this] { bbFias1SprClick(); }));
+  connect(bbFiasSearch, &QPushButton::clicked, this, handled([this] { bbFiasSearchClick(); }));
+  for (QAbstractButton* b : rgAddressType->findChildren<QAbstractButton*>())
+    connect(b, &QAbstractButton::clicked, this, handled([this] { rgAddressTypeClick(); }));
+}
 
+// The address by the register's parts and by the address system's levels.
+void TfmLocation::BuildPages(QVBoxLayout& main) {
   pcN = new QTabWidget(this);
   pcN->setObjectName("pcN");
   auto* partsPage = new QWidget(pcN);
@@ -83,8 +99,11 @@ TfmLocation::TfmLocation(QWidget* owner, std::string appPath, TConnectionPtr con
   fiasPage->setObjectName("tsFias");
   BuildFiasPage(fiasPage);
   pcN->addTab(fiasPage, "Структура ФИАС");
-  main->addWidget(pcN);
+  main.addWidget(pcN);
+}
 
+// The address system's and the statistical codes.
+void TfmLocation::BuildCodeRows(QVBoxLayout& main) {
   auto* codes = new QGridLayout;
   auto code = [&](const char* name, const char* caption, int row, int column) {
     auto* edit = new QLineEdit(this);
@@ -99,7 +118,10 @@ TfmLocation::TfmLocation(QWidget* owner, std::string appPath, TConnectionPtr con
   edKladr = code("edKladr", "Код КЛАДР", 1, 2);
   edOktmo = code("edOktmo", "ОКТМО", 2, 0);
   edOkato = code("edOkato", "ОКАТО", 2, 2);
-  main->addLayout(codes);
+  main.addLayout(codes);
+}
+
+void TfmLocation::BuildLastDate(QVBoxLayout& main) {
   pnLastDate = new QWidget(this);
   pnLastDate->setObjectName("pnLastDate");
   auto* lastDate = new QHBoxLayout(pnLastDate);
@@ -113,27 +135,23 @@ TfmLocation::TfmLocation(QWidget* owner, std::string appPath, TConnectionPtr con
   lastDate->addWidget(cbEGRDate);
   lastDate->addWidget(dtEGRDate);
   lastDate->addStretch();
-  main->addWidget(pnLastDate);
+  main.addWidget(pnLastDate);
+}
 
+void TfmLocation::BuildButtons(QVBoxLayout& main) {
   auto* buttons = new QHBoxLayout;
   bbDel = new QPushButton("&Удалить", this);
   bbDel->setObjectName("bbDel");
   bbOk = new QPushButton("&OK", this);
   bbOk->setObjectName("bbOk");
   bbOk->setDefault(true);
-  auto* bbCancel = new QPushButton("Отмена", this);
+  bbCancel = new QPushButton("Отмена", this);
   bbCancel->setObjectName("bbCancel");
   buttons->addWidget(bbDel);
   buttons->addStretch();
   buttons->addWidget(bbOk);
   buttons->addWidget(bbCancel);
-  main->addLayout(buttons);
-
-  auto handled = [this](auto handler) { return [handler] { reference::RunHandled(handler); }; };
-  connect(bbFias1Spr, &QPushButton::clicked, this, handled([this] { bbFias1SprClick(); }));
-  connect(bbFiasSearch, &QPushButton::clicked, this, handled([this] { bbFiasSearchClick(); }));
-  for (QAbstractButton* b : rgAddressType->findChildren<QAbstractButton*>())
-    connect(b, &QAbstractButton::clicked, this, handled([this] { rgAddressTypeClick(); }));
+  main.addLayout(buttons);
   parcels::ConnectConfirming(this, bbOk, [this] { bbOkClick(); });
   parcels::ConnectConfirming(this, bbDel, [this] { bbDelClick(); });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -141,110 +159,131 @@ TfmLocation::TfmLocation(QWidget* owner, std::string appPath, TConnectionPtr con
 
 TfmLocation::~TfmLocation() = default;
 
-void TfmLocation::BuildParts(QVBoxLayout* page) {
-  auto button = [this](QWidget* parent, QHBoxLayout* row, const QString& name, const QString& text,
-                       const QString& hint, int tag, std::function<void()> handler) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    b->setProperty("Tag", tag);
-    row->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [handler = std::move(handler)] { reference::RunHandled(handler); });
-    return b;
-  };
-  auto panel = [&](const QString& stem) {
-    auto* p = new QWidget(this);
-    p->setObjectName("pn" + stem);
-    auto* row = new QHBoxLayout(p);
-    row->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(p);
-    return std::make_pair(p, row);
-  };
-  auto value = [this](QWidget* parent, QHBoxLayout* row, const QString& name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(45);
-    row->addWidget(e, 2);
-    return e;
-  };
-  auto type = [this](QWidget* parent, QHBoxLayout* row, const QString& name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    row->addWidget(c, 1);
-    return c;
-  };
-  auto label = [](QWidget* parent, QHBoxLayout* row, const QString& name, const QString& caption) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setMinimumWidth(150);
-    row->addWidget(l);
-    return l;
-  };
-  // A part with value, type, an optional picker and the clear button.
-  auto part = [&](const QString& stem, const QString& caption, int tag, const QString& hint,
-                  std::function<void()> pick) {
-    auto [p, row] = panel(stem);
-    TPart t;
-    t.panel = p;
-    t.label = label(p, row, "ll" + stem, caption);
-    t.value = value(p, row, "ed" + stem);
-    t.type = type(p, row, "cb" + stem + "Type");
-    if (pick) button(p, row, "bb" + stem + "Spr", "...", hint, tag, std::move(pick));
-    button(p, row, "bb" + stem + "Del", "X", "", tag, [this, tag] { bbFiasDelClick(tag); });
-    return t;
-  };
+namespace {
 
+QLineEdit* PartValue(QWidget* parent, QHBoxLayout* row, const QString& name) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  e->setMaxLength(45);
+  row->addWidget(e, 2);
+  return e;
+}
+
+QComboBox* PartType(QWidget* parent, QHBoxLayout* row, const QString& name) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  row->addWidget(c, 1);
+  return c;
+}
+
+QLabel* PartLabel(QWidget* parent, QHBoxLayout* row, const QString& name, const QString& caption) {
+  auto* l = new QLabel(caption, parent);
+  l->setObjectName(name);
+  l->setMinimumWidth(150);
+  row->addWidget(l);
+  return l;
+}
+
+}  // namespace
+
+QPushButton* TfmLocation::PartButton(QWidget* parent, QHBoxLayout* row, const QString& name, const QString& text,
+                                     const QString& hint, int tag, std::function<void()> handler) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setToolTip(hint);
+  b->setProperty("Tag", tag);
+  row->addWidget(b);
+  connect(b, &QPushButton::clicked, this, [handler = std::move(handler)] { reference::RunHandled(handler); });
+  return b;
+}
+
+std::pair<QWidget*, QHBoxLayout*> TfmLocation::PartPanel(QVBoxLayout* page, const QString& stem) {
+  auto* p = new QWidget(this);
+  p->setObjectName("pn" + stem);
+  auto* row = new QHBoxLayout(p);
+  row->setContentsMargins(0, 0, 0, 0);
+  page->addWidget(p);
+  return {p, row};
+}
+
+TfmLocation::TPart TfmLocation::AddPart(QVBoxLayout* page, const QString& stem, const QString& caption, int tag,
+                                        const QString& hint, std::function<void()> pick) {
+  auto [p, row] = PartPanel(page, stem);
+  TPart t;
+  t.panel = p;
+  t.label = PartLabel(p, row, "ll" + stem, caption);
+  t.value = PartValue(p, row, "ed" + stem);
+  t.type = PartType(p, row, "cb" + stem + "Type");
+  if (pick) PartButton(p, row, "bb" + stem + "Spr", "...", hint, tag, std::move(pick));
+  PartButton(p, row, "bb" + stem + "Del", "X", "", tag, [this, tag] { bbFiasDelClick(tag); });
+  return t;
+}
+
+void TfmLocation::BuildParts(QVBoxLayout* page) {
+  BuildKindRows(page);
+  District = AddPart(page, "District", "Район", 2, "Выбрать район/область",
+                     [this] { bbFiasSprClick(2, "Выбрать район/область"); });
+  City = AddPart(page, "City", "Муниципал. образование", 4, "Выбрать муниципальное образование",
+                 [this] { bbCitySprClick(); });
+  UrbanDistrict = AddPart(page, "UrbanDistrict", "Городской район", 101, "", nullptr);
+  SovietVillage = AddPart(page, "SovietVillage", "Сельсовет", 102, "", nullptr);
+  Locality = AddPart(page, "Locality", "Населённый пункт", 6, "Выбрать населенный пункт",
+                     [this] { bbFiasSprClick(6, "Выбрать населенный пункт"); });
+  PlanningElement = AddPart(page, "PlanningElement", "Элемент планир. стр.", 7, "Выбрать элемент планировочной структуры",
+                            [this] { bbFiasSprClick(7, "Выбрать элемент планировочной структуры"); });
+  Street = AddPart(page, "Street", "Улица", 8, "Выбрать улицу", [this] { bbFiasSprClick(8, "Выбрать улицу"); });
+  BuildBuildingRows(page);
+  BuildOtherPanel(page);
+}
+
+// Whether it is a description or an address, and the country.
+void TfmLocation::BuildKindRows(QVBoxLayout* page) {
   {
-    auto [p, row] = panel("AddrOrLocation");
+    auto [p, row] = PartPanel(page, "AddrOrLocation");
     pnAddrOrLocation = p;
-    label(p, row, "llAddrOrLocation", "Вид адреса");
+    PartLabel(p, row, "llAddrOrLocation", "Вид адреса");
     cbAddrOrLocation = new QComboBox(p);
     cbAddrOrLocation->setObjectName("cbAddrOrLocation");
     cbAddrOrLocation->addItems({"Описание местоположения", "Присвоенный в установленном порядке адрес"});
     row->addWidget(cbAddrOrLocation, 3);
   }
-  {
-    auto [p, row] = panel("RF");
-    pnRF = p;
-    label(p, row, "llRF", "РФ");
-    cbRF = new QComboBox(p);
-    cbRF->setObjectName("cbRF");
-    cbRF->setEditable(true);
-    cbRF->addItem("Российская Федерация");
-    row->addWidget(cbRF, 3);
-    button(p, row, "bbRFDel", "X", "", 100, [this] { bbFiasDelClick(100); });
-  }
-  District = part("District", "Район", 2, "Выбрать район/область", [this] { bbFiasSprClick(2, "Выбрать район/область"); });
-  City = part("City", "Муниципал. образование", 4, "Выбрать муниципальное образование", [this] { bbCitySprClick(); });
-  UrbanDistrict = part("UrbanDistrict", "Городской район", 101, "", nullptr);
-  SovietVillage = part("SovietVillage", "Сельсовет", 102, "", nullptr);
-  Locality = part("Locality", "Населённый пункт", 6, "Выбрать населенный пункт", [this] { bbFiasSprClick(6, "Выбрать населенный пункт"); });
-  PlanningElement = part("PlanningElement", "Элемент планир. стр.", 7, "Выбрать элемент планировочной структуры",
-                         [this] { bbFiasSprClick(7, "Выбрать элемент планировочной структуры"); });
-  Street = part("Street", "Улица", 8, "Выбрать улицу", [this] { bbFiasSprClick(8, "Выбрать улицу"); });
-  {
-    auto [p, row] = panel("Level");
-    label(p, row, "llLevel", "Адресный элемент");
-    Level1 = {p, nullptr, value(p, row, "edLevel1"), type(p, row, "cbLevelType1")};
-    Level2 = {p, nullptr, value(p, row, "edLevel2"), type(p, row, "cbLevelType2")};
-    Level3 = {p, nullptr, value(p, row, "edLevel3"), type(p, row, "cbLevelType3")};
-    button(p, row, "bbLevelSpr", "...", "Выбрать улицу", 9, [this] { bbLevelSprClick(); });
-    button(p, row, "bbLevelDel", "X", "", 9, [this] { bbFiasDelClick(9); });
-  }
-  {
-    auto [p, row] = panel("Apart");
-    label(p, row, "llApart", "Помещение");
-    Apart = {p, nullptr, value(p, row, "edApart"), type(p, row, "cbApartType")};
-    button(p, row, "bbApartSpr", "...", "Выбрать улицу", 11, [this] { bbApartSprClick(); });
-    button(p, row, "bbApartDel", "X", "", 11, [this] { bbFiasDelClick(11); });
-    row->addWidget(new QLabel("Комната", p));
-    edRoom = value(p, row, "edRoom");
-    button(p, row, "bbRoomSpr", "...", "Выбрать улицу", 12, [this] { bbFiasSprClick(12, "Выбрать улицу"); });
-    button(p, row, "bbRoomDel", "X", "", 12, [this] { bbFiasDelClick(12); });
-  }
+  auto [p, row] = PartPanel(page, "RF");
+  pnRF = p;
+  PartLabel(p, row, "llRF", "РФ");
+  cbRF = new QComboBox(p);
+  cbRF->setObjectName("cbRF");
+  cbRF->setEditable(true);
+  cbRF->addItem("Российская Федерация");
+  row->addWidget(cbRF, 3);
+  PartButton(p, row, "bbRFDel", "X", "", 100, [this] { bbFiasDelClick(100); });
+}
 
+// The building's three address elements, the premises and the room.
+void TfmLocation::BuildBuildingRows(QVBoxLayout* page) {
+  {
+    auto [p, row] = PartPanel(page, "Level");
+    PartLabel(p, row, "llLevel", "Адресный элемент");
+    Level1 = {p, nullptr, PartValue(p, row, "edLevel1"), PartType(p, row, "cbLevelType1")};
+    Level2 = {p, nullptr, PartValue(p, row, "edLevel2"), PartType(p, row, "cbLevelType2")};
+    Level3 = {p, nullptr, PartValue(p, row, "edLevel3"), PartType(p, row, "cbLevelType3")};
+    PartButton(p, row, "bbLevelSpr", "...", "Выбрать улицу", 9, [this] { bbLevelSprClick(); });
+    PartButton(p, row, "bbLevelDel", "X", "", 9, [this] { bbFiasDelClick(9); });
+  }
+  auto [p, row] = PartPanel(page, "Apart");
+  PartLabel(p, row, "llApart", "Помещение");
+  Apart = {p, nullptr, PartValue(p, row, "edApart"), PartType(p, row, "cbApartType")};
+  PartButton(p, row, "bbApartSpr", "...", "Выбрать улицу", 11, [this] { bbApartSprClick(); });
+  PartButton(p, row, "bbApartDel", "X", "", 11, [this] { bbFiasDelClick(11); });
+  row->addWidget(new QLabel("Комната", p));
+  edRoom = PartValue(p, row, "edRoom");
+  PartButton(p, row, "bbRoomSpr", "...", "Выбрать улицу", 12, [this] { bbFiasSprClick(12, "Выбрать улицу"); });
+  PartButton(p, row, "bbRoomDel", "X", "", 12, [this] { bbFiasDelClick(12); });
+}
+
+// Another description, the informal description and the act that gave the address.
+void TfmLocation::BuildOtherPanel(QVBoxLayout* page) {
   pnOther = new QWidget(this);
   pnOther->setObjectName("pnOther");
   auto* other = new QVBoxLayout(pnOther);

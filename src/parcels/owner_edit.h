@@ -37,7 +37,6 @@ class TfmOwnerEdit : public TRecordForm {
 
   QLineEdit *edOwner, *edRight, *edAddress;
   QLabel *lbOwner, *lbRight, *lbAddress;
-  QPushButton* bbOk;
 };
 
 // Edits the holder of `id` (empty: a new one) of the parcel `parcelId`; true on OK, `id` then

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "_common/frame_form.h"
+
 namespace zemdesk::db {
 class TConnection;
 class TQuery;
@@ -16,14 +18,18 @@ class TQuery;
 
 namespace zemdesk::parcels {
 
-class TRecordForm : public QDialog {
+class TRecordForm : public TFrameForm {
  public:
   const std::string& ID() const { return ID_; }
 
  protected:
   TRecordForm(QWidget* owner, std::shared_ptr<db::TConnection> con, std::shared_ptr<db::TConnection> conSpr,
               std::string id, int32_t winScale)
-      : QDialog(owner), con(std::move(con)), conSpr(std::move(conSpr)), WinScale(winScale), ID_(std::move(id)) {}
+      : TFrameForm(owner), ID_(std::move(id)) {
+    this->con = std::move(con);
+    this->conSpr = std::move(conSpr);
+    WinScale = winScale;
+  }
 
   // Opens `sql` (which selects the row Where ID = :ID) on the record; a new record when it finds none.
   void OpenRecord(db::TQuery& q, const std::string& sql);
@@ -35,8 +41,6 @@ class TRecordForm : public QDialog {
   // of the table, even an ordered one, need not end with that row).
   void Store(db::TQuery& q);
 
-  std::shared_ptr<db::TConnection> con, conSpr;
-  int32_t WinScale;
   std::string ID_;
   bool IsInsert = false, IsBeginEdit = false;
 };

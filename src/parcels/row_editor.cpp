@@ -15,7 +15,8 @@ namespace zemdesk::parcels {
 
 TRecordEditor::TRecordEditor(QWidget* owner, TConnectionPtr con, std::string id, const char* name,
                              const char* caption)
-    : QDialog(owner), con(std::move(con)), ID_(std::move(id)) {
+    : TFrameForm(owner), ID_(std::move(id)) {
+  this->con = std::move(con);
   setObjectName(name);
   setWindowTitle(caption);
   auto* layout = new QVBoxLayout(this);

@@ -9,7 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "parcels/data_links.h"
+#include "_common/column_binder.h"
+#include "_common/frame_form.h"
 #include "parcels/editor_runner.h"
 
 class QPushButton;
@@ -24,16 +25,13 @@ namespace zemdesk::parcels {
 
 using TConnectionPtr = std::shared_ptr<db::TConnection>;
 
-class TRecordEditor : public QDialog {
+class TRecordEditor : public TFrameForm {
  public:
   ~TRecordEditor() override;
   const std::string& ID() const { return ID_; }
   virtual void FormShow() = 0;
   // "&OK": writes the row and closes with OK; on failure shows the message and stays open.
   void bbOkClick();
-
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
 
  protected:
   TRecordEditor(QWidget* owner, TConnectionPtr con, std::string id, const char* name, const char* caption);
@@ -42,7 +40,6 @@ class TRecordEditor : public QDialog {
   // Writes the row; throws on failure.
   virtual void Save() = 0;
 
-  TConnectionPtr con;
   std::string ID_;
   bool IsInsert = false;
   bool IsBeginEdit = false;
@@ -68,7 +65,7 @@ class TRowEditor : public TRecordEditor {
   // Whatever closes the editor: a row that was not posted is discarded.
   void done(int result) override;
 
-  TDataLinks links;
+  TColumnBinder links;
 
  private:
   const char* table_;

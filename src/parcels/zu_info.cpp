@@ -64,8 +64,6 @@ ui::TGridColumn GridColumn(const db::TDataSet& dataset, const char* field, const
   return column;
 }
 
-std::string Text(const QString& text) { return text.toStdString(); }
-
 }  // namespace
 
 TfmZUInfo::~TfmZUInfo() = default;
@@ -85,84 +83,43 @@ void TfmZUInfo::SetKey(db::TDataSet& dataset) const {
   dataset.FieldByName("Номер_участка").SetAsString(No);
 }
 
-void TfmZUInfo::Bind(QLineEdit* edit, const char* column, bool number) {
-  connect(edit, &QLineEdit::textChanged, this, [this, column, number](const QString& text) {
-    if (loading_) return;
-    reference::RunHandled([this, column, number, text] {
-      EditInfo();
-      const db::TField field = tabInfo->FieldByName(column);
-      if (!number) return field.SetAsString(Text(text));
-      bool ok = false;
-      const double value = QString(text).replace(',', '.').trimmed().toDouble(&ok);
-      if (text.trimmed().isEmpty())
-        field.Clear();
-      else if (ok)
-        field.SetAsFloat(value);
-    });
-  });
-  loaders_.push_back([this, edit, column] { edit->setText(QString::fromStdString(tabInfo->FieldByName(column).AsString())); });
+namespace {
+
+// A combo box whose item number is the column's value; `fallback` is shown for a value the list
+// does not have.
+TColumnRule ItemNumberRule(QComboBox& combo, int fallback) {
+  QComboBox* shown = &combo;
+  return {[shown, fallback](const db::TDataSet& row, const std::string& field) {
+            const int index = static_cast<int>(row.FieldByName(field).AsInteger());
+            shown->setCurrentIndex(index >= 0 && index < shown->count() ? index : fallback);
+          },
+          [shown](db::TDataSet& row, const std::string& field) {
+            if (shown->currentIndex() >= 0) row.FieldByName(field).SetAsInteger(shown->currentIndex());
+          }};
 }
 
-void TfmZUInfo::Bind(QPlainTextEdit* edit, const char* column) {
-  connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, column] {
-    if (loading_) return;
-    reference::RunHandled([this, edit, column] {
-      EditInfo();
-      tabInfo->FieldByName(column).SetAsString(Text(edit->toPlainText()));
-    });
-  });
-  loaders_.push_back(
-      [this, edit, column] { edit->setPlainText(QString::fromStdString(tabInfo->FieldByName(column).AsString())); });
-}
+}  // namespace
 
-void TfmZUInfo::Bind(QComboBox* editable, const char* column) {
-  connect(editable, &QComboBox::editTextChanged, this, [this, column](const QString& text) {
-    if (loading_) return;
-    reference::RunHandled([this, column, text] {
-      EditInfo();
-      tabInfo->FieldByName(column).SetAsString(Text(text));
-    });
-  });
-  loaders_.push_back([this, editable, column] {
-    editable->setEditText(QString::fromStdString(tabInfo->FieldByName(column).AsString()));
-  });
-}
-
-void TfmZUInfo::ConnectRowCombos() {
-  auto bindIndex = [this](QComboBox* combo, std::function<void(int)> store) {
-    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, store](int index) {
-      if (loading_ || index < 0) return;
-      reference::RunHandled([this, store, index] {
-        EditInfo();
-        store(index);
-      });
-    });
-  };
-  bindIndex(cbName, [this](int i) {
-    if (i < static_cast<int>(LstName.size())) tabInfo->FieldByName("Вид_участка").SetAsString(LstName[i]);
-  });
-  bindIndex(cbFormula, [this](int i) { tabInfo->FieldByName("FormulaType").SetAsInteger(i); });
-  bindIndex(cbCommonUse, [this](int i) { tabInfo->FieldByName("CommonUse").SetAsInteger(i); });
-}
-
-void TfmZUInfo::LoadBoundFields() {
-  loading_ = true;
-  for (const auto& load : loaders_) load();
-  const int formula = static_cast<int>(tabInfo->FieldByName("FormulaType").AsInteger());
-  cbFormula->setCurrentIndex(formula >= 0 && formula < cbFormula->count() ? formula : -1);
-  const int commonUse = static_cast<int>(tabInfo->FieldByName("CommonUse").AsInteger());
-  cbCommonUse->setCurrentIndex(commonUse >= 0 && commonUse < cbCommonUse->count() ? commonUse : 0);
-  loading_ = false;
+void TfmZUInfo::BindRowCombos() {
+  // The kind's list is filled with the row's code selected (FillKindCombo); a choice stores its code.
+  info_.Bind(cbName, "Вид_участка",
+             {[](const db::TDataSet&, const std::string&) {},
+              [this](db::TDataSet& row, const std::string& field) {
+                const int i = cbName->currentIndex();
+                if (i >= 0 && i < static_cast<int>(LstName.size())) row.FieldByName(field).SetAsString(LstName[i]);
+              }});
+  info_.Bind(cbFormula, "FormulaType", ItemNumberRule(*cbFormula, -1));
+  info_.Bind(cbCommonUse, "CommonUse", ItemNumberRule(*cbCommonUse, 0));
 }
 
 // ---- opening ----
 
 void TfmZUInfo::FormShow() {
-  struct TLoading {
-    bool& flag;
-    ~TLoading() { flag = false; }
-  } loading{loading_};
-  loading_ = true;
+  info_.Quietly([this] { OpenWindow(); });
+  RefreshInfo();
+}
+
+void TfmZUInfo::OpenWindow() {
   OpenConnections();
   OpenInfoRow();
   RenumberOwners();
@@ -190,8 +147,7 @@ void TfmZUInfo::FormShow() {
   sbInfo->verticalScrollBar()->setValue(0);
   ReloadGrids();
   FillQuarterCombo();
-  LoadBoundFields();
-  RefreshInfo();
+  info_.Load();
 }
 
 void TfmZUInfo::OpenConnections() {
@@ -214,6 +170,7 @@ void TfmZUInfo::OpenInfoRow() {
   tabInfo->SetFilter("(Квартал = " + db::QuotedStr(Kv) + ") and (Номер_участка = " + db::QuotedStr(No) + ")");
   tabInfo->SetFiltered(true);
   tabInfo->Open();
+  info_.SetDataSet(tabInfo.get());
   if (tabInfo->IsEmpty()) {
     tabInfo->Append();
     tabInfo->FieldByName("Вид_участка").SetAsString("01");

@@ -10,18 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "_common/column_binder.h"
+#include "_common/frame_form.h"
 #include "_common/gis/map_info.h"
 #include "parcels/location.h"
 #include "parcels/zu_info_visibility.h"
 #include "zemdesk/cfg_base.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 
 namespace zemdesk::db {
@@ -36,16 +40,10 @@ class TDBGrid;
 
 namespace zemdesk::parcels {
 
-class TfmZUInfo : public QDialog {
+class TfmZUInfo : public TFrameForm {
  public:
   TfmZUInfo();
   ~TfmZUInfo() override;
-
-  // The dialog frame's fields.
-  std::string AppPath;
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-  std::unique_ptr<TMapInfo> MI;
 
   std::string Kv, No, Tp, St;
   bool IsGKN = false;
@@ -81,25 +79,32 @@ class TfmZUInfo : public QDialog {
  private:
   void BuildInfoTab();
   void BuildFormationTab();
+  // The information tab a panel at a time, the formation tab a group of rows at a time.
+  void BuildEZPanel(QWidget* page, QVBoxLayout& column);
+  void BuildParcelPanel(QWidget* page, QVBoxLayout& column);
+  void BuildFormulaPanel(QWidget* page, QVBoxLayout& column);
+  void BuildEncumbrancePanel(QWidget* page, QVBoxLayout& column);
+  void BuildZonePanel(QWidget* page, QVBoxLayout& column);
+  void BuildLinkRows(QWidget* page, QGridLayout& grid, int& row);
+  void BuildNumberRows(QWidget* page, QGridLayout& grid, int& row);
+  QPushButton* Picker(QWidget* page, const char* name, const char* hint, void (TfmZUInfo::*handler)());
   void BuildOwnersTab();
   void BuildPrevTab();
   void BuildAccessTab();
   void BuildRealtyTab();
-  void ConnectRowCombos();
   QPushButton* CopyButton(QWidget* parent, const char* name, const char* hint, std::function<void()> copy);
   void CopyItem(const std::vector<std::string>& fields, const std::string& subTable);
   void CopyRow(db::TDataSet& dataset, const std::string& table, const std::vector<std::string>& fields,
                bool isParcelID);
 
-  // The row's own fields shown by controls: loaded at opening, written into the row as edited.
-  void Bind(QLineEdit* edit, const char* column, bool number = false);
-  void Bind(QPlainTextEdit* edit, const char* column);
-  void Bind(QComboBox* editable, const char* column);
-  void LoadBoundFields();
+  // The combo boxes of the row's own fields that keep a code or a number of their list.
+  void BindRowCombos();
   void EditInfo();
   void SaveInfo();
   void SetKey(db::TDataSet& dataset) const;
 
+  // Everything the window shows at opening, written nowhere meanwhile.
+  void OpenWindow();
   void OpenConnections();
   void OpenInfoRow();
   void RenumberOwners();
@@ -114,15 +119,14 @@ class TfmZUInfo : public QDialog {
   // <layer>, Участки ..."), trimmed.
   std::vector<std::string> IntersectingNumbers(const std::string& what, const std::string& layer);
 
-  std::shared_ptr<db::TConnection> con, conSpr;
   std::unique_ptr<db::TTable> tabInfo, tabPrev, tabAccess;
   std::unique_ptr<db::TQuery> qOwners, qRealty;
   int32_t ParcelID_ = 0;
   std::string PrjPath_;
   std::vector<std::string> LstName;
   uint8_t XmlType_ = 0;
-  bool loading_ = false;
-  std::vector<std::function<void()>> loaders_;
+  // The row's own fields shown by controls: loaded at opening, written into the row as edited.
+  TColumnBinder info_{*this, nullptr};
 
   QTabWidget* pcMain;
   QWidget *tsInfo, *tsFormation, *tsOwners, *tsPrev, *tsAccess, *tsRealty;
@@ -136,6 +140,5 @@ class TfmZUInfo : public QDialog {
   QLineEdit *edOwnerDoc, *edOwnerSeries, *edOwnerNumber, *edOwnerDate, *edOwnerOrgan;
   ui::TDBGrid *grOwners, *grPrev, *grAccess, *grRealty;
 };
-
 
 }  // namespace zemdesk::parcels

@@ -78,7 +78,7 @@ QPushButton* TfmZUInfo::CopyButton(QWidget* parent, const char* name, const char
   return button;
 }
 
-TfmZUInfo::TfmZUInfo() : QDialog(nullptr) {
+TfmZUInfo::TfmZUInfo() {
   setObjectName("fmZUInfo");
   setWindowTitle("Информация об участке");
   setWindowFlag(Qt::Tool);
@@ -92,7 +92,7 @@ TfmZUInfo::TfmZUInfo() : QDialog(nullptr) {
   BuildPrevTab();
   BuildAccessTab();
   BuildRealtyTab();
-  ConnectRowCombos();
+  BindRowCombos();
   auto* bbClose = new QPushButton("Закрыть", this);
   bbClose->setObjectName("bbClose");
   // No OK: the changes are written as they are made, and the window always closes with Cancel.
@@ -114,12 +114,23 @@ void TfmZUInfo::BuildInfoTab() {
   sbInfo->setWidgetResizable(true);
   auto* page = new QWidget;
   auto* column = new QVBoxLayout(page);
+  BuildEZPanel(page, *column);
+  BuildParcelPanel(page, *column);
+  BuildFormulaPanel(page, *column);
+  BuildEncumbrancePanel(page, *column);
+  BuildZonePanel(page, *column);
+  column->addStretch();
+  sbInfo->setWidget(page);
+  (new QVBoxLayout(tsInfo))->addWidget(sbInfo);
+  pcMain->addTab(tsInfo, "Информация об участке");
+}
+// The single-use holding and the kind of parcel.
+void TfmZUInfo::BuildEZPanel(QWidget* page, QVBoxLayout& column) {
   QGridLayout* g = nullptr;
-
   pnEZ = Panel(page, "pnEZ", nullptr, g);
   auto* edEZ = new QLineEdit(pnEZ);
   edEZ->setObjectName("edEZ");
-  Bind(edEZ, "Номер_ЕЗ");
+  info_.Bind(edEZ, "Номер_ЕЗ");
   g->addWidget(new QLabel("Номер единого землепользования", pnEZ), 1, 0);
   g->addWidget(edEZ, 1, 1);
   g->addWidget(CopyButton(pnEZ, "sbCopyEZ", "Скопировать значение", [this] { CopyItem({"Номер_ЕЗ"}, ""); }), 1, 2);
@@ -128,22 +139,26 @@ void TfmZUInfo::BuildInfoTab() {
   g->addWidget(new QLabel("Вид земельного участка", pnEZ), 2, 0);
   g->addWidget(cbName, 2, 1);
   g->addWidget(CopyButton(pnEZ, "sbCopyName", "Скопировать значение", [this] { CopyItem({"Вид_участка"}, ""); }), 2, 2);
-  column->addWidget(pnEZ);
+  column.addWidget(pnEZ);
+}
 
+// The quarter, the limits of the area, other facts and the registered area.
+void TfmZUInfo::BuildParcelPanel(QWidget* page, QVBoxLayout& column) {
+  QGridLayout* g = nullptr;
   pnParcel = Panel(page, "pnParcel", nullptr, g);
   cbKvFact = new QComboBox(pnParcel);
   cbKvFact->setObjectName("cbKvFact");
   cbKvFact->setEditable(true);
-  Bind(cbKvFact, "Квартал_факт");
+  info_.Bind(cbKvFact, "Квартал_факт");
   g->addWidget(new QLabel("Номер кадастрового квартала", pnParcel), 0, 0);
   g->addWidget(cbKvFact, 0, 1);
   g->addWidget(CopyButton(pnParcel, "sbCopyKv", "Скопировать квартал", [this] { CopyItem({"Квартал_факт"}, ""); }), 0, 2);
   auto* edMinArea = new QLineEdit(pnParcel);
   edMinArea->setObjectName("edMinArea");
-  Bind(edMinArea, "Min_Area", true);
+  info_.Bind(edMinArea, "Min_Area", NumberRule(*edMinArea));
   auto* edMaxArea = new QLineEdit(pnParcel);
   edMaxArea->setObjectName("edMaxArea");
-  Bind(edMaxArea, "Max_Area", true);
+  info_.Bind(edMaxArea, "Max_Area", NumberRule(*edMaxArea));
   g->addWidget(new QLabel("Предельный минимальный размер земельного участка", pnParcel), 1, 0);
   g->addWidget(edMinArea, 1, 1);
   g->addWidget(CopyButton(pnParcel, "sbCopyArea", "Скопировать значение",
@@ -152,7 +167,7 @@ void TfmZUInfo::BuildInfoTab() {
   g->addWidget(new QLabel("Предельный максимальный размер земельного участка", pnParcel), 2, 0);
   g->addWidget(edMaxArea, 2, 1);
   auto* mmNote = Memo(pnParcel, "mmNote", false, 60);
-  Bind(mmNote, "Note");
+  info_.Bind(mmNote, "Note");
   g->addWidget(new QLabel("Иные сведения", pnParcel), 3, 0);
   g->addWidget(mmNote, 3, 1);
   g->addWidget(CopyButton(pnParcel, "sbCopyNote", "Скопировать значение", [this] { CopyItem({"Note"}, ""); }), 3, 2);
@@ -160,11 +175,14 @@ void TfmZUInfo::BuildInfoTab() {
   lbAreaGKN->setObjectName("lbAreaGKN");
   edAreaGKN = new QLineEdit(pnParcel);
   edAreaGKN->setObjectName("edAreaGKN");
-  Bind(edAreaGKN, "Area_GKN", true);
+  info_.Bind(edAreaGKN, "Area_GKN", NumberRule(*edAreaGKN));
   g->addWidget(lbAreaGKN, 4, 0);
   g->addWidget(edAreaGKN, 4, 1);
-  column->addWidget(pnParcel);
+  column.addWidget(pnParcel);
+}
 
+void TfmZUInfo::BuildFormulaPanel(QWidget* page, QVBoxLayout& column) {
+  QGridLayout* g = nullptr;
   pnFormula = Panel(page, "pnFormula", nullptr, g);
   cbFormula = new QComboBox(pnFormula);
   cbFormula->setObjectName("cbFormula");
@@ -172,8 +190,11 @@ void TfmZUInfo::BuildInfoTab() {
   cbFormula->addItems({"dP = 3.5 Mt VP", "dP = Mt VP V(1+K2)/V2K", "dP = 2 Mt VP V(1+K2)/V2K", "(нет)"});
   g->addWidget(new QLabel("Формула расчета погрешности площади", pnFormula), 0, 0);
   g->addWidget(cbFormula, 0, 1);
-  column->addWidget(pnFormula);
+  column.addWidget(pnFormula);
+}
 
+void TfmZUInfo::BuildEncumbrancePanel(QWidget* page, QVBoxLayout& column) {
+  QGridLayout* g = nullptr;
   pnEncumbrance = Panel(page, "pnEncumbrance", nullptr, g);
   edEncumbranceKind = ReadOnlyLine(pnEncumbrance, "edEncumbranceKind");
   g->addWidget(new QLabel("Вид обременения", pnEncumbrance), 0, 0);
@@ -195,28 +216,23 @@ void TfmZUInfo::BuildInfoTab() {
   auto* chSubParcelRealty = new QCheckBox("Часть земельного участка занята объектом недвижимости", pnEncumbrance);
   chSubParcelRealty->setObjectName("chSubParcelRealty");
   g->addWidget(chSubParcelRealty, 4, 0, 1, 2);
-  connect(chSubParcelRealty, &QCheckBox::toggled, this, [this](bool on) {
-    if (loading_) return;
-    reference::RunHandled([this, on] {
-      EditInfo();
-      tabInfo->FieldByName("SubParcel_Realty").SetAsBoolean(on);
-    });
-  });
-  loaders_.push_back([this, chSubParcelRealty] {
-    chSubParcelRealty->setChecked(tabInfo->FieldByName("SubParcel_Realty").AsBoolean());
-  });
+  info_.Bind(chSubParcelRealty, "SubParcel_Realty");
   connect(sbEncumbranceSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbEncumbranceSprClick(); }); });
-  column->addWidget(pnEncumbrance);
+  column.addWidget(pnEncumbrance);
+}
 
+// The territorial zone, for the scheme on the plan of territory and the land-survey project.
+void TfmZUInfo::BuildZonePanel(QWidget* page, QVBoxLayout& column) {
+  QGridLayout* g = nullptr;
   pnZone = Panel(page, "pnZone", "Описание территориальной зоны (для схемы ЗУ на КПТ и проекта межевания)", g);
   auto* edZoneName = new QLineEdit(pnZone);
   edZoneName->setObjectName("edZoneName");
-  Bind(edZoneName, "Обозначение_зоны");
+  info_.Bind(edZoneName, "Обозначение_зоны");
   g->addWidget(new QLabel("Обозначение территориальной зоны", pnZone), 1, 0);
   g->addWidget(edZoneName, 1, 1);
   auto* edZoneKind = new QLineEdit(pnZone);
   edZoneKind->setObjectName("edZoneKind");
-  Bind(edZoneKind, "Вид_зоны");
+  info_.Bind(edZoneKind, "Вид_зоны");
   g->addWidget(new QLabel("Вид зоны", pnZone), 2, 0);
   g->addWidget(edZoneKind, 2, 1);
   cbCommonUse = new QComboBox(pnZone);
@@ -224,11 +240,7 @@ void TfmZUInfo::BuildInfoTab() {
   cbCommonUse->addItems({"Не относится", "Территория общего пользования", "Имущество общего пользования"});
   g->addWidget(new QLabel("Отнесение образуемого ЗУ к территории ОП или имуществу ОП", pnZone), 3, 0);
   g->addWidget(cbCommonUse, 3, 1);
-  column->addWidget(pnZone);
-  column->addStretch();
-  sbInfo->setWidget(page);
-  (new QVBoxLayout(tsInfo))->addWidget(sbInfo);
-  pcMain->addTab(tsInfo, "Информация об участке");
+  column.addWidget(pnZone);
 }
 
 void TfmZUInfo::BuildFormationTab() {
@@ -240,28 +252,40 @@ void TfmZUInfo::BuildFormationTab() {
   auto* page = new QWidget;
   auto* g = new QGridLayout(page);
   int row = 0;
-  auto picker = [&](const char* name, const char* hint, void (TfmZUInfo::*handler)()) {
-    auto* button = ToolButton(page, name, "...", hint);
-    connect(button, &QPushButton::clicked, this, [this, handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); });
-    return button;
-  };
+  BuildLinkRows(page, *g, row);
+  BuildNumberRows(page, *g, row);
+  g->setRowStretch(row, 1);
+  sbFormation->setWidget(page);
+  (new QVBoxLayout(tsFormation))->addWidget(sbFormation);
+  pcMain->addTab(tsFormation, "Сведения об образовании");
+}
+
+QPushButton* TfmZUInfo::Picker(QWidget* page, const char* name, const char* hint, void (TfmZUInfo::*handler)()) {
+  auto* button = ToolButton(page, name, "...", hint);
+  connect(button, &QPushButton::clicked, this, [this, handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); });
+  return button;
+}
+
+// The linked records: address, category, use and forest, each with its editor and its copy.
+void TfmZUInfo::BuildLinkRows(QWidget* page, QGridLayout& grid, int& row) {
+  QGridLayout* g = &grid;
   mmAddress = Memo(page, "mmAddress", true, 60);
   g->addWidget(new QLabel("Адрес земельного участка ", page), row, 0);
   g->addWidget(mmAddress, row, 1);
-  g->addWidget(picker("sbLocationSpr", "Выбрать адрес участка", &TfmZUInfo::sbLocationSprClick), row, 2);
+  g->addWidget(Picker(page, "sbLocationSpr", "Выбрать адрес участка", &TfmZUInfo::sbLocationSprClick), row, 2);
   g->addWidget(CopyButton(page, "sbCopyAddress", "Скопировать значение", [this] { CopyItem({"Location_ID"}, "Locations"); }),
                row++, 3);
   edCategory = ReadOnlyLine(page, "edCategory");
   g->addWidget(new QLabel("Категория земель", page), row, 0);
   g->addWidget(edCategory, row, 1);
-  g->addWidget(picker("sbCategorySpr", "Выбрать категорию земель", &TfmZUInfo::sbCategorySprClick), row, 2);
+  g->addWidget(Picker(page, "sbCategorySpr", "Выбрать категорию земель", &TfmZUInfo::sbCategorySprClick), row, 2);
   g->addWidget(
       CopyButton(page, "sbCopyCategory", "Скопировать значение", [this] { CopyItem({"Category_ID"}, "Categories"); }),
       row++, 3);
   edUtilization = ReadOnlyLine(page, "edUtilization");
   g->addWidget(new QLabel("Вид использования", page), row, 0);
   g->addWidget(edUtilization, row, 1);
-  g->addWidget(picker("sbUtilizationSpr", "Выбрать вид использования", &TfmZUInfo::sbUtilizationSprClick), row, 2);
+  g->addWidget(Picker(page, "sbUtilizationSpr", "Выбрать вид использования", &TfmZUInfo::sbUtilizationSprClick), row, 2);
   g->addWidget(CopyButton(page, "sbCopyUtilization", "Скопировать вид использования",
                           [this] { CopyItem({"Utilization_ID"}, "Utilizations"); }),
                row++, 3);
@@ -273,7 +297,7 @@ void TfmZUInfo::BuildFormationTab() {
   mmForestry = Memo(page, "mmForestry", true, 38);
   g->addWidget(new QLabel("Наименование лесничества, участкового лесничества", page), row, 0);
   g->addWidget(mmForestry, row, 1);
-  g->addWidget(picker("sbNaturalObjectSpr", "Выбрать характеристики лесного участка",
+  g->addWidget(Picker(page, "sbNaturalObjectSpr", "Выбрать характеристики лесного участка",
                       &TfmZUInfo::sbNaturalObjectSprClick),
                row, 2);
   g->addWidget(CopyButton(page, "sbCopyNaturalObject", "Скопировать характеристики лесного участка",
@@ -285,18 +309,23 @@ void TfmZUInfo::BuildFormationTab() {
   edForestCategory = ReadOnlyLine(page, "edForestCategory");
   g->addWidget(new QLabel("Категория защитных лесов", page), row, 0);
   g->addWidget(edForestCategory, row++, 1);
+}
+
+// The parcel's numbers and the additional facts.
+void TfmZUInfo::BuildNumberRows(QWidget* page, QGridLayout& grid, int& row) {
+  QGridLayout* g = &grid;
   auto* edUslNumber = new QLineEdit(page);
   edUslNumber->setObjectName("edUslNumber");
-  Bind(edUslNumber, "Усл_номер_ЗУ");
+  info_.Bind(edUslNumber, "Усл_номер_ЗУ");
   g->addWidget(new QLabel("Условный номер земельного участка", page), row, 0);
   g->addWidget(edUslNumber, row++, 1);
   auto* edPMNumber = new QLineEdit(page);
   edPMNumber->setObjectName("edPMNumber");
-  Bind(edPMNumber, "Учетный_номер_ПМ");
+  info_.Bind(edPMNumber, "Учетный_номер_ПМ");
   g->addWidget(new QLabel("Учетный номер проекта межевания тер.", page), row, 0);
   g->addWidget(edPMNumber, row++, 1);
   auto* mmReestrNumber = Memo(page, "mmReestrNumber", false, 38);
-  Bind(mmReestrNumber, "Реестровый_номер");
+  info_.Bind(mmReestrNumber, "Реестровый_номер");
   g->addWidget(new QLabel("Реестровый номер/обозначение границы", page), row, 0);
   g->addWidget(mmReestrNumber, row, 1);
   g->addWidget(CopyButton(page, "sbCopyReestrNumber", "Скопировать значение",
@@ -311,15 +340,11 @@ void TfmZUInfo::BuildFormationTab() {
   cbExtInfo->addItems({"земли, находящиеся в государственной или муниципальной собственности",
                        "земельный участок образован из земель или земельного участка, государственная собственность на "
                        "который не разграничена"});
-  Bind(cbExtInfo, "Доп_сведения");
+  info_.Bind(cbExtInfo, "Доп_сведения");
   g->addWidget(new QLabel("Дополнительные сведения", page), row, 0);
   g->addWidget(cbExtInfo, row, 1);
   g->addWidget(CopyButton(page, "sbCopyExtInfo", "Скопировать значение", [this] { CopyItem({"Доп_сведения"}, ""); }),
                row++, 3);
-  g->setRowStretch(row, 1);
-  sbFormation->setWidget(page);
-  (new QVBoxLayout(tsFormation))->addWidget(sbFormation);
-  pcMain->addTab(tsFormation, "Сведения об образовании");
 }
 
 void TfmZUInfo::BuildOwnersTab() {

@@ -37,7 +37,8 @@ QLineEdit* AddEdit(QWidget* parent, const char* name, const QRect& geometry) {
 
 }  // namespace
 
-TfmSprCoordSysEdit::TfmSprCoordSysEdit(QWidget* owner, int32_t winScale) : TShownForm(owner), WinScale(winScale) {
+TfmSprCoordSysEdit::TfmSprCoordSysEdit(QWidget* owner, int32_t winScale) : TShownForm(owner) {
+  WinScale = winScale;
   setObjectName("fmSprCoordSysEdit");
   setWindowTitle("Система координат");
   setFixedSize(375, 212);
@@ -132,7 +133,7 @@ void TfmSprCoordSysEdit::RegionChange() {
 }
 
 void TfmSprCoordSysEdit::ProjectionClick() {
-  const std::string chosen = MI->ChooseProjection(ui::OwnerWindow(), edProjection->text().toStdString(), true);
+  const std::string chosen = CallerMI->ChooseProjection(ui::OwnerWindow(), edProjection->text().toStdString(), true);
   if (chosen.empty()) return;
   edProjection->setText(QString::fromStdString(ClauseWithoutKeyword(chosen)));
 }
@@ -158,11 +159,11 @@ void TfmSprCoordSysEdit::done(int result) {
   QDialog::done(result);
 }
 
-bool EditCoordSys(QWidget* owner, TMapInfo& MI, const std::shared_ptr<db::TConnection>& conSpr,
+bool EditCoordSys(QWidget* owner, TMapInfo& CallerMI, const std::shared_ptr<db::TConnection>& conSpr,
                   db::TDataSet& tab, bool isEdit, int32_t winScale) {
   if (isEdit && tab.IsEmpty()) return false;
   TfmSprCoordSysEdit form(owner, winScale);
-  form.MI = &MI;
+  form.CallerMI = &CallerMI;
   form.conSpr = conSpr;
   form.tab = &tab;
   form.IsEdit = isEdit;

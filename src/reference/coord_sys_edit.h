@@ -23,9 +23,7 @@ class TfmSprCoordSysEdit : public TShownForm {
  public:
   TfmSprCoordSysEdit(QWidget* owner, int32_t winScale);
 
-  int32_t WinScale;
-  TMapInfo* MI = nullptr;
-  std::shared_ptr<db::TConnection> conSpr;
+  TMapInfo* CallerMI = nullptr;  // the wrapper of the window that opened this one
   db::TDataSet* tab = nullptr;  // the data source's dataset
   bool IsEdit = false;
 
@@ -35,8 +33,6 @@ class TfmSprCoordSysEdit : public TShownForm {
   QLineEdit* edContent;
   QLineEdit* edProjection;
   QToolButton* sbProjection;
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
 
   void accept() override;
   void done(int result) override;

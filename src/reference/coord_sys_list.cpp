@@ -42,7 +42,8 @@ std::string RegionLiteral(const QString& item) { return db::QuotedStr(item.left(
 }  // namespace
 
 TfmSprCoordSys::TfmSprCoordSys(QWidget* owner, int32_t winScale)
-    : TShownForm(owner, Qt::Tool), WinScale(winScale), qCs(std::make_unique<db::TQuery>()) {
+    : TShownForm(owner, Qt::Tool), qCs(std::make_unique<db::TQuery>()) {
+  WinScale = winScale;
   setObjectName("fmSprCoordSys");
   setWindowTitle("Список систем координат");
   setSizeGripEnabled(true);
@@ -151,9 +152,9 @@ void TfmSprCoordSys::ChangeBook(int tag) {
   grCs->clearSelection();
   bool changed = false;
   if (tag == 0) {
-    changed = EditCoordSys(this, *MI, conSpr, *qCs, false, WinScale);
+    changed = EditCoordSys(this, *CallerMI, conSpr, *qCs, false, WinScale);
   } else if (tag == 1 && !qCs->IsEmpty()) {
-    changed = EditCoordSys(this, *MI, conSpr, *qCs, true, WinScale);
+    changed = EditCoordSys(this, *CallerMI, conSpr, *qCs, true, WinScale);
   } else if (tag == 2 && !qCs->IsEmpty() &&
              ui::MessageBox({0, "Вы действительно хотите удалить систему координат?", "Предупреждение",
                              ui::TMsgButtons::mbYesNo}) == ui::TModalResult::mrYes) {
@@ -205,10 +206,10 @@ void CopyCoordSystem(const db::TDataSet& from, db::TDataSet& to) {
   }
 }
 
-bool SelectCoordSystems(QWidget* owner, TMapInfo& MI, const std::shared_ptr<db::TConnection>& con,
+bool SelectCoordSystems(QWidget* owner, TMapInfo& CallerMI, const std::shared_ptr<db::TConnection>& con,
                         const std::shared_ptr<db::TConnection>& conSpr, const std::string& srf, int32_t winScale) {
   TfmSprCoordSys form(owner, winScale);
-  form.MI = &MI;
+  form.CallerMI = &CallerMI;
   form.con = con;
   form.conSpr = conSpr;
   form.SRFFilter = srf;
@@ -217,14 +218,14 @@ bool SelectCoordSystems(QWidget* owner, TMapInfo& MI, const std::shared_ptr<db::
   return ok;
 }
 
-void CoordSystemListClick(QWidget* owner, TMapInfo& MI, const std::shared_ptr<db::TConnection>& con,
+void CoordSystemListClick(QWidget* owner, TMapInfo& CallerMI, const std::shared_ptr<db::TConnection>& con,
                           const std::shared_ptr<db::TConnection>& conSpr, db::TDataSet& list, ui::TDBGrid& grid,
                           int tag, const std::string& srf, int32_t winScale) {
   grid.clearSelection();
   switch (tag) {
     case 0:
     case 1:
-      EditCoordSys(owner, MI, conSpr, list, tag == 1, winScale);
+      EditCoordSys(owner, CallerMI, conSpr, list, tag == 1, winScale);
       break;
     case 2:
       if (!list.IsEmpty() && ConfirmWarning("Вы действительно хотите удалить систему координат?")) {
@@ -233,7 +234,7 @@ void CoordSystemListClick(QWidget* owner, TMapInfo& MI, const std::shared_ptr<db
       break;
     case 5:
       PostPending(list);
-      if (SelectCoordSystems(owner, MI, con, conSpr, srf, winScale)) {
+      if (SelectCoordSystems(owner, CallerMI, con, conSpr, srf, winScale)) {
         list.Close();
         list.Open();
         list.Last();

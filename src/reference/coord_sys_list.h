@@ -28,10 +28,7 @@ class TfmSprCoordSys : public TShownForm {
   TfmSprCoordSys(QWidget* owner, int32_t winScale);
   ~TfmSprCoordSys() override;
 
-  TMapInfo* MI = nullptr;
-  std::shared_ptr<db::TConnection> con;
-  std::shared_ptr<db::TConnection> conSpr;
-  int32_t WinScale;
+  TMapInfo* CallerMI = nullptr;  // the wrapper of the window that opened this one
   std::string SRFFilter;  // on entry the region to preselect, then the filter of "Все"
 
   QComboBox* cbRegion;
@@ -39,8 +36,6 @@ class TfmSprCoordSys : public TShownForm {
   QToolButton* sbCsEdit;
   QToolButton* sbCsDel;
   ui::TDBGrid* grCs;
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
   std::unique_ptr<db::TQuery> qCs;
 
   // The buttons by tag: 0 adds, 1 changes, 2 deletes a system.

@@ -29,10 +29,6 @@ class TfmProjection : public TShownForm {
   TfmProjection();
   ~TfmProjection() override;
 
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-  std::unique_ptr<TMapInfo> MI;
-  std::string AppPath;
   std::string PrjPath;
 
   QRadioButton* rbList;
@@ -40,10 +36,7 @@ class TfmProjection : public TShownForm {
   QRadioButton* rbManual;
   QLineEdit* edManual;
   QToolButton* sbPrj;
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
 
-  std::shared_ptr<db::TConnection> conSpr;
   std::unique_ptr<db::TQuery> qCS;
 
   // "Выбрать": creates the project, then closes the window with OK in every case.

@@ -13,6 +13,7 @@
 
 #include "_common/dialog_frame.h"
 #include "_common/export_guard.h"
+#include "_common/gis/map_info.h"
 #include "_common/settings.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -402,6 +403,7 @@ ZD_EXPORT void SettingsDialog(uintptr_t owner, int32_t kind, const char* folder,
     zemdesk::TFrameVariation variation;
     variation.readSettings = false;
     variation.scale = false;
+    variation.createMapInfo = false;
     variation.conProviderKind = kind;
     const std::string localSrv = zemdesk::text::FromAnsiArg(localServer);
     const std::string ver = zemdesk::text::FromAnsiArg(version);

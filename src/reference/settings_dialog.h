@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "_common/frame_form.h"
 #include "zemdesk/cfg_base.h"
 
 class QCheckBox;
@@ -28,15 +29,12 @@ class TQuery;
 
 namespace zemdesk::reference {
 
-class TfmSettings : public QDialog {
+class TfmSettings : public TFrameForm {
  public:
   TfmSettings();
   ~TfmSettings() override;
 
   // Fields of the dialog frame.
-  std::string AppPath;
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
 
   bool IsProcessing = false;
   std::string LocalSrv;
@@ -47,7 +45,6 @@ class TfmSettings : public QDialog {
   std::unique_ptr<db::TQuery> qSettings;
   std::unique_ptr<db::TQuery> q;
 
-  QPushButton* bbCancel = nullptr;
   QPushButton* bbUpdate = nullptr;
   QTabWidget* pc = nullptr;
   QWidget* tsMain = nullptr;

@@ -2,13 +2,13 @@
 // the system's windows do; a failed preparation is reported and the form still opens.
 #pragma once
 
-#include <QDialog>
+#include "_common/frame_form.h"
 
 namespace zemdesk {
 
-class TShownForm : public QDialog {
+class TShownForm : public TFrameForm {
  public:
-  using QDialog::QDialog;
+  using TFrameForm::TFrameForm;
 
  protected:
   virtual void FormShow() = 0;

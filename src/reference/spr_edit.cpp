@@ -139,20 +139,20 @@ class TfmSprEdit::TPanelBuilder {
   int y_ = 8;
 };
 
-TfmSprEdit::TfmSprEdit(QWidget* owner) : QDialog(owner) {
+TfmSprEdit::TfmSprEdit(QWidget* owner) : TFrameForm(owner) {
   setObjectName("fmSprEdit");
   resize(494, 436);
-  bbOk_ = new QPushButton("Сохранить", this);
-  bbOk_->setObjectName("bbOk");
-  bbOk_->setDefault(true);
-  bbCancel_ = new QPushButton("Отмена", this);
-  bbCancel_->setObjectName("bbCancel");
+  bbOk = new QPushButton("Сохранить", this);
+  bbOk->setObjectName("bbOk");
+  bbOk->setDefault(true);
+  bbCancel = new QPushButton("Отмена", this);
+  bbCancel->setObjectName("bbCancel");
   od_ = new QFileDialog(this, "Открыть образ документа");
   od_->setObjectName("od");
   od_->setOption(QFileDialog::DontUseNativeDialog);
   od_->setFileMode(QFileDialog::ExistingFile);
-  connect(bbOk_, &QPushButton::clicked, this, [this] { bbOkClick(); });
-  connect(bbCancel_, &QPushButton::clicked, this, [this] { bbCancelClick(); });
+  connect(bbOk, &QPushButton::clicked, this, [this] { bbOkClick(); });
+  connect(bbCancel, &QPushButton::clicked, this, [this] { bbCancelClick(); });
   BuildPanels();
   for (const TPanel& panel : panels_) {
     for (const TLink& link : panel.links) WatchLink(link);
@@ -163,8 +163,8 @@ TfmSprEdit::~TfmSprEdit() = default;
 
 void TfmSprEdit::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  bbOk_->setGeometry(width() - 190, height() - 33, 90, 25);
-  bbCancel_->setGeometry(width() - 95, height() - 33, 90, 25);
+  bbOk->setGeometry(width() - 190, height() - 33, 90, 25);
+  bbCancel->setGeometry(width() - 95, height() - 33, 90, 25);
 }
 
 void TfmSprEdit::BuildPanels() {

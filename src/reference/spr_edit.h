@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "_common/frame_form.h"
 #include "_common/gis/map_info_fwd.h"
 #include "platform/db/table.h"
 #include "reference/pickers.h"
@@ -24,18 +25,15 @@ class TLookupCombo;
 
 namespace zemdesk::reference {
 
-class TfmSprEdit : public QDialog {
+class TfmSprEdit : public TFrameForm {
  public:
   explicit TfmSprEdit(QWidget* owner);
   ~TfmSprEdit() override;
 
-  int32_t WinScale = 100;
   TMapInfo* MI = nullptr;  // kept for the callers; the editor does not use it
   int32_t ProgId = 1;
   std::string TableName;
   db::TDataSet* tab = nullptr;
-  TConnectionPtr con;
-  TConnectionPtr conSpr;
   bool IsEdit = false;
 
   // The panel chosen for the table, or null when no panel serves it.
@@ -112,8 +110,6 @@ class TfmSprEdit : public QDialog {
   db::TTable tabDocKind_;
   db::TTable tabCatOKN_;
 
-  QPushButton* bbOk_;
-  QPushButton* bbCancel_;
   QFileDialog* od_;
   // Controls the handlers address.
   QComboBox* cbCustMPType_ = nullptr;

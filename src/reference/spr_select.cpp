@@ -34,7 +34,7 @@ int SelectWindowWidth(const std::vector<int16_t>& widths) {
   return std::max(width, 400);
 }
 
-TfmSprSelect::TfmSprSelect(QWidget* owner) : QDialog(owner) {
+TfmSprSelect::TfmSprSelect(QWidget* owner) : TFrameForm(owner) {
   setObjectName("fmSprSelect");
   setWindowFlag(Qt::Tool);
   setFont(QFont("Tahoma", 8));
@@ -48,17 +48,17 @@ TfmSprSelect::TfmSprSelect(QWidget* owner) : QDialog(owner) {
   sbClearFilter_ = new QToolButton(this);
   sbClearFilter_->setObjectName("sbClearFilter");
   sbClearFilter_->setText("X");
-  bbOk_ = new QPushButton("&Выбрать", this);
-  bbOk_->setObjectName("bbOk");
-  bbOk_->setDefault(true);
-  bbCancel_ = new QPushButton("Отмена", this);
-  bbCancel_->setObjectName("bbCancel");
-  connect(bbOk_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(bbCancel_, &QPushButton::clicked, this, &QDialog::reject);
+  bbOk = new QPushButton("&Выбрать", this);
+  bbOk->setObjectName("bbOk");
+  bbOk->setDefault(true);
+  bbCancel = new QPushButton("Отмена", this);
+  bbCancel->setObjectName("bbCancel");
+  connect(bbOk, &QPushButton::clicked, this, &QDialog::accept);
+  connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(sbClearFilter_, &QToolButton::clicked, edFilter_, &QLineEdit::clear);
   connect(edFilter_, &QLineEdit::textChanged, this, [this] { RunHandled([this] { Search(); }); });
   connect(gr_, &QAbstractItemView::doubleClicked, this, [this] {
-    if (bbOk_->isEnabled()) accept();
+    if (bbOk->isEnabled()) accept();
   });
 }
 
@@ -71,8 +71,8 @@ void TfmSprSelect::resizeEvent(QResizeEvent* event) {
   lbFilter_->setGeometry(8, y + 4, 40, 17);
   edFilter_->setGeometry(50, y, std::max(60, w - 280), 23);
   sbClearFilter_->setGeometry(edFilter_->geometry().right() + 2, y, 23, 23);
-  bbOk_->setGeometry(w - 180, y, 85, 25);
-  bbCancel_->setGeometry(w - 90, y, 85, 25);
+  bbOk->setGeometry(w - 180, y, 85, 25);
+  bbCancel->setGeometry(w - 90, y, 85, 25);
 }
 
 std::string TfmSprSelect::SearchText() const { return text::UpperCase(edFilter_->text().toStdString()); }
@@ -104,7 +104,7 @@ void TfmSprSelect::Search() {
     if (q_.Eof()) q_.First();
   }
   gr_->Reload();
-  bbOk_->setEnabled(!q_.IsEmpty());
+  bbOk->setEnabled(!q_.IsEmpty());
   resize(width(), SelectWindowHeight(q_.RecordCount(), TextLines) * WinScale / 100);
 }
 

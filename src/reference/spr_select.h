@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "_common/frame_form.h"
 #include "platform/db/query.h"
 #include "reference/pickers.h"
 
@@ -19,12 +20,10 @@ class TDBGrid;
 
 namespace zemdesk::reference {
 
-class TfmSprSelect : public QDialog {
+class TfmSprSelect : public TFrameForm {
  public:
   explicit TfmSprSelect(QWidget* owner);
 
-  int32_t WinScale = 100;
-  TConnectionPtr con;
   std::string SprSQL;
   std::string BasicFilter;
   std::string FilterField;
@@ -38,7 +37,7 @@ class TfmSprSelect : public QDialog {
   db::TQuery& Query() { return q_; }
   ui::TDBGrid& Grid() { return *gr_; }
   QLineEdit& FilterBox() { return *edFilter_; }
-  QPushButton& OkButton() { return *bbOk_; }
+  QPushButton& OkButton() { return *bbOk; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -51,8 +50,6 @@ class TfmSprSelect : public QDialog {
   QLabel* lbFilter_;
   QLineEdit* edFilter_;
   QToolButton* sbClearFilter_;
-  QPushButton* bbOk_;
-  QPushButton* bbCancel_;
 };
 
 // Window sizes before scaling, from the shown rows and the column widths.

@@ -84,7 +84,7 @@ const TSprShape* ShapeOf(const std::string& table) {
 
 }  // namespace
 
-TfmSpr::TfmSpr(QWidget* owner) : QDialog(owner) {
+TfmSpr::TfmSpr(QWidget* owner) : TFrameForm(owner) {
   setObjectName("fmSpr");
   setWindowFlag(Qt::Tool);
   setSizeGripEnabled(true);

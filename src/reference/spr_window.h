@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "_common/frame_form.h"
 #include "_common/gis/map_info.h"
 #include "platform/db/table.h"
 #include "reference/pickers.h"
@@ -29,18 +30,13 @@ namespace zemdesk::reference {
 
 enum class TSprKind { skOpen, skSelectDataSet, skSelectFields, skSelectStr };
 
-class TfmSpr : public QDialog {
+class TfmSpr : public TFrameForm {
  public:
   explicit TfmSpr(QWidget* owner = nullptr);
   ~TfmSpr() override;
 
   // The dialog frame's fields (OpenSprDialog runs through it).
-  std::string AppPath;
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-  std::unique_ptr<TMapInfo> MI;  // the export's own wrapper
 
-  TConnectionPtr conSpr;
   int32_t ProgId = 1;
   TMapInfo* CallerMI = nullptr;  // a picker's caller's wrapper
   TSprKind SprKind = TSprKind::skOpen;
@@ -68,8 +64,6 @@ class TfmSpr : public QDialog {
   QAction* tbAdd;
   QAction* tbEdit;
   QAction* tbDel;
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -41,62 +41,6 @@ QLabel* NewLabel(QWidget* parent, const char* name, const char* text, int left, 
   return label;
 }
 
-void TRowEdits::Bind(QLineEdit* edit, std::string field) { edits_.emplace_back(edit, std::move(field)); }
-
-void TRowEdits::Bind(QPlainTextEdit* memo, std::string field) { edits_.emplace_back(memo, std::move(field)); }
-
-void TRowEdits::Bind(ui::TDateEdit* date, std::string field) { edits_.emplace_back(date, std::move(field)); }
-
-void TRowEdits::Load(const db::TDataSet& row) const {
-  for (const auto& [control, field] : edits_) {
-    if (auto* date = dynamic_cast<ui::TDateEdit*>(control)) date->LoadFromField(row, field);
-    const QString text = Q(row.FieldByName(field).AsString());
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setText(text);
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) memo->setPlainText(text);
-  }
-}
-
-bool TRowEdits::Differs(const db::TDataSet& row) const {
-  // A dataset without rows holds nothing.
-  const bool none = row.IsEmpty();
-  for (const auto& [control, field] : edits_) {
-    const db::TField f = row.FieldByName(field);
-    if (auto* date = dynamic_cast<ui::TDateEdit*>(control)) {
-      const std::optional<text::TDateTime> shown = date->Date();
-      if (none ? shown.has_value() : shown.has_value() == f.IsNull() || (shown && *shown != f.AsDateTime())) {
-        return true;
-      }
-      continue;
-    }
-    QString text;
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) text = edit->text();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) text = memo->toPlainText();
-    if (!ui::ShowsStoredText(text, none ? std::string() : f.AsString())) return true;
-  }
-  return false;
-}
-
-void TRowEdits::Store(db::TDataSet& row) const {
-  if (row.State() == db::TDataSetState::dsBrowse) row.Edit();
-  for (const auto& [control, field] : edits_) {
-    if (auto* date = dynamic_cast<ui::TDateEdit*>(control)) {
-      date->StoreToField(row, field);
-      continue;
-    }
-    QString text;
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) text = edit->text();
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) text = memo->toPlainText();
-    const db::TField f = row.FieldByName(field);
-    // Only what the user changed is written; an emptied edit leaves no value.
-    if (ui::ShowsStoredText(text, f.AsString())) continue;
-    if (text.isEmpty()) {
-      f.Clear();
-    } else {
-      f.SetAsString(text.toStdString());
-    }
-  }
-}
-
 TGeneralDocumentForm::TGeneralDocumentForm(std::string caption, int width, int height, TDocumentKind kind)
     : kind_(std::move(kind)) {
   setWindowTitle(Q(caption));
@@ -180,13 +124,14 @@ void TGeneralDocumentForm::FormShow() {
     row_->First();
     row_->Edit();
   }
-  edits.Load(*row_);
+  edits.SetDataSet(row_.get());
+  edits.Load();
   RowOpened(isNew);
 }
 
 void TGeneralDocumentForm::bbCISprClick() {
   db::TTable& row = Row();
-  edits.Store(row);
+  edits.Store();
   std::vector<db::TField> fields;
   for (const std::string& name : kind_.pickedFields) fields.push_back(row.FieldByName(name));
   reference::TSprSource source;
@@ -199,7 +144,7 @@ void TGeneralDocumentForm::bbCISprClick() {
   const db::TField post = row.FieldByName("КИ_Должность");
   if (!post.IsNull()) post.SetAsString(OnOneLine(post.AsString()));
   PersonPicked();
-  edits.Load(row);
+  edits.Load();
 }
 
 void TGeneralDocumentForm::accept() {
@@ -211,7 +156,7 @@ void TGeneralDocumentForm::accept() {
 
 void TGeneralDocumentForm::bbOkClick() {
   db::TTable& row = Row();
-  edits.Store(row);
+  edits.Store();
   row.Post();
   const std::function<void(TReport&)> build = Builder();
   BuildDocument(std::make_unique<TReport>(MI.get(), con, conSpr, CfgBase, AppPath, kBlankCommon),
@@ -225,6 +170,7 @@ void TGeneralDocumentForm::done(int result) {
       if (row_->State() != db::TDataSetState::dsBrowse) row_->Cancel();
       row_->Close();
     }
+    edits.SetDataSet(nullptr);
     row_.reset();
     con.reset();
     conSpr.reset();

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "_common/column_binder.h"
 #include "_common/gis/map_info_fwd.h"
 #include "reference/shown_form.h"
 #include "zemdesk/cfg_base.h"
@@ -52,38 +53,13 @@ TEdit* NewEdit(QWidget* parent, const char* name, int left, int top, int width, 
   return edit;
 }
 
-// Edits that show the columns of one row and write them back.
-class TRowEdits {
- public:
-  void Bind(QLineEdit* edit, std::string field);
-  void Bind(QPlainTextEdit* memo, std::string field);
-  void Bind(ui::TDateEdit* date, std::string field);
-  void Load(const db::TDataSet& row) const;
-  // Whether a control shows something other than the row holds.
-  bool Differs(const db::TDataSet& row) const;
-  // Puts a stored row back into edit state first.
-  void Store(db::TDataSet& row) const;
-
- private:
-  std::vector<std::pair<QWidget*, std::string>> edits_;
-};
-
 class TGeneralDocumentForm : public TShownForm {
  public:
   ~TGeneralDocumentForm() override;
 
-  std::unique_ptr<TMapInfo> MI;
-  std::string AppPath;
   std::string PrjPath;
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-
-  std::shared_ptr<db::TConnection> con;
-  std::shared_ptr<db::TConnection> conSpr;
 
   QToolButton* bbCISpr;
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
 
   // "Создать".
   void accept() override;
@@ -125,7 +101,8 @@ class TGeneralDocumentForm : public TShownForm {
   db::TTable& Row() const;
   // The short name of the person in the row.
   std::string PersonShortName() const;
-  TRowEdits edits;
+  // The row's columns shown by the dialog's edits, written when the user picks or creates.
+  TColumnBinder edits;
 
   // Opens the connections and the row; a failure is shown and the dialog opens without data.
   void FormShow() override;

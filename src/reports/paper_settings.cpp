@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "_common/dialog_frame.h"
+#include "_common/gis/map_info.h"
 #include "_common/settings.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
@@ -274,6 +275,7 @@ bool ShowPaperSettings(uintptr_t owner, const std::string& appPath, uint8_t kind
   variation.lowerCaseFolder = false;
   variation.readSettings = false;
   variation.givenScale = winScale;
+  variation.createMapInfo = false;
   const bool ok = RunDialogFrame<TfmPaperSettings>(
       {nullptr, owner, appPath}, variation,
       [&](TfmPaperSettings& f) {
@@ -345,6 +347,7 @@ bool ShowPapersNumber(uintptr_t owner, int32_t& startNumber, int32_t& mode, int3
   TFrameVariation variation;
   variation.readSettings = false;
   variation.givenScale = winScale;
+  variation.createMapInfo = false;
   variation.conProviderKind.reset();
   return RunDialogFrame<TfmPapersNumber>(
       {nullptr, owner, ""}, variation,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "_common/frame_form.h"
 #include "zemdesk/cfg_base.h"
 
 class QCheckBox;
@@ -36,13 +37,10 @@ struct TPaperSettings {
 inline constexpr uint8_t psCreateAll = 1;
 inline constexpr uint8_t psOneFrame = 2;
 
-class TfmPaperSettings : public QDialog {
+class TfmPaperSettings : public TFrameForm {
  public:
   TfmPaperSettings();
 
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-  std::string AppPath;
   uint8_t psKind = psCreateAll;
   int32_t No = 0;
   double Scale = 0;
@@ -82,8 +80,6 @@ class TfmPaperSettings : public QDialog {
   QLabel* llArrange;
   QComboBox* cbArrange;
   QCheckBox* cPaperInfo;
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
 };
 
 // The sheet-format dialog with `owner` as the library's application window. The values are
@@ -92,20 +88,15 @@ class TfmPaperSettings : public QDialog {
 bool ShowPaperSettings(uintptr_t owner, const std::string& appPath, uint8_t kind, const std::string& shtLayer,
                        bool isUchNo, TPaperSettings& values, int32_t winScale);
 
-class TfmPapersNumber : public QDialog {
+class TfmPapersNumber : public TFrameForm {
  public:
   TfmPapersNumber();
-
-  TCfgBase CfgBase{};
-  int32_t WinScale = 100;
-  std::string AppPath;
 
   QLineEdit* edNo;
   ui::TRadioGroup* rg;
 
  private:
   void edNoChange();
-  QPushButton* bbOk;
 };
 
 // The numbering dialog: start number in/out, mode in/out (below 0 on entry: the all/selected

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -149,6 +150,195 @@ TPaperSettings NewPaper(int32_t number, double scale) {
   v.Height = 17;
   v.Scale = scale;
   return v;
+}
+
+
+// The extent of the map window's layers that decide a sheet table's scale; where none is drawn,
+// the bounds of the sheet table's coordinate system.
+TBounds DrawnBounds(TMapInfo& MI, const std::string& sheets, TSheetScheme scheme, int32_t winID) {
+  TBounds b;
+  const std::vector<std::string>& counted = BoundLayers(scheme);
+  const int32_t layers = MI.MapperInfo(winID, 9).AsInteger;
+  for (int32_t i = 1; i <= layers; ++i) {
+    const std::string name = MI.LayerInfo(winID, i, 1).AsString;
+    if (std::find(counted.begin(), counted.end(), name) == counted.end()) continue;
+    MI.Exec("Select * From %s Where Obj Order By Col1 Into %s NoSelect", {name, kTmp});
+    if (MI.TableInfo(kTmp, 8).AsInteger > 0) {
+      const TBounds t = TableBounds(MI, kTmp);
+      b = {std::min(b.minX, t.minX), std::min(b.minY, t.minY), std::max(b.maxX, t.maxX), std::max(b.maxY, t.maxY)};
+    }
+    MI.CloseTable(kTmp, ctRollback);
+  }
+  auto orSystem = [&](double& bound, double start, int32_t code) {
+    if (bound == start) bound = static_cast<double>(MI.TableInfo(sheets, code).AsFloat);
+  };
+  orSystem(b.minX, 1e300, 25);
+  orSystem(b.minY, 1e300, 26);
+  orSystem(b.maxX, -1e300, 27);
+  orSystem(b.maxY, -1e300, 28);
+  return b;
+}
+
+// The scale the new frames are offered with: the largest of the frames there are, else one that
+// puts the drawing's longer side on 15 cm of paper (5 at the least).
+int32_t StartScale(TMapInfo& MI, const std::string& sheets, TSheetScheme scheme, int32_t winID) {
+  MI.Exec("Select Max(%s) From %s Into %s NoSelect", {kSheetScaleColumn, sheets, kTmp});
+  int32_t startScale = MI.Eval("%s.Col1", {kTmp}).AsInteger;
+  MI.CloseTable(kTmp, ctRollback);
+  if (startScale == 0) {
+    const TBounds b = DrawnBounds(MI, sheets, scheme, winID);
+    startScale = static_cast<int32_t>(std::nearbyint(std::max(b.maxX - b.minX, b.maxY - b.minY) / 15));
+  }
+  return startScale == 0 ? 5 : startScale;
+}
+
+// Selects into q_uch what the sheet table's frames are laid over: the parcels being formed or
+// refined for a drawing (the parts when there are none), the whole layer otherwise.
+void SelectSheetSources(TMapInfo& MI, TSheetScheme scheme) {
+  switch (scheme) {
+    case TSheetScheme::ParcelDrawing:
+      MI.Exec(kParcelGroups, {"Участки", QuotedList({"ЗУ", "ЕЗ", "ЗУС", "ЕЗС"}, ","),
+                              QuotedList({"образ", "уточн", "учтен"}, ","), "", "q_uch"});
+      if (MI.TableInfo("q_uch", 8).AsInteger == 0) {
+        MI.Exec(kParcelGroups, {"Участки", QuotedList({"ЧУ"}, ","), QuotedList({"образ", "уточн"}, ", "), "", "q_uch"});
+      }
+      break;
+    case TSheetScheme::GeodeticMeasurements:
+    case TSheetScheme::ParcelLocation:
+    case TSheetScheme::ProjectPlan:
+    case TSheetScheme::LandObjects: {
+      static const std::map<TSheetScheme, const char*> sources{
+          {TSheetScheme::GeodeticMeasurements, "Геодезические_измерения"},
+          {TSheetScheme::ParcelLocation, "Схема_участков"},
+          {TSheetScheme::ProjectPlan, "Участки"},
+          {TSheetScheme::LandObjects, "Объекты_земл"}};
+      MI.Exec(" Select * From %s Order By 1 Into %s NoSelect", {sources.at(scheme), "q_uch"});
+      break;
+    }
+  }
+}
+
+TBounds AllParcelBounds(TMapInfo& MI) {
+  MI.Exec("Select * From %s Order By Col1 Into %s NoSelect", {"Участки", kTmp});
+  const TBounds b = TableBounds(MI, kTmp);
+  MI.CloseTable(kTmp, ctRollback);
+  return b;
+}
+
+// Whether the frame in the object variable `cell` holds what its sheet table is drawn for;
+// `extra` narrows a drawing's contours to one parcel.
+bool CellHasPoints(TMapInfo& MI, TSheetScheme scheme, bool withoutPoints, const std::string& cell,
+                   const std::string& extra) {
+  switch (scheme) {
+    case TSheetScheme::ParcelLocation:
+    case TSheetScheme::ProjectPlan:
+      return true;
+    case TSheetScheme::ParcelDrawing:
+      if (withoutPoints) {
+        MI.Exec("Select * From %1:s, %0:s Where %1:s.ID_участка = %0:s.ID_участка and obj Intersects %2:s %3:s "
+                "Into %4:s NoSelect",
+                {"Участки", "Участки_связи", cell, extra, "q_pnt"});
+      } else {
+        MI.Exec("Select * From %s Where obj within %s Into %s NoSelect", {"Участки_точки", cell, "q_pnt"});
+      }
+      break;
+    case TSheetScheme::LandObjects:
+      if (withoutPoints) {
+        MI.Exec("Select * From %s Into %s NoSelect", {"Объекты_земл_точки", "q_pnt"});
+        break;
+      }
+      [[fallthrough]];
+    case TSheetScheme::GeodeticMeasurements:
+      MI.Exec("Select * From %s Where Str$(obj) = \"Point\" and obj within %s Into %s NoSelect",
+              {scheme == TSheetScheme::LandObjects ? "Объекты_земл_точки" : "Геодезические_измерения", cell, "q_pnt"});
+      break;
+  }
+  return MI.TableInfo("q_pnt", 8).AsInteger > 0;
+}
+
+// What one pass of the frames covers: all parcels (or the whole source), or the contours of the
+// parcel in q_uch's current row when each parcel gets frames of its own.
+struct TSheetArea {
+  TBounds bounds;
+  std::string parcel;
+  std::string extra;  // the condition that narrows a drawing's points to the parcel
+};
+
+TSheetArea NextSheetArea(TMapInfo& MI, TSheetScheme scheme, bool perParcel) {
+  TSheetArea area;
+  if (!perParcel) {
+    area.bounds = scheme == TSheetScheme::ParcelDrawing ? AllParcelBounds(MI) : TableBounds(MI, "q_uch");
+    return area;
+  }
+  area.parcel = MI.Eval("%s.%s", {"q_uch", "Номер_участка"}).AsString;
+  const std::string quarter = MI.Eval("%s.%s", {"q_uch", "Квартал"}).AsString;
+  const std::string status = MI.Eval("%s.%s", {"q_uch", "Статус_участка"}).AsString;
+  MI.Exec(
+      "Select ID_участка, Статус_участка, Тип_контура, Квартал, Номер_участка, Номер_контура, "
+      "Система_координат, Mt,  Round(CartesianArea(obj, \"sq m\"), \"0.01\") \"Площадь\", Round(Площадь_декл, "
+      "\"0.01\") \"Площадь_декл\", (ObjectGeography(obj, 3)-ObjectGeography(obj, 1)) \"K1\", "
+      "(ObjectGeography(obj, 4)-ObjectGeography(obj, 2)) \"K2\", Len(Тип_контура) \"Длина_типа\", "
+      "Формула_погрешности From %s Where Квартал = %s and Номер_участка = %s and Статус_участка = %s and "
+      "Тип_контура in(%s) Into %s Order By Длина_типа Desc, Тип_контура, Номер_контура NoSelect",
+      {"Участки", QuoteMI(quarter), QuoteMI(area.parcel), QuoteMI(status), QuotedList({"образ", "учтен", "удал"}, ","),
+       "q_cnt"});
+  area.bounds = MI.TableInfo("q_cnt", 8).AsInteger > 0 ? TableBounds(MI, "q_cnt") : AllParcelBounds(MI);
+  area.extra = " and Номер_участка = " + QuoteMI(area.parcel);
+  return area;
+}
+
+// The frames' sizes on the ground: the first sheet's and the others'.
+struct TFrameGrid {
+  explicit TFrameGrid(const TPaperSettings& v)
+      : scale(v.Scale),
+        W1(v.FirstWidth * scale),
+        H1(v.FirstHeight * scale),
+        W(v.Width * scale),
+        H(v.Height * scale),
+        dW(W - W1),
+        dH(H - H1) {}
+  double scale, W1, H1, W, H, dW, dH;
+};
+
+// Lays frames in rows over the bounds, from the top left, numbering those that hold something
+// from `No` on; returns the number of the next frame. Frame 1 may be larger than the others.
+int32_t LayFrames(TMapInfo& MI, const TFrameGrid& g, TBounds b, int32_t No, const std::string& cell,
+                  const std::function<bool()>& cellHasPoints,
+                  const std::function<void(double, double, double, double, int32_t)>& draw) {
+  if (No == 1) {
+    // Room for a first sheet larger than the others.
+    if (g.dW < 0) b.minX += g.dW;
+    if (g.dH < 0) b.maxY -= g.dH;
+  }
+  const double nX = std::floor((b.maxX - b.minX) / g.W1);
+  double X0 = b.minX + ((b.maxX - b.minX) / 2 - (nX + 1) * g.W1 / 2);
+  const double nY = std::floor((b.maxY - b.minY) / g.H1);
+  double Y = b.maxY - ((b.maxY - b.minY) / 2 - (nY + 1) * g.H1 / 2);
+  while (Y > b.minY) {
+    double X = X0;
+    while (X < b.maxX) {
+      const double width = No == 1 ? g.W1 : g.W, height = No == 1 ? g.H1 : g.H;
+      MI.CreateRect(iiVariable, cell, X, Y, X + width, Y - height, kSheetFrameStyle);
+      if (!cellHasPoints()) {
+        X += width;
+        continue;
+      }
+      draw(X, Y, width, height, No);
+      if (No == 1) {
+        // The next frames of the row share the first frame's bottom edge; later rows start on a
+        // column grid aligned with its right edge.
+        const double v1 = X + g.W1 - b.minX;
+        X0 = b.minX + (v1 - (std::floor(v1 / g.W) + 1) * g.W);
+        X += g.W1;
+        Y += g.dH;
+      } else {
+        X += g.W;
+      }
+      ++No;
+    }
+    Y -= No == 1 ? g.H1 : g.H;
+  }
+  return No;
 }
 
 }  // namespace
@@ -358,159 +548,23 @@ void TfmPapers::sbCreateClick() {
   const TSheetScheme scheme = *SheetTableScheme(ShtLayer);
   MI->SetCoordSys("Table", ShtLayer);
 
-  MI->Exec("Select Max(%s) From %s Into %s NoSelect", {kSheetScaleColumn, ShtLayer, kTmp});
-  int32_t startScale = MI->Eval("%s.Col1", {kTmp}).AsInteger;
-  MI->CloseTable(kTmp, ctRollback);
-  if (startScale == 0) {
-    TBounds b;
-    const std::vector<std::string>& counted = BoundLayers(scheme);
-    const int32_t layers = MI->MapperInfo(WinID, 9).AsInteger;
-    for (int32_t i = 1; i <= layers; ++i) {
-      const std::string name = MI->LayerInfo(WinID, i, 1).AsString;
-      if (std::find(counted.begin(), counted.end(), name) == counted.end()) continue;
-      MI->Exec("Select * From %s Where Obj Order By Col1 Into %s NoSelect", {name, kTmp});
-      if (MI->TableInfo(kTmp, 8).AsInteger > 0) {
-        const TBounds t = TableBounds(*MI, kTmp);
-        b = {std::min(b.minX, t.minX), std::min(b.minY, t.minY), std::max(b.maxX, t.maxX), std::max(b.maxY, t.maxY)};
-      }
-      MI->CloseTable(kTmp, ctRollback);
-    }
-    auto orSystem = [&](double& bound, double start, int32_t code) {
-      if (bound == start) bound = static_cast<double>(MI->TableInfo(ShtLayer, code).AsFloat);
-    };
-    orSystem(b.minX, 1e300, 25);
-    orSystem(b.minY, 1e300, 26);
-    orSystem(b.maxX, -1e300, 27);
-    orSystem(b.maxY, -1e300, 28);
-    startScale = static_cast<int32_t>(std::nearbyint(std::max(b.maxX - b.minX, b.maxY - b.minY) / 15));
-  }
-  if (startScale == 0) startScale = 5;
-
-  TPaperSettings v = NewPaper(0, startScale);
+  TPaperSettings v = NewPaper(0, StartScale(*MI, ShtLayer, scheme, WinID));
   if (!AskPaper(psCreateAll, false, v)) return;
-  const double scale = v.Scale;
-  const double W1 = v.FirstWidth * scale, H1 = v.FirstHeight * scale;
-  const double W = v.Width * scale, H = v.Height * scale;
-  const double dW = W - W1, dH = H - H1;
+  const TFrameGrid grid(v);
   const bool perParcel = v.Arrangement == 1 && scheme == TSheetScheme::ParcelDrawing;
 
   MI->Delete(ShtLayer, 0);
-
-  switch (scheme) {
-    case TSheetScheme::ParcelDrawing:
-      MI->Exec(kParcelGroups, {"Участки", QuotedList({"ЗУ", "ЕЗ", "ЗУС", "ЕЗС"}, ","),
-                               QuotedList({"образ", "уточн", "учтен"}, ","), "", "q_uch"});
-      if (MI->TableInfo("q_uch", 8).AsInteger == 0) {
-        MI->Exec(kParcelGroups,
-                 {"Участки", QuotedList({"ЧУ"}, ","), QuotedList({"образ", "уточн"}, ", "), "", "q_uch"});
-      }
-      break;
-    case TSheetScheme::GeodeticMeasurements:
-    case TSheetScheme::ParcelLocation:
-    case TSheetScheme::ProjectPlan:
-    case TSheetScheme::LandObjects: {
-      static const std::map<TSheetScheme, const char*> sources{
-          {TSheetScheme::GeodeticMeasurements, "Геодезические_измерения"},
-          {TSheetScheme::ParcelLocation, "Схема_участков"},
-          {TSheetScheme::ProjectPlan, "Участки"},
-          {TSheetScheme::LandObjects, "Объекты_земл"}};
-      MI->Exec(" Select * From %s Order By 1 Into %s NoSelect", {sources.at(scheme), "q_uch"});
-      break;
-    }
-  }
-
-  auto allParcelBounds = [&] {
-    MI->Exec("Select * From %s Order By Col1 Into %s NoSelect", {"Участки", kTmp});
-    const TBounds b = TableBounds(*MI, kTmp);
-    MI->CloseTable(kTmp, ctRollback);
-    return b;
-  };
-  // Whether the cell in the object variable holds what its sheet table is drawn for.
-  auto cellHasPoints = [&](const std::string& extra) {
-    switch (scheme) {
-      case TSheetScheme::ParcelLocation:
-      case TSheetScheme::ProjectPlan:
-        return true;
-      case TSheetScheme::ParcelDrawing:
-        if (v.WithoutPoints) {
-          MI->Exec("Select * From %1:s, %0:s Where %1:s.ID_участка = %0:s.ID_участка and obj Intersects %2:s %3:s "
-                   "Into %4:s NoSelect",
-                   {"Участки", "Участки_связи", obj.Name(), extra, "q_pnt"});
-        } else {
-          MI->Exec("Select * From %s Where obj within %s Into %s NoSelect", {"Участки_точки", obj.Name(), "q_pnt"});
-        }
-        break;
-      case TSheetScheme::LandObjects:
-        if (v.WithoutPoints) {
-          MI->Exec("Select * From %s Into %s NoSelect", {"Объекты_земл_точки", "q_pnt"});
-          break;
-        }
-        [[fallthrough]];
-      case TSheetScheme::GeodeticMeasurements:
-        MI->Exec("Select * From %s Where Str$(obj) = \"Point\" and obj within %s Into %s NoSelect",
-                 {scheme == TSheetScheme::LandObjects ? "Объекты_земл_точки" : "Геодезические_измерения", obj.Name(),
-                  "q_pnt"});
-        break;
-    }
-    return MI->TableInfo("q_pnt", 8).AsInteger > 0;
-  };
-
+  SelectSheetSources(*MI, scheme);
   int32_t No = 1;
   MI->Fetch("q_uch", fdFirst);
   while (!MI->EOT("q_uch")) {
-    TBounds b;
-    std::string parcel, extra;
-    if (!perParcel) {
-      b = scheme == TSheetScheme::ParcelDrawing ? allParcelBounds() : TableBounds(*MI, "q_uch");
-    } else {
-      parcel = MI->Eval("%s.%s", {"q_uch", "Номер_участка"}).AsString;
-      const std::string quarter = MI->Eval("%s.%s", {"q_uch", "Квартал"}).AsString;
-      const std::string status = MI->Eval("%s.%s", {"q_uch", "Статус_участка"}).AsString;
-      MI->Exec(
-          "Select ID_участка, Статус_участка, Тип_контура, Квартал, Номер_участка, Номер_контура, "
-          "Система_координат, Mt,  Round(CartesianArea(obj, \"sq m\"), \"0.01\") \"Площадь\", Round(Площадь_декл, "
-          "\"0.01\") \"Площадь_декл\", (ObjectGeography(obj, 3)-ObjectGeography(obj, 1)) \"K1\", "
-          "(ObjectGeography(obj, 4)-ObjectGeography(obj, 2)) \"K2\", Len(Тип_контура) \"Длина_типа\", "
-          "Формула_погрешности From %s Where Квартал = %s and Номер_участка = %s and Статус_участка = %s and "
-          "Тип_контура in(%s) Into %s Order By Длина_типа Desc, Тип_контура, Номер_контура NoSelect",
-          {"Участки", QuoteMI(quarter), QuoteMI(parcel), QuoteMI(status), QuotedList({"образ", "учтен", "удал"}, ","),
-           "q_cnt"});
-      b = MI->TableInfo("q_cnt", 8).AsInteger > 0 ? TableBounds(*MI, "q_cnt") : allParcelBounds();
-      extra = " and Номер_участка = " + QuoteMI(parcel);
-    }
-    if (No == 1) {
-      // Room for a first sheet larger than the others.
-      if (dW < 0) b.minX += dW;
-      if (dH < 0) b.maxY -= dH;
-    }
-    const double nX = std::floor((b.maxX - b.minX) / W1);
-    double X0 = b.minX + ((b.maxX - b.minX) / 2 - (nX + 1) * W1 / 2);
-    const double nY = std::floor((b.maxY - b.minY) / H1);
-    double Y = b.maxY - ((b.maxY - b.minY) / 2 - (nY + 1) * H1 / 2);
-    while (Y > b.minY) {
-      double X = X0;
-      while (X < b.maxX) {
-        const double width = No == 1 ? W1 : W, height = No == 1 ? H1 : H;
-        MI->CreateRect(iiVariable, obj.Name(), X, Y, X + width, Y - height, kSheetFrameStyle);
-        if (!cellHasPoints(extra)) {
-          X += width;
-          continue;
-        }
-        DrawPaper("", 0, No, parcel, X + width / 2, Y - height / 2, width / scale, height / scale, scale);
-        if (No == 1) {
-          // The next frames of the row share the first frame's bottom edge; later rows start on a
-          // column grid aligned with its right edge.
-          const double v1 = X + W1 - b.minX;
-          X0 = b.minX + (v1 - (std::floor(v1 / W) + 1) * W);
-          X += W1;
-          Y += dH;
-        } else {
-          X += W;
-        }
-        ++No;
-      }
-      Y -= No == 1 ? H1 : H;
-    }
+    const TSheetArea area = NextSheetArea(*MI, scheme, perParcel);
+    No = LayFrames(*MI, grid, area.bounds, No, obj.Name(),
+                   [&] { return CellHasPoints(*MI, scheme, v.WithoutPoints, obj.Name(), area.extra); },
+                   [&](double X, double Y, double width, double height, int32_t no) {
+                     DrawPaper("", 0, no, area.parcel, X + width / 2, Y - height / 2, width / grid.scale,
+                               height / grid.scale, grid.scale);
+                   });
     if (!perParcel) break;
     MI->Fetch("q_uch", fdNext);
   }

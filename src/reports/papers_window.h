@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "_common/frame_form.h"
 #include "_common/gis/map_info_fwd.h"
 #include "zemdesk/gis_automation.h"
 
@@ -20,14 +21,11 @@ namespace zemdesk::reports {
 
 struct TPaperSettings;
 
-class TfmPapers : public QDialog {
+class TfmPapers : public TFrameForm {
  public:
   TfmPapers();
   ~TfmPapers() override;
 
-  std::unique_ptr<TMapInfo> MI;
-  int32_t WinScale = 100;
-  std::string AppPath;
   bool InForm = false;
   int32_t WinID = 0;
   std::string ShtLayer;
