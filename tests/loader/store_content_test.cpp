@@ -2,13 +2,10 @@
 // and extracts and the current-format fixtures (a plan twice, so that rows are also found and
 // updated) is compared with the rows that the loader is known to write. Faster ways of writing
 // must leave exactly these rows.
-#include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "loader/readers.h"
 #include "loader/store_fixture.h"
 #include "support/temp_folder.h"
 
@@ -21,26 +18,8 @@ const std::string kFixtures = ZEMDESK_SOURCE_DIR "/tests/fixtures/loader/";
 const std::string kExpected = kFixtures + "store_rows.txt";
 const std::string kActual = ZEMDESK_BINARY_DIR "/store_rows.actual.txt";
 
-// A blob as its length and an FNV-1a digest: the dump stays readable and still tells every byte.
-std::string BlobText(const std::string& bytes) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
-  char text[48];
-  std::snprintf(text, sizeof text, "blob:%zu:%016llx", bytes.size(), static_cast<unsigned long long>(hash));
-  return text;
-}
-
 class TStoreContentTest : public regfeed_test::TStoreTest {
  protected:
-  void Load(const std::string& path) {
-    const std::uint16_t kind = regfeed::DetectXmlType(path);
-    regfeed::TPrepareData data;
-    regfeed::PrepareXmlFile(kind, path, store, data);
-    data.XmlFile = path;
-    data.CertDoc.FullName = data.CertDoc.Number + " от " + std::to_string(static_cast<int>(data.CertDoc.Date));
-    ASSERT_EQ(regfeed::LoadXmlFile(kind, data, store, {}, {}), 2) << path;
-  }
-
   // Every column of every row of `view` in the order of the keys, one line per row.
   std::string Dump(const std::string& view) {
     fb::TFbQuery query(store.Connection(), "select * from " + view + " order by ID");
@@ -52,7 +31,7 @@ class TStoreContentTest : public regfeed_test::TStoreTest {
         if (fb::IsNull(value)) {
           dump += "<null>";
         } else if (const auto* blob = std::get_if<fb::TFbBlob>(&value)) {
-          dump += BlobText(blob->bytes);
+          dump += "blob:" + regfeed_test::Digest(blob->bytes);
         } else {
           dump += fb::ValueText(value);
         }
@@ -69,7 +48,7 @@ TEST_F(TStoreContentTest, RealPlansLeaveTheKnownRowsInEveryView) {
         kSamples + "kpt_v10/rrstudio_doc9359401.xml", kSamples + "kvzu_v07/kitangelov_kvzu07.xml",
         kSamples + "kvzu_v07/rrstudio_KVZU_7.xml", kFixtures + "kpt_current.xml", kFixtures + "kvzu_current.xml",
         kSamples + "kpt_v10/kitangelov_kpt10_9.xml"}) {
-    Load(path);
+    LoadFile(path);
   }
   ASSERT_TRUE(boxes.empty()) << boxes.front().text;
   std::string dump;

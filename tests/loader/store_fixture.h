@@ -2,16 +2,29 @@
 // store's message boxes recorded instead of shown.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "loader/readers.h"
 #include "loader/store.h"
 #include "support/temp_folder.h"
 
 namespace regfeed_test {
+
+// Bytes as their length and an FNV-1a digest: a dump of them stays readable and still tells every
+// byte.
+inline std::string Digest(const std::string& bytes) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+  char text[48];
+  std::snprintf(text, sizeof text, "%zu:%016llx", bytes.size(), static_cast<unsigned long long>(hash));
+  return text;
+}
 
 struct TBox {
   std::string text;
@@ -26,6 +39,16 @@ class TStoreTest : public ::testing::Test {
     store.dbPath = folder.Path();
     store.dbName = "Проект.mdb";
     EXPECT_TRUE(store.Connect()) << (boxes.empty() ? "" : boxes.front().text);
+  }
+
+  // Loads one register file of any kind whole into the store.
+  void LoadFile(const std::string& path) {
+    const std::uint16_t kind = regfeed::DetectXmlType(path);
+    regfeed::TPrepareData data;
+    regfeed::PrepareXmlFile(kind, path, store, data);
+    data.XmlFile = path;
+    data.CertDoc.FullName = data.CertDoc.Number + " от " + std::to_string(static_cast<int>(data.CertDoc.Date));
+    ASSERT_EQ(regfeed::LoadXmlFile(kind, data, store, {}, {}), 2) << path;
   }
 
   // Every row of a select, each column as text (null as "<null>").

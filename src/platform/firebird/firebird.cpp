@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -28,6 +29,7 @@ using Firebird::IStatus;
 using Firebird::ThrowStatusWrapper;
 
 constexpr unsigned kUtf8CharSet = 4;
+constexpr unsigned kWin1251CharSet = 52;
 constexpr size_t kLongestText = 32765;  // the engine's limit for a VARCHAR value
 // ISC dates count days from 17 November 1858; the store's dates from 30 December 1899.
 constexpr int kIscDateShift = 15018;
@@ -174,6 +176,65 @@ TRef<Firebird::ITransaction> StartTransaction(Firebird::IAttachment* attachment,
   });
 }
 
+// The UTF-8 of each Windows-1251 byte as the engine converts it, asked of the engine once per
+// process. Texts of Windows-1251 columns cross into the output message as they are stored and are
+// turned into UTF-8 by this table: that costs less than the client's conversion of every value
+// into a message of UTF-8 texts four bytes a character wide.
+struct TCharTable {
+  struct TChar {
+    char bytes[4];
+    unsigned char size;
+  };
+  TChar chars[256];
+};
+
+const TCharTable* AskWin1251Table(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction) {
+  static const char* const kSql =
+      "with recursive b (n) as (select 0 from rdb$database union all select n + 1 from b where n < 255) "
+      "select cast(n as integer), cast(cast(ascii_char(n) as char(1) character set win1251) as varchar(4) character set utf8) from b";
+  auto table = std::make_unique<TCharTable>();
+  int answered = 0;
+  Call([&](ThrowStatusWrapper* st) {
+    TRef<Firebird::IStatement> statement(attachment->prepare(st, transaction, 0, kSql, 3, 0));
+    TRef<Firebird::IMessageMetadata> meta(statement->getOutputMetadata(st));
+    std::vector<unsigned char> row(meta->getMessageLength(st));
+    const unsigned numberAt = meta->getOffset(st, 0), textAt = meta->getOffset(st, 1);
+    TRef<Firebird::IResultSet> cursor(statement->openCursor(st, transaction, nullptr, nullptr, meta.get(), 0));
+    while (cursor->fetchNext(st, row.data()) == IStatus::RESULT_OK) {
+      int number = 0;
+      unsigned short size = 0;
+      std::memcpy(&number, row.data() + numberAt, sizeof number);
+      std::memcpy(&size, row.data() + textAt, sizeof size);
+      if (number < 0 || number > 255 || size == 0 || size > 4) continue;
+      TCharTable::TChar& c = table->chars[number];
+      std::memcpy(c.bytes, row.data() + textAt + sizeof size, size);
+      c.size = static_cast<unsigned char>(size);
+      ++answered;
+    }
+    cursor->close(st);
+    cursor.release();
+    return 0;
+  });
+  // A byte the engine would not convert leaves the conversion to the engine.
+  return answered == 256 ? table.release() : nullptr;
+}
+
+// The table once asked; null when the engine could not give it whole.
+const TCharTable* Win1251Table(Firebird::IAttachment* attachment = nullptr, Firebird::ITransaction* transaction = nullptr) {
+  static std::once_flag once;
+  static std::atomic<const TCharTable*> table = nullptr;
+  if (attachment) {
+    std::call_once(once, [&] {
+      try {
+        table = AskWin1251Table(attachment, transaction);
+      } catch (const TFbError&) {
+        table = nullptr;
+      }
+    });
+  }
+  return table;
+}
+
 }  // namespace
 
 void TFbDatabase::Open(const std::string& path) {
@@ -191,6 +252,7 @@ void TFbDatabase::Open(const std::string& path) {
   });
   impl_->writer = StartTransaction(impl_->attachment.get(), false);
   impl_->reader = StartTransaction(impl_->attachment.get(), true);
+  Win1251Table(impl_->attachment.get(), impl_->reader.get());
   path_ = path;
 }
 
@@ -229,7 +291,8 @@ void TFbDatabase::Rollback() {
 
 namespace {
 
-// The output message with every column turned into one of TFbValue's kinds.
+// The output message with every column turned into one of TFbValue's kinds; texts of a
+// Windows-1251 column stay as they are stored when the table of its characters is known.
 TRef<Firebird::IMessageMetadata> CoerceOutput(ThrowStatusWrapper* st, Firebird::IMessageMetadata* original) {
   TRef<Firebird::IMetadataBuilder> builder(original->getBuilder(st));
   const unsigned count = original->getCount(st);
@@ -240,6 +303,7 @@ TRef<Firebird::IMessageMetadata> CoerceOutput(ThrowStatusWrapper* st, Firebird::
       case SQL_TEXT:
       case SQL_VARYING:
         builder->setType(st, i, SQL_VARYING + 1);
+        if (original->getCharSet(st, i) == kWin1251CharSet && Win1251Table()) break;
         if (original->getCharSet(st, i) > 1) {
           builder->setCharSet(st, i, kUtf8CharSet);
           builder->setLength(st, i, std::min(original->getLength(st, i) * 4, 32765u));
@@ -428,14 +492,45 @@ struct TInputMessage {
   void* Data(const std::vector<TFbValue>& params) { return params.empty() ? nullptr : buffer.data(); }
 };
 
+// Where a column of the output message lies and how it is read.
+struct TOutputColumn {
+  unsigned type = 0, offset = 0, nullOffset = 0;
+  bool win1251 = false;  // a text as stored, turned into UTF-8 by the table
+};
+
+std::vector<TOutputColumn> OutputColumns(ThrowStatusWrapper* st, Firebird::IMessageMetadata* meta) {
+  std::vector<TOutputColumn> columns(meta->getCount(st));
+  for (unsigned i = 0; i < columns.size(); ++i) {
+    columns[i].type = meta->getType(st, i) & ~1u;
+    columns[i].offset = meta->getOffset(st, i);
+    columns[i].nullOffset = meta->getNullOffset(st, i);
+    columns[i].win1251 = columns[i].type == SQL_VARYING && meta->getCharSet(st, i) == kWin1251CharSet;
+  }
+  return columns;
+}
+
+std::string Utf8OfWin1251(const unsigned char* text, size_t size) {
+  const TCharTable& table = *Win1251Table();
+  std::string utf8(size * sizeof(TCharTable::TChar::bytes), '\0');
+  size_t at = 0;
+  for (size_t i = 0; i < size; ++i) {
+    const TCharTable::TChar& c = table.chars[text[i]];
+    std::memcpy(utf8.data() + at, c.bytes, c.size);
+    at += c.size;
+  }
+  utf8.resize(at);
+  return utf8;
+}
+
 TFbValue ReadColumn(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird::ITransaction* tra,
-                    Firebird::IMessageMetadata* meta, const unsigned char* buffer, unsigned i) {
-  if (*reinterpret_cast<const short*>(buffer + meta->getNullOffset(st, i))) return std::monostate{};
-  const unsigned char* at = buffer + meta->getOffset(st, i);
-  switch (meta->getType(st, i) & ~1u) {
+                    const TOutputColumn& column, const unsigned char* buffer) {
+  if (*reinterpret_cast<const short*>(buffer + column.nullOffset)) return std::monostate{};
+  const unsigned char* at = buffer + column.offset;
+  switch (column.type) {
     case SQL_VARYING: {
       unsigned short len = 0;
       std::memcpy(&len, at, sizeof len);
+      if (column.win1251) return Utf8OfWin1251(at + sizeof len, len);
       return std::string(reinterpret_cast<const char*>(at + sizeof len), len);
     }
     case SQL_INT64: {
@@ -471,6 +566,7 @@ struct TFbQuery::TImpl {
   TRef<Firebird::IStatement> statement;
   TRef<Firebird::IResultSet> cursor;
   TRef<Firebird::IMessageMetadata> output;  // coerced to the types TFbValue holds
+  std::vector<TOutputColumn> columns;  // of `output`
   std::vector<unsigned char> outBuffer;
   std::vector<std::string> names;
   std::vector<TFbColumnType> types;
@@ -479,7 +575,7 @@ struct TFbQuery::TImpl {
 };
 
 TFbQuery::TFbQuery(TFbDatabase& database, const std::string& sql, bool readOnly)
-    : impl_(new TImpl{database, nullptr, {}, {}, {}, {}, {}, {}, {}, {}}) {
+    : impl_(new TImpl{database, nullptr, {}, {}, {}, {}, {}, {}, {}, {}, {}}) {
   if (!database.IsOpen()) throw TFbError("The database is not open");
   impl_->transaction = readOnly ? database.impl_->reader.get() : database.impl_->writer.get();
   Call([&](ThrowStatusWrapper* st) {
@@ -488,6 +584,7 @@ TFbQuery::TFbQuery(TFbDatabase& database, const std::string& sql, bool readOnly)
     TRef<Firebird::IMessageMetadata> original(impl_->statement->getOutputMetadata(st));
     if (original->getCount(st) == 0) return 0;
     impl_->output = CoerceOutput(st, original.get());
+    impl_->columns = OutputColumns(st, impl_->output.get());
     impl_->outBuffer.assign(impl_->output->getMessageLength(st), 0);
     for (unsigned i = 0; i < original->getCount(st); ++i) {
       impl_->names.emplace_back(original->getAlias(st, i));
@@ -558,10 +655,9 @@ void TFbQuery::Fetch() {
 void TFbQuery::TakeRow() {
   auto* att = impl_->database.impl_->attachment.get();
   Call([&](ThrowStatusWrapper* st) {
-    const unsigned count = impl_->output->getCount(st);
-    row_.resize(count);
-    for (unsigned i = 0; i < count; ++i) {
-      row_[i] = ReadColumn(st, att, impl_->transaction, impl_->output.get(), impl_->outBuffer.data(), i);
+    row_.resize(impl_->columns.size());
+    for (size_t i = 0; i < row_.size(); ++i) {
+      row_[i] = ReadColumn(st, att, impl_->transaction, impl_->columns[i], impl_->outBuffer.data());
     }
     return 0;
   });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "engine/equality_index.h"
 #include "engine/errors.h"
@@ -29,6 +30,19 @@ int64_t DateOfText(const std::string& s) {
   return text::TryStrToFloat(text::Trim(s), v) ? static_cast<int64_t>(v) : 0;
 }
 
+// Whether `v` is exactly the number written with `decimals` digits after the point that reads
+// back as `v`: then its text in a decimal column reads back as `v` itself. The store's decimals
+// and whole numbers are such numbers, and they skip writing and reading the text.
+bool KeepsItsDecimals(double v, int decimals) {
+  static constexpr double kScales[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (v == 0 || !std::isfinite(v) || decimals < 0 || decimals >= static_cast<int>(std::size(kScales))) return false;
+  const double scale = kScales[decimals];
+  const double units = std::nearbyint(v * scale);
+  // At most fifteen digits: the text holds them all, and the number read from it is the nearest
+  // to them, which `v` is when it is their quotient.
+  return std::fabs(units) < 1e15 && units / scale == v;
+}
+
 }  // namespace
 
 TValue Coerce(const TColumn& c, const TValue& v) {
@@ -41,6 +55,7 @@ TValue Coerce(const TColumn& c, const TValue& v) {
     case TColumnType::Float:
       return TValue::Float(v.AsFloat());
     case TColumnType::Decimal: {
+      if (KeepsItsDecimals(v.AsFloat(), c.decimals)) return TValue::Float(v.AsFloat());
       double d = 0;
       text::TryStrToFloat(text::FloatToFixed(v.AsFloat(), c.decimals), d);
       return TValue::Float(d);
