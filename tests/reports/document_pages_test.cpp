@@ -6,6 +6,7 @@
 // are the ones its build made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -270,6 +271,36 @@ TEST_F(DocumentPagesTest, SectionsKeepTheirPaperAndTheirHeaders) {
     EXPECT_GT(sheets, 0) << summary;
     if (!c.sections.empty()) EXPECT_EQ(sections, c.sections) << summary;
   }
+}
+
+// The land-survey project's contents name each section by its header and give the page it starts
+// on: the names are references to bookmarks in the sections' headers, the pages to bookmarks in
+// their bodies.
+TEST_F(DocumentPagesTest, ContentsNameEachSectionAndItsPage) {
+  const std::vector<TPage> pages = PagesOf("land-survey project");
+  ASSERT_FALSE(pages.empty());
+  const auto contents = std::find_if(pages.begin(), pages.end(), [](const TPage& p) {
+    return SecondLine(p) == "Содержание";
+  });
+  ASSERT_NE(contents, pages.end()) << testing::PrintToString(Summary(pages));
+  static const std::regex kRow(R"((\d+) (.*\S) (\d+))");
+  int rows = 0;
+  for (const std::string& line : Lines(contents->text)) {
+    // The numbered rows before the appendix: the appendix lists documents, not pages.
+    if (!std::regex_match(line, std::regex(R"(\d+( .*)?)")) || line.ends_with(" -")) continue;
+    ++rows;
+    std::smatch row;
+    if (!std::regex_match(line, row, kRow)) {
+      ADD_FAILURE() << "a row without its name or page: " << line;
+      continue;
+    }
+    const size_t page = std::stoul(row[3]);
+    ASSERT_TRUE(page >= 1 && page <= pages.size()) << line;
+    // A sheet's header puts its number before the name.
+    EXPECT_TRUE(std::regex_match(SecondLine(pages[page - 1]), std::regex("(Лист № )?" + row[2].str())))
+        << line << " / " << SecondLine(pages[page - 1]);
+  }
+  EXPECT_EQ(rows, 6) << contents->text;
 }
 
 // The boundary plan's stored copies, each a section alone: the schemes on their sheet with the
