@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/fs/paths.h"
 #include "platform/fs/private_folder.h"
 #include "platform/office/command_line.h"
 #include "platform/office/word_package.h"
@@ -31,9 +32,28 @@ namespace stdfs = std::filesystem;
 constexpr auto kStartTimeout = std::chrono::minutes(2);
 constexpr auto kDocumentTimeout = std::chrono::minutes(1);
 
-// The profile of a run: two runs sharing one would wait for each other or fail.
-std::string ProfileUrl(const fs::TPrivateFolder& work) {
-  return QUrl::fromLocalFile(QString::fromStdString(work.Path() + "profile")).toString().toStdString();
+// The settings a new profile starts with. A profile that has not yet recorded the program's
+// version takes every start for the first after an upgrade and runs the drawing back end's self
+// test then, which costs most of a start; the profile of one run records it as already seen.
+constexpr std::string_view kProfileSettings =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\""
+    " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+    "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" oor:op=\"fuse\">"
+    "<value>99.99</value></prop></item>\n"
+    "</oor:items>\n";
+
+// The profile of a run, made in `work` with its settings: two runs sharing one would wait for
+// each other or fail.
+std::string Profile(const fs::TPrivateFolder& work) {
+  const std::string folder = work.Path() + "profile";
+  try {
+    stdfs::create_directories(folder + "/user");
+    fs::WriteFileBytes(folder + "/user/registrymodifications.xcu", kProfileSettings);
+  } catch (const std::exception& e) {
+    throw TPdfError("Не удалось подготовить профиль офисной программы: " + std::string(e.what()));
+  }
+  return QUrl::fromLocalFile(QString::fromStdString(folder)).toString().toStdString();
 }
 
 // Runs the program in a process group of its own (LibreOffice starts helpers) with its output
@@ -84,7 +104,7 @@ void ConvertPackages(const fs::TPrivateFolder& work, const std::vector<std::stri
                      const std::string& outFolder) {
   std::vector<std::string> argv = CommandWords("ZEMDESK_SOFFICE_COMMAND", "soffice");
   const std::vector<std::string> options = {"--headless", "--norestore", "--nologo",
-                                            "-env:UserInstallation=" + ProfileUrl(work),
+                                            "-env:UserInstallation=" + Profile(work),
                                             "--convert-to", "pdf", "--outdir", outFolder};
   argv.insert(argv.end(), options.begin(), options.end());
   argv.insert(argv.end(), packages.begin(), packages.end());
