@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/db/db.h"
+#include "platform/xml/xml_document.h"
 #include "support/command.h"
 #include "support/program_copy.h"
 #include "support/sample_plan.h"
@@ -130,6 +131,7 @@ class DocumentPagesTest : public ::testing::Test {
       if (!fsys::exists(project + "/" + r.file)) continue;
       fsys::rename(project + "/" + r.file, word);
       files_[r.kind] = word;
+      words_[r.kind] = word;
       files += " " + zdtest::ShellQuote(word);
     }
     const std::string pdfs = *tmp_ / "pdf";
@@ -151,6 +153,7 @@ class DocumentPagesTest : public ::testing::Test {
   static void TearDownTestSuite() {
     tmp_.reset();
     files_.clear();
+    words_.clear();
     logs_.clear();
   }
 
@@ -170,11 +173,13 @@ class DocumentPagesTest : public ::testing::Test {
 
   static std::unique_ptr<zdtest::TTempFolder> tmp_;
   static std::map<std::string, std::string> files_;
+  static std::map<std::string, std::string> words_;  // the Word documents of the kinds
   static std::map<std::string, std::string> logs_;
 };
 
 std::unique_ptr<zdtest::TTempFolder> DocumentPagesTest::tmp_;
 std::map<std::string, std::string> DocumentPagesTest::files_;
+std::map<std::string, std::string> DocumentPagesTest::words_;
 std::map<std::string, std::string> DocumentPagesTest::logs_;
 
 int Count(const std::string& text, const std::string& what) {
@@ -301,6 +306,23 @@ TEST_F(DocumentPagesTest, ContentsNameEachSectionAndItsPage) {
         << line << " / " << SecondLine(pages[page - 1]);
   }
   EXPECT_EQ(rows, 6) << contents->text;
+}
+
+// The sample's legend signs print at the size a legend sign has on paper, 1 x 0.5 cm: the legend
+// shows each sign at a quarter of its extent on the legend's plane.
+TEST_F(DocumentPagesTest, LegendSignsPrintAtTheirSize) {
+  for (const char* kind : {"boundary plan", "land-survey project", "map-plan"}) {
+    SCOPED_TRACE(kind);
+    zemdesk::xml::TXmlDocument word;
+    ASSERT_TRUE(word.Load(words_[kind])) << logs_[kind];
+    // A legend row: the sign's picture in its first cell, the sign's text in the second.
+    const zemdesk::xml::TXmlNodeList signs =
+        word.DocumentElement().SelectNodes("//w:tr[count(w:tc) = 2 and w:tc[2]//w:t]/w:tc[1]//v:shape");
+    ASSERT_GT(signs.Length(), 0);
+    for (int i = 0; i < signs.Length(); ++i) {
+      EXPECT_EQ(signs.Item(i).GetAttribute("style"), "width:1.00cm;height:0.50cm") << "sign " << i + 1;
+    }
+  }
 }
 
 // The boundary plan's stored copies, each a section alone: the schemes on their sheet with the
