@@ -107,6 +107,7 @@ class DocumentPagesTest : public ::testing::Test {
     fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project, fsys::copy_options::recursive);
     const std::string windows = zdtest::SampleWindowStatements(project);
     const std::vector<TDocumentRun> runs = {
+        {"catalogue", "CatalogDialog", windows, "ok", "_Межевой план.xml"},
         {"act", "ActMZDialog", "", "ok", "_Акт о сдаче межевых знаков.xml"},
         {"consent", "ConsentDialog", "", "ok", "_Согласие.xml"},
         {"boundary plan", "PlanDialog", zdtest::SamplePlanStatements(project), "ok:cbCheckAll=click",
@@ -323,6 +324,29 @@ TEST_F(DocumentPagesTest, LegendSignsPrintAtTheirSize) {
       EXPECT_EQ(signs.Item(i).GetAttribute("style"), "width:1.00cm;height:0.50cm") << "sign " << i + 1;
     }
   }
+}
+
+// Each parcel's section of the coordinate catalogue ends with the pictures of the drawing's sheets,
+// each on the paper its size at the sheet's scale takes.
+TEST_F(DocumentPagesTest, TheCatalogueShowsTheSheetPictureOfEachParcel) {
+  const std::vector<TPage> pages = PagesOf("catalogue");
+  ASSERT_FALSE(pages.empty());
+  // pdfimages lists one line per picture after its two heading lines: the page is the second word.
+  const std::string list = Shell("pdfimages -list " + zdtest::ShellQuote(files_["catalogue"]));
+  std::map<int, int> pictures;
+  for (const std::string& line : Lines(list)) {
+    std::smatch m;
+    if (std::regex_match(line, m, std::regex(R"((\d+) \d+ image .*)"))) ++pictures[std::stoi(m[1])];
+  }
+  int sections = 0;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (FirstLine(pages[i]) != "КАТАЛОГ КООРДИНАТ") continue;
+    ++sections;
+    EXPECT_EQ(pictures[static_cast<int>(i) + 1], 1) << "page " << i + 1 << ":\n" << list;
+    // The sample's sheet is 18 x 27 cm at its scale: more than A4 leaves beside the parcel's table.
+    EXPECT_EQ(pages[i].paper, "A3");
+  }
+  EXPECT_EQ(sections, 4) << testing::PrintToString(Summary(pages));
 }
 
 // The boundary plan's stored copies, each a section alone: the schemes on their sheet with the
