@@ -349,6 +349,28 @@ TEST_F(DocumentPagesTest, TheCatalogueShowsTheSheetPictureOfEachParcel) {
   EXPECT_EQ(sections, 4) << testing::PrintToString(Summary(pages));
 }
 
+// The geodetic base of the boundary plan: each point's coordinates and states stay whole in their
+// cells, as the engineer checks them against the network's catalogue.
+TEST_F(DocumentPagesTest, TheGeodeticBaseKeepsItsValuesWhole) {
+  const std::vector<TPage> pages = PagesOf("boundary plan");
+  const auto base = std::find_if(pages.begin(), pages.end(), [](const TPage& p) {
+    return p.text.find("Сведения о геодезической основе") != std::string::npos;
+  });
+  ASSERT_NE(base, pages.end()) << testing::PrintToString(Summary(pages));
+  const std::string text = base->text.substr(base->text.find("Сведения о геодезической основе"));
+  const Texts lines = Lines(text.substr(0, text.find("Сведения о средствах измерений")));
+  int points = 0;
+  for (const std::string& line : lines) {
+    // A point's first line: its number, the network, and on the same line both coordinates and
+    // the three states.
+    if (!std::regex_match(line, std::regex(R"(\d+ .*)"))) continue;
+    ++points;
+    EXPECT_TRUE(std::regex_search(line, std::regex(R"( \d{6,7}\.\d{2} \d{6,7}\.\d{2} \S+ \S+ \S+$)"))) << line;
+    EXPECT_TRUE(std::regex_search(line, std::regex(R"((сохранил(ся|ась|ось)|утрачен\S*|не обнаружен\S*)$)"))) << line;
+  }
+  EXPECT_EQ(points, 2) << testing::PrintToString(lines);
+}
+
 // The boundary plan's stored copies, each a section alone: the schemes on their sheet with the
 // sheet header and legend, the source data on A4 under the plan's header.
 TEST_F(DocumentPagesTest, StoredCopiesKeepTheSheetHeaderAndPaper) {
