@@ -286,19 +286,28 @@ LEGEND = {
 }
 
 
+# The legend prints each sign at a quarter of its extent on the legend's plane (its picture gets
+# four times the pixels), in a frame 4 x 2 cm where the sign has no height or no extent: a border's
+# sign printed 1 cm long is a line drawn 4 cm long.
+SIGN_WIDTH, SIGN_HEIGHT = 4.0, 2.0
+
+
 def legend():
     """The table "Условные_обозначения": one row per sign of a legend kind, numbered within the
-    kind, on a sheet in centimetres: a border's sign is a box 1 x 0.5 cm drawn with its pen, a
-    point's sign the point drawn with its symbol."""
+    kind, on a sheet in centimetres: a border's sign is a line drawn with its pen, a point's sign
+    the point drawn with its symbol."""
     table = Table("Условные_обозначения", [("Тип", "Char(10)"), ("Nn", "SmallInt"), ("Описание", "Char(100)")],
                   'CoordSys NonEarth Units "cm" Bounds (-1000, -1000) (1000, 1000)')
-    for kind, signs in LEGEND.items():
+    for column, (kind, signs) in enumerate(LEGEND.items()):
+        # The legend shows one map of the whole table: each kind has a column of its own, so that
+        # a sign's picture shows no sign of another kind.
+        x = 2 * SIGN_WIDTH * column
         for nn, (shape, style, text) in enumerate(signs, start=1):
-            y = -float(nn)
+            y = -2 * SIGN_HEIGHT * nn
             if shape == "point":
-                obj = point((0.5, y + 0.25), style)
+                obj = point((x + SIGN_WIDTH / 2, y + SIGN_HEIGHT / 2), style)
             else:
-                obj = rect((0.0, y), (1.0, y + 0.5), style, "Brush (1,0,16777215)")
+                obj = line((x, y + SIGN_HEIGHT / 2), (x + SIGN_WIDTH, y + SIGN_HEIGHT / 2), style)
             table.add([kind, nn, text], obj)
     return table
 

@@ -146,7 +146,8 @@ void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_
     int32_t pageWidth = 0;
     part.SetPage(width, height, pageWidth, 1134, 567);
     xml::TXmlNode row = part.InsertRow(graphic.xmlRoot, graphic.th, graphic.th, {" "}, true);
-    part.InsertXMLPicture(row.SelectNodes("w:tc/w:p").Item(0), report.TempPath + "sheet.exp", width, height, false);
+    part.InsertXMLPicture(PictureRun(part, row.SelectNodes("w:tc/w:p").Item(0)), report.TempPath + "sheet.exp", width,
+                          height, false);
     part.InsertXMLParam(part.Body, "%scale", text::Format("Масштаб 1:%d", {static_cast<int64_t>(std::nearbyint(zoom))}),
                         "");
   }

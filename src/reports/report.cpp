@@ -163,13 +163,15 @@ void TReport::StorePdfCopies() {
   if (pendingPdf_.empty()) return;
   const std::vector<TPendingPdf> pending = std::move(pendingPdf_);
   pendingPdf_.clear();
-  // The folder and every file in it go when this call ends, whatever happens.
+  // The folder and every file in it, and the office program, go when this call ends, whatever
+  // happens.
   const std::unique_ptr<fs::TPrivateFolder> folder = std::move(pdfFolder_);
+  const std::unique_ptr<office::TPdfConverter> converter = std::move(pdfConverter_);
   std::vector<std::string> sources;
   for (const TPendingPdf& p : pending) sources.push_back(p.source);
   std::vector<std::string> pdfs;
   try {
-    pdfs = office::ConvertToPdf(sources, folder->Path());
+    pdfs = converter->Convert(sources, folder->Path());
   } catch (...) {
     ui::ShowError(CurrentErrorText());
     return;
@@ -270,6 +272,7 @@ void TReport::FinishPdf(TXmlReport& pdf, std::string_view TabName) {
   if (!ExportPdf()) return;
   try {
     if (!pdfFolder_) pdfFolder_ = std::make_unique<fs::TPrivateFolder>("zemdesk_pdf_");
+    if (!pdfConverter_) pdfConverter_ = std::make_unique<office::TPdfConverter>();
     // Storing the later copy would replace the earlier one: it is not converted at all.
     std::erase_if(pendingPdf_, [&](const TPendingPdf& p) { return p.table == TabName; });
     const std::string source = pdfFolder_->Path() + "copy" + std::to_string(++pdfCount_) + ".xml";

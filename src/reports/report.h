@@ -30,6 +30,10 @@ namespace zemdesk::fs {
 class TPrivateFolder;
 }
 
+namespace zemdesk::office {
+class TPdfConverter;
+}
+
 namespace zemdesk::reports {
 
 // The blank sheets a document starts from ("%s" is the program folder).
@@ -286,6 +290,8 @@ class TReport {
     std::string source;
   };
   std::unique_ptr<fs::TPrivateFolder> pdfFolder_;
+  // Started with the first copy, so that its start overlaps the making of the document.
+  std::unique_ptr<office::TPdfConverter> pdfConverter_;
   std::unique_ptr<TFixingKinds> fixingKinds_;
   std::vector<TPendingPdf> pendingPdf_;
   int32_t pdfCount_ = 0;

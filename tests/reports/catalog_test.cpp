@@ -201,6 +201,8 @@ TEST_F(CatalogTest, PerParcelCatalogPicturesEverySheetAtItsScaleInAClonedWindow)
   EXPECT_EQ(TableRows(graphic), (Rows{"Участки_листы", " ", " ", "Масштаб 1:500"}));
   const xml::TXmlNodeList shapes = graphic.SelectNodes(".//v:shape");
   ASSERT_EQ(shapes.Length(), 2);
+  // Readers of the document look for a picture in a run of its paragraph.
+  EXPECT_EQ(graphic.SelectNodes(".//w:p/w:r/w:pict/v:shape").Length(), 2);
   // The first sheet's frame at its true size at 1:500; the second fills 15.5 cm on its longer side.
   EXPECT_EQ(shapes.Item(0).GetAttribute("style"), "width:20.00cm;height:10.00cm");
   EXPECT_EQ(shapes.Item(1).GetAttribute("style"), "width:7.75cm;height:15.50cm");

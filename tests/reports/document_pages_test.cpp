@@ -6,6 +6,7 @@
 // are the ones its build made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/db/db.h"
+#include "platform/xml/xml_document.h"
 #include "support/command.h"
 #include "support/program_copy.h"
 #include "support/sample_plan.h"
@@ -105,6 +107,7 @@ class DocumentPagesTest : public ::testing::Test {
     fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project, fsys::copy_options::recursive);
     const std::string windows = zdtest::SampleWindowStatements(project);
     const std::vector<TDocumentRun> runs = {
+        {"catalogue", "CatalogDialog", windows, "ok", "_Межевой план.xml"},
         {"act", "ActMZDialog", "", "ok", "_Акт о сдаче межевых знаков.xml"},
         {"consent", "ConsentDialog", "", "ok", "_Согласие.xml"},
         {"boundary plan", "PlanDialog", zdtest::SamplePlanStatements(project), "ok:cbCheckAll=click",
@@ -129,6 +132,7 @@ class DocumentPagesTest : public ::testing::Test {
       if (!fsys::exists(project + "/" + r.file)) continue;
       fsys::rename(project + "/" + r.file, word);
       files_[r.kind] = word;
+      words_[r.kind] = word;
       files += " " + zdtest::ShellQuote(word);
     }
     const std::string pdfs = *tmp_ / "pdf";
@@ -150,6 +154,7 @@ class DocumentPagesTest : public ::testing::Test {
   static void TearDownTestSuite() {
     tmp_.reset();
     files_.clear();
+    words_.clear();
     logs_.clear();
   }
 
@@ -169,11 +174,13 @@ class DocumentPagesTest : public ::testing::Test {
 
   static std::unique_ptr<zdtest::TTempFolder> tmp_;
   static std::map<std::string, std::string> files_;
+  static std::map<std::string, std::string> words_;  // the Word documents of the kinds
   static std::map<std::string, std::string> logs_;
 };
 
 std::unique_ptr<zdtest::TTempFolder> DocumentPagesTest::tmp_;
 std::map<std::string, std::string> DocumentPagesTest::files_;
+std::map<std::string, std::string> DocumentPagesTest::words_;
 std::map<std::string, std::string> DocumentPagesTest::logs_;
 
 int Count(const std::string& text, const std::string& what) {
@@ -270,6 +277,98 @@ TEST_F(DocumentPagesTest, SectionsKeepTheirPaperAndTheirHeaders) {
     EXPECT_GT(sheets, 0) << summary;
     if (!c.sections.empty()) EXPECT_EQ(sections, c.sections) << summary;
   }
+}
+
+// The land-survey project's contents name each section by its header and give the page it starts
+// on: the names are references to bookmarks in the sections' headers, the pages to bookmarks in
+// their bodies.
+TEST_F(DocumentPagesTest, ContentsNameEachSectionAndItsPage) {
+  const std::vector<TPage> pages = PagesOf("land-survey project");
+  ASSERT_FALSE(pages.empty());
+  const auto contents = std::find_if(pages.begin(), pages.end(), [](const TPage& p) {
+    return SecondLine(p) == "Содержание";
+  });
+  ASSERT_NE(contents, pages.end()) << testing::PrintToString(Summary(pages));
+  static const std::regex kRow(R"((\d+) (.*\S) (\d+))");
+  int rows = 0;
+  for (const std::string& line : Lines(contents->text)) {
+    // The numbered rows before the appendix: the appendix lists documents, not pages.
+    if (!std::regex_match(line, std::regex(R"(\d+( .*)?)")) || line.ends_with(" -")) continue;
+    ++rows;
+    std::smatch row;
+    if (!std::regex_match(line, row, kRow)) {
+      ADD_FAILURE() << "a row without its name or page: " << line;
+      continue;
+    }
+    const size_t page = std::stoul(row[3]);
+    ASSERT_TRUE(page >= 1 && page <= pages.size()) << line;
+    // A sheet's header puts its number before the name.
+    EXPECT_TRUE(std::regex_match(SecondLine(pages[page - 1]), std::regex("(Лист № )?" + row[2].str())))
+        << line << " / " << SecondLine(pages[page - 1]);
+  }
+  EXPECT_EQ(rows, 6) << contents->text;
+}
+
+// The sample's legend signs print at the size a legend sign has on paper, 1 x 0.5 cm: the legend
+// shows each sign at a quarter of its extent on the legend's plane.
+TEST_F(DocumentPagesTest, LegendSignsPrintAtTheirSize) {
+  for (const char* kind : {"boundary plan", "land-survey project", "map-plan"}) {
+    SCOPED_TRACE(kind);
+    zemdesk::xml::TXmlDocument word;
+    ASSERT_TRUE(word.Load(words_[kind])) << logs_[kind];
+    // A legend row: the sign's picture in its first cell, the sign's text in the second.
+    const zemdesk::xml::TXmlNodeList signs =
+        word.DocumentElement().SelectNodes("//w:tr[count(w:tc) = 2 and w:tc[2]//w:t]/w:tc[1]//v:shape");
+    ASSERT_GT(signs.Length(), 0);
+    for (int i = 0; i < signs.Length(); ++i) {
+      EXPECT_EQ(signs.Item(i).GetAttribute("style"), "width:1.00cm;height:0.50cm") << "sign " << i + 1;
+    }
+  }
+}
+
+// Each parcel's section of the coordinate catalogue ends with the pictures of the drawing's sheets,
+// each on the paper its size at the sheet's scale takes.
+TEST_F(DocumentPagesTest, TheCatalogueShowsTheSheetPictureOfEachParcel) {
+  const std::vector<TPage> pages = PagesOf("catalogue");
+  ASSERT_FALSE(pages.empty());
+  // pdfimages lists one line per picture after its two heading lines: the page is the second word.
+  const std::string list = Shell("pdfimages -list " + zdtest::ShellQuote(files_["catalogue"]));
+  std::map<int, int> pictures;
+  for (const std::string& line : Lines(list)) {
+    std::smatch m;
+    if (std::regex_match(line, m, std::regex(R"((\d+) \d+ image .*)"))) ++pictures[std::stoi(m[1])];
+  }
+  int sections = 0;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (FirstLine(pages[i]) != "КАТАЛОГ КООРДИНАТ") continue;
+    ++sections;
+    EXPECT_EQ(pictures[static_cast<int>(i) + 1], 1) << "page " << i + 1 << ":\n" << list;
+    // The sample's sheet is 18 x 27 cm at its scale: more than A4 leaves beside the parcel's table.
+    EXPECT_EQ(pages[i].paper, "A3");
+  }
+  EXPECT_EQ(sections, 4) << testing::PrintToString(Summary(pages));
+}
+
+// The geodetic base of the boundary plan: each point's coordinates and states stay whole in their
+// cells, as the engineer checks them against the network's catalogue.
+TEST_F(DocumentPagesTest, TheGeodeticBaseKeepsItsValuesWhole) {
+  const std::vector<TPage> pages = PagesOf("boundary plan");
+  const auto base = std::find_if(pages.begin(), pages.end(), [](const TPage& p) {
+    return p.text.find("Сведения о геодезической основе") != std::string::npos;
+  });
+  ASSERT_NE(base, pages.end()) << testing::PrintToString(Summary(pages));
+  const std::string text = base->text.substr(base->text.find("Сведения о геодезической основе"));
+  const Texts lines = Lines(text.substr(0, text.find("Сведения о средствах измерений")));
+  int points = 0;
+  for (const std::string& line : lines) {
+    // A point's first line: its number, the network, and on the same line both coordinates and
+    // the three states.
+    if (!std::regex_match(line, std::regex(R"(\d+ .*)"))) continue;
+    ++points;
+    EXPECT_TRUE(std::regex_search(line, std::regex(R"( \d{6,7}\.\d{2} \d{6,7}\.\d{2} \S+ \S+ \S+$)"))) << line;
+    EXPECT_TRUE(std::regex_search(line, std::regex(R"((сохранил(ся|ась|ось)|утрачен\S*|не обнаружен\S*)$)"))) << line;
+  }
+  EXPECT_EQ(points, 2) << testing::PrintToString(lines);
 }
 
 // The boundary plan's stored copies, each a section alone: the schemes on their sheet with the

@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "_common/files.h"
@@ -369,9 +371,11 @@ TEST(ReportObjType, BoundaryTypeGivesTheObjectKind) {
 class CreatePdfTest : public ReportTest {
  protected:
   CreatePdfTest() : command_("ZEMDESK_SOFFICE_COMMAND", "sh " + app_ / "convert.sh") {
-    // Every document named after the options is "converted"; each run is counted.
+    // Every document named after the options is "converted"; each run is counted, a run that
+    // converts as "run", one that only starts the program as "start".
     zdtest::WriteAll(app_ / "convert.sh",
-                     "echo run >> \"" + app_ / "runs.txt" + "\"\n"
+                     "case \"$*\" in *--convert-to*) echo run ;; *) echo start ;; esac >> \"" + app_ / "runs.txt" +
+                         "\"\n"
                      "while [ $# -gt 0 ]; do case \"$1\" in\n"
                      "  --convert-to) format=$2; shift ;;\n"
                      "  --outdir) dir=$2; shift ;;\n"
@@ -459,13 +463,18 @@ TEST_F(CreatePdfTest, CopiesOfADocumentAreConvertedTogetherWhenItIsFreed) {
     BuildSection(*report, c.section, pdf.get());
     report->FinishPdf(*pdf, c.table);
   }
-  // Nothing is converted before the document is done.
-  EXPECT_FALSE(stdfs::exists(app_ / "runs.txt"));
+  // The office program starts with the first copy, so that its start overlaps the document's
+  // making, but nothing is converted before the document is done. It runs beside this process:
+  // its line may take a moment.
+  for (int i = 0; i < 200 && !stdfs::exists(app_ / "runs.txt"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(zdtest::ReadAll(app_ / "runs.txt"), "start\n");
   EXPECT_EQ(Rows("New_Parcels"), "");
   report.reset();
   EXPECT_TRUE(boxes_.Boxes().empty());
-  // One office run makes every PDF.
-  EXPECT_EQ(zdtest::ReadAll(app_ / "runs.txt"), "run\n");
+  // One hand-over to it makes every PDF.
+  EXPECT_EQ(zdtest::ReadAll(app_ / "runs.txt"), "start\nrun\n");
   // Each table holds its own section; of two copies for one table the later one is kept.
   for (const Copy& c : {Copy{"New_Parcels", "Участки"}, Copy{"Input_Data", "Вторая"}}) {
     db::TQuery q(con_);

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/fs/paths.h"
 #include "platform/fs/private_folder.h"
 #include "platform/office/command_line.h"
 #include "platform/office/word_package.h"
@@ -30,15 +31,36 @@ namespace stdfs = std::filesystem;
 // The office program starts within a minute even on a busy machine; each document adds its own.
 constexpr auto kStartTimeout = std::chrono::minutes(2);
 constexpr auto kDocumentTimeout = std::chrono::minutes(1);
+// A program asked to end has the time to write its profile and close.
+constexpr auto kEndTimeout = std::chrono::seconds(10);
 
-// The profile of a run: two runs sharing one would wait for each other or fail.
-std::string ProfileUrl(const fs::TPrivateFolder& work) {
-  return QUrl::fromLocalFile(QString::fromStdString(work.Path() + "profile")).toString().toStdString();
+// The settings a new profile starts with. A profile that has not yet recorded the program's
+// version takes every start for the first after an upgrade and runs the drawing back end's self
+// test then, which costs most of a start; the profile of one run records it as already seen.
+constexpr std::string_view kProfileSettings =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\""
+    " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+    "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" oor:op=\"fuse\">"
+    "<value>99.99</value></prop></item>\n"
+    "</oor:items>\n";
+
+// The profile of a run, made in `work` with its settings: two runs sharing one would wait for
+// each other or fail.
+std::string Profile(const fs::TPrivateFolder& work) {
+  const std::string folder = work.Path() + "profile";
+  try {
+    stdfs::create_directories(folder + "/user");
+    fs::WriteFileBytes(folder + "/user/registrymodifications.xcu", kProfileSettings);
+  } catch (const std::exception& e) {
+    throw TPdfError("Не удалось подготовить профиль офисной программы: " + std::string(e.what()));
+  }
+  return QUrl::fromLocalFile(QString::fromStdString(folder)).toString().toStdString();
 }
 
-// Runs the program in a process group of its own (LibreOffice starts helpers) with its output
-// discarded; returns its exit status, or kills the group when it runs longer than `timeout`.
-int RunProgram(const std::vector<std::string>& argv, std::chrono::steady_clock::duration timeout) {
+// Starts the program in a process group of its own (LibreOffice starts helpers) with its output
+// discarded.
+pid_t StartProgram(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -57,21 +79,39 @@ int RunProgram(const std::vector<std::string>& argv, std::chrono::steady_clock::
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) throw TPdfError("Не удалось запустить \"" + argv[0] + "\": " + std::strerror(error));
+  return pid;
+}
 
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  int status = 0;
+// Waits for the program `pid` until `deadline`; false when it still runs then.
+bool WaitProgram(pid_t pid, std::chrono::steady_clock::time_point deadline, int& status) {
   for (;;) {
     const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) break;
+    if (done == pid) return true;
     if (done < 0 && errno != EINTR) throw TPdfError(std::string("waitpid: ") + std::strerror(errno));
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(-pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      throw TPdfError("\"" + argv[0] + "\" не ответил за отведённое время.");
-    }
+    if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+}
+
+// Runs the program and returns its exit status, or kills its group when it runs longer than
+// `timeout`.
+int RunProgram(const std::vector<std::string>& argv, std::chrono::steady_clock::duration timeout) {
+  const pid_t pid = StartProgram(argv);
+  int status = 0;
+  if (!WaitProgram(pid, std::chrono::steady_clock::now() + timeout, status)) {
+    kill(-pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    throw TPdfError("\"" + argv[0] + "\" не ответил за отведённое время.");
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The office program's words that every run of one profile begins with.
+std::vector<std::string> OfficeCommand(const std::string& profile) {
+  std::vector<std::string> argv = CommandWords("ZEMDESK_SOFFICE_COMMAND", "soffice");
+  for (const char* option : {"--headless", "--norestore", "--nologo"}) argv.push_back(option);
+  argv.push_back("-env:UserInstallation=" + profile);
+  return argv;
 }
 
 // The file a conversion of `source` into `format` writes in `outFolder`.
@@ -79,35 +119,29 @@ std::string Target(const std::string& source, const std::string& format, const s
   return (stdfs::path(outFolder) / stdfs::path(source).stem()).string() + "." + format;
 }
 
-// Converts every one of `packages` into PDF in `outFolder`, in one run of the program.
-void ConvertPackages(const fs::TPrivateFolder& work, const std::vector<std::string>& packages,
-                     const std::string& outFolder) {
-  std::vector<std::string> argv = CommandWords("ZEMDESK_SOFFICE_COMMAND", "soffice");
-  const std::vector<std::string> options = {"--headless", "--norestore", "--nologo",
-                                            "-env:UserInstallation=" + ProfileUrl(work),
-                                            "--convert-to", "pdf", "--outdir", outFolder};
-  argv.insert(argv.end(), options.begin(), options.end());
+// Converts every one of `packages` into PDF in `outFolder`, in one run of the program. When an
+// office program of the same profile runs already, this run hands it the documents and waits
+// until it has converted them.
+void ConvertPackages(const std::string& profile, const std::vector<std::string>& packages, const std::string& outFolder) {
+  std::vector<std::string> argv = OfficeCommand(profile);
+  for (const std::string& option : {std::string("--convert-to"), std::string("pdf"), std::string("--outdir"), outFolder}) {
+    argv.push_back(option);
+  }
   argv.insert(argv.end(), packages.begin(), packages.end());
   const int status = RunProgram(argv, kStartTimeout + kDocumentTimeout * packages.size());
   if (status != 0) throw TPdfError("\"" + argv[0] + "\" завершился с кодом " + std::to_string(status) + ".");
 }
 
-}  // namespace
-
-std::string ConvertToPdf(const std::string& source, const std::string& outFolder) {
-  return ConvertToPdf(std::vector<std::string>{source}, outFolder).front();
-}
-
-std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, const std::string& outFolder) {
+// Converts `sources` in `work`, whose office profile is `profile`.
+std::vector<std::string> ConvertInFolder(const fs::TPrivateFolder& work, const std::string& profile,
+                                         const std::vector<std::string>& sources, const std::string& outFolder) {
   if (sources.empty()) return {};
   for (const std::string& source : sources) {
     std::error_code ec;
     // A copy left over from an earlier run must not pass for this one's.
     stdfs::remove(Target(source, "pdf", outFolder), ec);
   }
-
-  // The profile and the packages, each named like its source so that its PDF is.
-  const fs::TPrivateFolder work("zemdesk_office_");
+  // The packages, each named like its source so that its PDF is.
   std::vector<std::string> packages;
   for (const std::string& source : sources) {
     xml::TXmlDocument word;
@@ -119,7 +153,7 @@ std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, c
       throw TPdfError(e.what());
     }
   }
-  ConvertPackages(work, packages, outFolder);
+  ConvertPackages(profile, packages, outFolder);
   std::vector<std::string> targets;
   for (const std::string& source : sources) {
     targets.push_back(Target(source, "pdf", outFolder));
@@ -127,6 +161,45 @@ std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, c
     if (!stdfs::exists(targets.back())) throw TPdfError("Не удалось преобразовать \"" + source + "\" в PDF.");
   }
   return targets;
+}
+
+}  // namespace
+
+std::string ConvertToPdf(const std::string& source, const std::string& outFolder) {
+  return ConvertToPdf(std::vector<std::string>{source}, outFolder).front();
+}
+
+std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, const std::string& outFolder) {
+  if (sources.empty()) return {};
+  const fs::TPrivateFolder work("zemdesk_office_");
+  return ConvertInFolder(work, Profile(work), sources, outFolder);
+}
+
+TPdfConverter::TPdfConverter() : work_(std::make_unique<fs::TPrivateFolder>("zemdesk_office_")) {
+  try {
+    profile_ = Profile(*work_);
+    office_ = StartProgram(OfficeCommand(profile_));
+  } catch (const TPdfError&) {
+    // Convert starts the program again and reports what fails.
+  }
+}
+
+TPdfConverter::~TPdfConverter() {
+  if (office_ <= 0) return;
+  // The program ends its helpers on the request; one that does not end is killed.
+  kill(-office_, SIGTERM);
+  int status = 0;
+  try {
+    if (WaitProgram(office_, std::chrono::steady_clock::now() + kEndTimeout, status)) return;
+  } catch (const TPdfError&) {
+  }
+  kill(-office_, SIGKILL);
+  waitpid(office_, &status, 0);
+}
+
+std::vector<std::string> TPdfConverter::Convert(const std::vector<std::string>& sources, const std::string& outFolder) {
+  if (profile_.empty()) profile_ = Profile(*work_);
+  return ConvertInFolder(*work_, profile_, sources, outFolder);
 }
 
 }  // namespace zemdesk::office

@@ -3,9 +3,14 @@
 // directly, never through a shell.
 #pragma once
 
+#include <sys/types.h>
+
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/fs/private_folder.h"
 
 namespace zemdesk::office {
 
@@ -26,5 +31,26 @@ std::string ConvertToPdf(const std::string& source, const std::string& outFolder
 // each start costs seconds, the conversion itself little. The names of `sources`
 // without their extensions must differ. Returns the PDF files in the order of `sources`.
 std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, const std::string& outFolder);
+
+// An office program started before the documents it is to convert are ready, so that its start,
+// which costs seconds, overlaps their making: Convert then hands it the documents. It has a
+// private profile and a process group of its own, and ends with the object (killed when it does
+// not end in time). When it fails to start, Convert starts the program itself and reports what
+// fails.
+class TPdfConverter {
+ public:
+  TPdfConverter();
+  ~TPdfConverter();
+  TPdfConverter(const TPdfConverter&) = delete;
+  TPdfConverter& operator=(const TPdfConverter&) = delete;
+
+  // As ConvertToPdf, by the program started.
+  std::vector<std::string> Convert(const std::vector<std::string>& sources, const std::string& outFolder);
+
+ private:
+  std::unique_ptr<fs::TPrivateFolder> work_;  // the profile and the packages
+  std::string profile_;
+  pid_t office_ = 0;
+};
 
 }  // namespace zemdesk::office

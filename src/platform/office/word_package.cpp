@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -100,6 +101,16 @@ std::string PictureExtension(std::string_view bytes) {
   return "wmf";
 }
 
+// A text of a run, its blanks kept.
+void Text(const std::string& element, const std::string& text, std::string& out) {
+  out += "<w:" + element + " xml:space=\"preserve\">" + Escape(text) + "</w:" + element + ">";
+}
+
+bool IsBookmark(const xml::TXmlNode& node) {
+  return node.NodeType() == xml::TXmlNodeType::ntElement && node.NamespaceURI() == kAnnotations &&
+         node.GetAttribute("w:type").starts_with("Word.Bookmark.");
+}
+
 std::string AttributeName(std::string_view qualified) { return std::string(qualified.substr(qualified.find(':') + 1)); }
 
 bool IsWordElement(const xml::TXmlNode& node, std::string_view name) {
@@ -128,6 +139,9 @@ class TPackage {
   void Element(const xml::TXmlNode& node, TPart& part, std::string& out);
   std::string Attributes(const xml::TXmlNode& node, TPart& part);
   void Annotation(const xml::TXmlNode& node, TPart& part, std::string& out);
+  void Run(const xml::TXmlNode& node, TPart& part, std::string& out);
+  void Field(const xml::TXmlNode& node, const std::string& runProperties, TPart& part, std::string& out);
+  void BookmarkTexts(const xml::TXmlNode& root);
   void SectionProperties(const xml::TXmlNode& node, TPart& part, std::string& out);
   std::string HeaderOrFooter(const xml::TXmlNode& node, TPart& owner);
   std::string PictureId(TPart& part, const std::string& name);
@@ -135,6 +149,7 @@ class TPackage {
   void Settings(const xml::TXmlNode& root);
 
   std::set<std::string> styles_;                 // the identifiers of the document's styles
+  std::map<std::string, std::string> bookmarkTexts_;  // the text each bookmark holds, by its name
   std::map<std::string, std::string> pictures_;  // by their names in the 2003 document
   std::map<std::string, std::string> pictureParts_;
   std::vector<std::pair<std::string, std::string>> files_;
@@ -151,6 +166,7 @@ TPackage::TPackage(const xml::TXmlDocument& word) {
   if (!body) throw TWordPackageError("В документе Word 2003 XML нет тела.");
   const xml::TXmlNodeList styles = root.SelectNodes("w:styles/w:style");
   for (int i = 0; i < styles.Length(); ++i) styles_.insert(styles.Item(i).GetAttribute("w:styleId"));
+  BookmarkTexts(root);
   const xml::TXmlNodeList data = root.SelectNodes("//w:binData");
   for (int i = 0; i < data.Length(); ++i) {
     const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(data.Item(i).Text()));
@@ -206,15 +222,14 @@ void TPackage::Element(const xml::TXmlNode& node, TPart& part, std::string& out)
     // Pictures travel as parts of their own; headers and footers go with their section.
     if (local == "binData" || local == "hdr" || local == "ftr") return;
     if (local == "sectPr") return SectionProperties(node, part, out);
+    if (local == "r") return Run(node, part, out);
+    if (local == "fldSimple") return Field(node, "", part, out);
     // Word sets a paragraph whose style the document does not define in the default one; the
     // office program's reader would take such a name for one of its own styles.
     if ((local == "pStyle" || local == "rStyle" || local == "tblStyle") && !styles_.contains(node.GetAttribute("w:val"))) {
       return;
     }
-    if (local == "t" || local == "instrText") {
-      out += "<w:" + local + " xml:space=\"preserve\">" + Escape(node.Text()) + "</w:" + local + ">";
-      return;
-    }
+    if (local == "t" || local == "instrText") return Text(local, node.Text(), out);
     name = "w:" + WordName(local);
   } else {
     const auto prefix = kSharedPrefixes.find(space);
@@ -254,6 +269,80 @@ void TPackage::Annotation(const xml::TXmlNode& node, TPart& part, std::string& o
   } else {
     Children(node, part, out);
   }
+}
+
+// The 2003 format lets a run hold bookmarks and fields, the package format puts them beside
+// runs: the run is split around them, each piece with the run's properties.
+void TPackage::Run(const xml::TXmlNode& node, TPart& part, std::string& out) {
+  std::string properties;
+  std::string content;
+  const auto flush = [&] {
+    if (!content.empty()) out += "<w:r>" + properties + content + "</w:r>";
+    content.clear();
+  };
+  for (xml::TXmlNode child = node.FirstChild(); child; child = child.NextSibling()) {
+    if (child.NodeType() != xml::TXmlNodeType::ntElement) continue;
+    if (IsWordElement(child, "rPr")) {
+      Element(child, part, properties);
+    } else if (IsBookmark(child)) {
+      flush();
+      Annotation(child, part, out);
+    } else if (IsWordElement(child, "fldSimple")) {
+      flush();
+      Field(child, properties, part, out);
+    } else {
+      Element(child, part, content);
+    }
+  }
+  flush();
+}
+
+// A field's result may be bare text; the package format wants it in a run. A reference to a
+// bookmark's text comes as that text: the office program resolves no bookmark that lies in a
+// header, and a contents table names each section by the bookmark in the section's header.
+void TPackage::Field(const xml::TXmlNode& node, const std::string& runProperties, TPart& part, std::string& out) {
+  std::istringstream words(node.GetAttribute("w:instr"));
+  std::string kind;
+  std::string bookmark;
+  words >> kind >> bookmark;
+  const auto text = bookmarkTexts_.find(bookmark);
+  if (kind == "REF" && text != bookmarkTexts_.end()) {
+    out += "<w:r>" + runProperties;
+    Text("t", text->second, out);
+    out += "</w:r>";
+    return;
+  }
+  std::string result;
+  for (xml::TXmlNode child = node.FirstChild(); child; child = child.NextSibling()) {
+    if (IsWordElement(child, "t")) {
+      result += "<w:r>" + runProperties;
+      Text("t", child.Text(), result);
+      result += "</w:r>";
+    } else if (child.NodeType() == xml::TXmlNodeType::ntElement) {
+      Element(child, part, result);
+    }
+  }
+  out += "<w:fldSimple" + Attributes(node, part);
+  out += result.empty() ? "/>" : ">" + result + "</w:fldSimple>";
+}
+
+void TPackage::BookmarkTexts(const xml::TXmlNode& root) {
+  std::map<std::string, std::string> open;  // the names of the bookmarks begun, by their identifiers
+  xml::VisitElements(root, [&](const xml::TXmlNode& node) {
+    if (IsBookmark(node)) {
+      const std::string id = node.GetAttribute("aml:id");
+      const std::string name = node.GetAttribute("w:name");
+      // Of two bookmarks of one name, Word keeps the first.
+      if (node.GetAttribute("w:type") == "Word.Bookmark.Start") {
+        if (bookmarkTexts_.emplace(name, "").second) open[id] = name;
+      } else {
+        open.erase(id);
+      }
+    } else if (IsWordElement(node, "t")) {
+      for (const auto& [id, name] : open) bookmarkTexts_[name] += node.Text();
+    }
+    return true;
+  });
 }
 
 void TPackage::SectionProperties(const xml::TXmlNode& node, TPart& part, std::string& out) {

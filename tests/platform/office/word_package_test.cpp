@@ -120,6 +120,37 @@ TEST(WordPackageTest, StylesTheDocumentDoesNotDefineAreLeftOut) {
             "<w:tbl><w:tblPr><w:tblLayout w:type=\"fixed\"/></w:tblPr></w:tbl><w:sectPr></w:sectPr></w:body>");
 }
 
+// A contents row as the report engine writes it: the fields and the bookmarks inside runs. The
+// package keeps them beside the runs, and a reference to a bookmark's text (here in a section's
+// header, where the office program resolves none) comes as that text.
+TEST(WordPackageTest, FieldsAndBookmarksLeaveTheirRunsAndReferencesComeAsTheirText) {
+  const zdtest::TTempFolder tmp;
+  auto parts = Package(
+      tmp,
+      "<w:body><w:p><w:r><w:rPr><w:b/></w:rPr><w:fldSimple w:instr=\" REF NOTE_NAME \\* MERGEFORMAT \">"
+      "<w:t>обновите поля</w:t></w:fldSimple></w:r>"
+      "<w:r><w:t>лист </w:t><w:fldSimple w:instr=\" PAGEREF NOTE_PAGE \"><w:t>1</w:t></w:fldSimple></w:r>"
+      "<w:r><w:fldSimple w:instr=\" REF UNKNOWN \"><w:t>?</w:t></w:fldSimple></w:r></w:p>"
+      "<w:p><w:r><aml:annotation aml:id=\"4\" w:type=\"Word.Bookmark.Start\" w:name=\"NOTE_PAGE\"/><w:t>Текст</w:t>"
+      "<aml:annotation aml:id=\"4\" w:type=\"Word.Bookmark.End\"/></w:r></w:p>"
+      "<w:p><w:pPr><w:sectPr><w:hdr w:type=\"odd\"><w:p><w:r><w:t>Раздел: </w:t>"
+      "<aml:annotation aml:id=\"3\" w:type=\"Word.Bookmark.Start\" w:name=\"NOTE_NAME\"/><w:t>Пояснительная </w:t></w:r>"
+      "<w:r><w:t>записка</w:t><aml:annotation aml:id=\"3\" w:type=\"Word.Bookmark.End\"/></w:r></w:p></w:hdr>"
+      "</w:sectPr></w:pPr></w:p><w:sectPr/></w:body>");
+  const std::string document = Content(parts["word/document.xml"]);
+  EXPECT_EQ(document.substr(0, document.find("<w:p><w:pPr><w:sectPr>")),
+            "<w:body><w:p><w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">Пояснительная записка</w:t></w:r>"
+            "<w:r><w:t xml:space=\"preserve\">лист </w:t></w:r>"
+            "<w:fldSimple w:instr=\" PAGEREF NOTE_PAGE \"><w:r><w:t xml:space=\"preserve\">1</w:t></w:r></w:fldSimple>"
+            "<w:fldSimple w:instr=\" REF UNKNOWN \"><w:r><w:t xml:space=\"preserve\">?</w:t></w:r></w:fldSimple></w:p>"
+            "<w:p><w:bookmarkStart w:id=\"4\" w:name=\"NOTE_PAGE\"/><w:r><w:t xml:space=\"preserve\">Текст</w:t></w:r>"
+            "<w:bookmarkEnd w:id=\"4\"/></w:p>");
+  EXPECT_EQ(Content(parts["word/header1.xml"]),
+            "<w:p><w:r><w:t xml:space=\"preserve\">Раздел: </w:t></w:r><w:bookmarkStart w:id=\"3\" w:name=\"NOTE_NAME\"/>"
+            "<w:r><w:t xml:space=\"preserve\">Пояснительная </w:t></w:r><w:r><w:t xml:space=\"preserve\">записка</w:t></w:r>"
+            "<w:bookmarkEnd w:id=\"3\"/></w:p>");
+}
+
 TEST(WordPackageTest, ADocumentOfAnotherKindIsRefused) {
   const zdtest::TTempFolder tmp;
   for (const char* text : {"<doc/>", "<w:wordDocument xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\"/>"}) {
