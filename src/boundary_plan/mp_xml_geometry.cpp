@@ -251,7 +251,7 @@ void TfmMPXml::WriteBorder(TXmlNode borders, std::string_view links, int32_t rin
       const TXmlNode border = Add(borders, "Border");
       Attr(border, "Spatial", std::to_string(ring));
       Attr(border, "Point1", Gis(links, "Nпп"));
-      MI->Exec("Select * From %s Where ID_точки = \"%s\" Into %s NoSelect",
+      MI->Exec(reports::kPointById,
                {"Участки_точки", TMapInfo::StrToMI(Gis(links, "ID_точки2")), "q_tmp"});
       {
         TQueryTable second(*MI, "q_tmp");

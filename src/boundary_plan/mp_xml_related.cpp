@@ -80,7 +80,7 @@ void TfmMPXml::WriteSpecifyRelatedParcels(TXmlNode parent) {
       const auto isRegion = [&] { return Gis("q_cnt", "Obj") == "Region"; };
       // One row of "q_cnt" as a contour table of its own.
       const auto thisContour = [&] {
-        MI->Exec("Select * From %s Where RowID=%d Into %s NoSelect", {"q_cnt", MI->RowID("q_cnt"), "q_cnt1"});
+        MI->Exec(kRowByNumber, {"q_cnt", MI->RowID("q_cnt"), "q_cnt1"});
       };
 
       // The kept and the deleted border: an element per contour, the whole of a region, a line

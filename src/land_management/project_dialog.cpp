@@ -272,9 +272,7 @@ void TfmPMDoc::FormShow() {
   OfferSections();
   LoadFormSettings(*this, "Окно_Проект_межевания", con);
   qDocs->SetConnection(con);
-  qDocs->SetSQL(
-      "Select b.ID, IsAppendix, IsInputData, Document_ID, Scale, Date_Create, Date_Update, d.ID, NameDoc, Series, "
-      "Number, DateDoc From Basic_Documents b Left Join Documents d On b.Document_ID = d.ID");
+  qDocs->SetSQL(parcels::kBasicDocumentsSql);
   // A deletion removes the project's entry, never the document another entry may cite.
   qDocs->SetUpdateTable("Basic_Documents");
   qDocs->Open();
@@ -311,7 +309,7 @@ void TfmPMDoc::OfferSections() {
       }
     }
   }
-  mi.Exec("Select * From %s Order By Col1 Into %s NoSelect", {"Проектный_план_листы", "q_zu_new"});
+  mi.Exec(kRowsByFirstColumn, {"Проектный_план_листы", "q_zu_new"});
   TQueryTable sheets(mi, "q_zu_new");
   clb->SetItemEnabled(psPlan, sheets.RowCount() > 0);
 }

@@ -1,3 +1,4 @@
+#include "_common/gis_query_table.h"
 #include "reports/papers_window.h"
 
 #include <QCloseEvent>
@@ -26,6 +27,9 @@
 
 namespace zemdesk::reports {
 namespace {
+
+// The largest value of a column. Arguments: column, table, result table.
+constexpr std::string_view kColumnMax = "Select Max(%s) From %s Into %s NoSelect";
 
 TfmPapers* gPapers = nullptr;
 
@@ -311,7 +315,7 @@ void TfmPapers::RefreshPapers() {
     }
     if (MI->SelectionInfo(3).AsInteger > 0 && MI->SelectionInfo(1).AsString == ShtLayer) {
       const TTempTables copy(*MI, {kTmp}, true);
-      MI->Exec("Select * From %s Into %s NoSelect", {"Selection", kTmp});
+      MI->Exec(kAllRows, {"Selection", kTmp});
       MI->Fetch(kTmp, fdFirst);
       while (!MI->EOT(kTmp)) {
         const int32_t number = MI->Eval("%s.%s", {kTmp, kSheetNumberColumn}).AsInteger;
@@ -358,7 +362,7 @@ void TfmPapers::sbCreateClick() {
   const TSheetScheme scheme = *SheetTableScheme(ShtLayer);
   MI->SetCoordSys("Table", ShtLayer);
 
-  MI->Exec("Select Max(%s) From %s Into %s NoSelect", {kSheetScaleColumn, ShtLayer, kTmp});
+  MI->Exec(kColumnMax, {kSheetScaleColumn, ShtLayer, kTmp});
   int32_t startScale = MI->Eval("%s.Col1", {kTmp}).AsInteger;
   MI->CloseTable(kTmp, ctRollback);
   if (startScale == 0) {
@@ -420,7 +424,7 @@ void TfmPapers::sbCreateClick() {
   }
 
   auto allParcelBounds = [&] {
-    MI->Exec("Select * From %s Order By Col1 Into %s NoSelect", {"Участки", kTmp});
+    MI->Exec(kRowsByFirstColumn, {"Участки", kTmp});
     const TBounds b = TableBounds(*MI, kTmp);
     MI->CloseTable(kTmp, ctRollback);
     return b;
@@ -442,7 +446,7 @@ void TfmPapers::sbCreateClick() {
         break;
       case TSheetScheme::LandObjects:
         if (v.WithoutPoints) {
-          MI->Exec("Select * From %s Into %s NoSelect", {"Объекты_земл_точки", "q_pnt"});
+          MI->Exec(kAllRows, {"Объекты_земл_точки", "q_pnt"});
           break;
         }
         [[fallthrough]];
@@ -542,7 +546,7 @@ void TfmPapers::AddPaperAt(double X, double Y) {
     MI->Fetch(ShtLayer, fdLast);
     scale = MI->Eval("%s.%s", {ShtLayer, kSheetScaleColumn}).AsInteger;
   }
-  MI->Exec("Select Max(%s) From %s Into %s NoSelect", {kSheetNumberColumn, ShtLayer, kTmp});
+  MI->Exec(kColumnMax, {kSheetNumberColumn, ShtLayer, kTmp});
   TPaperSettings v = NewPaper(MI->Eval("%s.Col1", {kTmp}).AsInteger + 1, scale);
   if (!AskPaper(psOneFrame, true, v)) return;
   DrawPaper("", 0, v.No, "", X, Y, v.Width, v.Height, v.Scale);
@@ -554,7 +558,7 @@ void TfmPapers::sbConfigClick() {
   if (!SelectionIsSheets(*MI, ShtLayer)) SelectPapers();
   const TObjectVar obj(*MI);
   const TTempTables temps(*MI, {kTmp});
-  MI->Exec("Select * From %s Into %s NoSelect", {"Selection", kTmp});
+  MI->Exec(kAllRows, {"Selection", kTmp});
   MI->SetCoordSys("Table", kTmp);
   MI->Fetch(kTmp, fdFirst);
   MI->Exec("%s = %s.obj", {obj.Name(), kTmp});
@@ -570,7 +574,7 @@ void TfmPapers::sbConfigClick() {
   if (!AskPaper(psOneFrame, numberEditable, v)) return;
   for (const QListWidgetItem* item : lbPapers->selectedItems()) {
     const int32_t rowId = item->data(kRowIdRole).toInt();
-    MI->Exec("Select * From %s Where RowID = %d Into %s NoSelect", {ShtLayer, rowId, kTmp});
+    MI->Exec(kRowByNumber, {ShtLayer, rowId, kTmp});
     if (MI->TableInfo(kTmp, 8).AsInteger == 0) continue;
     MI->Fetch(kTmp, fdFirst);
     MI->Exec("%s = %s.obj", {obj.Name(), kTmp});
@@ -592,7 +596,7 @@ void TfmPapers::sbMoveClick(int tag) {
   MI->SetCoordSys("Table", ShtLayer);
   const TObjectVar obj(*MI);
   const TTempTables temps(*MI, {kTmp}, true);
-  MI->Exec("Select * From %s Into %s NoSelect", {"Selection", kTmp});
+  MI->Exec(kAllRows, {"Selection", kTmp});
   MI->Fetch(kTmp, fdFirst);
   while (!MI->EOT(kTmp)) {
     const int32_t rowId = MI->RowID(kTmp);

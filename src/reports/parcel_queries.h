@@ -79,6 +79,16 @@ inline constexpr std::string_view kRingPoints =
     "Order By ID_точки Into %s NoSelect";
 
 
+// One point of a point table by its identifier. Arguments: point table, point identifier, result
+// table.
+inline constexpr std::string_view kPointById = "Select * From %s Where ID_точки = \"%s\" Into %s NoSelect";
+
+// The area of a register parcel's region and its declared area, both to hundredths. Arguments:
+// register table, quarter, number, result table.
+inline constexpr std::string_view kRegisterParcelArea =
+    "Select Round(CartesianArea(obj, \"sq m\"), \"0.01\") \"Площадь\", Round(Площадь, \"0.01\") \"Площадь_декл\" From %s "
+    "Where Str$(obj) = \"Region\" and Квартал=\"%s\" and Номер=\"%s\" Into %s NoSelect";
+
 // The register's parcels (regions of the register layer) that hold an object of the project's
 // layer, one row per parcel with its number and kind named as in "Участки". Arguments: register
 // table, project table, result table.

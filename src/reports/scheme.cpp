@@ -13,6 +13,7 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
 #include "reports/report.h"
+#include "reports/sheet_tables.h"
 
 namespace zemdesk::reports {
 
@@ -332,7 +333,7 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
     if (sp.Window.empty()) return;
     W0 = MI->FindWindow(sp.Window, true);
     if (W0 <= 0) return;
-    MI->Exec("Select * From %s Into %s Order By Номер_листа, Масштаб NoSelect", {sp.Layer, "q_sht"});
+    MI->Exec(kSheetsInOrder, {sp.Layer, "q_sht"});
     queried = true;
     PBPos = 0;
     PBMax = MI->TableInfo("q_sht", 8).AsInteger;

@@ -16,6 +16,7 @@
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "reports/scheme.h"
+#include "reports/sheet_tables.h"
 
 namespace zemdesk::reports {
 
@@ -23,17 +24,6 @@ namespace {
 
 constexpr std::string_view kKptTemplate = "%sОтчеты\\Общие\\Схема расположения на КПТ.xml";
 constexpr std::string_view kKptSheets = "Схема_участков_листы";
-
-// The parcel summary of the report builders: one row per parcel of the listed types and
-// statuses, grouped over its contours, in the order the parcels were made.
-constexpr std::string_view kParcelSummary =
-    "Select ID_участка, Квартал, Номер_участка, (Квартал+\":\"+Номер_участка) \"Кад_номер\", Тип_участка, "
-    "Статус_участка, Тип_контура, Формула_погрешности, Вид_права, Val(Mid$(Номер_участка, "
-    "InStr(1,UCase$(Номер_участка),\"У\")+1, Len(Номер_участка))) \"Порядковый_номер\", Count(*) \"Количество\", "
-    "Sum(Round(CartesianArea(obj, \"sq m\"), \"0.01\")) \"Площадь\", Sum(Round(Площадь_декл, \"0.01\")) "
-    "\"Площадь_декл\", Mt, Sum(ObjectGeography(obj, 3)-ObjectGeography(obj, 1)) \"K1\", Sum(ObjectGeography(obj, "
-    "4)-ObjectGeography(obj, 2)) \"K2\" From %s Where Тип_участка in (%s) and Статус_участка in (%s)%s Group By "
-    "Квартал, Номер_участка, Статус_участка Order By ID_участка Into %s NoSelect";
 
 std::string TextOr(std::string value, std::string_view fallback) {
   value = text::Trim(value);
@@ -82,7 +72,7 @@ void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
     part->InsertXMLParam(whole, "%doc_number", TextOr(tabTitle.FieldByName("СКПТ_Номер_документа").AsString(), ""),
                          std::string(12, '_'));
 
-    MI->Exec(kParcelSummary, {"Участки", "\"ЗУ\",\"ЕЗ\"", "\"образ\",\"уточн\"", "", "q_zu_new"});
+    MI->Exec(kParcelGroups, {"Участки", "\"ЗУ\",\"ЕЗ\"", "\"образ\",\"уточн\"", "", "q_zu_new"});
     const int32_t parcels = MI->TableInfo("q_zu_new", 8).AsInteger;
     PBPosTotal = 0;
     PBMaxTotal = parcels;
@@ -195,7 +185,7 @@ void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
       AppendLogLine(AppPath, kKindZemdesk, text::Format("Id схемы листов - %d", {overview}));
       AppendLogLine(AppPath, kKindZemdesk, "Запрос листов");
 
-      MI->Exec("Select * From %s Into %s Order By Номер_листа, Масштаб NoSelect", {kKptSheets, "q_sht"});
+      MI->Exec(kSheetsInOrder, {kKptSheets, "q_sht"});
       if (MI->TableInfo("q_sht", 8).AsInteger <= 0) {
         part->InsertXMLParam(whole, "%scale", "", "");
       } else {
