@@ -304,15 +304,15 @@ void TfmMPDoc::bbOkClick() {
   constexpr const char* kStart = "Создание межевого плана...";
   AppendLogLine(AppPath, kKindZemdesk, kStart);
   const std::vector<reports::TSection> sections = Sections();
-  const bool show = reports::RunDocument(
+  const reports::TDocumentRun run = reports::RunDocument(
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankBoundaryPlan),
       kStart, "Формирование межевого плана", piCount - 1, [&](reports::TReport& report) {
         report.MPKind = static_cast<uint8_t>(tabMP->FieldByName("Способ_образования").AsInteger());
         return report.BuildSections(sections, {.countAfter = true, .builderCancelStops = true});
       });
-  if (!show) return;
+  if (!run.show) return;
   AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
-  reports::ShowDocument(PrjPath, ui::OwnerWindow(), "_Межевой план.xml");
+  reports::ShowDocument(run.document, PrjPath, ui::OwnerWindow(), "_Межевой план.xml");
 }
 
 void TfmMPDoc::done(int result) {

@@ -431,11 +431,11 @@ void TfmPMDoc::bbOkClick() {
   };
   for (int i = 0; i < psCount; ++i) sections[i] = {kSections[i].progress, ticked(i), builders[i]};
 
-  const bool show = RunDocument(
+  const reports::TDocumentRun run = RunDocument(
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankCommon),
       "Создание проекта межевания...", "Формирование проекта межевания", 14,
       [&](reports::TReport& report) { return report.BuildSections(sections); });
-  if (show) reports::ShowDocument(PrjPath, ui::OwnerWindow(), "_Проект межевания.xml");
+  if (run.show) reports::ShowDocument(run.document, PrjPath, ui::OwnerWindow(), "_Проект межевания.xml");
 }
 
 void TfmPMDoc::BeforeClose() {
