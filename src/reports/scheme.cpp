@@ -95,6 +95,72 @@ std::vector<std::unique_ptr<TXmlTable>> WrapTables(const TXmlReport& part, int c
   return tables;
 }
 
+// What a sheet's kind fills itself; `page` counts the drawing's sheets.
+struct TKindFields {
+  uint8_t kind;
+  uint8_t objectType;
+  bool first;
+  bool rose;
+  int32_t repType;
+  std::string_view target, typeZone, date;
+  db::TDataSet* tabTitle;
+};
+
+void FillKindFields(TXmlReport& part, const TKindFields& f, int32_t& page) {
+  const xml::TXmlNode whole = part.xmlRoot.DocumentElement();
+  if (f.kind == 6 || f.kind == 61) {
+    part.InsertXMLParam(whole, "%title", ReportTitle(f.repType), "-");
+    FillObjectTypes(part, f.objectType);
+    if (!f.rose) {
+      const xml::TXmlNodeList picts = part.Body.SelectNodes(".//w:r/w:pict");
+      for (int i = 0; i < picts.Length(); ++i) picts.Item(i).ParentNode().RemoveChild(picts.Item(i));
+    }
+  } else if (f.kind == 7 || f.kind == 71) {
+    // The plan page's header names the document as the map-plan's does.
+    part.InsertXMLParam(whole, "%title", ReportTitle(f.repType), "-");
+    part.InsertXMLParam(whole, "%target_type1", ObjectText(1, f.objectType), "-");
+    part.InsertXMLParam(whole, "%target_type", ObjectText(2, f.objectType), "-");
+  } else if (f.kind == 4) {
+    part.InsertXMLParam(part.Body, "%cad_fio", f.target, "-");
+  } else if (f.kind == 5) {
+    if (f.first) {
+      xml::TXmlNode pgNum = part.xmlRoot.SelectSingleNode(".//w:pgNumType");
+      if (pgNum) {
+        int64_t start = 1;
+        try {
+          size_t used = 0;
+          const std::string d(f.date);
+          start = std::stoll(d, &used);
+          if (used != d.size()) start = 1;
+        } catch (const std::exception&) {
+          start = 1;
+        }
+        pgNum.SetAttribute("w:start", std::to_string(start));
+      }
+    }
+    part.InsertXMLParam(whole, "%target", TitleText(f.tabTitle, "Название_чертежа", true), "-");
+    part.InsertXMLParam(whole, "%cust_org", TitleText(f.tabTitle, "Организация", true), "-");
+    part.InsertXMLParam(whole, "%cad_fio", TitleText(f.tabTitle, "Разработал", true), "-");
+    part.InsertXMLParam(whole, "%cad_date", TitleMonth(f.tabTitle, "Разработал_дата"), "");
+    part.InsertXMLParam(whole, "%fl_fio", TitleText(f.tabTitle, "Проверил", true), "-");
+    part.InsertXMLParam(whole, "%fl_date", TitleMonth(f.tabTitle, "Проверил_дата"), "-");
+    part.InsertXMLParam(whole, "%ip_fio", TitleText(f.tabTitle, "Контроль", true), "-");
+    part.InsertXMLParam(whole, "%ip_date", TitleMonth(f.tabTitle, "Контроль_дата"), "-");
+    ++page;
+    part.InsertXMLParam(whole, "%page", std::to_string(page), "");
+  } else if (f.kind == 8) {
+    part.InsertXMLParam(whole, "%title", f.typeZone, "-");
+    part.InsertXMLParam(whole, "%ozu_location", TitleText(f.tabTitle, "Ozu_Location", false), "-");
+    part.InsertXMLParam(whole, "%ozu_number", TitleText(f.tabTitle, "Ozu_Number", false), "-");
+    part.InsertXMLParam(whole, "%ozu_lendoc", TitleText(f.tabTitle, "Ozu_Len_doc", false), "-");
+    part.InsertXMLParam(whole, "%ozu_len", TitleText(f.tabTitle, "Ozu_Len", false), "-");
+    part.InsertXMLParam(whole, "%cust_post", TitleText(f.tabTitle, "Signer_Post", false), "-");
+    part.InsertXMLParam(whole, "%cust_fl", TitleText(f.tabTitle, "Signer_FIO", false), "-");
+  } else if (f.kind == 81) {
+    part.InsertXMLParam(whole, "%title", "План границ объекта", "-");
+  }
+}
+
 }  // namespace
 
 int64_t RoundHalfEven(double value) {
@@ -414,58 +480,7 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
       if (!part->Body) throw std::runtime_error(text::Format("Нет шаблона листа \"%s\".", {text::Format(partPath, {AppPath})}));
       xml::TXmlNode whole = part->xmlRoot.DocumentElement();
 
-      // What the kind itself fills.
-      if (Kind == 6 || Kind == 61) {
-        part->InsertXMLParam(whole, "%title", ReportTitle(RepType), "-");
-        FillObjectTypes(*part, K);
-        if (!IsRose) {
-          const xml::TXmlNodeList picts = part->Body.SelectNodes(".//w:r/w:pict");
-          for (int i = 0; i < picts.Length(); ++i) picts.Item(i).ParentNode().RemoveChild(picts.Item(i));
-        }
-      } else if (Kind == 7 || Kind == 71) {
-        // The plan page's header names the document as the map-plan's does.
-        part->InsertXMLParam(whole, "%title", ReportTitle(RepType), "-");
-        part->InsertXMLParam(whole, "%target_type1", ObjectText(1, K), "-");
-        part->InsertXMLParam(whole, "%target_type", ObjectText(2, K), "-");
-      } else if (Kind == 4) {
-        part->InsertXMLParam(part->Body, "%cad_fio", Target, "-");
-      } else if (Kind == 5) {
-        if (First) {
-          xml::TXmlNode pgNum = part->xmlRoot.SelectSingleNode(".//w:pgNumType");
-          if (pgNum) {
-            int64_t start = 1;
-            try {
-              size_t used = 0;
-              const std::string d(SDate);
-              start = std::stoll(d, &used);
-              if (used != d.size()) start = 1;
-            } catch (const std::exception&) {
-              start = 1;
-            }
-            pgNum.SetAttribute("w:start", std::to_string(start));
-          }
-        }
-        part->InsertXMLParam(whole, "%target", TitleText(tabTitle, "Название_чертежа", true), "-");
-        part->InsertXMLParam(whole, "%cust_org", TitleText(tabTitle, "Организация", true), "-");
-        part->InsertXMLParam(whole, "%cad_fio", TitleText(tabTitle, "Разработал", true), "-");
-        part->InsertXMLParam(whole, "%cad_date", TitleMonth(tabTitle, "Разработал_дата"), "");
-        part->InsertXMLParam(whole, "%fl_fio", TitleText(tabTitle, "Проверил", true), "-");
-        part->InsertXMLParam(whole, "%fl_date", TitleMonth(tabTitle, "Проверил_дата"), "-");
-        part->InsertXMLParam(whole, "%ip_fio", TitleText(tabTitle, "Контроль", true), "-");
-        part->InsertXMLParam(whole, "%ip_date", TitleMonth(tabTitle, "Контроль_дата"), "-");
-        ++C;
-        part->InsertXMLParam(whole, "%page", std::to_string(C), "");
-      } else if (Kind == 8) {
-        part->InsertXMLParam(whole, "%title", TypeZone, "-");
-        part->InsertXMLParam(whole, "%ozu_location", TitleText(tabTitle, "Ozu_Location", false), "-");
-        part->InsertXMLParam(whole, "%ozu_number", TitleText(tabTitle, "Ozu_Number", false), "-");
-        part->InsertXMLParam(whole, "%ozu_lendoc", TitleText(tabTitle, "Ozu_Len_doc", false), "-");
-        part->InsertXMLParam(whole, "%ozu_len", TitleText(tabTitle, "Ozu_Len", false), "-");
-        part->InsertXMLParam(whole, "%cust_post", TitleText(tabTitle, "Signer_Post", false), "-");
-        part->InsertXMLParam(whole, "%cust_fl", TitleText(tabTitle, "Signer_FIO", false), "-");
-      } else if (Kind == 81) {
-        part->InsertXMLParam(whole, "%title", "План границ объекта", "-");
-      }
+      FillKindFields(*part, {Kind, K, First, IsRose, RepType, Target, TypeZone, SDate, tabTitle}, C);
 
       std::vector<std::unique_ptr<TXmlTable>> tables = WrapTables(*part, kind.tables);
       if (tables.size() < 2) throw std::runtime_error("В шаблоне листа нет таблиц рамки и условных знаков.");
