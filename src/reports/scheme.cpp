@@ -161,6 +161,29 @@ void FillKindFields(TXmlReport& part, const TKindFields& f, int32_t& page) {
   }
 }
 
+// The separate legend sheet after a scheme's first sheet, when its kind has one: the legend is
+// then on the first sheet of its own (`UslType`).
+void AppendLegendSheet(TReport& report, const TSchemeKind& kind, const TKindFields& f, const std::string& title,
+                       TXmlReport* pdf, uint8_t& UslType) {
+  std::unique_ptr<TXmlReport> legend = report.LoadPart(kind.legendPart);
+  if (f.kind == 6 || f.kind == 61) legend->InsertXMLParam(legend->Body, "%target", f.target, "");
+  if (legend->Body) {
+    legend->InsertXMLParam(legend->xmlRoot.DocumentElement(), "%title", ReportTitle(f.repType), "-");
+    FillObjectTypes(*legend, f.objectType);
+    std::vector<std::unique_ptr<TXmlTable>> legendTables = WrapTables(*legend, 1);
+    if (legendTables.empty()) throw std::runtime_error("В шаблоне условных знаков нет таблицы.");
+    legend->InsertXMLParam(legend->Body, "%gr_title", kind.sheet.Report, "");
+    legend->InsertXMLParam(legend->Body, "%act_page", "", "");
+    legend->InsertXMLParam(legend->Body, "%rep_name", title, "");
+    xml::TXmlNode uslRun = legendTables[0]->xmlRoot.SelectSingleNode("w:tr/w:tc/w:p/w:r");
+    if (uslRun) legend->InsertBookmark(uslRun, kind.sheet.UslPage);
+    UslType = umFirstSheet;
+    report.InsertXMLUsl(*legend, *legendTables[0], kind.sheet.Usl, kind.sheet.UslPageRef, UslType);
+    legendTables.clear();
+    report.AppendPart(*legend, pdf);
+  }
+}
+
 }  // namespace
 
 int64_t RoundHalfEven(double value) {
@@ -546,23 +569,8 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
       part.reset();
 
       if (First && UslType == umSeparateSheet && !kind.legendPart.empty()) {
-        std::unique_ptr<TXmlReport> legend = LoadPart(kind.legendPart);
-        if (Kind == 6 || Kind == 61) legend->InsertXMLParam(legend->Body, "%target", Target, "");
-        if (legend->Body) {
-          legend->InsertXMLParam(legend->xmlRoot.DocumentElement(), "%title", ReportTitle(RepType), "-");
-          FillObjectTypes(*legend, K);
-          std::vector<std::unique_ptr<TXmlTable>> legendTables = WrapTables(*legend, 1);
-          if (legendTables.empty()) throw std::runtime_error("В шаблоне условных знаков нет таблицы.");
-          legend->InsertXMLParam(legend->Body, "%gr_title", sp.Report, "");
-          legend->InsertXMLParam(legend->Body, "%act_page", "", "");
-          legend->InsertXMLParam(legend->Body, "%rep_name", title, "");
-          xml::TXmlNode uslRun = legendTables[0]->xmlRoot.SelectSingleNode("w:tr/w:tc/w:p/w:r");
-          if (uslRun) legend->InsertBookmark(uslRun, sp.UslPage);
-          UslType = umFirstSheet;
-          InsertXMLUsl(*legend, *legendTables[0], sp.Usl, sp.UslPageRef, UslType);
-          legendTables.clear();
-          AppendPart(*legend, collected ? pdf.get() : nullptr);
-        }
+        AppendLegendSheet(*this, kind, {Kind, K, First, IsRose, RepType, Target, TypeZone, SDate, tabTitle}, title,
+                          collected ? pdf.get() : nullptr, UslType);
       }
       if (UslType == umFirstSheet) UslType = umSeparateSheet;
 
