@@ -11,6 +11,14 @@
 
 namespace zemdesk {
 
+// Query texts over any table. Arguments: table, [row number,] result table.
+// Every row.
+inline constexpr std::string_view kAllRows = "Select * From %s Into %s NoSelect";
+// Every row, in the order of the first column.
+inline constexpr std::string_view kRowsByFirstColumn = "Select * From %s Order By Col1 Into %s NoSelect";
+// The row of one row number.
+inline constexpr std::string_view kRowByNumber = "Select * From %s Where RowID = %d Into %s NoSelect";
+
 class TQueryTable {
  public:
   TQueryTable(TMapInfo& MI, std::string_view name) : MI_(MI), name_(name) {}

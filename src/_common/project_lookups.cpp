@@ -139,8 +139,7 @@ std::string ParcelLocationText(const TDbConnection& con, const TDbConnection& sp
 TDocumentRequisites DocumentRequisites(const TDbConnection& con, const TDbConnection& spr,
                                        std::string_view documentId) {
   TRowQuery r(con,
-              "Select ID, Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan, Desc, AppliedFile, "
-              "AppliedFile_Type From Documents Where ID = :ID",
+              kDocumentRowSql,
               {{"ID", documentId}});
   TDocumentRequisites d;
   if (!r.Found()) return d;

@@ -18,6 +18,21 @@ class TQuery;
 
 using TDbConnection = std::shared_ptr<db::TConnection>;
 
+// The project database's rows that documents, exchange files and editors read alike, each by its
+// parameters.
+// A document's row with its requisites and applied file (:ID).
+inline constexpr const char* kDocumentRowSql =
+    "Select ID, Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan, Desc, AppliedFile, AppliedFile_Type From "
+    "Documents Where ID = :ID";
+// A parcel's information row (:Квартал, :Номер_участка).
+inline constexpr const char* kParcelInfoSql =
+    "Select * From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка";
+// The parcels a parcel is formed from (:Квартал, :Номер_участка).
+inline constexpr const char* kParcelSourcesSql =
+    "Select Кадастровый_номер From Объекты_образования Where Квартал = :Квартал and Номер_участка = :Номер_участка";
+// A land-category row (:ID).
+inline constexpr const char* kCategoryRowSql = "Select * From Categories Where ID = :ID";
+
 // The result column of the first row whose key column equals the code; empty when none. The
 // table and column names are the system's own, never the user's.
 std::string LookupByCode(const TDbConnection& con, std::string_view table, std::string_view keyColumn,

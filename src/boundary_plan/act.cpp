@@ -114,7 +114,7 @@ void TActSection::WholeBorders(const TParcelKey& p, const std::string& status, b
   for (mi_.Fetch(contours.Name(), fdFirst); !mi_.EOT(contours.Name()); mi_.Fetch(contours.Name(), fdNext)) {
     const int32_t row = mi_.RowID(contours.Name());
     {
-      mi_.Exec("Select * From %s Where RowID = %d Into %s NoSelect", {"q_lnk_cnt", row, "q_tmp"});
+      mi_.Exec(kRowByNumber, {"q_lnk_cnt", row, "q_tmp"});
       TQueryTable one(mi_, "q_tmp");
       const std::string start = BorderPointsText(mi_, one.Name(), 1);
       borders += text::Format(", %0:s - %0:s", {start});

@@ -23,6 +23,12 @@ namespace zemdesk::boundary_plan {
 
 using TConnectionPtr = std::shared_ptr<db::TConnection>;
 
+// The project's customers in their list order.
+inline constexpr const char* kClientsSql =
+    "Select ID, Nn, Client_Type, Person_FamilyName, Person_FirstName, Person_Patronymic, Person_SNILS, Person_INN, "
+    "Person_OGRNIP, Person_Location_ID, Person_Document_ID, Organization_Name, Organization_INN, "
+    "Organization_OGRN, Organization_Country, Sign_Date From Clients Order By Nn, ID";
+
 // The variant of the customer record the editor works for; it chooses the address variant.
 enum class TClientType { ctClient01, ctClient02, ctClient04, ctClient05 };
 

@@ -142,7 +142,7 @@ void TGeoPoints::BeforePost(db::TDataSet& ds) {
   values.push_back(QuoteMI(ds.FieldByName("CsCode").AsString()));
   values.push_back(point.Name());
 
-  MI.Exec("Select * From %s Where RowID = %d Into %s NoSelect", {kGeoTable, id, kTmp});
+  MI.Exec(kRowByNumber, {kGeoTable, id, kTmp});
   const TQueryTable selected(MI, kTmp);
   if (selected.RowCount() != 0) {
     MI.Update(kTmp, fields, values, 0);

@@ -26,6 +26,7 @@
 #include "platform/ui/data_controls.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
+#include "reference/coord_systems.h"
 #include "reference/window_errors.h"
 
 namespace zemdesk::boundary_plan {
@@ -61,7 +62,7 @@ TfmMPInfo::TfmMPInfo() : links(*this, nullptr) {
       "Left Join Documents d On b.Document_ID = d.ID Order By b.Nn, b.ID");
   // A deletion removes the plan's entry, never the document another entry may cite.
   qDocs->SetUpdateTable("Basic_Documents");
-  qCS = NewQuery("Select * From CoordSystems Order By ID");
+  qCS = NewQuery(kCoordSystemsSql);
   qParcels = NewQuery(
       "Select ID, Квартал, Номер_участка, Тип_участка, Вид_участка, Статус_участка, Номер_ЕЗ, "
       "Квартал & \":\" & Номер_участка As Кад_номер From Информация_о_участках Order By Квартал, Номер_участка, "

@@ -13,6 +13,7 @@
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "reports/parcel_queries.h"
 
 namespace zemdesk {
 
@@ -146,7 +147,7 @@ bool TfmMPXml::WritePermittedUses(TXmlNode parent, std::string_view utilizationI
 }
 
 bool TfmMPXml::WriteLandCategory(TXmlNode parent, std::string_view categoryId) {
-  const auto rows = OpenById("Select * From Categories Where ID = :ID", categoryId);
+  const auto rows = OpenById(kCategoryRowSql, categoryId);
   const db::TQuery& c = *rows;
   if (c.IsEmpty() || c.FieldByName("Category").AsString().empty()) return false;
   TXmlNode category = Add(parent, "Category");
@@ -337,9 +338,7 @@ void TfmMPXml::WritePrevWithRedistributed(TXmlNode parent, std::string_view quar
       }
     } else {
       MI->Exec(
-          "Select Round(CartesianArea(obj, \"sq m\"), \"0.01\") \"Площадь\", Round(Площадь, \"0.01\") \"Площадь_декл\" "
-          "From %s Where Str$(obj) = \"Region\" and Квартал=\"%s\" and Номер=\"%s\" Into %s NoSelect",
-          {"ГКН_Участки", TMapInfo::StrToMI(pieceQuarter), TMapInfo::StrToMI(source), "q_tmp1"});
+          reports::kRegisterParcelArea, {"ГКН_Участки", TMapInfo::StrToMI(pieceQuarter), TMapInfo::StrToMI(source), "q_tmp1"});
       TQueryTable registered(*MI, "q_tmp1");
       sourceArea = registered.RowCount() > 0 ? MI->RoundMIStr(ParcelsArea(*MI, "q_tmp1", "", true), "1") : pieceArea;
     }

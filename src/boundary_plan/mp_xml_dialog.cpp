@@ -18,6 +18,7 @@
 #include "_common/settings.h"
 #include "_common/signature_check.h"
 #include "_common/xml.h"
+#include "boundary_plan/client_edit.h"
 #include "boundary_plan/mp_xml_form.h"
 #include "parcels/applied_files.h"
 #include "platform/db/db.h"
@@ -163,10 +164,7 @@ void TfmMPXml::OpenData(const std::string& projectFolder) {
   tabMP = std::make_unique<db::TTable>(con, "Титульный");
   tabMP->Open();
   qClients = std::make_unique<db::TQuery>(con);
-  qClients->SetSQL(
-      "Select ID, Nn, Client_Type, Person_FamilyName, Person_FirstName, Person_Patronymic, Person_SNILS, Person_INN, "
-      "Person_OGRNIP, Person_Location_ID, Person_Document_ID, Organization_Name, Organization_INN, "
-      "Organization_OGRN, Organization_Country, Sign_Date From Clients Order By Nn, ID");
+  qClients->SetSQL(boundary_plan::kClientsSql);
   qClients->Open();
   qDocs = std::make_unique<db::TQuery>(con);
   qDocs->SetSQL(

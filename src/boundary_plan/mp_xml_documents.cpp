@@ -163,7 +163,7 @@ void TfmMPXml::WriteInputData(TXmlNode inputData, TXmlNode root) {
 }
 
 void TfmMPXml::WriteGeodesicBases(TXmlNode inputData) {
-  MI->Exec("Select * From %s Where (Str$(obj) = \"Point\") and (UCase$(Тип) in (\"%s\",\"%s\")) Into %s NoSelect",
+  MI->Exec(boundary_plan::kNetworkBasePoints,
            {"Геодезические_измерения", "ГГС", "ГССН", "q_tmp"});
   TQueryTable points(*MI, "q_tmp");
   TXmlNode bases;

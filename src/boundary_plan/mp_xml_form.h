@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -177,8 +176,6 @@ class TfmMPXml : public TFrameForm {
   void WriteBorder(TXmlNode borders, std::string_view links, int32_t ring);
   void WriteEdge(TXmlNode border, std::string_view length, std::string_view definition);
   bool HasSingleUseParcels(std::string_view singleUseNumber, uint8_t planKind);
-  // The rings of one contour in order, each with its points in "q_lnk" while `ring` runs.
-  void ForEachRing(std::string_view parcelId, const std::function<void()>& ring);
   TMPPoint ReadPoint(std::string_view points);
 
   // ---- formed and changed parcels ----

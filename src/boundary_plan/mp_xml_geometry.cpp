@@ -12,6 +12,7 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
 #include "reports/fixing_kind.h"
+#include "reports/parcel_group_queries.h"
 #include "reports/parcel_queries.h"
 
 namespace zemdesk {
@@ -127,21 +128,6 @@ void TfmMPXml::WriteContours(TXmlNode parent, std::string_view table, std::strin
   }
 }
 
-void TfmMPXml::ForEachRing(std::string_view parcelId, const std::function<void()>& ring) {
-  const std::string id = TMapInfo::StrToMI(parcelId);
-  MI->Exec("Select Nпол, ID_точки From %s Where ID_участка=\"%s\" Group By Nпол Order By ID_точки Into %s NoSelect",
-           {"Участки_точки", id, "q_lnk_pol"});
-  TQueryTable rings(*MI, "q_lnk_pol");
-  for (MI->Fetch("q_lnk_pol", fdFirst); !MI->EOT("q_lnk_pol"); MI->Fetch("q_lnk_pol", fdNext)) {
-    MI->Exec(
-        "Select * From %s Where ID_участка=\"%s\" and Nпол=%d and Статус_точки in(\"%s\", \"%s\", \"%s\", \"%s\") "
-        "Order By ID_точки Into %s NoSelect",
-        {"Участки_точки", id, MI->Eval("q_lnk_pol.Nпол").AsInteger, "образ", "уточн", "учтен", "удал", "q_lnk"});
-    TQueryTable points(*MI, "q_lnk");
-    ring();
-  }
-}
-
 const reports::TFixingKinds& TfmMPXml::FixingKinds() {
   if (!fixingKinds_) fixingKinds_ = std::make_unique<reports::TFixingKinds>(conSpr);
   return *fixingKinds_;
@@ -168,7 +154,7 @@ TMPPoint TfmMPXml::ReadPoint(std::string_view points) {
 void TfmMPXml::WriteSpatialElement(TXmlNode entity, std::string_view parcelId, std::string_view type,
                                    std::string_view status, std::string_view contourType, bool isRegion,
                                    bool multiContour) {
-  ForEachRing(parcelId, [&] {
+  reports::ForEachPointRing(*MI, parcelId, [&](bool) {
     MI->Fetch("q_lnk", fdFirst);
     if (status != kNew && contourType != kRemoved && isRegion && !MI->EOT("q_lnk") &&
         Gis("q_lnk", "Статус_точки") == kRemoved) {
@@ -265,7 +251,7 @@ void TfmMPXml::WriteBorder(TXmlNode borders, std::string_view links, int32_t rin
       const TXmlNode border = Add(borders, "Border");
       Attr(border, "Spatial", std::to_string(ring));
       Attr(border, "Point1", Gis(links, "Nпп"));
-      MI->Exec("Select * From %s Where ID_точки = \"%s\" Into %s NoSelect",
+      MI->Exec(reports::kPointById,
                {"Участки_точки", TMapInfo::StrToMI(Gis(links, "ID_точки2")), "q_tmp"});
       {
         TQueryTable second(*MI, "q_tmp");

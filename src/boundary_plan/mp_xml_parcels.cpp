@@ -140,10 +140,7 @@ void TfmMPXml::WriteNewParcel(TXmlNode formParcels, const std::string& quarter, 
 // The parcels it is formed from: one for a division or an allotment, two or more for a union.
 void TfmMPXml::WritePrevCadastralNumbers(TXmlNode parcel, const std::string& D, const std::string& quarter,
                                          const std::string& number) {
-  OpenParcelQuery(
-      *q,
-      "Select Кадастровый_номер From Объекты_образования Where Квартал = :Квартал and Номер_участка = :Номер_участка",
-      quarter, number);
+  OpenParcelQuery(*q, kParcelSourcesSql, quarter, number);
   const int sources = q->RecordCount();
   if (MPKind >= 1 && MPKind <= 3 && sources != 1) {
     Fail(

@@ -11,6 +11,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "reports/parcel_group_queries.h"
 #include "reports/parcel_queries.h"
 
 namespace zemdesk {
@@ -79,7 +80,7 @@ void TfmMPXml::WriteSpecifyRelatedParcels(TXmlNode parent) {
       const auto isRegion = [&] { return Gis("q_cnt", "Obj") == "Region"; };
       // One row of "q_cnt" as a contour table of its own.
       const auto thisContour = [&] {
-        MI->Exec("Select * From %s Where RowID=%d Into %s NoSelect", {"q_cnt", MI->RowID("q_cnt"), "q_cnt1"});
+        MI->Exec(kRowByNumber, {"q_cnt", MI->RowID("q_cnt"), "q_cnt1"});
       };
 
       // The kept and the deleted border: an element per contour, the whole of a region, a line
@@ -149,7 +150,7 @@ void TfmMPXml::WriteChangeBorders(TXmlNode parent, std::string_view parcelId, st
   const TBorderPointMode mode = contourStatus == "образ"   ? TBorderPointMode::New
                                 : contourStatus == "учтен" ? TBorderPointMode::Kept
                                                            : TBorderPointMode::Deleted;
-  ForEachRing(parcelId, [&] {
+  reports::ForEachPointRing(*MI, parcelId, [&](bool) {
     for (MI->Fetch("q_lnk", fdFirst); !MI->EOT("q_lnk"); MI->Fetch("q_lnk", fdNext)) {
       WriteChangeBorder(parent, "q_lnk", mode);
     }

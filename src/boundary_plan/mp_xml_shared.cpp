@@ -3,6 +3,7 @@
 #include "_common/field_check.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
+#include "_common/project_lookups.h"
 #include "_common/report_lookups.h"
 #include "_common/text_routines.h"
 #include "boundary_plan/mp_xml_form.h"
@@ -59,7 +60,7 @@ bool TfmMPXml::OpenScratch(const std::string& sql) {
 
 void TfmMPXml::OpenParcelRow(const std::string& quarter, const std::string& number) {
   q->Close();
-  q->SetSQL("Select * From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка");
+  q->SetSQL(kParcelInfoSql);
   q->SetParam("Квартал", db::TValue(quarter));
   q->SetParam("Номер_участка", db::TValue(number));
   q->Open();

@@ -17,6 +17,11 @@ class TConnection;
 
 namespace boundary_plan {
 
+// The points of the state geodetic network and of the survey network among the geodetic
+// measurements. Arguments: measurement layer, the two kinds ("ГГС", "ГССН"), result table.
+inline constexpr std::string_view kNetworkBasePoints =
+    "Select * From %s Where (Str$(obj) = \"Point\") and (UCase$(Тип) in (\"%s\",\"%s\")) Into %s NoSelect";
+
 // The book's rows: code and text.
 using TNetworkPointStates = std::vector<std::pair<std::string, std::string>>;
 

@@ -14,6 +14,7 @@
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "reports/document_export.h"
+#include "reports/parcel_group_queries.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 
@@ -23,11 +24,6 @@ namespace {
 
 constexpr std::string_view kPartsPart = "%sОтчеты\\Межевой план\\07 - Сведения о частях земельного участка.xml";
 constexpr std::string_view kRealtyOnPart = "Часть земельного участка занята объектом недвижимости";
-
-// The parts ("ЧУ") of one parcel: their numbers are the parcel's, "/" and their own. Arguments:
-// quarter, number.
-constexpr std::string_view kPartsOf =
-    " and Квартал=\"%s\" and Mid$(Номер_участка, 1, InStr(1, Номер_участка, \"/\")-1) = \"%s\"";
 
 // The note of a part: its encumbrance and whether a realty object stands on it.
 std::string PartNoteText(const TConnectionPtr& con, const std::string& quarter, const std::string& number) {
@@ -81,7 +77,7 @@ void TReport::mpPartsData(db::TDataSet& qCS, db::TDataSet& /*q*/, bool cbSolve) 
       const int32_t parcelRow = mi.RowID(parcels.Name());
 
       mi.Exec(kParcelGroups, {"Участки", "\"ЧУ\"", "\"образ\",\"уточн\"",
-                              text::Format(kPartsOf, {TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number)}),
+                              text::Format(kPartsOfParcel, {TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number)}),
                               "q_cu_new"});
       TQueryTable parts(mi, "q_cu_new");
       if (parts.RowCount() > 0) {

@@ -1,3 +1,4 @@
+#include "boundary_plan/client_edit.h"
 #include "boundary_plan/plan_dialog.h"
 
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
+#include "reference/coord_systems.h"
 #include "reference/window_errors.h"
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
@@ -147,10 +149,7 @@ TfmMPDoc::TfmMPDoc() {
 
   tabMP = std::make_unique<db::TTable>(nullptr, "Титульный");
   qClients = std::make_unique<db::TQuery>();
-  qClients->SetSQL(
-      "Select ID, Nn, Client_Type, Person_FamilyName, Person_FirstName, Person_Patronymic, Person_SNILS, Person_INN, "
-      "Person_OGRNIP, Person_Location_ID, Person_Document_ID, Organization_Name, Organization_INN, "
-      "Organization_OGRN, Organization_Country, Sign_Date From Clients Order By Nn, ID");
+  qClients->SetSQL(kClientsSql);
   qDocs = std::make_unique<db::TQuery>();
   qDocs->SetSQL(
       "Select b.ID, b.Nn, IsAppendix, IsInputData, Document_ID, Scale, Date_Create, Date_Update, d.ID, "
@@ -158,7 +157,7 @@ TfmMPDoc::TfmMPDoc() {
       "Join Documents d On b.Document_ID = d.ID Order By b.Nn, b.ID");
   tabDevices = std::make_unique<db::TTable>(nullptr, "Средства_измерения");
   qCS = std::make_unique<db::TQuery>();
-  qCS->SetSQL("Select * From CoordSystems Order By ID");
+  qCS->SetSQL(kCoordSystemsSql);
   q = std::make_unique<db::TQuery>();
 
   connect(cbCheckAll, &QToolButton::clicked, this, [this] { reference::RunHandled([this] { cbCheckClick(1); }); });
@@ -223,7 +222,7 @@ void TfmMPDoc::OfferSections() {
     }
   }
   for (const TGraphicItem& g : kGraphicItems) {
-    mi.Exec("Select * From %s Order By Col1 Into %s NoSelect", {g.sheetTable, "q_zu_new"});
+    mi.Exec(kRowsByFirstColumn, {g.sheetTable, "q_zu_new"});
     TQueryTable sheets(mi, "q_zu_new");
     clb->SetItemEnabled(g.item, sheets.RowCount() > 0 && mi.FindWindow(g.window, true) != 0);
   }
@@ -305,15 +304,15 @@ void TfmMPDoc::bbOkClick() {
   constexpr const char* kStart = "Создание межевого плана...";
   AppendLogLine(AppPath, kKindZemdesk, kStart);
   const std::vector<reports::TSection> sections = Sections();
-  const bool show = reports::RunDocument(
+  const reports::TDocumentRun run = reports::RunDocument(
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankBoundaryPlan),
       kStart, "Формирование межевого плана", piCount - 1, [&](reports::TReport& report) {
         report.MPKind = static_cast<uint8_t>(tabMP->FieldByName("Способ_образования").AsInteger());
         return report.BuildSections(sections, {.countAfter = true, .builderCancelStops = true});
       });
-  if (!show) return;
+  if (!run.show) return;
   AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
-  reports::ShowDocument(PrjPath, ui::OwnerWindow(), "_Межевой план.xml");
+  reports::ShowDocument(run.document, PrjPath, ui::OwnerWindow(), "_Межевой план.xml");
 }
 
 void TfmMPDoc::done(int result) {

@@ -8,6 +8,7 @@
 #include "_common/log.h"
 #include "_common/project_lookups.h"
 #include "_common/report_lookups.h"
+#include "boundary_plan/network_points.h"
 #include "boundary_plan/plan_dates.h"
 #include "boundary_plan/plan_parts.h"
 #include "platform/db/db.h"
@@ -70,7 +71,7 @@ void TReport::mpGeoData(db::TDataSet& tabTitle, db::TDataSet& tabDevices, db::TD
                          geoDate.IsNull() ? "\"__\"______________20  г." : boundary_plan::LongDate(geoDate.AsDateTime()),
                          "-");
     {
-      mi.Exec("Select * From %s Where (Str$(obj) = \"Point\") and (UCase$(Тип) in (\"%s\",\"%s\")) Into %s NoSelect",
+      mi.Exec(boundary_plan::kNetworkBasePoints,
               {"Геодезические_измерения", "ГГС", "ГССН", "q_geo"});
       TQueryTable geo(mi, "q_geo");
       mi.Fetch(geo.Name(), fdFirst);

@@ -42,7 +42,7 @@ void RemoveRow(xml::TXmlNode row) {
 std::vector<std::string> PointRow(TMapInfo& mi, const TFixingKinds& fixingKinds) {
   const double mt = mi.Eval("%s.Mt", {"q_lnk"}).AsFloat;
   const std::string number = ColumnText(mi, "q_lnk", "Номер_точки");
-  mi.Exec("Select * From %s Where ID_точки = \"%s\" Into %s NoSelect",
+  mi.Exec(kPointById,
           {"Участки_точки", TMapInfo::StrToMI(ColumnText(mi, "q_lnk", "ID_точки1")), "q_tmp"});
   TQueryTable point(mi, "q_tmp");
   const std::string fixing = ColumnText(mi, point.Name(), "Закрепление");
@@ -220,9 +220,7 @@ class TNewParcel {
       std::string registered = "-";
       if (!digits.empty()) {
         mi_.Exec(
-            "Select Round(CartesianArea(obj, \"sq m\"), \"0.01\") \"Площадь\", Round(Площадь, \"0.01\") "
-            "\"Площадь_декл\" From %s Where Str$(obj) = \"Region\" and Квартал=\"%s\" and Номер=\"%s\" Into %s NoSelect",
-            {"ГКН_Участки", TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(digits), "q_tmp1"});
+            kRegisterParcelArea, {"ГКН_Участки", TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(digits), "q_tmp1"});
         TQueryTable gkn(mi_, "q_tmp1");
         registered = gkn.RowCount() == 0 ? own : text::FloatToGeneral(ParcelsArea(mi_, gkn.Name(), "", true));
       }

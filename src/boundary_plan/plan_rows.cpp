@@ -8,6 +8,7 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
 #include "reports/fixing_kind.h"
+#include "reports/parcel_group_queries.h"
 
 namespace zemdesk::reports {
 
@@ -90,38 +91,26 @@ bool WriteContourRings(TMapInfo& MI, TXmlReport& part, const TXmlTable& table, s
                        size_t blanks, const std::function<TRingRule(const std::string& firstStatus)>& rule,
                        const std::function<std::vector<std::string>(std::string_view points)>& cells) {
   bool written = false;
-  MI.Exec("Select Nпол, ID_точки From %s Where ID_участка=\"%s\" Group By Nпол Order By ID_точки Into %s NoSelect",
-          {"Участки_точки", TMapInfo::StrToMI(contourId), "q_lnk_pol"});
-  TQueryTable rings(MI, "q_lnk_pol");
-  for (MI.Fetch(rings.Name(), fdFirst); !MI.EOT(rings.Name());) {
+  ForEachPointRing(MI, contourId, [&](bool more) {
     TRingRule r;
-    {
-      MI.Exec("Select * From %s Where ID_участка=\"%s\" and Nпол=%d and Статус_точки in(\"%s\", \"%s\", \"%s\", "
-              "\"%s\") Order By ID_точки Into %s NoSelect",
-              {"Участки_точки", TMapInfo::StrToMI(contourId), MI.Eval("q_lnk_pol.Nпол").AsInteger, "образ", "уточн",
-               "учтен", "удал", "q_lnk"});
-      TQueryTable points(MI, "q_lnk");
-      MI.Fetch(points.Name(), fdFirst);
-      if (MI.EOT(points.Name())) {
-        r.close = false;
-      } else {
-        r = rule(text::LowerCase(Column(MI, points.Name(), "Статус_точки")));
-      }
-      if (!r.skip) {
-        auto pointRow = [&] {
-          WriteRowShowingError([&] { AddValueRow(part, table, cells(points.Name())); });
-          written = true;
-        };
-        for (; !MI.EOT(points.Name()); MI.Fetch(points.Name(), fdNext)) pointRow();
-        if (r.close) {
-          MI.Fetch(points.Name(), fdFirst);
-          pointRow();
-        }
-      }
+    MI.Fetch("q_lnk", fdFirst);
+    if (MI.EOT("q_lnk")) {
+      r.close = false;
+    } else {
+      r = rule(text::LowerCase(Column(MI, "q_lnk", "Статус_точки")));
     }
-    MI.Fetch(rings.Name(), fdNext);
-    if (!r.skip && !MI.EOT(rings.Name())) AddSeparatorRow(part, table, blanks);
-  }
+    if (r.skip) return;
+    auto pointRow = [&] {
+      WriteRowShowingError([&] { AddValueRow(part, table, cells("q_lnk")); });
+      written = true;
+    };
+    for (; !MI.EOT("q_lnk"); MI.Fetch("q_lnk", fdNext)) pointRow();
+    if (r.close) {
+      MI.Fetch("q_lnk", fdFirst);
+      pointRow();
+    }
+    if (more) AddSeparatorRow(part, table, blanks);
+  });
   return written;
 }
 

@@ -39,9 +39,7 @@ std::string QuotedDate(const db::TDataSet& ds, std::string_view name) {
 std::string IdentityDocumentText(db::TDataSet& q, const TConnectionPtr& conSpr, const std::string& documentId) {
   auto& query = dynamic_cast<db::TQuery&>(q);
   query.Close();
-  query.SetSQL(
-      "Select ID, Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan, Desc, AppliedFile, AppliedFile_Type "
-      "From Documents Where ID = :ID");
+  query.SetSQL(kDocumentRowSql);
   query.SetParam("ID", db::TValue(documentId));
   query.Open();
   struct TClose {

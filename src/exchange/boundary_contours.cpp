@@ -17,10 +17,6 @@ namespace zemdesk::exchange {
 
 namespace {
 
-constexpr std::string_view kObjects = "Объекты_земл";
-constexpr std::string_view kObjectPoints = "Объекты_земл_точки";
-constexpr std::string_view kContoursTable = "q_ozu";
-constexpr std::string_view kPointsTable = "q_ozu_pnt";
 constexpr int32_t kRegionObject = 7;
 
 constexpr std::string_view kCsCodePattern = "^\\d{2}\\.\\d{1,2}$";
@@ -104,8 +100,7 @@ TBoundaryContours::TBoundaryContours(TMapInfo& MI, std::shared_ptr<db::TConnecti
 bool TBoundaryContours::WriteEstablishment(const TBindingNode& location) {
   try {
     ResetPassages();
-    MI_.Exec("Select * From %s Where Len(ID_объекта) > 0 and Тип_контура <> \"%s\" Order By ID_объекта Into %s "
-             "NoSelect",
+    MI_.Exec(kObjectContoursExcept,
              {kObjects, "удал", kContoursTable});
     TQueryTable contours(MI_, kContoursTable);
     const int32_t count = contours.RowCount();
@@ -132,7 +127,7 @@ bool TBoundaryContours::WriteEstablishment(const TBindingNode& location) {
 bool TBoundaryContours::WriteChange(const TBindingNode& location) {
   try {
     ResetPassages();
-    MI_.Exec("Select * From %s Where Len(ID_объекта) > 0 Order By ID_объекта Into %s NoSelect",
+    MI_.Exec(kObjectContours,
              {kObjects, kContoursTable});
     TQueryTable contours(MI_, kContoursTable);
     const int32_t count = contours.RowCount();

@@ -30,6 +30,25 @@ class TFixingKinds;
 
 namespace exchange {
 
+// The land-management objects' layers and the query tables their contours and points are read
+// into.
+inline constexpr std::string_view kObjects = "Объекты_земл";
+inline constexpr std::string_view kObjectPoints = "Объекты_земл_точки";
+inline constexpr std::string_view kContoursTable = "q_ozu";
+inline constexpr std::string_view kPointsTable = "q_ozu_pnt";
+
+// The contours of the land-management objects in the order of their objects: all of them, or
+// those of a contour type other than one. Arguments: object layer, [excluded type,] result table.
+inline constexpr std::string_view kObjectContours =
+    "Select * From %s Where Len(ID_объекта) > 0 Order By ID_объекта Into %s NoSelect";
+inline constexpr std::string_view kObjectContoursExcept =
+    "Select * From %s Where Len(ID_объекта) > 0 and Тип_контура <> \"%s\" Order By ID_объекта Into %s NoSelect";
+
+// The points of one ring of an object in order. Arguments: point layer, object identifier, ring
+// number, result table.
+inline constexpr std::string_view kObjectRingPoints =
+    "Select * From %s Where ID_объекта=\"%s\" and Nпол=%d Order By ID_точки Into %s NoSelect";
+
 // The coordinate system and the spatial elements of contour `Ncont` (identifier `id`) under
 // `es`, as both walks of the object's contours write them: the system's code is checked and
 // written, then `element` writes the elements 1 to the largest "Nпол" of the contour's points

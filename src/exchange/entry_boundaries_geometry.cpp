@@ -17,6 +17,7 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
 #include "reports/fixing_kind.h"
+#include "reports/parcel_group_queries.h"
 #include "reports/parcel_queries.h"
 
 namespace zemdesk::exchange {
@@ -72,31 +73,22 @@ void TInteractEntryBoundaries_v02::xml_ZUEntitySpatial(const eb::TXMLEntitySpati
   Check(CsCode, "^\\d{2}\\.\\d{1,2}$",
         "Неправильный код системы координат \"%s\" земельного участка \"" + Literal(ZUCadNo) + "\".");
   Root.Set_sk_code(CsCode);
-  MI.Exec("Select Nпол, ID_точки From %s Where ID_участка=\"%s\" Group By Nпол Order By ID_точки Into %s NoSelect",
-          {"Участки_точки", TMapInfo::StrToMI(uID), "q_lnk_pol"});
-  TQueryTable polygons(MI, "q_lnk_pol");
   const eb::TXMLSpatialsElements_EnSpa2 elements = Root.spatials_elements();
-  const bool whole = xml_ZUSpatialsElements(elements, uID, polygons.Name(), IsRegion);
+  const bool whole = xml_ZUSpatialsElements(elements, uID, IsRegion);
   if (elements.Count() == 0) Root.RemoveChild(elements);
   if (!whole || elements.Count() == 0) Fail("Не указаны точки контура земельного участка \"" + ZUCadNo + "\".");
 }
 
 bool TInteractEntryBoundaries_v02::xml_ZUSpatialsElements(const eb::TXMLSpatialsElements_EnSpa2& Root,
-                                                          const std::string& uID, const std::string& QryPol,
-                                                          bool IsRegion) {
+                                                          const std::string& uID, bool IsRegion) {
   bool whole = true;
-  for (MI.Fetch(QryPol, fdFirst); !MI.EOT(QryPol); MI.Fetch(QryPol, fdNext)) {
-    const int32_t Npol = MI.Eval("%s.Nпол", {QryPol}).AsInteger;
-    MI.Exec("Select * From %s Where ID_участка=\"%s\" and Nпол=%d and Статус_точки in(\"%s\", \"%s\", \"%s\", "
-            "\"%s\") Order By ID_точки Into %s NoSelect",
-            {"Участки_точки", TMapInfo::StrToMI(uID), Npol, "образ", "уточн", "учтен", "удал", "q_lnk"});
-    TQueryTable points(MI, "q_lnk");
+  reports::ForEachPointRing(MI, uID, [&](bool) {
     const eb::TXMLSpelementUnit_EnSpa2 element = Root.Add();
     element.Set_type_unit(IsRegion ? "01" : "02");
-    if (xml_ZUOrdinates(element.ordinates(), points.Name(), IsRegion)) continue;
+    if (xml_ZUOrdinates(element.ordinates(), "q_lnk", IsRegion)) return;
     Root.RemoveChild(element);
     whole = false;
-  }
+  });
   return whole;
 }
 

@@ -120,9 +120,7 @@ void TInteractEntryBoundaries_v02::xml_FormingParcel(const eb::TXMLFormingParcel
     const std::string designation = quarter.empty() ? number : RowText(MI, qryUch, "Кад_номер");
     const double Mt = RowNumber(MI, qryUch, "Mt");
     q.Close();
-    OpenParcelQuery(q,
-                    "Select * From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка",
-                    quarter, number);
+    OpenParcelQuery(q, kParcelInfoSql, quarter, number);
     const uint8_t formulaType = q.IsEmpty() ? 0 : static_cast<uint8_t>(q.FieldByName("FormulaType").AsInteger());
     q.Close();
     const double K = RowElongation(MI, qryUch);

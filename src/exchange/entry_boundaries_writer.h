@@ -63,8 +63,7 @@ class TInteractEntryBoundaries_v02 : public TInteractWriter {
   void xml_ZUEntitySpatial(const eb::TXMLEntitySpatial_EnSpa2& Root, const std::string& ZUCadNo,
                            const std::string& uID, const std::string& CsCode, bool IsRegion);
   // The elements that have points; false when one had none (it is left out).
-  bool xml_ZUSpatialsElements(const eb::TXMLSpatialsElements_EnSpa2& Root, const std::string& uID,
-                              const std::string& QryPol, bool IsRegion);
+  bool xml_ZUSpatialsElements(const eb::TXMLSpatialsElements_EnSpa2& Root, const std::string& uID, bool IsRegion);
   // Whether the element had any point to write.
   bool xml_ZUOrdinates(const eb::TXMLOrdinates_EnSpa2& Root, const std::string& QryLnk, bool IsRegion);
   // Whether a border was written.

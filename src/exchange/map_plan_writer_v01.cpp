@@ -19,10 +19,6 @@ namespace {
 const TMapPlanVersion kVersion01{kMapPlanSchema_v01, kMapPlanNamespace_v01, true,
                                  "Не указан уполномоченный исполнителя.", "Не указан доверенный документ исполнителя."};
 
-constexpr std::string_view kObjects = "Объекты_земл";
-constexpr std::string_view kObjectPoints = "Объекты_земл_точки";
-constexpr std::string_view kContoursTable = "q_ozu";
-constexpr std::string_view kPointsTable = "q_ozu_pnt";
 constexpr int32_t kRegionObject = 7;
 
 struct TPoint {
@@ -42,11 +38,10 @@ class TContoursOldNew {
   bool Write(const TBindingNode& location, bool change) {
     try {
       if (change) {
-        MI_.Exec("Select * From %s Where Len(ID_объекта) > 0 Order By ID_объекта Into %s NoSelect",
+        MI_.Exec(kObjectContours,
                  {kObjects, kContoursTable});
       } else {
-        MI_.Exec("Select * From %s Where Len(ID_объекта) > 0 and Тип_контура <> \"%s\" Order By ID_объекта Into %s "
-                 "NoSelect",
+        MI_.Exec(kObjectContoursExcept,
                  {kObjects, "удал", kContoursTable});
       }
       TQueryTable contours(MI_, kContoursTable);
@@ -107,7 +102,7 @@ class TContoursOldNew {
   // False, the ring left unwritten, when it has no points.
   bool WriteRing(const TBindingNode& su, const TBindingCollection& borders, int32_t Ncont, int32_t Npol,
                  const std::string& id, bool change) {
-    MI_.Exec("Select * From %s Where ID_объекта=\"%s\" and Nпол=%d Order By ID_точки Into %s NoSelect",
+    MI_.Exec(kObjectRingPoints,
              {kObjectPoints, TMapInfo::StrToMI(id), Npol, kPointsTable});
     TQueryTable points(MI_, kPointsTable);
     const int32_t rows = points.RowCount();

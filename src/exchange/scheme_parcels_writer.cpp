@@ -154,7 +154,7 @@ void TSchemeParcelsWriter::WriteNewParcel(xml::TXmlNode parcels, bool named) {
   if (named) Attr(parcel, "Definition", Column(MI, "q_zu_new", "Кад_номер"));
 
   db::TQuery info(con);
-  info.SetSQL("Select * From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка");
+  info.SetSQL(kParcelInfoSql);
   info.SetParam("Квартал", Q);
   info.SetParam("Номер_участка", N);
   info.Open();
@@ -251,7 +251,7 @@ void TSchemeParcelsWriter::WriteSpelementUnit(xml::TXmlNode element) {
   std::string x, y;
   int32_t number = 0;
   {
-    MI.Exec("Select * From %s Where ID_точки = \"%s\" Into %s NoSelect",
+    MI.Exec(reports::kPointById,
             {"Участки_точки", TMapInfo::StrToMI(pointId), "q_tmp"});
     TQueryTable point(MI, "q_tmp");
     x = MI.RoundMIStr(MI.Eval("%s.X", {"q_tmp"}).AsFloat, "0.01");
@@ -280,8 +280,7 @@ void TSchemeParcelsWriter::WriteNewOrdinate(xml::TXmlNode unit, const std::strin
 void TSchemeParcelsWriter::WritePrevNumbers(xml::TXmlNode parcel, const std::string& quarter,
                                             const std::string& number) {
   db::TQuery q(con);
-  q.SetSQL("Select Кадастровый_номер From Объекты_образования Where Квартал = :Квартал and Номер_участка = "
-           ":Номер_участка");
+  q.SetSQL(kParcelSourcesSql);
   q.SetParam("Квартал", quarter);
   q.SetParam("Номер_участка", number);
   q.Open();
@@ -303,7 +302,7 @@ bool TSchemeParcelsWriter::WriteUtilization(xml::TXmlNode parcel, const std::str
 
 bool TSchemeParcelsWriter::WriteCategory(xml::TXmlNode parcel, const db::TDataSet& info) {
   db::TQuery q(con);
-  q.SetSQL("Select * From Categories Where ID = :ID");
+  q.SetSQL(kCategoryRowSql);
   q.SetParam("ID", info.FieldByName("Category_ID").Value());
   q.Open();
   const std::string category = q.FieldByName("Category").AsString();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "land_management/map_plan_parts.h"
 #include "land_management/map_plan_scan.h"
 #include "parcels/editor_runner.h"
 #include "parcels/form_rows.h"
@@ -145,7 +146,7 @@ TfmClientKPEdit::~TfmClientKPEdit() = default;
 
 void TfmClientKPEdit::FormShow() {
   IsBeginEdit = false;
-  qDocKindDov->SetSQL("Select ID, Content  From dAllDocuments Where ID like '5583%' Order By ID");
+  qDocKindDov->SetSQL(kAuthorityKindsSql);
   qDocKindDov->Open();
   qDocKindFiz->SetSQL("Select ID, Content  From dAllDocuments Where ID like '008001%' Order By ID");
   qDocKindFiz->Open();

@@ -24,6 +24,7 @@
 #include "_common/row_state.h"
 #include "_common/settings.h"
 #include "_common/table_folder.h"
+#include "land_management/map_plan_parts.h"
 #include "parcels/form_rows.h"
 #include "parcels/list_page.h"
 #include "platform/db/db.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/data_controls.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
+#include "reference/coord_systems.h"
 #include "reference/window_errors.h"
 #include "zemdesk/zemdesk.h"
 
@@ -97,7 +99,7 @@ TfmKPDoc::TfmKPDoc() : links(*this, nullptr) {
   qBorders = NewQuery("Select ID, Nn, Точка1, Точка2 , Прохождение From Прохождения Order By Nn, ID");
   qLocations = NewQuery("");
   qLocations->SetUpdateTable("Местоположения_картаплан");
-  qCS = NewQuery("Select * From CoordSystems Order By ID");
+  qCS = NewQuery(kCoordSystemsSql);
   qSubjects = NewQuery(
       "Select ID, SRF, (Select Top 1 Content From dRegionsRF Where ID_RR = s.SRF) as Content From "
       "Список_Субъектов_картаплан s Order By SRF");
@@ -110,7 +112,7 @@ TfmKPDoc::TfmKPDoc() : links(*this, nullptr) {
   qPEPurpKind = NewQuery("Select ID, Content From dPurposePublicEasement_01 Order By ID");
   qWaterKind = NewQuery("Select ID, Content From dWaterObjects_01 Order By ID");
   qAgriTypes = NewQuery("Select ID, Content From dAgriculturals_01 Order By ID");
-  qDocKindDov = NewQuery("Select ID, Content  From dAllDocuments Where ID like '5583%' Order By ID");
+  qDocKindDov = NewQuery(kAuthorityKindsSql);
 
   auto* layout = new QVBoxLayout(this);
   auto* middle = new QHBoxLayout();

@@ -96,7 +96,7 @@ std::string UseText(const TConnectionPtr& con, const db::TDataSet& use) {
 // the auxiliary uses that belong to it and the limits of parcel size.
 void PermittedUses(TItemList& items, const TConnectionPtr& con) {
   db::TQuery uses(con);
-  uses.SetSQL("Select * From Utilizations_KP Where Kind < 2 Order By Kind, ID");
+  uses.SetSQL(lm::kObjectUtilizationsSql);
   uses.Open();
   if (uses.IsEmpty()) return;
   items.Numbered("%d. %s", "Виды разрешенного использования земельных участков и объектов капитального строительства:");

@@ -32,6 +32,11 @@ inline constexpr std::string_view kKlRePlaceDataPart =
     "%sОтчеты\\Описание местоположения\\03 - Сведения о местоположении измененных (уточненных) границ объекта.xml";
 inline constexpr std::string_view kKlLocDataPart = "%sОтчеты\\Описание местоположения\\05 - Описание прохождения.xml";
 
+// The kinds of use of the map-plan's object, the object's own ones first.
+inline constexpr const char* kObjectUtilizationsSql = "Select * From Utilizations_KP Where Kind < 2 Order By Kind, ID";
+// The kinds of a letter of authority, from the book of all documents.
+inline constexpr const char* kAuthorityKindsSql = "Select ID, Content  From dAllDocuments Where ID like '5583%' Order By ID";
+
 // A signature nobody's name fits, and a date to be written in by hand.
 inline constexpr std::string_view kBlankSignature = "___________________";
 inline constexpr std::string_view kBlankSigningDate = "\"____\"____________________20  г.";

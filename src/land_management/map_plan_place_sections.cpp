@@ -11,6 +11,7 @@
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
 #include "_common/report_lookups.h"
+#include "exchange/boundary_contours.h"
 #include "land_management/map_plan_parts.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
@@ -184,7 +185,7 @@ class TObjectPass {
       Insert(points, std::vector<std::string>(cells, " "), false);
       if (kind_.mapPlan) Insert(tables_[2], std::vector<std::string>(kind_.changed ? 4 : 3, " "), false);
     }
-    mi_.Exec("Select * From %s Where ID_объекта=\"%s\" and Nпол=%d Order By ID_точки Into %s NoSelect",
+    mi_.Exec(exchange::kObjectRingPoints,
              {kPoints, TMapInfo::StrToMI(key), polygon, "q_lnk"});
     TQueryTable rows(mi_, "q_lnk");
     int32_t c = rows.RowCount();

@@ -93,11 +93,11 @@ void TfmKPDoc::bbOkClick() {
   auto report = std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath,
                                                    mapPlan ? reports::kBlankCommon : reports::kBlankLocation);
   report->FormulaType = static_cast<uint8_t>(cbFormula->currentIndex());
-  const bool show = RunDocument(
+  const reports::TDocumentRun run = RunDocument(
       *MI, std::move(report), "Создание карты (плана)...", "Формирование карты (плана)", mapPlan ? 6 : 4,
       [&](reports::TReport& r) { return RunSteps(r, steps); }, TTimeLine::WhenFinished);
   // Both kinds of document go under the one name.
-  if (show) reports::ShowDocument(PrjPath, ui::OwnerWindow(), "_Карта (план).xml");
+  if (run.show) reports::ShowDocument(run.document, PrjPath, ui::OwnerWindow(), "_Карта (план).xml");
 }
 
 }  // namespace zemdesk::land_management

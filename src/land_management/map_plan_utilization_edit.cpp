@@ -12,6 +12,7 @@
 #include "parcels/form_rows.h"
 #include "parcels/list_page.h"
 #include "parcels/record_id.h"
+#include "parcels/utilization06_edit.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "reference/pickers.h"
@@ -163,7 +164,7 @@ void TfmUtilizationKP::sbZoneSprClick() {
 
 void TfmUtilizationKP::sbMapPlanSprClick() {
   std::string code = mapPlanCode_;
-  if (!reference::SelectFromSpr(this, "Вид использования", con, "Select ID, Content From dUtilizations_01", "",
+  if (!reference::SelectFromSpr(this, "Вид использования", con, parcels::kUtilizations01Sql, "",
                                 "Content", "Content", "ID", code, {500}, 1, false, WinScale))
     return;
   if (code != mapPlanCode_) SetMapPlanCode(code);

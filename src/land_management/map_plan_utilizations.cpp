@@ -4,6 +4,7 @@
 
 #include "_common/project_lookups.h"
 #include "land_management/map_plan_dialog.h"
+#include "land_management/map_plan_parts.h"
 #include "platform/db/db.h"
 
 namespace zemdesk::land_management {
@@ -42,7 +43,7 @@ void AddAuxiliary(const TConnectionPtr& con, QTreeWidgetItem* parent, int64_t pa
 void TfmKPDoc::FillUtilizations(int64_t select) {
   tvIsp->clear();
   db::TQuery q(con);
-  q.SetSQL("Select * From Utilizations_KP Where Kind < 2 Order By Kind, ID");
+  q.SetSQL(kObjectUtilizationsSql);
   q.Open();
   if (select == 0 && !q.IsEmpty()) select = q.FieldByName("ID").AsInteger();
   for (; !q.Eof(); q.Next()) {

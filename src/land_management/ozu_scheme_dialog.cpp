@@ -175,14 +175,14 @@ void TfmOzuScheme::sbPasteClick() {
 void TfmOzuScheme::bbOkClick() {
   tabOzuSc.Post();
   const std::string title = ReplaceControlChars(tabOzuSc.Table().FieldByName("Ozu_Name").AsString(), " ");
-  RunDocument(*MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankLocation),
-              "Создание карты (плана)...", "Формирование схемы объекта землеустройства", 1,
-              [&](reports::TReport& report) {
-                report.Scheme(8, 0, false, false, 0, 0, title, "", "", "", &tabOzuSc.Table());
-                ++report.PBPosTotal;
-                return true;
-              });
-  reports::ShowDocument(PrjPath, ui::OwnerWindow(), "_Схема объекта землеустройства.xml");
+  const reports::TDocumentRun run = RunDocument(
+      *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankLocation),
+      "Создание карты (плана)...", "Формирование схемы объекта землеустройства", 1, [&](reports::TReport& report) {
+        report.Scheme(8, 0, false, false, 0, 0, title, "", "", "", &tabOzuSc.Table());
+        ++report.PBPosTotal;
+        return true;
+      });
+  reports::ShowDocument(run.document, PrjPath, ui::OwnerWindow(), "_Схема объекта землеустройства.xml");
 }
 
 }  // namespace zemdesk::land_management

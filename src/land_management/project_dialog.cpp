@@ -297,9 +297,7 @@ void TfmPMDoc::FormShow() {
   OfferSections();
   LoadFormSettings(*this, "Окно_Проект_межевания", con);
   qDocs->SetConnection(con);
-  qDocs->SetSQL(
-      "Select b.ID, IsAppendix, IsInputData, Document_ID, Scale, Date_Create, Date_Update, d.ID, NameDoc, Series, "
-      "Number, DateDoc From Basic_Documents b Left Join Documents d On b.Document_ID = d.ID");
+  qDocs->SetSQL(parcels::kBasicDocumentsSql);
   // A deletion removes the project's entry, never the document another entry may cite.
   qDocs->SetUpdateTable("Basic_Documents");
   qDocs->Open();
@@ -336,7 +334,7 @@ void TfmPMDoc::OfferSections() {
       }
     }
   }
-  mi.Exec("Select * From %s Order By Col1 Into %s NoSelect", {"Проектный_план_листы", "q_zu_new"});
+  mi.Exec(kRowsByFirstColumn, {"Проектный_план_листы", "q_zu_new"});
   TQueryTable sheets(mi, "q_zu_new");
   clb->SetItemEnabled(psPlan, sheets.RowCount() > 0);
 }
@@ -458,11 +456,11 @@ void TfmPMDoc::bbOkClick() {
   };
   for (int i = 0; i < psCount; ++i) sections[i] = {kSections[i].progress, ticked(i), builders[i]};
 
-  const bool show = RunDocument(
+  const reports::TDocumentRun run = RunDocument(
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankCommon),
       "Создание проекта межевания...", "Формирование проекта межевания", 14,
       [&](reports::TReport& report) { return report.BuildSections(sections); });
-  if (show) reports::ShowDocument(PrjPath, ui::OwnerWindow(), "_Проект межевания.xml");
+  if (run.show) reports::ShowDocument(run.document, PrjPath, ui::OwnerWindow(), "_Проект межевания.xml");
 }
 
 void TfmPMDoc::BeforeClose() {

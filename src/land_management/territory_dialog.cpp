@@ -186,7 +186,7 @@ void TfmPMTDoc::bbOkClick() {
   tabTitle.Post();
   const uint8_t legend = static_cast<uint8_t>(cbUslPlan->currentIndex());
   const std::string firstPage = edPage->text().toStdString();
-  const bool show = RunDocument(
+  const reports::TDocumentRun run = RunDocument(
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankCommon),
       "Создание проекта межевания территории...", "Формирование проекта межевания территории", 1,
       [&](reports::TReport& report) {
@@ -200,7 +200,7 @@ void TfmPMTDoc::bbOkClick() {
         ++report.PBPosTotal;
         return true;
       });
-  if (show) reports::ShowDocument(PrjPath, ui::OwnerWindow(), "_Проект межевания территории.xml");
+  if (run.show) reports::ShowDocument(run.document, PrjPath, ui::OwnerWindow(), "_Проект межевания территории.xml");
 }
 
 }  // namespace zemdesk::land_management

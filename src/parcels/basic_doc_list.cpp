@@ -14,14 +14,6 @@
 
 namespace zemdesk::parcels {
 
-namespace {
-
-const char* const kList =
-    "Select b.ID, IsAppendix, IsInputData, Document_ID, Scale, Date_Create, Date_Update, d.ID, NameDoc, Series, "
-    "Number, DateDoc From Basic_Documents b Left Join Documents d On b.Document_ID = d.ID";
-
-}  // namespace
-
 TfmSprBasicDocs::TfmSprBasicDocs(QWidget* owner, std::shared_ptr<db::TConnection> con,
                                  std::shared_ptr<db::TConnection> con_src, int32_t winScale)
     : TLibraryList(owner, std::move(con), std::move(con_src), winScale, "Basic_Documents") {
@@ -58,7 +50,7 @@ TfmSprBasicDocs::TfmSprBasicDocs(QWidget* owner, std::shared_ptr<db::TConnection
 void TfmSprBasicDocs::SetListSQL() {
   const std::string text = edFilter->text().toStdString();
   // The typed text is a parameter: quotes in it are searched for, never run.
-  q->SetSQL(text.empty() ? std::string(kList) : std::string(kList) + " Where NameDoc Like :Mask");
+  q->SetSQL(text.empty() ? std::string(kBasicDocumentsSql) : std::string(kBasicDocumentsSql) + " Where NameDoc Like :Mask");
   if (!text.empty()) q->SetParam("Mask", db::TValue("%" + text + "%"));
 }
 

@@ -12,6 +12,11 @@ class QLineEdit;
 
 namespace zemdesk::parcels {
 
+// The project's source documents with their document rows.
+inline constexpr const char* kBasicDocumentsSql =
+    "Select b.ID, IsAppendix, IsInputData, Document_ID, Scale, Date_Create, Date_Update, d.ID, NameDoc, Series, "
+    "Number, DateDoc From Basic_Documents b Left Join Documents d On b.Document_ID = d.ID";
+
 class TfmSprBasicDocs : public TLibraryList {
  public:
   TfmSprBasicDocs(QWidget* owner, std::shared_ptr<db::TConnection> con, std::shared_ptr<db::TConnection> con_src,

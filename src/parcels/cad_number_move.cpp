@@ -1,3 +1,4 @@
+#include "_common/project_lookups.h"
 #include "parcels/cad_number_move.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ namespace {
 
 bool KeyTaken(const std::shared_ptr<db::TConnection>& con, const std::string& kv, const std::string& no) {
   db::TQuery q(con);
-  q.SetSQL("Select * From Информация_о_участках Where Квартал=:Квартал and Номер_участка=:Номер_участка");
+  q.SetSQL(kParcelInfoSql);
   q.SetParam("Квартал", db::TValue(kv));
   q.SetParam("Номер_участка", db::TValue(no));
   q.Open();

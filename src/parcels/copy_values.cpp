@@ -28,14 +28,15 @@ bool SameValue(const db::TValue& a, const db::TValue& b) {
 db::TValue CopyLinkedRecord(const std::shared_ptr<db::TConnection>& con, const std::string& subTabName,
                             const db::TValue& sourceLink, const db::TValue& givenLink) {
   const db::TValue targetLink = SameValue(givenLink, sourceLink) ? db::TValue() : givenLink;
+  const auto openRecord = [&](db::TQuery& record, const db::TValue& id) {
+    record.SetSQL("Select * From " + subTabName + " Where ID=:ID");
+    record.SetParam("ID", id);
+    record.Open();
+  };
   db::TQuery source(con);
-  source.SetSQL("Select * From " + subTabName + " Where ID=:ID");
-  source.SetParam("ID", sourceLink);
-  source.Open();
+  openRecord(source, sourceLink);
   db::TQuery target(con);
-  target.SetSQL("Select * From " + subTabName + " Where ID=:ID");
-  target.SetParam("ID", targetLink);
-  target.Open();
+  openRecord(target, targetLink);
   const bool isNew = target.IsEmpty();
   if (isNew) {
     target.Append();

@@ -49,8 +49,7 @@ void TDocumentBlock::SetConnections(std::shared_ptr<db::TConnection> con, std::s
 TDocumentTexts ReadDocumentTexts(const std::shared_ptr<db::TConnection>& con,
                                  const std::shared_ptr<db::TConnection>& conSpr, const std::string& documentId) {
   db::TQuery q(con);
-  q.SetSQL("Select ID, Code_Document, NameDoc, Series, Number, DateDoc, IssueOrgan, Desc, AppliedFile, "
-           "AppliedFile_Type From Documents Where ID = :ID");
+  q.SetSQL(kDocumentRowSql);
   q.SetParam("ID", IdValue(documentId));
   q.Open();
   auto text = [&q](const char* field) { return QString::fromStdString(q.FieldByName(field).AsString()); };

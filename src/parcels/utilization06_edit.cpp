@@ -23,7 +23,7 @@ TfmUtilization_06::TfmUtilization_06(QWidget* owner, TConnectionPtr con, TConnec
   setWindowTitle("Вид использования");
   auto* grid = new QGridLayout(this);
   utilization_ = new TCodeField(this, grid, 0,
-                                {"Вид использования", "dUtilizations_01", "Select ID, Content From dUtilizations_01",
+                                {"Вид использования", "dUtilizations_01", kUtilizations01Sql,
                                  "Content", {500}, true},
                                 "Utilization", "Выбрать вид использования", "Очистить вид использования", false);
   landUse_ = new TCodeField(this, grid, 1,

@@ -9,6 +9,9 @@ class QPlainTextEdit;
 
 namespace zemdesk::parcels {
 
+// The book of the kinds of use of the older form.
+inline constexpr const char* kUtilizations01Sql = "Select ID, Content From dUtilizations_01";
+
 class TCodeField;
 class TDocumentBlock;
 

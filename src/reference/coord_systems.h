@@ -21,6 +21,9 @@ namespace ui {
 class TDBGrid;
 }
 
+// A document's list of the project's coordinate systems.
+inline constexpr const char* kCoordSystemsSql = "Select * From CoordSystems Order By ID";
+
 // Edits the current row of `tab` (a CoordSystems dataset of the reference book or of a
 // project) when `isEdit`, else adds one. True when the window closed with OK and the row was
 // saved; false at once when there is no row to change.

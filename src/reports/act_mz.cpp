@@ -44,7 +44,7 @@ struct TParcelKey {
 // the point's fixing.
 std::vector<std::string> MarkRow(TReport& report, int32_t n) {
   TMapInfo& MI = *report.MI;
-  MI.Exec("Select * From %s Where ID_точки = \"%s\" Into %s NoSelect",
+  MI.Exec(kPointById,
           {"Участки_точки", TMapInfo::StrToMI(ColumnText(MI, "q_lnk", "ID_точки1")), "q_tmp"});
   MI.Fetch("q_tmp", fdFirst);
   const std::string fixing = ColumnText(MI, "q_tmp", "Закрепление");
@@ -69,12 +69,7 @@ int32_t AddMarkRows(TReport& report, TXmlReport& part, const TXmlTable& table, c
     const std::string contour = TMapInfo::StrToMI(contourId);
     for (MI.Fetch("q_lnk_pol", fdFirst); !MI.EOT("q_lnk_pol"); MI.Fetch("q_lnk_pol", fdNext)) {
       const int32_t ring = MI.Eval("q_lnk_pol.Номер_полигона").AsInteger;
-      MI.Exec(
-          "Select Номер_связи, Статус_связи, Номер_полигона, Участки_связи.ID_точки1, Участки_точки.Номер_точки,  "
-          "     Участки_связи.ID_точки2, Статус_точки, Номер_в_схеме, Примечание, Прохождение, Mt, Nпп From  "
-          "Участки_связи, Участки_точки Where Участки_связи.ID_участка = \"%s\" and Участки_связи.Номер_полигона = "
-          "%d   and Участки_точки.ID_точки = Участки_связи.ID_точки1 Order By Номер_связи Into %s NoSelect",
-          {contour, ring, "q_lnk"});
+      MI.Exec(kPolygonLinks, {contour, ring, "q_lnk"});
       for (MI.Fetch("q_lnk", fdFirst); !MI.EOT("q_lnk"); MI.Fetch("q_lnk", fdNext)) {
         part.InsertRow(table.xmlRoot, table.tr, table.tr, MarkRow(report, n), true);
         ++n;

@@ -20,6 +20,7 @@
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "reports/scheme.h"
+#include "reports/sheet_tables.h"
 
 namespace zemdesk::reports {
 
@@ -109,7 +110,7 @@ class TPictureWindow {
 // One picture row per drawing sheet, each of the frame's true size at the sheet's scale.
 void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_t window, const std::string& variable) {
   TMapInfo& mi = *report.MI;
-  mi.Exec("Select * From %s Into %s Order By Номер_листа, Масштаб NoSelect", {"Участки_листы", "q_sht"});
+  mi.Exec(kSheetsInOrder, {"Участки_листы", "q_sht"});
   TQueryTable sheets(mi, "q_sht");
   mi.Fetch(sheets.Name(), fdFirst);
   if (mi.EOT(sheets.Name())) {

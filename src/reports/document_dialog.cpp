@@ -159,9 +159,10 @@ void TGeneralDocumentForm::bbOkClick() {
   edits.Store();
   row.Post();
   const std::function<void(TReport&)> build = Builder();
-  BuildDocument(std::make_unique<TReport>(MI.get(), con, conSpr, CfgBase, AppPath, kBlankCommon),
-                kind_.progressCaption, 10, 10, build);
-  ShowDocument(PrjPath, ui::OwnerWindow(), kind_.fileName);
+  const std::string document = BuildDocument(
+      std::make_unique<TReport>(MI.get(), con, conSpr, CfgBase, AppPath, kBlankCommon), kind_.progressCaption, 10, 10,
+      build);
+  ShowDocument(document, PrjPath, ui::OwnerWindow(), kind_.fileName);
 }
 
 void TGeneralDocumentForm::done(int result) {

@@ -32,7 +32,7 @@ std::string ColumnText(TMapInfo& MI, std::string_view table, std::string_view co
   return MI.Eval("%s.%s", {table, column}).AsString;
 }
 
-void BuildDocument(std::unique_ptr<TReport> report, std::string_view caption, int32_t operationMax, int32_t totalMax,
+std::string BuildDocument(std::unique_ptr<TReport> report, std::string_view caption, int32_t operationMax, int32_t totalMax,
                    const std::function<void(TReport&)>& build) {
   report->PBPosTotal = 0;
   report->PBMaxTotal = totalMax;
@@ -44,12 +44,12 @@ void BuildDocument(std::unique_ptr<TReport> report, std::string_view caption, in
     report->PBHandle = ShowProgressWindow(0, true, std::string(caption), 0, operationMax, 0, totalMax, false);
     build(*report);
   }
-  report.reset();
+  return report->Save();
 }
 
-void ShowDocument(std::string_view projectFolder, uintptr_t owner, std::string_view fileName) {
-  const std::string source = text::Format("%s%s", {GetTempDir(), "report.xml"});
-  OpenInWord(owner, source, text::Format("%s\\%s", {projectFolder, fileName}));
+void ShowDocument(std::string_view document, std::string_view projectFolder, uintptr_t owner,
+                  std::string_view fileName) {
+  OpenInWord(owner, std::string(document), text::Format("%s\\%s", {projectFolder, fileName}));
 }
 
 std::shared_ptr<db::TConnection> OpenDatabase(std::string_view folder, std::string_view fileName) {

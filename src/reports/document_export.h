@@ -31,14 +31,15 @@ class TExportScope {
 };
 
 // Runs the document's builder over a progress window with `caption` (operation 0 of
-// `operationMax`, overall 0 of `totalMax`) and frees the report, which writes "report.xml" into
-// the temporary folder; the progress window is closed whatever the builder did.
-void BuildDocument(std::unique_ptr<TReport> report, std::string_view caption, int32_t operationMax, int32_t totalMax,
+// `operationMax`, overall 0 of `totalMax`) and saves the report; the progress window is closed
+// whatever the builder did. Returns the saved document's path.
+std::string BuildDocument(std::unique_ptr<TReport> report, std::string_view caption, int32_t operationMax, int32_t totalMax,
                    const std::function<void(TReport&)>& build);
 
-// The "report.xml" of the temporary folder copied over `fileName` in the project folder and
-// opened; nothing when the report was not written.
-void ShowDocument(std::string_view projectFolder, uintptr_t owner, std::string_view fileName);
+// The saved `document` copied over `fileName` in the project folder and opened; nothing when the
+// report was not written.
+void ShowDocument(std::string_view document, std::string_view projectFolder, uintptr_t owner,
+                  std::string_view fileName);
 
 // The export's common start: the owner window owns the library's windows (and is active again
 // at the end), the program folder comes in as ANSI text, the GIS wrapper is made over the

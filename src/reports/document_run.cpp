@@ -10,39 +10,44 @@
 
 namespace zemdesk::reports {
 
-bool RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,
-                 std::string_view caption, int32_t totalMax, const std::function<bool(reports::TReport&)>& build,
-                 TTimeLine timeLine) {
+TDocumentRun RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,
+                         std::string_view caption, int32_t totalMax,
+                         const std::function<bool(reports::TReport&)>& build, TTimeLine timeLine) {
+  TDocumentRun run;
   if (!start.empty()) MI.Print(start, true);
   const int32_t started = MI.Timer();
-  struct TFinish {
-    TMapInfo& MI;
-    std::unique_ptr<reports::TReport>& report;
-    int32_t started;
-    bool printTime;
-    ~TFinish() {
-      try {
-        CloseProgressWindow(report->PBHandle, "\r\nСоздание закончено.", false);
-      } catch (...) {
-        // The error that is leaving matters more than a failed closing window.
-      }
-      // Freeing the report writes the document and makes its PDF copies: the time includes both.
-      report.reset();
-      try {
-        if (printTime) {
-          MI.Print(text::Format("Время создания - %s", {TMapInfo::TimerToStr(MI.Timer() - started)}), false);
+  {
+    struct TFinish {
+      TMapInfo& MI;
+      std::unique_ptr<reports::TReport>& report;
+      int32_t started;
+      bool printTime;
+      std::string& document;
+      ~TFinish() {
+        try {
+          CloseProgressWindow(report->PBHandle, "\r\nСоздание закончено.", false);
+        } catch (...) {
+          // The error that is leaving matters more than a failed closing window.
         }
-      } catch (...) {
-        // The error that is leaving matters more than a failed closing line.
+        // Saving writes the document and makes its PDF copies: the time includes both.
+        document = report->Save();
+        report.reset();
+        try {
+          if (printTime) {
+            MI.Print(text::Format("Время создания - %s", {TMapInfo::TimerToStr(MI.Timer() - started)}), false);
+          }
+        } catch (...) {
+          // The error that is leaving matters more than a failed closing line.
+        }
       }
-    }
-  } finish{MI, report, started, timeLine == TTimeLine::Always};
-  report->PBPosTotal = 0;
-  report->PBMaxTotal = totalMax;
-  report->PBHandle = ShowProgressWindow(ui::OwnerWindow(), true, std::string(caption), 0, 10, 0, totalMax, false);
-  const bool finished = build(*report);
-  if (finished) finish.printTime = true;
-  return finished;
+    } finish{MI, report, started, timeLine == TTimeLine::Always, run.document};
+    report->PBPosTotal = 0;
+    report->PBMaxTotal = totalMax;
+    report->PBHandle = ShowProgressWindow(ui::OwnerWindow(), true, std::string(caption), 0, 10, 0, totalMax, false);
+    run.show = build(*report);
+    if (run.show) finish.printTime = true;
+  }
+  return run;
 }
 
 }  // namespace zemdesk::reports

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "_common/gis/map_info_fwd.h"
@@ -16,6 +17,12 @@ class TReport;
 
 namespace zemdesk::reports {
 
+// How a document run ended: whether the document is to be shown, and where it was saved.
+struct TDocumentRun {
+  bool show = false;
+  std::string document;
+};
+
 // When the time a document took is printed: always, or only when its build went to its end (not
 // after a cancel on the progress window nor after an error).
 enum class TTimeLine { Always, WhenFinished };
@@ -23,10 +30,10 @@ enum class TTimeLine { Always, WhenFinished };
 // Prints `start` (when given) into the cleared message window, opens the progress window with `caption`
 // (sections 0 of 10, document 0 of `totalMax`) over the report and runs `build`; then, also
 // after an error of `build`, closes the progress window, prints "Время создания - ..." (as
-// `timeLine` says) and frees the report, which writes "report.xml" into the temporary folder.
-// Returns what `build` returned: whether the document is to be shown.
-bool RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,
-                 std::string_view caption, int32_t totalMax, const std::function<bool(reports::TReport&)>& build,
-                 TTimeLine timeLine = TTimeLine::Always);
+// `timeLine` says) and saves the report. Returns what `build` returned (whether the document is
+// to be shown) and the saved document's path.
+TDocumentRun RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,
+                         std::string_view caption, int32_t totalMax,
+                         const std::function<bool(reports::TReport&)>& build, TTimeLine timeLine = TTimeLine::Always);
 
 }  // namespace zemdesk::reports

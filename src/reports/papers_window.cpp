@@ -1,3 +1,4 @@
+#include "_common/gis_query_table.h"
 #include "reports/papers_window.h"
 
 #include <QCloseEvent>
@@ -27,6 +28,9 @@
 
 namespace zemdesk::reports {
 namespace {
+
+// The largest value of a column. Arguments: column, table, result table.
+constexpr std::string_view kColumnMax = "Select Max(%s) From %s Into %s NoSelect";
 
 TfmPapers* gPapers = nullptr;
 
@@ -182,7 +186,7 @@ TBounds DrawnBounds(TMapInfo& MI, const std::string& sheets, TSheetScheme scheme
 // The scale the new frames are offered with: the largest of the frames there are, else one that
 // puts the drawing's longer side on 15 cm of paper (5 at the least).
 int32_t StartScale(TMapInfo& MI, const std::string& sheets, TSheetScheme scheme, int32_t winID) {
-  MI.Exec("Select Max(%s) From %s Into %s NoSelect", {kSheetScaleColumn, sheets, kTmp});
+  MI.Exec(kColumnMax, {kSheetScaleColumn, sheets, kTmp});
   int32_t startScale = MI.Eval("%s.Col1", {kTmp}).AsInteger;
   MI.CloseTable(kTmp, ctRollback);
   if (startScale == 0) {
@@ -219,7 +223,7 @@ void SelectSheetSources(TMapInfo& MI, TSheetScheme scheme) {
 }
 
 TBounds AllParcelBounds(TMapInfo& MI) {
-  MI.Exec("Select * From %s Order By Col1 Into %s NoSelect", {"Участки", kTmp});
+  MI.Exec(kRowsByFirstColumn, {"Участки", kTmp});
   const TBounds b = TableBounds(MI, kTmp);
   MI.CloseTable(kTmp, ctRollback);
   return b;
@@ -244,7 +248,7 @@ bool CellHasPoints(TMapInfo& MI, TSheetScheme scheme, bool withoutPoints, const 
       break;
     case TSheetScheme::LandObjects:
       if (withoutPoints) {
-        MI.Exec("Select * From %s Into %s NoSelect", {"Объекты_земл_точки", "q_pnt"});
+        MI.Exec(kAllRows, {"Объекты_земл_точки", "q_pnt"});
         break;
       }
       [[fallthrough]];
@@ -501,7 +505,7 @@ void TfmPapers::RefreshPapers() {
     }
     if (MI->SelectionInfo(3).AsInteger > 0 && MI->SelectionInfo(1).AsString == ShtLayer) {
       const TTempTables copy(*MI, {kTmp}, true);
-      MI->Exec("Select * From %s Into %s NoSelect", {"Selection", kTmp});
+      MI->Exec(kAllRows, {"Selection", kTmp});
       MI->Fetch(kTmp, fdFirst);
       while (!MI->EOT(kTmp)) {
         const int32_t number = MI->Eval("%s.%s", {kTmp, kSheetNumberColumn}).AsInteger;
@@ -596,7 +600,7 @@ void TfmPapers::AddPaperAt(double X, double Y) {
     MI->Fetch(ShtLayer, fdLast);
     scale = MI->Eval("%s.%s", {ShtLayer, kSheetScaleColumn}).AsInteger;
   }
-  MI->Exec("Select Max(%s) From %s Into %s NoSelect", {kSheetNumberColumn, ShtLayer, kTmp});
+  MI->Exec(kColumnMax, {kSheetNumberColumn, ShtLayer, kTmp});
   TPaperSettings v = NewPaper(MI->Eval("%s.Col1", {kTmp}).AsInteger + 1, scale);
   if (!AskPaper(psOneFrame, true, v)) return;
   DrawPaper("", 0, v.No, "", X, Y, v.Width, v.Height, v.Scale);
@@ -608,7 +612,7 @@ void TfmPapers::sbConfigClick() {
   if (!SelectionIsSheets(*MI, ShtLayer)) SelectPapers();
   const TObjectVar obj(*MI);
   const TTempTables temps(*MI, {kTmp});
-  MI->Exec("Select * From %s Into %s NoSelect", {"Selection", kTmp});
+  MI->Exec(kAllRows, {"Selection", kTmp});
   MI->SetCoordSys("Table", kTmp);
   MI->Fetch(kTmp, fdFirst);
   MI->Exec("%s = %s.obj", {obj.Name(), kTmp});
@@ -624,7 +628,7 @@ void TfmPapers::sbConfigClick() {
   if (!AskPaper(psOneFrame, numberEditable, v)) return;
   for (const QListWidgetItem* item : lbPapers->selectedItems()) {
     const int32_t rowId = item->data(kRowIdRole).toInt();
-    MI->Exec("Select * From %s Where RowID = %d Into %s NoSelect", {ShtLayer, rowId, kTmp});
+    MI->Exec(kRowByNumber, {ShtLayer, rowId, kTmp});
     if (MI->TableInfo(kTmp, 8).AsInteger == 0) continue;
     MI->Fetch(kTmp, fdFirst);
     MI->Exec("%s = %s.obj", {obj.Name(), kTmp});
@@ -646,7 +650,7 @@ void TfmPapers::sbMoveClick(int tag) {
   MI->SetCoordSys("Table", ShtLayer);
   const TObjectVar obj(*MI);
   const TTempTables temps(*MI, {kTmp}, true);
-  MI->Exec("Select * From %s Into %s NoSelect", {"Selection", kTmp});
+  MI->Exec(kAllRows, {"Selection", kTmp});
   MI->Fetch(kTmp, fdFirst);
   while (!MI->EOT(kTmp)) {
     const int32_t rowId = MI->RowID(kTmp);

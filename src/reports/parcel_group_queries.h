@@ -27,6 +27,11 @@ void SelectParcelGroups(TMapInfo& MI, std::string_view types, std::string_view s
 // "q_lnk" holding the ring's links (before its first row), told whether another ring follows.
 void ForEachRing(TMapInfo& MI, const std::string& contourId, const std::function<void(bool more)>& ring);
 
+// The rings of a contour's points (new, refined, kept and removed ones) in the order of their
+// first points: `ring` runs with the query table "q_lnk" holding the ring's points in order
+// (before its first row), told whether another ring follows.
+void ForEachPointRing(TMapInfo& MI, std::string_view contourId, const std::function<void(bool more)>& ring);
+
 // The boundary-part row of the current link of "q_lnk": its start and end point numbers, its
 // length in metres with two decimals and how the boundary passes there.
 std::vector<std::string> LinkRow(TMapInfo& MI);

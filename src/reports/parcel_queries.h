@@ -67,6 +67,28 @@ inline constexpr std::string_view kPolygonLinks =
     "Участки_точки.ID_точки = Участки_связи.ID_точки1 Order By Номер_связи Into %s NoSelect";
 
 
+// The rings of one contour's points, one row per ring number in the order of their first points.
+// Arguments: point table, contour identifier, result table.
+inline constexpr std::string_view kContourPointRings =
+    "Select Nпол, ID_точки From %s Where ID_участка=\"%s\" Group By Nпол Order By ID_точки Into %s NoSelect";
+
+// The points of one ring of a contour in order, of the four statuses given. Arguments: point
+// table, contour identifier, ring number, four statuses, result table.
+inline constexpr std::string_view kRingPoints =
+    "Select * From %s Where ID_участка=\"%s\" and Nпол=%d and Статус_точки in(\"%s\", \"%s\", \"%s\", \"%s\") "
+    "Order By ID_точки Into %s NoSelect";
+
+
+// One point of a point table by its identifier. Arguments: point table, point identifier, result
+// table.
+inline constexpr std::string_view kPointById = "Select * From %s Where ID_точки = \"%s\" Into %s NoSelect";
+
+// The area of a register parcel's region and its declared area, both to hundredths. Arguments:
+// register table, quarter, number, result table.
+inline constexpr std::string_view kRegisterParcelArea =
+    "Select Round(CartesianArea(obj, \"sq m\"), \"0.01\") \"Площадь\", Round(Площадь, \"0.01\") \"Площадь_декл\" From %s "
+    "Where Str$(obj) = \"Region\" and Квартал=\"%s\" and Номер=\"%s\" Into %s NoSelect";
+
 // The register's parcels (regions of the register layer) that hold an object of the project's
 // layer, one row per parcel with its number and kind named as in "Участки". Arguments: register
 // table, project table, result table.

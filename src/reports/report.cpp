@@ -74,11 +74,14 @@ TReport::TReport(TMapInfo* dMI, TConnectionPtr c, TConnectionPtr cs, const TCfgB
   }
 }
 
-TReport::~TReport() {
+TReport::~TReport() = default;
+
+std::string TReport::Save() {
+  const std::string path = TempPath + "report.xml";
   try {
     if (!xmlMain) throw std::runtime_error("Документ не создан.");
     CloseLastSection(*xmlMain);
-    xmlMain->xmlRoot.Save(text::Format("%s%s", {TempPath, "report.xml"}));
+    xmlMain->xmlRoot.Save(path);
   } catch (...) {
     ui::ShowError(CurrentErrorText());
   }
@@ -87,6 +90,7 @@ TReport::~TReport() {
   } catch (...) {
     ui::ShowError(CurrentErrorText());
   }
+  return path;
 }
 
 int32_t TReport::ObjectNumbers(int32_t ParcelID, std::string& Bld, bool /*IsExist*/) {

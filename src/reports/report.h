@@ -1,7 +1,7 @@
 // TReport: the Word document under construction. A document dialog creates one over a blank
-// sheet, runs the section builders (methods of this class) in document order and frees it,
-// which writes the document as "report.xml" into the temporary folder; the dialog then copies
-// that file into the project folder and opens it.
+// sheet, runs the section builders (methods of this class) in document order and saves it
+// (Save), which writes the document into the temporary folder; the dialog then copies the file
+// Save names into the project folder and opens it.
 //
 // Every section builder follows one contract, served by RunBuilder, LoadPart, Step and
 // AppendPart: it does nothing once the document is cancelled; it loads its template (a missing
@@ -82,11 +82,16 @@ class TReport {
   // cancels the document from the start. Errors are shown; the object exists all the same.
   TReport(TMapInfo* dMI, TConnectionPtr c, TConnectionPtr cs, const TCfgBase& dCfgBase, std::string_view dPath,
           std::string_view Blank);
-  // Closes the last section and saves the document as "report.xml" in the temporary folder,
-  // also after a cancel (the document as far as it got). Errors are shown.
+  // Writes nothing: a document is written by Save alone.
   virtual ~TReport();
   TReport(const TReport&) = delete;
   TReport& operator=(const TReport&) = delete;
+
+  // Closes the last section and saves the document as "report.xml" in the temporary folder,
+  // also after a cancel (the document as far as it got), then makes the PDF copies its sections
+  // asked for; returns the saved document's path (no file there when it could not be written).
+  // Called once, when the document is done. Errors are shown.
+  std::string Save();
 
   // The realty-object numbers of a parcel, distinct, sorted as texts and joined with ", ";
   // returns how many. `IsExist` does not change the result.

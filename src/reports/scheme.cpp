@@ -13,6 +13,7 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
 #include "reports/report.h"
+#include "reports/sheet_tables.h"
 
 namespace zemdesk::reports {
 
@@ -92,6 +93,95 @@ std::vector<std::unique_ptr<TXmlTable>> WrapTables(const TXmlReport& part, int c
   const xml::TXmlNodeList found = part.Body.SelectNodes("w:tbl");
   for (int i = 0; i < count && i < found.Length(); ++i) tables.push_back(std::make_unique<TXmlTable>(found.Item(i)));
   return tables;
+}
+
+// What a sheet's kind fills itself; `page` counts the drawing's sheets.
+struct TKindFields {
+  uint8_t kind;
+  uint8_t objectType;
+  bool first;
+  bool rose;
+  int32_t repType;
+  std::string_view target, typeZone, date;
+  db::TDataSet* tabTitle;
+};
+
+void FillKindFields(TXmlReport& part, const TKindFields& f, int32_t& page) {
+  const xml::TXmlNode whole = part.xmlRoot.DocumentElement();
+  if (f.kind == 6 || f.kind == 61) {
+    part.InsertXMLParam(whole, "%title", ReportTitle(f.repType), "-");
+    FillObjectTypes(part, f.objectType);
+    if (!f.rose) {
+      const xml::TXmlNodeList picts = part.Body.SelectNodes(".//w:r/w:pict");
+      for (int i = 0; i < picts.Length(); ++i) picts.Item(i).ParentNode().RemoveChild(picts.Item(i));
+    }
+  } else if (f.kind == 7 || f.kind == 71) {
+    // The plan page's header names the document as the map-plan's does.
+    part.InsertXMLParam(whole, "%title", ReportTitle(f.repType), "-");
+    part.InsertXMLParam(whole, "%target_type1", ObjectText(1, f.objectType), "-");
+    part.InsertXMLParam(whole, "%target_type", ObjectText(2, f.objectType), "-");
+  } else if (f.kind == 4) {
+    part.InsertXMLParam(part.Body, "%cad_fio", f.target, "-");
+  } else if (f.kind == 5) {
+    if (f.first) {
+      xml::TXmlNode pgNum = part.xmlRoot.SelectSingleNode(".//w:pgNumType");
+      if (pgNum) {
+        int64_t start = 1;
+        try {
+          size_t used = 0;
+          const std::string d(f.date);
+          start = std::stoll(d, &used);
+          if (used != d.size()) start = 1;
+        } catch (const std::exception&) {
+          start = 1;
+        }
+        pgNum.SetAttribute("w:start", std::to_string(start));
+      }
+    }
+    part.InsertXMLParam(whole, "%target", TitleText(f.tabTitle, "Название_чертежа", true), "-");
+    part.InsertXMLParam(whole, "%cust_org", TitleText(f.tabTitle, "Организация", true), "-");
+    part.InsertXMLParam(whole, "%cad_fio", TitleText(f.tabTitle, "Разработал", true), "-");
+    part.InsertXMLParam(whole, "%cad_date", TitleMonth(f.tabTitle, "Разработал_дата"), "");
+    part.InsertXMLParam(whole, "%fl_fio", TitleText(f.tabTitle, "Проверил", true), "-");
+    part.InsertXMLParam(whole, "%fl_date", TitleMonth(f.tabTitle, "Проверил_дата"), "-");
+    part.InsertXMLParam(whole, "%ip_fio", TitleText(f.tabTitle, "Контроль", true), "-");
+    part.InsertXMLParam(whole, "%ip_date", TitleMonth(f.tabTitle, "Контроль_дата"), "-");
+    ++page;
+    part.InsertXMLParam(whole, "%page", std::to_string(page), "");
+  } else if (f.kind == 8) {
+    part.InsertXMLParam(whole, "%title", f.typeZone, "-");
+    part.InsertXMLParam(whole, "%ozu_location", TitleText(f.tabTitle, "Ozu_Location", false), "-");
+    part.InsertXMLParam(whole, "%ozu_number", TitleText(f.tabTitle, "Ozu_Number", false), "-");
+    part.InsertXMLParam(whole, "%ozu_lendoc", TitleText(f.tabTitle, "Ozu_Len_doc", false), "-");
+    part.InsertXMLParam(whole, "%ozu_len", TitleText(f.tabTitle, "Ozu_Len", false), "-");
+    part.InsertXMLParam(whole, "%cust_post", TitleText(f.tabTitle, "Signer_Post", false), "-");
+    part.InsertXMLParam(whole, "%cust_fl", TitleText(f.tabTitle, "Signer_FIO", false), "-");
+  } else if (f.kind == 81) {
+    part.InsertXMLParam(whole, "%title", "План границ объекта", "-");
+  }
+}
+
+// The separate legend sheet after a scheme's first sheet, when its kind has one: the legend is
+// then on the first sheet of its own (`UslType`).
+void AppendLegendSheet(TReport& report, const TSchemeKind& kind, const TKindFields& f, const std::string& title,
+                       TXmlReport* pdf, uint8_t& UslType) {
+  std::unique_ptr<TXmlReport> legend = report.LoadPart(kind.legendPart);
+  if (f.kind == 6 || f.kind == 61) legend->InsertXMLParam(legend->Body, "%target", f.target, "");
+  if (legend->Body) {
+    legend->InsertXMLParam(legend->xmlRoot.DocumentElement(), "%title", ReportTitle(f.repType), "-");
+    FillObjectTypes(*legend, f.objectType);
+    std::vector<std::unique_ptr<TXmlTable>> legendTables = WrapTables(*legend, 1);
+    if (legendTables.empty()) throw std::runtime_error("В шаблоне условных знаков нет таблицы.");
+    legend->InsertXMLParam(legend->Body, "%gr_title", kind.sheet.Report, "");
+    legend->InsertXMLParam(legend->Body, "%act_page", "", "");
+    legend->InsertXMLParam(legend->Body, "%rep_name", title, "");
+    xml::TXmlNode uslRun = legendTables[0]->xmlRoot.SelectSingleNode("w:tr/w:tc/w:p/w:r");
+    if (uslRun) legend->InsertBookmark(uslRun, kind.sheet.UslPage);
+    UslType = umFirstSheet;
+    report.InsertXMLUsl(*legend, *legendTables[0], kind.sheet.Usl, kind.sheet.UslPageRef, UslType);
+    legendTables.clear();
+    report.AppendPart(*legend, pdf);
+  }
 }
 
 }  // namespace
@@ -332,7 +422,7 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
     if (sp.Window.empty()) return;
     W0 = MI->FindWindow(sp.Window, true);
     if (W0 <= 0) return;
-    MI->Exec("Select * From %s Into %s Order By Номер_листа, Масштаб NoSelect", {sp.Layer, "q_sht"});
+    MI->Exec(kSheetsInOrder, {sp.Layer, "q_sht"});
     queried = true;
     PBPos = 0;
     PBMax = MI->TableInfo("q_sht", 8).AsInteger;
@@ -413,58 +503,7 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
       if (!part->Body) throw std::runtime_error(text::Format("Нет шаблона листа \"%s\".", {text::Format(partPath, {AppPath})}));
       xml::TXmlNode whole = part->xmlRoot.DocumentElement();
 
-      // What the kind itself fills.
-      if (Kind == 6 || Kind == 61) {
-        part->InsertXMLParam(whole, "%title", ReportTitle(RepType), "-");
-        FillObjectTypes(*part, K);
-        if (!IsRose) {
-          const xml::TXmlNodeList picts = part->Body.SelectNodes(".//w:r/w:pict");
-          for (int i = 0; i < picts.Length(); ++i) picts.Item(i).ParentNode().RemoveChild(picts.Item(i));
-        }
-      } else if (Kind == 7 || Kind == 71) {
-        // The plan page's header names the document as the map-plan's does.
-        part->InsertXMLParam(whole, "%title", ReportTitle(RepType), "-");
-        part->InsertXMLParam(whole, "%target_type1", ObjectText(1, K), "-");
-        part->InsertXMLParam(whole, "%target_type", ObjectText(2, K), "-");
-      } else if (Kind == 4) {
-        part->InsertXMLParam(part->Body, "%cad_fio", Target, "-");
-      } else if (Kind == 5) {
-        if (First) {
-          xml::TXmlNode pgNum = part->xmlRoot.SelectSingleNode(".//w:pgNumType");
-          if (pgNum) {
-            int64_t start = 1;
-            try {
-              size_t used = 0;
-              const std::string d(SDate);
-              start = std::stoll(d, &used);
-              if (used != d.size()) start = 1;
-            } catch (const std::exception&) {
-              start = 1;
-            }
-            pgNum.SetAttribute("w:start", std::to_string(start));
-          }
-        }
-        part->InsertXMLParam(whole, "%target", TitleText(tabTitle, "Название_чертежа", true), "-");
-        part->InsertXMLParam(whole, "%cust_org", TitleText(tabTitle, "Организация", true), "-");
-        part->InsertXMLParam(whole, "%cad_fio", TitleText(tabTitle, "Разработал", true), "-");
-        part->InsertXMLParam(whole, "%cad_date", TitleMonth(tabTitle, "Разработал_дата"), "");
-        part->InsertXMLParam(whole, "%fl_fio", TitleText(tabTitle, "Проверил", true), "-");
-        part->InsertXMLParam(whole, "%fl_date", TitleMonth(tabTitle, "Проверил_дата"), "-");
-        part->InsertXMLParam(whole, "%ip_fio", TitleText(tabTitle, "Контроль", true), "-");
-        part->InsertXMLParam(whole, "%ip_date", TitleMonth(tabTitle, "Контроль_дата"), "-");
-        ++C;
-        part->InsertXMLParam(whole, "%page", std::to_string(C), "");
-      } else if (Kind == 8) {
-        part->InsertXMLParam(whole, "%title", TypeZone, "-");
-        part->InsertXMLParam(whole, "%ozu_location", TitleText(tabTitle, "Ozu_Location", false), "-");
-        part->InsertXMLParam(whole, "%ozu_number", TitleText(tabTitle, "Ozu_Number", false), "-");
-        part->InsertXMLParam(whole, "%ozu_lendoc", TitleText(tabTitle, "Ozu_Len_doc", false), "-");
-        part->InsertXMLParam(whole, "%ozu_len", TitleText(tabTitle, "Ozu_Len", false), "-");
-        part->InsertXMLParam(whole, "%cust_post", TitleText(tabTitle, "Signer_Post", false), "-");
-        part->InsertXMLParam(whole, "%cust_fl", TitleText(tabTitle, "Signer_FIO", false), "-");
-      } else if (Kind == 81) {
-        part->InsertXMLParam(whole, "%title", "План границ объекта", "-");
-      }
+      FillKindFields(*part, {Kind, K, First, IsRose, RepType, Target, TypeZone, SDate, tabTitle}, C);
 
       std::vector<std::unique_ptr<TXmlTable>> tables = WrapTables(*part, kind.tables);
       if (tables.size() < 2) throw std::runtime_error("В шаблоне листа нет таблиц рамки и условных знаков.");
@@ -530,23 +569,8 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
       part.reset();
 
       if (First && UslType == umSeparateSheet && !kind.legendPart.empty()) {
-        std::unique_ptr<TXmlReport> legend = LoadPart(kind.legendPart);
-        if (Kind == 6 || Kind == 61) legend->InsertXMLParam(legend->Body, "%target", Target, "");
-        if (legend->Body) {
-          legend->InsertXMLParam(legend->xmlRoot.DocumentElement(), "%title", ReportTitle(RepType), "-");
-          FillObjectTypes(*legend, K);
-          std::vector<std::unique_ptr<TXmlTable>> legendTables = WrapTables(*legend, 1);
-          if (legendTables.empty()) throw std::runtime_error("В шаблоне условных знаков нет таблицы.");
-          legend->InsertXMLParam(legend->Body, "%gr_title", sp.Report, "");
-          legend->InsertXMLParam(legend->Body, "%act_page", "", "");
-          legend->InsertXMLParam(legend->Body, "%rep_name", title, "");
-          xml::TXmlNode uslRun = legendTables[0]->xmlRoot.SelectSingleNode("w:tr/w:tc/w:p/w:r");
-          if (uslRun) legend->InsertBookmark(uslRun, sp.UslPage);
-          UslType = umFirstSheet;
-          InsertXMLUsl(*legend, *legendTables[0], sp.Usl, sp.UslPageRef, UslType);
-          legendTables.clear();
-          AppendPart(*legend, collected ? pdf.get() : nullptr);
-        }
+        AppendLegendSheet(*this, kind, {Kind, K, First, IsRose, RepType, Target, TypeZone, SDate, tabTitle}, title,
+                          collected ? pdf.get() : nullptr, UslType);
       }
       if (UslType == umFirstSheet) UslType = umSeparateSheet;
 

@@ -16,6 +16,7 @@
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "reports/scheme.h"
+#include "reports/sheet_tables.h"
 
 namespace zemdesk::reports {
 
@@ -23,17 +24,6 @@ namespace {
 
 constexpr std::string_view kKptTemplate = "%sОтчеты\\Общие\\Схема расположения на КПТ.xml";
 constexpr std::string_view kKptSheets = "Схема_участков_листы";
-
-// The parcel summary of the report builders: one row per parcel of the listed types and
-// statuses, grouped over its contours, in the order the parcels were made.
-constexpr std::string_view kParcelSummary =
-    "Select ID_участка, Квартал, Номер_участка, (Квартал+\":\"+Номер_участка) \"Кад_номер\", Тип_участка, "
-    "Статус_участка, Тип_контура, Формула_погрешности, Вид_права, Val(Mid$(Номер_участка, "
-    "InStr(1,UCase$(Номер_участка),\"У\")+1, Len(Номер_участка))) \"Порядковый_номер\", Count(*) \"Количество\", "
-    "Sum(Round(CartesianArea(obj, \"sq m\"), \"0.01\")) \"Площадь\", Sum(Round(Площадь_декл, \"0.01\")) "
-    "\"Площадь_декл\", Mt, Sum(ObjectGeography(obj, 3)-ObjectGeography(obj, 1)) \"K1\", Sum(ObjectGeography(obj, "
-    "4)-ObjectGeography(obj, 2)) \"K2\" From %s Where Тип_участка in (%s) and Статус_участка in (%s)%s Group By "
-    "Квартал, Номер_участка, Статус_участка Order By ID_участка Into %s NoSelect";
 
 std::string TextOr(std::string value, std::string_view fallback) {
   value = text::Trim(value);
@@ -47,6 +37,241 @@ std::string Column(TMapInfo& MI, std::string_view table, std::string_view column
 
 // GIS values outside the program's own literals go into conditions escaped.
 std::string Quoted(TMapInfo& MI, std::string_view value) { return MI.StrToMI(value); }
+
+// The document the scheme refers to, from the title row.
+void FillSchemeDocument(TXmlReport& part, xml::TXmlNode whole, db::TDataSet& tabTitle) {
+  tabTitle.First();
+  part.InsertXMLParam(whole, "%doc_name", TextOr(tabTitle.FieldByName("СКПТ_Наименование_документа").AsString(), ""),
+                      std::string(44, '_'));
+  part.InsertXMLParam(whole, "%doc_issueorgan", TextOr(tabTitle.FieldByName("СКПТ_Автор_документа").AsString(), ""),
+                      std::string(44, '_'));
+  const db::TField& date = tabTitle.FieldByName("СКПТ_Дата_документа");
+  const bool dated = !date.IsNull() && date.AsDateTime() > text::EncodeDate(1900, 1, 1);
+  part.InsertXMLParam(whole, "%doc_date", dated ? text::FormatDateTime("dd.mm.yyyy", date.AsDateTime()) : "",
+                      std::string(18, '_'));
+  part.InsertXMLParam(whole, "%doc_number", TextOr(tabTitle.FieldByName("СКПТ_Номер_документа").AsString(), ""),
+                      std::string(12, '_'));
+}
+
+// The points of one parcel's contours as rows of its table: each ring closed on its first point,
+// a blank row between contours.
+void WriteContourRows(TMapInfo& MI, TXmlReport& part, xml::TXmlNode table, xml::TXmlNode rowTemplate,
+                      std::string_view quarter, std::string_view number, std::string_view status) {
+  SelectParcelContours(MI, quarter, number, status, "q_cnt");
+  MI.Fetch("q_cnt", fdFirst);
+  while (!MI.EOT("q_cnt")) {
+    const std::string id = Column(MI, "q_cnt", "ID_участка");
+    SelectContourPolygons(MI, id, "q_lnk_pol");
+    MI.Fetch("q_lnk_pol", fdFirst);
+    while (!MI.EOT("q_lnk_pol")) {
+      const int32_t polygon = MI.Eval("%s.Номер_полигона", {"q_lnk_pol"}).AsInteger;
+      MI.Exec(kPolygonLinks, {Quoted(MI, id), polygon, "q_lnk"});
+      std::vector<std::string> firstLine;
+      MI.Fetch("q_lnk", fdFirst);
+      while (!MI.EOT("q_lnk")) {
+        const std::string node = "q_lnk.obj";
+        std::vector<std::string> line = {Column(MI, "q_lnk", "Номер_в_схеме"),
+                                         MI.RoundMIStr(MI.ObjectGeography(node, 2).AsFloat, "0.01"),
+                                         MI.RoundMIStr(MI.ObjectGeography(node, 1).AsFloat, "0.01")};
+        part.InsertRow(table, rowTemplate, rowTemplate, line, true);
+        if (firstLine.empty()) firstLine = line;
+        MI.Fetch("q_lnk", fdNext);
+      }
+      if (!firstLine.empty()) part.InsertRow(table, rowTemplate, rowTemplate, firstLine, true);
+      MI.CloseTable("q_lnk", ctRollback);
+      MI.Fetch("q_lnk_pol", fdNext);
+    }
+    MI.CloseTable("q_lnk_pol", ctRollback);
+    MI.Fetch("q_cnt", fdNext);
+    if (!MI.EOT("q_cnt")) part.InsertRow(table, rowTemplate, rowTemplate, {" ", " ", " "}, true);
+  }
+  MI.CloseTable("q_cnt", ctRollback);
+}
+
+// One table of the parcel template per parcel of "q_zu_new", with its designation, area and
+// points; false when the user cancelled on the progress window.
+bool WriteParcelTables(TReport& report, TXmlReport& part, TXmlTable& zuTable, int32_t parcels) {
+  TMapInfo& MI = *report.MI;
+  zuTable.IsTemplate = true;
+  MI.Fetch("q_zu_new", fdFirst);
+  while (!MI.EOT("q_zu_new")) {
+    const std::string quarter = Column(MI, "q_zu_new", "Квартал");
+    const std::string number = Column(MI, "q_zu_new", "Номер_участка");
+    const std::string cadNumber = Column(MI, "q_zu_new", "Кад_номер");
+    const std::string type = Column(MI, "q_zu_new", "Тип_участка");
+    const std::string status = Column(MI, "q_zu_new", "Статус_участка");
+    AppendLogLine(report.AppPath, kKindZemdesk, text::Format("Участок %s", {cadNumber}));
+    if (UpdateProgressWindow(report.PBHandle, "", "Земельный участок " + cadNumber, 0, 0, report.PBPosTotal,
+                             report.PBMaxTotal)) {
+      report.IsCancel = true;
+      return false;
+    }
+    ++report.PBPosTotal;
+    xml::TXmlNode clone = zuTable.xmlRoot.CloneNode(true);
+    zuTable.xmlRoot.ParentNode().InsertBefore(clone, zuTable.xmlRoot);
+    part.InsertXMLParam(clone, "%zu", parcels == 1 ? std::string("-") : cadNumber, "");
+    const double area = ParcelArea(MI, type, status, quarter, number);
+    part.InsertXMLParam(clone, "%zu_sq", text::Format("%g", {static_cast<double>(RoundHalfEven(area))}), "");
+
+    const xml::TXmlNodeList cloneRows = clone.SelectNodes(".//w:tr");
+    xml::TXmlNode rowTemplate = cloneRows.Item(cloneRows.Length() - 1);
+    WriteContourRows(MI, part, clone, rowTemplate, quarter, number, status);
+    rowTemplate.ParentNode().RemoveChild(rowTemplate);
+    MI.Fetch("q_zu_new", fdNext);
+  }
+  MI.CloseTable("q_zu_new", ctRollback);
+  return true;
+}
+
+// The names of the coordinate systems the parcels are given in, joined by ", ".
+std::string CoordinateSystemsText(TMapInfo& MI, db::TDataSet& qCS) {
+  std::string systems;
+  MI.Exec("Select Система_координат From %s Group By Система_координат Order By Система_координат Into %s NoSelect",
+          {"Участки", "q_uch"});
+  MI.Fetch("q_uch", fdFirst);
+  while (!MI.EOT("q_uch")) {
+    const std::string id = Column(MI, "q_uch", "Система_координат");
+    std::string escaped;
+    for (char c : id) escaped += c == '\'' ? std::string("''") : std::string(1, c);
+    qCS.SetFilter(text::Format("ID='%s'", {escaped}));
+    qCS.SetFiltered(true);
+    qCS.First();
+    if (!qCS.Eof()) systems += ", " + text::Trim(qCS.FieldByName("Content").AsString());
+    MI.Fetch("q_uch", fdNext);
+  }
+  qCS.SetFiltered(false);
+  MI.CloseTable("q_uch", ctRollback);
+  if (systems.size() >= 2) systems.erase(0, 2);
+  return systems;
+}
+
+// Clones a window under a title of its own, after closing a clone left from an earlier run.
+int32_t CloneWindow(TMapInfo& MI, int32_t source, std::string_view title) {
+  const int32_t old = MI.FindWindow(title, true);
+  if (old > 0) MI.CloseWindow(old, false);
+  MI.Exec("%s", {MI.WindowInfo(source, 15).AsString});
+  const int32_t made = MI.FrontWindow();
+  MI.SetWindow(made,
+               text::Format("Title %s Position (0, 0) ScrollBars Off Printer Default Floating", {QuoteMI(title)}));
+  return made;
+}
+
+// The windows the sheets are drawn from: the scheme's clone and, while it stands, the clone of
+// the sheets' overview.
+struct TSheetWindows {
+  int32_t scheme = 0;
+  int32_t overview = 0;
+};
+
+// The current sheet of "q_sht" as a clone of the sheet table: the picture of its window (the
+// overview's, the first time it stands, else the scheme's over the sheet's frame), the page set
+// to it, its scale and its legend. Moves "q_sht" on.
+void WriteSheet(TReport& report, TXmlReport& part, xml::TXmlNode clone, TSheetWindows& windows,
+                const std::string& V, bool later) {
+  TMapInfo& MI = *report.MI;
+  const std::string& AppPath = report.AppPath;
+  MI.SetCoordSys("Table", kKptSheets);
+  TSheetView view;
+  double k = 1;
+  int32_t win = windows.scheme;
+  const bool showsOverview = windows.overview > 0;
+  if (showsOverview) {
+    view = WindowView(MI, windows.overview);
+    win = windows.overview;
+  } else {
+    MI.Exec("%s = %s.obj", {V, "q_sht"});
+    view = FrameView(MI, V);
+    k = FrameFactor(view, MI.Eval("%s.Масштаб", {"q_sht"}).AsFloat);
+  }
+  double width = view.width;
+  double height = view.height;
+  const double minX = view.minX, minY = view.minY, maxX = view.maxX, maxY = view.maxY;
+  AppendLogLine(AppPath, kKindZemdesk, text::Format("Текущее окно - %d", {win}));
+  const double w = maxX - minX;
+  const double h = maxY - minY;
+  double S = w > h ? w / width : h / height;
+  const double cx = (minX + maxX) / 2;
+  const double cy = (minY + maxY) / 2;
+  AppendLogLine(AppPath, kKindZemdesk,
+                text::Format("Размеры: Width %f  Height %f Center(%f, %f), Scale %f", {width, height, cx, cy, S}));
+  AppendLogLine(AppPath, kKindZemdesk, "Настройка карты");
+  MI.SetWindow(win, text::Format("Width %f  Height %f", {width, height}));
+  MI.SetMap(win, text::Format("Center(%f, %f)  Scale 1 Units \"cm\" For %f Units \"m\"", {cx, cy, S}), {});
+  MI.SetCoordSys("Table", "Участки_листы");
+  width /= k;
+  height /= k;
+  S = S * k * 100;
+  ui::ProcessMessages();
+  ui::ProcessMessages();
+  const std::string save = SaveWindowStatement(win, report.TempPath + "sheet.exp", width, height, report.CfgBase);
+  AppendLogLine(AppPath, kKindZemdesk, save);
+  MI.Exec("%s", {save});
+  ui::ProcessMessages();
+  ui::ProcessMessages();
+  AppendLogLine(AppPath, kKindZemdesk, "Сохранено.");
+
+  xml::TXmlNode firstRow = clone.SelectSingleNode(".//w:tr");
+  xml::TXmlNode picturePara = firstRow ? firstRow.SelectSingleNode("w:tc/w:p") : xml::TXmlNode();
+  if (picturePara)
+    part.InsertXMLPicture(PictureRun(part, picturePara), report.TempPath + "sheet.exp", width, height, true);
+  int32_t pgW = 0;
+  part.SetPage(width, height, pgW, 1134, 567);
+  part.InsertXMLParam(clone, "%scale", text::Format("Масштаб 1:%d", {RoundHalfEven(S)}), "");
+
+  TXmlTable legendTable(clone);
+  uint8_t mode = later ? umSeparateSheet : umFirstSheet;
+  report.InsertXMLUsl(part, legendTable, "СЗУ", "PAGEREF MP_USM_USL_PAGE", mode);
+
+  if (showsOverview) {
+    MI.CloseWindow(windows.overview, false);
+    windows.overview = 0;
+    MI.Fetch("q_sht", fdRec, 1);
+  } else {
+    MI.Fetch("q_sht", fdNext);
+  }
+}
+
+// The sheets of the scheme window's clone, one clone of the sheet table each; nothing without
+// the window "Схема расположения земельных участков".
+void WriteSchemeSheets(TReport& report, TXmlReport& part, xml::TXmlNode whole, TXmlTable& sheetTable,
+                       const std::string& V) {
+  TMapInfo& MI = *report.MI;
+  const std::string& AppPath = report.AppPath;
+  const int32_t scheme = MI.FindWindow("Схема расположения земельных участков", true);
+  if (scheme <= 0) return;
+  AppendLogLine(AppPath, kKindZemdesk, "Вставка схемы");
+  TSheetWindows windows;
+  windows.scheme = CloneWindow(MI, scheme, "Отчет");
+  if (MI.FindLayer(windows.scheme, kKptSheets) > 0) MI.RemoveMap(windows.scheme, kKptSheets, false);
+  AppendLogLine(AppPath, kKindZemdesk, text::Format("Id схемы - %d", {windows.scheme}));
+  const int32_t layout = MI.FindWindow("Схема листов схемы расположения ЗУ", true);
+  if (layout > 0) windows.overview = CloneWindow(MI, layout, "Отчет схемаа листов");
+  AppendLogLine(AppPath, kKindZemdesk, text::Format("Id схемы листов - %d", {windows.overview}));
+  AppendLogLine(AppPath, kKindZemdesk, "Запрос листов");
+
+  MI.Exec(kSheetsInOrder, {kKptSheets, "q_sht"});
+  if (MI.TableInfo("q_sht", 8).AsInteger <= 0) {
+    part.InsertXMLParam(whole, "%scale", "", "");
+  } else {
+    sheetTable.IsTemplate = true;
+    bool later = false;
+    MI.Fetch("q_sht", fdFirst);
+    while (!MI.EOT("q_sht")) {
+      AppendLogLine(AppPath, kKindZemdesk, "Номер листа: " + Column(MI, "q_sht", "Номер_листа"));
+      xml::TXmlNode clone = sheetTable.xmlRoot.CloneNode(true);
+      sheetTable.xmlRoot.ParentNode().InsertBefore(clone, sheetTable.xmlRoot);
+      if (!later) {
+        xml::TXmlNode run = clone.SelectSingleNode("w:tr/w:tc/w:p/w:r");
+        if (run) part.InsertBookmark(run, "MP_USM_USL_PAGE");
+      }
+      WriteSheet(report, part, clone, windows, V, later);
+      later = true;
+    }
+    MI.CloseTable("q_sht", ctRollback);
+  }
+  MI.CloseWindow(windows.scheme, false);
+  AppendLogLine(AppPath, kKindZemdesk, "Учпешно.");
+}
 
 }  // namespace
 
@@ -69,213 +294,22 @@ void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
       if (ExportPdf()) CreatePDF(*part, kPdfSchemeZuOnKpt);
     };
 
-    // The document the scheme refers to.
-    tabTitle.First();
-    part->InsertXMLParam(whole, "%doc_name", TextOr(tabTitle.FieldByName("СКПТ_Наименование_документа").AsString(), ""),
-                         std::string(44, '_'));
-    part->InsertXMLParam(whole, "%doc_issueorgan", TextOr(tabTitle.FieldByName("СКПТ_Автор_документа").AsString(), ""),
-                         std::string(44, '_'));
-    const db::TField& date = tabTitle.FieldByName("СКПТ_Дата_документа");
-    const bool dated = !date.IsNull() && date.AsDateTime() > text::EncodeDate(1900, 1, 1);
-    part->InsertXMLParam(whole, "%doc_date", dated ? text::FormatDateTime("dd.mm.yyyy", date.AsDateTime()) : "",
-                         std::string(18, '_'));
-    part->InsertXMLParam(whole, "%doc_number", TextOr(tabTitle.FieldByName("СКПТ_Номер_документа").AsString(), ""),
-                         std::string(12, '_'));
-
-    MI->Exec(kParcelSummary, {"Участки", "\"ЗУ\",\"ЕЗ\"", "\"образ\",\"уточн\"", "", "q_zu_new"});
+    FillSchemeDocument(*part, whole, tabTitle);
+    MI->Exec(kParcelGroups, {"Участки", "\"ЗУ\",\"ЕЗ\"", "\"образ\",\"уточн\"", "", "q_zu_new"});
     const int32_t parcels = MI->TableInfo("q_zu_new", 8).AsInteger;
     PBPosTotal = 0;
     PBMaxTotal = parcels;
     AppendLogLine(AppPath, kKindZemdesk, text::Format("Количество ЗУ - %d", {parcels}));
-
     if (parcels <= 0) {
       // Without a new parcel there is nothing to draw either: the tables stay as they are.
       for (const char* par : {"%zu", "%zu_sq", "%coordsys", "%zu_kv", "%scale"}) part->InsertXMLParam(whole, par, "", "");
       finish();
       return;
     }
-    {
-      zuTable->IsTemplate = true;
-      MI->Fetch("q_zu_new", fdFirst);
-      while (!MI->EOT("q_zu_new")) {
-        const std::string quarter = Column(*MI, "q_zu_new", "Квартал");
-        const std::string number = Column(*MI, "q_zu_new", "Номер_участка");
-        const std::string cadNumber = Column(*MI, "q_zu_new", "Кад_номер");
-        const std::string type = Column(*MI, "q_zu_new", "Тип_участка");
-        const std::string status = Column(*MI, "q_zu_new", "Статус_участка");
-        AppendLogLine(AppPath, kKindZemdesk, text::Format("Участок %s", {cadNumber}));
-        if (UpdateProgressWindow(PBHandle, "", "Земельный участок " + cadNumber, 0, 0, PBPosTotal, PBMaxTotal)) {
-          IsCancel = true;
-          return;
-        }
-        ++PBPosTotal;
-        xml::TXmlNode clone = zuTable->xmlRoot.CloneNode(true);
-        zuTable->xmlRoot.ParentNode().InsertBefore(clone, zuTable->xmlRoot);
-        part->InsertXMLParam(clone, "%zu", parcels == 1 ? std::string("-") : cadNumber, "");
-        const double area = ParcelArea(*MI, type, status, quarter, number);
-        part->InsertXMLParam(clone, "%zu_sq", text::Format("%g", {static_cast<double>(RoundHalfEven(area))}), "");
-
-        const xml::TXmlNodeList cloneRows = clone.SelectNodes(".//w:tr");
-        xml::TXmlNode rowTemplate = cloneRows.Item(cloneRows.Length() - 1);
-        SelectParcelContours(*MI, quarter, number, status, "q_cnt");
-        MI->Fetch("q_cnt", fdFirst);
-        while (!MI->EOT("q_cnt")) {
-          const std::string id = Column(*MI, "q_cnt", "ID_участка");
-          SelectContourPolygons(*MI, id, "q_lnk_pol");
-          MI->Fetch("q_lnk_pol", fdFirst);
-          while (!MI->EOT("q_lnk_pol")) {
-            const int32_t polygon = MI->Eval("%s.Номер_полигона", {"q_lnk_pol"}).AsInteger;
-            MI->Exec(kPolygonLinks, {Quoted(*MI, id), polygon, "q_lnk"});
-            std::vector<std::string> firstLine;
-            MI->Fetch("q_lnk", fdFirst);
-            while (!MI->EOT("q_lnk")) {
-              const std::string node = "q_lnk.obj";
-              std::vector<std::string> line = {Column(*MI, "q_lnk", "Номер_в_схеме"),
-                                               MI->RoundMIStr(MI->ObjectGeography(node, 2).AsFloat, "0.01"),
-                                               MI->RoundMIStr(MI->ObjectGeography(node, 1).AsFloat, "0.01")};
-              part->InsertRow(clone, rowTemplate, rowTemplate, line, true);
-              if (firstLine.empty()) firstLine = line;
-              MI->Fetch("q_lnk", fdNext);
-            }
-            if (!firstLine.empty()) part->InsertRow(clone, rowTemplate, rowTemplate, firstLine, true);
-            MI->CloseTable("q_lnk", ctRollback);
-            MI->Fetch("q_lnk_pol", fdNext);
-          }
-          MI->CloseTable("q_lnk_pol", ctRollback);
-          MI->Fetch("q_cnt", fdNext);
-          if (!MI->EOT("q_cnt")) part->InsertRow(clone, rowTemplate, rowTemplate, {" ", " ", " "}, true);
-        }
-        MI->CloseTable("q_cnt", ctRollback);
-        rowTemplate.ParentNode().RemoveChild(rowTemplate);
-        MI->Fetch("q_zu_new", fdNext);
-      }
-      MI->CloseTable("q_zu_new", ctRollback);
-    }
-
-    // The coordinate systems the parcels are given in.
-    std::string systems;
-    MI->Exec("Select Система_координат From %s Group By Система_координат Order By Система_координат Into %s NoSelect",
-             {"Участки", "q_uch"});
-    MI->Fetch("q_uch", fdFirst);
-    while (!MI->EOT("q_uch")) {
-      const std::string id = Column(*MI, "q_uch", "Система_координат");
-      std::string escaped;
-      for (char c : id) escaped += c == '\'' ? std::string("''") : std::string(1, c);
-      qCS.SetFilter(text::Format("ID='%s'", {escaped}));
-      qCS.SetFiltered(true);
-      qCS.First();
-      if (!qCS.Eof()) systems += ", " + text::Trim(qCS.FieldByName("Content").AsString());
-      MI->Fetch("q_uch", fdNext);
-    }
-    qCS.SetFiltered(false);
-    MI->CloseTable("q_uch", ctRollback);
-    if (systems.size() >= 2) systems.erase(0, 2);
-    part->InsertXMLParam(sheetTable->xmlRoot, "%coordsys", systems, "");
-
+    if (!WriteParcelTables(*this, *part, *zuTable, parcels)) return;
+    part->InsertXMLParam(sheetTable->xmlRoot, "%coordsys", CoordinateSystemsText(*MI, qCS), "");
     const std::string V = MI->Dim("Object");
-    const int32_t scheme = MI->FindWindow("Схема расположения земельных участков", true);
-    if (scheme > 0) {
-      AppendLogLine(AppPath, kKindZemdesk, "Вставка схемы");
-      // Clones a window under a title of its own, after closing a clone left from an earlier run.
-      auto cloneWindow = [&](int32_t source, std::string_view title) {
-        const int32_t old = MI->FindWindow(title, true);
-        if (old > 0) MI->CloseWindow(old, false);
-        MI->Exec("%s", {MI->WindowInfo(source, 15).AsString});
-        const int32_t made = MI->FrontWindow();
-        MI->SetWindow(made, text::Format("Title %s Position (0, 0) ScrollBars Off Printer Default Floating",
-                                         {QuoteMI(title)}));
-        return made;
-      };
-      const int32_t R = cloneWindow(scheme, "Отчет");
-      if (MI->FindLayer(R, kKptSheets) > 0) MI->RemoveMap(R, kKptSheets, false);
-      AppendLogLine(AppPath, kKindZemdesk, text::Format("Id схемы - %d", {R}));
-      int32_t overview = 0;
-      const int32_t layout = MI->FindWindow("Схема листов схемы расположения ЗУ", true);
-      if (layout > 0) overview = cloneWindow(layout, "Отчет схемаа листов");
-      AppendLogLine(AppPath, kKindZemdesk, text::Format("Id схемы листов - %d", {overview}));
-      AppendLogLine(AppPath, kKindZemdesk, "Запрос листов");
-
-      MI->Exec("Select * From %s Into %s Order By Номер_листа, Масштаб NoSelect", {kKptSheets, "q_sht"});
-      if (MI->TableInfo("q_sht", 8).AsInteger <= 0) {
-        part->InsertXMLParam(whole, "%scale", "", "");
-      } else {
-        sheetTable->IsTemplate = true;
-        bool later = false;
-        MI->Fetch("q_sht", fdFirst);
-        while (!MI->EOT("q_sht")) {
-          AppendLogLine(AppPath, kKindZemdesk, "Номер листа: " + Column(*MI, "q_sht", "Номер_листа"));
-          xml::TXmlNode clone = sheetTable->xmlRoot.CloneNode(true);
-          sheetTable->xmlRoot.ParentNode().InsertBefore(clone, sheetTable->xmlRoot);
-          if (!later) {
-            xml::TXmlNode run = clone.SelectSingleNode("w:tr/w:tc/w:p/w:r");
-            if (run) part->InsertBookmark(run, "MP_USM_USL_PAGE");
-          }
-          MI->SetCoordSys("Table", kKptSheets);
-          TSheetView view;
-          double k = 1;
-          int32_t win = R;
-          const bool showsOverview = overview > 0;
-          if (showsOverview) {
-            view = WindowView(*MI, overview);
-            win = overview;
-          } else {
-            MI->Exec("%s = %s.obj", {V, "q_sht"});
-            view = FrameView(*MI, V);
-            k = FrameFactor(view, MI->Eval("%s.Масштаб", {"q_sht"}).AsFloat);
-          }
-          double width = view.width;
-          double height = view.height;
-          const double minX = view.minX, minY = view.minY, maxX = view.maxX, maxY = view.maxY;
-          AppendLogLine(AppPath, kKindZemdesk, text::Format("Текущее окно - %d", {win}));
-          const double w = maxX - minX;
-          const double h = maxY - minY;
-          double S = w > h ? w / width : h / height;
-          const double cx = (minX + maxX) / 2;
-          const double cy = (minY + maxY) / 2;
-          AppendLogLine(AppPath, kKindZemdesk,
-                        text::Format("Размеры: Width %f  Height %f Center(%f, %f), Scale %f", {width, height, cx, cy, S}));
-          AppendLogLine(AppPath, kKindZemdesk, "Настройка карты");
-          MI->SetWindow(win, text::Format("Width %f  Height %f", {width, height}));
-          MI->SetMap(win, text::Format("Center(%f, %f)  Scale 1 Units \"cm\" For %f Units \"m\"", {cx, cy, S}), {});
-          MI->SetCoordSys("Table", "Участки_листы");
-          width /= k;
-          height /= k;
-          S = S * k * 100;
-          ui::ProcessMessages();
-          ui::ProcessMessages();
-          const std::string save = SaveWindowStatement(win, TempPath + "sheet.exp", width, height, CfgBase);
-          AppendLogLine(AppPath, kKindZemdesk, save);
-          MI->Exec("%s", {save});
-          ui::ProcessMessages();
-          ui::ProcessMessages();
-          AppendLogLine(AppPath, kKindZemdesk, "Сохранено.");
-
-          xml::TXmlNode firstRow = clone.SelectSingleNode(".//w:tr");
-          xml::TXmlNode picturePara = firstRow ? firstRow.SelectSingleNode("w:tc/w:p") : xml::TXmlNode();
-          if (picturePara)
-            part->InsertXMLPicture(PictureRun(*part, picturePara), TempPath + "sheet.exp", width, height, true);
-          int32_t pgW = 0;
-          part->SetPage(width, height, pgW, 1134, 567);
-          part->InsertXMLParam(clone, "%scale", text::Format("Масштаб 1:%d", {RoundHalfEven(S)}), "");
-
-          TXmlTable legendTable(clone);
-          uint8_t mode = later ? umSeparateSheet : umFirstSheet;
-          InsertXMLUsl(*part, legendTable, "СЗУ", "PAGEREF MP_USM_USL_PAGE", mode);
-
-          if (showsOverview) {
-            MI->CloseWindow(overview, false);
-            overview = 0;
-            MI->Fetch("q_sht", fdRec, 1);
-          } else {
-            MI->Fetch("q_sht", fdNext);
-          }
-          later = true;
-        }
-        MI->CloseTable("q_sht", ctRollback);
-      }
-      MI->CloseWindow(R, false);
-      AppendLogLine(AppPath, kKindZemdesk, "Учпешно.");
-    }
+    WriteSchemeSheets(*this, *part, whole, *sheetTable, V);
     MI->UnDim(V);
     finish();
   });

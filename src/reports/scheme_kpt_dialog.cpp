@@ -12,13 +12,12 @@
 #include "_common/progress.h"
 #include "_common/settings.h"
 #include "_common/table_folder.h"
-#include "_common/word_opener.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
-#include "platform/text/format.h"
 #include "platform/ui/application.h"
 #include "platform/ui/data_controls.h"
 #include "reports/document_dialog.h"
+#include "reports/document_export.h"
 #include "reports/document_run.h"
 #include "reports/report.h"
 #include "zemdesk/zemdesk.h"
@@ -94,7 +93,7 @@ void TfmSKPTDoc::bbOkClick() {
   PostTitle();
   AppendLogLine(AppPath, kKindZemdesk, "Создание схемы расположения на КПТ...");
   // The progress window closes and the time is printed also when the build fails.
-  const bool built = reports::RunDocument(
+  const reports::TDocumentRun run = reports::RunDocument(
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankCommon), "",
       "Формирование схемы расположения на КПТ", 1, [&](reports::TReport& report) {
         if (UpdateProgressWindow(report.PBHandle, "", "", 0, 1, report.PBPosTotal, report.PBMaxTotal)) return false;
@@ -102,10 +101,9 @@ void TfmSKPTDoc::bbOkClick() {
         report.PBPosTotal += 1;
         return true;
       });
-  if (!built) return;
+  if (!run.show) return;
   AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
-  OpenInWord(ui::OwnerWindow(), GetTempDir() + "report.xml",
-             text::Format("%s\\%s", {PrjPath, "_Схема расположения на КПТ.xml"}));
+  reports::ShowDocument(run.document, PrjPath, ui::OwnerWindow(), "_Схема расположения на КПТ.xml");
 }
 
 void TfmSKPTDoc::done(int result) {

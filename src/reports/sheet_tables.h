@@ -38,6 +38,9 @@ std::optional<TSheetScheme> SheetTableScheme(std::string_view tableName);
 inline bool IsSheetTable(std::string_view tableName) { return SheetTableScheme(tableName).has_value(); }
 std::string_view SheetTableName(TSheetScheme scheme);
 
+// A sheet table's rows by sheet number, then scale. Arguments: sheet table, result table.
+inline constexpr std::string_view kSheetsInOrder = "Select * From %s Into %s Order By Номер_листа, Масштаб NoSelect";
+
 // Frames are drawn grey on light grey so that they never hide the drawing under them.
 inline constexpr std::string_view kSheetFrameStyle = "Pen (1, 2, 12632256) Brush (17, 16053492)";
 

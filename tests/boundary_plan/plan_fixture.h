@@ -83,6 +83,7 @@ class TPlanFixture : public TProjectFixture {
                                        zemdesk::reports::kBlankBoundaryPlan);
       build(report);
       if (cancelled) *cancelled = report.IsCancel;
+      report.Save();
     }
     auto doc = ReadReport(zemdesk::GetTempDir() + "report.xml");
     for (const auto& box : boxes.Boxes()) ADD_FAILURE() << "unexpected message box: " << box.text;

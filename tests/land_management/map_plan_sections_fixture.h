@@ -102,6 +102,7 @@ class TMapPlanSectionsFixture : public TProjectFixture {
       zemdesk::reports::TReport report(&mi, con, conSpr, cfg, program.Path() + "/", blank);
       build(report, title);
       if (cancelled) *cancelled = report.IsCancel;
+      report.Save();
     }
     return ReadReport(zemdesk::GetTempDir() + "report.xml");
   }

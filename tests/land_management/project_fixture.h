@@ -47,6 +47,7 @@ class TLandProjectFixture : public TProjectFixture {
       zemdesk::reports::TReport report(&mi, con, nullptr, cfg, program.Path() + "/", zemdesk::reports::kBlankCommon);
       build(report);
       if (cancelled) *cancelled = report.IsCancel;
+      report.Save();
     }
     return ReadReport(zemdesk::GetTempDir() + "report.xml");
   }

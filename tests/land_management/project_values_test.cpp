@@ -169,6 +169,7 @@ class ProjectValuesTest : public zdtest::TSampleProjectTest {
     {
       auto report = NewReport(reports::kBlankCommon);
       build(*report);
+      report->Save();
     }
     for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.caption << ": " << b.text;
     return Saved();

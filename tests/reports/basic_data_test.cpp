@@ -105,6 +105,7 @@ class BasicDataTest : public ::testing::Test {
     auto report = NewReport(kind == 0 ? kBlankBoundaryPlan : kBlankCommon);
     report->BasicData(kind, title, docs, query, nullptr);
     cancelled_ = report->IsCancel;
+    report->Save();
     report.reset();
     ASSERT_TRUE(saved_.Load(GetTempDir() + "report.xml"));
   }
@@ -310,6 +311,7 @@ TEST_F(BasicDataTest, CancelAtTheProgressStepAppendsNothing) {
   EXPECT_TRUE(report->IsCancel);
   EXPECT_EQ(report->PBMax, 5);
   CloseProgressWindow(report->PBHandle, "", false);
+  report->Save();
   report.reset();
 
   ASSERT_TRUE(saved_.Load(GetTempDir() + "report.xml"));

@@ -22,8 +22,10 @@ class DocumentRunTest : public zdtest::GisReportTest {};
 
 TEST_F(DocumentRunTest, TheCreationTimeIncludesFreeingTheReport) {
   auto report = std::make_unique<TSlowReport>(mi_.get(), con_, nullptr, cfg_, AppPath(), kBlankCommon);
-  EXPECT_TRUE(RunDocument(*mi_, std::move(report), "Создание документа...", "Документ", 1,
-                          [](TReport&) { return true; }));
+  const TDocumentRun run = RunDocument(*mi_, std::move(report), "Создание документа...", "Документ", 1,
+                                       [](TReport&) { return true; });
+  EXPECT_TRUE(run.show);
+  EXPECT_EQ(run.document, GetTempDir() + "report.xml");
   const std::string messages = engine_.Messages();
   std::smatch time;
   ASSERT_TRUE(std::regex_search(messages, time, std::regex(R"(Время создания - (\d+)ч\. (\d+)м\. (\d+)с\.)")))

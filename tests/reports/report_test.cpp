@@ -104,7 +104,7 @@ class ReportTest : public ::testing::Test {
 TEST_F(ReportTest, DocumentWithoutSectionsIsTheBlankWithoutItsClosingParagraph) {
   zdtest::WriteAll(ReportPath(), "an earlier document");
   const std::string blank = zdtest::ReadAll(app_ / "Отчеты/Общие/Чистый лист.xml");
-  NewReport().reset();
+  NewReport()->Save();
 
   std::string expected = blank;
   const size_t p = expected.find("<w:p>");
@@ -120,6 +120,7 @@ TEST_F(ReportTest, SectionsFollowEachOtherAndTheLastOneClosesTheDocument) {
   BuildSection(*report, "Второй");
   EXPECT_FALSE(report->IsCancel);
   EXPECT_EQ(report->PBPos, 2);
+  report->Save();
   report.reset();
 
   // The first section keeps its break in its closing paragraph; the second's page setup closes
@@ -137,6 +138,19 @@ TEST_F(ReportTest, SectionsFollowEachOtherAndTheLastOneClosesTheDocument) {
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
+// Freeing a report writes nothing; Save writes the document and names where it went.
+TEST_F(ReportTest, OnlySaveWritesTheDocument) {
+  auto report = NewReport();
+  BuildSection(*report, "Первый");
+  report.reset();
+  EXPECT_FALSE(stdfs::exists(ReportPath()));
+  report = NewReport();
+  BuildSection(*report, "Первый");
+  EXPECT_EQ(report->Save(), ReportPath());
+  EXPECT_NE(SavedBody().find("w:p Первый"), std::string::npos) << SavedBody();
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
 TEST_F(ReportTest, MissingBlankCancelsTheDocumentAndWritesNoReport) {
   zdtest::WriteAll(ReportPath(), "an earlier document");
   auto report = NewReport("%sОтчеты\\Общие\\Нет такого.xml");
@@ -144,6 +158,7 @@ TEST_F(ReportTest, MissingBlankCancelsTheDocumentAndWritesNoReport) {
   bool ran = false;
   report->RunBuilder("Раздел", 1, [&] { ran = true; });
   EXPECT_FALSE(ran);
+  report->Save();
   report.reset();
 
   EXPECT_FALSE(stdfs::exists(ReportPath()));
@@ -156,6 +171,7 @@ TEST_F(ReportTest, MissingTemplateCancelsTheRestOfTheDocument) {
   BuildSection(*report, "Первый", nullptr, "%sОтчеты\\Общие\\99 - Нет такого.xml");
   EXPECT_TRUE(report->IsCancel);
   BuildSection(*report, "Второй");
+  report->Save();
   report.reset();
 
   EXPECT_EQ(SavedBody(), "");
@@ -198,6 +214,7 @@ TEST_F(ReportTest, CancelledStepStopsTheSectionBeforeItIsAppended) {
   EXPECT_TRUE(report->IsCancel);
   EXPECT_EQ(report->PBPos, 1);
   CloseProgressWindow(report->PBHandle, "", false);
+  report->Save();
   report.reset();
   EXPECT_EQ(SavedBody(), "");
 }
@@ -471,6 +488,7 @@ TEST_F(CreatePdfTest, CopiesOfADocumentAreConvertedTogetherWhenItIsFreed) {
   }
   EXPECT_EQ(zdtest::ReadAll(app_ / "runs.txt"), "start\n");
   EXPECT_EQ(Rows("New_Parcels"), "");
+  report->Save();
   report.reset();
   EXPECT_TRUE(boxes_.Boxes().empty());
   // One hand-over to it makes every PDF.

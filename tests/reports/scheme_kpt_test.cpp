@@ -73,6 +73,7 @@ class SchemeKptTest : public zdtest::GisReportTest {
   std::vector<xml::TXmlNode> Build() {
     auto report = NewReport(kBlankCommon);
     RunBuilder(*report);
+    report->Save();
     report.reset();
     doc_ = Saved();
     std::vector<xml::TXmlNode> out;
@@ -187,6 +188,7 @@ TEST_F(SchemeKptTest, ACancelAmongTheParcelsLeavesTheSectionOut) {
   RunBuilder(*report);
   EXPECT_TRUE(report->IsCancel);
   CloseProgressWindow(report->PBHandle, "", false);
+  report->Save();
   report.reset();
   EXPECT_EQ(Saved().SelectNodes("/w:wordDocument/w:body/w:tbl").Length(), 0);
   EXPECT_TRUE(boxes_.Boxes().empty());
@@ -249,7 +251,9 @@ TEST_F(SchemeKptTest, AHugeBmpPictureStillGetsAPdfCopy) {
   MakeTitle();
   MakeLegend("СЗУ", 1);
   OpenSchemeWindow();
-  RunBuilder(*NewReport(kBlankCommon));
+  auto report = NewReport(kBlankCommon);
+  RunBuilder(*report);
+  report->Save();
   for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
 
   const std::vector<std::string> pictures = PdfCopyPictures("Scheme_ZU_on_KPT", "scheme_kpt_bmp_pdf_copy");

@@ -46,6 +46,7 @@ class SchemeTest : public zdtest::GisReportTest {
   void RunScheme(uint8_t kind, uint8_t legendMode) {
     auto report = NewReport(kBlankBoundaryPlan);
     report->Scheme(kind, legendMode, false, false, 0, 0, "", "Объект", "", "", nullptr);
+    report->Save();
     report.reset();
   }
 
@@ -256,6 +257,7 @@ TEST_F(SchemeTest, KindsFillTheirSheetsOneByOne) {
 
     auto report = NewReport(kBlankBoundaryPlan);
     report->Scheme(c.kind, umNone, false, false, 0, 2, "Объект", "", "", "7", nullptr);
+    report->Save();
     report.reset();
     for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
 
