@@ -13,7 +13,7 @@
 #include "_common/gis_query_table.h"
 #include "_common/log.h"
 #include "_common/project_lookups.h"
-#include "_common/report_lookups.h"
+#include "reports/report_lookups.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"

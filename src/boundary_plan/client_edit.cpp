@@ -13,7 +13,7 @@
 #include "parcels/location_edit.h"
 #include "platform/db/db.h"
 #include "platform/ui/message_box.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::boundary_plan {
 
@@ -68,7 +68,7 @@ TfmClientEdit::TfmClientEdit(QWidget* owner, std::string appPath, TConnectionPtr
   BuildOrgPanel(top);
   links.Changed = [this] { CheckFields(); };
   connect(cbClientType, &QComboBox::currentIndexChanged, this, [this] {
-    if (IsBeginEdit) reference::RunHandled([this] { cbClientTypeChange(); });
+    if (IsBeginEdit) RunHandled([this] { cbClientTypeChange(); });
   });
   resize(560, 480);
 }
@@ -106,7 +106,7 @@ void TfmClientEdit::BuildPersonPanel(TFormRows& top) {
   sbPersonDocumentSpr->setToolTip("Выбрать документ");
   person.Beside(sbPersonDocumentSpr);
   connect(sbPersonDocumentSpr, &QPushButton::clicked, this,
-          [this] { reference::RunHandled([this] { sbPersonDocumentSprClick(); }); });
+          [this] { RunHandled([this] { sbPersonDocumentSprClick(); }); });
   edPersonDocSeries = ReadOnly(person.Add<QLineEdit>("edPersonDocSeries", "Серия"));
   edPersonDocNumber = ReadOnly(person.Add<QLineEdit>("edPersonDocNumber", "№"));
   edPersonDocDate = ReadOnly(person.Add<QLineEdit>("edPersonDocDate", "Дата выдачи"));
@@ -126,7 +126,7 @@ void TfmClientEdit::BuildPersonLocation(TFormRows& person) {
   sbPersonLocationSpr->setToolTip("Выбрать адрес заказчика");
   location.Beside(sbPersonLocationSpr);
   connect(sbPersonLocationSpr, &QPushButton::clicked, this,
-          [this] { reference::RunHandled([this] { sbPersonLocationSprClick(); }); });
+          [this] { RunHandled([this] { sbPersonLocationSprClick(); }); });
 }
 
 void TfmClientEdit::BuildOrgPanel(TFormRows& top) {

@@ -15,7 +15,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/ok_cancel_row.h"
 #include "reference/pickers.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::boundary_plan {
 
@@ -73,7 +73,7 @@ TfmGeopoints::TfmGeopoints(QWidget* owner, int32_t progId, int32_t winScale)
     tools->addWidget(button);
     // A copy of the binding: a lambda may not capture a structured binding in every compiler in use.
     connect(button, &QToolButton::clicked, this,
-            [this, tag = tag] { reference::RunHandled([&] { tbGeosClick(tag); }); });
+            [this, tag = tag] { RunHandled([&] { tbGeosClick(tag); }); });
   }
   tools->addSpacing(20);
   tools->addWidget(new QLabel("Фильтр", this));
@@ -82,12 +82,12 @@ TfmGeopoints::TfmGeopoints(QWidget* owner, int32_t progId, int32_t winScale)
     *edit = new QLineEdit(this);
     (*edit)->setObjectName(name);
     tools->addWidget(*edit);
-    connect(*edit, &QLineEdit::textChanged, this, [this] { reference::RunHandled([this] { edFilterChange(); }); });
+    connect(*edit, &QLineEdit::textChanged, this, [this] { RunHandled([this] { edFilterChange(); }); });
   }
   auto* sbClearFilter = new QPushButton("X", this);
   sbClearFilter->setObjectName("sbClearFilter");
   tools->addWidget(sbClearFilter);
-  connect(sbClearFilter, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbClearFilterClick(); }); });
+  connect(sbClearFilter, &QPushButton::clicked, this, [this] { RunHandled([this] { sbClearFilterClick(); }); });
 
   grGeos = new ui::TDBGrid(*qGeos, this);
   grGeos->setObjectName("grGeos");
@@ -95,11 +95,11 @@ TfmGeopoints::TfmGeopoints(QWidget* owner, int32_t progId, int32_t winScale)
   grGeos->SetMultiSelect(true);
   grGeos->SetTextLines(4);
   layout->addWidget(grGeos, 1);
-  connect(grGeos, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { tbGeosClick(1); }); });
+  connect(grGeos, &QAbstractItemView::doubleClicked, this, [this] { RunHandled([this] { tbGeosClick(1); }); });
 
   QPushButton* bbOk = ui::AddOkCancelRow(*this, *layout, "&Выбрать");
   connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
+    RunHandled([this] { bbOkClick(); });
     accept();
   });
   resize(900, 500);

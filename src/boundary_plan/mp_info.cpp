@@ -27,7 +27,7 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
 #include "reference/coord_systems.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::boundary_plan {
 
@@ -80,7 +80,7 @@ TfmMPInfo::TfmMPInfo() : links(*this, nullptr) {
   BuildCoordSystems();
   BuildConclusion();
   BuildParcels();
-  connect(pc, &QTabWidget::currentChanged, this, [this] { reference::RunHandled([this] { pcChange(); }); });
+  connect(pc, &QTabWidget::currentChanged, this, [this] { RunHandled([this] { pcChange(); }); });
 
   auto* buttons = new QHBoxLayout();
   buttons->addStretch(1);
@@ -123,7 +123,7 @@ void TfmMPInfo::BuildBasic() {
   links.Bind(mmCause, "Описание_КР");
   auto* sbCauseSpr = NewButton(tsBasic, "sbCauseSpr", "...", "Выбрать из справочника описание кадастровых работ ");
   rows.Beside(sbCauseSpr);
-  connect(sbCauseSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbCauseSprClick(); }); });
+  connect(sbCauseSpr, &QPushButton::clicked, this, [this] { RunHandled([this] { sbCauseSprClick(); }); });
   grClients = NewGrid(tsBasic, "grClients", *qClients, {{13, 300, true, true, "Заказчик"}, {14, 140, false, true, "СНИЛС/ИНН"}});
   rows.Place(grClients, "Список заказчиков кадастровых работ:");
   rows.Span(ListButtons(tsBasic,
@@ -135,11 +135,11 @@ void TfmMPInfo::BuildBasic() {
                          {"sbClientsSpr", "Выбрать из справочника", laPick}},
                         [this](int tag) { sbClientsClick(tag); }, grClients));
 
-  connect(cbRegion, &QComboBox::currentIndexChanged, this, [this] { reference::RunHandled([this] { cbRegionChange(); }); });
-  connect(cbMethod, &QComboBox::currentIndexChanged, this, [this] { reference::RunHandled([this] { cbMethodChange(); }); });
-  connect(cbDogType, &QComboBox::editTextChanged, this, [this] { reference::RunHandled([this] { cbDogTypeChange(); }); });
+  connect(cbRegion, &QComboBox::currentIndexChanged, this, [this] { RunHandled([this] { cbRegionChange(); }); });
+  connect(cbMethod, &QComboBox::currentIndexChanged, this, [this] { RunHandled([this] { cbMethodChange(); }); });
+  connect(cbDogType, &QComboBox::editTextChanged, this, [this] { RunHandled([this] { cbDogTypeChange(); }); });
   connect(dtpBuiltDate->Edit(), &QDateEdit::dateChanged, this,
-          [this] { reference::RunHandled([this] { dtpBuiltDateChange(); }); });
+          [this] { RunHandled([this] { dtpBuiltDateChange(); }); });
 }
 
 void TfmMPInfo::BuildCad() {
@@ -173,7 +173,7 @@ void TfmMPInfo::BuildCad() {
   links.Bind(rows.Add<QPlainTextEdit>("mmCadOrgAddress", "Адрес юридического лица"), "КИ_Организация_Адрес");
   auto* bbCISpr = NewButton(tsCad, "bbCISpr", "Выбрать из справочника", "Выбрать из справочника");
   outer->addWidget(bbCISpr, 0, Qt::AlignLeft);
-  connect(bbCISpr, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { bbCISprClick(); }); });
+  connect(bbCISpr, &QPushButton::clicked, this, [this] { RunHandled([this] { bbCISprClick(); }); });
 }
 
 void TfmMPInfo::BuildDocs() {
@@ -199,7 +199,7 @@ void TfmMPInfo::BuildDocs() {
                          {"sbDocSpr", "Выбрать из справочника", laPick}},
                         [this](int tag) { sbDocClick(tag); }, grDocs));
   edDocSearch = rows.Add<QLineEdit>("edDocSearch", "Поиск");
-  connect(edDocSearch, &QLineEdit::textChanged, this, [this] { reference::RunHandled([this] { edDocSearchChange(); }); });
+  connect(edDocSearch, &QLineEdit::textChanged, this, [this] { RunHandled([this] { edDocSearchChange(); }); });
 }
 
 void TfmMPInfo::BuildDevices() {
@@ -234,7 +234,7 @@ void TfmMPInfo::BuildDevices() {
   dtpGeoDate = rows.Add<ui::TDateEdit>("dtpGeoDate", "Дата, на которую указано состояние геопунктов");
   dtpGeoDate->setToolTip("Дата, на которую указано состояние геопунктов");
   connect(dtpGeoDate->Edit(), &QDateEdit::dateChanged, this,
-          [this] { reference::RunHandled([this] { dtpGeoDateChange(); }); });
+          [this] { RunHandled([this] { dtpGeoDateChange(); }); });
 }
 
 void TfmMPInfo::BuildCoordSystems() {
@@ -273,7 +273,7 @@ void TfmMPInfo::BuildConclusion() {
     auto* button = NewButton(tsConclusion, name, text, hint);
     row->addWidget(button);
     connect(button, &QPushButton::clicked, this,
-            [this, handler = handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); });
+            [this, handler = handler] { RunHandled([this, handler] { (this->*handler)(); }); });
   }
   row->addStretch(1);
 }

@@ -20,7 +20,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "reference/coord_systems.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
 #include "reports/document_run.h"
@@ -160,14 +160,14 @@ TfmMPDoc::TfmMPDoc() {
   qCS->SetSQL(kCoordSystemsSql);
   q = std::make_unique<db::TQuery>();
 
-  connect(cbCheckAll, &QToolButton::clicked, this, [this] { reference::RunHandled([this] { cbCheckClick(1); }); });
-  connect(cbCheckNone, &QToolButton::clicked, this, [this] { reference::RunHandled([this] { cbCheckClick(0); }); });
+  connect(cbCheckAll, &QToolButton::clicked, this, [this] { RunHandled([this] { cbCheckClick(1); }); });
+  connect(cbCheckNone, &QToolButton::clicked, this, [this] { RunHandled([this] { cbCheckClick(0); }); });
   connect(clb, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    reference::RunHandled([this, item] { clbDblClick(clb->row(item)); });
+    RunHandled([this, item] { clbDblClick(clb->row(item)); });
   });
   // "Создать" ends the dialog with OK also when building failed.
   connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
+    RunHandled([this] { bbOkClick(); });
     accept();
   });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -316,7 +316,7 @@ void TfmMPDoc::bbOkClick() {
 }
 
 void TfmMPDoc::done(int result) {
-  reference::RunHandled([this] {
+  RunHandled([this] {
     if (closed_) return;
     closed_ = true;
     for (db::TDataSet* ds : std::initializer_list<db::TDataSet*>{tabMP.get(), qClients.get(), qDocs.get(),

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "_common/gis/map_info_fwd.h"
-#include "reference/shown_form.h"
+#include "_common/shown_form.h"
 #include "zemdesk/cfg_base.h"
 
 class QComboBox;

@@ -7,7 +7,7 @@
 #include "_common/gis_query_table.h"
 #include "_common/log.h"
 #include "_common/project_lookups.h"
-#include "_common/report_lookups.h"
+#include "reports/report_lookups.h"
 #include "boundary_plan/network_points.h"
 #include "boundary_plan/plan_dates.h"
 #include "boundary_plan/plan_parts.h"

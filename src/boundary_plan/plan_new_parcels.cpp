@@ -8,7 +8,7 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
-#include "_common/report_lookups.h"
+#include "reports/report_lookups.h"
 #include "boundary_plan/plan_access.h"
 #include "boundary_plan/plan_parts.h"
 #include "boundary_plan/plan_rows.h"

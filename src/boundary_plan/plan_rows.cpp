@@ -3,7 +3,7 @@
 #include "_common/export_guard.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
-#include "_common/report_lookups.h"
+#include "reports/report_lookups.h"
 #include "_common/text_routines.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"

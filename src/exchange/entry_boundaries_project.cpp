@@ -8,7 +8,7 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
-#include "_common/report_lookups.h"
+#include "reports/report_lookups.h"
 #include "_common/text_routines.h"
 #include "exchange/entry_boundaries_writer.h"
 #include "exchange/gis_rows.h"

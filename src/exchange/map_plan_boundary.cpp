@@ -6,7 +6,7 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
-#include "_common/report_lookups.h"
+#include "reports/report_lookups.h"
 #include "_common/text_routines.h"
 #include "exchange/address_city.h"
 #include "exchange/map_plan_writer.h"

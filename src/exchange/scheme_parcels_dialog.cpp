@@ -19,7 +19,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 #include "reports/document_export.h"
 #include "zemdesk/zemdesk.h"
 
@@ -73,10 +73,10 @@ TfmSKPTXml::TfmSKPTXml() {
   sd->setNameFilter("Папка схемы расположения ЗУ на КПТ (*.)");
   sd->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
 
-  connect(sbKPT, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbKPTClick(); }); });
+  connect(sbKPT, &QPushButton::clicked, this, [this] { RunHandled([this] { sbKPTClick(); }); });
   // The dialog closes after an export whatever became of it.
   connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
+    RunHandled([this] { bbOkClick(); });
     accept();
   });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);

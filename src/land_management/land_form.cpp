@@ -2,7 +2,7 @@
 
 #include "_common/gis/map_info.h"
 #include "platform/db/db.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 #include "reports/document_export.h"
 
 namespace zemdesk::land_management {
@@ -24,7 +24,7 @@ void TLandForm::PickIntoRow(const std::string& table, const std::vector<std::str
 }
 
 void TLandForm::done(int result) {
-  reference::RunHandled([this] {
+  RunHandled([this] {
     if (closed_) return;
     closed_ = true;
     if (row_.Active()) row_.Post();

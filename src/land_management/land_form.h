@@ -14,7 +14,7 @@
 #include "land_management/title_row.h"
 #include "platform/text/codepage.h"
 #include "reference/pickers.h"
-#include "reference/shown_form.h"
+#include "_common/shown_form.h"
 #include "zemdesk/cfg_base.h"
 
 namespace zemdesk {

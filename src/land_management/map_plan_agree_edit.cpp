@@ -12,7 +12,7 @@
 #include "parcels/form_rows.h"
 #include "platform/db/db.h"
 #include "platform/ui/data_controls.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::land_management {
 
@@ -85,11 +85,11 @@ TfmAgreeEdit::TfmAgreeEdit(QWidget* owner, TConnectionPtr con, TConnectionPtr co
     if (IsBeginEdit) CheckInput();
   };
   connect(cbKind, &QComboBox::currentIndexChanged, this, [this] {
-    if (IsBeginEdit) reference::RunHandled([this] { cbKindChange(); });
+    if (IsBeginEdit) RunHandled([this] { cbKindChange(); });
   });
-  connect(scan.load, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbDocImageClick(); }); });
+  connect(scan.load, &QPushButton::clicked, this, [this] { RunHandled([this] { sbDocImageClick(); }); });
   connect(scan.clear, &QPushButton::clicked, this,
-          [this] { reference::RunHandled([this] { llDocImageClearClick(); }); });
+          [this] { RunHandled([this] { llDocImageClearClick(); }); });
 }
 
 TfmAgreeEdit::~TfmAgreeEdit() = default;

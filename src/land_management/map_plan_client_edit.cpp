@@ -12,7 +12,7 @@
 #include "parcels/form_rows.h"
 #include "platform/db/db.h"
 #include "platform/ui/data_controls.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::land_management {
 
@@ -58,7 +58,7 @@ TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnection
     if (IsBeginEdit) CheckInput();
   };
   connect(cbKind, &QComboBox::currentIndexChanged, this, [this] {
-    if (IsBeginEdit) reference::RunHandled([this] { cbKindChange(); });
+    if (IsBeginEdit) RunHandled([this] { cbKindChange(); });
   });
 }
 
@@ -135,11 +135,11 @@ void TfmClientKPEdit::BuildRepresentativePanel(TFormRows& org) {
   llAppliedFileView->setObjectName("llAppliedFileView");
   llAppliedFileView->setFlat(true);
   ol.Beside(llAppliedFileView);
-  connect(scan.load, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbOLDocImageClick(); }); });
+  connect(scan.load, &QPushButton::clicked, this, [this] { RunHandled([this] { sbOLDocImageClick(); }); });
   connect(scan.clear, &QPushButton::clicked, this,
-          [this] { reference::RunHandled([this] { llOLDocImageClearClick(); }); });
+          [this] { RunHandled([this] { llOLDocImageClearClick(); }); });
   connect(llAppliedFileView, &QPushButton::clicked, this,
-          [this] { reference::RunHandled([this] { llAppliedFileViewClick(); }); });
+          [this] { RunHandled([this] { llAppliedFileViewClick(); }); });
 }
 
 TfmClientKPEdit::~TfmClientKPEdit() = default;

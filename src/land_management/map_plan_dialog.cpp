@@ -35,7 +35,7 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
 #include "reference/coord_systems.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::land_management {
@@ -146,7 +146,7 @@ TfmKPDoc::TfmKPDoc() : links(*this, nullptr) {
   buttons->addWidget(bbCancel);
   // The dialog closes with OK after the report, also when it was cancelled or failed.
   connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
+    RunHandled([this] { bbOkClick(); });
     accept();
   });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -192,10 +192,10 @@ void TfmKPDoc::BuildMain() {
                         [this](int tag) { sbAddrLstClick(tag); }));
 
   connect(cbRepType, &QComboBox::currentIndexChanged, this, [this] {
-    if (!showing_) reference::RunHandled([&] { cbRepTypeChange(); });
+    if (!showing_) RunHandled([&] { cbRepTypeChange(); });
   });
   connect(cbXmlVer, &QComboBox::currentIndexChanged, this, [this] {
-    if (!showing_) reference::RunHandled([&] { cbXmlVerChange(); });
+    if (!showing_) RunHandled([&] { cbXmlVerChange(); });
   });
 }
 
@@ -238,13 +238,13 @@ void TfmKPDoc::BuildBoundary() {
   BuildParameterPages();
 
   connect(cbBoundType, &QComboBox::currentIndexChanged, this, [this] {
-    if (!showing_) reference::RunHandled([&] { cbBoundTypeChange(); });
+    if (!showing_) RunHandled([&] { cbBoundTypeChange(); });
   });
   connect(cbOzuState, &QComboBox::currentIndexChanged, this, [this] {
-    if (!showing_) reference::RunHandled([&] { cbOzuStateChange(); });
+    if (!showing_) RunHandled([&] { cbOzuStateChange(); });
   });
   connect(cbBorderType, &QComboBox::currentIndexChanged, this, [this] {
-    if (!showing_) reference::RunHandled([&] { cbBorderTypeChange(); });
+    if (!showing_) RunHandled([&] { cbBorderTypeChange(); });
   });
 }
 
@@ -264,7 +264,7 @@ void TfmKPDoc::BuildZonePage() {
   sbZoneAuthoritySpr->setObjectName("sbZoneAuthoritySpr");
   rows.Beside(sbZoneAuthoritySpr);
   connect(sbZoneAuthoritySpr, &QPushButton::clicked, this,
-          [this] { reference::RunHandled([&] { sbZoneAuthoritySprClick(); }); });
+          [this] { RunHandled([&] { sbZoneAuthoritySprClick(); }); });
   links.Bind(rows.Add<QPlainTextEdit>("mmZoneOther", "Иные идентифицирующие сведения"), "Иные_сведения");
   links.Bind(rows.Add<QPlainTextEdit>("mmZoneNameByDoc", "Вид зоны (по документу)"), "Вид_зоны_док");
   links.Bind(rows.Add<QPlainTextEdit>("mmSpecCont", "Содержание ограничений"), "Содержание_ограничений");
@@ -275,7 +275,7 @@ void TfmKPDoc::BuildZonePage() {
                          {"tbIspEdit", "Изменить вид использования", laEdit},
                          {"tbIspDel", "Удалить вид использования", laDelete}},
                         [this](int tag) { tbIspClick(tag); }));
-  connect(tvIsp, &QTreeWidget::itemDoubleClicked, this, [this] { reference::RunHandled([&] { tbIspClick(laEdit); }); });
+  connect(tvIsp, &QTreeWidget::itemDoubleClicked, this, [this] { RunHandled([&] { tbIspClick(laEdit); }); });
   links.Bind(rows.Add<QPlainTextEdit>("mmZoneProtection", "Охраняемый объект"), "Охраняемый_объект");
   links.Bind(rows.Add<QLineEdit>(
                  "edOksNumber", "Кадастровый номер ОКСа, в связи с размещением которого установлена или изменена зона"),
@@ -420,7 +420,7 @@ void TfmKPDoc::BuildClients() {
   auto* sbStoreSpr = new QPushButton("...", tsClients);
   sbStoreSpr->setObjectName("sbStoreSpr");
   rows.Beside(sbStoreSpr);
-  connect(sbStoreSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([&] { sbStoreSprClick(); }); });
+  connect(sbStoreSpr, &QPushButton::clicked, this, [this] { RunHandled([&] { sbStoreSprClick(); }); });
   grAgrees = NewGrid(tsClients, "grAgrees", *qAgrees,
                      {{16, 378, true, true, "Наименование органа, с которым осуществляется согласование"},
                       {15, 70, false, true, "Дата подп."}});
@@ -445,7 +445,7 @@ void TfmKPDoc::BuildCad() {
   cbCadKind = top.Add<QComboBox>("cbCadKind", "Исполнитель землеустроительных работ:");
   cbCadKind->addItems({"Кадастровый инженер", "Индивидуальный предприниматель", "Юридическое лицо"});
   connect(cbCadKind, &QComboBox::currentIndexChanged, this, [this] {
-    if (!showing_) reference::RunHandled([&] { cbCadKindChange(); });
+    if (!showing_) RunHandled([&] { cbCadKindChange(); });
   });
 
   pnCadFL = new QWidget(tsCad);
@@ -470,7 +470,7 @@ void TfmKPDoc::BuildCad() {
   auto* bbCadSpr = new QPushButton("Выбрать из справочника", pnCadFL);
   bbCadSpr->setObjectName("bbCadSpr");
   fl.Span(bbCadSpr);
-  connect(bbCadSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([&] { bbCadSprClick(); }); });
+  connect(bbCadSpr, &QPushButton::clicked, this, [this] { RunHandled([&] { bbCadSprClick(); }); });
 
   pnCadOrg = new QWidget(tsCad);
   pnCadOrg->setObjectName("pnCadOrg");
@@ -487,14 +487,14 @@ void TfmKPDoc::BuildCad() {
   auto* sbContOrgSpr = new QPushButton("Выбрать из справочника", pnCadOrg);
   sbContOrgSpr->setObjectName("sbContOrgSpr");
   org.Span(sbContOrgSpr);
-  connect(sbContOrgSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([&] { sbContOrgSprClick(); }); });
+  connect(sbContOrgSpr, &QPushButton::clicked, this, [this] { RunHandled([&] { sbContOrgSprClick(); }); });
   cbOLDocKind = AddDocumentRows(org, links, "OL", "Орг_ОЛ_", "Документ, подтверждающий полномочия");
   const TScanRows scan = AddScanRows(org, "OLDocImage", "Доверенность", "Загрузить доверенность");
   llOLDocImage = scan.kind;
   llOLDocImageName = org.Add<QLabel>("llOLDocImageName", "Файл");
-  connect(scan.load, &QPushButton::clicked, this, [this] { reference::RunHandled([&] { sbOLDocImageClick(); }); });
+  connect(scan.load, &QPushButton::clicked, this, [this] { RunHandled([&] { sbOLDocImageClick(); }); });
   connect(scan.clear, &QPushButton::clicked, this,
-          [this] { reference::RunHandled([&] { llOLDocImageClearClick(); }); });
+          [this] { RunHandled([&] { llOLDocImageClearClick(); }); });
 }
 
 void TfmKPDoc::BuildDocuments() {
@@ -515,7 +515,7 @@ void TfmKPDoc::BuildDocuments() {
   llPlanInfo = new QLabel(tsDocuments);
   llPlanInfo->setObjectName("llPlanInfo");
   rows.Beside(llPlanInfo);
-  connect(sbPlan, &QPushButton::clicked, this, [this] { reference::RunHandled([&] { sbPlanClick(); }); });
+  connect(sbPlan, &QPushButton::clicked, this, [this] { RunHandled([&] { sbPlanClick(); }); });
   tabDocs->BeforePost = [](db::TDataSet& ds) {
     const db::TField include = ds.FieldByName("Включать_в_XML");
     if (include.IsNull()) include.SetAsBoolean(true);
@@ -557,8 +557,8 @@ void TfmKPDoc::BuildSections(QWidget* side) {
     const int t = tag;
     connect(b, &QPushButton::clicked, this, [this, t] { cbCheckClick(t); });
   }
-  connect(clbKP, &QListWidget::itemClicked, this, [this] { reference::RunHandled([&] { clbKPClick(); }); });
-  connect(clbKL, &QListWidget::itemClicked, this, [this] { reference::RunHandled([&] { clbKLClick(); }); });
+  connect(clbKP, &QListWidget::itemClicked, this, [this] { RunHandled([&] { clbKPClick(); }); });
+  connect(clbKL, &QListWidget::itemClicked, this, [this] { RunHandled([&] { clbKLClick(); }); });
   for (ui::TCheckListBox* list : {clbKP, clbKL}) {
     connect(list, &QListWidget::itemDoubleClicked, this, [list] {
       const int i = list->currentRow();

@@ -16,7 +16,7 @@
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "reference/pickers.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::land_management {
 
@@ -70,10 +70,10 @@ TfmUtilizationKP::TfmUtilizationKP(QWidget* owner, TConnectionPtr con, std::stri
   for (QLineEdit* e : {edRangeMax, edRangeMin}) e->setMaxLength(255);
 
   const auto handled = [this](void (TfmUtilizationKP::*handler)()) {
-    return [this, handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); };
+    return [this, handler] { RunHandled([this, handler] { (this->*handler)(); }); };
   };
   connect(cbKind, &QComboBox::currentIndexChanged, this, [this] {
-    if (IsBeginEdit) reference::RunHandled([this] { cbKindChange(); });
+    if (IsBeginEdit) RunHandled([this] { cbKindChange(); });
   });
   connect(mmByDoc, &QPlainTextEdit::textChanged, this, [this] { CheckInput(); });
   connect(edRangeMax, &QLineEdit::textChanged, this, [this] { CheckInput(); });

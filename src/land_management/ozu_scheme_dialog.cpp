@@ -17,7 +17,7 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
 #include "reports/document_run.h"
@@ -136,9 +136,9 @@ TfmOzuScheme::TfmOzuScheme() {
   tabOzuSc.edits.Bind(edSignerFIO, "Signer_FIO");
   tabOzuSc.edits.Bind(edSignerPost, "Signer_Post");
 
-  connect(sbPaste, &QToolButton::clicked, this, [this] { reference::RunHandled([this] { sbPasteClick(); }); });
+  connect(sbPaste, &QToolButton::clicked, this, [this] { RunHandled([this] { sbPasteClick(); }); });
   connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
+    RunHandled([this] { bbOkClick(); });
     accept();
   });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -9,7 +9,7 @@
 #include "_common/signature_check.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 #include "reports/document_dialog.h"
 
 namespace zemdesk::land_management {
@@ -32,7 +32,7 @@ TPackageControls NewPackageControls(QDialog* form, int top, int buttonsTop, std:
                      button("bbCancel", "Отмена", 290)};
   c.bbOk->setDefault(true);
   QObject::connect(c.bbOk, &QPushButton::clicked, form, [form, exportClick = std::move(exportClick)] {
-    reference::RunHandled(exportClick);
+    RunHandled(exportClick);
     form->accept();
   });
   QObject::connect(c.bbCancel, &QPushButton::clicked, form, &QDialog::reject);

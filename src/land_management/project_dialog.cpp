@@ -24,7 +24,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
 #include "reports/document_run.h"
@@ -237,7 +237,7 @@ void TfmPMDoc::BuildDocsPage(QWidget* tsDocs) {
   for (QToolButton* b : {tbDocAdd, tbDocEdit, tbDocDel, tbDocSpr}) {
     b->setProperty("tag", tag++);
     connect(b, &QToolButton::clicked, this, [this, b] {
-      reference::RunHandled([this, b] { tbDocClick(b->property("tag").toInt()); });
+      RunHandled([this, b] { tbDocClick(b->property("tag").toInt()); });
     });
   }
   qDocs = std::make_unique<db::TQuery>();
@@ -269,20 +269,20 @@ void TfmPMDoc::BindTitle() {
 
 void TfmPMDoc::ConnectHandlers() {
   const auto handled = [this](auto handler) {
-    return [this, handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); };
+    return [this, handler] { RunHandled([this, handler] { (this->*handler)(); }); };
   };
-  connect(cbCheckAll, &QToolButton::clicked, this, [this] { reference::RunHandled([this] { cbCheckClick(1); }); });
-  connect(cbCheckNone, &QToolButton::clicked, this, [this] { reference::RunHandled([this] { cbCheckClick(0); }); });
+  connect(cbCheckAll, &QToolButton::clicked, this, [this] { RunHandled([this] { cbCheckClick(1); }); });
+  connect(cbCheckNone, &QToolButton::clicked, this, [this] { RunHandled([this] { cbCheckClick(0); }); });
   connect(clb, &QListWidget::itemClicked, this, handled(&TfmPMDoc::clbClick));
   connect(clb, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    reference::RunHandled([this, item] { clbDblClick(clb->row(item)); });
+    RunHandled([this, item] { clbDblClick(clb->row(item)); });
   });
   connect(sbCustSpr, &QToolButton::clicked, this, handled(&TfmPMDoc::sbCustSprClick));
   connect(bbCISpr, &QToolButton::clicked, this, handled(&TfmPMDoc::bbCISprClick));
   connect(sbZUCngBld, &QToolButton::clicked, this, handled(&TfmPMDoc::sbZUCngBldClick));
-  connect(grDocs, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { tbDocClick(1); }); });
+  connect(grDocs, &QAbstractItemView::doubleClicked, this, [this] { RunHandled([this] { tbDocClick(1); }); });
   connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
+    RunHandled([this] { bbOkClick(); });
     accept();
   });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);

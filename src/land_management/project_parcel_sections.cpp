@@ -8,7 +8,7 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
-#include "_common/report_lookups.h"
+#include "reports/report_lookups.h"
 #include "_common/text_routines.h"
 #include "land_management/project_parts.h"
 #include "platform/db/db.h"

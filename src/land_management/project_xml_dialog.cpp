@@ -19,7 +19,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
 #include "zemdesk/zemdesk.h"
@@ -73,7 +73,7 @@ TfmPMXml::TfmPMXml() {
   tabPM.edits.Bind(mmTarget, "NameObject");
 
   connect(cbPMMethod, &QComboBox::activated, this,
-          [this] { reference::RunHandled([this] { cbPMMethodChange(true); }); });
+          [this] { RunHandled([this] { cbPMMethodChange(true); }); });
 }
 
 TfmPMXml::~TfmPMXml() = default;

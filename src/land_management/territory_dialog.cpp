@@ -13,7 +13,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
 #include "reports/document_run.h"
@@ -138,7 +138,7 @@ void TfmPMTDoc::ConnectHandlers() {
   // The organisation by its column's name, a person by the engineers' book's second column.
   const auto picker = [this](QToolButton* button, const char* table, const char* field, bool byName) {
     connect(button, &QToolButton::clicked, this, [=, this] {
-      reference::RunHandled([=, this] {
+      RunHandled([=, this] {
         if (byName) {
           PickIntoRow(table, {field}, reference::TFieldSerch::fsByName);
         } else {
@@ -154,13 +154,13 @@ void TfmPMTDoc::ConnectHandlers() {
   for (ui::TDateEdit* date : {dtBuildDate, dtCheckDate, dtControlDate}) {
     // After the edit's own clearing.
     connect(date->ClearButton(), &QToolButton::clicked, this,
-            [this, date] { reference::RunHandled([this, date] { dtClearClick(date); }); });
+            [this, date] { RunHandled([this, date] { dtClearClick(date); }); });
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), date);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(shortcut, &QShortcut::activated, date->ClearButton(), &QToolButton::click);
   }
   connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
+    RunHandled([this] { bbOkClick(); });
     accept();
   });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);

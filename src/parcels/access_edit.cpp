@@ -17,7 +17,7 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -62,7 +62,7 @@ TfmAccessEdit::TfmAccessEdit(QWidget* owner, int32_t ws) : TFrameForm(owner) {
     auto* button = new QPushButton(hints[tag], this);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([this, tag] { DocClick(tag); }); });
+    connect(button, &QPushButton::clicked, this, [this, tag] { RunHandled([this, tag] { DocClick(tag); }); });
     grid->addWidget(button, row, 1 + tag);
     ++tag;
   }
@@ -73,7 +73,7 @@ TfmAccessEdit::TfmAccessEdit(QWidget* owner, int32_t ws) : TFrameForm(owner) {
   grDocs->setObjectName("grDocs");
   grDocs->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->addWidget(grDocs, row++, 0, 1, 4);
-  connect(grDocs, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { DocClick(1); }); });
+  connect(grDocs, &QAbstractItemView::doubleClicked, this, [this] { RunHandled([this] { DocClick(1); }); });
   lbHint = new QLabel(this);
   lbHint->setObjectName("lbHint");
   grid->addWidget(lbHint, row, 0, 1, 2);

@@ -15,7 +15,7 @@
 #include "platform/fs/paths.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/modal.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -65,8 +65,8 @@ TfmAppliedFiles::TfmAppliedFiles(QWidget* owner, std::shared_ptr<db::TConnection
   layout->addWidget(grid_);
   layout->addLayout(bottom);
 
-  connect(add, &QToolButton::clicked, this, [this] { reference::RunHandled([this] { AddFiles(); }); });
-  connect(del, &QToolButton::clicked, this, [this] { reference::RunHandled([this] { DeleteFiles(); }); });
+  connect(add, &QToolButton::clicked, this, [this] { RunHandled([this] { AddFiles(); }); });
+  connect(del, &QToolButton::clicked, this, [this] { RunHandled([this] { DeleteFiles(); }); });
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 

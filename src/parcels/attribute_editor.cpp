@@ -7,7 +7,7 @@
 #include "parcels/confirm_button.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -39,7 +39,7 @@ void TfmAttributeEditor::AddButtons(QGridLayout* grid, int row, int columns) {
 }
 
 void TfmAttributeEditor::OnClick(QAbstractButton* button, std::function<void()> handler) {
-  connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)] { reference::RunHandled(handler); });
+  connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)] { RunHandled(handler); });
 }
 
 void TfmAttributeEditor::OpenRow(db::TQuery& q, const char* sql) {

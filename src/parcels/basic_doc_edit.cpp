@@ -16,7 +16,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
 #include "platform/ui/modal.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -61,7 +61,7 @@ TfmBasicDocEdit::TfmBasicDocEdit(QWidget* owner, std::shared_ptr<db::TConnection
   dtUpdate = date("dtUpdate", "Дата последнего обновления");
   bbOk = AddOkCancel(this, grid, row, 1, [this] { bbOkClick(); });
 
-  connect(sbDocument, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbDocumentClick(); }); });
+  connect(sbDocument, &QPushButton::clicked, this, [this] { RunHandled([this] { sbDocumentClick(); }); });
 }
 
 void TfmBasicDocEdit::FormShow() {

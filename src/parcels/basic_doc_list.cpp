@@ -10,7 +10,7 @@
 #include "parcels/document_copy.h"
 #include "platform/db/db.h"
 #include "platform/ui/db_grid.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -43,7 +43,7 @@ TfmSprBasicDocs::TfmSprBasicDocs(QWidget* owner, std::shared_ptr<db::TConnection
   clear->setText("X");
   bottom->addWidget(clear);
   LayOut(bottom);
-  connect(edFilter, &QLineEdit::textChanged, this, [this] { reference::RunHandled([this] { ApplyFilter(); }); });
+  connect(edFilter, &QLineEdit::textChanged, this, [this] { RunHandled([this] { ApplyFilter(); }); });
   connect(clear, &QToolButton::clicked, edFilter, &QLineEdit::clear);
 }
 

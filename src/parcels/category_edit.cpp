@@ -10,7 +10,7 @@
 #include "parcels/label_colour.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -30,7 +30,7 @@ TfmCategory::TfmCategory(QWidget* owner, TConnectionPtr con, TConnectionPtr conS
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(2, 1);
   AddButtons(grid, 3, 3);
-  category_->OnPick = [this] { reference::RunHandled([this] { sbCategoryClick(); }); };
+  category_->OnPick = [this] { RunHandled([this] { sbCategoryClick(); }); };
   OnClick(document_->sbDocumentSpr, [this] { sbDocumentClick(); });
 }
 

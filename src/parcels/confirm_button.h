@@ -9,13 +9,13 @@
 class QGridLayout;
 class QPushButton;
 
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
 inline void ConnectConfirming(QDialog* dialog, QAbstractButton* button, std::function<void()> work) {
   QObject::connect(button, &QAbstractButton::clicked, dialog, [dialog, work = std::move(work)] {
-    reference::RunHandled(work);
+    RunHandled(work);
     dialog->accept();
   });
 }

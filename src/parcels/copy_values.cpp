@@ -9,7 +9,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -100,7 +100,7 @@ TfmCopy::TfmCopy(QWidget* owner, int32_t ws) : QDialog(owner) {
   // The dialog stays open when a statement fails: the targets written so far keep their changes.
   connect(bbCopy, &QPushButton::clicked, this, [this] {
     bool done = false;
-    reference::RunHandled([this, &done] {
+    RunHandled([this, &done] {
       bbCopyClick();
       done = true;
     });

@@ -23,7 +23,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "reference/pickers.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -72,7 +72,7 @@ TfmDocument::TfmDocument(QWidget* owner, uint8_t prgMask, TConnectionPtr con, TC
 }
 
 std::function<void()> TfmDocument::Handled(void (TfmDocument::*handler)()) {
-  return [this, handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); };
+  return [this, handler] { RunHandled([this, handler] { (this->*handler)(); }); };
 }
 
 QLineEdit* TfmDocument::AddLine(QGridLayout& grid, int& row, const char* name, const char* caption, QLabel** label) {
@@ -109,7 +109,7 @@ void TfmDocument::BuildKindRows(QGridLayout& grid, int& row) {
   sbName->setObjectName("sbName");
   grid.addWidget(sbName, row++, 1, 1, 3);
   connect(cbSprType, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-    if (IsBeginEdit) reference::RunHandled([this] { cbSprTypeChange(); });
+    if (IsBeginEdit) RunHandled([this] { cbSprTypeChange(); });
   });
   connect(sbGroup, &QPushButton::clicked, this, Handled(&TfmDocument::sbGroupClick));
   connect(sbKind, &QPushButton::clicked, this, Handled(&TfmDocument::sbKindClick));

@@ -12,7 +12,7 @@
 #include "parcels/label_colour.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -48,8 +48,8 @@ TfmEncumbrance::TfmEncumbrance(QWidget* owner, TConnectionPtr con, TConnectionPt
   grid->addWidget(document_, 5, 0, 1, 4);
   AddButtons(grid, 6, 4);
 
-  kind_->OnPick = [this] { reference::RunHandled([this] { sbEncumbranceClick(); }); };
-  kind_->OnClear = [this] { reference::RunHandled([this] { sbEncumbranceClearClick(); }); };
+  kind_->OnPick = [this] { RunHandled([this] { sbEncumbranceClick(); }); };
+  kind_->OnClear = [this] { RunHandled([this] { sbEncumbranceClearClick(); }); };
   OnClick(sbCopy, [this] { sbCopyClick(); });
   OnClick(document_->sbDocumentSpr, [this] { sbDocumentClick(); });
   // At most one of the two numbers holds a value: typing one empties the other.
@@ -59,7 +59,7 @@ TfmEncumbrance::TfmEncumbrance(QWidget* owner, TConnectionPtr con, TConnectionPt
   connect(edRegNumbBorder, &QLineEdit::textEdited, this, [this] {
     if (IsBeginEdit) edCadastralNumber->clear();
   });
-  connect(mmContent, &QPlainTextEdit::textChanged, this, [this] { reference::RunHandled([this] { RefreshDocument(); }); });
+  connect(mmContent, &QPlainTextEdit::textChanged, this, [this] { RunHandled([this] { RefreshDocument(); }); });
 }
 
 void TfmEncumbrance::FormShow() {

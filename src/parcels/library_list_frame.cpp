@@ -10,7 +10,7 @@
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/ui/db_grid.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -43,12 +43,12 @@ void TLibraryList::LayOut(QHBoxLayout* bottom) {
     auto* button = new QToolButton(this);
     button->setText(caption);
     button->setObjectName(QString("tb%1").arg(tag));
-    connect(button, &QToolButton::clicked, this, [this, tag] { reference::RunHandled([&] { ToolClick(tag); }); });
+    connect(button, &QToolButton::clicked, this, [this, tag] { RunHandled([&] { ToolClick(tag); }); });
     tools->addWidget(button);
     ++tag;
   }
   tools->addStretch();
-  connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { ToolClick(1); }); });
+  connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { RunHandled([this] { ToolClick(1); }); });
   auto* bbSelect = new QPushButton("&Выбрать", this);
   bbSelect->setObjectName("bbSelect");
   bbSelect->setDefault(true);
@@ -58,7 +58,7 @@ void TLibraryList::LayOut(QHBoxLayout* bottom) {
   bottom->addWidget(bbCancel);
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(bbSelect, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbSelectClick(); });
+    RunHandled([this] { bbSelectClick(); });
     accept();
   });
   auto* layout = new QVBoxLayout(this);

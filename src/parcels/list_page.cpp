@@ -6,7 +6,7 @@
 
 #include "parcels/ordered_list.h"
 #include "platform/db/db.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -47,12 +47,12 @@ QWidget* ListButtons(QWidget* parent, const std::vector<TListButton>& buttons, c
     button->setProperty("tag", b.tag);
     layout->addWidget(button);
     QObject::connect(button, &QPushButton::clicked, row,
-                     [handler, tag = b.tag] { reference::RunHandled([&] { handler(tag); }); });
+                     [handler, tag = b.tag] { RunHandled([&] { handler(tag); }); });
   }
   layout->addStretch(1);
   if (grid) {
     QObject::connect(grid, &QAbstractItemView::doubleClicked, row,
-                     [handler] { reference::RunHandled([&] { handler(laEdit); }); });
+                     [handler] { RunHandled([&] { handler(laEdit); }); });
   }
   return row;
 }

@@ -18,7 +18,7 @@
 #include "parcels/confirm_button.h"
 #include "parcels/document_block.h"
 #include "platform/ui/controls.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk {
 namespace {
@@ -79,7 +79,7 @@ void TfmLocation::BuildRegionRow(QVBoxLayout& main) {
   rgAddressType->setTitle(" Вид адресного деления ");
   rgAddressType->SetItems({"Муниципальное деление", "Административное деление"});
   main.addWidget(rgAddressType);
-  auto handled = [this](auto handler) { return [handler] { reference::RunHandled(handler); }; };
+  auto handled = [this](auto handler) { return [handler] { RunHandled(handler); }; };
   connect(bbFias1Spr, &QPushButton::clicked, this, handled([this] { bbFias1SprClick(); }));
   connect(bbFiasSearch, &QPushButton::clicked, this, handled([this] { bbFiasSearchClick(); }));
   for (QAbstractButton* b : rgAddressType->findChildren<QAbstractButton*>())
@@ -195,7 +195,7 @@ QPushButton* TfmLocation::PartButton(QWidget* parent, QHBoxLayout* row, const QS
   b->setToolTip(hint);
   b->setProperty("Tag", tag);
   row->addWidget(b);
-  connect(b, &QPushButton::clicked, this, [handler = std::move(handler)] { reference::RunHandled(handler); });
+  connect(b, &QPushButton::clicked, this, [handler = std::move(handler)] { RunHandled(handler); });
   return b;
 }
 
@@ -309,14 +309,14 @@ void TfmLocation::BuildOtherPanel(QVBoxLayout* page) {
   noteButtons->addWidget(bbClearNote);
   noteButtons->addStretch();
   note->addLayout(noteButtons);
-  connect(bbBuildNote, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { bbNoteClick(1); }); });
-  connect(bbClearNote, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { bbNoteClick(2); }); });
+  connect(bbBuildNote, &QPushButton::clicked, this, [this] { RunHandled([this] { bbNoteClick(1); }); });
+  connect(bbClearNote, &QPushButton::clicked, this, [this] { RunHandled([this] { bbNoteClick(2); }); });
   pcOtherNote->addTab(notePage, "Неформализованное описание местоположения");
   Document = new parcels::TDocumentBlock("Реквизиты акта органа, уполномоченного присваивать адрес", pcOtherNote);
   Document->setObjectName("tsDoc");
   Document->SetConnections(con, conSpr);
   connect(Document->sbDocumentSpr, &QPushButton::clicked, this,
-          [this] { reference::RunHandled([this] { sbDocumentSprClick(); }); });
+          [this] { RunHandled([this] { sbDocumentSprClick(); }); });
   pcOtherNote->addTab(Document, "Документ");
   other->addWidget(pcOtherNote);
   page->addWidget(pnOther);
@@ -339,9 +339,9 @@ void TfmLocation::BuildFiasPage(QWidget* page) {
     auto* clear = new QPushButton("X", page);
     clear->setObjectName(QString("bbFias%1Del").arg(level));
     connect(pick, &QPushButton::clicked, this, [this, tag, pick] {
-      reference::RunHandled([this, tag, pick] { bbFiasSprClick(tag, pick->toolTip()); });
+      RunHandled([this, tag, pick] { bbFiasSprClick(tag, pick->toolTip()); });
     });
-    connect(clear, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([this, tag] { bbFiasDelClick(tag); }); });
+    connect(clear, &QPushButton::clicked, this, [this, tag] { RunHandled([this, tag] { bbFiasDelClick(tag); }); });
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
     grid->addWidget(pick, row, 2);

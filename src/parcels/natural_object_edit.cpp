@@ -11,7 +11,7 @@
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/ui/db_grid.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -68,9 +68,9 @@ TfmNaturalObject::TfmNaturalObject(QWidget* owner, TConnectionPtr con, std::stri
   grid->addWidget(lbNumbersLater, 5, 0, 1, 4);
   AddButtons(grid, 6, 4);
 
-  forestUse_->OnPick = [this] { reference::RunHandled([this] { sbForestUseClick(); }); };
+  forestUse_->OnPick = [this] { RunHandled([this] { sbForestUseClick(); }); };
   forestUse_->OnClear = [this] { forestUse_->Clear(); };
-  protectiveForest_->OnPick = [this] { reference::RunHandled([this] { sbProtectiveForestClick(); }); };
+  protectiveForest_->OnPick = [this] { RunHandled([this] { sbProtectiveForestClick(); }); };
 }
 
 // The grid goes before the query it shows.

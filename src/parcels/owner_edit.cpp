@@ -12,7 +12,7 @@
 #include "parcels/label_colour.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -54,7 +54,7 @@ TfmOwnerEdit::TfmOwnerEdit(QWidget* owner, std::shared_ptr<db::TConnection> con,
     edit->setMaxLength(255);
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row++, 1, 1, 2);
-    connect(edit, &QLineEdit::textChanged, this, [this] { reference::RunHandled([this] { RefreshDocuments(); }); });
+    connect(edit, &QLineEdit::textChanged, this, [this] { RunHandled([this] { RefreshDocuments(); }); });
     return edit;
   };
   edOwner = line("edOwner", "Правообладатель", lbOwner);
@@ -68,7 +68,7 @@ TfmOwnerEdit::TfmOwnerEdit(QWidget* owner, std::shared_ptr<db::TConnection> con,
     grid->addWidget(new QLabel(k.title, this), row, 0, 1, 2);
     grid->addWidget(picker, row++, 2);
     documents_[i] = std::make_unique<TDocumentFields>(this, *grid, row, k.suffix, k.imageNote);
-    connect(picker, &QPushButton::clicked, this, [this, i] { reference::RunHandled([this, i] { sbDocumentClick(i); }); });
+    connect(picker, &QPushButton::clicked, this, [this, i] { RunHandled([this, i] { sbDocumentClick(i); }); });
   }
   bbOk = AddOkCancel(this, grid, row, 1, [this] { bbOkClick(); });
 }

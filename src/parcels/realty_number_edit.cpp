@@ -11,7 +11,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
 #include "platform/ui/modal.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -44,7 +44,7 @@ TfmNumObjEdit::TfmNumObjEdit(QWidget* owner) : QDialog(owner) {
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
   // OK closes as confirmed even when saving fails; the error has been shown by then.
   connect(bbOk, &QPushButton::clicked, this, [this] {
-    reference::RunHandled([this] { bbOkClick(); });
+    RunHandled([this] { bbOkClick(); });
     accept();
   });
 }

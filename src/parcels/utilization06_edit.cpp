@@ -12,7 +12,7 @@
 #include "parcels/label_colour.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -42,11 +42,11 @@ TfmUtilization_06::TfmUtilization_06(QWidget* owner, TConnectionPtr con, TConnec
   grid->addWidget(document_, 4, 0, 1, 4);
   AddButtons(grid, 5, 4);
 
-  utilization_->OnPick = [this] { reference::RunHandled([this] { sbUtilizationClick(); }); };
-  landUse_->OnPick = [this] { reference::RunHandled([this] { sbLandUseClick(); }); };
+  utilization_->OnPick = [this] { RunHandled([this] { sbUtilizationClick(); }); };
+  landUse_->OnPick = [this] { RunHandled([this] { sbLandUseClick(); }); };
   for (TCodeField* field : {utilization_, landUse_}) {
     field->OnClear = [this, field] {
-      reference::RunHandled([this, field] {
+      RunHandled([this, field] {
         field->Clear();
         RefreshDocument();
       });
@@ -54,7 +54,7 @@ TfmUtilization_06::TfmUtilization_06(QWidget* owner, TConnectionPtr con, TConnec
   }
   OnClick(sbCopy, [this] { sbCopyClick(); });
   OnClick(document_->sbDocumentSpr, [this] { sbDocumentClick(); });
-  connect(mmByDoc, &QPlainTextEdit::textChanged, this, [this] { reference::RunHandled([this] { RefreshDocument(); }); });
+  connect(mmByDoc, &QPlainTextEdit::textChanged, this, [this] { RunHandled([this] { RefreshDocument(); }); });
 }
 
 void TfmUtilization_06::FormShow() {

@@ -13,7 +13,7 @@
 #include "parcels/label_colour.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -61,12 +61,12 @@ TfmUtilization::TfmUtilization(QWidget* owner, TConnectionPtr con, TConnectionPt
   grid->addWidget(pnDocument, 2, 0, 1, 2);
   AddButtons(grid, 3, 2);
 
-  landUse_->OnPick = [this] { reference::RunHandled([this] { sbLandUseClick(); }); };
-  landUse_->OnClear = [this] { reference::RunHandled([this] { sbLandUseClearClick(); }); };
+  landUse_->OnPick = [this] { RunHandled([this] { sbLandUseClick(); }); };
+  landUse_->OnClear = [this] { RunHandled([this] { sbLandUseClearClick(); }); };
   OnClick(sbCopy, [this] { sbCopyClick(); });
   OnClick(document_->sbDocumentSpr, [this] { sbDocumentClick(); });
   connect(cbKind, &QComboBox::currentIndexChanged, this, [this] {
-    if (IsBeginEdit) reference::RunHandled([this] { cbKindChange(); });
+    if (IsBeginEdit) RunHandled([this] { cbKindChange(); });
   });
   for (QPlainTextEdit* memo : {mmRegisterText, mmDocumentText})
     connect(memo, &QPlainTextEdit::textChanged, this, [this] { Check(); });

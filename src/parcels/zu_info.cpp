@@ -30,7 +30,7 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -508,7 +508,7 @@ void TfmZUInfo::RealtyClick(int tag) {
 // ---- closing ----
 
 void TfmZUInfo::done(int result) {
-  reference::RunHandled([this] {
+  RunHandled([this] {
     SaveInfo();
     for (db::TDataSet* ds : std::initializer_list<db::TDataSet*>{qOwners.get(), tabPrev.get(), tabAccess.get()}) {
       if (ds && ds->Active() && ds->State() != db::TDataSetState::dsBrowse) ds->Post();
@@ -516,7 +516,7 @@ void TfmZUInfo::done(int result) {
   });
   for (db::TDataSet* ds : std::initializer_list<db::TDataSet*>{tabInfo.get(), qOwners.get(), tabPrev.get(),
                                                                 tabAccess.get(), qRealty.get()}) {
-    if (ds) reference::RunHandled([ds] { ds->Close(); });
+    if (ds) RunHandled([ds] { ds->Close(); });
   }
   con.reset();
   conSpr.reset();

@@ -4,7 +4,7 @@
 #include "_common/log.h"
 #include "parcels/zu_info.h"
 #include "platform/text/codepage.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 #include "zemdesk/zemdesk.h"
 
 ZD_EXPORT int32_t ExtInfoDialog(ZdGisAutomation* automation, uintptr_t owner, const char* folder, const char* kv,
@@ -24,7 +24,7 @@ ZD_EXPORT int32_t ExtInfoDialog(ZdGisAutomation* automation, uintptr_t owner, co
       form.Tp = FromAnsiArg(tp);
       form.St = FromAnsiArg(st);
       form.IsGKN = isGKN != 0;
-      reference::RunHandled([&form] { form.FormShow(); });
+      RunHandled([&form] { form.FormShow(); });
     });
     // No OK button: the changes are written as they are made.
     return 0;

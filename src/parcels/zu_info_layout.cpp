@@ -16,7 +16,7 @@
 #include "parcels/zu_info.h"
 #include "platform/db/db.h"
 #include "platform/ui/db_grid.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 
@@ -74,7 +74,7 @@ ui::TGridColumn Column(int field, const QString& title, int width, bool readOnly
 
 QPushButton* TfmZUInfo::CopyButton(QWidget* parent, const char* name, const char* hint, std::function<void()> copy) {
   auto* button = ToolButton(parent, name, ">>", hint);
-  connect(button, &QPushButton::clicked, this, [copy = std::move(copy)] { reference::RunHandled(copy); });
+  connect(button, &QPushButton::clicked, this, [copy = std::move(copy)] { RunHandled(copy); });
   return button;
 }
 
@@ -217,7 +217,7 @@ void TfmZUInfo::BuildEncumbrancePanel(QWidget* page, QVBoxLayout& column) {
   chSubParcelRealty->setObjectName("chSubParcelRealty");
   g->addWidget(chSubParcelRealty, 4, 0, 1, 2);
   info_.Bind(chSubParcelRealty, "SubParcel_Realty");
-  connect(sbEncumbranceSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbEncumbranceSprClick(); }); });
+  connect(sbEncumbranceSpr, &QPushButton::clicked, this, [this] { RunHandled([this] { sbEncumbranceSprClick(); }); });
   column.addWidget(pnEncumbrance);
 }
 
@@ -262,7 +262,7 @@ void TfmZUInfo::BuildFormationTab() {
 
 QPushButton* TfmZUInfo::Picker(QWidget* page, const char* name, const char* hint, void (TfmZUInfo::*handler)()) {
   auto* button = ToolButton(page, name, "...", hint);
-  connect(button, &QPushButton::clicked, this, [this, handler] { reference::RunHandled([this, handler] { (this->*handler)(); }); });
+  connect(button, &QPushButton::clicked, this, [this, handler] { RunHandled([this, handler] { (this->*handler)(); }); });
   return button;
 }
 
@@ -359,7 +359,7 @@ void TfmZUInfo::BuildOwnersTab() {
                  {"sbOwnerDown", "↓", "Переместить вниз"},          {"sbOwnerSpr", "...", "Выбрать правообладателя"}};
   for (int tag = 0; tag < 6; ++tag) {
     auto* button = ToolButton(tsOwners, buttons[tag].name, buttons[tag].caption, buttons[tag].hint);
-    connect(button, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([this, tag] { OwnerClick(tag); }); });
+    connect(button, &QPushButton::clicked, this, [this, tag] { RunHandled([this, tag] { OwnerClick(tag); }); });
     tools->addWidget(button);
   }
   tools->addStretch();
@@ -369,9 +369,9 @@ void TfmZUInfo::BuildOwnersTab() {
   grOwners = new ui::TDBGrid(*qOwners, tsOwners);
   grOwners->setObjectName("grOwners");
   SetOwnerColumns(*grOwners, 4, 3, 5);
-  connect(grOwners, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { OwnerClick(1); }); });
+  connect(grOwners, &QAbstractItemView::doubleClicked, this, [this] { RunHandled([this] { OwnerClick(1); }); });
   connect(grOwners->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this] { reference::RunHandled([this] { ShowOwnerDocument(); }); });
+          [this] { RunHandled([this] { ShowOwnerDocument(); }); });
   layout->addWidget(grOwners);
   auto* form = new QFormLayout;
   edOwnerDoc = ReadOnlyLine(tsOwners, "edOwnerDoc");
@@ -394,7 +394,7 @@ void TfmZUInfo::BuildPrevTab() {
   auto* layout = new QVBoxLayout(tsPrev);
   auto* tools = new QHBoxLayout;
   auto* sbPrevSpr = ToolButton(tsPrev, "sbPrevSpr", "...", "Выбрать из слоя ГКН_Участки");
-  connect(sbPrevSpr, &QPushButton::clicked, this, [this] { reference::RunHandled([this] { sbPrevSprClick(); }); });
+  connect(sbPrevSpr, &QPushButton::clicked, this, [this] { RunHandled([this] { sbPrevSprClick(); }); });
   tools->addWidget(sbPrevSpr);
   tools->addWidget(CopyButton(tsPrev, "sbCopyPrev", "Скопировать строку", [this] {
     CopyRow(*tabPrev, "Объекты_образования", {"Кадастровый_номер", "Описание"}, false);
@@ -428,7 +428,7 @@ void TfmZUInfo::BuildAccessTab() {
                  {"sbCopyAccess", ">>", "Скопировать строку"}};
   for (int tag = 1; tag <= 4; ++tag) {
     auto* button = ToolButton(tsAccess, buttons[tag - 1].name, buttons[tag - 1].caption, buttons[tag - 1].hint);
-    connect(button, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([this, tag] { AccessClick(tag); }); });
+    connect(button, &QPushButton::clicked, this, [this, tag] { RunHandled([this, tag] { AccessClick(tag); }); });
     tools->addWidget(button);
   }
   tools->addStretch();
@@ -437,7 +437,7 @@ void TfmZUInfo::BuildAccessTab() {
   grAccess = new ui::TDBGrid(*tabAccess, tsAccess);
   grAccess->setObjectName("grAccess");
   grAccess->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  connect(grAccess, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { AccessClick(2); }); });
+  connect(grAccess, &QAbstractItemView::doubleClicked, this, [this] { RunHandled([this] { AccessClick(2); }); });
   layout->addWidget(grAccess);
   pcMain->addTab(tsAccess, "Объекты доступа");
 }
@@ -456,7 +456,7 @@ void TfmZUInfo::BuildRealtyTab() {
                  {"sbRealtyCopy", ">>", "Скопировать строку"}};
   for (int tag = 1; tag <= 5; ++tag) {
     auto* button = ToolButton(tsRealty, buttons[tag - 1].name, buttons[tag - 1].caption, buttons[tag - 1].hint);
-    connect(button, &QPushButton::clicked, this, [this, tag] { reference::RunHandled([this, tag] { RealtyClick(tag); }); });
+    connect(button, &QPushButton::clicked, this, [this, tag] { RunHandled([this, tag] { RealtyClick(tag); }); });
     tools->addWidget(button);
   }
   tools->addStretch();
@@ -468,7 +468,7 @@ void TfmZUInfo::BuildRealtyTab() {
   grRealty->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grRealty->SetColumns({Column(6, "Тип номера", 180, true), Column(3, "Номер", 200, true), Column(4, "МКД", 40, true),
                         Column(5, "Ком.", 40, true)});
-  connect(grRealty, &QAbstractItemView::doubleClicked, this, [this] { reference::RunHandled([this] { RealtyClick(2); }); });
+  connect(grRealty, &QAbstractItemView::doubleClicked, this, [this] { RunHandled([this] { RealtyClick(2); }); });
   layout->addWidget(grRealty);
   pcMain->addTab(tsRealty, "Номера объектов недвижимости");
 }

@@ -16,7 +16,7 @@
 #include "platform/ui/modal.h"
 #include "reference/coord_systems.h"
 #include "reference/projection_clause.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk {
 namespace {
@@ -143,7 +143,7 @@ void TfmSprCoordSysEdit::accept() {
   if (!bbOk->isEnabled()) return;
   // A failed save leaves the row unsaved and the window open; closing it cancels the row.
   bool saved = false;
-  reference::RunHandled([&] {
+  RunHandled([&] {
     StoreRow();
     tab->Post();
     saved = true;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "_common/gis/map_info_fwd.h"
-#include "reference/shown_form.h"
+#include "_common/shown_form.h"
 
 class QComboBox;
 class QLineEdit;

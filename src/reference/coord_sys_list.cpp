@@ -18,7 +18,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "reference/coord_systems.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk {
 namespace {
@@ -125,7 +125,7 @@ void TfmSprCoordSys::FormShow() {
 
   qCs->Open();
   RegionFilter();
-  connect(cbRegion, &QComboBox::currentIndexChanged, this, [this] { reference::RunHandled([this] { RegionFilter(); }); });
+  connect(cbRegion, &QComboBox::currentIndexChanged, this, [this] { RunHandled([this] { RegionFilter(); }); });
 }
 
 void TfmSprCoordSys::RegionFilter() {
@@ -145,7 +145,7 @@ void TfmSprCoordSys::SelectCurrentRow() {
 }
 
 void TfmSprCoordSys::tbScClick(int tag) {
-  reference::RunHandled([this, tag] { ChangeBook(tag); });
+  RunHandled([this, tag] { ChangeBook(tag); });
 }
 
 void TfmSprCoordSys::ChangeBook(int tag) {
@@ -174,7 +174,7 @@ void TfmSprCoordSys::ChangeBook(int tag) {
 void TfmSprCoordSys::accept() {
   // A failed copy keeps the window open.
   bool copied = false;
-  reference::RunHandled([&] {
+  RunHandled([&] {
     CopyChosen();
     copied = true;
   });

@@ -20,7 +20,7 @@
 #include "platform/ui/application.h"
 #include "reference/coord_systems.h"
 #include "reference/projection_clause.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk {
@@ -69,7 +69,7 @@ TfmProjection::~TfmProjection() = default;
 
 void TfmProjection::FormShow() {
   // After a failed list the window still opens: the settings' clause and the manual choice remain.
-  reference::RunHandled([this] { FillList(); });
+  RunHandled([this] { FillList(); });
   rbList->setEnabled(cbList->count() > 0);
   // Without systems to choose from, the manual choice is the only one that works.
   if (cbList->count() == 0) rbManual->setChecked(true);
@@ -121,7 +121,7 @@ void TfmProjection::PrjClick() {
 }
 
 void TfmProjection::accept() {
-  reference::RunHandled([this] { CreateProject(); });
+  RunHandled([this] { CreateProject(); });
   QDialog::accept();
 }
 

@@ -16,7 +16,7 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk::reference {
 

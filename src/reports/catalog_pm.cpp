@@ -10,7 +10,7 @@
 #include "_common/gis_query_table.h"
 #include "_common/progress.h"
 #include "_common/project_lookups.h"
-#include "_common/report_lookups.h"
+#include "reports/report_lookups.h"
 #include "_common/settings.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"

@@ -13,7 +13,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
 #include "reference/pickers.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 #include "reports/document_export.h"
 #include "reports/report.h"
 
@@ -56,7 +56,7 @@ TGeneralDocumentForm::TGeneralDocumentForm(std::string caption, int width, int h
   bbCancel = new QPushButton("Отмена", this);
   bbCancel->setObjectName("bbCancel");
 
-  connect(bbCISpr, &QToolButton::clicked, this, [this] { reference::RunHandled([this] { bbCISprClick(); }); });
+  connect(bbCISpr, &QToolButton::clicked, this, [this] { RunHandled([this] { bbCISprClick(); }); });
   connect(bbOk, &QPushButton::clicked, this, &QDialog::accept);
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -148,7 +148,7 @@ void TGeneralDocumentForm::bbCISprClick() {
 }
 
 void TGeneralDocumentForm::accept() {
-  reference::RunHandled([this] {
+  RunHandled([this] {
     bbOkClick();
     QDialog::accept();
   });
@@ -166,7 +166,7 @@ void TGeneralDocumentForm::bbOkClick() {
 }
 
 void TGeneralDocumentForm::done(int result) {
-  reference::RunHandled([this] {
+  RunHandled([this] {
     if (row_ && row_->Active()) {
       if (row_->State() != db::TDataSetState::dsBrowse) row_->Cancel();
       row_->Close();

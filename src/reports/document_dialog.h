@@ -15,7 +15,7 @@
 
 #include "_common/column_binder.h"
 #include "_common/gis/map_info_fwd.h"
-#include "reference/shown_form.h"
+#include "_common/shown_form.h"
 #include "zemdesk/cfg_base.h"
 
 class QFrame;

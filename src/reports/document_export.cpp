@@ -6,7 +6,7 @@
 #include "_common/gis/map_info.h"
 #include "_common/progress.h"
 #include "_common/settings.h"
-#include "_common/word_opener.h"
+#include "reports/word_opener.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "_common/gis/map_info.h"
-#include "_common/report_lookups.h"
+#include "reports/report_lookups.h"
 #include "platform/text/format.h"
 
 namespace zemdesk::reports {

@@ -5,7 +5,7 @@
 #include "_common/gis/map_info.h"
 #include "_common/log.h"
 #include "_common/progress.h"
-#include "_common/report_lookups.h"
+#include "reports/report_lookups.h"
 #include "_common/settings.h"
 #include "_common/text_routines.h"
 #include "platform/db/db.h"

@@ -28,7 +28,7 @@
 #include "platform/text/codepage.h"
 #include "platform/ui/modal.h"
 #include "reference/spr_select.h"
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 #include "support/temp_folder.h"
 
 namespace zemdesk::land_management {
@@ -279,7 +279,7 @@ TEST_F(MapPlanDialogTest, SelectedPassagesMoveTogetherAndStopAtTheEnds) {
 TEST_F(MapPlanDialogTest, PassagesAreGeneratedFromThePointTextsOfEachPolygon) {
   auto form = Open();
   const std::string tables = engine_.Eval("NumTables()");
-  reference::RunHandled([&] { form->sbBordersClick(laPick); });
+  RunHandled([&] { form->sbBordersClick(laPick); });
   // Points 1-3 and 7-10 carry one text, 4-6 another; the inner polygon carries none.
   EXPECT_EQ(Rows("Select Nn, Точка1, Точка2, Прохождение From Прохождения Order By Nn"),
             (std::vector<std::string>{"1|1|10|по меже", "2|4|6|по забору"}));
@@ -287,7 +287,7 @@ TEST_F(MapPlanDialogTest, PassagesAreGeneratedFromThePointTextsOfEachPolygon) {
   EXPECT_EQ(form->qBorders->RecordCount(), 2);
 
   // A second run asks first; the passages are made anew.
-  reference::RunHandled([&] { form->sbBordersClick(laPick); });
+  RunHandled([&] { form->sbBordersClick(laPick); });
   EXPECT_EQ(BoxTexts(),
             std::vector<std::string>{"Предупреждение: Удалить ранее внесенные описания прохождения?"});
   EXPECT_EQ(Value("Select Count(*) From Прохождения"), "2");
@@ -301,7 +301,7 @@ TEST_F(MapPlanDialogTest, GenerationKeepsTheOldPassagesWhenItHasNothingOrFails) 
   {
     Do("Update Объекты_земл_точки Set Прохождение = \"\"");
     auto form = Open();
-    reference::RunHandled([&] { form->sbBordersClick(laPick); });
+    RunHandled([&] { form->sbBordersClick(laPick); });
     EXPECT_EQ(Rows("Select Nn, Точка1, Точка2, Прохождение From Прохождения"), old);
     EXPECT_EQ(engine_.Eval("NumTables()"), tables);
     Close(form);
@@ -310,7 +310,7 @@ TEST_F(MapPlanDialogTest, GenerationKeepsTheOldPassagesWhenItHasNothingOrFails) 
   Exec("CREATE TRIGGER refuse BEFORE INSERT ON Прохождения WHEN NEW.Прохождение = 'по забору' "
        "BEGIN SELECT RAISE(ABORT, 'отказ записи'); END");
   auto form = Open();
-  reference::RunHandled([&] { form->sbBordersClick(laPick); });
+  RunHandled([&] { form->sbBordersClick(laPick); });
   EXPECT_EQ(Rows("Select Nn, Точка1, Точка2, Прохождение From Прохождения"), old);
   EXPECT_EQ(engine_.Eval("NumTables()"), tables);
   ASSERT_FALSE(boxes_.Boxes().empty());

@@ -1,4 +1,4 @@
-#include "_common/report_lookups.h"
+#include "reports/report_lookups.h"
 
 #include <cmath>
 #include <exception>

@@ -1,6 +1,6 @@
-#include "reference/shown_form.h"
+#include "_common/shown_form.h"
 
-#include "reference/window_errors.h"
+#include "_common/window_errors.h"
 
 namespace zemdesk {
 
@@ -8,7 +8,7 @@ void TShownForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  reference::RunHandled([this] { FormShow(); });
+  RunHandled([this] { FormShow(); });
 }
 
 }  // namespace zemdesk

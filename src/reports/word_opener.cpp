@@ -1,4 +1,4 @@
-#include "_common/word_opener.h"
+#include "reports/word_opener.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-// An error inside an open window of the reference books is the application's: it is shown in the
+// An error inside an open window of the library is the application's: it is shown in the
 // "Ошибка" box and the window stays open, as the window framework's own handler did. Qt slots
 // must not let anything escape, so every handler runs through this.
 #pragma once
@@ -6,7 +6,7 @@
 #include "_common/export_guard.h"
 #include "platform/ui/message_box.h"
 
-namespace zemdesk::reference {
+namespace zemdesk {
 
 template <typename Handler>
 void RunHandled(Handler&& handler) noexcept {
@@ -20,4 +20,4 @@ void RunHandled(Handler&& handler) noexcept {
   }
 }
 
-}  // namespace zemdesk::reference
+}  // namespace zemdesk
