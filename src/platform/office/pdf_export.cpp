@@ -163,6 +163,34 @@ std::vector<std::string> ConvertInFolder(const fs::TPrivateFolder& work, const s
   return targets;
 }
 
+// A process of its own that ends the group of an office program waiting for documents when the
+// host dies before it could end the program itself (a crash, a kill): it waits until the host's
+// end of a pipe closes, then kills the group. A group of its own keeps it out of the signals a
+// terminal sends the host's group. Returns 0 when no watch could be set up.
+pid_t StartWatch(pid_t group, int& hostEnd) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return 0;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // Only calls safe after a fork in a process with threads.
+    setpgid(0, 0);
+    dup2(ends[0], STDIN_FILENO);
+    close_range(STDERR_FILENO + 1, ~0U, 0);
+    char c = 0;
+    while (read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
+    }
+    kill(-group, SIGKILL);
+    _exit(0);
+  }
+  close(ends[0]);
+  if (pid < 0) {
+    close(ends[1]);
+    return 0;
+  }
+  hostEnd = ends[1];
+  return pid;
+}
+
 }  // namespace
 
 std::string ConvertToPdf(const std::string& source, const std::string& outFolder) {
@@ -179,6 +207,7 @@ TPdfConverter::TPdfConverter() : work_(std::make_unique<fs::TPrivateFolder>("zem
   try {
     profile_ = Profile(*work_);
     office_ = StartProgram(OfficeCommand(profile_));
+    watch_ = StartWatch(office_, watchEnd_);
   } catch (const TPdfError&) {
     // Convert starts the program again and reports what fails.
   }
@@ -186,6 +215,11 @@ TPdfConverter::TPdfConverter() : work_(std::make_unique<fs::TPrivateFolder>("zem
 
 TPdfConverter::~TPdfConverter() {
   if (office_ <= 0) return;
+  if (watch_ > 0) {
+    kill(watch_, SIGKILL);
+    waitpid(watch_, nullptr, 0);
+    close(watchEnd_);
+  }
   // The program ends its helpers on the request; one that does not end is killed.
   kill(-office_, SIGTERM);
   int status = 0;
