@@ -18,6 +18,10 @@ inline constexpr std::string_view kAllRows = "Select * From %s Into %s NoSelect"
 inline constexpr std::string_view kRowsByFirstColumn = "Select * From %s Order By Col1 Into %s NoSelect";
 // The row of one row number.
 inline constexpr std::string_view kRowByNumber = "Select * From %s Where RowID = %d Into %s NoSelect";
+// The rows after a row number, made the selection (what an import added). Arguments: table, row number.
+inline constexpr std::string_view kSelectRowsAfter = "Select * From %s Where RowID > %d";
+// Every row of a table deleted. Argument: table.
+inline constexpr std::string_view kDeleteRows = "Delete From %s";
 
 class TQueryTable {
  public:

@@ -12,6 +12,7 @@
 
 #include "_common/dialog_frame.h"
 #include "_common/export_guard.h"
+#include "_common/gis_query_table.h"
 #include "import/import_options_dialog.h"
 #include "import/import_window.h"
 #include "import/layer_writers.h"
@@ -147,7 +148,7 @@ void RunWriters(TfmImport& form, const TfmImportDialog& d) {
   if (d.chOKS->isChecked()) writers.ImportBuildings(table(d.cbOKS), Delete, SwapXY);
 
   if (!parcelTable.empty()) {
-    MI.Exec("Select * From %s Where RowID > %d", {parcelTable, RowsBefore});
+    MI.Exec(kSelectRowsAfter, {parcelTable, RowsBefore});
     MI.RunMenuCommand(306);
   }
   if (d.chInDoc->isChecked()) {

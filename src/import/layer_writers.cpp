@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "_common/gis_query_table.h"
 #include "_common/text_routines.h"
 #include "import/document_kind.h"
 #include "import/file_number.h"
@@ -64,7 +65,7 @@ class THostVariable {
 
 void TLayerWriters::Prepare(std::string_view table, bool Delete) {
   S.MI.SetCoordSys("Table", std::string(table));
-  if (Delete && !table.empty()) S.MI.Exec("Delete From %s", {std::string(table)});
+  if (Delete && !table.empty()) S.MI.Exec(kDeleteRows, {std::string(table)});
 }
 
 void TLayerWriters::ShowProgress(const TObjectNode& node) {
@@ -101,7 +102,7 @@ void TLayerWriters::ImportQuarters(std::string_view table, bool Delete, bool Swa
   S.MI.SetCoordSys("Table", std::string(table));
   const std::string status = text::Trim(quarter.Caption);
   if (S.Progress) S.Progress(status, quarter.AbsoluteIndex);
-  if (Delete && !table.empty()) S.MI.Exec("Delete From %s", {std::string(table)});
+  if (Delete && !table.empty()) S.MI.Exec(kDeleteRows, {std::string(table)});
   TStrList vars;
   if (Geometry(spatial, table, vars, "Pen(20,2,255)", kPlainBrush, false, SwapXY, "квартала " + status) == grFailed) {
     ui::ShowError("Ошибка в графическом объекте квартала - " + status);

@@ -205,7 +205,7 @@ void TfmImportFromXML::bbOkClick() {
       MI->Print("\rфайл: " + path, false);
       ImportXmlFile(path);
     }
-    MI->Exec("Select * From %s Where RowID > %d", {table, before});
+    MI->Exec(kSelectRowsAfter, {table, before});
     MI->RunMenuCommand(306);
   } catch (const std::exception& e) {
     // The run ends at the first error; the dialog still closes after it has been shown.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "_common/gis_query_table.h"
 #include "_common/register_land_use.h"
 #include "_common/text_routines.h"
 #include "import/document_kind.h"
@@ -382,7 +383,7 @@ void ImportParcels(const TImportContext& ctx, const TImportTree& tree, std::stri
   const bool onlySelected = OnlySelected(ParcelsNode);
   if (Delete) {
     for (std::string_view table : {T, T2, PointTable}) {
-      if (!table.empty()) ctx.MI.Exec("Delete From %s", {table});
+      if (!table.empty()) ctx.MI.Exec(kDeleteRows, {table});
     }
   }
   TParcelRun run{ctx, tree.QuarterNode.Caption, TGeometryImport(ctx.MI, ctx.TempDir, ctx.DocumentCode), std::string(PointTable), PointNumbering,
