@@ -6,14 +6,15 @@
 #include "_common/gis_query_table.h"
 #include "_common/packaging.h"
 #include "_common/project_lookups.h"
-#include "reports/report_lookups.h"
 #include "_common/text_routines.h"
 #include "boundary_plan/mp_xml_form.h"
 #include "boundary_plan/network_points.h"
+#include "parcels/document_copy.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "reports/report_lookups.h"
 
 namespace zemdesk {
 
@@ -104,7 +105,7 @@ void TfmMPXml::WriteAppendix(TXmlNode appendix, int32_t number, const std::strin
 
 bool TfmMPXml::WriteDocumentById(TXmlNode& node, std::string_view tag, std::string_view id, bool withWrapper,
                                  bool withImage, bool pdfElement) {
-  const auto rows = OpenById("Select * From Documents Where ID = :ID", id);
+  const auto rows = OpenById(parcels::kDocumentByIdSql, id);
   const db::TQuery& d = *rows;
   if (d.IsEmpty()) return false;
   if (withWrapper) node = Add(node, "Documents");

@@ -9,7 +9,7 @@ namespace zemdesk::parcels {
 db::TValue CopyDocument(const std::shared_ptr<db::TConnection>& from, const std::shared_ptr<db::TConnection>& to,
                         const std::string& documentId, bool newInsertDate) {
   db::TQuery source(from);
-  source.SetSQL("Select * From Documents Where ID=:ID");
+  source.SetSQL(kDocumentByIdSql);
   source.SetParam("ID", IdValue(documentId));
   source.Open();
   if (source.IsEmpty()) return {};

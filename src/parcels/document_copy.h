@@ -12,6 +12,9 @@ class TValue;
 
 namespace zemdesk::parcels {
 
+// The Documents row of one ID. Parameter: ID.
+inline constexpr const char* kDocumentByIdSql = "Select * From Documents Where ID=:ID";
+
 // Appends a copy of the Documents row `documentId` of `from` to Documents of `to`: every column
 // of `to` but ID that `from` has, Insert_Date too unless `newInsertDate`. The copy's ID, or no
 // value when `from` has no such row.
