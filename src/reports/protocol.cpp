@@ -61,6 +61,107 @@ void DropTail(std::string& list, std::string_view separator) {
   }
 }
 
+// The protocol's tables: the source parcels, the pieces in each, the formed parcels.
+struct TProtocolTables {
+  explicit TProtocolTables(const xml::TXmlNodeList& tables)
+      : sources(tables.Item(0)), sourcePieces(tables.Item(1)), formed(tables.Item(2)) {}
+  TXmlTable sources;
+  TXmlTable sourcePieces;
+  TXmlTable formed;
+};
+
+// The parcels of one pass into "q_zu_new": the register's parcels under a project object, or
+// the project's own parcels.
+void SelectPassParcels(TMapInfo& mi, bool registerPass) {
+  if (registerPass) {
+    mi.Exec(kRegisterParcelsHolding, {"ГКН_Участки", "Участки", "q_zu_new"});
+  } else {
+    mi.Exec(kParcelGroups,
+            {"Участки", kParcelTypes, "\"образ\",\"измен\",\"уточн\",\"учтен\",\"удал\"", "", "q_zu_new"});
+  }
+}
+
+// The current parcel of a pass.
+struct TProtocolParcel {
+  std::string type;
+  std::string status;
+  std::string quarter;
+  std::string number;
+  std::string cadNumber;
+  bool isFormed = false;
+};
+
+TProtocolParcel CurrentParcel(TMapInfo& mi, std::string_view table) {
+  TProtocolParcel parcel;
+  parcel.type = ColumnText(mi, table, "Тип_участка");
+  parcel.status = ColumnText(mi, table, "Статус_участка");
+  parcel.quarter = ColumnText(mi, table, "Квартал");
+  parcel.number = ColumnText(mi, table, "Номер_участка");
+  parcel.cadNumber = ColumnText(mi, table, "Кад_номер");
+  parcel.isFormed = parcel.status == "образ" || parcel.status == "уточн";
+  return parcel;
+}
+
+// The parcel's area; its contours selected into "q_cnt".
+double SelectParcelArea(TMapInfo& mi, bool registerPass, const TProtocolParcel& parcel) {
+  double area = 0;
+  if (registerPass) {
+    mi.Exec("Select Квартал, Номер \"Номер_участка\", Площадь \"Площадь_декл\" From %s Into %s NoSelect",
+            {"ГКН_Участки", "q_tmp"});
+    {
+      TQueryTable tmp(mi, "q_tmp");
+      area = ParcelsArea(mi, tmp.Name(),
+                         text::Format("Квартал = \"%s\" and Номер_Участка = \"%s\"",
+                                      {TMapInfo::StrToMI(parcel.quarter), TMapInfo::StrToMI(parcel.number)}),
+                         true);
+    }
+    mi.Exec(kRegisterContours,
+            {"ГКН_Участки", TMapInfo::StrToMI(parcel.quarter), TMapInfo::StrToMI(parcel.number), "q_cnt"});
+  } else {
+    area = ParcelArea(mi, parcel.type, parcel.status, parcel.quarter, parcel.number);
+    SelectParcelContours(mi, parcel.quarter, parcel.number, parcel.status, "q_cnt");
+  }
+  return area;
+}
+
+// The pieces lying in the contours of "q_cnt", each contour put into `contour` in turn; the
+// numbers joined by `separator`.
+TPieces PiecesInContours(TMapInfo& mi, const TConnectionPtr& con, bool registerPass, const TProtocolParcel& parcel,
+                         const TObjectVariable& contour, const std::string& separator) {
+  TPieces pieces;
+  TQueryTable contours(mi, "q_cnt");
+  for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name()); mi.Fetch(contours.Name(), fdNext)) {
+    pieces.category = registerPass ? ColumnText(mi, contours.Name(), "Категория_земель")
+                                   : CategoryText(con, "", parcel.quarter, parcel.number);
+    mi.Exec("%s = %s.obj", {contour.Name(), contours.Name()});
+    mi.Exec(kPieces, {"Участки", "УП", contour.Name(), "q_cu_new"});
+    TQueryTable inside(mi, "q_cu_new");
+    for (mi.Fetch(inside.Name(), fdFirst); !mi.EOT(inside.Name()); mi.Fetch(inside.Name(), fdNext)) {
+      pieces.numbers += text::Format(":%s", {ColumnText(mi, inside.Name(), "Номер_участка")}) + separator;
+      const double pieceArea = mi.RoundMI(RowArea(mi, inside.Name()), "1");
+      pieces.areas += text::Format("%s м² + ", {text::FloatToGeneral(pieceArea)});
+      ++pieces.count;
+    }
+  }
+  return pieces;
+}
+
+// A formed parcel's row (numbered by `j`), or a source parcel's two rows (numbered by `i`).
+void InsertParcelRows(TXmlReport& part, TProtocolTables& t, const TProtocolParcel& parcel, double area,
+                      const TPieces& pieces, int32_t& i, int32_t& j) {
+  if (parcel.isFormed) {
+    part.InsertRow(t.formed.xmlRoot, t.formed.tr, t.formed.tr,
+                   {std::to_string(j), parcel.cadNumber, pieces.numbers, pieces.areas}, true);
+    ++j;
+  } else {
+    part.InsertRow(t.sources.xmlRoot, t.sources.tr, t.sources.tr,
+                   {std::to_string(i), parcel.cadNumber, text::FloatToGeneral(area), pieces.category}, true);
+    part.InsertRow(t.sourcePieces.xmlRoot, t.sourcePieces.tr, t.sourcePieces.tr,
+                   {std::to_string(i), parcel.cadNumber, std::to_string(pieces.count), pieces.numbers}, true);
+    ++i;
+  }
+}
+
 }  // namespace
 
 void TReport::Protocol(std::string_view CAD_FIO) {
@@ -72,9 +173,7 @@ void TReport::Protocol(std::string_view CAD_FIO) {
 
     const xml::TXmlNodeList tables = part->Body.SelectNodes("w:tbl");
     if (tables.Length() < 3) throw std::runtime_error("В шаблоне протокола нет трех таблиц.");
-    TXmlTable sources(tables.Item(0));
-    TXmlTable sourcePieces(tables.Item(1));
-    TXmlTable formed(tables.Item(2));
+    TProtocolTables t(tables);
 
     std::string year = CfgFieldText(CfgBase.cur_year, sizeof CfgBase.cur_year);
     part->InsertXMLParam(part->xmlRoot.DocumentElement(), "%cad_fio", CAD_FIO, "");
@@ -84,86 +183,33 @@ void TReport::Protocol(std::string_view CAD_FIO) {
     int32_t i = 1;
     int32_t j = 1;
     for (const bool registerPass : {true, false}) {
-      if (registerPass) {
-        mi.Exec(kRegisterParcelsHolding, {"ГКН_Участки", "Участки", "q_zu_new"});
-      } else {
-        mi.Exec(kParcelGroups,
-                {"Участки", kParcelTypes, "\"образ\",\"измен\",\"уточн\",\"учтен\",\"удал\"", "", "q_zu_new"});
-      }
+      SelectPassParcels(mi, registerPass);
       TQueryTable parcels(mi, "q_zu_new");
       PBPosTotal = 0;
       PBMaxTotal = parcels.RowCount();
       for (mi.Fetch(parcels.Name(), fdFirst); !mi.EOT(parcels.Name()); mi.Fetch(parcels.Name(), fdNext)) {
-        const std::string type = ColumnText(mi, parcels.Name(), "Тип_участка");
-        const std::string status = ColumnText(mi, parcels.Name(), "Статус_участка");
-        const std::string quarter = ColumnText(mi, parcels.Name(), "Квартал");
-        const std::string number = ColumnText(mi, parcels.Name(), "Номер_участка");
-        const std::string cadNumber = ColumnText(mi, parcels.Name(), "Кад_номер");
-        const bool isFormed = status == "образ" || status == "уточн";
+        const TProtocolParcel parcel = CurrentParcel(mi, parcels.Name());
 
         PBPos = 0;
-        if (Step("Земельный участок " + cadNumber)) return;
+        if (Step("Земельный участок " + parcel.cadNumber)) return;
         ++PBPosTotal;
 
-        double area = 0;
-        if (registerPass) {
-          mi.Exec("Select Квартал, Номер \"Номер_участка\", Площадь \"Площадь_декл\" From %s Into %s NoSelect",
-                  {"ГКН_Участки", "q_tmp"});
-          {
-            TQueryTable tmp(mi, "q_tmp");
-            area = ParcelsArea(mi, tmp.Name(),
-                               text::Format("Квартал = \"%s\" and Номер_Участка = \"%s\"",
-                                            {TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number)}),
-                               true);
-          }
-          mi.Exec(kRegisterContours,
-                  {"ГКН_Участки", TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number), "q_cnt"});
-        } else {
-          area = ParcelArea(mi, type, status, quarter, number);
-          SelectParcelContours(mi, quarter, number, status, "q_cnt");
-        }
-
-        TPieces pieces;
-        const std::string separator = isFormed ? " + " : "; ";
-        {
-          TQueryTable contours(mi, "q_cnt");
-          for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name()); mi.Fetch(contours.Name(), fdNext)) {
-            pieces.category = registerPass ? ColumnText(mi, contours.Name(), "Категория_земель")
-                                           : CategoryText(con, "", quarter, number);
-            mi.Exec("%s = %s.obj", {contour.Name(), contours.Name()});
-            mi.Exec(kPieces, {"Участки", "УП", contour.Name(), "q_cu_new"});
-            TQueryTable inside(mi, "q_cu_new");
-            for (mi.Fetch(inside.Name(), fdFirst); !mi.EOT(inside.Name()); mi.Fetch(inside.Name(), fdNext)) {
-              pieces.numbers += text::Format(":%s", {ColumnText(mi, inside.Name(), "Номер_участка")}) + separator;
-              const double pieceArea = mi.RoundMI(RowArea(mi, inside.Name()), "1");
-              pieces.areas += text::Format("%s м² + ", {text::FloatToGeneral(pieceArea)});
-              ++pieces.count;
-            }
-          }
-        }
+        const double area = SelectParcelArea(mi, registerPass, parcel);
+        const std::string separator = parcel.isFormed ? " + " : "; ";
+        TPieces pieces = PiecesInContours(mi, con, registerPass, parcel, contour, separator);
         if (pieces.count == 0) continue;
 
         DropTail(pieces.numbers, separator);
         DropTail(pieces.areas, " + ");
-        if (isFormed) {
-          part->InsertRow(formed.xmlRoot, formed.tr, formed.tr,
-                          {std::to_string(j), cadNumber, pieces.numbers, pieces.areas}, true);
-          ++j;
-        } else {
-          part->InsertRow(sources.xmlRoot, sources.tr, sources.tr,
-                          {std::to_string(i), cadNumber, text::FloatToGeneral(area), pieces.category}, true);
-          part->InsertRow(sourcePieces.xmlRoot, sourcePieces.tr, sourcePieces.tr,
-                          {std::to_string(i), cadNumber, std::to_string(pieces.count), pieces.numbers}, true);
-          ++i;
-        }
+        InsertParcelRows(*part, t, parcel, area, pieces, i, j);
       }
     }
 
     if (i > 1) {
-      sources.xmlRoot.RemoveChild(sources.tr);
-      sourcePieces.xmlRoot.RemoveChild(sourcePieces.tr);
+      t.sources.xmlRoot.RemoveChild(t.sources.tr);
+      t.sourcePieces.xmlRoot.RemoveChild(t.sourcePieces.tr);
     }
-    if (j > 1) formed.xmlRoot.RemoveChild(formed.tr);
+    if (j > 1) t.formed.xmlRoot.RemoveChild(t.formed.tr);
     AppendPart(*part);
   });
 }

@@ -184,6 +184,257 @@ void AppendLegendSheet(TReport& report, const TSchemeKind& kind, const TKindFiel
   }
 }
 
+// The title the sheets' "%rep_name" shows: the kind's own, the object's name, or the drawing's heading.
+std::string SchemeTitle(const TSchemeKind& kind, uint8_t Kind, std::string_view Target, db::TDataSet* tabTitle) {
+  std::string title = kind.title;
+  if (OneOf(Kind, {6, 61, 7, 71})) title = std::string(Target);
+  if (Kind == 5) {
+    title = TitleText(tabTitle, "Заголовок_чертежа", false);
+    if (title.empty()) title = kind.title;
+  }
+  return title;
+}
+
+// The GIS is left as it was found, also after an error or an early end.
+struct TSchemeCleanUp {
+  TReport& report;
+  const std::string& O;
+  int32_t& W0;
+  int32_t& R;
+  bool& queried;
+  ~TSchemeCleanUp() {
+    try {
+      report.MI->UnDim(O);
+      if (queried) report.MI->CloseTable("q_sht", ctRollback);
+      if (R > 0) report.MI->CloseWindow(R, false);
+      if (W0 > 0) report.MI->SetMap(W0, "Redraw On", {});
+      report.MI->Exec("Set Event Processing On");
+    } catch (...) {
+    }
+  }
+};
+
+// The blank of the collected PDF copy, without its closing paragraph as in the document; none
+// when the kind has no copy.
+std::unique_ptr<TXmlReport> LoadPdfBlank(TReport& report, const TSchemeKind& kind) {
+  std::unique_ptr<TXmlReport> pdf;
+  if (!kind.pdfBlank.empty()) {
+    pdf = report.LoadPart(kind.pdfBlank);
+    xml::TXmlNode last = LastOf(pdf->Body, "w:p");
+    if (last) pdf->Body.RemoveChild(last);
+  }
+  return pdf;
+}
+
+// What one sheet's picture is taken of: its window and view, how much smaller the picture is
+// (`F`) and the frame's sheet number `N`.
+struct TSheetShot {
+  int32_t win = 0;
+  TSheetView view;
+  double F = 1;
+  std::string N;
+};
+
+// The overview page shows the sheet layout window as it is.
+TSheetShot OverviewShot(TMapInfo& MI, int32_t S, const TSheetP& sp) {
+  TSheetShot shot;
+  shot.win = S;
+  MI.SetWindow(S, "Restore Front");
+  MI.SetCoordSys("Table", sp.Layer);
+  shot.view = WindowView(MI, S);
+  return shot;
+}
+
+// The report window, a copy of the map window `W0` without the sheet frames and outlines, made
+// front and kept in `R`; the sheet query back at the frame `rowId`.
+void OpenReportWindow(TMapInfo& MI, int32_t W0, const TSheetP& sp, int32_t rowId, int32_t& R) {
+  const int32_t old = MI.FindWindow("Отчет", true);
+  if (old > 0) MI.CloseWindow(old, false);
+  MI.Exec("%s", {MI.WindowInfo(W0, 15).AsString});
+  R = MI.FrontWindow();
+  MI.SetWindow(R, text::Format("Title %s Position (0, 0) ScrollBars Off Printer Default Snap Mode Off Floating",
+                               {QuoteMI("Отчет")}));
+  ui::ProcessMessages();
+  for (const std::string& layer : {sp.Layer, std::string("Абрисы")})
+    if (MI.FindLayer(R, layer) > 0) MI.RemoveMap(R, layer, false);
+  MI.Fetch("q_sht", fdRec, rowId);
+}
+
+// A frame's sheet shows the report window over the frame (the object variable `O`) at the
+// frame's scale.
+TSheetShot FrameShot(TMapInfo& MI, int32_t R, const std::string& O, const TSheetP& sp) {
+  TSheetShot shot;
+  shot.win = R;
+  shot.N = MI.Eval("%s.Номер_листа", {"q_sht"}).AsString;
+  MI.Exec("%s = %s.obj", {O, "q_sht"});
+  MI.SetCoordSys("Table", sp.Layer);
+  shot.view = FrameView(MI, O);
+  shot.F = FrameFactor(shot.view, MI.Eval("%s.Масштаб", {"q_sht"}).AsFloat);
+  return shot;
+}
+
+// The saved picture's size in centimetres and the scale denominator its sheet shows.
+struct TSheetPicture {
+  double width = 0;
+  double height = 0;
+  double D = 0;
+};
+
+// Centres the shot's window on its view at the scale that fits it and saves the picture.
+TSheetPicture SaveSheetPicture(TReport& report, const TSheetShot& shot, const TSheetP& sp, const std::string& file) {
+  TMapInfo& MI = *report.MI;
+  double width = shot.view.width;
+  double height = shot.view.height;
+  const double minX = shot.view.minX, minY = shot.view.minY, maxX = shot.view.maxX, maxY = shot.view.maxY;
+
+  const double dx = maxX - minX;
+  const double dy = maxY - minY;
+  const double k = dx > dy ? dx / width : dy / height;
+  MI.SetWindow(shot.win, text::Format("Width %f  Height %f", {width, height}));
+  ui::ProcessMessages();
+  MI.SetMap(shot.win,
+            text::Format("Center(%f, %f)  Scale 1 Units \"cm\" For %f Units \"m\" Redraw On",
+                         {(minX + maxX) / 2, (minY + maxY) / 2, k}),
+            {});
+  ui::ProcessMessages();
+  MI.SetCoordSys("Table", sp.Layer);
+
+  width /= shot.F;
+  height /= shot.F;
+  const double D = k * shot.F * 100;
+  MI.Exec("%s", {SaveWindowStatement(shot.win, file, width, height, report.CfgBase)});
+  ui::ProcessMessages();
+  ui::ProcessMessages();
+  return {width, height, D};
+}
+
+// The first sheet's bookmarks: the section's title for the contents, its first page and, when
+// the legend is on this sheet, the legend.
+void BookmarkFirstSheet(TXmlReport& part, TXmlTable& legendTable, const xml::TXmlNodeList& frameRows,
+                        const TSheetP& sp, uint8_t UslType) {
+  xml::TXmlNode hdrRow = part.HeaderRow();
+  if (hdrRow) {
+    // The sheet header's last row also holds the sheet number: the contents names the
+    // section by its title cell alone, so a reference there must not read "Лист №".
+    const xml::TXmlNode titleCell = hdrRow.SelectSingleNode("w:tc[.//w:t = '%gr_title']");
+    part.InsertBookmark(titleCell ? titleCell : hdrRow, sp.CntName);
+  }
+  xml::TXmlNode pageRun = frameRows.Item(frameRows.Length() - 1).SelectSingleNode("w:tc/w:p/w:r");
+  if (pageRun) part.InsertBookmark(pageRun, sp.CntPage);
+  if (UslType == umFirstSheet) {
+    xml::TXmlNode uslRun = legendTable.xmlRoot.SelectSingleNode("w:tr/w:tc/w:p/w:r");
+    if (uslRun) part.InsertBookmark(uslRun, sp.UslPage);
+  }
+}
+
+// The texts every sheet of every kind carries.
+struct TSheetTexts {
+  std::string_view act, title, target, sign, date;
+};
+
+void FillSheetTexts(TXmlReport& part, const TSheetP& sp, const TSheetTexts& t, const TCfgBase& cfg) {
+  part.InsertXMLParam(part.xmlRoot.DocumentElement(), "%act_page", t.act, "");
+  part.InsertXMLParam(part.Body, "%rep_name", t.title, "");
+  part.InsertXMLParam(part.Body, "%gr_title", sp.Report, "");
+  part.InsertXMLParam(part.Body, "%target", t.target, "");
+  part.InsertXMLParam(part.Body, "%cust_sign", t.sign, "_________________________");
+  part.InsertXMLParam(part.Body, "%built_date", t.date, "\"____\"____________________20  г.");
+  part.InsertXMLParam(part.Body, "%year", CfgFieldText(cfg.cur_year, sizeof cfg.cur_year), "2025");
+}
+
+// The paper of the sheet for its picture, and the tables (the header's too, but on a drawing
+// of land surveying) widened to it.
+void SetSheetPage(TXmlReport& part, const std::vector<std::unique_ptr<TXmlTable>>& tables,
+                  const TSheetPicture& picture, uint8_t Kind) {
+  int32_t pgW = 0;
+  part.SetPage(picture.width, picture.height, pgW, 1134, 567);
+  for (const auto& t : tables) SetTableColumnWidths(t->xmlRoot, pgW, false);
+  if (Kind != 5) {
+    xml::TXmlNode hdrTable = part.Body.SelectSingleNode("w:p/w:pPr/w:sectPr/w:hdr/w:tbl");
+    if (hdrTable) SetTableColumnWidths(hdrTable, pgW, true);
+  }
+}
+
+// The page's title above the picture: the overview's, a detached sheet's with its number, or
+// none on an ordinary sheet.
+std::string SheetPageTitle(bool overview, bool Detached, uint8_t Kind, uint8_t K, const std::string& N) {
+  if (overview) {
+    return OneOf(Kind, {6, 7, 61, 71}) ? "Обзорная схема границ " + ObjectText(1, K)
+                                       : std::string("Схема расположения листов");
+  }
+  if (Detached) return "Выносной лист № " + N;
+  return "";
+}
+
+// A sheet's saved picture with the page title above it.
+struct TSheetImage {
+  std::string pageTitle;
+  std::string file;
+  TSheetPicture picture;
+};
+
+// The picture in the frame's last paragraph of its next-to-last row, under the page's title
+// (without one the title's paragraph goes), and the scale line of the kinds that show one.
+void InsertSheetPicture(TXmlReport& part, const xml::TXmlNodeList& frameRows, const TSheetImage& image, bool First,
+                        uint8_t Kind) {
+  const TSheetPicture& picture = image.picture;
+  const xml::TXmlNodeList P = frameRows.Item(frameRows.Length() - 2).SelectNodes("w:tc/w:p");
+  if (P.Length() == 0) throw std::runtime_error("В рамке листа шаблона нет абзаца для рисунка.");
+  xml::TXmlNode picturePara = P.Item(P.Length() - 1);
+  if (!image.pageTitle.empty()) {
+    part.InsertXMLParam(part.Body, "%page_title", image.pageTitle, "");
+  } else if (P.Length() > 1) {
+    P.Item(0).ParentNode().RemoveChild(P.Item(0));
+  }
+  part.InsertXMLPicture(PictureRun(part, picturePara), image.file, picture.width, picture.height, First);
+
+  const bool showsScale = OneOf(Kind, {3, 4, 6, 7, 8, 61, 71, 81});
+  part.InsertXMLParam(part.Body, "%scale",
+                      showsScale ? text::Format("Масштаб 1:%d", {RoundHalfEven(picture.D)}) : std::string(" "), "");
+}
+
+// The sheet template of the first sheet or of a later one, loaded.
+std::unique_ptr<TXmlReport> LoadSheetPart(TReport& report, const TSchemeKind& kind, bool First) {
+  const std::string partPath = (!First && !kind.laterPart.empty()) ? kind.laterPart : kind.part;
+  std::unique_ptr<TXmlReport> part = report.LoadPart(partPath);
+  if (!part->Body)
+    throw std::runtime_error(text::Format("Нет шаблона листа \"%s\".", {text::Format(partPath, {report.AppPath})}));
+  return part;
+}
+
+// A sheet filled: its kind's fields, the first sheet's bookmarks, the common texts, the paper,
+// the picture and the legend (the legend mode carried on in `UslType`).
+void FillSheet(TReport& report, TXmlReport& part, const TSchemeKind& kind, const TKindFields& fields, int32_t& C,
+               const TSheetTexts& texts, const TSheetImage& image, uint8_t& UslType) {
+  const TSheetP& sp = kind.sheet;
+  FillKindFields(part, fields, C);
+
+  std::vector<std::unique_ptr<TXmlTable>> tables = WrapTables(part, kind.tables);
+  if (tables.size() < 2) throw std::runtime_error("В шаблоне листа нет таблиц рамки и условных знаков.");
+  xml::TXmlNodeList frameRows = tables[0]->xmlRoot.SelectNodes("w:tr");
+  if (frameRows.Length() < 2) throw std::runtime_error("В рамке листа шаблона меньше двух строк.");
+
+  if (fields.first) BookmarkFirstSheet(part, *tables[1], frameRows, sp, UslType);
+  FillSheetTexts(part, sp, texts, report.CfgBase);
+  SetSheetPage(part, tables, image.picture, fields.kind);
+  InsertSheetPicture(part, frameRows, image, fields.first, fields.kind);
+
+  report.InsertXMLUsl(part, *tables[1], sp.Usl, sp.UslPageRef, UslType);
+}
+
+// The sheet query moved on: back to the first frame after the overview, else past the frame
+// `rowId`; the row now current, or `rowId` past the last frame.
+int32_t NextFrame(TMapInfo& MI, bool overview, int32_t rowId) {
+  if (overview) {
+    MI.Fetch("q_sht", fdRec, 1);
+  } else {
+    MI.Fetch("q_sht", fdRec, rowId);
+    MI.Fetch("q_sht", fdNext);
+  }
+  // Past the last frame there is no row to remember.
+  return MI.EOT("q_sht") ? rowId : MI.RowID("q_sht");
+}
+
 }  // namespace
 
 int64_t RoundHalfEven(double value) {
@@ -384,12 +635,7 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
     const TSheetP& sp = kind.sheet;
     uint8_t Kind = SchemeType;
     const uint8_t K = GetObjType(RepType, TypeObj, TypeZone);
-    std::string title = kind.title;
-    if (OneOf(Kind, {6, 61, 7, 71})) title = std::string(Target);
-    if (Kind == 5) {
-      title = TitleText(tabTitle, "Заголовок_чертежа", false);
-      if (title.empty()) title = kind.title;
-    }
+    const std::string title = SchemeTitle(kind, Kind, Target, tabTitle);
     std::string A = (Kind == 3 && IsAct) ? ", 1" : "";
 
     const std::string O = MI->Dim("Object");
@@ -400,24 +646,7 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
     int32_t W0 = 0;
     int32_t R = 0;
     bool queried = false;
-    // The GIS is left as it was found, also after an error or an early end.
-    struct TCleanUp {
-      TReport& report;
-      const std::string& O;
-      int32_t& W0;
-      int32_t& R;
-      bool& queried;
-      ~TCleanUp() {
-        try {
-          report.MI->UnDim(O);
-          if (queried) report.MI->CloseTable("q_sht", ctRollback);
-          if (R > 0) report.MI->CloseWindow(R, false);
-          if (W0 > 0) report.MI->SetMap(W0, "Redraw On", {});
-          report.MI->Exec("Set Event Processing On");
-        } catch (...) {
-        }
-      }
-    } cleanUp{*this, O, W0, R, queried};
+    const TSchemeCleanUp cleanUp{*this, O, W0, R, queried};
 
     if (sp.Window.empty()) return;
     W0 = MI->FindWindow(sp.Window, true);
@@ -430,158 +659,39 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
 
     MI->SetMap(W0, "Redraw Off", {});
     int32_t S = MI->FindWindow(sp.WindowScm, true);
-    std::unique_ptr<TXmlReport> pdf;
-    if (!kind.pdfBlank.empty()) {
-      pdf = LoadPart(kind.pdfBlank);
-      // The blank's closing paragraph goes, as in the document.
-      xml::TXmlNode last = LastOf(pdf->Body, "w:p");
-      if (last) pdf->Body.RemoveChild(last);
-    }
+    std::unique_ptr<TXmlReport> pdf = LoadPdfBlank(*this, kind);
     bool First = true;
     int32_t C = 0;
     bool Detached = false;
     MI->Fetch("q_sht", fdFirst);
     int32_t rowId = MI->RowID("q_sht");
+    const std::string picture = TempPath + "sheet.exp";
 
     while (!MI->EOT("q_sht")) {
       const bool overview = S > 0;
-      int32_t win = 0;
-      TSheetView view;
-      double F = 1;
-      std::string N;
+      TSheetShot shot;
       if (overview) {
-        win = S;
-        MI->SetWindow(S, "Restore Front");
-        MI->SetCoordSys("Table", sp.Layer);
-        view = WindowView(*MI, S);
+        shot = OverviewShot(*MI, S, sp);
         Detached = OneOf(Kind, {6, 7, 8, 61, 71, 81});
       } else {
-        if (R == 0) {
-          const int32_t old = MI->FindWindow("Отчет", true);
-          if (old > 0) MI->CloseWindow(old, false);
-          MI->Exec("%s", {MI->WindowInfo(W0, 15).AsString});
-          R = MI->FrontWindow();
-          MI->SetWindow(R, text::Format("Title %s Position (0, 0) ScrollBars Off Printer Default Snap Mode Off Floating",
-                                        {QuoteMI("Отчет")}));
-          ui::ProcessMessages();
-          for (const std::string& layer : {sp.Layer, std::string("Абрисы")})
-            if (MI->FindLayer(R, layer) > 0) MI->RemoveMap(R, layer, false);
-          MI->Fetch("q_sht", fdRec, rowId);
-        }
-        win = R;
-        N = MI->Eval("%s.Номер_листа", {"q_sht"}).AsString;
-        MI->Exec("%s = %s.obj", {O, "q_sht"});
-        MI->SetCoordSys("Table", sp.Layer);
-        view = FrameView(*MI, O);
-        F = FrameFactor(view, MI->Eval("%s.Масштаб", {"q_sht"}).AsFloat);
+        if (R == 0) OpenReportWindow(*MI, W0, sp, rowId, R);
+        shot = FrameShot(*MI, R, O, sp);
       }
-      double width = view.width;
-      double height = view.height;
-      const double minX = view.minX, minY = view.minY, maxX = view.maxX, maxY = view.maxY;
+      const TSheetPicture shown = SaveSheetPicture(*this, shot, sp, picture);
 
-      const double dx = maxX - minX;
-      const double dy = maxY - minY;
-      const double k = dx > dy ? dx / width : dy / height;
-      MI->SetWindow(win, text::Format("Width %f  Height %f", {width, height}));
-      ui::ProcessMessages();
-      MI->SetMap(win,
-                 text::Format("Center(%f, %f)  Scale 1 Units \"cm\" For %f Units \"m\" Redraw On",
-                              {(minX + maxX) / 2, (minY + maxY) / 2, k}),
-                 {});
-      ui::ProcessMessages();
-      MI->SetCoordSys("Table", sp.Layer);
-
-      width /= F;
-      height /= F;
-      const double D = k * F * 100;
-      MI->Exec("%s", {SaveWindowStatement(win, TempPath + "sheet.exp", width, height, CfgBase)});
-      ui::ProcessMessages();
-      ui::ProcessMessages();
-
-      const std::string partPath = (!First && !kind.laterPart.empty()) ? kind.laterPart : kind.part;
-      std::unique_ptr<TXmlReport> part = LoadPart(partPath);
-      if (!part->Body) throw std::runtime_error(text::Format("Нет шаблона листа \"%s\".", {text::Format(partPath, {AppPath})}));
-      xml::TXmlNode whole = part->xmlRoot.DocumentElement();
-
-      FillKindFields(*part, {Kind, K, First, IsRose, RepType, Target, TypeZone, SDate, tabTitle}, C);
-
-      std::vector<std::unique_ptr<TXmlTable>> tables = WrapTables(*part, kind.tables);
-      if (tables.size() < 2) throw std::runtime_error("В шаблоне листа нет таблиц рамки и условных знаков.");
-      xml::TXmlNodeList frameRows = tables[0]->xmlRoot.SelectNodes("w:tr");
-      if (frameRows.Length() < 2) throw std::runtime_error("В рамке листа шаблона меньше двух строк.");
-
-      if (First) {
-        xml::TXmlNode hdrRow = part->HeaderRow();
-        if (hdrRow) {
-          // The sheet header's last row also holds the sheet number: the contents names the
-          // section by its title cell alone, so a reference there must not read "Лист №".
-          const xml::TXmlNode titleCell = hdrRow.SelectSingleNode("w:tc[.//w:t = '%gr_title']");
-          part->InsertBookmark(titleCell ? titleCell : hdrRow, sp.CntName);
-        }
-        xml::TXmlNode pageRun = frameRows.Item(frameRows.Length() - 1).SelectSingleNode("w:tc/w:p/w:r");
-        if (pageRun) part->InsertBookmark(pageRun, sp.CntPage);
-        if (UslType == umFirstSheet) {
-          xml::TXmlNode uslRun = tables[1]->xmlRoot.SelectSingleNode("w:tr/w:tc/w:p/w:r");
-          if (uslRun) part->InsertBookmark(uslRun, sp.UslPage);
-        }
-      }
-
-      part->InsertXMLParam(whole, "%act_page", A, "");
-      part->InsertXMLParam(part->Body, "%rep_name", title, "");
-      part->InsertXMLParam(part->Body, "%gr_title", sp.Report, "");
-      part->InsertXMLParam(part->Body, "%target", Target, "");
-      part->InsertXMLParam(part->Body, "%cust_sign", SSign, "_________________________");
-      part->InsertXMLParam(part->Body, "%built_date", SDate, "\"____\"____________________20  г.");
-      part->InsertXMLParam(part->Body, "%year", CfgFieldText(CfgBase.cur_year, sizeof CfgBase.cur_year), "2025");
-
-      int32_t pgW = 0;
-      part->SetPage(width, height, pgW, 1134, 567);
-      for (const auto& t : tables) SetTableColumnWidths(t->xmlRoot, pgW, false);
-      if (Kind != 5) {
-        xml::TXmlNode hdrTable = part->Body.SelectSingleNode("w:p/w:pPr/w:sectPr/w:hdr/w:tbl");
-        if (hdrTable) SetTableColumnWidths(hdrTable, pgW, true);
-      }
-
-      const xml::TXmlNodeList P = frameRows.Item(frameRows.Length() - 2).SelectNodes("w:tc/w:p");
-      if (P.Length() == 0) throw std::runtime_error("В рамке листа шаблона нет абзаца для рисунка.");
-      xml::TXmlNode picturePara = P.Item(P.Length() - 1);
-      if (overview) {
-        const std::string pageTitle = OneOf(Kind, {6, 7, 61, 71})
-                                          ? "Обзорная схема границ " + ObjectText(1, K)
-                                          : std::string("Схема расположения листов");
-        part->InsertXMLParam(part->Body, "%page_title", pageTitle, "");
-      } else if (Detached) {
-        part->InsertXMLParam(part->Body, "%page_title", "Выносной лист № " + N, "");
-      } else if (P.Length() > 1) {
-        P.Item(0).ParentNode().RemoveChild(P.Item(0));
-      }
-      part->InsertXMLPicture(PictureRun(*part, picturePara), TempPath + "sheet.exp", width, height, First);
-
-      const bool showsScale = OneOf(Kind, {3, 4, 6, 7, 8, 61, 71, 81});
-      part->InsertXMLParam(part->Body, "%scale",
-                           showsScale ? text::Format("Масштаб 1:%d", {RoundHalfEven(D)}) : std::string(" "), "");
-
-      InsertXMLUsl(*part, *tables[1], sp.Usl, sp.UslPageRef, UslType);
-
-      tables.clear();
+      std::unique_ptr<TXmlReport> part = LoadSheetPart(*this, kind, First);
+      const TKindFields fields{Kind, K, First, IsRose, RepType, Target, TypeZone, SDate, tabTitle};
+      FillSheet(*this, *part, kind, fields, C, {A, title, Target, SSign, SDate},
+                {SheetPageTitle(overview, Detached, Kind, K, shot.N), picture, shown}, UslType);
       const bool collected = pdf && OneOf(Kind, {1, 2, 3, 6, 7, 61, 71});
       AppendPart(*part, collected ? pdf.get() : nullptr);
       part.reset();
 
-      if (First && UslType == umSeparateSheet && !kind.legendPart.empty()) {
-        AppendLegendSheet(*this, kind, {Kind, K, First, IsRose, RepType, Target, TypeZone, SDate, tabTitle}, title,
-                          collected ? pdf.get() : nullptr, UslType);
-      }
+      if (First && UslType == umSeparateSheet && !kind.legendPart.empty())
+        AppendLegendSheet(*this, kind, fields, title, collected ? pdf.get() : nullptr, UslType);
       if (UslType == umFirstSheet) UslType = umSeparateSheet;
 
-      if (overview) {
-        MI->Fetch("q_sht", fdRec, 1);
-      } else {
-        MI->Fetch("q_sht", fdRec, rowId);
-        MI->Fetch("q_sht", fdNext);
-      }
-      // Past the last frame there is no row to remember.
-      if (!MI->EOT("q_sht")) rowId = MI->RowID("q_sht");
+      rowId = NextFrame(*MI, overview, rowId);
       First = false;
       S = 0;
       A.clear();
