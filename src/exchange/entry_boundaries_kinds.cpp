@@ -21,6 +21,10 @@ constexpr std::string_view kEmailPattern =
 constexpr std::string_view kInnPattern = "^\\d{10}$";
 constexpr std::string_view kOgrnPattern = "^[125]{1}\\d{12}$";
 
+constexpr std::string_view kHolderInnMessage = "Неправильный ИНН обладателя публичного сервитута: \"%s\".";
+constexpr std::string_view kHolderOgrnMessage = "Неправильный ОГРН обладателя публичного сервитута: \"%s\".";
+constexpr std::string_view kHolderNameMessage = "Не указано название организации обладателя публичного сервитута.";
+
 std::string Date(const db::TField& field) { return FieldDateToStr(field, "yyyy-mm-dd"); }
 
 }  // namespace
@@ -240,6 +244,11 @@ void TInteractEntryBoundaries_v02::xml_ParameterPublicEasement(const eb::TXMLPar
   if (!other.empty()) Root.Set_purpose_other(other);
 }
 
+std::string TInteractEntryBoundaries_v02::ClientText(const char* column, bool trimmed) {
+  const std::string value = qClients.FieldByName(column).AsString();
+  return trimmed ? text::Trim(value) : value;
+}
+
 void TInteractEntryBoundaries_v02::xml_Holder(const eb::TXMLParameterPublicEasement& Root) {
   qClients.Open();
   if (qClients.IsEmpty()) {
@@ -247,111 +256,123 @@ void TInteractEntryBoundaries_v02::xml_Holder(const eb::TXMLParameterPublicEasem
     return;
   }
   qClients.First();
-  auto field = [&](const char* column) { return qClients.FieldByName(column).AsString(); };
-  auto trimmed = [&](const char* column) { return text::Trim(field(column)); };
   const eb::TXMLParameterPublicEasement_holder_public_easement holder = Root.holder_public_easement();
   const int64_t kind = qClients.FieldByName("Тип").AsInteger();
   if (kind == 0) {
-    const eb::TXMLIndividual_h2 person = holder.individual();
-    person.Set_individual_type("007003001000");
-    const std::string surname = field("ФЛ_Фамилия");
-    CheckNotEmpty(surname, "Не указана фамилия обладателя публичного сервитута.");
-    person.Set_surname(surname);
-    const std::string name = field("ФЛ_Имя");
-    CheckNotEmpty(name, "Не указано имя обладателя публичного сервитута.");
-    person.Set_name(name);
-    const std::string patronymic = field("ФЛ_Отчество");
-    if (!patronymic.empty()) person.Set_patronymic(patronymic);
-    const std::string birthDate = Date(qClients.FieldByName("ФЛ_дата_рождения"));
-    Check(birthDate, kDatePattern, "Неправильная дата рождения обладателя публичного сервитута: \"%s\".");
-    person.Set_birth_date(birthDate);
-    const std::string birthPlace = trimmed("ФЛ_место_рождения");
-    CheckNotEmpty(birthPlace, "Не указано место рождения обладателя публичного сервитута.");
-    person.Set_birth_place(birthPlace);
-    const std::string snils = trimmed("ФЛ_СНИЛС");
-    if (!snils.empty()) {
-      Check(snils, "\\d{3}\\-?\\d{3}\\-?\\d{3}\\s?\\d{2}", "Неправильный СНИЛС обладателя публичного сервитута: \"%s\".");
-      person.Set_snils(snils);
-    }
-    const eb::TXMLCountriesDict_h2 country = person.citizenship().person_citizenship_country();
-    country.Set_code("848000000643");
-    country.Set_value("РОССИЯ");
-    const eb::TXMLDocumentRequisitesNotary_RLaw1 document = person.identity_doc();
-    const std::string code = field("ФЛ_Тип_Документа");
-    CheckNotEmpty(code, "Не указан тип документа обладателя публичного сервитута.");
-    document.Set_document_code(code);
-    document.Set_document_name(LookupByCode(conSpr, "dAllDocuments", "ID", code, "Content"));
-    const std::string series = field("ФЛ_Серия");
-    if (!series.empty()) document.Set_document_series(series);
-    const std::string number = field("ФЛ_Номер");
-    CheckNotEmpty(number, "Не указан номер документа обладателя публичного сервитута.");
-    document.Set_document_number(number);
-    const std::string issued = Date(qClients.FieldByName("ФЛ_Дата_выдачи"));
-    Check(issued, kDatePattern, "Неправильная дата документа обладателя публичного сервитута: \"%s\".");
-    document.Set_document_date(issued);
-    const std::string issuer = trimmed("ФЛ_Автор");
-    CheckNotEmpty(issuer, "Не указан автор документа обладателя публичного сервитута.");
-    document.Set_document_issuer(issuer);
-    const std::string email = field("ФЛ_email");
-    const std::string address = trimmed("ФЛ_конт_адрес");
-    if (!email.empty()) {
-      Check(email, kEmailPattern, "Неправильный e-mail физического лица: \"%s\".");
-      person.contacts().Set_email(email);
-    }
-    if (!address.empty()) person.contacts().Set_mailing_addess(address);
+    xml_HolderIndividual(holder.individual());
   } else if (kind >= 1 && kind <= 3) {
-    const eb::TXMLLegalEntity_h2 entity = holder.legal_entity();
-    const std::string fullName = field("Орг_Наименование");
-    const std::string inn = field("Орг_ИНН"), ogrn = field("Орг_ОГРН");
-    constexpr std::string_view kInnMessage = "Неправильный ИНН обладателя публичного сервитута: \"%s\".";
-    constexpr std::string_view kOgrnMessage = "Неправильный ОГРН обладателя публичного сервитута: \"%s\".";
-    constexpr std::string_view kNameMessage = "Не указано название организации обладателя публичного сервитута.";
-    if (kind == 2) {
-      entity.Set_type("007002002000");
-      const eb::TXMLNotResident_h2 foreign = entity.entity_govement().not_resident();
-      CheckNotEmpty(fullName, kNameMessage);
-      foreign.Set_full_name(fullName);
-      const std::string country = LookupByCode(con, "dCountries", "Content", field("Орг_Страна"), "ID");
-      CheckNotEmpty(country, "Не указана страна регистрации обладателя публичного сервитута.");
-      foreign.Set_incorporate_country(country);
-      const std::string regNumber = field("Орг_рег_номер");
-      CheckNotEmpty(regNumber, "Не указан номер регистрации обладателя публичного сервитута.");
-      foreign.Set_registration_number(regNumber);
-      const std::string regDate = Date(qClients.FieldByName("Орг_дата_регистрации"));
-      Check(regDate, kDatePattern, "Неправильная дата регистрации обладателя публичного сервитута: \"%s\".");
-      foreign.Set_date_state_reg(regDate);
-      const std::string organ = field("Орг_рег_орган");
-      CheckNotEmpty(organ, "Не указан орган зарегистрировавший обладателя публичного сервитута.");
-      foreign.Set_registration_organ(organ);
-      const std::string regAddress = field("Орг_рег_адрес");
-      CheckNotEmpty(regAddress, "Не указан адрес регистрации обладателя публичного сервитута.");
-      foreign.Set_reg_address_subject(regAddress);
-      Check(inn, kInnPattern, kInnMessage);
-      foreign.Set_inn(inn);
-    } else {
-      entity.Set_type(kind == 1 ? "007002001000" : "007001001000");
-      const eb::TXMLGovementResident_h2 resident =
-          kind == 1 ? entity.entity_govement().resident() : entity.entity_govement().govement_entity();
-      CheckNotEmpty(fullName, kNameMessage);
-      resident.Set_full_name(fullName);
-      if (!inn.empty()) {
-        Check(inn, kInnPattern, kInnMessage);
-        resident.Set_inn(inn);
-      }
-      if (!ogrn.empty()) {
-        Check(ogrn, kOgrnPattern, kOgrnMessage);
-        resident.Set_ogrn(ogrn);
-      }
-    }
-    const std::string email = field("Орг_email");
-    const std::string address = trimmed("Орг_конт_адрес");
-    if (!email.empty()) {
-      Check(email, kEmailPattern, "Неправильный e-mail юридического лица: \"%s\".");
-      entity.contacts().Set_email(email);
-    }
-    if (!address.empty()) entity.contacts().Set_mailing_addess(address);
+    xml_HolderLegalEntity(holder.legal_entity(), kind);
   }
   qClients.Close();
+}
+
+void TInteractEntryBoundaries_v02::xml_HolderIndividual(const eb::TXMLIndividual_h2& person) {
+  person.Set_individual_type("007003001000");
+  const std::string surname = ClientText("ФЛ_Фамилия", false);
+  CheckNotEmpty(surname, "Не указана фамилия обладателя публичного сервитута.");
+  person.Set_surname(surname);
+  const std::string name = ClientText("ФЛ_Имя", false);
+  CheckNotEmpty(name, "Не указано имя обладателя публичного сервитута.");
+  person.Set_name(name);
+  const std::string patronymic = ClientText("ФЛ_Отчество", false);
+  if (!patronymic.empty()) person.Set_patronymic(patronymic);
+  const std::string birthDate = Date(qClients.FieldByName("ФЛ_дата_рождения"));
+  Check(birthDate, kDatePattern, "Неправильная дата рождения обладателя публичного сервитута: \"%s\".");
+  person.Set_birth_date(birthDate);
+  const std::string birthPlace = ClientText("ФЛ_место_рождения", true);
+  CheckNotEmpty(birthPlace, "Не указано место рождения обладателя публичного сервитута.");
+  person.Set_birth_place(birthPlace);
+  const std::string snils = ClientText("ФЛ_СНИЛС", true);
+  if (!snils.empty()) {
+    Check(snils, "\\d{3}\\-?\\d{3}\\-?\\d{3}\\s?\\d{2}", "Неправильный СНИЛС обладателя публичного сервитута: \"%s\".");
+    person.Set_snils(snils);
+  }
+  const eb::TXMLCountriesDict_h2 country = person.citizenship().person_citizenship_country();
+  country.Set_code("848000000643");
+  country.Set_value("РОССИЯ");
+  xml_HolderIdentityDoc(person.identity_doc());
+  const std::string email = ClientText("ФЛ_email", false);
+  const std::string address = ClientText("ФЛ_конт_адрес", true);
+  if (!email.empty()) {
+    Check(email, kEmailPattern, "Неправильный e-mail физического лица: \"%s\".");
+    person.contacts().Set_email(email);
+  }
+  if (!address.empty()) person.contacts().Set_mailing_addess(address);
+}
+
+void TInteractEntryBoundaries_v02::xml_HolderIdentityDoc(const eb::TXMLDocumentRequisitesNotary_RLaw1& document) {
+  const std::string code = ClientText("ФЛ_Тип_Документа", false);
+  CheckNotEmpty(code, "Не указан тип документа обладателя публичного сервитута.");
+  document.Set_document_code(code);
+  document.Set_document_name(LookupByCode(conSpr, "dAllDocuments", "ID", code, "Content"));
+  const std::string series = ClientText("ФЛ_Серия", false);
+  if (!series.empty()) document.Set_document_series(series);
+  const std::string number = ClientText("ФЛ_Номер", false);
+  CheckNotEmpty(number, "Не указан номер документа обладателя публичного сервитута.");
+  document.Set_document_number(number);
+  const std::string issued = Date(qClients.FieldByName("ФЛ_Дата_выдачи"));
+  Check(issued, kDatePattern, "Неправильная дата документа обладателя публичного сервитута: \"%s\".");
+  document.Set_document_date(issued);
+  const std::string issuer = ClientText("ФЛ_Автор", true);
+  CheckNotEmpty(issuer, "Не указан автор документа обладателя публичного сервитута.");
+  document.Set_document_issuer(issuer);
+}
+
+void TInteractEntryBoundaries_v02::xml_HolderLegalEntity(const eb::TXMLLegalEntity_h2& entity, int64_t kind) {
+  if (kind == 2) {
+    entity.Set_type("007002002000");
+    xml_HolderNotResident(entity.entity_govement().not_resident());
+  } else {
+    entity.Set_type(kind == 1 ? "007002001000" : "007001001000");
+    xml_HolderResident(kind == 1 ? entity.entity_govement().resident() : entity.entity_govement().govement_entity());
+  }
+  const std::string email = ClientText("Орг_email", false);
+  const std::string address = ClientText("Орг_конт_адрес", true);
+  if (!email.empty()) {
+    Check(email, kEmailPattern, "Неправильный e-mail юридического лица: \"%s\".");
+    entity.contacts().Set_email(email);
+  }
+  if (!address.empty()) entity.contacts().Set_mailing_addess(address);
+}
+
+void TInteractEntryBoundaries_v02::xml_HolderNotResident(const eb::TXMLNotResident_h2& foreign) {
+  const std::string fullName = ClientText("Орг_Наименование", false);
+  CheckNotEmpty(fullName, kHolderNameMessage);
+  foreign.Set_full_name(fullName);
+  const std::string country = LookupByCode(con, "dCountries", "Content", ClientText("Орг_Страна", false), "ID");
+  CheckNotEmpty(country, "Не указана страна регистрации обладателя публичного сервитута.");
+  foreign.Set_incorporate_country(country);
+  const std::string regNumber = ClientText("Орг_рег_номер", false);
+  CheckNotEmpty(regNumber, "Не указан номер регистрации обладателя публичного сервитута.");
+  foreign.Set_registration_number(regNumber);
+  const std::string regDate = Date(qClients.FieldByName("Орг_дата_регистрации"));
+  Check(regDate, kDatePattern, "Неправильная дата регистрации обладателя публичного сервитута: \"%s\".");
+  foreign.Set_date_state_reg(regDate);
+  const std::string organ = ClientText("Орг_рег_орган", false);
+  CheckNotEmpty(organ, "Не указан орган зарегистрировавший обладателя публичного сервитута.");
+  foreign.Set_registration_organ(organ);
+  const std::string regAddress = ClientText("Орг_рег_адрес", false);
+  CheckNotEmpty(regAddress, "Не указан адрес регистрации обладателя публичного сервитута.");
+  foreign.Set_reg_address_subject(regAddress);
+  const std::string inn = ClientText("Орг_ИНН", false);
+  Check(inn, kInnPattern, kHolderInnMessage);
+  foreign.Set_inn(inn);
+}
+
+void TInteractEntryBoundaries_v02::xml_HolderResident(const eb::TXMLGovementResident_h2& resident) {
+  const std::string fullName = ClientText("Орг_Наименование", false);
+  CheckNotEmpty(fullName, kHolderNameMessage);
+  resident.Set_full_name(fullName);
+  const std::string inn = ClientText("Орг_ИНН", false);
+  if (!inn.empty()) {
+    Check(inn, kInnPattern, kHolderInnMessage);
+    resident.Set_inn(inn);
+  }
+  const std::string ogrn = ClientText("Орг_ОГРН", false);
+  if (!ogrn.empty()) {
+    Check(ogrn, kOgrnPattern, kHolderOgrnMessage);
+    resident.Set_ogrn(ogrn);
+  }
 }
 
 // ---- land reserve, agricultural land ----

@@ -88,6 +88,13 @@ class TInteractEntryBoundaries_v02 : public TInteractWriter {
   void xml_DataPublicEasement(const eb::TXMLDataPublicEasement& Root);
   void xml_ParameterPublicEasement(const eb::TXMLParameterPublicEasement& Root);
   void xml_Holder(const eb::TXMLParameterPublicEasement& Root);
+  void xml_HolderIndividual(const eb::TXMLIndividual_h2& person);
+  void xml_HolderIdentityDoc(const eb::TXMLDocumentRequisitesNotary_RLaw1& document);
+  void xml_HolderLegalEntity(const eb::TXMLLegalEntity_h2& entity, int64_t kind);
+  void xml_HolderNotResident(const eb::TXMLNotResident_h2& foreign);
+  void xml_HolderResident(const eb::TXMLGovementResident_h2& resident);
+  // A field of the holder's row in `qClients`.
+  std::string ClientText(const char* column, bool trimmed);
   void xml_LandReserve(const eb::TXMLLandReserve& Root);
   void xml_ReserveParameter(const eb::TXMLReserveParameter& Root);
   void xml_AgriculturalLand(const eb::TXMLAgriculturalLand& Root);

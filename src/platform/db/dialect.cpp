@@ -261,6 +261,83 @@ void TestTrueAsNonZero(const std::vector<TToken>& t, size_t i, std::vector<std::
   replace[i] = "0";
 }
 
+// The rewrite of a token list: text put before and after each token, and the tokens replaced.
+struct TRewrite {
+  explicit TRewrite(size_t n) : before(n + 1), after(n + 1), replace(n), replaced(n, false) {}
+  std::vector<std::string> before, after, replace;
+  std::vector<bool> replaced;
+};
+
+// An open `Top n` clause: the parenthesis depth it belongs to and its limit.
+using TOpenLimits = std::vector<std::pair<int, std::string>>;
+
+// `Top n` right after Select or Distinct is dropped and its limit kept for the end of its level.
+void RewriteTop(const std::vector<TToken>& t, size_t i, int depth, TRewrite& r, TOpenLimits& limits) {
+  const size_t n = NextSolid(t, i);
+  const size_t prev = PrevSolid(t, i);
+  const bool afterSelect = prev != std::string::npos &&
+                           (IsWord(t[prev], "Select") || IsWord(t[prev], "Distinct"));
+  if (afterSelect && n != std::string::npos && t[n].kind == TTokenKind::kNumber) {
+    limits.emplace_back(depth, t[n].text);
+    r.replaced[i] = r.replaced[n] = true;
+    for (size_t k = i + 1; k < n; ++k) r.replaced[k] = true;
+  }
+}
+
+// `&` joins texts with Null read as empty.
+void RewriteConcatenation(const std::vector<TToken>& t, size_t i, TRewrite& r) {
+  r.replace[i] = "||";
+  r.replaced[i] = true;
+  const size_t left = PrevSolid(t, i), right = NextSolid(t, i);
+  if (left != std::string::npos && right != std::string::npos) {
+    r.before[OperandStart(t, left)] += "ifnull(";
+    r.after[left] += ",'')";
+    r.before[right] += "ifnull(";
+    r.after[OperandEnd(t, right)] += ",'')";
+  }
+}
+
+// Literals, True and False, and the Left and Right functions in the target's spelling.
+void RewriteLiteralOrFunction(const std::vector<TToken>& t, size_t i, TRewrite& r) {
+  const TToken& tok = t[i];
+  if (tok.kind == TTokenKind::kString) {
+    r.replace[i] = QuotedStr(tok.text);
+    r.replaced[i] = true;
+  } else if (tok.kind == TTokenKind::kDate) {
+    r.replace[i] = DateLiteral(tok.text);
+    r.replaced[i] = true;
+  } else if (IsWord(tok, "True") || IsWord(tok, "False")) {
+    r.replace[i] = IsWord(tok, "True") ? "-1" : "0";
+    r.replaced[i] = true;
+    if (IsWord(tok, "True")) TestTrueAsNonZero(t, i, r.replace, r.replaced);
+  } else if ((IsWord(tok, "Left") || IsWord(tok, "Right")) && NextSolid(t, i) != std::string::npos &&
+             IsPunct(t[NextSolid(t, i)], '(')) {
+    // Left and Right are join keywords to SQLite: the functions go by other names there.
+    r.replace[i] = IsWord(tok, "Left") ? "LeftStr" : "RightStr";
+    r.replaced[i] = true;
+  }
+}
+
+std::string JoinRewritten(const std::vector<TToken>& t, const TRewrite& r) {
+  std::string out;
+  for (size_t i = 0; i < t.size(); ++i) {
+    out += r.before[i];
+    out += r.replaced[i] ? r.replace[i] : t[i].text;
+    out += r.after[i];
+  }
+  return out;
+}
+
+// Trailing semicolons and blanks stay after the LIMIT of the outer statement.
+std::string WithOuterLimits(std::string out, const TOpenLimits& limits) {
+  size_t end = out.size();
+  while (end > 0 && (std::isspace(static_cast<unsigned char>(out[end - 1])) || out[end - 1] == ';')) --end;
+  std::string tail = out.substr(end);
+  out.resize(end);
+  for (auto it = limits.rbegin(); it != limits.rend(); ++it) out += " LIMIT " + it->second;
+  return out + tail;
+}
+
 }  // namespace
 
 std::string FilterToSqlite(std::string_view filter) {
@@ -275,71 +352,28 @@ std::string SortToSqlite(std::string_view sort) {
 
 std::string AccessToSqlite(std::string_view sql) {
   const std::vector<TToken> t = Tokenize(sql);
-  std::vector<std::string> before(t.size() + 1), after(t.size() + 1), replace(t.size());
-  std::vector<bool> replaced(t.size(), false);
-  // Open `Top n` clauses: the parenthesis depth they belong to and their limit.
-  std::vector<std::pair<int, std::string>> limits;
+  TRewrite r(t.size());
+  TOpenLimits limits;
   int depth = 0;
   for (size_t i = 0; i < t.size(); ++i) {
     const TToken& tok = t[i];
     if (IsPunct(tok, '(')) ++depth;
     if (IsPunct(tok, ')')) {
       while (!limits.empty() && limits.back().first == depth) {
-        before[i] += " LIMIT " + limits.back().second;
+        r.before[i] += " LIMIT " + limits.back().second;
         limits.pop_back();
       }
       --depth;
     }
-    if (tok.kind == TTokenKind::kString) {
-      replace[i] = QuotedStr(tok.text);
-      replaced[i] = true;
-    } else if (tok.kind == TTokenKind::kDate) {
-      replace[i] = DateLiteral(tok.text);
-      replaced[i] = true;
-    } else if (IsWord(tok, "True") || IsWord(tok, "False")) {
-      replace[i] = IsWord(tok, "True") ? "-1" : "0";
-      replaced[i] = true;
-      if (IsWord(tok, "True")) TestTrueAsNonZero(t, i, replace, replaced);
-    } else if ((IsWord(tok, "Left") || IsWord(tok, "Right")) && NextSolid(t, i) != std::string::npos &&
-               IsPunct(t[NextSolid(t, i)], '(')) {
-      // Left and Right are join keywords to SQLite: the functions go by other names there.
-      replace[i] = IsWord(tok, "Left") ? "LeftStr" : "RightStr";
-      replaced[i] = true;
-    } else if (IsWord(tok, "Top")) {
-      const size_t n = NextSolid(t, i);
-      const size_t prev = PrevSolid(t, i);
-      const bool afterSelect = prev != std::string::npos &&
-                               (IsWord(t[prev], "Select") || IsWord(t[prev], "Distinct"));
-      if (afterSelect && n != std::string::npos && t[n].kind == TTokenKind::kNumber) {
-        limits.emplace_back(depth, t[n].text);
-        replaced[i] = replaced[n] = true;
-        for (size_t k = i + 1; k < n; ++k) replaced[k] = true;
-      }
+    if (IsWord(tok, "Top")) {
+      RewriteTop(t, i, depth, r, limits);
     } else if (IsPunct(tok, '&')) {
-      replace[i] = "||";
-      replaced[i] = true;
-      const size_t l = PrevSolid(t, i), r = NextSolid(t, i);
-      if (l != std::string::npos && r != std::string::npos) {
-        before[OperandStart(t, l)] += "ifnull(";
-        after[l] += ",'')";
-        before[r] += "ifnull(";
-        after[OperandEnd(t, r)] += ",'')";
-      }
+      RewriteConcatenation(t, i, r);
+    } else {
+      RewriteLiteralOrFunction(t, i, r);
     }
   }
-  std::string out;
-  for (size_t i = 0; i < t.size(); ++i) {
-    out += before[i];
-    out += replaced[i] ? replace[i] : t[i].text;
-    out += after[i];
-  }
-  // Trailing semicolons and blanks stay after the LIMIT of the outer statement.
-  size_t end = out.size();
-  while (end > 0 && (std::isspace(static_cast<unsigned char>(out[end - 1])) || out[end - 1] == ';')) --end;
-  std::string tail = out.substr(end);
-  out.resize(end);
-  for (auto it = limits.rbegin(); it != limits.rend(); ++it) out += " LIMIT " + it->second;
-  return out + tail;
+  return WithOuterLimits(JoinRewritten(t, r), limits);
 }
 
 }  // namespace zemdesk::db

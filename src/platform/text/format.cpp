@@ -150,6 +150,139 @@ bool TryStrToFloat(std::string_view s, double& value) {
   return ec == std::errc() && ptr == t.data() + t.size();
 }
 
+namespace {
+
+using TArgValue = std::variant<int64_t, double, std::string>;
+
+// One "%" item after the sign: [index ":"] ["-"] [width] ["." precision] type.
+struct TFormatSpec {
+  bool left = false;
+  int width = 0;
+  int precision = -1;
+  char type = 0;
+};
+
+// Reads the digits at `i` into `n`; false when there are none.
+bool ReadFormatNumber(std::string_view fmt, size_t& i, int& n) {
+  bool any = false;
+  n = 0;
+  while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9') {
+    n = n * 10 + (fmt[i] - '0');
+    ++i;
+    any = true;
+  }
+  return any;
+}
+
+// Reads the item starting just after its "%"; an index moves `next`, the argument taken.
+TFormatSpec ReadFormatSpec(std::string_view fmt, size_t& i, size_t& next) {
+  TFormatSpec spec;
+  int number = 0;
+  const size_t save = i;
+  if (ReadFormatNumber(fmt, i, number) && i < fmt.size() && fmt[i] == ':') {
+    next = static_cast<size_t>(number);
+    ++i;
+  } else {
+    i = save;
+  }
+  if (i < fmt.size() && fmt[i] == '-') {
+    spec.left = true;
+    ++i;
+  }
+  ReadFormatNumber(fmt, i, spec.width);
+  if (i < fmt.size() && fmt[i] == '.') {
+    ++i;
+    ReadFormatNumber(fmt, i, spec.precision);
+  }
+  if (i >= fmt.size()) Invalid(fmt);
+  spec.type = static_cast<char>(std::tolower(static_cast<unsigned char>(fmt[i])));
+  ++i;
+  return spec;
+}
+
+std::string FormatInteger(std::string_view fmt, const TArgValue& v, int precision) {
+  if (!std::holds_alternative<int64_t>(v)) Invalid(fmt);
+  const int64_t n = std::get<int64_t>(v);
+  std::string digits = std::to_string(n < 0 ? -(n + 1) + 1ULL : static_cast<uint64_t>(n));
+  if (precision > 0 && digits.size() < static_cast<size_t>(precision)) {
+    digits.insert(0, precision - digits.size(), '0');
+  }
+  return (n < 0 ? "-" : "") + digits;
+}
+
+std::string FormatHex(std::string_view fmt, const TArgValue& v, int precision) {
+  if (!std::holds_alternative<int64_t>(v)) Invalid(fmt);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(std::get<int64_t>(v)));
+  std::string piece = buf;
+  if (precision > 0 && piece.size() < static_cast<size_t>(precision)) {
+    piece.insert(0, precision - piece.size(), '0');
+  }
+  return piece;
+}
+
+std::string FormatString(std::string_view fmt, const TArgValue& v, int precision) {
+  if (!std::holds_alternative<std::string>(v)) Invalid(fmt);
+  std::string piece = std::get<std::string>(v);
+  if (precision >= 0) {
+    std::u32string chars = DecodeUtf8(piece);
+    if (chars.size() > static_cast<size_t>(precision)) {
+      piece = EncodeUtf8(std::u32string_view(chars).substr(0, precision));
+    }
+  }
+  return piece;
+}
+
+std::string FormatFloat(std::string_view fmt, const TArgValue& v, char type, int precision) {
+  double d;
+  if (std::holds_alternative<double>(v)) {
+    d = std::get<double>(v);
+  } else if (std::holds_alternative<int64_t>(v)) {
+    d = static_cast<double>(std::get<int64_t>(v));
+  } else {
+    Invalid(fmt);
+  }
+  std::string piece;
+  if (type == 'f') piece = FloatToFixed(d, precision < 0 ? 2 : precision);
+  if (type == 'n') piece = AddThousands(FloatToFixed(d, precision < 0 ? 2 : precision));
+  if (type == 'g') piece = FloatToGeneral(d, precision <= 0 ? 15 : precision);
+  if (type == 'e') piece = FloatToScientific(d, precision <= 0 ? 15 : precision);
+  return piece;
+}
+
+// The argument written as the item says, padded to its width in characters.
+std::string FormatItem(std::string_view fmt, const TFormatSpec& spec, const TArgValue& v) {
+  std::string piece;
+  switch (spec.type) {
+    case 'd':
+    case 'u':
+      piece = FormatInteger(fmt, v, spec.precision);
+      break;
+    case 'x':
+      piece = FormatHex(fmt, v, spec.precision);
+      break;
+    case 's':
+      piece = FormatString(fmt, v, spec.precision);
+      break;
+    case 'f':
+    case 'g':
+    case 'e':
+    case 'n':
+      piece = FormatFloat(fmt, v, spec.type, spec.precision);
+      break;
+    default:
+      Invalid(fmt);
+  }
+  const size_t len = Utf8Length(piece);
+  if (static_cast<size_t>(spec.width) > len) {
+    const std::string pad(spec.width - len, ' ');
+    piece = spec.left ? piece + pad : pad + piece;
+  }
+  return piece;
+}
+
+}  // namespace
+
 std::string FormatList(std::string_view fmt, std::span<const FormatArg> args) {
   std::string out;
   size_t next = 0;
@@ -167,104 +300,9 @@ std::string FormatList(std::string_view fmt, std::span<const FormatArg> args) {
       ++i;
       continue;
     }
-    // [index ":"] ["-"] [width] ["." precision] type
-    auto readNumber = [&](int& n) {
-      bool any = false;
-      n = 0;
-      while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9') {
-        n = n * 10 + (fmt[i] - '0');
-        ++i;
-        any = true;
-      }
-      return any;
-    };
-    int number = 0;
-    size_t save = i;
-    if (readNumber(number) && i < fmt.size() && fmt[i] == ':') {
-      next = static_cast<size_t>(number);
-      ++i;
-    } else {
-      i = save;
-    }
-    bool left = false;
-    if (i < fmt.size() && fmt[i] == '-') {
-      left = true;
-      ++i;
-    }
-    int width = 0;
-    readNumber(width);
-    int precision = -1;
-    if (i < fmt.size() && fmt[i] == '.') {
-      ++i;
-      readNumber(precision);
-    }
-    if (i >= fmt.size()) Invalid(fmt);
-    const char type = static_cast<char>(std::tolower(static_cast<unsigned char>(fmt[i])));
-    ++i;
+    const TFormatSpec spec = ReadFormatSpec(fmt, i, next);
     if (next >= args.size()) Invalid(fmt);
-    const auto& v = args[next++].Value();
-    std::string piece;
-    switch (type) {
-      case 'd':
-      case 'u': {
-        if (!std::holds_alternative<int64_t>(v)) Invalid(fmt);
-        const int64_t n = std::get<int64_t>(v);
-        std::string digits = std::to_string(n < 0 ? -(n + 1) + 1ULL : static_cast<uint64_t>(n));
-        if (precision > 0 && digits.size() < static_cast<size_t>(precision)) {
-          digits.insert(0, precision - digits.size(), '0');
-        }
-        piece = (n < 0 ? "-" : "") + digits;
-        break;
-      }
-      case 'x': {
-        if (!std::holds_alternative<int64_t>(v)) Invalid(fmt);
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%llX",
-                      static_cast<unsigned long long>(std::get<int64_t>(v)));
-        piece = buf;
-        if (precision > 0 && piece.size() < static_cast<size_t>(precision)) {
-          piece.insert(0, precision - piece.size(), '0');
-        }
-        break;
-      }
-      case 's': {
-        if (!std::holds_alternative<std::string>(v)) Invalid(fmt);
-        piece = std::get<std::string>(v);
-        if (precision >= 0) {
-          std::u32string chars = DecodeUtf8(piece);
-          if (chars.size() > static_cast<size_t>(precision)) {
-            piece = EncodeUtf8(std::u32string_view(chars).substr(0, precision));
-          }
-        }
-        break;
-      }
-      case 'f':
-      case 'g':
-      case 'e':
-      case 'n': {
-        double d;
-        if (std::holds_alternative<double>(v)) {
-          d = std::get<double>(v);
-        } else if (std::holds_alternative<int64_t>(v)) {
-          d = static_cast<double>(std::get<int64_t>(v));
-        } else {
-          Invalid(fmt);
-        }
-        if (type == 'f') piece = FloatToFixed(d, precision < 0 ? 2 : precision);
-        if (type == 'n') piece = AddThousands(FloatToFixed(d, precision < 0 ? 2 : precision));
-        if (type == 'g') piece = FloatToGeneral(d, precision <= 0 ? 15 : precision);
-        if (type == 'e') piece = FloatToScientific(d, precision <= 0 ? 15 : precision);
-        break;
-      }
-      default:
-        Invalid(fmt);
-    }
-    const size_t len = Utf8Length(piece);
-    if (static_cast<size_t>(width) > len) {
-      const std::string pad(width - len, ' ');
-      piece = left ? piece + pad : pad + piece;
-    }
-    out += piece;
+    out += FormatItem(fmt, spec, args[next++].Value());
   }
   return out;
 }

@@ -287,123 +287,151 @@ double Seconds() {
   return static_cast<double>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
 }
 
-const std::unordered_map<std::string, std::pair<std::pair<size_t, size_t>, TFunction>>& Functions() {
-  using P = std::pair<size_t, size_t>;
-  static const std::unordered_map<std::string, std::pair<P, TFunction>> table = {
-      // texts
-      {"SERVER_CONNECT", {{2, 2}, [](TEngine& e, TArgs& a) { return TValue::Integer(ServerConnect(e, a[0].AsString(), a[1].AsString())); }}},
-      {"LEN", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Integer(static_cast<int64_t>(text::Utf8Length(a[0].AsString()))); }}},
-      {"MID$", {{3, 3}, [](TEngine&, TArgs& a) { return Mid(a); }}},
-      {"LEFT$", {{2, 2}, [](TEngine&, TArgs& a) { const auto s = Chars(a[0]); return FromChars(std::u32string_view(s).substr(0, static_cast<size_t>(std::max<int64_t>(0, a[1].AsInteger())))); }}},
-      {"RIGHT$", {{2, 2}, [](TEngine&, TArgs& a) {
-         const auto s = Chars(a[0]);
-         const size_t n = std::min(s.size(), static_cast<size_t>(std::max<int64_t>(0, a[1].AsInteger())));
-         return FromChars(std::u32string_view(s).substr(s.size() - n)); }}},
-      {"INSTR", {{3, 3}, [](TEngine&, TArgs& a) { return InStr(a); }}},
-      {"UCASE$", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::String(text::UpperCase(a[0].AsString())); }}},
-      {"LCASE$", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::String(text::LowerCase(a[0].AsString())); }}},
-      {"LTRIM$", {{1, 1}, [](TEngine&, TArgs& a) { const std::string s = a[0].AsString(); return TValue::String(s.substr(std::min(s.size(), s.find_first_not_of(' ')))); }}},
-      {"RTRIM$", {{1, 1}, [](TEngine&, TArgs& a) { std::string s = a[0].AsString(); s.erase(s.find_last_not_of(' ') + 1); return TValue::String(s); }}},
-      {"VAL", {{1, 1}, [](TEngine&, TArgs& a) { return ValOf(a[0]); }}},
-      {"STR$", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::String(a[0].AsString()); }}},
-      {"CHR$", {{1, 1}, [](TEngine&, TArgs& a) { std::string s; text::AppendUtf8(s, static_cast<char32_t>(a[0].AsInteger())); return TValue::String(s); }}},
-      {"ASC", {{1, 1}, [](TEngine&, TArgs& a) { const auto s = Chars(a[0]); return TValue::Integer(s.empty() ? 0 : static_cast<int64_t>(s[0])); }}},
-      {"SPACE$", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::String(std::string(static_cast<size_t>(std::max<int64_t>(0, a[0].AsInteger())), ' ')); }}},
-      // numbers
-      {"ROUND", {{2, 2}, [](TEngine&, TArgs& a) { return RoundTo(a[0], a[1]); }}},
-      {"INT", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Integer(static_cast<int64_t>(std::floor(a[0].AsFloat()))); }}},
-      {"FIX", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Integer(static_cast<int64_t>(std::trunc(a[0].AsFloat()))); }}},
-      {"ABS", {{1, 1}, [](TEngine&, TArgs& a) { return a[0].Kind() == TValueKind::Integer ? TValue::Integer(std::llabs(a[0].AsInteger())) : TValue::Float(std::fabs(a[0].AsFloat())); }}},
-      {"SGN", {{1, 1}, [](TEngine&, TArgs& a) { const double d = a[0].AsFloat(); return TValue::Integer((d > 0) - (d < 0)); }}},
-      {"SQR", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::sqrt(a[0].AsFloat())); }}},
-      {"SIN", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::sin(a[0].AsFloat())); }}},
-      {"COS", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::cos(a[0].AsFloat())); }}},
-      {"TAN", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::tan(a[0].AsFloat())); }}},
-      {"ATN", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::atan(a[0].AsFloat())); }}},
-      {"EXP", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::exp(a[0].AsFloat())); }}},
-      {"LOG", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::log(a[0].AsFloat())); }}},
-      {"MINIMUM", {{2, 2}, [](TEngine&, TArgs& a) { return CompareValues(a[0], a[1]) <= 0 ? a[0] : a[1]; }}},
-      {"MAXIMUM", {{2, 2}, [](TEngine&, TArgs& a) { return CompareValues(a[0], a[1]) >= 0 ? a[0] : a[1]; }}},
-      {"TIMER", {{0, 0}, [](TEngine&, TArgs&) { return TValue::Integer(static_cast<int64_t>(Seconds())); }}},
-      // objects
-      {"OBJECTINFO", {{2, 2}, [](TEngine&, TArgs& a) { return ObjectInfo(Obj(a[0], "ObjectInfo"), a[1].AsInteger()); }}},
-      {"OBJECTGEOGRAPHY", {{2, 2}, [](TEngine&, TArgs& a) { return ObjectGeography(Obj(a[0], "ObjectGeography"), a[1].AsInteger()); }}},
-      {"OBJECTNODEX", {{3, 3}, [](TEngine&, TArgs& a) { return TValue::Float(Node(Obj(a[0], "ObjectNodeX"), a[1], a[2]).x); }}},
-      {"OBJECTNODEY", {{3, 3}, [](TEngine&, TArgs& a) { return TValue::Float(Node(Obj(a[0], "ObjectNodeY"), a[1], a[2]).y); }}},
-      {"CENTROIDX", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(Obj(a[0], "CentroidX").Centroid().x); }}},
-      {"CENTROIDY", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(Obj(a[0], "CentroidY").Centroid().y); }}},
-      {"CENTROID", {{1, 1}, [](TEngine&, TArgs& a) { const TPoint c = Obj(a[0], "Centroid").Centroid(); return TValue::Object(MakePoint(c.x, c.y)); }}},
-      {"CARTESIANAREA", {{2, 2}, [](TEngine&, TArgs& a) { return TValue::Float(Obj(a[0], "CartesianArea").CartesianArea() / AreaUnitFactor(a[1].AsString())); }}},
-      {"AREA", {{2, 2}, [](TEngine&, TArgs& a) { return TValue::Float(Obj(a[0], "Area").CartesianArea() / AreaUnitFactor(a[1].AsString())); }}},
-      {"CARTESIANOBJECTLEN", {{2, 2}, [](TEngine&, TArgs& a) { return TValue::Float(ObjectLength(a, "CartesianObjectLen")); }}},
-      {"OBJECTLEN", {{2, 2}, [](TEngine&, TArgs& a) { return TValue::Float(ObjectLength(a, "ObjectLen")); }}},
-      {"CARTESIANDISTANCE", {{5, 5}, [](TEngine&, TArgs& a) {
-         return TValue::Float(std::hypot(a[2].AsFloat() - a[0].AsFloat(), a[3].AsFloat() - a[1].AsFloat()) / DistanceUnitFactor(a[4].AsString())); }}},
-      {"DISTANCE", {{5, 5}, [](TEngine&, TArgs& a) {
-         return TValue::Float(std::hypot(a[2].AsFloat() - a[0].AsFloat(), a[3].AsFloat() - a[1].AsFloat()) / DistanceUnitFactor(a[4].AsString())); }}},
-      {"BUFFER", {{4, 4}, [](TEngine&, TArgs& a) {
-         return TValue::Object(BufferObject(Obj(a[0], "Buffer"), static_cast<int>(a[1].AsInteger()), a[2].AsFloat() * DistanceUnitFactor(a[3].AsString()))); }}},
-      {"CARTESIANBUFFER", {{4, 4}, [](TEngine&, TArgs& a) {
-         return TValue::Object(BufferObject(Obj(a[0], "CartesianBuffer"), static_cast<int>(a[1].AsInteger()), a[2].AsFloat() * DistanceUnitFactor(a[3].AsString()))); }}},
-      {"CREATEPOINT", {{2, 2}, [](TEngine& e, TArgs& a) {
-         auto p = CloneObject(*MakePoint(a[0].AsFloat(), a[1].AsFloat()));
-         p->symbol = e.Settings().symbol;
-         return TValue::Object(p); }}},
-      {"CREATELINE", {{4, 4}, [](TEngine& e, TArgs& a) {
-         auto l = std::make_shared<TGeoObject>(TObjectType::Line);
-         l->sections = {{{a[0].AsFloat(), a[1].AsFloat()}, {a[2].AsFloat(), a[3].AsFloat()}}};
-         l->pen = e.Settings().pen;
-         return TValue::Object(l); }}},
-      {"CONVERTTOPLINE", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Object(ConvertToPline(Obj(a[0], "ConvertToPline"))); }}},
-      {"CONVERTTOREGION", {{1, 1}, [](TEngine& e, TArgs& a) {
-         // An object without a brush (a polyline) fills with the current brush.
-         const TGeoObject& source = Obj(a[0], "ConvertToRegion");
-         TObjectPtr region = ConvertToRegion(source);
-         if (!source.brush.empty()) return TValue::Object(region);
-         auto filled = CloneObject(*region);
-         filled->brush = e.Settings().brush;
-         return TValue::Object(filled);
-       }}},
-      {"EXTRACTNODES", {{5, 5}, [](TEngine&, TArgs& a) { return ExtractNodes(Obj(a[0], "ExtractNodes"), a); }}},
-      // styles
-      {"MAKEPEN", {{3, 3}, [](TEngine&, TArgs& a) { return TValue::Style(StyleClause("Pen", a)); }}},
-      {"MAKEBRUSH", {{3, 3}, [](TEngine&, TArgs& a) { return TValue::Style(StyleClause("Brush", a)); }}},
-      {"MAKESYMBOL", {{3, 3}, [](TEngine&, TArgs& a) { return TValue::Style(StyleClause("Symbol", a)); }}},
-      {"MAKEFONT", {{5, 5}, [](TEngine&, TArgs& a) { return TValue::Style(StyleClause("Font", a)); }}},
-      {"CURRENTPEN", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Style(e.Settings().pen); }}},
-      {"CURRENTBRUSH", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Style(e.Settings().brush); }}},
-      {"CURRENTSYMBOL", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Style(e.Settings().symbol); }}},
-      {"CURRENTFONT", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Style(e.Settings().font); }}},
-      {"STYLEATTR", {{2, 2}, [](TEngine&, TArgs& a) { return StyleAttribute(a[0].AsString(), a[1].AsInteger()); }}},
-      // information
-      {"TABLEINFO", {{2, 2}, [](TEngine& e, TArgs& a) { return TableInfo(e, a); }}},
-      {"NUMTABLES", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(static_cast<int64_t>(e.Tables().size())); }}},
-      {"NUMCOLS", {{1, 1}, [](TEngine& e, TArgs& a) { return TValue::Integer(static_cast<int64_t>(e.TableByNumberOrName(a[0]).Columns().size())); }}},
-      {"COLUMNINFO", {{3, 3}, [](TEngine& e, TArgs& a) { return ColumnInfo(e, a); }}},
-      {"SELECTIONINFO", {{1, 1}, [](TEngine& e, TArgs& a) { return SelectionInfo(e, a[0].AsInteger()); }}},
-      {"SYSTEMINFO", {{1, 1}, [](TEngine&, TArgs& a) { return SystemInfo(a[0].AsInteger()); }}},
-      // CommandInfo describes the event a handler runs for: no tool, menu or dialog event happens here.
-      {"COMMANDINFO", {{1, 1}, [](TEngine&, TArgs&) { return TValue::Integer(0); }}},
-      {"NUMWINDOWS", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(static_cast<int64_t>(e.Windows().size())); }}},
-      {"NUMALLWINDOWS", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(static_cast<int64_t>(e.Windows().size())); }}},
-      {"FRONTWINDOW", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(e.FrontWindow()); }}},
-      {"WINDOWID", {{1, 1}, [](TEngine& e, TArgs& a) {
-         const int64_t n = a[0].AsInteger();
-         if (n < 1 || static_cast<size_t>(n) > e.Windows().size()) throw TGisError("WindowID: no window " + a[0].AsString());
-         return TValue::Integer(e.Windows()[static_cast<size_t>(n - 1)].id); }}},
-      {"WINDOWINFO", {{2, 2}, [](TEngine& e, TArgs& a) { return WindowInfo(e, a); }}},
-      {"MAPPERINFO", {{2, 2}, [](TEngine& e, TArgs& a) { return MapperInfo(e, a); }}},
-      {"LAYERINFO", {{3, 3}, [](TEngine& e, TArgs& a) { return LayerInfo(e, a); }}},
-      // The projection dialog has no user here: it is closed with the system it was opened on.
-      {"CHOOSEPROJECTION$", {{2, 2}, [](TEngine&, TArgs& a) { return TValue::String(a[0].AsString()); }}},
-      {"UNITNAME$", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::String(UnitName(a[0].AsString())); }}},
-      {"PROGRAMDIRECTORY$", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::String(e.ProgramDirectory()); }}},
-      {"GETMETADATA$", {{2, 2}, [](TEngine& e, TArgs& a) {
-         const auto* base = dynamic_cast<const TBaseTable*>(&e.TableByNumberOrName(a[0]).Base());
-         if (!base) return TValue::String("");
-         auto it = base->metadata.find(text::UpperCase(a[1].AsString()));
-         return TValue::String(it == base->metadata.end() ? "" : it->second.second); }}},
-  };
+using TFunctionTable = std::unordered_map<std::string, std::pair<std::pair<size_t, size_t>, TFunction>>;
+
+void AddTextFunctions(TFunctionTable& table) {
+  table.insert({
+    {"SERVER_CONNECT", {{2, 2}, [](TEngine& e, TArgs& a) { return TValue::Integer(ServerConnect(e, a[0].AsString(), a[1].AsString())); }}},
+    {"LEN", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Integer(static_cast<int64_t>(text::Utf8Length(a[0].AsString()))); }}},
+    {"MID$", {{3, 3}, [](TEngine&, TArgs& a) { return Mid(a); }}},
+    {"LEFT$", {{2, 2}, [](TEngine&, TArgs& a) { const auto s = Chars(a[0]); return FromChars(std::u32string_view(s).substr(0, static_cast<size_t>(std::max<int64_t>(0, a[1].AsInteger())))); }}},
+    {"RIGHT$", {{2, 2}, [](TEngine&, TArgs& a) {
+       const auto s = Chars(a[0]);
+       const size_t n = std::min(s.size(), static_cast<size_t>(std::max<int64_t>(0, a[1].AsInteger())));
+       return FromChars(std::u32string_view(s).substr(s.size() - n)); }}},
+    {"INSTR", {{3, 3}, [](TEngine&, TArgs& a) { return InStr(a); }}},
+    {"UCASE$", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::String(text::UpperCase(a[0].AsString())); }}},
+    {"LCASE$", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::String(text::LowerCase(a[0].AsString())); }}},
+    {"LTRIM$", {{1, 1}, [](TEngine&, TArgs& a) { const std::string s = a[0].AsString(); return TValue::String(s.substr(std::min(s.size(), s.find_first_not_of(' ')))); }}},
+    {"RTRIM$", {{1, 1}, [](TEngine&, TArgs& a) { std::string s = a[0].AsString(); s.erase(s.find_last_not_of(' ') + 1); return TValue::String(s); }}},
+    {"VAL", {{1, 1}, [](TEngine&, TArgs& a) { return ValOf(a[0]); }}},
+    {"STR$", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::String(a[0].AsString()); }}},
+    {"CHR$", {{1, 1}, [](TEngine&, TArgs& a) { std::string s; text::AppendUtf8(s, static_cast<char32_t>(a[0].AsInteger())); return TValue::String(s); }}},
+    {"ASC", {{1, 1}, [](TEngine&, TArgs& a) { const auto s = Chars(a[0]); return TValue::Integer(s.empty() ? 0 : static_cast<int64_t>(s[0])); }}},
+    {"SPACE$", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::String(std::string(static_cast<size_t>(std::max<int64_t>(0, a[0].AsInteger())), ' ')); }}},
+  });
+}
+
+void AddNumberFunctions(TFunctionTable& table) {
+  table.insert({
+    {"ROUND", {{2, 2}, [](TEngine&, TArgs& a) { return RoundTo(a[0], a[1]); }}},
+    {"INT", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Integer(static_cast<int64_t>(std::floor(a[0].AsFloat()))); }}},
+    {"FIX", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Integer(static_cast<int64_t>(std::trunc(a[0].AsFloat()))); }}},
+    {"ABS", {{1, 1}, [](TEngine&, TArgs& a) { return a[0].Kind() == TValueKind::Integer ? TValue::Integer(std::llabs(a[0].AsInteger())) : TValue::Float(std::fabs(a[0].AsFloat())); }}},
+    {"SGN", {{1, 1}, [](TEngine&, TArgs& a) { const double d = a[0].AsFloat(); return TValue::Integer((d > 0) - (d < 0)); }}},
+    {"SQR", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::sqrt(a[0].AsFloat())); }}},
+    {"SIN", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::sin(a[0].AsFloat())); }}},
+    {"COS", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::cos(a[0].AsFloat())); }}},
+    {"TAN", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::tan(a[0].AsFloat())); }}},
+    {"ATN", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::atan(a[0].AsFloat())); }}},
+    {"EXP", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::exp(a[0].AsFloat())); }}},
+    {"LOG", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::log(a[0].AsFloat())); }}},
+    {"MINIMUM", {{2, 2}, [](TEngine&, TArgs& a) { return CompareValues(a[0], a[1]) <= 0 ? a[0] : a[1]; }}},
+    {"MAXIMUM", {{2, 2}, [](TEngine&, TArgs& a) { return CompareValues(a[0], a[1]) >= 0 ? a[0] : a[1]; }}},
+    {"TIMER", {{0, 0}, [](TEngine&, TArgs&) { return TValue::Integer(static_cast<int64_t>(Seconds())); }}},
+  });
+}
+
+void AddObjectFunctions(TFunctionTable& table) {
+  table.insert({
+    {"OBJECTINFO", {{2, 2}, [](TEngine&, TArgs& a) { return ObjectInfo(Obj(a[0], "ObjectInfo"), a[1].AsInteger()); }}},
+    {"OBJECTGEOGRAPHY", {{2, 2}, [](TEngine&, TArgs& a) { return ObjectGeography(Obj(a[0], "ObjectGeography"), a[1].AsInteger()); }}},
+    {"OBJECTNODEX", {{3, 3}, [](TEngine&, TArgs& a) { return TValue::Float(Node(Obj(a[0], "ObjectNodeX"), a[1], a[2]).x); }}},
+    {"OBJECTNODEY", {{3, 3}, [](TEngine&, TArgs& a) { return TValue::Float(Node(Obj(a[0], "ObjectNodeY"), a[1], a[2]).y); }}},
+    {"CENTROIDX", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(Obj(a[0], "CentroidX").Centroid().x); }}},
+    {"CENTROIDY", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(Obj(a[0], "CentroidY").Centroid().y); }}},
+    {"CENTROID", {{1, 1}, [](TEngine&, TArgs& a) { const TPoint c = Obj(a[0], "Centroid").Centroid(); return TValue::Object(MakePoint(c.x, c.y)); }}},
+    {"CARTESIANAREA", {{2, 2}, [](TEngine&, TArgs& a) { return TValue::Float(Obj(a[0], "CartesianArea").CartesianArea() / AreaUnitFactor(a[1].AsString())); }}},
+    {"AREA", {{2, 2}, [](TEngine&, TArgs& a) { return TValue::Float(Obj(a[0], "Area").CartesianArea() / AreaUnitFactor(a[1].AsString())); }}},
+    {"CARTESIANOBJECTLEN", {{2, 2}, [](TEngine&, TArgs& a) { return TValue::Float(ObjectLength(a, "CartesianObjectLen")); }}},
+    {"OBJECTLEN", {{2, 2}, [](TEngine&, TArgs& a) { return TValue::Float(ObjectLength(a, "ObjectLen")); }}},
+    {"CARTESIANDISTANCE", {{5, 5}, [](TEngine&, TArgs& a) {
+       return TValue::Float(std::hypot(a[2].AsFloat() - a[0].AsFloat(), a[3].AsFloat() - a[1].AsFloat()) / DistanceUnitFactor(a[4].AsString())); }}},
+    {"DISTANCE", {{5, 5}, [](TEngine&, TArgs& a) {
+       return TValue::Float(std::hypot(a[2].AsFloat() - a[0].AsFloat(), a[3].AsFloat() - a[1].AsFloat()) / DistanceUnitFactor(a[4].AsString())); }}},
+    {"BUFFER", {{4, 4}, [](TEngine&, TArgs& a) {
+       return TValue::Object(BufferObject(Obj(a[0], "Buffer"), static_cast<int>(a[1].AsInteger()), a[2].AsFloat() * DistanceUnitFactor(a[3].AsString()))); }}},
+    {"CARTESIANBUFFER", {{4, 4}, [](TEngine&, TArgs& a) {
+       return TValue::Object(BufferObject(Obj(a[0], "CartesianBuffer"), static_cast<int>(a[1].AsInteger()), a[2].AsFloat() * DistanceUnitFactor(a[3].AsString()))); }}},
+    {"CREATEPOINT", {{2, 2}, [](TEngine& e, TArgs& a) {
+       auto p = CloneObject(*MakePoint(a[0].AsFloat(), a[1].AsFloat()));
+       p->symbol = e.Settings().symbol;
+       return TValue::Object(p); }}},
+    {"CREATELINE", {{4, 4}, [](TEngine& e, TArgs& a) {
+       auto l = std::make_shared<TGeoObject>(TObjectType::Line);
+       l->sections = {{{a[0].AsFloat(), a[1].AsFloat()}, {a[2].AsFloat(), a[3].AsFloat()}}};
+       l->pen = e.Settings().pen;
+       return TValue::Object(l); }}},
+    {"CONVERTTOPLINE", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Object(ConvertToPline(Obj(a[0], "ConvertToPline"))); }}},
+    {"CONVERTTOREGION", {{1, 1}, [](TEngine& e, TArgs& a) {
+       // An object without a brush (a polyline) fills with the current brush.
+       const TGeoObject& source = Obj(a[0], "ConvertToRegion");
+       TObjectPtr region = ConvertToRegion(source);
+       if (!source.brush.empty()) return TValue::Object(region);
+       auto filled = CloneObject(*region);
+       filled->brush = e.Settings().brush;
+       return TValue::Object(filled);
+     }}},
+    {"EXTRACTNODES", {{5, 5}, [](TEngine&, TArgs& a) { return ExtractNodes(Obj(a[0], "ExtractNodes"), a); }}},
+  });
+}
+
+void AddStyleFunctions(TFunctionTable& table) {
+  table.insert({
+    {"MAKEPEN", {{3, 3}, [](TEngine&, TArgs& a) { return TValue::Style(StyleClause("Pen", a)); }}},
+    {"MAKEBRUSH", {{3, 3}, [](TEngine&, TArgs& a) { return TValue::Style(StyleClause("Brush", a)); }}},
+    {"MAKESYMBOL", {{3, 3}, [](TEngine&, TArgs& a) { return TValue::Style(StyleClause("Symbol", a)); }}},
+    {"MAKEFONT", {{5, 5}, [](TEngine&, TArgs& a) { return TValue::Style(StyleClause("Font", a)); }}},
+    {"CURRENTPEN", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Style(e.Settings().pen); }}},
+    {"CURRENTBRUSH", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Style(e.Settings().brush); }}},
+    {"CURRENTSYMBOL", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Style(e.Settings().symbol); }}},
+    {"CURRENTFONT", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Style(e.Settings().font); }}},
+    {"STYLEATTR", {{2, 2}, [](TEngine&, TArgs& a) { return StyleAttribute(a[0].AsString(), a[1].AsInteger()); }}},
+  });
+}
+
+void AddInformationFunctions(TFunctionTable& table) {
+  table.insert({
+    {"TABLEINFO", {{2, 2}, [](TEngine& e, TArgs& a) { return TableInfo(e, a); }}},
+    {"NUMTABLES", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(static_cast<int64_t>(e.Tables().size())); }}},
+    {"NUMCOLS", {{1, 1}, [](TEngine& e, TArgs& a) { return TValue::Integer(static_cast<int64_t>(e.TableByNumberOrName(a[0]).Columns().size())); }}},
+    {"COLUMNINFO", {{3, 3}, [](TEngine& e, TArgs& a) { return ColumnInfo(e, a); }}},
+    {"SELECTIONINFO", {{1, 1}, [](TEngine& e, TArgs& a) { return SelectionInfo(e, a[0].AsInteger()); }}},
+    {"SYSTEMINFO", {{1, 1}, [](TEngine&, TArgs& a) { return SystemInfo(a[0].AsInteger()); }}},
+    // CommandInfo describes the event a handler runs for: no tool, menu or dialog event happens here.
+    {"COMMANDINFO", {{1, 1}, [](TEngine&, TArgs&) { return TValue::Integer(0); }}},
+    {"NUMWINDOWS", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(static_cast<int64_t>(e.Windows().size())); }}},
+    {"NUMALLWINDOWS", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(static_cast<int64_t>(e.Windows().size())); }}},
+    {"FRONTWINDOW", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::Integer(e.FrontWindow()); }}},
+    {"WINDOWID", {{1, 1}, [](TEngine& e, TArgs& a) {
+       const int64_t n = a[0].AsInteger();
+       if (n < 1 || static_cast<size_t>(n) > e.Windows().size()) throw TGisError("WindowID: no window " + a[0].AsString());
+       return TValue::Integer(e.Windows()[static_cast<size_t>(n - 1)].id); }}},
+    {"WINDOWINFO", {{2, 2}, [](TEngine& e, TArgs& a) { return WindowInfo(e, a); }}},
+    {"MAPPERINFO", {{2, 2}, [](TEngine& e, TArgs& a) { return MapperInfo(e, a); }}},
+    {"LAYERINFO", {{3, 3}, [](TEngine& e, TArgs& a) { return LayerInfo(e, a); }}},
+    // The projection dialog has no user here: it is closed with the system it was opened on.
+    {"CHOOSEPROJECTION$", {{2, 2}, [](TEngine&, TArgs& a) { return TValue::String(a[0].AsString()); }}},
+    {"UNITNAME$", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::String(UnitName(a[0].AsString())); }}},
+    {"PROGRAMDIRECTORY$", {{0, 0}, [](TEngine& e, TArgs&) { return TValue::String(e.ProgramDirectory()); }}},
+    {"GETMETADATA$", {{2, 2}, [](TEngine& e, TArgs& a) {
+       const auto* base = dynamic_cast<const TBaseTable*>(&e.TableByNumberOrName(a[0]).Base());
+       if (!base) return TValue::String("");
+       auto it = base->metadata.find(text::UpperCase(a[1].AsString()));
+       return TValue::String(it == base->metadata.end() ? "" : it->second.second); }}},
+  });
+}
+
+const TFunctionTable& Functions() {
+  static const TFunctionTable table = [] {
+    TFunctionTable t;
+    AddTextFunctions(t);
+    AddNumberFunctions(t);
+    AddObjectFunctions(t);
+    AddStyleFunctions(t);
+    AddInformationFunctions(t);
+    return t;
+  }();
   return table;
 }
 

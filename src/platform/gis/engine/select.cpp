@@ -84,6 +84,12 @@ class TSelectRun {
   std::optional<std::vector<size_t>> IndexedRows(size_t src);
   void Visit(const size_t* rows);
   void Finish(TQueryTable& q);
+  // The aggregates' results of output row `r`'s group.
+  void GroupAggregates(size_t r, std::vector<TValue>& values) const;
+  void AddColumns(TQueryTable& q, const std::vector<std::vector<TValue>>& computed) const;
+  // The output rows in the order of their group values, then of the Order By keys.
+  std::vector<size_t> RowOrder(size_t nrows, const std::vector<std::vector<TValue>>& orderValues) const;
+  void AppendRows(TQueryTable& q, const std::vector<size_t>& order, std::vector<std::vector<TValue>>& computed);
   void Accumulate(size_t group);
   TValue ItemValue(size_t item);
 
@@ -335,15 +341,7 @@ void TSelectRun::Finish(TQueryTable& q) {
   for (size_t r = 0; r < nrows; ++r) {
     for (size_t s = 0; s < nsrc; ++s) scope_.rows[s] = refs_[r * nsrc + s];
     if (grouped_) {
-      aggValues.clear();
-      for (size_t i = 0; i < aggregates_.size(); ++i) {
-        const TAccumulator& x = groups_[r][i];
-        const std::string& f = aggregates_[i]->upper;
-        if (f == "COUNT") aggValues.push_back(TValue::Integer(x.count));
-        else if (f == "SUM") aggValues.push_back(TValue::Float(x.sum));
-        else if (f == "AVG") aggValues.push_back(TValue::Float(x.count ? x.sum / static_cast<double>(x.count) : 0));
-        else aggValues.push_back(x.any ? x.best : TValue::Float(0));
-      }
+      GroupAggregates(r, aggValues);
       scope_.aggregates = &aggValues;
     }
     const bool emptyAggregate = scope_.rows[0] == TQueryTable::kNoRow;
@@ -364,6 +362,23 @@ void TSelectRun::Finish(TQueryTable& q) {
   for (size_t k = 0; k < s_.orderBy.size(); ++k) {
     if (orderValues[k].empty() && nrows > 0) orderValues[k] = computed[static_cast<size_t>(orderItem[k])];
   }
+  AddColumns(q, computed);
+  AppendRows(q, RowOrder(nrows, orderValues), computed);
+}
+
+void TSelectRun::GroupAggregates(size_t r, std::vector<TValue>& values) const {
+  values.clear();
+  for (size_t i = 0; i < aggregates_.size(); ++i) {
+    const TAccumulator& x = groups_[r][i];
+    const std::string& f = aggregates_[i]->upper;
+    if (f == "COUNT") values.push_back(TValue::Integer(x.count));
+    else if (f == "SUM") values.push_back(TValue::Float(x.sum));
+    else if (f == "AVG") values.push_back(TValue::Float(x.count ? x.sum / static_cast<double>(x.count) : 0));
+    else values.push_back(x.any ? x.best : TValue::Float(0));
+  }
+}
+
+void TSelectRun::AddColumns(TQueryTable& q, const std::vector<std::vector<TValue>>& computed) const {
   for (size_t i = 0; i < items_.size(); ++i) {
     const TItem& it = items_[i];
     if (it.source >= 0 && !grouped_) {
@@ -374,6 +389,9 @@ void TSelectRun::Finish(TQueryTable& q) {
       q.AddComputedColumn(InferColumn(it.name, computed[i]));
     }
   }
+}
+
+std::vector<size_t> TSelectRun::RowOrder(size_t nrows, const std::vector<std::vector<TValue>>& orderValues) const {
   std::vector<size_t> order(nrows);
   std::iota(order.begin(), order.end(), 0);
   if (grouped_ && !s_.groupBy.empty()) {
@@ -395,6 +413,12 @@ void TSelectRun::Finish(TQueryTable& q) {
       return false;
     });
   }
+  return order;
+}
+
+void TSelectRun::AppendRows(TQueryTable& q, const std::vector<size_t>& order,
+                            std::vector<std::vector<TValue>>& computed) {
+  const size_t nsrc = scope_.tables.size();
   std::vector<TValue> row;
   for (size_t r : order) {
     row.clear();
