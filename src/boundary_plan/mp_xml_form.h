@@ -219,6 +219,24 @@ class TfmMPXml : public TFrameForm {
   void WriteSubParcels(TXmlNode parent, TXmlNode& list, std::string_view listName, bool withAreas,
                        bool withEncumbrances);
   void WriteSpecifyRelatedParcels(TXmlNode parent);
+  // What every "SpecifyRelatedParcel" of one adjacent parcel carries.
+  struct TRelatedParcel {
+    std::string quarter, number, cadastral, type, parent;
+    bool multi = false;
+  };
+  // The adjacent parcel of the current row of "q_smg"; multi-contour when the project draws a
+  // later contour, or else the register holds one.
+  TRelatedParcel ReadRelatedParcel();
+  // The adjacent parcel's attributes on one of its elements, by the current contour of "q_cnt".
+  void AttrRelatedParcel(TXmlNode element, const TRelatedParcel& r);
+  bool RelatedContourIsRegion();
+  // The current row of "q_cnt" as a contour table of its own, "q_cnt1".
+  void SelectRelatedContour();
+  // The kept and the deleted border: an element per contour, the whole of a region, a line
+  // point by point.
+  void WriteRelatedBorders(TXmlNode parent, const TRelatedParcel& r);
+  // The new contours, which share one element; that element, null when there is none.
+  TXmlNode WriteRelatedNewContours(TXmlNode parent, const TRelatedParcel& r);
   void WriteChangeBorders(TXmlNode parent, std::string_view parcelId, std::string_view contourStatus);
   void WriteChangeBorder(TXmlNode parent, std::string_view points, TBorderPointMode mode);
 
