@@ -138,6 +138,22 @@ class TAccurateSection {
   bool Rings(TAccuratePart& part, TXmlTable& table, const TParcel& p, const std::string& contourId,
              const std::string& contourType, bool region);
   void CoordinateTables(TAccuratePart& part, const TParcel& p, int32_t contourCount);
+  // What a single-use group's part sums up over its members.
+  struct TGroupTotals {
+    double areaSum = 0, accuracySum = 0, Mt = 0, K = 0;
+    std::string minimum, maximum;
+    std::set<std::string> objects;
+    // The totals are those of the group's own members: the type of its last member decides.
+    std::string lastMemberType = "ЕЗ";
+    bool otherSet = false;
+  };
+  // The group's members of "q_zu_acc" into its part.
+  void GroupMembers(TAccuratePart& part, const std::string& group, TGroupTotals& totals);
+  // One member: its area rows, its data and its contours; the walk goes on from its row after.
+  void GroupMember(TAccuratePart& part, const TParcel& p, int32_t memberRow, TGroupTotals& totals);
+  void GroupMemberContours(TAccuratePart& part, const TParcel& p, int32_t contourCount, bool region);
+  // The group's area, its limits, its note and its realty objects.
+  void GroupTotals(TAccuratePart& part, const std::string& group, const TGroupTotals& totals);
 
   TReport& r_;
   TMapInfo& mi_;
@@ -325,6 +341,105 @@ void CollectObjectNumbers(const std::string& textOfNumbers, std::set<std::string
   }
 }
 
+void TAccurateSection::GroupMemberContours(TAccuratePart& part, const TParcel& p, int32_t contourCount,
+                                           bool region) {
+  const std::string contours = "q_cnt";
+  for (mi_.Fetch(contours, fdFirst); !mi_.EOT(contours); mi_.Fetch(contours, fdNext)) {
+    const int32_t row = mi_.RowID(contours);
+    const std::string id = ColumnText(mi_, contours, "ID_участка");
+    const int32_t contour = mi_.Eval("q_cnt.Номер_контура").AsInteger;
+    const std::string type = ColumnText(mi_, contours, "Тип_контура");
+    const std::string heading = contourCount == 1 ? p.cad : text::Format("%s(%d)", {p.cad, contour});
+    AddContourHeading(*part.doc, part.Points(), heading);
+    AddContourHeading(*part.doc, part.Parts(), heading);
+    part.pointsWritten = part.partsWritten = true;
+    AccessObjects(part, p, contour, contourCount, false);
+    Rings(part, part.Points(), p, id, type, region);
+    BoundaryParts(part, id);
+    mi_.Fetch(contours, fdRec, row);
+  }
+}
+
+void TAccurateSection::GroupMember(TAccuratePart& part, const TParcel& p, int32_t memberRow, TGroupTotals& totals) {
+  const std::string members = "q_zu_acc";
+  SelectParcelContours(mi_, p.quarter, p.number, p.status, "q_cnt", kAllContourTypes);
+  TQueryTable contours(mi_, "q_cnt");
+  const int32_t contourCount = contours.RowCount();
+  if (contourCount == 0) return;
+  mi_.Fetch(contours.Name(), fdFirst);
+  const bool region = mi_.Eval("q_cnt.Obj").AsString == "Region";
+  totals.K = RowElongation(mi_, members);
+  totals.Mt = mi_.Eval("q_zu_acc.Mt").AsFloat;
+  const double K = totals.K;
+  const double Mt = totals.Mt;
+
+  const double area = ParcelArea(mi_, p.type, p.status, p.quarter, p.number, false);
+  totals.areaSum += area;
+  const double accuracy = AreaAccuracy(mi_, r_.FormulaType, Mt, area, K, true);
+  totals.accuracySum += accuracy;
+  if (p.type != "ЕЗС" && p.status != "учтен") {
+    part.ListRow(part.sqMarker, text::Format("(%s) %s ± %s", {p.cad, Plain(area), Plain(accuracy)}));
+    part.ListRow(part.formulaMarker,
+                 text::Format("(%s) %s", {p.cad, AreaAccuracyFormulaText(mi_, r_.FormulaType, cbSolve_, true, Mt,
+                                                                         area, accuracy, K)}));
+  }
+
+  const TParcelInfo info = ReadParcelInfo(r_.con, p.quarter, p.number);
+  if (info.found) {
+    totals.minimum = info.minimum;
+    totals.maximum = info.maximum;
+  }
+  part.Set("%zu_other", info.note);
+  totals.otherSet = true;
+  std::string numbers;
+  r_.ObjectNumbers(info.id, numbers, true);
+  CollectObjectNumbers(numbers, totals.objects);
+
+  if (p.status != "учтен") GroupMemberContours(part, p, contourCount, region);
+  mi_.Fetch(members, fdRec, memberRow);
+}
+
+void TAccurateSection::GroupMembers(TAccuratePart& part, const std::string& group, TGroupTotals& totals) {
+  const std::string members = "q_zu_acc";
+  for (mi_.Fetch(members, fdFirst); !mi_.EOT(members); mi_.Fetch(members, fdNext)) {
+    const TParcel p = ReadParcel(members);
+    if (SingleUseNumber(r_.con, p.quarter, p.number) != group) continue;
+    totals.lastMemberType = p.type;
+    if (p.status == "удал") continue;
+    GroupMember(part, p, mi_.RowID(members), totals);
+  }
+}
+
+void TAccurateSection::GroupTotals(TAccuratePart& part, const std::string& group, const TGroupTotals& totals) {
+  const double Mt = totals.Mt;
+  const double K = totals.K;
+  if (totals.lastMemberType != "ЕЗС") {
+    part.Set("%zu_sq",
+             text::Format("%s ± %s", {mi_.RoundMIStr(totals.areaSum, "1"), mi_.RoundMIStr(totals.accuracySum, "1")}));
+    // The formula over the whole area gives its own result; the group's error is the sum of
+    // its members' errors, and is said to be so.
+    const double whole = mi_.RoundMI(totals.areaSum, "1");
+    const std::string formula = AreaAccuracyFormulaText(mi_, r_.FormulaType, cbSolve_, false, Mt, whole,
+                                                        AreaAccuracy(mi_, r_.FormulaType, Mt, whole, K, false), K);
+    part.Set("%formula",
+             formula.empty() ? std::string()
+                             : formula + "; ∆P = Σ∆Pi = " + mi_.RoundMIStr(totals.accuracySum, "1") +
+                                   " (сумма погрешностей площадей входящих участков)",
+             "");
+    const double registry = SingleUseAreaGKN(r_.con, group);
+    part.Set("%zu_sq_cad", registry != 0 ? Plain(registry) : "-");
+    part.Set("%zu_sq_dev", registry != 0 ? std::to_string(std::llabs(std::llround(totals.areaSum - registry))) : "-");
+  } else {
+    for (const char* name : {"%zu_sq", "%formula", "%zu_sq_cad", "%zu_sq_dev"}) part.Set(name, "-");
+  }
+  part.Set("%zu_sq_min", totals.minimum);
+  part.Set("%zu_sq_max", totals.maximum);
+  if (!totals.otherSet) part.Set("%zu_other", "-");
+  std::string joined;
+  for (const std::string& n : totals.objects) joined += (joined.empty() ? "" : ", ") + n;
+  part.Set("%zu_obj", joined);
+}
+
 void TAccurateSection::SingleUse() {
   r_.RunBuilder("mpAccurateDataEZ", 0, [&] {
     db::TQuery groups(r_.con);
@@ -342,12 +457,7 @@ void TAccurateSection::SingleUse() {
       const std::string group = groups.Field(0).AsString();
       r_.FormulaType = static_cast<uint8_t>(groups.FieldByName("FormulaType").AsInteger());
       if (r_.Step("Земельный участок " + group)) return;
-      double areaSum = 0, accuracySum = 0, Mt = 0, K = 0;
-      std::string minimum, maximum;
-      std::set<std::string> objects;
-      // The totals are those of the group's own members: the type of its last member decides.
-      std::string lastMemberType = "ЕЗ";
-      bool otherSet = false;
+      TGroupTotals totals;
 
       TAccuratePart part(r_.LoadPart(kAccuratePart));
       if (r_.IsCancel) return;
@@ -355,87 +465,8 @@ void TAccurateSection::SingleUse() {
       qCS_.First();
       part.Set("%coordsys", boundary_plan::CoordSystemText(qCS_));
 
-      for (mi_.Fetch(members.Name(), fdFirst); !mi_.EOT(members.Name()); mi_.Fetch(members.Name(), fdNext)) {
-        const TParcel p = ReadParcel(members.Name());
-        if (SingleUseNumber(r_.con, p.quarter, p.number) != group) continue;
-        lastMemberType = p.type;
-        if (p.status == "удал") continue;
-        const int32_t memberRow = mi_.RowID(members.Name());
-        SelectParcelContours(mi_, p.quarter, p.number, p.status, "q_cnt", kAllContourTypes);
-        TQueryTable contours(mi_, "q_cnt");
-        const int32_t contourCount = contours.RowCount();
-        if (contourCount == 0) continue;
-        mi_.Fetch(contours.Name(), fdFirst);
-        const bool region = mi_.Eval("q_cnt.Obj").AsString == "Region";
-        K = RowElongation(mi_, members.Name());
-        Mt = mi_.Eval("q_zu_acc.Mt").AsFloat;
-
-        const double area = ParcelArea(mi_, p.type, p.status, p.quarter, p.number, false);
-        areaSum += area;
-        const double accuracy = AreaAccuracy(mi_, r_.FormulaType, Mt, area, K, true);
-        accuracySum += accuracy;
-        if (p.type != "ЕЗС" && p.status != "учтен") {
-          part.ListRow(part.sqMarker, text::Format("(%s) %s ± %s", {p.cad, Plain(area), Plain(accuracy)}));
-          part.ListRow(part.formulaMarker,
-                       text::Format("(%s) %s", {p.cad, AreaAccuracyFormulaText(mi_, r_.FormulaType, cbSolve_, true, Mt,
-                                                                               area, accuracy, K)}));
-        }
-
-        const TParcelInfo info = ReadParcelInfo(r_.con, p.quarter, p.number);
-        if (info.found) {
-          minimum = info.minimum;
-          maximum = info.maximum;
-        }
-        part.Set("%zu_other", info.note);
-        otherSet = true;
-        std::string numbers;
-        r_.ObjectNumbers(info.id, numbers, true);
-        CollectObjectNumbers(numbers, objects);
-
-        if (p.status != "учтен") {
-          for (mi_.Fetch(contours.Name(), fdFirst); !mi_.EOT(contours.Name()); mi_.Fetch(contours.Name(), fdNext)) {
-            const int32_t row = mi_.RowID(contours.Name());
-            const std::string id = ColumnText(mi_, contours.Name(), "ID_участка");
-            const int32_t contour = mi_.Eval("q_cnt.Номер_контура").AsInteger;
-            const std::string type = ColumnText(mi_, contours.Name(), "Тип_контура");
-            const std::string heading = contourCount == 1 ? p.cad : text::Format("%s(%d)", {p.cad, contour});
-            AddContourHeading(*part.doc, part.Points(), heading);
-            AddContourHeading(*part.doc, part.Parts(), heading);
-            part.pointsWritten = part.partsWritten = true;
-            AccessObjects(part, p, contour, contourCount, false);
-            Rings(part, part.Points(), p, id, type, region);
-            BoundaryParts(part, id);
-            mi_.Fetch(contours.Name(), fdRec, row);
-          }
-        }
-        mi_.Fetch(members.Name(), fdRec, memberRow);
-      }
-
-      if (lastMemberType != "ЕЗС") {
-        part.Set("%zu_sq", text::Format("%s ± %s", {mi_.RoundMIStr(areaSum, "1"), mi_.RoundMIStr(accuracySum, "1")}));
-        // The formula over the whole area gives its own result; the group's error is the sum of
-        // its members' errors, and is said to be so.
-        const double whole = mi_.RoundMI(areaSum, "1");
-        const std::string formula =
-            AreaAccuracyFormulaText(mi_, r_.FormulaType, cbSolve_, false, Mt, whole,
-                                    AreaAccuracy(mi_, r_.FormulaType, Mt, whole, K, false), K);
-        part.Set("%formula",
-                 formula.empty() ? std::string()
-                                 : formula + "; ∆P = Σ∆Pi = " + mi_.RoundMIStr(accuracySum, "1") +
-                                       " (сумма погрешностей площадей входящих участков)",
-                 "");
-        const double registry = SingleUseAreaGKN(r_.con, group);
-        part.Set("%zu_sq_cad", registry != 0 ? Plain(registry) : "-");
-        part.Set("%zu_sq_dev", registry != 0 ? std::to_string(std::llabs(std::llround(areaSum - registry))) : "-");
-      } else {
-        for (const char* name : {"%zu_sq", "%formula", "%zu_sq_cad", "%zu_sq_dev"}) part.Set(name, "-");
-      }
-      part.Set("%zu_sq_min", minimum);
-      part.Set("%zu_sq_max", maximum);
-      if (!otherSet) part.Set("%zu_other", "-");
-      std::string joined;
-      for (const std::string& n : objects) joined += (joined.empty() ? "" : ", ") + n;
-      part.Set("%zu_obj", joined);
+      GroupMembers(part, group, totals);
+      GroupTotals(part, group, totals);
 
       part.Clean(part.pointsWritten, memberRows > 0);
       part.tables.clear();

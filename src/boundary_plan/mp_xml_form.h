@@ -164,6 +164,19 @@ class TfmMPXml : public TFrameForm {
   // ---- geometry ----
   void WriteContours(TXmlNode parent, std::string_view table, std::string_view type, std::string_view status,
                      bool withContours, bool withArea, bool withBorders);
+  // Whether the contours of `table` are written each under an element of its own: more than one
+  // row, one later contour, or for a group a new region among them.
+  bool HasSeveralContours(std::string_view table, std::string_view type);
+  // The element of the current contour of `table` among several: new, existing or removed, with
+  // its area when `withArea`.
+  TXmlNode WriteContourElement(TXmlNode parent, std::string_view table, std::string_view type,
+                               const std::string& quarter, const std::string& number, const std::string& contour,
+                               const std::string& contourType, double Mt, bool withArea);
+  // A contour's geometry under its element: its rings in its coordinate system, or a changed
+  // stretch of border. The element the geometry went into.
+  TXmlNode WriteContourEntity(TXmlNode element, std::string_view parcelId, std::string_view type,
+                              std::string_view status, std::string_view contourType, const std::string& cs,
+                              const std::string& csName, bool isRegion, bool multi);
   // The rings of one contour (its points by the contour's ID).
   void WriteSpatialElement(TXmlNode entity, std::string_view parcelId, std::string_view type, std::string_view status,
                            std::string_view contourType, bool isRegion, bool multiContour);
@@ -206,6 +219,24 @@ class TfmMPXml : public TFrameForm {
   void WriteSubParcels(TXmlNode parent, TXmlNode& list, std::string_view listName, bool withAreas,
                        bool withEncumbrances);
   void WriteSpecifyRelatedParcels(TXmlNode parent);
+  // What every "SpecifyRelatedParcel" of one adjacent parcel carries.
+  struct TRelatedParcel {
+    std::string quarter, number, cadastral, type, parent;
+    bool multi = false;
+  };
+  // The adjacent parcel of the current row of "q_smg"; multi-contour when the project draws a
+  // later contour, or else the register holds one.
+  TRelatedParcel ReadRelatedParcel();
+  // The adjacent parcel's attributes on one of its elements, by the current contour of "q_cnt".
+  void AttrRelatedParcel(TXmlNode element, const TRelatedParcel& r);
+  bool RelatedContourIsRegion();
+  // The current row of "q_cnt" as a contour table of its own, "q_cnt1".
+  void SelectRelatedContour();
+  // The kept and the deleted border: an element per contour, the whole of a region, a line
+  // point by point.
+  void WriteRelatedBorders(TXmlNode parent, const TRelatedParcel& r);
+  // The new contours, which share one element; that element, null when there is none.
+  TXmlNode WriteRelatedNewContours(TXmlNode parent, const TRelatedParcel& r);
   void WriteChangeBorders(TXmlNode parent, std::string_view parcelId, std::string_view contourStatus);
   void WriteChangeBorder(TXmlNode parent, std::string_view points, TBorderPointMode mode);
 

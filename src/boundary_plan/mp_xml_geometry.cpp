@@ -43,9 +43,7 @@ bool HoldsPoints(const TXmlNode& entity) {
 
 }  // namespace
 
-void TfmMPXml::WriteContours(TXmlNode parent, std::string_view table, std::string_view type, std::string_view status,
-                             bool withContours, bool withArea, bool withBorders) {
-  MI->SetCoordSys("Table", table);
+bool TfmMPXml::HasSeveralContours(std::string_view table, std::string_view type) {
   bool multi = false;
   if (type == "ЗУС" || type == "ЕЗС") {
     MI->Exec("Select * From %s Where Тип_контура=\"%s\" and Str$(obj) = \"Region\" Into %s NoSelect",
@@ -60,6 +58,64 @@ void TfmMPXml::WriteContours(TXmlNode parent, std::string_view table, std::strin
       multi = IsLaterContour(Gis(table, "Номер_контура"));
     }
   }
+  return multi;
+}
+
+TXmlNode TfmMPXml::WriteContourElement(TXmlNode parent, std::string_view table, std::string_view type,
+                                       const std::string& quarter, const std::string& number,
+                                       const std::string& contour, const std::string& contourType, double Mt,
+                                       bool withArea) {
+  TXmlNode element = parent;
+  const std::string definition = text::Format("%s:%s(%s)", {quarter, number, contour});
+  if (IsPart(type) || contourType != kRemoved) {
+    if (IsPart(type)) {
+      element = Add(parent, "Contour");
+      Attr(element, "Number", contourType == kNew ? definition : contour);
+    } else if (contourType == kNew) {
+      element = Add(parent, "NewContour");
+      Attr(element, "Definition", definition);
+    } else {
+      element = Add(parent, "ExistContour");
+      Attr(element, "NumberRecord", contour);
+    }
+    if (withArea) {
+      const double K = Elongation(table);
+      const double area = RowArea(*MI, table);
+      const double accuracy = AreaAccuracy(*MI, FormulaType, Mt, area, K, true);
+      const std::string formula = AreaAccuracyFormulaText(*MI, FormulaType, true, true, Mt, area, accuracy, K);
+      WriteArea(element, definition, "Area", MI->RoundMIStr(area, "0.01"), text::FloatToGeneral(accuracy), formula,
+                1, true);
+    }
+  } else {
+    element = Add(parent, "DeleteAllBorder");
+    Attr(element, "NumberRecord", contour);
+  }
+  return element;
+}
+
+TXmlNode TfmMPXml::WriteContourEntity(TXmlNode element, std::string_view parcelId, std::string_view type,
+                                      std::string_view status, std::string_view contourType, const std::string& cs,
+                                      const std::string& csName, bool isRegion, bool multi) {
+  TXmlNode entity = element;
+  if (isRegion) {
+    if (IsPart(type) || contourType != kRemoved) {
+      entity = Add(element, "EntitySpatial");
+      Attr(entity, "CsCode", cs);
+      if (!csName.empty()) Attr(entity, "Name", csName);
+    }
+    WriteSpatialElement(entity, parcelId, type, status, contourType, isRegion, multi);
+  } else {
+    // A changed stretch of border, point by point.
+    entity = Add(Add(element, "ChangeBordersRelated"), "ChangeBorders");
+    WriteChangeBorders(entity, parcelId, "учтен");
+  }
+  return entity;
+}
+
+void TfmMPXml::WriteContours(TXmlNode parent, std::string_view table, std::string_view type, std::string_view status,
+                             bool withContours, bool withArea, bool withBorders) {
+  MI->SetCoordSys("Table", table);
+  const bool multi = HasSeveralContours(table, type);
   if (withContours && multi) parent = Add(parent, "Contours");
   for (MI->Fetch(table, fdFirst); !MI->EOT(table); MI->Fetch(table, fdNext)) {
     const std::string parcelId = Gis(table, "ID_участка");
@@ -74,46 +130,10 @@ void TfmMPXml::WriteContours(TXmlNode parent, std::string_view table, std::strin
     const double Mt = static_cast<double>(MI->Eval("%s.Mt", {table}).AsFloat);
     const bool isRegion = Gis(table, "Obj") == "Region";
     TXmlNode element = parent;
-    if (multi) {
-      const std::string definition = text::Format("%s:%s(%s)", {quarter, number, contour});
-      if (IsPart(type) || contourType != kRemoved) {
-        if (IsPart(type)) {
-          element = Add(parent, "Contour");
-          Attr(element, "Number", contourType == kNew ? definition : contour);
-        } else if (contourType == kNew) {
-          element = Add(parent, "NewContour");
-          Attr(element, "Definition", definition);
-        } else {
-          element = Add(parent, "ExistContour");
-          Attr(element, "NumberRecord", contour);
-        }
-        if (withArea) {
-          const double K = Elongation(table);
-          const double area = RowArea(*MI, table);
-          const double accuracy = AreaAccuracy(*MI, FormulaType, Mt, area, K, true);
-          const std::string formula = AreaAccuracyFormulaText(*MI, FormulaType, true, true, Mt, area, accuracy, K);
-          WriteArea(element, definition, "Area", MI->RoundMIStr(area, "0.01"), text::FloatToGeneral(accuracy), formula,
-                    1, true);
-        }
-      } else {
-        element = Add(parent, "DeleteAllBorder");
-        Attr(element, "NumberRecord", contour);
-      }
-    }
+    if (multi) element = WriteContourElement(parent, table, type, quarter, number, contour, contourType, Mt, withArea);
     if (status != "учтен") {
-      TXmlNode entity = element;
-      if (isRegion) {
-        if (IsPart(type) || contourType != kRemoved) {
-          entity = Add(element, "EntitySpatial");
-          Attr(entity, "CsCode", cs);
-          if (!csName.empty()) Attr(entity, "Name", csName);
-        }
-        WriteSpatialElement(entity, parcelId, type, status, contourType, isRegion, multi);
-      } else {
-        // A changed stretch of border, point by point.
-        entity = Add(Add(element, "ChangeBordersRelated"), "ChangeBorders");
-        WriteChangeBorders(entity, parcelId, "учтен");
-      }
+      const TXmlNode entity = WriteContourEntity(element, parcelId, type, status, contourType, cs, csName, isRegion,
+                                                 multi);
       // The register takes no geometry without points: the contour is named rather than sent
       // empty.
       if (entity != element && !HoldsPoints(entity)) {
