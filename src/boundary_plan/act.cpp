@@ -13,13 +13,13 @@
 #include "_common/gis_query_table.h"
 #include "_common/log.h"
 #include "_common/project_lookups.h"
-#include "reports/report_lookups.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/document_export.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
+#include "reports/report_lookups.h"
 
 namespace zemdesk::reports {
 

@@ -8,12 +8,12 @@
 
 #include "_common/export_guard.h"
 #include "_common/project_lookups.h"
+#include "_common/window_errors.h"
 #include "parcels/document_edit.h"
 #include "parcels/form_rows.h"
 #include "parcels/location_edit.h"
 #include "platform/db/db.h"
 #include "platform/ui/message_box.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::boundary_plan {
 

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "_common/window_errors.h"
 #include "parcels/focus_back.h"
 #include "platform/db/db.h"
 #include "platform/ui/controls.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/ok_cancel_row.h"
 #include "reference/pickers.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::boundary_plan {
 

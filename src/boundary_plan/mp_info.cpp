@@ -18,6 +18,7 @@
 #include "_common/row_state.h"
 #include "_common/settings.h"
 #include "_common/text_routines.h"
+#include "_common/window_errors.h"
 #include "boundary_plan/geo_points.h"
 #include "parcels/form_rows.h"
 #include "parcels/list_page.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
 #include "reference/coord_systems.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::boundary_plan {
 

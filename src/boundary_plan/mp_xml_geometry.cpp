@@ -4,7 +4,6 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
-#include "reports/report_lookups.h"
 #include "_common/text_routines.h"
 #include "boundary_plan/mp_xml_form.h"
 #include "platform/db/db.h"
@@ -14,6 +13,7 @@
 #include "reports/fixing_kind.h"
 #include "reports/parcel_group_queries.h"
 #include "reports/parcel_queries.h"
+#include "reports/report_lookups.h"
 
 namespace zemdesk {
 

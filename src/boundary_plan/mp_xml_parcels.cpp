@@ -4,13 +4,13 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
-#include "reports/report_lookups.h"
 #include "_common/text_routines.h"
 #include "boundary_plan/mp_xml_form.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/parcel_queries.h"
+#include "reports/report_lookups.h"
 
 namespace zemdesk {
 

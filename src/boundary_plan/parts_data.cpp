@@ -8,7 +8,6 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
-#include "reports/report_lookups.h"
 #include "boundary_plan/plan_parts.h"
 #include "boundary_plan/plan_rows.h"
 #include "platform/db/db.h"
@@ -17,6 +16,7 @@
 #include "reports/parcel_group_queries.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
+#include "reports/report_lookups.h"
 
 namespace zemdesk::reports {
 

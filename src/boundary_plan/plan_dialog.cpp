@@ -1,5 +1,5 @@
-#include "boundary_plan/client_edit.h"
 #include "boundary_plan/plan_dialog.h"
+#include "boundary_plan/client_edit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,13 +14,13 @@
 #include "_common/gis_query_table.h"
 #include "_common/log.h"
 #include "_common/text_routines.h"
+#include "_common/window_errors.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "reference/coord_systems.h"
-#include "_common/window_errors.h"
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
 #include "reports/document_run.h"

@@ -7,7 +7,6 @@
 #include "_common/gis_query_table.h"
 #include "_common/log.h"
 #include "_common/project_lookups.h"
-#include "reports/report_lookups.h"
 #include "boundary_plan/network_points.h"
 #include "boundary_plan/plan_dates.h"
 #include "boundary_plan/plan_parts.h"
@@ -15,6 +14,7 @@
 #include "reports/document_export.h"
 #include "reports/document_sections.h"
 #include "reports/report.h"
+#include "reports/report_lookups.h"
 
 namespace zemdesk::reports {
 

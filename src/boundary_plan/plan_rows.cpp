@@ -3,12 +3,12 @@
 #include "_common/export_guard.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
-#include "reports/report_lookups.h"
 #include "_common/text_routines.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
 #include "reports/fixing_kind.h"
 #include "reports/parcel_group_queries.h"
+#include "reports/report_lookups.h"
 
 namespace zemdesk::reports {
 

@@ -8,7 +8,6 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
-#include "reports/report_lookups.h"
 #include "_common/text_routines.h"
 #include "exchange/entry_boundaries_writer.h"
 #include "exchange/gis_rows.h"
@@ -17,6 +16,7 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
 #include "reports/parcel_queries.h"
+#include "reports/report_lookups.h"
 
 namespace zemdesk::exchange {
 

@@ -6,13 +6,13 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
-#include "reports/report_lookups.h"
 #include "_common/text_routines.h"
 #include "exchange/address_city.h"
 #include "exchange/map_plan_writer.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "reports/report_lookups.h"
 
 namespace zemdesk::exchange {
 

@@ -10,6 +10,7 @@
 #include "_common/files.h"
 #include "_common/gis/map_info.h"
 #include "_common/signature_check.h"
+#include "_common/window_errors.h"
 #include "_common/xml.h"
 #include "exchange/scheme_parcels_writer.h"
 #include "parcels/applied_files.h"
@@ -19,7 +20,6 @@
 #include "platform/text/format.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
-#include "_common/window_errors.h"
 #include "reports/document_export.h"
 #include "zemdesk/zemdesk.h"
 

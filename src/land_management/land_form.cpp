@@ -1,8 +1,8 @@
 #include "land_management/land_form.h"
 
 #include "_common/gis/map_info.h"
-#include "platform/db/db.h"
 #include "_common/window_errors.h"
+#include "platform/db/db.h"
 #include "reports/document_export.h"
 
 namespace zemdesk::land_management {

@@ -11,10 +11,10 @@
 #include "_common/dialog_frame.h"
 #include "_common/export_guard.h"
 #include "_common/gis/map_info_fwd.h"
+#include "_common/shown_form.h"
 #include "land_management/title_row.h"
 #include "platform/text/codepage.h"
 #include "reference/pickers.h"
-#include "_common/shown_form.h"
 #include "zemdesk/cfg_base.h"
 
 namespace zemdesk {

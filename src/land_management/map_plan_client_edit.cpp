@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "_common/window_errors.h"
 #include "land_management/map_plan_parts.h"
 #include "land_management/map_plan_scan.h"
 #include "parcels/editor_runner.h"
 #include "parcels/form_rows.h"
 #include "platform/db/db.h"
 #include "platform/ui/data_controls.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::land_management {
 

@@ -24,6 +24,7 @@
 #include "_common/row_state.h"
 #include "_common/settings.h"
 #include "_common/table_folder.h"
+#include "_common/window_errors.h"
 #include "land_management/map_plan_parts.h"
 #include "parcels/form_rows.h"
 #include "parcels/list_page.h"
@@ -35,7 +36,6 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
 #include "reference/coord_systems.h"
-#include "_common/window_errors.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::land_management {

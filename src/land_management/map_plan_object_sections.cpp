@@ -8,7 +8,6 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
-#include "reports/report_lookups.h"
 #include "land_management/map_plan_parts.h"
 #include "platform/db/db.h"
 #include "platform/text/datetime.h"
@@ -17,6 +16,7 @@
 #include "reports/basic_data.h"
 #include "reports/document_sections.h"
 #include "reports/report.h"
+#include "reports/report_lookups.h"
 
 namespace zemdesk::reports {
 

@@ -10,7 +10,6 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
-#include "reports/report_lookups.h"
 #include "exchange/boundary_contours.h"
 #include "land_management/map_plan_parts.h"
 #include "platform/db/db.h"
@@ -21,6 +20,7 @@
 #include "reports/document_sections.h"
 #include "reports/fixing_kind.h"
 #include "reports/report.h"
+#include "reports/report_lookups.h"
 
 namespace zemdesk::reports {
 

@@ -9,6 +9,7 @@
 #include "_common/list_filling.h"
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
+#include "_common/window_errors.h"
 #include "parcels/form_rows.h"
 #include "parcels/list_page.h"
 #include "parcels/record_id.h"
@@ -16,7 +17,6 @@
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "reference/pickers.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::land_management {
 

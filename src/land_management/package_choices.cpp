@@ -7,9 +7,9 @@
 #include <QLineEdit>
 
 #include "_common/signature_check.h"
+#include "_common/window_errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
-#include "_common/window_errors.h"
 #include "reports/document_dialog.h"
 
 namespace zemdesk::land_management {

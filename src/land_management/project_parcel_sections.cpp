@@ -8,7 +8,6 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
-#include "reports/report_lookups.h"
 #include "_common/text_routines.h"
 #include "land_management/project_parts.h"
 #include "platform/db/db.h"
@@ -19,6 +18,7 @@
 #include "reports/parcel_group_queries.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
+#include "reports/report_lookups.h"
 
 namespace zemdesk::reports {
 

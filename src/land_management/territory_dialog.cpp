@@ -9,11 +9,11 @@
 
 #include "_common/gis/map_info.h"
 #include "_common/progress.h"
+#include "_common/window_errors.h"
 #include "platform/db/db.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
-#include "_common/window_errors.h"
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
 #include "reports/document_run.h"

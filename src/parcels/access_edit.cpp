@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "_common/row_state.h"
+#include "_common/window_errors.h"
 #include "parcels/confirm_button.h"
 #include "parcels/document_edit.h"
 #include "parcels/editor_runner.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 

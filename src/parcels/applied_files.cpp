@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 
 #include "_common/row_state.h"
+#include "_common/window_errors.h"
 #include "parcels/focus_back.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/modal.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 

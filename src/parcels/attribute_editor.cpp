@@ -4,10 +4,10 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "_common/window_errors.h"
 #include "parcels/confirm_button.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 

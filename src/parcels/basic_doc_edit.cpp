@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "_common/window_errors.h"
 #include "parcels/confirm_button.h"
 #include "parcels/document_block.h"
 #include "parcels/document_edit.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
 #include "platform/ui/modal.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 

@@ -6,11 +6,11 @@
 #include <QToolButton>
 
 #include "_common/next_nn.h"
+#include "_common/window_errors.h"
 #include "parcels/basic_doc_edit.h"
 #include "parcels/document_copy.h"
 #include "platform/db/db.h"
 #include "platform/ui/db_grid.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 

@@ -5,11 +5,11 @@
 #include <QVBoxLayout>
 
 #include "_common/gis_query_table.h"
+#include "_common/window_errors.h"
 #include "parcels/focus_back.h"
 #include "platform/db/db.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 

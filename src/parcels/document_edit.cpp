@@ -11,6 +11,7 @@
 
 #include "_common/files.h"
 #include "_common/project_lookups.h"
+#include "_common/window_errors.h"
 #include "parcels/confirm_button.h"
 #include "parcels/editor_runner.h"
 #include "parcels/label_colour.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "reference/pickers.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 

@@ -6,13 +6,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "_common/window_errors.h"
 #include "parcels/code_field.h"
 #include "parcels/document_block.h"
 #include "parcels/editor_runner.h"
 #include "parcels/label_colour.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 

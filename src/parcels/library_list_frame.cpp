@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "_common/row_state.h"
+#include "_common/window_errors.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/ui/db_grid.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "_common/window_errors.h"
 #include "parcels/ordered_list.h"
 #include "platform/db/db.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 

@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "_common/window_errors.h"
 #include "parcels/confirm_button.h"
 #include "parcels/document_block.h"
 #include "platform/ui/controls.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk {
 namespace {

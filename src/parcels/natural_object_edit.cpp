@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "_common/window_errors.h"
 #include "parcels/code_field.h"
 #include "parcels/editor_runner.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
 #include "platform/ui/db_grid.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "_common/window_errors.h"
 #include "parcels/confirm_button.h"
 #include "parcels/document_block.h"
 #include "parcels/document_edit.h"
@@ -12,7 +13,6 @@
 #include "parcels/label_colour.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 

@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "_common/window_errors.h"
 #include "parcels/editor_runner.h"
 #include "platform/db/db.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
 #include "platform/ui/modal.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 

@@ -2,9 +2,9 @@
 #include "_common/dialog_frame.h"
 #include "_common/export_guard.h"
 #include "_common/log.h"
+#include "_common/window_errors.h"
 #include "parcels/zu_info.h"
 #include "platform/text/codepage.h"
-#include "_common/window_errors.h"
 #include "zemdesk/zemdesk.h"
 
 ZD_EXPORT int32_t ExtInfoDialog(ZdGisAutomation* automation, uintptr_t owner, const char* folder, const char* kv,

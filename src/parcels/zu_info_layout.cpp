@@ -12,11 +12,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "_common/window_errors.h"
 #include "parcels/owner_grid.h"
 #include "parcels/zu_info.h"
 #include "platform/db/db.h"
 #include "platform/ui/db_grid.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::parcels {
 

@@ -10,13 +10,13 @@
 #include "_common/gis/map_info.h"
 #include "_common/list_filling.h"
 #include "_common/row_state.h"
+#include "_common/window_errors.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal.h"
 #include "reference/coord_systems.h"
 #include "reference/projection_clause.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk {
 namespace {

@@ -10,6 +10,7 @@
 
 #include "_common/list_filling.h"
 #include "_common/row_state.h"
+#include "_common/window_errors.h"
 #include "platform/db/dataset.h"
 #include "platform/db/dialect.h"
 #include "platform/db/query.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "reference/coord_systems.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk {
 namespace {

@@ -13,6 +13,7 @@
 #include "_common/gis/map_info.h"
 #include "_common/result_buffers.h"
 #include "_common/settings.h"
+#include "_common/window_errors.h"
 #include "platform/db/query.h"
 #include "platform/fs/paths.h"
 #include "platform/text/codepage.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/application.h"
 #include "reference/coord_systems.h"
 #include "reference/projection_clause.h"
-#include "_common/window_errors.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk {

@@ -16,6 +16,7 @@
 #include "_common/list_filling.h"
 #include "_common/project_lookups.h"
 #include "_common/row_state.h"
+#include "_common/window_errors.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "platform/db/schema.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
 #include "platform/ui/modal.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::reference {
 

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "_common/window_errors.h"
 #include "platform/db/connection.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/modal.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::reference {
 

@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "_common/window_errors.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
-#include "_common/window_errors.h"
 
 namespace zemdesk::reference {
 

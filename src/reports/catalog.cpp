@@ -10,7 +10,6 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
-#include "reports/report_lookups.h"
 #include "_common/settings.h"
 #include "_common/text_routines.h"
 #include "platform/text/format.h"
@@ -19,6 +18,7 @@
 #include "reports/document_export.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
+#include "reports/report_lookups.h"
 #include "reports/scheme.h"
 #include "reports/sheet_tables.h"
 

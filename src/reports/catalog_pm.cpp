@@ -10,7 +10,6 @@
 #include "_common/gis_query_table.h"
 #include "_common/progress.h"
 #include "_common/project_lookups.h"
-#include "reports/report_lookups.h"
 #include "_common/settings.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
@@ -23,6 +22,7 @@
 #include "reports/document_export.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
+#include "reports/report_lookups.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::reports {

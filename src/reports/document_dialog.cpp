@@ -8,12 +8,12 @@
 #include <QToolButton>
 
 #include "_common/gis/map_info.h"
+#include "_common/window_errors.h"
 #include "platform/db/db.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
 #include "reference/pickers.h"
-#include "_common/window_errors.h"
 #include "reports/document_export.h"
 #include "reports/report.h"
 

@@ -6,13 +6,13 @@
 #include "_common/gis/map_info.h"
 #include "_common/progress.h"
 #include "_common/settings.h"
-#include "reports/word_opener.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
 #include "reports/report.h"
+#include "reports/word_opener.h"
 
 namespace zemdesk::reports {
 

@@ -1,4 +1,3 @@
-#include "_common/gis_query_table.h"
 #include "reports/papers_window.h"
 
 #include <QCloseEvent>
@@ -16,14 +15,15 @@
 
 #include "_common/export_guard.h"
 #include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
 #include "_common/text_routines.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
-#include "reports/parcel_queries.h"
 #include "reports/paper_settings.h"
+#include "reports/parcel_queries.h"
 #include "reports/sheet_tables.h"
 
 namespace zemdesk::reports {

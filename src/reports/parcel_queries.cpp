@@ -3,8 +3,8 @@
 #include <string>
 
 #include "_common/gis/map_info.h"
-#include "reports/report_lookups.h"
 #include "platform/text/format.h"
+#include "reports/report_lookups.h"
 
 namespace zemdesk::reports {
 

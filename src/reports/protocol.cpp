@@ -13,10 +13,8 @@
 #include "_common/gis_query_table.h"
 #include "_common/progress.h"
 #include "_common/project_lookups.h"
-#include "reports/report_lookups.h"
 #include "_common/settings.h"
 #include "_common/text_routines.h"
-#include "reports/word_opener.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
 #include "platform/text/codepage.h"
@@ -26,6 +24,8 @@
 #include "reports/document_export.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
+#include "reports/report_lookups.h"
+#include "reports/word_opener.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::reports {

@@ -5,7 +5,6 @@
 #include "_common/gis/map_info.h"
 #include "_common/log.h"
 #include "_common/progress.h"
-#include "reports/report_lookups.h"
 #include "_common/settings.h"
 #include "_common/text_routines.h"
 #include "platform/db/db.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/application.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
+#include "reports/report_lookups.h"
 #include "reports/scheme.h"
 #include "reports/sheet_tables.h"
 

@@ -20,15 +20,15 @@
 
 #include "_common/log.h"
 #include "_common/settings.h"
+#include "_common/window_errors.h"
 #include "land_management/map_plan_dialog.h"
 #include "map_plan_fixture.h"
+#include "platform/text/codepage.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
 #include "platform/ui/db_grid.h"
-#include "platform/text/codepage.h"
 #include "platform/ui/modal.h"
 #include "reference/spr_select.h"
-#include "_common/window_errors.h"
 #include "support/temp_folder.h"
 
 namespace zemdesk::land_management {
