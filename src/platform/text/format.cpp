@@ -155,7 +155,7 @@ namespace {
 using TArgValue = std::variant<int64_t, double, std::string>;
 
 // One "%" item after the sign: [index ":"] ["-"] [width] ["." precision] type.
-struct TFormatSpec {
+struct TFormatDirective {
   bool left = false;
   int width = 0;
   int precision = -1;
@@ -175,8 +175,8 @@ bool ReadFormatNumber(std::string_view fmt, size_t& i, int& n) {
 }
 
 // Reads the item starting just after its "%"; an index moves `next`, the argument taken.
-TFormatSpec ReadFormatSpec(std::string_view fmt, size_t& i, size_t& next) {
-  TFormatSpec spec;
+TFormatDirective ReadFormatDirective(std::string_view fmt, size_t& i, size_t& next) {
+  TFormatDirective directive;
   int number = 0;
   const size_t save = i;
   if (ReadFormatNumber(fmt, i, number) && i < fmt.size() && fmt[i] == ':') {
@@ -186,18 +186,18 @@ TFormatSpec ReadFormatSpec(std::string_view fmt, size_t& i, size_t& next) {
     i = save;
   }
   if (i < fmt.size() && fmt[i] == '-') {
-    spec.left = true;
+    directive.left = true;
     ++i;
   }
-  ReadFormatNumber(fmt, i, spec.width);
+  ReadFormatNumber(fmt, i, directive.width);
   if (i < fmt.size() && fmt[i] == '.') {
     ++i;
-    ReadFormatNumber(fmt, i, spec.precision);
+    ReadFormatNumber(fmt, i, directive.precision);
   }
   if (i >= fmt.size()) Invalid(fmt);
-  spec.type = static_cast<char>(std::tolower(static_cast<unsigned char>(fmt[i])));
+  directive.type = static_cast<char>(std::tolower(static_cast<unsigned char>(fmt[i])));
   ++i;
-  return spec;
+  return directive;
 }
 
 std::string FormatInteger(std::string_view fmt, const TArgValue& v, int precision) {
@@ -251,32 +251,32 @@ std::string FormatFloat(std::string_view fmt, const TArgValue& v, char type, int
 }
 
 // The argument written as the item says, padded to its width in characters.
-std::string FormatItem(std::string_view fmt, const TFormatSpec& spec, const TArgValue& v) {
+std::string FormatItem(std::string_view fmt, const TFormatDirective& directive, const TArgValue& v) {
   std::string piece;
-  switch (spec.type) {
+  switch (directive.type) {
     case 'd':
     case 'u':
-      piece = FormatInteger(fmt, v, spec.precision);
+      piece = FormatInteger(fmt, v, directive.precision);
       break;
     case 'x':
-      piece = FormatHex(fmt, v, spec.precision);
+      piece = FormatHex(fmt, v, directive.precision);
       break;
     case 's':
-      piece = FormatString(fmt, v, spec.precision);
+      piece = FormatString(fmt, v, directive.precision);
       break;
     case 'f':
     case 'g':
     case 'e':
     case 'n':
-      piece = FormatFloat(fmt, v, spec.type, spec.precision);
+      piece = FormatFloat(fmt, v, directive.type, directive.precision);
       break;
     default:
       Invalid(fmt);
   }
   const size_t len = Utf8Length(piece);
-  if (static_cast<size_t>(spec.width) > len) {
-    const std::string pad(spec.width - len, ' ');
-    piece = spec.left ? piece + pad : pad + piece;
+  if (static_cast<size_t>(directive.width) > len) {
+    const std::string pad(directive.width - len, ' ');
+    piece = directive.left ? piece + pad : pad + piece;
   }
   return piece;
 }
@@ -300,9 +300,9 @@ std::string FormatList(std::string_view fmt, std::span<const FormatArg> args) {
       ++i;
       continue;
     }
-    const TFormatSpec spec = ReadFormatSpec(fmt, i, next);
+    const TFormatDirective directive = ReadFormatDirective(fmt, i, next);
     if (next >= args.size()) Invalid(fmt);
-    out += FormatItem(fmt, spec, args[next++].Value());
+    out += FormatItem(fmt, directive, args[next++].Value());
   }
   return out;
 }
