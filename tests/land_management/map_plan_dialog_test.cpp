@@ -36,18 +36,6 @@ namespace {
 
 class MapPlanDialogTest : public zdtest::MapPlanTest {
  protected:
-  std::unique_ptr<TfmKPDoc> Open() {
-    GetConProvider(AppPath(), 1);
-    auto form = std::make_unique<TfmKPDoc>();
-    form->AppPath = AppPath();
-    form->MI = std::make_unique<TMapInfo>(&automation_, AppPath());
-    form->FormShow();
-    return form;
-  }
-  static void Close(std::unique_ptr<TfmKPDoc>& form) {
-    form->done(QDialog::Rejected);
-    form.reset();
-  }
   std::string Title(const std::string& column) { return Value("Select " + column + " From Титульный_картаплан"); }
 
   static std::vector<std::string> Items(const QComboBox& combo) {
@@ -81,7 +69,7 @@ TEST_F(MapPlanDialogTest, OpeningShowsTheStoredListsAndStoresWhatAListCannotShow
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.column) + " " + c.stored);
     Exec(std::string("Update Титульный_картаплан Set ") + c.column + " = " + c.stored);
-    auto form = Open();
+    auto form = OpenDocument(AppPath());
     EXPECT_EQ(form->findChild<QComboBox*>(c.control)->currentIndex(), c.shown);
     EXPECT_EQ(Title(c.column), c.storedAfter);
     Close(form);
@@ -91,7 +79,7 @@ TEST_F(MapPlanDialogTest, OpeningShowsTheStoredListsAndStoresWhatAListCannotShow
 
 TEST_F(MapPlanDialogTest, TheListsOfTheKindAndStateFollowTheirValues) {
   Exec("Update Титульный_картаплан Set Тип_отчета = 1, Статус_Объекта = 0, Исполнитель_Тип = 2");
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   EXPECT_TRUE(form->clbKP->isHidden());
   EXPECT_FALSE(form->clbKL->isHidden());
   EXPECT_TRUE(form->cbXmlVer->isHidden());
@@ -113,7 +101,7 @@ TEST_F(MapPlanDialogTest, TheListsOfTheKindAndStateFollowTheirValues) {
 
 TEST_F(MapPlanDialogTest, AnEmptyTitleTableGetsItsRowWithTheZoneDocument) {
   Exec("Delete From Титульный_картаплан");
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   EXPECT_EQ(Value("Select Count(*) From Титульный_картаплан"), "1");
   EXPECT_EQ(Title("Документ_зоны"), kZoneDocumentText);
   Close(form);
@@ -133,7 +121,7 @@ TEST_F(MapPlanDialogTest, TheObjectTypeChoosesThePageAndTheZoneKinds) {
   const auto offered = [](const TfmKPDoc& form, const std::string& kind) {
     return form.cbZoneType->findText(QString::fromStdString(kind)) >= 0;
   };
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   // A zone with special conditions of use: its own kinds of versions 0 and 4, the stored one chosen.
   EXPECT_EQ(form->pcOzuParams->currentWidget(), form->tsOzuZone);
   EXPECT_EQ(form->pcOzuParams->height(), 1010);
@@ -185,7 +173,7 @@ TEST_F(MapPlanDialogTest, ThePermittedUseTreeListsMainAndConditionalUsesWithThei
   ASSERT_FALSE(allowed.empty());
   Exec("Insert Into Utilizations_KP (Kind, Code_MapPlan, Code_ZoneToGKN, By_Doc) Values (0, '141003000000', '" + allowed +
        "', '  ')");
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   std::vector<std::string> lines;
   for (QTreeWidgetItemIterator it(form->tvIsp); *it; ++it) {
     lines.push_back(((*it)->parent() ? "  " : "") + (*it)->text(0).toStdString());
@@ -207,7 +195,7 @@ TEST_F(MapPlanDialogTest, ThePermittedUseTreeListsMainAndConditionalUsesWithThei
 }
 
 TEST_F(MapPlanDialogTest, RowsMoveWithinTheListWhateverOrderNumbersTheyHold) {
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   const auto names = [&] { return Rows("Select Nn, Тип From Заказчики_картаплан Order By Nn, ID"); };
   ASSERT_EQ(names(), (std::vector<std::string>{"1|0", "2|1", "3|2"}));
   form->grClients->SelectRecNo(1);
@@ -227,7 +215,7 @@ TEST_F(MapPlanDialogTest, RowsMoveWithinTheListWhateverOrderNumbersTheyHold) {
 
 // The customers' list keeps a log of its changes, each step a line.
 TEST_F(MapPlanDialogTest, TheCustomersListLogsEachStepOfAChange) {
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   zdtest::TTempFolder logs;
   form->AppPath = logs.Path();
   CreateLog(logs.Path(), 4, "начало");
@@ -251,7 +239,7 @@ TEST_F(MapPlanDialogTest, SelectedPassagesMoveTogetherAndStopAtTheEnds) {
     Exec("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (" + std::to_string(nn) + ", '" +
          std::to_string(nn) + "', '" + std::to_string(nn + 1) + "', 'П" + std::to_string(nn) + "')");
   }
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   const auto order = [&] { return Rows("Select Прохождение From Прохождения Order By Nn, ID"); };
   form->grBorders->SelectRecNo(1);
   form->sbBordersClick(laDelete);
@@ -277,7 +265,7 @@ TEST_F(MapPlanDialogTest, SelectedPassagesMoveTogetherAndStopAtTheEnds) {
 }
 
 TEST_F(MapPlanDialogTest, PassagesAreGeneratedFromThePointTextsOfEachPolygon) {
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   const std::string tables = engine_.Eval("NumTables()");
   RunHandled([&] { form->sbBordersClick(laPick); });
   // Points 1-3 and 7-10 carry one text, 4-6 another; the inner polygon carries none.
@@ -300,7 +288,7 @@ TEST_F(MapPlanDialogTest, GenerationKeepsTheOldPassagesWhenItHasNothingOrFails) 
   const std::string tables = engine_.Eval("NumTables()");
   {
     Do("Update Объекты_земл_точки Set Прохождение = \"\"");
-    auto form = Open();
+    auto form = OpenDocument(AppPath());
     RunHandled([&] { form->sbBordersClick(laPick); });
     EXPECT_EQ(Rows("Select Nn, Точка1, Точка2, Прохождение From Прохождения"), old);
     EXPECT_EQ(engine_.Eval("NumTables()"), tables);
@@ -309,7 +297,7 @@ TEST_F(MapPlanDialogTest, GenerationKeepsTheOldPassagesWhenItHasNothingOrFails) 
   }
   Exec("CREATE TRIGGER refuse BEFORE INSERT ON Прохождения WHEN NEW.Прохождение = 'по забору' "
        "BEGIN SELECT RAISE(ABORT, 'отказ записи'); END");
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   RunHandled([&] { form->sbBordersClick(laPick); });
   EXPECT_EQ(Rows("Select Nn, Точка1, Точка2, Прохождение From Прохождения"), old);
   EXPECT_EQ(engine_.Eval("NumTables()"), tables);
@@ -321,7 +309,7 @@ TEST_F(MapPlanDialogTest, GenerationKeepsTheOldPassagesWhenItHasNothingOrFails) 
 }
 
 TEST_F(MapPlanDialogTest, TheWindowStateAndTheAreaUnitComeBackOnTheNextOpening) {
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   EXPECT_EQ(form->cbFormula->currentIndex(), 1) << "the template's preset";
   form->cbFormula->setCurrentIndex(2);
   form->cbUslPlan->setCurrentIndex(3);
@@ -336,7 +324,7 @@ TEST_F(MapPlanDialogTest, TheWindowStateAndTheAreaUnitComeBackOnTheNextOpening) 
             std::vector<std::string>{"65|32|2|3|-1|0|-1"});
   EXPECT_EQ(Title("Ед_изм_площади"), "1");
 
-  form = Open();
+  form = OpenDocument(AppPath());
   EXPECT_EQ(form->cbFormula->currentIndex(), 2);
   EXPECT_EQ(form->cbUslPlan->currentIndex(), 3);
   EXPECT_TRUE(form->cbRose->isChecked());
@@ -351,7 +339,7 @@ TEST_F(MapPlanDialogTest, TheWindowStateAndTheAreaUnitComeBackOnTheNextOpening) 
 TEST_F(MapPlanDialogTest, ThePowerOfAttorneyIsLoadedIntoTheTitleRowAndRemovedAfterTheQuestion) {
   const std::string scan = project_ / "доверенность.Pdf";
   zdtest::WriteAll(scan, "%PDF-1.4 scan");
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   EXPECT_EQ(form->llOLDocImage->text().toStdString(), "отсутствует");
   answers_.Next([&](QDialog& dialog) {
     auto& od = static_cast<QFileDialog&>(dialog);
@@ -378,7 +366,7 @@ TEST_F(MapPlanDialogTest, ThePowerOfAttorneyIsLoadedIntoTheTitleRowAndRemovedAft
 }
 
 TEST_F(MapPlanDialogTest, LocationsOpenTheAddressEditorAndDeleteWithoutAQuestion) {
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   ASSERT_EQ(form->qLocations->RecordCount(), 1);
   EXPECT_NE(form->qLocations->FieldByName("LocationName").AsString().find("Труновский"), std::string::npos);
   std::vector<std::string> editors;
@@ -408,7 +396,7 @@ TEST_F(MapPlanDialogTest, AdjacentRegionsAndDistrictsArePickedByCodeAndDeletedWi
       picker.OkButton().click();
     });
   };
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   pick("26");
   form->findChild<QPushButton*>("sbSubjectAdd")->click();
   pick("23");
@@ -430,7 +418,7 @@ TEST_F(MapPlanDialogTest, AdjacentRegionsAndDistrictsArePickedByCodeAndDeletedWi
 }
 
 TEST_F(MapPlanDialogTest, WhatIsTypedIsKeptWhicheverButtonClosesTheDialog) {
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   ui::SetControlValue(*form, "mmTarget", "Зона \"Север\"");
   ui::SetControlValue(*form, "edDistrict", "");
   ui::SetControlValue(*form, "cbZoneIndefinitely", "1");
@@ -442,14 +430,14 @@ TEST_F(MapPlanDialogTest, WhatIsTypedIsKeptWhicheverButtonClosesTheDialog) {
 
 TEST_F(MapPlanDialogTest, AnErrorWhileOpeningIsShownAndTheDialogStaysUsable) {
   std::filesystem::remove(project_ / "Проект.mdb");
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
   EXPECT_EQ(boxes_.Boxes()[0].caption, "Ошибка");
   Close(form);
 }
 
 TEST_F(MapPlanDialogTest, APictureOfEachParameterPage) {
-  auto form = Open();
+  auto form = OpenDocument(AppPath());
   form->resize(1000, 720);
   const std::vector<std::pair<QWidget*, const char*>> pages = {
       {form->tsOzuZone, "zone"},         {form->tsOzuSubjects, "subjects"},

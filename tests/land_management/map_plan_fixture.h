@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "_common/gis/map_info.h"
+#include "_common/settings.h"
 #include "engine/automation.h"
 #include "engine/engine.h"
+#include "land_management/map_plan_dialog.h"
 #include "platform/db/db.h"
 #include "platform/office/document_opener.h"
 #include "platform/ui/application.h"
@@ -45,6 +47,21 @@ class MapPlanTest : public ::testing::Test {
   ~MapPlanTest() override { zemdesk::office::SetOpenHook(std::move(previousOpener_)); }
 
   static std::string AppPath() { return std::string(ZEMDESK_PROGRAM_DIR) + "/"; }
+
+  // The map-plan's document window over the program folder `folder`, prepared as its export
+  // shows it, and closed again as the user cancels it.
+  std::unique_ptr<zemdesk::land_management::TfmKPDoc> OpenDocument(const std::string& folder) {
+    zemdesk::GetConProvider(folder, 1);
+    auto form = std::make_unique<zemdesk::land_management::TfmKPDoc>();
+    form->AppPath = folder;
+    form->MI = std::make_unique<zemdesk::TMapInfo>(&automation_, AppPath());
+    form->FormShow();
+    return form;
+  }
+  static void Close(std::unique_ptr<zemdesk::land_management::TfmKPDoc>& form) {
+    form->done(QDialog::Rejected);
+    form.reset();
+  }
 
   void Do(const std::string& statement) { engine_.Do(statement); }
 

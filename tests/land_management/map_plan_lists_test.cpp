@@ -64,18 +64,6 @@ class MapPlanListsTest : public zdtest::MapPlanTest {
         "'Кадастровое бюро')");
   }
 
-  std::unique_ptr<TfmKPDoc> Open() {
-    GetConProvider(books_.Path(), 1);
-    auto form = std::make_unique<TfmKPDoc>();
-    form->AppPath = books_.Path();
-    form->MI = std::make_unique<TMapInfo>(&automation_, AppPath());
-    form->FormShow();
-    return form;
-  }
-  static void Close(std::unique_ptr<TfmKPDoc>& form) {
-    form->done(QDialog::Rejected);
-    form.reset();
-  }
 
   // Presses each step's button on the open form and checks what the step says.
   void Run(TfmKPDoc& form, const std::string& query, const std::function<std::string(TfmKPDoc&)>& currentRow,
@@ -149,7 +137,7 @@ TEST_F(MapPlanListsTest, CustomersAndApprovingBodiesPickedFromTheBooksKeepEveryC
   Exec("Insert Into Заказчики_картаплан (Nn, Тип, ФЛ_Фамилия, ФЛ_Имя) Values (4, 0, 'Первов', 'Пётр')");
   Exec("Insert Into Органы_согласования_картаплан (Nn, Вид_согласования, Тип_Документа, Номер, Дата_выдачи) Values "
        "(2, 1, '558301010000', '12-07', '2024-04-10')");
-  auto form = Open();
+  auto form = OpenDocument(books_.Path());
   Run(*form,
       "Select Nn, Тип, ФЛ_Фамилия, ФЛ_Имя, ФЛ_Отчество, Орг_Наименование, Орг_ОГРН, Орг_ИНН, Орг_Страна, ОЛ_Фамилия, "
       "ОЛ_Имя, ОЛ_Отчество, ОЛ_Должность From Заказчики_картаплан Order By Nn",
@@ -171,7 +159,7 @@ TEST_F(MapPlanListsTest, CustomersAndApprovingBodiesPickedFromTheBooksKeepEveryC
 
 TEST_F(MapPlanListsTest, TheDocumentsListAddsChangesMovesPicksAndDeletesAfterTheQuestion) {
   Exec("Delete From Перечень_документов_картаплан");
-  auto form = Open();
+  auto form = OpenDocument(books_.Path());
   const std::string question = "Предупреждение: Вы действительно хотите удалить выбранную строку?";
   Run(*form, "Select Nn, Наименование, Номер From Перечень_документов_картаплан Order By Nn, ID",
       [](TfmKPDoc& f) { return f.tabDocs->FieldByName("Наименование").AsString(); },
@@ -204,7 +192,7 @@ TEST_F(MapPlanListsTest, CodeRowsAndLocationsChangeTheRowTheyAreAbout) {
   Exec("Delete From Местоположения_картаплан");
   Exec("Insert Into Locations (ID, Region, Locality_Name, Locality_Type) Values (900, '26', 'Надежда', 'с')");
   Exec("Insert Into Местоположения_картаплан (Nn, Location_ID) Values (1, 900)");
-  auto form = Open();
+  auto form = OpenDocument(books_.Path());
   Run(*form, "Select Region From Список_Округов_картаплан Order By ID",
       [](TfmKPDoc& f) { return f.qCadRegs->FieldByName("Region").AsString(); },
       {
@@ -241,7 +229,7 @@ TEST_F(MapPlanListsTest, PermittedUsesAreAddedChangedAndDeletedAfterTheQuestionB
       "Предупреждение: Вы действительно хотите удалить выбранный вид использования и все его подвиды?";
   const std::vector<std::string> initial = {"7|0||Основной", "8|2|7|Его вспомогательный",
                                             "9|2|0|Вспомогательный для всех"};
-  auto form = Open();
+  auto form = OpenDocument(books_.Path());
   Run(*form, "Select ID, Kind, Parent_ID, By_Doc From Utilizations_KP Order By ID",
       [](TfmKPDoc& f) { return f.tvIsp->currentItem()->text(0).toStdString(); },
       {
@@ -268,7 +256,7 @@ TEST_F(MapPlanListsTest, BuildingUsesStayOnTheEditedRowAndAreDeletedAfterTheQues
   Exec("Insert Into Utilizations_KP_Oks (ID, Nn, Parent_ID, PermittedUse) Values (3, 0, 0, 'Жилой дом'), "
        "(4, 0, 0, 'Гараж')");
   const std::string question = "Предупреждение: Вы действительно хотите удалить выбранный вид использования?";
-  auto form = Open();
+  auto form = OpenDocument(books_.Path());
   Run(*form, "Select ID, PermittedUse From Utilizations_KP_Oks Order By ID",
       [](TfmKPDoc& f) { return f.qOksUses->FieldByName("PermittedUse").AsString(); },
       {
@@ -286,7 +274,7 @@ TEST_F(MapPlanListsTest, BuildingUsesStayOnTheEditedRowAndAreDeletedAfterTheQues
 }
 
 TEST_F(MapPlanListsTest, TheTitlesPicksFillTheirOwnColumns) {
-  auto form = Open();
+  auto form = OpenDocument(books_.Path());
   const auto title = [](const char* columns) { return std::string("Select ") + columns + " From Титульный_картаплан"; };
   Run(*form,
       title("Орг_Наименование, Орг_ОГРН, Орг_Телефон, Орг_Адрес, Орг_ОЛ_Фамилия, Орг_ОЛ_Имя, Орг_ОЛ_Отчество, "
