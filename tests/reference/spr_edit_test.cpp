@@ -63,8 +63,16 @@ class SprEditTest : public ReferenceTest {
     date->Edit()->setDate(QDate::fromString(QString::fromStdString(value), "dd.MM.yyyy"));
   }
 
-  // The project's own lists the editor serves, made in the reference books for the tests.
-  void AddProjectLists() {
+  // The lists the panels fill their combo boxes from, and the project's own lists the editor
+  // serves, made in the reference books for the tests.
+  void AddLists() {
+    Exec("Delete From dAllDocuments_03");
+    Exec("Delete From dCategoryOKN_01");
+    Exec("Insert Into dAllDocuments_03 (ID, Content) Values ('558101010000', 'Межевой план'), "
+         "('558219010000', 'Свидетельство')");
+    Exec("Insert Into dCategoryOKN_01 (ID, Content) Values ('1', 'федерального значения'), "
+         "('2', 'регионального значения')");
+    Exec("Insert Into CoordSystems (ID, SRF, Content) Values ('50.1', '50', 'МСК-50 зона 1')");
     Exec("Create Table Перечень_документов_картаплан (ID INTEGER PRIMARY KEY AUTOINCREMENT, Nn INTEGER, "
          "Тип VARCHAR(12), Наименование TEXT, Серия VARCHAR(45), Номер VARCHAR(45), Дата_выдачи DATETIME, "
          "Автор VARCHAR(255), Включать_в_XML BOOLEAN DEFAULT -1, Масштаб_карты VARCHAR(20), "
@@ -107,14 +115,7 @@ TEST_F(SprEditTest, ANewDocumentWithoutANameGetsItsKindsNameAndTheNextNumber) {
 }
 
 TEST_F(SprEditTest, EachKindOfControlWritesItsColumnAsTheUserChangesIt) {
-  AddProjectLists();
-  Exec("Delete From dAllDocuments_03");
-  Exec("Delete From dCategoryOKN_01");
-  Exec("Insert Into dAllDocuments_03 (ID, Content) Values ('558101010000', 'Межевой план'), "
-       "('558219010000', 'Свидетельство')");
-  Exec("Insert Into dCategoryOKN_01 (ID, Content) Values ('1', 'федерального значения'), "
-       "('2', 'регионального значения')");
-  Exec("Insert Into CoordSystems (ID, SRF, Content) Values ('50.1', '50', 'МСК-50 зона 1')");
+  AddLists();
   Exec("Insert Into Субъекты_права (ID, Субъект, Реквизиты) Values (1, 'Прежний', 'Прежние')");
   Exec("Insert Into Перечень_документов (ID, Тип, Наименование, Дата_выдачи, Nn) "
        "Values (1, '558101010000', 'Документ', '2020-01-02', 1)");
@@ -157,14 +158,7 @@ TEST_F(SprEditTest, EachKindOfControlWritesItsColumnAsTheUserChangesIt) {
 }
 
 TEST_F(SprEditTest, SavingARowUnchangedKeepsEveryColumnWhateverTheListsHold) {
-  AddProjectLists();
-  Exec("Delete From dAllDocuments_03");
-  Exec("Delete From dCategoryOKN_01");
-  Exec("Insert Into dAllDocuments_03 (ID, Content) Values ('558101010000', 'Межевой план'), "
-       "('558219010000', 'Свидетельство')");
-  Exec("Insert Into dCategoryOKN_01 (ID, Content) Values ('1', 'федерального значения'), "
-       "('2', 'регионального значения')");
-  Exec("Insert Into CoordSystems (ID, SRF, Content) Values ('50.1', '50', 'МСК-50 зона 1')");
+  AddLists();
   // Texts the lists do not hold, and a code the coordinate system's list would give otherwise.
   Exec("Insert Into Геопункты (ID, Тип, Наименование_сети, Класс_сети, Название, Тип_МЗ, X, Y, "
        "Состояние_наружное_знака, Состояние_центра_знака, Состояние_марки_знака, Состояние_дата, Nn, "
