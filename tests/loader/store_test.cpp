@@ -451,6 +451,7 @@ TEST_F(TStoreTest, VertexIndexesAreActiveAfterEveryLoad) {
       load.Commit();
     }
     EXPECT_EQ(CommittedRows(inactive), (std::vector<std::vector<std::string>>{{"0"}}));
+    EXPECT_EQ(CommittedRows("select count(*) from RDB$RELATION_CONSTRAINTS where RDB$RELATION_NAME = 'PARCELS_POINTS' and RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"), (std::vector<std::vector<std::string>>{{"1"}}));
   }
   EXPECT_EQ(Scalar("select count(*) from POINTS"), "4");
   EXPECT_TRUE(boxes.empty());
