@@ -74,11 +74,13 @@ std::string Quoted(const std::string& name) {
 
 }  // namespace
 
-// The primary key's index is the dearest of all to keep up row by row (the engine rewrites a
-// whole index page for each key it adds), and a key constraint's index cannot be made inactive:
-// the constraint is dropped for the load and added again at its end under its own names. The IDs
+// The primary key's index is the dearest of all to keep up row by row (it costs the engine more
+// per vertex than the row itself), and a key constraint's index cannot be made inactive: the
+// constraint is dropped for the load and added again at its end under its own names. The IDs
 // come from the table's generator, so nothing in between can break the key.
 void TdmFib::SetVertexKey(bool present) {
+  // The names are the ones this store had when the load began.
+  if (!present) vertexKey_.reset();
   try {
     fb::TFbQuery key(connection_,
                      "Select Trim(RDB$CONSTRAINT_NAME), Trim(RDB$INDEX_NAME) From RDB$RELATION_CONSTRAINTS "
