@@ -88,7 +88,9 @@ TEST_P(MapPlanChecks, ASpoiltValueShowsItsMessageClearsTheFlagAndStillSavesTheFi
   EXPECT_EQ(Shown(Messages(), GetParam().message), 1) << ::testing::PrintToString(Messages());
   EXPECT_TRUE(stdfs::exists(MapPlanPath()));
   // A list the register wants filled is not written without rows.
-  if (*GetParam().absent) EXPECT_EQ(Count(MapPlan(), "//" + L(GetParam().absent)), 0);
+  if (*GetParam().absent) {
+    EXPECT_EQ(Count(MapPlan(), "//" + L(GetParam().absent)), 0);
+  }
 }
 
 const TCheckCase kCheckCases[] = {

@@ -437,7 +437,9 @@ TEST_F(TLinkTest, AnEgrnWorkspaceInTheProjectFolderIsNeitherWrittenNorRun) {
     EXPECT_TRUE(fsys::exists(project + "Mine.TAB"));
     EXPECT_EQ(zdtest::ReadAll(victim), "the user's own");
     EXPECT_TRUE(fsys::exists(fsys::symlink_status(workspace)));
-    if (!before.empty()) EXPECT_EQ(zdtest::ReadAll(workspace), before);
+    if (!before.empty()) {
+      EXPECT_EQ(zdtest::ReadAll(workspace), before);
+    }
     engine.Do("Close All");
   }
 }

@@ -40,7 +40,9 @@ class TStoreStart : public ::testing::Test {
     // Qt's runtime folder, so that Qt has nothing of its own to say.
     fsys::create_directories(runtime);
     fsys::permissions(runtime, fsys::perms::owner_all);
-    if (::geteuid() == 0) ASSERT_EQ(::chown(runtime.c_str(), 65534, 65534), 0);
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(runtime.c_str(), 65534, 65534), 0);
+    }
   }
 
   zdtest::TProgramRun Upload(const std::string& database, const std::string& environment = "") {

@@ -275,7 +275,9 @@ TEST_F(DocumentPagesTest, SectionsKeepTheirPaperAndTheirHeaders) {
       }
     }
     EXPECT_GT(sheets, 0) << summary;
-    if (!c.sections.empty()) EXPECT_EQ(sections, c.sections) << summary;
+    if (!c.sections.empty()) {
+      EXPECT_EQ(sections, c.sections) << summary;
+    }
   }
 }
 
