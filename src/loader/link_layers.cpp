@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "_common/next_nn.h"
 #include "loader/layer_cuts.h"
 #include "loader/readers.h"
 #include "platform/db/db.h"
@@ -262,11 +263,6 @@ class TDocumentRecord {
     return number_.empty() ? "(" + column + " Is Null or " + column + "='')" : column + "=:Number";
   }
 
-  int64_t NextNumber(const std::string& table) {
-    db::TQuery& max = Open("Select Max(Nn) From " + table);
-    return max.Eof() || max.Field(0).IsNull() ? int64_t{1} : max.Field(0).AsInteger() + 1;
-  }
-
   // The document's row of Documents, added when there is none; its ID.
   int64_t DocumentId() {
     const std::string documentSql =
@@ -287,7 +283,7 @@ class TDocumentRecord {
   }
 
   void AddBasicDocument(int64_t documentId) {
-    const int64_t next = NextNumber("Basic_Documents");
+    const int64_t next = zemdesk::NextNn(connection_, "Basic_Documents");
     db::TQuery basic(connection_);
     basic.SetSQL("Select Nn, Document_ID From Basic_Documents Where Document_ID=:Id");
     basic.SetParam("Id", db::TValue(documentId));
@@ -302,7 +298,7 @@ class TDocumentRecord {
   // The document's new row of a document list (the project's or the sibling module's, whose own
   // columns `listColumns` the caller sets), not yet posted; null when the list holds it already.
   db::TQuery* NewListRow(const std::string& table, const std::string& listColumns) {
-    const int64_t next = NextNumber(table);
+    const int64_t next = zemdesk::NextNn(connection_, table);
     db::TQuery& list = Open("Select Nn, Тип, Номер, Дата_выдачи, Наименование, Автор, " + listColumns + " From " +
                             table + " Where Тип=:Code and " + NumberMatch("Номер") + " and Дата_выдачи" + dateMatch_);
     if (!list.Eof()) return nullptr;
