@@ -55,6 +55,29 @@ TColumnRule NumberRule(QLineEdit& edit) {
           }};
 }
 
+TColumnRule ItemNumberRule(QComboBox& combo, int fallback) {
+  QComboBox* shown = &combo;
+  return {[shown, fallback](const db::TDataSet& row, const std::string& field) {
+            const int index = static_cast<int>(row.FieldByName(field).AsInteger());
+            shown->setCurrentIndex(index >= 0 && index < shown->count() ? index : fallback);
+          },
+          [shown](db::TDataSet& row, const std::string& field) {
+            if (shown->currentIndex() >= 0) row.FieldByName(field).SetAsInteger(shown->currentIndex());
+          }};
+}
+
+TColumnRule ItemTextRule(QComboBox& combo) {
+  QComboBox* shown = &combo;
+  return {[shown](const db::TDataSet& row, const std::string& field) {
+            const QString text = QString::fromStdString(row.FieldByName(field).AsString());
+            if (shown->isEditable()) return shown->setEditText(text);
+            shown->setCurrentIndex(shown->findText(text));
+          },
+          [shown](db::TDataSet& row, const std::string& field) {
+            row.FieldByName(field).SetAsString(shown->currentText().toStdString());
+          }};
+}
+
 void TColumnBinder::Bind(QWidget* control, std::string field) { Bind(control, std::move(field), {}); }
 
 void TColumnBinder::Bind(QWidget* control, std::string field, TColumnRule rule) {

@@ -3,7 +3,7 @@
 // (an emptied one leaves no value, an unchanged one writes nothing), date edits dates, lookup
 // combos the key of their list, editable combo boxes their text, other combo boxes the index of
 // their item, check boxes Yes/No. A link may bring its own rule instead (a number typed with a
-// decimal comma, the code of a list's item).
+// decimal comma, the code of a list's item, the text of a list's item).
 //
 // A live binder writes every change of a control at once, putting a browsing row into edit
 // state; the row is posted by whoever posts the dataset. A binder made without an owner writes
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -33,6 +34,13 @@ struct TColumnRule {
 // A line edit that holds a decimal number: a comma is read as the decimal point, an emptied edit
 // leaves no value, and a text that is no number leaves the stored value as it was.
 TColumnRule NumberRule(QLineEdit& edit);
+// A combo box whose item number is the column's value; `fallback` is shown for a value the list
+// does not have.
+TColumnRule ItemNumberRule(QComboBox& combo, int fallback);
+// A combo box that holds the text of its item rather than its index: it shows the item of the
+// stored text (an editable one the text itself) and stores the text it shows, an empty one
+// when no item is chosen.
+TColumnRule ItemTextRule(QComboBox& combo);
 
 class TColumnBinder {
  public:

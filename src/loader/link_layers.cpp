@@ -256,6 +256,12 @@ class TDocumentRecord {
     return *query_;
   }
 
+  // A document without a number is looked up by its missing number, which an editor leaves
+  // absent and this loader writes as an empty text.
+  std::string NumberMatch(const std::string& column) const {
+    return number_.empty() ? "(" + column + " Is Null or " + column + "='')" : column + "=:Number";
+  }
+
   int64_t NextNumber(const std::string& table) {
     db::TQuery& max = Open("Select Max(Nn) From " + table);
     return max.Eof() || max.Field(0).IsNull() ? int64_t{1} : max.Field(0).AsInteger() + 1;
@@ -265,7 +271,7 @@ class TDocumentRecord {
   int64_t DocumentId() {
     const std::string documentSql =
         "Select ID, Code_Document, Number, DateDoc, NameDoc, IssueOrgan From Documents Where Code_Document=:Code "
-        "and Number=:Number and DateDoc" + dateMatch_;
+        "and " + NumberMatch("Number") + " and DateDoc" + dateMatch_;
     db::TQuery* q = &Open(documentSql);
     if (q->Eof()) {
       q->Append();
@@ -298,7 +304,7 @@ class TDocumentRecord {
   db::TQuery* NewListRow(const std::string& table, const std::string& listColumns) {
     const int64_t next = NextNumber(table);
     db::TQuery& list = Open("Select Nn, Тип, Номер, Дата_выдачи, Наименование, Автор, " + listColumns + " From " +
-                            table + " Where Тип=:Code and Номер=:Number and Дата_выдачи" + dateMatch_);
+                            table + " Where Тип=:Code and " + NumberMatch("Номер") + " and Дата_выдачи" + dateMatch_);
     if (!list.Eof()) return nullptr;
     list.Append();
     list.FieldByName("Nn").SetAsInteger(next);

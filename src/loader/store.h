@@ -135,8 +135,11 @@ class TdmFib {
 
   // A row was posted: commits it, unless a load commits it with the rest of its file.
   void Posted();
-  // Makes the vertex table's secondary indexes active or not; false when the engine refused.
+  // Makes the vertex table's indexes active or not, its primary key with them; false when the
+  // engine refused the secondary ones.
   bool SetVertexIndexes(bool active);
+  // Drops the vertex table's primary key or adds it again; the engine's refusal leaves it as is.
+  void SetVertexKey(bool present);
   // Vertices by their map coordinates in hundredths, as the columns keep them.
   struct TVertexKey {
     std::int64_t x = 0, y = 0;
@@ -165,6 +168,11 @@ class TdmFib {
   // Within a load, the store's vertices are known in memory after the first look at them.
   TVertexSet vertices_;
   bool verticesRead_ = false;
+  // The names of the vertex table's primary key as last seen in the catalogue.
+  struct TKeyNames {
+    std::string constraint, index;
+  };
+  std::optional<TKeyNames> vertexKey_;
   std::map<std::string, TKnownRows> knownRows_;
   std::map<std::string, std::unique_ptr<zemdesk::firebird::TFbQuery>> queries_;
   std::map<std::string, TColumnLimits> columnLimits_;

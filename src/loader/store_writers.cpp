@@ -65,13 +65,53 @@ namespace {
 // memory, and an index built once at the end costs far less than one kept up row by row.
 const char* const kVertexIndexes[] = {"PARCELS_POINTS_PNT_NO", "PARCELS_POINTS_PNT_X", "PARCELS_POINTS_PNT_Y"};
 
+// A name from the engine's catalogue as a delimited identifier.
+std::string Quoted(const std::string& name) {
+  std::string quoted = "\"";
+  for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
 }  // namespace
+
+// The primary key's index is the dearest of all to keep up row by row (it costs the engine more
+// per vertex than the row itself), and a key constraint's index cannot be made inactive: the
+// constraint is dropped for the load and added again at its end under its own names. The IDs
+// come from the table's generator, so nothing in between can break the key.
+void TdmFib::SetVertexKey(bool present) {
+  // The names are the ones this store had when the load began.
+  if (!present) vertexKey_.reset();
+  try {
+    fb::TFbQuery key(connection_,
+                     "Select Trim(RDB$CONSTRAINT_NAME), Trim(RDB$INDEX_NAME) From RDB$RELATION_CONSTRAINTS "
+                     "Where RDB$RELATION_NAME = 'PARCELS_POINTS' and RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'");
+    key.Open();
+    const bool found = !key.Eof();
+    if (found) vertexKey_ = {fb::ValueText(key.Field(0)), fb::ValueText(key.Field(1))};
+    key.Close();
+    if (found == present) return;
+    std::string change = "Add Primary Key (ID)";  // a key that a broken-off process dropped took its names along
+    if (!present) {
+      change = "Drop Constraint " + Quoted(vertexKey_->constraint);
+    } else if (vertexKey_) {
+      change = "Add Constraint " + Quoted(vertexKey_->constraint) + " Primary Key (ID) Using Index " +
+               Quoted(vertexKey_->index);
+    }
+    fb::TFbQuery(connection_, "Alter Table PARCELS_POINTS " + change).ExecSQL();
+    connection_.Commit();
+  } catch (const fb::TFbError&) {
+    // The engine refused (another attachment uses the table): the key stays as it is, which
+    // costs time only, or is added again at a later load's end.
+    connection_.Rollback();
+  }
+}
 
 bool TdmFib::SetVertexIndexes(bool active) {
   if (!connection_.IsOpen()) return false;
   connection_.Commit();
   // Statements prepared against the table would hold it in use.
   queries_.clear();
+  SetVertexKey(active);
   try {
     for (const char* name : kVertexIndexes) {
       fb::TFbQuery(connection_, std::string("Alter Index ") + name + (active ? " Active" : " Inactive")).ExecSQL();

@@ -83,23 +83,6 @@ void TfmZUInfo::SetKey(db::TDataSet& dataset) const {
   dataset.FieldByName("Номер_участка").SetAsString(No);
 }
 
-namespace {
-
-// A combo box whose item number is the column's value; `fallback` is shown for a value the list
-// does not have.
-TColumnRule ItemNumberRule(QComboBox& combo, int fallback) {
-  QComboBox* shown = &combo;
-  return {[shown, fallback](const db::TDataSet& row, const std::string& field) {
-            const int index = static_cast<int>(row.FieldByName(field).AsInteger());
-            shown->setCurrentIndex(index >= 0 && index < shown->count() ? index : fallback);
-          },
-          [shown](db::TDataSet& row, const std::string& field) {
-            if (shown->currentIndex() >= 0) row.FieldByName(field).SetAsInteger(shown->currentIndex());
-          }};
-}
-
-}  // namespace
-
 void TfmZUInfo::BindRowCombos() {
   // The kind's list is filled with the row's code selected (FillKindCombo); a choice stores its code.
   info_.Bind(cbName, "Вид_участка",

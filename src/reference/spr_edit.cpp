@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -74,7 +73,7 @@ class TfmSprEdit::TPanelBuilder {
       control->setObjectName(QString::fromStdString(name));
       control->setGeometry(kFieldsLeft + i * (width + 4), y_, width, height);
       if (!panel_.first) panel_.first = control;
-      if (!field.empty()) panel_.links.push_back({control, field});
+      if (!field.empty()) Link(control, field, kind);
       row.push_back(control);
     }
     y_ += std::max(height, labelHeight) + (kStep - kEditHeight);
@@ -102,6 +101,14 @@ class TfmSprEdit::TPanelBuilder {
   void Skip(int pixels) { y_ += pixels; }
 
  private:
+  // The lists of the reference books keep the text of their item, not its number.
+  void Link(QWidget* control, const std::string& field, TInput kind) {
+    if (kind == TInput::inList || kind == TInput::inCombo) {
+      return panel_.links.Bind(control, field, ItemTextRule(*static_cast<QComboBox*>(control)));
+    }
+    panel_.links.Bind(control, field);
+  }
+
   QWidget* MakeControl(TInput kind, const QStringList& items) {
     QWidget* parent = panel_.panel;
     switch (kind) {
@@ -154,9 +161,6 @@ TfmSprEdit::TfmSprEdit(QWidget* owner) : TFrameForm(owner) {
   connect(bbOk, &QPushButton::clicked, this, [this] { bbOkClick(); });
   connect(bbCancel, &QPushButton::clicked, this, [this] { bbCancelClick(); });
   BuildPanels();
-  for (const TPanel& panel : panels_) {
-    for (const TLink& link : panel.links) WatchLink(link);
-  }
 }
 
 TfmSprEdit::~TfmSprEdit() = default;
@@ -168,8 +172,6 @@ void TfmSprEdit::resizeEvent(QResizeEvent* event) {
 }
 
 void TfmSprEdit::BuildPanels() {
-  // Each builder adds its panel; the vector is complete before any pointer into it is kept.
-  panels_.reserve(12);
   BuildCI();
   BuildCustMP();
   BuildDevices();
@@ -182,7 +184,7 @@ void TfmSprEdit::BuildPanels() {
 }
 
 TfmSprEdit::TPanel& TfmSprEdit::AddPanel(const char* name, std::vector<std::string> tables, int height, int width) {
-  TPanel& panel = panels_.emplace_back();
+  TPanel& panel = panels_.emplace_back(*this);
   panel.panel = new QWidget(this);
   panel.panel->setObjectName(name);
   panel.panel->setGeometry(0, 0, 495, 400);
@@ -224,9 +226,8 @@ void TfmSprEdit::BuildCustMP() {
                            "Орган государственной власти, орган местного самоуправления",
                            "Иностранное юридическое лицо"});
   cbCustMPType_ = static_cast<QComboBox*>(kind[1]);
-  connect(cbCustMPType_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (!loading_) RunHandled([&] { ApplyCustomerKind(index); });
-  });
+  p.links.Bind(cbCustMPType_, "Тип_заказчика", ItemNumberRule(*cbCustMPType_, -1));
+  connect(cbCustMPType_, &QComboBox::currentIndexChanged, this, [this](int index) { ShowCustomerFields(index); });
   // The person's and the organisation's fields share the place below the kind.
   const int top = b.Y();
   for (const auto& row :
@@ -261,7 +262,9 @@ void TfmSprEdit::BuildGeo() {
   TPanel& p = AddPanel("pnGeo", {"Геопункты"}, 400);
   TPanelBuilder b(*this, p);
   cbGeoNet_ = static_cast<QComboBox*>(b.Row("Тип сети", {}, TInput::inList, {"cbGeoNet"})[1]);
-  cbGeoName_ = static_cast<QComboBox*>(b.Row("Наименование сети", {}, TInput::inCombo, {"cbGeoName"})[1]);
+  p.links.Bind(cbGeoNet_, "Тип", ItemNumberRule(*cbGeoNet_, -1));
+  cbGeoName_ = static_cast<QComboBox*>(
+      b.Row("Наименование сети", {"Наименование_сети"}, TInput::inCombo, {"cbGeoName"})[1]);
   b.Row("Наименование знака", {"Название"}, TInput::inEdit);
   b.Row("Класс сети", {"Класс_сети"}, TInput::inEdit);
   b.Row("Геодезич. координаты (X, Y)", {"X", "Y"}, TInput::inEdit);
@@ -269,26 +272,17 @@ void TfmSprEdit::BuildGeo() {
   b.Row("Состояние центра знака", {"Состояние_центра_знака"}, TInput::inList, {}, kMarkStates);
   b.Row("Состояние марки знака", {"Состояние_марки_знака"}, TInput::inList, {}, kMarkStates);
   cbGeoCS_ = static_cast<QComboBox*>(b.Row("Система координат", {}, TInput::inCombo, {"cbGeoCS"})[1]);
-  cbGeoMZ_ = static_cast<QComboBox*>(b.Row("Тип знака", {}, TInput::inCombo, {"cbGeoMZ"}, kMarkKinds)[1]);
+  cbGeoMZ_ = static_cast<QComboBox*>(b.Row("Тип знака", {"Тип_МЗ"}, TInput::inCombo, {"cbGeoMZ"}, kMarkKinds)[1]);
   for (QWidget* w : b.Row("Дата обследования", {"Состояние_дата"}, TInput::inDate)) w->hide();
 
-  connect(cbGeoNet_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (!loading_ && Editing(*tab)) RunHandled([&] { Column("Тип").SetAsInteger(index); });
-  });
-  connect(cbGeoName_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-    if (!loading_ && Editing(*tab)) RunHandled([&] { Column("Наименование_сети").SetAsString(text.toStdString()); });
-  });
-  connect(cbGeoMZ_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-    if (!loading_ && Editing(*tab)) RunHandled([&] { Column("Тип_МЗ").SetAsString(text.toStdString()); });
-  });
-  connect(cbGeoCS_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-    if (loading_ || !Editing(*tab)) return;
-    RunHandled([&] {
-      const std::string system = text.toStdString();
-      Column("Система_координат").SetAsString(system);
-      Column("CsCode").SetAsString(LookupByCode(con, "CoordSystems", "Content", system, "ID"));
-    });
-  });
+  // The code of the coordinate system goes with its name; a name the list lacks has none.
+  TColumnRule system = ItemTextRule(*cbGeoCS_);
+  system.store = [this, store = system.store](db::TDataSet& row, const std::string& field) {
+    store(row, field);
+    row.FieldByName("CsCode").SetAsString(
+        LookupByCode(con, "CoordSystems", "Content", cbGeoCS_->currentText().toStdString(), "ID"));
+  };
+  p.links.Bind(cbGeoCS_, "Система_координат", std::move(system));
 }
 
 void TfmSprEdit::BuildCust() {
@@ -320,7 +314,7 @@ void TfmSprEdit::BuildTexts() {
   cause.panel->findChild<QLabel*>()->setGeometry(8, 8, 480, 20);
   mmCause->setGeometry(8, 30, 478, 140);
   cause.first = mmCause;
-  cause.links.push_back({mmCause, "Content"});
+  cause.links.Bind(mmCause, "Content");
 
   TPanel& result = AddPanel("pnCadRes", {"Заключения_КИ"}, 420);
   auto* mmCadRes = new QPlainTextEdit(result.panel);
@@ -329,7 +323,7 @@ void TfmSprEdit::BuildTexts() {
   result.panel->findChild<QLabel*>()->setGeometry(8, 8, 480, 20);
   mmCadRes->setGeometry(8, 30, 478, 340);
   result.first = mmCadRes;
-  result.links.push_back({mmCadRes, "Заключение_КИ"});
+  result.links.Bind(mmCadRes, "Заключение_КИ");
 }
 
 void TfmSprEdit::BuildDocs() {
@@ -440,70 +434,12 @@ void TfmSprEdit::BuildCulturals() {
 
 db::TField TfmSprEdit::Column(const std::string& name) const { return tab->FieldByName(name); }
 
-void TfmSprEdit::LoadLink(const TLink& link) {
-  const db::TField field = Column(link.field);
-  QWidget* c = link.control;
-  if (auto* lookup = dynamic_cast<ui::TLookupCombo*>(c)) return lookup->LoadFromField(*tab, link.field);
-  if (auto* date = dynamic_cast<ui::TDateEdit*>(c)) return date->LoadFromField(*tab, link.field);
-  if (auto* edit = qobject_cast<QLineEdit*>(c)) return edit->setText(QString::fromStdString(field.AsString()));
-  if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) {
-    return memo->setPlainText(QString::fromStdString(field.AsString()));
-  }
-  if (auto* check = qobject_cast<QCheckBox*>(c)) return check->setChecked(field.AsBoolean());
-  if (auto* combo = qobject_cast<QComboBox*>(c)) {
-    const QString text = QString::fromStdString(field.AsString());
-    if (combo->isEditable()) return combo->setEditText(text);
-    combo->setCurrentIndex(combo->findText(text));
-  }
-}
-
-void TfmSprEdit::StoreLink(const TLink& link) {
-  if (loading_ || !bound_ || !tab || !Editing(*tab)) return;
-  const auto& links = bound_->links;
-  if (std::none_of(links.begin(), links.end(), [&](const TLink& l) { return l.control == link.control; })) return;
-  const db::TField field = Column(link.field);
-  QWidget* c = link.control;
-  if (auto* lookup = dynamic_cast<ui::TLookupCombo*>(c)) return lookup->StoreToField(*tab, link.field);
-  if (auto* date = dynamic_cast<ui::TDateEdit*>(c)) return date->StoreToField(*tab, link.field);
-  if (auto* edit = qobject_cast<QLineEdit*>(c)) return field.SetAsString(edit->text().toStdString());
-  if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) return field.SetAsString(memo->toPlainText().toStdString());
-  if (auto* check = qobject_cast<QCheckBox*>(c)) return field.SetAsBoolean(check->isChecked());
-  if (auto* combo = qobject_cast<QComboBox*>(c)) field.SetAsString(combo->currentText().toStdString());
-}
-
-// A linked control writes to its column as the user edits it, as the data-aware controls did.
-void TfmSprEdit::WatchLink(const TLink& link) {
-  const auto store = [this, link] { RunHandled([&] { StoreLink(link); }); };
-  QWidget* c = link.control;
-  if (auto* lookup = dynamic_cast<ui::TLookupCombo*>(c)) {
-    connect(lookup, &QComboBox::currentIndexChanged, this, store);
-  } else if (auto* date = dynamic_cast<ui::TDateEdit*>(c)) {
-    connect(date->Edit(), &QDateEdit::dateChanged, this, store);
-    connect(date->ClearButton(), &QToolButton::clicked, this, store);
-  } else if (auto* edit = qobject_cast<QLineEdit*>(c)) {
-    connect(edit, &QLineEdit::textChanged, this, store);
-  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) {
-    connect(memo, &QPlainTextEdit::textChanged, this, store);
-  } else if (auto* check = qobject_cast<QCheckBox*>(c)) {
-    connect(check, &QCheckBox::toggled, this, store);
-  } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
-    connect(combo, &QComboBox::currentTextChanged, this, store);
-  }
-}
-
-void TfmSprEdit::RefreshLinks() {
-  if (!bound_) return;
-  loading_ = true;
-  struct TLoaded {
-    bool& loading;
-    ~TLoaded() { loading = false; }
-  } loaded{loading_};
-  for (const TLink& link : bound_->links) LoadLink(link);
-}
-
 void TfmSprEdit::UnbindPanels() {
   bound_ = nullptr;
-  for (TPanel& panel : panels_) panel.panel->hide();
+  for (TPanel& panel : panels_) {
+    panel.links.SetDataSet(nullptr);
+    panel.panel->hide();
+  }
 }
 
 void TfmSprEdit::BindPanel(TPanel& panel) {
@@ -511,8 +447,9 @@ void TfmSprEdit::BindPanel(TPanel& panel) {
   const int width = panel.width ? panel.width * WinScale / 100 : this->width();
   resize(width, height);
   bound_ = &panel;
+  panel.links.SetDataSet(tab);
   panel.panel->show();
-  RefreshLinks();
+  panel.links.Load();
   if (panel.first) panel.first->setFocus();
 }
 
@@ -546,53 +483,46 @@ void TfmSprEdit::FormShow() {
     tabCatOKN_.SetConnection(conSpr);
     tabCatOKN_.SetTableName("dCategoryOKN_01");
     tabCatOKN_.Open();
-    cbCultCategory_->FillFromList(tabCatOKN_, "ID", "Content");
-    RefreshLinks();
+    FillLists([this] { cbCultCategory_->FillFromList(tabCatOKN_, "ID", "Content"); });
   }
 }
 
-void TfmSprEdit::ShowCustMP() {
-  const int kind = static_cast<int>(Column("Тип_заказчика").AsInteger());
-  loading_ = true;
-  cbCustMPType_->setCurrentIndex(kind);
-  loading_ = false;
-  ApplyCustomerKind(cbCustMPType_->currentIndex());
+// What the shown panel's lists show while they are filled is not the row's: the row is shown again
+// once they are full.
+void TfmSprEdit::FillLists(const std::function<void()>& fill) {
+  bound_->links.Quietly(fill);
+  bound_->links.Load();
 }
 
-void TfmSprEdit::ApplyCustomerKind(int index) {
-  if (Editing(*tab)) Column("Тип_заказчика").SetAsInteger(index);
-  for (QWidget* w : personRows_) w->setVisible(index == 0);
-  for (QWidget* w : organisationRows_) w->setVisible(index >= 1 && index <= 3);
-  for (QWidget* w : countryRows_) w->setVisible(index == 3);
+// The kind shown is stored: a customer without one is a person.
+void TfmSprEdit::ShowCustMP() {
+  const int kind = cbCustMPType_->currentIndex();
+  Column("Тип_заказчика").SetAsInteger(kind);
+  ShowCustomerFields(kind);
+}
+
+void TfmSprEdit::ShowCustomerFields(int kind) {
+  for (QWidget* w : personRows_) w->setVisible(kind == 0);
+  for (QWidget* w : organisationRows_) w->setVisible(kind >= 1 && kind <= 3);
+  for (QWidget* w : countryRows_) w->setVisible(kind == 3);
 }
 
 void TfmSprEdit::ShowGeo() {
-  loading_ = true;
-  struct TLoaded {
-    bool& loading;
-    ~TLoaded() { loading = false; }
-  } loaded{loading_};
-  const db::TField kind = Column("Тип");
-  FillListFromTable(conSpr, *cbGeoNet_, "dGeoNets", "Наименование", kind.AsString(), true);
-  if (kind.IsNull() || kind.AsString().empty()) {
-    cbGeoNet_->setCurrentIndex(0);
-    kind.SetAsInteger(0);
-  } else {
-    cbGeoNet_->setCurrentIndex(static_cast<int>(kind.AsInteger()));
-  }
-  FillListFromTable(conSpr, *cbGeoName_, "dGeoTypes", "Наименование", "", true);
-  cbGeoName_->setEditText(QString::fromStdString(Column("Наименование_сети").AsString()));
-  cbGeoMZ_->setEditText(QString::fromStdString(Column("Тип_МЗ").AsString()));
-  FillListFromTable(con, *cbGeoCS_, "CoordSystems", "Content", "", true);
-  cbGeoCS_->setEditText(QString::fromStdString(Column("Система_координат").AsString()));
+  FillLists([this] {
+    const db::TField kind = Column("Тип");
+    FillListFromTable(conSpr, *cbGeoNet_, "dGeoNets", "Наименование", kind.AsString(), true);
+    // A point without a network kind is of the state network.
+    if (kind.IsNull() || kind.AsString().empty()) kind.SetAsInteger(0);
+    FillListFromTable(conSpr, *cbGeoName_, "dGeoTypes", "Наименование", "", true);
+    FillListFromTable(con, *cbGeoCS_, "CoordSystems", "Content", "", true);
+  });
 }
 
 void TfmSprEdit::ShowDocs() {
   tabDocKind_.SetConnection(conSpr);
   tabDocKind_.SetTableName("dAllDocuments_03");
   tabDocKind_.Open();
-  cbDocKind_->FillFromList(tabDocKind_, "ID", "Content");
-  RefreshLinks();
+  FillLists([this] { cbDocKind_->FillFromList(tabDocKind_, "ID", "Content"); });
   RefreshImageLabels();
   const bool mapPlan = TableName == "Перечень_документов_картаплан";
   for (QWidget* w : xmlRows_) w->setVisible(mapPlan);
@@ -619,13 +549,13 @@ void TfmSprEdit::sbDocKindClick() {
   if (chosen == current) return;
   StartEditing(*tab);
   Column("Тип").SetAsString(chosen);
-  RefreshLinks();
+  bound_->links.Load();
 }
 
 void TfmSprEdit::sbDocNameClick() {
   StartEditing(*tab);
   Column("Наименование").SetAsString(cbDocKind_->currentText().toStdString());
-  RefreshLinks();
+  bound_->links.Load();
 }
 
 std::string TfmSprEdit::PickFile(const QString& suffix, const QString& filter) {
@@ -717,6 +647,8 @@ void TfmSprEdit::bbCancelClick() {
 }
 
 void TfmSprEdit::done(int result) {
+  // Whatever the controls show from here on never reaches the row, saved or given up.
+  if (bound_) bound_->links.SetDataSet(nullptr);
   RunHandled([this] {
     if (tab && Editing(*tab)) tab->Cancel();
   });

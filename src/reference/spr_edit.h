@@ -5,10 +5,12 @@
 
 #include <QDialog>
 #include <cstdint>
-#include <map>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "_common/column_binder.h"
 #include "_common/frame_form.h"
 #include "_common/gis/map_info_fwd.h"
 #include "platform/db/table.h"
@@ -58,17 +60,15 @@ class TfmSprEdit : public TFrameForm {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  struct TLink {
-    QWidget* control;
-    std::string field;
-  };
   struct TPanel {
+    explicit TPanel(QObject& form) : links(form, nullptr) {}
     QWidget* panel = nullptr;
     std::vector<std::string> tables;
     int height = 0;
     int width = 0;  // 0 keeps the window's width
     QWidget* first = nullptr;
-    std::vector<TLink> links;
+    // Writes into the editor's row only while the panel is shown (its dataset is null otherwise).
+    TColumnBinder links;
   };
   class TPanelBuilder;
 
@@ -86,14 +86,11 @@ class TfmSprEdit : public TFrameForm {
 
   void FormShow();
   void BindPanel(TPanel& panel);
-  void LoadLink(const TLink& link);
-  void StoreLink(const TLink& link);
-  void WatchLink(const TLink& link);
-  void RefreshLinks();
+  void FillLists(const std::function<void()>& fill);
   void ShowCustMP();
   void ShowGeo();
   void ShowDocs();
-  void ApplyCustomerKind(int index);
+  void ShowCustomerFields(int kind);
   void RefreshImageLabels();
   void NextNumber();
   std::string PickFile(const QString& suffix, const QString& filter);
@@ -102,9 +99,9 @@ class TfmSprEdit : public TFrameForm {
   void ClearFile(const char* question, const std::string& column);
   db::TField Column(const std::string& name) const;
 
-  std::vector<TPanel> panels_;
+  // A deque: the binders' connections keep the address of their panel.
+  std::deque<TPanel> panels_;
   TPanel* bound_ = nullptr;
-  bool loading_ = false;
   bool shown_ = false;
 
   db::TTable tabDocKind_;

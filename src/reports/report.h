@@ -63,7 +63,7 @@ struct TSection {
   std::function<void(TReport&)> build;
   // The section as the reader knows it, for the box of a failure; the progress text without its
   // line breaks and dots when empty.
-  std::string name;
+  std::string name = {};
 };
 
 // How a dialog's loop counts its sections and which cancel ends it.

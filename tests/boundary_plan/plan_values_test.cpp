@@ -572,7 +572,9 @@ TEST_F(PlanValuesTest, AFormedParcelWritesItsCharacteristicsBesideTheirHeadings)
     size_t at = 0;
     for (const char* column : {"District_Name", "Locality_Name", "Street_Name", "Level1_Value"}) {
       // An empty part would be found anywhere.
-      if (address) EXPECT_FALSE(place.at(column).empty()) << column;
+      if (address) {
+        EXPECT_FALSE(place.at(column).empty()) << column;
+      }
       at = written[0].find(place.at(column), at);
       EXPECT_NE(at, std::string::npos) << column << " in " << written[0];
     }

@@ -670,6 +670,27 @@ TEST_F(TProjectDocumentTest, ProjectRecordsEachDocumentOnce) {
   EXPECT_EQ(Rows("Проект.mdb", "Select Count(*) From Documents"), Texts{"3"});
 }
 
+TEST_F(TProjectDocumentTest, ADocumentWithoutANumberIsFoundWhetherItsNumberIsEmptyOrAbsent) {
+  zdtest::CopyProgramFile("Проект_шаблон.mdb", folder.Path());
+  fsys::rename(Folder() + "Проект_шаблон.mdb", Folder() + "Проект.mdb");
+  const double date = zemdesk::text::EncodeDate(2019, 3, 4);
+  regfeed::WriteProjectDocument(Folder(), 1, "", "", date);
+  // An editor leaves a cleared number absent rather than empty.
+  {
+    auto connection = std::make_shared<zemdesk::db::TConnection>("Data Source=" + Folder() + "Проект.mdb");
+    for (const char* sql : {"Update Documents Set Number = Null", "Update Перечень_документов_картаплан Set Номер = Null"}) {
+      zemdesk::db::TQuery q(connection);
+      q.SetSQL(sql);
+      q.ExecSQL();
+    }
+  }
+  regfeed::WriteProjectDocument(Folder(), 1, "", "", date);
+  regfeed::WriteProjectDocument(Folder(), 2, "", "", date);
+  EXPECT_EQ(Rows("Проект.mdb", "Select Count(*) From Documents"), Texts{"1"});
+  EXPECT_EQ(Rows("Проект.mdb", "Select Count(*) From Basic_Documents"), Texts{"1"});
+  EXPECT_EQ(Rows("Проект.mdb", "Select Count(*) From Перечень_документов_картаплан"), Texts{"1"});
+}
+
 TEST_F(TProjectDocumentTest, SiblingModuleGetsItsDocumentList) {
   zdtest::CopyProgramFile("Квадра.mdb", folder.Path());
   const double date = zemdesk::text::EncodeDate(2020, 1, 31);

@@ -451,8 +451,40 @@ TEST_F(TStoreTest, VertexIndexesAreActiveAfterEveryLoad) {
       load.Commit();
     }
     EXPECT_EQ(CommittedRows(inactive), (std::vector<std::vector<std::string>>{{"0"}}));
+    EXPECT_EQ(CommittedRows("select count(*) from RDB$RELATION_CONSTRAINTS where RDB$RELATION_NAME = 'PARCELS_POINTS' and RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"), (std::vector<std::vector<std::string>>{{"1"}}));
   }
   EXPECT_EQ(Scalar("select count(*) from POINTS"), "4");
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A load drops the vertex table's primary key and adds it again at its end under its own names,
+// whether the load was committed or broken off; a key that a broken-off process left dropped is
+// added again by the next load. Throughout, the IDs go on from the generator.
+TEST_F(TStoreTest, VertexKeyIsBackAfterEveryLoad) {
+  const std::string key =
+      "select trim(RDB$CONSTRAINT_NAME), trim(RDB$INDEX_NAME) from RDB$RELATION_CONSTRAINTS "
+      "where RDB$RELATION_NAME = 'PARCELS_POINTS' and RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'";
+  const std::vector<std::vector<std::string>> names = Rows(key);
+  ASSERT_EQ(names.size(), 1u);
+  const auto load = [&](double at, bool commit) {
+    TdmFib::TLoadBatch batch(store);
+    EXPECT_TRUE(Rows(key).empty());
+    store.InsertParcelPoints({Ring({{at, at}, {at + 1, at + 1}})});
+    if (commit) batch.Commit();
+  };
+  load(10, true);
+  EXPECT_EQ(Rows(key), names);
+  load(20, false);
+  EXPECT_EQ(Rows(key), names);
+  zemdesk::firebird::TFbQuery(store.Connection(), "alter table PARCELS_POINTS drop constraint \"" + names[0][0] + "\"")
+      .ExecSQL();
+  store.Connection().Commit();
+  load(30, true);
+  EXPECT_EQ(Rows(key).size(), 1u);
+  EXPECT_EQ(Rows("select ID, X from POINTS order by ID"),
+            (std::vector<std::vector<std::string>>{{"1", "10"}, {"2", "11"}, {"5", "30"}, {"6", "31"}}));
+  zemdesk::firebird::TFbQuery twice(store.Connection(), "update PARCELS_POINTS set ID = 1 where ID = 2");
+  EXPECT_THROW(twice.ExecSQL(), zemdesk::firebird::TFbError);
   EXPECT_TRUE(boxes.empty());
 }
 

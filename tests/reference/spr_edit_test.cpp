@@ -1,9 +1,13 @@
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
+#include <functional>
 
 #include "platform/db/table.h"
+#include "platform/ui/data_controls.h"
 #include "platform/ui/modal.h"
 #include "reference/pickers.h"
 #include "reference/spr_edit.h"
@@ -30,6 +34,53 @@ class SprEditTest : public ReferenceTest {
 
   static bool Shown(QDialog& form, const char* control) {
     return form.findChild<QWidget*>(control)->isVisibleTo(&form);
+  }
+
+  // A value as the column of row 1 holds it: quoted text, a bare number, or NULL.
+  std::string Stored(const std::string& table, const std::string& column) {
+    return Column("Select Quote(" + column + ") As R From " + table + " Where ID = 1", "R");
+  }
+
+  // Every column of row 1 as "name=value", NULL marked.
+  std::string Row(const std::string& table) {
+    db::TQuery q(spr);
+    q.SetSQL("Select * From " + table + " Where ID = 1");
+    q.Open();
+    std::string row;
+    for (int i = 0; i < q.FieldCount(); ++i) {
+      const db::TField f = q.Field(i);
+      row += f.FieldName() + "=" + (f.IsNull() ? "NULL" : "'" + f.AsString() + "'") + ";";
+    }
+    return row;
+  }
+
+  // Changes a control as the user would: a date edit takes a date ("" empties it with its
+  // button), every other control its value as the dialog hooks give it.
+  static void Change(QDialog& form, const std::string& control, const std::string& value) {
+    auto* date = dynamic_cast<ui::TDateEdit*>(form.findChild<QWidget*>(QString::fromStdString(control)));
+    if (!date) return ui::SetControlValue(form, control, value);
+    if (value.empty()) return date->ClearButton()->click();
+    date->Edit()->setDate(QDate::fromString(QString::fromStdString(value), "dd.MM.yyyy"));
+  }
+
+  // The lists the panels fill their combo boxes from, and the project's own lists the editor
+  // serves, made in the reference books for the tests.
+  void AddLists() {
+    Exec("Delete From dAllDocuments_03");
+    Exec("Delete From dCategoryOKN_01");
+    Exec("Insert Into dAllDocuments_03 (ID, Content) Values ('558101010000', 'Межевой план'), "
+         "('558219010000', 'Свидетельство')");
+    Exec("Insert Into dCategoryOKN_01 (ID, Content) Values ('1', 'федерального значения'), "
+         "('2', 'регионального значения')");
+    Exec("Insert Into CoordSystems (ID, SRF, Content) Values ('50.1', '50', 'МСК-50 зона 1')");
+    Exec("Create Table Перечень_документов_картаплан (ID INTEGER PRIMARY KEY AUTOINCREMENT, Nn INTEGER, "
+         "Тип VARCHAR(12), Наименование TEXT, Серия VARCHAR(45), Номер VARCHAR(45), Дата_выдачи DATETIME, "
+         "Автор VARCHAR(255), Включать_в_XML BOOLEAN DEFAULT -1, Масштаб_карты VARCHAR(20), "
+         "Дата_создания_карты DATETIME, Дата_обновления_карты DATETIME, Изображение BLOB, "
+         "Изображение_тип VARCHAR(10), Изображение_название VARCHAR(255), Изображение_подпись BLOB, "
+         "Дата_публикации DATETIME, Публикация VARCHAR(255))");
+    Exec("Create Table Culturals (ID INTEGER PRIMARY KEY AUTOINCREMENT, CulturalName TEXT, "
+         "CadastralNumber VARCHAR(40), Category VARCHAR(12))");
   }
 
   std::unique_ptr<db::TTable> tab;
@@ -61,6 +112,123 @@ TEST_F(SprEditTest, ANewDocumentWithoutANameGetsItsKindsNameAndTheNextNumber) {
             "558219010000/Свидетельство/50 АБ/10");
   EXPECT_EQ(tab->State(), db::TDataSetState::dsBrowse);
   EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(SprEditTest, EachKindOfControlWritesItsColumnAsTheUserChangesIt) {
+  AddLists();
+  Exec("Insert Into Субъекты_права (ID, Субъект, Реквизиты) Values (1, 'Прежний', 'Прежние')");
+  Exec("Insert Into Перечень_документов (ID, Тип, Наименование, Дата_выдачи, Nn) "
+       "Values (1, '558101010000', 'Документ', '2020-01-02', 1)");
+  Exec("Insert Into Перечень_документов_картаплан (ID, Наименование, Включать_в_XML, Nn) Values (1, 'Карта', 0, 1)");
+  Exec("Insert Into Culturals (ID, CulturalName, Category) Values (1, 'Усадьба', '1')");
+  Exec("Insert Into Геопункты (ID, Тип, Название, Состояние_наружное_знака, Состояние_центра_знака, Nn) "
+       "Values (1, 1, 'Пункт', 'сохранился', 'утрачен', 1)");
+  Exec("Insert Into Заказчики (ID, Тип_заказчика, Nn) Values (1, 0, 1)");
+  struct TCase {
+    std::string table, control, value, column, stored;
+  };
+  for (const TCase& c : {
+           TCase{"Субъекты_права", "edSubjName", "Новый", "Субъект", "'Новый'"},
+           {"Субъекты_права", "Реквизиты", "Свидетельство от 1 мая", "Реквизиты", "'Свидетельство от 1 мая'"},
+           // A cleared text leaves the column without a value.
+           {"Субъекты_права", "edSubjName", "", "Субъект", "NULL"},
+           {"Субъекты_права", "Реквизиты", "", "Реквизиты", "NULL"},
+           {"Перечень_документов", "Дата_выдачи", "05.03.2024", "Дата_выдачи", "'2024-03-05'"},
+           {"Перечень_документов", "Дата_выдачи", "", "Дата_выдачи", "NULL"},
+           {"Перечень_документов", "cbDocKind", "Свидетельство", "Тип", "'558219010000'"},
+           {"Перечень_документов_картаплан", "cbInXml", "1", "Включать_в_XML", "-1"},
+           {"Culturals", "cbCultCategory", "регионального значения", "Category", "'2'"},
+           // The mark states keep the text of their item; none chosen is an empty text.
+           {"Геопункты", "Состояние_наружное_знака", "утрачен", "Состояние_наружное_знака", "'утрачен'"},
+           {"Геопункты", "Состояние_центра_знака", "-1", "Состояние_центра_знака", "''"},
+           {"Геопункты", "cbGeoNet", "Пункт съемочного обоснования", "Тип", "2"},
+           {"Геопункты", "cbGeoName", "Своя сеть", "Наименование_сети", "'Своя сеть'"},
+           {"Геопункты", "cbGeoMZ", "деревянный столб", "Тип_МЗ", "'деревянный столб'"},
+           {"Геопункты", "cbGeoCS", "МСК-50 зона 1", "CsCode", "'50.1'"},
+           {"Заказчики", "cbCustMPType", "Юридическое лицо", "Тип_заказчика", "1"},
+       }) {
+    Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+      Change(form, c.control, c.value);
+      form.bbOkClick();
+    });
+    EXPECT_EQ(Edit(c.table, 1), -1) << c.control;
+    EXPECT_EQ(Stored(c.table, c.column), c.stored) << c.control << " <- " << c.value;
+    EXPECT_TRUE(boxes.Boxes().empty()) << c.control;
+  }
+}
+
+TEST_F(SprEditTest, SavingARowUnchangedKeepsEveryColumnWhateverTheListsHold) {
+  AddLists();
+  // Texts the lists do not hold, and a code the coordinate system's list would give otherwise.
+  Exec("Insert Into Геопункты (ID, Тип, Наименование_сети, Класс_сети, Название, Тип_МЗ, X, Y, "
+       "Состояние_наружное_знака, Состояние_центра_знака, Состояние_марки_знака, Состояние_дата, Nn, "
+       "Система_координат, CsCode) Values (1, 2, 'Своя сеть', '1', 'Пункт', 'бетонный пилон', 1.5, 2.25, "
+       "'сохранился', 'не осматривался', Null, '2021-06-01', 5, 'МСК-50 зона 1', '77.7')");
+  Exec("Insert Into Перечень_документов (ID, Тип, Наименование, Серия, Дата_выдачи, Включать_в_XML, Nn) "
+       "Values (1, '558219010000', 'Свидетельство', '50 АБ', '2020-01-02', 0, 3)");
+  Exec("Insert Into Culturals (ID, CulturalName, Category) Values (1, 'Усадьба', '2')");
+  Exec("Insert Into Заказчики (ID, Тип_заказчика, Заказчик_организация, Заказчик_страна, Nn) "
+       "Values (1, 2, 'Администрация', '', 4)");
+  Exec("Insert Into Кадастровые_инженеры (ID, КИ_Фамилия, КИ_СРО_Дата, КИ_СРО) Values (1, 'Иванов', '2019-02-03', '')");
+  for (const std::string table :
+       {"Геопункты", "Перечень_документов", "Culturals", "Заказчики", "Кадастровые_инженеры"}) {
+    const std::string before = Row(table);
+    Answer<TfmSprEdit>([](TfmSprEdit& form) { form.bbOkClick(); });
+    EXPECT_EQ(Edit(table, 1), -1) << table;
+    EXPECT_EQ(Row(table), before);
+    EXPECT_TRUE(boxes.Boxes().empty()) << table;
+  }
+}
+
+TEST_F(SprEditTest, AClosedWindowWritesNothingMore) {
+  Exec("Insert Into Субъекты_права (ID, Субъект) Values (1, 'Прежний')");
+  Exec("Insert Into Геопункты (ID, Тип, Название, Система_координат, Nn) Values (1, 1, 'Пункт', 'Местная', 1)");
+  struct TCase {
+    std::string table;
+    bool isNew, ok;
+    std::string control, value;
+  };
+  for (const TCase& c : {TCase{"Субъекты_права", false, true, "edSubjName", "После"},
+                         {"Субъекты_права", false, false, "edSubjName", "После"},
+                         {"Субъекты_права", true, false, "Реквизиты", "После"},
+                         {"Геопункты", false, true, "cbGeoCS", "Другая"},
+                         {"Геопункты", false, false, "Состояние_центра_знака", "утрачен"}}) {
+    const std::string before = Row(c.table);
+    Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+      if (c.ok) {
+        form.bbOkClick();
+      } else {
+        form.bbCancelClick();
+      }
+      Change(form, c.control, c.value);
+    });
+    EXPECT_EQ(Edit(c.table, c.isNew ? std::nullopt : std::optional<int>(1)), c.ok ? -1 : 0) << c.control;
+    // A write would have put the dataset's row back into edit state.
+    EXPECT_EQ(tab->State(), db::TDataSetState::dsBrowse) << c.control;
+    EXPECT_EQ(Row(c.table), before) << c.control;
+  }
+}
+
+TEST_F(SprEditTest, OnlyTheShownPanelWritesItsColumns) {
+  Exec("Create Table Свой_список (ID INTEGER PRIMARY KEY AUTOINCREMENT, Наименование TEXT, Nn INTEGER)");
+  Exec("Insert Into Свой_список (ID, Наименование, Nn) Values (1, 'Своё', 1)");
+  Exec("Insert Into Перечень_документов (ID, Наименование, Nn) Values (1, 'Документ', 1)");
+  struct TCase {
+    std::string table, control;
+  };
+  // Each control writes Наименование when its own panel is shown.
+  for (const TCase& c : {TCase{"Перечень_документов", "edEncDoc"},
+                         {"Перечень_документов", "edPaperName"},
+                         {"Свой_список", "edDocsName"}}) {
+    const std::string before = Row(c.table);
+    Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+      Change(form, c.control, "Чужое");
+      form.bbOkClick();
+    });
+    EXPECT_EQ(Edit(c.table, 1), -1);
+    EXPECT_EQ(Row(c.table), before) << c.control;
+    EXPECT_TRUE(boxes.Boxes().empty()) << c.control;
+  }
 }
 
 TEST_F(SprEditTest, AnOrderNumberIsGivenOnlyWhenTheRowHasNone) {
