@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <string_view>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,9 +43,13 @@ std::string StatusText(IStatus* status) {
   return buffer;
 }
 
-// Runs a call of the client interface and turns the engine's failure into TFbError.
+std::string Utf8OfWin1251(std::string_view text);
+
+// Runs a call of the client interface and turns the engine's failure into TFbError. The engine
+// names a statement's columns and values in the attachment's character set: `win1251` for an
+// attachment that speaks Windows-1251.
 template <typename Fn>
-auto Call(Fn&& fn) {
+auto Call(Fn&& fn, bool win1251 = false) {
   ThrowStatusWrapper status(Master()->getStatus());
   struct TDispose {
     ThrowStatusWrapper& s;
@@ -53,7 +58,8 @@ auto Call(Fn&& fn) {
   try {
     return fn(&status);
   } catch (const FbException& e) {
-    throw TFbError(StatusText(e.getStatus()));
+    const std::string text = StatusText(e.getStatus());
+    throw TFbError(win1251 ? Utf8OfWin1251(text) : text);
   }
 }
 
@@ -148,6 +154,7 @@ struct TFbDatabase::TImpl {
   TRef<Firebird::IAttachment> attachment;
   TRef<Firebird::ITransaction> writer;
   TRef<Firebird::ITransaction> reader;
+  bool win1251 = false;  // the attachment speaks Windows-1251
 };
 
 TFbDatabase::TFbDatabase() : impl_(std::make_unique<TImpl>()) {}
@@ -196,7 +203,12 @@ const TCharTable* AskWin1251Table(Firebird::IAttachment* attachment, Firebird::I
   int answered = 0;
   Call([&](ThrowStatusWrapper* st) {
     TRef<Firebird::IStatement> statement(attachment->prepare(st, transaction, 0, kSql, 3, 0));
-    TRef<Firebird::IMessageMetadata> meta(statement->getOutputMetadata(st));
+    // The characters come in UTF-8 whatever character set the attachment speaks.
+    TRef<Firebird::IMessageMetadata> described(statement->getOutputMetadata(st));
+    TRef<Firebird::IMetadataBuilder> builder(described->getBuilder(st));
+    builder->setCharSet(st, 1, kUtf8CharSet);
+    builder->setLength(st, 1, 16);
+    TRef<Firebird::IMessageMetadata> meta(builder->getMetadata(st));
     std::vector<unsigned char> row(meta->getMessageLength(st));
     const unsigned numberAt = meta->getOffset(st, 0), textAt = meta->getOffset(st, 1);
     TRef<Firebird::IResultSet> cursor(statement->openCursor(st, transaction, nullptr, nullptr, meta.get(), 0));
@@ -237,14 +249,15 @@ const TCharTable* Win1251Table(Firebird::IAttachment* attachment = nullptr, Fire
 
 }  // namespace
 
-void TFbDatabase::Open(const std::string& path) {
+void TFbDatabase::Open(const std::string& path, TFbCharSet charSet) {
   Close();
   PrepareEmbeddedEngine();
+  const bool win1251 = charSet == TFbCharSet::Win1251;
   impl_->attachment = Call([&](ThrowStatusWrapper* st) {
     auto* util = Master()->getUtilInterface();
     auto* dpb = util->getXpbBuilder(st, Firebird::IXpbBuilder::DPB, nullptr, 0);
     dpb->insertString(st, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(st, isc_dpb_lc_ctype, "UTF8");
+    dpb->insertString(st, isc_dpb_lc_ctype, win1251 ? "WIN1251" : "UTF8");
     TRef<Firebird::IProvider> provider(Master()->getDispatcher());
     auto* att = provider->attachDatabase(st, path.c_str(), dpb->getBufferLength(st), dpb->getBuffer(st));
     dpb->dispose();
@@ -253,6 +266,10 @@ void TFbDatabase::Open(const std::string& path) {
   impl_->writer = StartTransaction(impl_->attachment.get(), false);
   impl_->reader = StartTransaction(impl_->attachment.get(), true);
   Win1251Table(impl_->attachment.get(), impl_->reader.get());
+  // Without the table of the characters no statement could be written in Windows-1251: the
+  // engine converts the texts then.
+  if (win1251 && !Win1251Table()) return Open(path, TFbCharSet::Utf8);
+  impl_->win1251 = win1251;
   path_ = path;
 }
 
@@ -509,17 +526,32 @@ std::vector<TOutputColumn> OutputColumns(ThrowStatusWrapper* st, Firebird::IMess
   return columns;
 }
 
-std::string Utf8OfWin1251(const unsigned char* text, size_t size) {
+std::string Utf8OfWin1251(std::string_view text) {
   const TCharTable& table = *Win1251Table();
-  std::string utf8(size * sizeof(TCharTable::TChar::bytes), '\0');
+  std::string utf8(text.size() * sizeof(TCharTable::TChar::bytes), '\0');
   size_t at = 0;
-  for (size_t i = 0; i < size; ++i) {
-    const TCharTable::TChar& c = table.chars[text[i]];
+  for (const char byte : text) {
+    const TCharTable::TChar& c = table.chars[static_cast<unsigned char>(byte)];
     std::memcpy(utf8.data() + at, c.bytes, c.size);
     at += c.size;
   }
   utf8.resize(at);
   return utf8;
+}
+
+// The Windows-1251 of a UTF-8 text, by the table read backwards (statements are short).
+std::string Win1251OfUtf8(std::string_view text) {
+  const TCharTable& table = *Win1251Table();
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    int byte = 0;
+    while (byte < 256 && text.compare(at, table.chars[byte].size, table.chars[byte].bytes, table.chars[byte].size) != 0) ++byte;
+    if (byte == 256) throw TFbError("Windows-1251 has no character for the text at " + std::to_string(at) + " of: " + std::string(text));
+    bytes += static_cast<char>(byte);
+    at += table.chars[byte].size;
+  }
+  return bytes;
 }
 
 TFbValue ReadColumn(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird::ITransaction* tra,
@@ -530,7 +562,7 @@ TFbValue ReadColumn(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird
     case SQL_VARYING: {
       unsigned short len = 0;
       std::memcpy(&len, at, sizeof len);
-      if (column.win1251) return Utf8OfWin1251(at + sizeof len, len);
+      if (column.win1251) return Utf8OfWin1251({reinterpret_cast<const char*>(at + sizeof len), len});
       return std::string(reinterpret_cast<const char*>(at + sizeof len), len);
     }
     case SQL_INT64: {
@@ -572,14 +604,18 @@ struct TFbQuery::TImpl {
   std::vector<TFbColumnType> types;
   std::vector<TFbValue> params;
   TInputMessage input;
+
+  bool Win1251() const { return database.impl_->win1251; }
 };
 
 TFbQuery::TFbQuery(TFbDatabase& database, const std::string& sql, bool readOnly)
     : impl_(new TImpl{database, nullptr, {}, {}, {}, {}, {}, {}, {}, {}, {}}) {
   if (!database.IsOpen()) throw TFbError("The database is not open");
   impl_->transaction = readOnly ? database.impl_->reader.get() : database.impl_->writer.get();
+  const bool win1251 = impl_->Win1251();
+  const std::string text = win1251 ? Win1251OfUtf8(sql) : sql;
   Call([&](ThrowStatusWrapper* st) {
-    impl_->statement.reset(database.impl_->attachment->prepare(st, impl_->transaction, 0, sql.c_str(), 3,
+    impl_->statement.reset(database.impl_->attachment->prepare(st, impl_->transaction, 0, text.c_str(), 3,
                                                                Firebird::IStatement::PREPARE_PREFETCH_METADATA));
     TRef<Firebird::IMessageMetadata> original(impl_->statement->getOutputMetadata(st));
     if (original->getCount(st) == 0) return 0;
@@ -587,11 +623,12 @@ TFbQuery::TFbQuery(TFbDatabase& database, const std::string& sql, bool readOnly)
     impl_->columns = OutputColumns(st, impl_->output.get());
     impl_->outBuffer.assign(impl_->output->getMessageLength(st), 0);
     for (unsigned i = 0; i < original->getCount(st); ++i) {
-      impl_->names.emplace_back(original->getAlias(st, i));
+      const char* alias = original->getAlias(st, i);
+      impl_->names.push_back(win1251 ? Utf8OfWin1251(alias) : alias);
       impl_->types.push_back(DeclaredType(st, original.get(), i));
     }
     return 0;
-  });
+  }, win1251);
 }
 
 TFbQuery::~TFbQuery() {
@@ -618,7 +655,7 @@ void TFbQuery::ExecSQL() {
     impl_->statement->execute(st, impl_->transaction, in.Meta(impl_->params), in.Data(impl_->params),
                               impl_->output.get(), impl_->output ? impl_->outBuffer.data() : nullptr);
     return 0;
-  });
+  }, impl_->Win1251());
   if (impl_->output) TakeRow();
 }
 
@@ -632,7 +669,7 @@ void TFbQuery::Open() {
                                                      in.Data(impl_->params),
                                                      impl_->output.get(), 0));
     return 0;
-  });
+  }, impl_->Win1251());
   Fetch();
 }
 
@@ -643,7 +680,7 @@ void TFbQuery::Next() {
 void TFbQuery::Fetch() {
   const bool fetched = Call([&](ThrowStatusWrapper* st) {
     return impl_->cursor->fetchNext(st, impl_->outBuffer.data()) == IStatus::RESULT_OK;
-  });
+  }, impl_->Win1251());
   if (!fetched) {
     eof_ = true;
     row_.clear();

@@ -39,6 +39,13 @@ void PrepareEmbeddedEngine();
 
 class TFbDatabase;
 
+// The character set an attachment speaks in with the engine. Texts cross this layer as UTF-8
+// either way: with Windows-1251 the statements, names and messages are converted here, and the
+// engine hands over the texts of Windows-1251 columns as they are stored, in place of converting
+// each value of each row into UTF-8 on its side (a text it cannot write in Windows-1251 is
+// refused).
+enum class TFbCharSet { Utf8, Win1251 };
+
 // The declared type of a result column: what a copy of the column into another table needs.
 struct TFbColumnType {
   enum TKind { Text, Integer, Decimal, Float, Date, Blob, Other };
@@ -95,7 +102,7 @@ class TFbDatabase {
   TFbDatabase(const TFbDatabase&) = delete;
   TFbDatabase& operator=(const TFbDatabase&) = delete;
 
-  void Open(const std::string& path);
+  void Open(const std::string& path, TFbCharSet charSet = TFbCharSet::Utf8);
   void Close();
   bool IsOpen() const;
   const std::string& Path() const { return path_; }

@@ -68,6 +68,48 @@ TEST_F(TFirebirdTest, EngineErrorsArriveWithTheirText) {
   EXPECT_FALSE(missing.IsOpen());
 }
 
+// An attachment that speaks Windows-1251 is read and written in UTF-8 at this layer as one that
+// speaks UTF-8: statements, names, values, parameters and the engine's messages; a statement with a
+// character Windows-1251 lacks is refused, and the attachment serves on.
+TEST_F(TFirebirdTest, AWindows1251AttachmentSpeaksUtf8HereAlike) {
+  const std::string name = "Выписка «ЕГРН» №1.xml";
+  fb::TFbQuery insert(db, "insert into XMLFILES (ID, XMLNAME) values (0, ?)");
+  insert.SetParams({name});
+  insert.ExecSQL();
+  db.Commit();
+  fb::TFbDatabase cp1251;
+  cp1251.Open(path, fb::TFbCharSet::Win1251);
+
+  fb::TFbQuery read(cp1251, "select XMLNAME \"Имя\", 'учтён' \"Статус\", char_length(XMLNAME) from XMLFILES where XMLNAME = ?", true);
+  read.SetParams({name});
+  read.Open();
+  ASSERT_FALSE(read.Eof());
+  EXPECT_EQ(read.FieldName(0), "Имя");
+  EXPECT_EQ(read.FieldName(1), "Статус");
+  EXPECT_EQ(fb::ValueText(read.FieldByName("Имя")), name);
+  EXPECT_EQ(fb::ValueText(read.Field(1)), "учтён");
+  EXPECT_EQ(fb::ValueText(read.Field(2)), "21");
+  EXPECT_EQ(read.FieldType(0).length, 155u);
+
+  const struct {
+    std::string sql, error;
+  } refused[] = {
+      {"select \"Нет\" from XMLFILES", "Нет"},
+      {"select '中' from RDB$DATABASE", "Windows-1251"},
+  };
+  for (const auto& c : refused) {
+    try {
+      fb::TFbQuery query(cp1251, c.sql, true);
+      ADD_FAILURE() << "prepared " << c.sql;
+    } catch (const fb::TFbError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+  }
+  fb::TFbQuery again(cp1251, "select count(*) from XMLFILES", true);
+  again.Open();
+  EXPECT_EQ(fb::ValueText(again.Field(0)), "1");
+}
+
 TEST_F(TFirebirdTest, AnotherProcessReadsTheFileWhileItIsOpen) {
   fb::TFbQuery insert(db, "insert into BLOCKS_CONTOURS (\"BLOCK\") values (?)");
   insert.SetParams({std::string("36:04:0103072")});

@@ -262,12 +262,15 @@ int ServerConnect(TEngine& engine, const std::string& kind, const std::string& c
   const std::string named = zemdesk::text::ConnectionValue(connection, "Dbname");
   if (named.empty()) throw TGisError("The connection string names no database (Dbname=).");
   const std::string database = zemdesk::fs::NativePath(named);
+  // The driver speaks the character set the string names; Windows-1251 (a store's own) spares
+  // the engine converting each text of each linked row.
+  const bool win1251 = zemdesk::text::SameText(zemdesk::text::ConnectionValue(connection, "CHARSET"), "WIN1251");
   // Connecting proves the database can be read; the connection's links read through the same
   // attachment, as each new one costs the engine a start-up of its own.
   fb::PrepareEmbeddedEngine();
   auto db = std::make_shared<fb::TFbDatabase>();
   try {
-    db->Open(database);
+    db->Open(database, win1251 ? fb::TFbCharSet::Win1251 : fb::TFbCharSet::Utf8);
   } catch (const fb::TFbError& e) {
     throw TGisError(std::string("Unable to connect to the server: ") + e.what());
   }

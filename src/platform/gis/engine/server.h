@@ -12,7 +12,9 @@ namespace gis {
 class TEngine;
 class TTokens;
 
-// Server_Connect("ODBC", connection string): the new connection's number (from 1).
+// Server_Connect("ODBC", connection string): the new connection's number (from 1). With
+// "CHARSET=WIN1251" the connection speaks Windows-1251 with the engine (the store's own set, whose
+// texts then come as stored); otherwise UTF-8.
 int ServerConnect(TEngine& engine, const std::string& kind, const std::string& connection);
 // "Server n Link Table ... Into t File f" and "Server n Disconnect", after the word Server.
 void DoServer(TEngine& engine, TTokens& t);
