@@ -79,7 +79,8 @@ bool TdmFib::Connect() {
     // A start through a project database always begins with an empty store.
     PrepareStoreFile(AppPath, dbPath, dbName);
     dbName = kStoreName;
-    connection_.Open(dbPath + kStoreName);
+    // The store's texts are Windows-1251: spoken so, the engine converts none of a load's values.
+    connection_.Open(dbPath + kStoreName, fb::TFbCharSet::Win1251);
     dbName.clear();
     WriteLog("Соединение с базой данных \"%s\"", {connection_.Path()}, true);
     return connection_.IsOpen();

@@ -98,6 +98,11 @@ TEST_F(TFileLoadTest, ABrokenFileAfterAGoodOneLeavesTheGoodRows) {
       // A cost the store's column cannot hold: the store refuses the object.
       {"bad_cost.xml", Replaced(plan, cost, "<CadastralCost Value=\"1e30", lastParcel),
        {"Объект Parcel \"" + parcel + "\"", "1E30", "CADASTRAL_COST"}},
+      // A text with a character the store's Windows-1251 columns cannot hold: the store refuses the object.
+      {"foreign_character.xml", Replaced(plan, "автодорога общего", "автодорога 中 общего", lastParcel),
+       {"Объект Parcel \"" + parcel + "\"", "Cannot transliterate character between character sets"}},
+      {"emoji.xml", Replaced(plan, "автодорога общего", "автодорога 🚗 общего", lastParcel),
+       {"Объект Parcel \"" + parcel + "\"", "Cannot transliterate character between character sets"}},
       // A point number the vertex table cannot hold, or a coordinate no layer can: named with its value.
       {"big_point_number.xml", Replaced(plan, "SuNmb=\"", "SuNmb=\"9999999999", lastParcel),
        {"Объект Parcel \"" + parcel + "\"", "номера точки 9999999999"}},

@@ -193,7 +193,28 @@ struct TCharTable {
     unsigned char size;
   };
   TChar chars[256];
+  // The table read backwards: the byte of each character of the Basic Multilingual Plane, 0 for
+  // none but U+0000 (every character Windows-1251 holds lies in that plane).
+  unsigned char byteOf[0x10000];
 };
+
+// The character a UTF-8 sequence of at most three bytes begins with at `at`, and its length;
+// false for a longer or malformed one.
+bool NextChar(std::string_view text, size_t at, unsigned& code, size_t& length) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  const auto follows = [&](size_t i) { return at + i < text.size() && (byte(i) & 0xC0) == 0x80; };
+  const unsigned first = byte(0);
+  if (first < 0x80) {
+    code = first, length = 1;
+  } else if ((first & 0xE0) == 0xC0 && follows(1)) {
+    code = (first & 0x1F) << 6 | (byte(1) & 0x3F), length = 2;
+  } else if ((first & 0xF0) == 0xE0 && follows(1) && follows(2)) {
+    code = (first & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F), length = 3;
+  } else {
+    return false;
+  }
+  return true;
+}
 
 const TCharTable* AskWin1251Table(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction) {
   static const char* const kSql =
@@ -228,7 +249,17 @@ const TCharTable* AskWin1251Table(Firebird::IAttachment* attachment, Firebird::I
     return 0;
   });
   // A byte the engine would not convert leaves the conversion to the engine.
-  return answered == 256 ? table.release() : nullptr;
+  if (answered != 256) return nullptr;
+  std::memset(table->byteOf, 0, sizeof table->byteOf);
+  for (int byte = 255; byte >= 0; --byte) {
+    const TCharTable::TChar& c = table->chars[byte];
+    unsigned code = 0;
+    size_t length = 0;
+    if (NextChar({c.bytes, c.size}, 0, code, length) && length == c.size) {
+      table->byteOf[code] = static_cast<unsigned char>(byte);
+    }
+  }
+  return table.release();
 }
 
 // The table once asked; null when the engine could not give it whole.
@@ -419,16 +450,18 @@ ISC_QUAD WriteBlob(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird:
   return id;
 }
 
+bool ToWin1251(std::string_view text, std::string& bytes, size_t& at);
+
 // What a parameter's value asks of the input message: its SQL type and, for a text, its length.
 struct TParamShape {
   unsigned type = 0;
   unsigned length = 0;
 };
 
-TParamShape ShapeOf(const TFbValue& v) {
-  if (const auto* s = std::get_if<std::string>(&v)) {
-    if (s->size() > kLongestText) throw TFbError("Text parameter longer than " + std::to_string(kLongestText) + " bytes");
-    return {SQL_VARYING, std::max<unsigned>(1, static_cast<unsigned>(s->size()))};
+TParamShape ShapeOf(const TFbValue& v, std::string_view text) {
+  if (std::holds_alternative<std::string>(v)) {
+    if (text.size() > kLongestText) throw TFbError("Text parameter longer than " + std::to_string(kLongestText) + " bytes");
+    return {SQL_VARYING, std::max<unsigned>(1, static_cast<unsigned>(text.size()))};
   }
   if (std::holds_alternative<std::int64_t>(v)) return {SQL_INT64, 8};
   if (std::holds_alternative<double>(v)) return {SQL_DOUBLE, 8};
@@ -437,34 +470,67 @@ TParamShape ShapeOf(const TFbValue& v) {
   return {SQL_VARYING, 1};
 }
 
+// The engine's own refusal of a text with a character that a Windows-1251 column cannot hold, as
+// it words it when it converts such a value of a UTF-8 attachment.
+TFbError Untransliterable() {
+  const ISC_STATUS errors[] = {isc_arg_gds, isc_arith_except, isc_arg_gds, isc_transliteration_failed, isc_arg_end};
+  IStatus* status = Master()->getStatus();
+  status->setErrors(errors);
+  TFbError error(StatusText(status));
+  status->dispose();
+  return error;
+}
+
 // The input message of a statement, kept from run to run while the values still fit it: texts
 // are given room beyond their length, so that the next value of another length fits too.
+// An attachment that speaks Windows-1251 is sent the texts in it, so the engine converts none.
+// The engine takes a parameter in the attachment's character set whatever the column's is, so a
+// text with a character Windows-1251 lacks is refused here as the engine refuses it.
 struct TInputMessage {
   TRef<Firebird::IMessageMetadata> meta;
   std::vector<unsigned char> buffer;
   std::vector<TParamShape> shapes;
   std::vector<unsigned> offsets, nullOffsets;
+  unsigned charSet = kUtf8CharSet;  // of the texts: the attachment's
+  // Of the current run: the shape of each value and the bytes of each text.
+  std::vector<TParamShape> wanted;
+  std::vector<std::string> converted;
+  std::vector<std::string_view> texts;
 
-  bool Fits(const std::vector<TFbValue>& params) const {
-    if (!meta || shapes.size() != params.size()) return false;
+  void Shape(const std::vector<TFbValue>& params, bool win1251) {
+    wanted.resize(params.size());
+    converted.resize(params.size());
+    texts.assign(params.size(), {});
     for (size_t i = 0; i < params.size(); ++i) {
-      const TParamShape shape = ShapeOf(params[i]);
+      if (const auto* s = std::get_if<std::string>(&params[i])) {
+        size_t at = 0;
+        if (win1251 && !ToWin1251(*s, converted[i], at)) throw Untransliterable();
+        texts[i] = win1251 ? std::string_view(converted[i]) : std::string_view(*s);
+      }
+      wanted[i] = ShapeOf(params[i], texts[i]);
+    }
+  }
+
+  bool Fits() const {
+    if (!meta || shapes.size() != wanted.size()) return false;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+      const TParamShape& shape = wanted[i];
       if (shape.type != shapes[i].type || shape.length > shapes[i].length) return false;
     }
     return true;
   }
 
-  void Describe(ThrowStatusWrapper* st, const std::vector<TFbValue>& params) {
-    const auto count = static_cast<unsigned>(params.size());
+  void Describe(ThrowStatusWrapper* st) {
+    const auto count = static_cast<unsigned>(wanted.size());
     TRef<Firebird::IMetadataBuilder> builder(Master()->getMetadataBuilder(st, count));
     shapes.clear();
     for (unsigned i = 0; i < count; ++i) {
-      TParamShape shape = ShapeOf(params[i]);
+      TParamShape shape = wanted[i];
       if (shape.type == SQL_VARYING) shape.length = std::min<unsigned>(kLongestText, (shape.length + 63) / 64 * 64);
       builder->setType(st, i, shape.type + 1);
       builder->setScale(st, i, 0);
       builder->setLength(st, i, shape.length);
-      if (shape.type == SQL_VARYING) builder->setCharSet(st, i, kUtf8CharSet);
+      if (shape.type == SQL_VARYING) builder->setCharSet(st, i, charSet);
       if (shape.type == SQL_BLOB) builder->setSubType(st, i, 0);
       shapes.push_back(shape);
     }
@@ -479,18 +545,21 @@ struct TInputMessage {
   }
 
   void Fill(ThrowStatusWrapper* st, Firebird::IAttachment* att, Firebird::ITransaction* tra,
-            const std::vector<TFbValue>& params) {
+            const std::vector<TFbValue>& params, bool win1251) {
     if (params.empty()) return;
-    if (!Fits(params)) Describe(st, params);
+    win1251 = win1251 && Win1251Table();
+    Shape(params, win1251);
+    charSet = win1251 ? kWin1251CharSet : kUtf8CharSet;
+    if (!Fits()) Describe(st);
     for (size_t i = 0; i < params.size(); ++i) {
       unsigned char* at = buffer.data() + offsets[i];
       const TFbValue& v = params[i];
       const short isNull = std::holds_alternative<std::monostate>(v) ? -1 : 0;
       std::memcpy(buffer.data() + nullOffsets[i], &isNull, sizeof isNull);
-      if (const auto* s = std::get_if<std::string>(&v)) {
-        const auto len = static_cast<unsigned short>(s->size());
+      if (std::holds_alternative<std::string>(v)) {
+        const auto len = static_cast<unsigned short>(texts[i].size());
         std::memcpy(at, &len, sizeof len);
-        std::memcpy(at + sizeof len, s->data(), s->size());
+        std::memcpy(at + sizeof len, texts[i].data(), texts[i].size());
       } else if (const auto* n = std::get_if<std::int64_t>(&v)) {
         std::memcpy(at, n, sizeof *n);
       } else if (const auto* d = std::get_if<double>(&v)) {
@@ -539,17 +608,29 @@ std::string Utf8OfWin1251(std::string_view text) {
   return utf8;
 }
 
-// The Windows-1251 of a UTF-8 text, by the table read backwards (statements are short).
-std::string Win1251OfUtf8(std::string_view text) {
+// Puts the Windows-1251 of a UTF-8 text into `bytes`, by the table read backwards; false, with
+// `at` at the character, when Windows-1251 has none for one of them.
+bool ToWin1251(std::string_view text, std::string& bytes, size_t& at) {
   const TCharTable& table = *Win1251Table();
+  bytes.resize(text.size());
+  size_t size = 0;
+  for (at = 0; at < text.size();) {
+    unsigned code = 0;
+    size_t length = 0;
+    if (!NextChar(text, at, code, length) || (code != 0 && table.byteOf[code] == 0)) return false;
+    bytes[size++] = static_cast<char>(table.byteOf[code]);
+    at += length;
+  }
+  bytes.resize(size);
+  return true;
+}
+
+// The Windows-1251 of a statement's text.
+std::string Win1251OfUtf8(std::string_view text) {
   std::string bytes;
-  bytes.reserve(text.size());
-  for (size_t at = 0; at < text.size();) {
-    int byte = 0;
-    while (byte < 256 && text.compare(at, table.chars[byte].size, table.chars[byte].bytes, table.chars[byte].size) != 0) ++byte;
-    if (byte == 256) throw TFbError("Windows-1251 has no character for the text at " + std::to_string(at) + " of: " + std::string(text));
-    bytes += static_cast<char>(byte);
-    at += table.chars[byte].size;
+  size_t at = 0;
+  if (!ToWin1251(text, bytes, at)) {
+    throw TFbError("Windows-1251 has no character for the text at " + std::to_string(at) + " of: " + std::string(text));
   }
   return bytes;
 }
@@ -651,7 +732,7 @@ void TFbQuery::ExecSQL() {
   auto* att = impl_->database.impl_->attachment.get();
   Call([&](ThrowStatusWrapper* st) {
     TInputMessage& in = impl_->input;
-    in.Fill(st, att, impl_->transaction, impl_->params);
+    in.Fill(st, att, impl_->transaction, impl_->params, impl_->Win1251());
     impl_->statement->execute(st, impl_->transaction, in.Meta(impl_->params), in.Data(impl_->params),
                               impl_->output.get(), impl_->output ? impl_->outBuffer.data() : nullptr);
     return 0;
@@ -664,7 +745,7 @@ void TFbQuery::Open() {
   auto* att = impl_->database.impl_->attachment.get();
   Call([&](ThrowStatusWrapper* st) {
     TInputMessage& in = impl_->input;
-    in.Fill(st, att, impl_->transaction, impl_->params);
+    in.Fill(st, att, impl_->transaction, impl_->params, impl_->Win1251());
     impl_->cursor.reset(impl_->statement->openCursor(st, impl_->transaction, in.Meta(impl_->params),
                                                      in.Data(impl_->params),
                                                      impl_->output.get(), 0));

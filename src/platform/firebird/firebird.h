@@ -40,10 +40,10 @@ void PrepareEmbeddedEngine();
 class TFbDatabase;
 
 // The character set an attachment speaks in with the engine. Texts cross this layer as UTF-8
-// either way: with Windows-1251 the statements, names and messages are converted here, and the
-// engine hands over the texts of Windows-1251 columns as they are stored, in place of converting
-// each value of each row into UTF-8 on its side (a text it cannot write in Windows-1251 is
-// refused).
+// either way: with Windows-1251 the statements, names, messages and text parameters are converted
+// here, and the engine hands over the texts of Windows-1251 columns as they are stored and takes
+// parameters for them as they are to be stored, in place of converting each value on its side
+// (a text with a character Windows-1251 lacks is refused, whatever the column's character set).
 enum class TFbCharSet { Utf8, Win1251 };
 
 // The declared type of a result column: what a copy of the column into another table needs.

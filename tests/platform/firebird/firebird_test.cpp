@@ -110,6 +110,59 @@ TEST_F(TFirebirdTest, AWindows1251AttachmentSpeaksUtf8HereAlike) {
   EXPECT_EQ(fb::ValueText(again.Field(0)), "1");
 }
 
+// A Windows-1251 attachment sends its text parameters in Windows-1251: a Windows-1251 column
+// keeps the very bytes, a UTF-8 column the same text, a column of no character set the bytes as
+// sent. A character Windows-1251 lacks is refused with the engine's own words, whatever the column.
+TEST_F(TFirebirdTest, AWindows1251AttachmentSendsItsParametersInWindows1251) {
+  fb::TFbDatabase cp1251;
+  cp1251.Open(path, fb::TFbCharSet::Win1251);
+  fb::TFbQuery(cp1251, "create table PARAM_TEXTS (W varchar(20) character set win1251, "
+                       "U varchar(20) character set utf8, N varchar(40) character set none)")
+      .ExecSQL();
+  cp1251.Commit();
+  const std::string text = "Выписка «ЕГРН» №1 ё";
+  const std::string bytes = "\xC2\xFB\xEF\xE8\xF1\xEA\xE0\x20\xAB\xC5\xC3\xD0\xCD\xBB\x20\xB9\x31\x20\xB8";
+  fb::TFbQuery insert(cp1251, "insert into PARAM_TEXTS (W, U, N) values (?, ?, ?)");
+  insert.SetParams({text, text, text});
+  insert.ExecSQL();
+  cp1251.Commit();
+
+  fb::TFbQuery stored(db,
+                      "select cast(W as varchar(20) character set octets), U, "
+                      "cast(N as varchar(40) character set octets), char_length(W) from PARAM_TEXTS",
+                      true);
+  stored.Open();
+  ASSERT_FALSE(stored.Eof());
+  EXPECT_EQ(fb::ValueText(stored.Field(0)), bytes);
+  EXPECT_EQ(fb::ValueText(stored.Field(1)), text);
+  EXPECT_EQ(fb::ValueText(stored.Field(2)), bytes);
+  EXPECT_EQ(fb::ValueText(stored.Field(3)), "19");
+  fb::TFbQuery back(cp1251, "select W, U from PARAM_TEXTS where W = ? and U = ?", true);
+  back.SetParams({text, text});
+  back.Open();
+  ASSERT_FALSE(back.Eof());
+  EXPECT_EQ(fb::ValueText(back.Field(0)), text);
+  EXPECT_EQ(fb::ValueText(back.Field(1)), text);
+
+  for (const std::string column : {"W", "U"}) {
+    for (const std::string foreign : {"中", "🚗", "\xFF"}) {
+      fb::TFbQuery refused(cp1251, "insert into PARAM_TEXTS (" + column + ") values (?)");
+      refused.SetParams({"Выписка " + foreign});
+      try {
+        refused.ExecSQL();
+        ADD_FAILURE() << column << " took " << foreign;
+      } catch (const fb::TFbError& e) {
+        EXPECT_NE(std::string(e.what()).find("Cannot transliterate character between character sets"), std::string::npos)
+            << e.what();
+      }
+    }
+  }
+  cp1251.Commit();
+  fb::TFbQuery count(db, "select count(*) from PARAM_TEXTS", true);
+  count.Open();
+  EXPECT_EQ(fb::ValueText(count.Field(0)), "1");
+}
+
 TEST_F(TFirebirdTest, AnotherProcessReadsTheFileWhileItIsOpen) {
   fb::TFbQuery insert(db, "insert into BLOCKS_CONTOURS (\"BLOCK\") values (?)");
   insert.SetParams({std::string("36:04:0103072")});
