@@ -294,7 +294,7 @@ struct TParcelRun {
   // Parcels and parts of a register extract that give no row: the file draws no contour of them.
   int parcelsWithoutContours = 0;
   int partsWithoutContours = 0;
-  TCutTexts cuts;
+  TCutTexts cuts = {};
 
   void Report(const std::string& status, int at) {
     position = at;

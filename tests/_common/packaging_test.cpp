@@ -248,7 +248,7 @@ TEST_F(SignFilesTest, APathOfSeveralLinesIsRefusedBeforeTheProgramRuns) {
 // its place and the file would go unsigned.
 TEST_F(SignFilesTest, ANameOutsideTheCodePageIsRefusedBeforeTheProgramRuns) {
   TEnvironment tmpdir("TMPDIR", temp_);
-  for (const std::string& name : {"Выписка é.pdf", "план 😀.xml", "Ω.xml"}) {
+  for (const char* name : {"Выписка é.pdf", "план 😀.xml", "Ω.xml"}) {
     EXPECT_FALSE(SignFiles(program_, {"ok.xml", tmp_ / name})) << name;
   }
   EXPECT_FALSE(stdfs::exists(program_ + "report.txt"));

@@ -127,9 +127,9 @@ class TPackage {
   // One XML part of the package with the relationships of its own.
   struct TPart {
     std::string name;  // below "word/"
-    std::string relationships;
+    std::string relationships = {};
     int relationshipCount = 0;
-    std::map<std::string, std::string> pictureIds;  // picture name -> relationship
+    std::map<std::string, std::string> pictureIds = {};  // picture name -> relationship
   };
 
   std::string Relate(TPart& part, std::string_view type, const std::string& target);
