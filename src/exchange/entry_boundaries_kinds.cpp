@@ -291,13 +291,7 @@ void TInteractEntryBoundaries_v02::xml_HolderIndividual(const eb::TXMLIndividual
   country.Set_code("848000000643");
   country.Set_value("РОССИЯ");
   xml_HolderIdentityDoc(person.identity_doc());
-  const std::string email = ClientText("ФЛ_email", false);
-  const std::string address = ClientText("ФЛ_конт_адрес", true);
-  if (!email.empty()) {
-    Check(email, kEmailPattern, "Неправильный e-mail физического лица: \"%s\".");
-    person.contacts().Set_email(email);
-  }
-  if (!address.empty()) person.contacts().Set_mailing_addess(address);
+  xml_HolderContacts(person.contacts(), "ФЛ_email", "ФЛ_конт_адрес", "Неправильный e-mail физического лица: \"%s\".");
 }
 
 void TInteractEntryBoundaries_v02::xml_HolderIdentityDoc(const eb::TXMLDocumentRequisitesNotary_RLaw1& document) {
@@ -326,13 +320,19 @@ void TInteractEntryBoundaries_v02::xml_HolderLegalEntity(const eb::TXMLLegalEnti
     entity.Set_type(kind == 1 ? "007002001000" : "007001001000");
     xml_HolderResident(kind == 1 ? entity.entity_govement().resident() : entity.entity_govement().govement_entity());
   }
-  const std::string email = ClientText("Орг_email", false);
-  const std::string address = ClientText("Орг_конт_адрес", true);
+  xml_HolderContacts(entity.contacts(), "Орг_email", "Орг_конт_адрес",
+                     "Неправильный e-mail юридического лица: \"%s\".");
+}
+
+void TInteractEntryBoundaries_v02::xml_HolderContacts(const eb::TXMLContacts_h2& contacts, const char* emailColumn,
+                                                       const char* addressColumn, const char* emailMessage) {
+  const std::string email = ClientText(emailColumn, false);
+  const std::string address = ClientText(addressColumn, true);
   if (!email.empty()) {
-    Check(email, kEmailPattern, "Неправильный e-mail юридического лица: \"%s\".");
-    entity.contacts().Set_email(email);
+    Check(email, kEmailPattern, emailMessage);
+    contacts.Set_email(email);
   }
-  if (!address.empty()) entity.contacts().Set_mailing_addess(address);
+  if (!address.empty()) contacts.Set_mailing_addess(address);
 }
 
 void TInteractEntryBoundaries_v02::xml_HolderNotResident(const eb::TXMLNotResident_h2& foreign) {

@@ -91,6 +91,9 @@ class TInteractEntryBoundaries_v02 : public TInteractWriter {
   void xml_HolderIndividual(const eb::TXMLIndividual_h2& person);
   void xml_HolderIdentityDoc(const eb::TXMLDocumentRequisitesNotary_RLaw1& document);
   void xml_HolderLegalEntity(const eb::TXMLLegalEntity_h2& entity, int64_t kind);
+  // The holder's e-mail (checked) and mailing address, each when given.
+  void xml_HolderContacts(const eb::TXMLContacts_h2& contacts, const char* emailColumn, const char* addressColumn,
+                          const char* emailMessage);
   void xml_HolderNotResident(const eb::TXMLNotResident_h2& foreign);
   void xml_HolderResident(const eb::TXMLGovementResident_h2& resident);
   // A field of the holder's row in `qClients`.
