@@ -12,6 +12,7 @@ PACKAGES=(
   qt6-base-dev fonts-dejavu-core fonts-liberation xvfb xauth
   libreoffice-writer-nogui poppler-utils
   libgdal-dev libgeos-dev libxlsxwriter-dev libcurl4-openssl-dev proj-data
+  libgoogle-perftools-dev
   locales
 )
 
