@@ -591,5 +591,18 @@ TEST_F(PlanValuesTest, AFormedParcelWritesItsCharacteristicsBesideTheirHeadings)
   }
 }
 
+// Item 8 holds both limits, the maximum on a line of its own below the minimum: a parcel with
+// neither shows "-" once, one with a single limit shows "-" for the other.
+TEST_F(PlanValuesTest, AFormedParcelShowsItsSizeLimitsInOneItem) {
+  Exec("Update Информация_о_участках Set Min_Area = Null, Max_Area = Null Where Номер_участка = 'ЗУ1'");
+  Exec("Update Информация_о_участках Set Min_Area = 400, Max_Area = 0 Where Номер_участка = 'ЗУ2'");
+  ASSERT_TRUE(Build({piNewData}));
+  const std::vector<TDocTable> lists = Headed(DocumentTables(), "4. Общие сведения об образуемых");
+  ASSERT_EQ(lists.size(), 2u);
+  const Texts labels = {"Предельный минимальный", "Кадастровые или иные номера"};
+  EXPECT_EQ(Values(lists[0], labels).front(), "-");
+  EXPECT_EQ(Values(lists[1], labels).front(), "400 / -");
+}
+
 }  // namespace
 }  // namespace zemdesk::boundary_plan
