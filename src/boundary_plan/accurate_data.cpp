@@ -381,7 +381,9 @@ void TAccurateSection::GroupMember(TAccuratePart& part, const TParcel& p, int32_
   totals.areaSum += area;
   const double accuracy = AreaAccuracy(mi_, r_.FormulaType, Mt, area, K, true);
   totals.accuracySum += accuracy;
-  if (p.type != "ЕЗС" && p.status != "учтен") {
+  // A registered member is listed as a specified one is: the group's area and error are the sums
+  // of the rows above them. An adjacent entry has no area data of its own.
+  if (p.type != "ЕЗС") {
     part.ListRow(part.sqMarker, text::Format("(%s) %s ± %s", {p.cad, Plain(area), Plain(accuracy)}));
     part.ListRow(part.formulaMarker,
                  text::Format("(%s) %s", {p.cad, AreaAccuracyFormulaText(mi_, r_.FormulaType, cbSolve_, true, Mt,

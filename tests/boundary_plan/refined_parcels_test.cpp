@@ -178,8 +178,9 @@ TEST_F(SpecifiedParcelsTest, AdjacentParcelHasNoAreaDataAndOneTablePerSystem) {
   EXPECT_EQ(doc->Body.SelectNodes(".//w:t[. = '" + std::string(zdtest::kQuarter) + ":12']").Length(), 0);
 }
 
-// One group of three members: a specified one listed with its points, a registered one only
-// counted, a removed one neither; realty numbers of both merged.
+// One group of three members: a specified one listed with its points and area, a registered one
+// with its area only, a removed one neither; the group's area and error are the sums of the areas
+// and errors listed; realty numbers of both merged.
 TEST_F(SpecifiedParcelsTest, SingleUseGroupTotalsAndMembers) {
   AddPlanContour("e1", "20", "ЕЗ", "уточн", "учтен", 1, {Square("e1a", 0, 0, 10, 1)});
   AddPlanContour("e2", "21", "ЕЗ", "учтен", "учтен", 1, {Square("e2a", 20, 0, 20, 5)});
@@ -208,7 +209,11 @@ TEST_F(SpecifiedParcelsTest, SingleUseGroupTotalsAndMembers) {
             std::string::npos)
       << data;
   EXPECT_NE(data.find("\n(" + member + ") 100 ± 3.5\n"), std::string::npos) << data;
-  EXPECT_EQ(data.find(":21)"), std::string::npos) << data;
+  EXPECT_NE(data.find("\n(" + std::string(zdtest::kQuarter) + ":21) 400 ± 7\n"), std::string::npos) << data;
+  EXPECT_NE(data.find("\n(" + std::string(zdtest::kQuarter) + ":21) ∆P = 3.5*Mt*√P = 3.5*0.10*√400 = 7"),
+            std::string::npos)
+      << data;
+  EXPECT_EQ(data.find(":22)"), std::string::npos) << data;
   EXPECT_NE(data.find("|480\n"), std::string::npos) << data;
   EXPECT_NE(data.find("|20\n"), std::string::npos) << data;
   EXPECT_NE(data.find("(Pmin), м²|-\n"), std::string::npos) << data;
