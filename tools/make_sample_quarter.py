@@ -706,7 +706,8 @@ def exchange_sql(quarter):
                "КИ_Организация_Адрес = 'Ставропольский край, п. Донское, ул. Образцовая, д. 1';\n")
     # The document's customer, with the SNILS the exchange file's check takes (eleven digits).
     out.append("UPDATE Clients SET Person_SNILS = '10987654321' WHERE Nn = 1 AND Client_Type = 0;\n")
-    out.append(insert("Documents", {"Code_Document": "558203000000", "NameDoc": "Выписка из ЕГРН об объекте недвижимости",
+    # The extract's kind in the register's book: the documents the register's information is given in.
+    out.append(insert("Documents", {"Code_Document": "558220000000", "NameDoc": "Выписка из ЕГРН об объекте недвижимости",
                                     "Number": "КУВИ-001/2024-0000001", "DateDoc": "2024-03-10",
                                     "IssueOrgan": "Управление Росреестра по Ставропольскому краю",
                                     "AppliedFile": SAMPLE_PDF, "AppliedFile_Type": "PDF",

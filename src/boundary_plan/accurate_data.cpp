@@ -2,7 +2,6 @@
 // ordinary parcels and, as a section of its own, the adjacent parcels whose borders the plan
 // specifies. Values of the project's data enter GIS statements only as GIS strings (StrToMI).
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <regex>
 #include <set>
@@ -32,6 +31,12 @@ constexpr std::string_view kSingleUseTypes = "\"ЕЗ\", \"ЕЗС\", \"ЕЗСП\"
 constexpr std::string_view kAllStatuses = "\"образ\",\"уточн\",\"учтен\",\"удал\"";
 
 std::string Plain(double value) { return text::FloatToGeneral(value); }
+
+// P - Pкад in whole square metres, signed: a parcel smaller than the register says shows a minus.
+// "-" when the register gives no area.
+std::string AreaDifferenceText(double area, double registry) {
+  return registry != 0 ? std::to_string(std::llround(area - registry)) : "-";
+}
 
 // A size limit as text; empty when it is not set.
 std::string LimitText(const db::TField& field) {
@@ -170,8 +175,7 @@ void TAccurateSection::ParcelAreaData(TAccuratePart& part, const TParcel& p, dou
   part.Set("%formula", AreaAccuracyFormulaText(mi_, r_.FormulaType, cbSolve_, false, Mt, area, accuracy, K), "");
   const int64_t registry = std::llround(info.areaGkn);
   part.Set("%zu_sq_cad", registry != 0 ? std::to_string(registry) : "-");
-  part.Set("%zu_sq_dev", registry != 0 ? std::to_string(std::llabs(std::llround(area - static_cast<double>(registry))))
-                                       : "-");
+  part.Set("%zu_sq_dev", AreaDifferenceText(area, static_cast<double>(registry)));
   parcelId = info.id;
   part.Set("%zu_sq_min", info.minimum);
   part.Set("%zu_sq_max", info.maximum);
@@ -377,7 +381,9 @@ void TAccurateSection::GroupMember(TAccuratePart& part, const TParcel& p, int32_
   totals.areaSum += area;
   const double accuracy = AreaAccuracy(mi_, r_.FormulaType, Mt, area, K, true);
   totals.accuracySum += accuracy;
-  if (p.type != "ЕЗС" && p.status != "учтен") {
+  // A registered member is listed as a specified one is: the group's area and error are the sums
+  // of the rows above them. An adjacent entry has no area data of its own.
+  if (p.type != "ЕЗС") {
     part.ListRow(part.sqMarker, text::Format("(%s) %s ± %s", {p.cad, Plain(area), Plain(accuracy)}));
     part.ListRow(part.formulaMarker,
                  text::Format("(%s) %s", {p.cad, AreaAccuracyFormulaText(mi_, r_.FormulaType, cbSolve_, true, Mt,
@@ -428,7 +434,7 @@ void TAccurateSection::GroupTotals(TAccuratePart& part, const std::string& group
              "");
     const double registry = SingleUseAreaGKN(r_.con, group);
     part.Set("%zu_sq_cad", registry != 0 ? Plain(registry) : "-");
-    part.Set("%zu_sq_dev", registry != 0 ? std::to_string(std::llabs(std::llround(totals.areaSum - registry))) : "-");
+    part.Set("%zu_sq_dev", AreaDifferenceText(totals.areaSum, registry));
   } else {
     for (const char* name : {"%zu_sq", "%formula", "%zu_sq_cad", "%zu_sq_dev"}) part.Set(name, "-");
   }

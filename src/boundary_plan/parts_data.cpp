@@ -2,6 +2,7 @@
 // specified parts and one points table per part. Values of the project's data enter GIS
 // statements only as GIS strings (StrToMI) and database statements only as parameters.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,8 @@ void TReport::mpPartsData(db::TDataSet& qCS, db::TDataSet& /*q*/, bool cbSolve) 
     TQueryTable parcels(mi, "q_zu_new");
     PBPos = 0;
     PBMax = parcels.RowCount();
+    // Every member of a single-use land leads to the land's parts: they are written once.
+    std::set<std::string> singleUseWritten;
     for (mi.Fetch(parcels.Name(), fdFirst); !mi.EOT(parcels.Name()); mi.Fetch(parcels.Name(), fdNext)) {
       std::string quarter = ColumnText(mi, parcels.Name(), "Квартал");
       std::string number = ColumnText(mi, parcels.Name(), "Номер_участка");
@@ -196,6 +199,7 @@ void TReport::mpPartsData(db::TDataSet& qCS, db::TDataSet& /*q*/, bool cbSolve) 
       const bool singleUse = !registry && type == "ЕЗ";
       if (singleUse) UseSingleUseNumber(con, cad, quarter, number);
       if (Step("Земельный участок " + cad)) return;
+      if (singleUse && !singleUseWritten.insert(cad).second) continue;
       const int32_t parcelRow = mi.RowID(parcels.Name());
       mi.Exec(kParcelGroups, {"Участки", "\"ЧУ\"", "\"образ\",\"уточн\"",
                               text::Format(kPartsOfParcel, {TMapInfo::StrToMI(quarter), TMapInfo::StrToMI(number)}),
@@ -203,8 +207,6 @@ void TReport::mpPartsData(db::TDataSet& qCS, db::TDataSet& /*q*/, bool cbSolve) 
       TQueryTable parts(mi, "q_cu_new");
       if (!WriteParcelParts(*this, parts, cad, qCS, cbSolve)) return;
       mi.Fetch(parcels.Name(), fdRec, parcelRow);
-      // Single-use land comes first: when the project holds it, only its parts are written.
-      if (singleUse) return;
     }
   });
 }

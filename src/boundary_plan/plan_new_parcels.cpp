@@ -139,8 +139,15 @@ class TNewParcel {
         parcelId = static_cast<int32_t>(info.FieldByName("ID").AsInteger());
       }
       // Without a row every text is empty and shows "-".
-      Param("%zu_sq_min", area("Min_Area"));
-      Param("%zu_sq_max", area("Max_Area"));
+      const std::string minimum = area("Min_Area");
+      const std::string maximum = area("Max_Area");
+      // The maximum is the second line of the limits' item: a parcel with neither limit shows
+      // the item's "-" once.
+      if (minimum.empty() && maximum.empty()) {
+        RemoveRow(data_.xmlRoot.SelectSingleNode(".//w:tr[.//w:t = '%zu_sq_max' and not(.//w:t = '%zu_sq_min')]"));
+      }
+      Param("%zu_sq_min", minimum);
+      Param("%zu_sq_max", maximum);
       Param("%zu_other", boundary_plan::FieldText(info, "Note"));
       Param("%zu_num_usl", trimmed("Усл_номер_ЗУ"));
       Param("%zu_num_pm", trimmed("Учетный_номер_ПМ"));

@@ -50,12 +50,14 @@ std::vector<std::string> BoundaryPlanRow(const db::TDataSet& q, const TConnectio
   if (!image.empty()) remark = text::Format("Образ: %s.", {image});
   AppendMapRequisites(remark, q);
 
-  std::string shortName = text::Trim(Column(q, "ShortNameDoc"));
-  if (shortName.empty()) {
-    shortName = LookupByCode(spr, "dAllDocuments_05", "ID", Column(q, "Code_Document"), "ShortName");
-  }
+  // The register's book of kinds names each kind but gives no short names: a kind without one
+  // is named in full.
+  std::string kind = text::Trim(Column(q, "ShortNameDoc"));
+  const std::string code = Column(q, "Code_Document");
+  if (kind.empty()) kind = LookupByCode(spr, "dAllDocuments_05", "ID", code, "ShortName");
+  if (kind.empty()) kind = LookupByCode(spr, "dAllDocuments_05", "ID", code, "Content");
   return {n,
-          shortName,
+          kind,
           DateText(q.FieldByName("DateDoc")),
           SeriesAndNumber(q, "Series", "Number"),
           Column(q, "NameDoc"),

@@ -83,6 +83,31 @@ TEST_F(PlanPartsActTest, PartsOfARegisterParcel) {
   EXPECT_EQ(tables[4].size(), 4u);
 }
 
+// Single-use land does not hide the other parcels' parts, and its parts are listed once however
+// many of its members the plan holds.
+TEST_F(PlanPartsActTest, PartsOfSingleUseLandAndOfEveryOtherParcel) {
+  AddPlanContour("e1", "20", "ЕЗ", "уточн", "учтен", 1, {Square("e1a", 0, 0, 10, 1)});
+  AddPlanContour("e2", "21", "ЕЗ", "учтен", "учтен", 1, {Square("e2a", 20, 0, 10, 5)});
+  for (const char* member : {"20", "21"}) AddInfo(member, ", Номер_ЕЗ", ", '" + Cad("5") + "'");
+  AddPlanContour("e3", "5/1", "ЧУ", "образ", "образ", 1, {Square("e3a", 2, 2, 4, 11)});
+  AddPlanContour("z1", "12", "ЗУ", "уточн", "учтен", 1, {Square("z1a", 40, 0, 10, 21)});
+  AddPlanContour("z2", "12/1", "ЧУ", "уточн", "учтен", 1, {Square("z2a", 42, 2, 4, 31)});
+  AddPlanContour("n1", "ЗУ1", "ЗУ", "образ", "образ", 1, {Square("n1a", 60, 0, 10, 41)});
+  AddPlanContour("n2", "ЗУ1/1", "ЧУ", "образ", "образ", 1, {Square("n2a", 62, 2, 4, 51)});
+
+  auto doc = Build([&](TReport& r) { r.mpPartsData(*qCS, *q, true); });
+  const auto tables = BodyTables(*doc);
+  ASSERT_EQ(tables.size(), 3u * 5);
+  const std::string heading = "Кадастровый номер земельного участка, части которого приведены|";
+  EXPECT_EQ(tables[0][0], heading + Cad("5"));
+  EXPECT_EQ(tables[5][0], heading + Cad("12"));
+  EXPECT_EQ(tables[10][0], heading + Cad("ЗУ1"));
+  for (const auto& [list, part] : {std::pair{4u, "5/1"}, {9u, "12/1"}, {14u, "ЗУ1/1"}}) {
+    ASSERT_EQ(tables[list].size(), 4u) << part;
+    EXPECT_EQ(tables[list][3].rfind("1|" + Cad(part) + "|", 0), 0u) << tables[list][3];
+  }
+}
+
 TEST(ActCellParagraphsTest, BorderPartsBecomeParagraphs) {
   zemdesk::xml::TXmlDocument doc;
   ASSERT_TRUE(doc.LoadXML(

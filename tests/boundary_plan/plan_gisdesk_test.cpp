@@ -115,8 +115,10 @@ TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
             specifiedRows.end());
   EXPECT_EQ(specifiedRows.back(), specifiedRows.front()) << "the ring closed by its first point";
 
-  // The parts: with single-use land in the project, its part is the one listed, its ring closed.
-  EXPECT_EQ(firstRows("Кадастровый номер земельного участка, части которого приведены"), Rows{"26:05:060402:500"});
+  // The parts: the single-use land's first, its ring closed, then those of the specified parcel
+  // and of the formed one.
+  EXPECT_EQ(firstRows("Кадастровый номер земельного участка, части которого приведены"),
+            (Rows{"26:05:060402:500", "26:05:060402:135", "26:05:060402:ЗУ1"}));
   const zemdesk::xml::TXmlNode partPoints = doc.Body.SelectSingleNode(
       "w:tbl[w:tr[1]//w:t = '26:05:060402:500/1']");
   ASSERT_TRUE(partPoints);

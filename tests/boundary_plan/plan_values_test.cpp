@@ -591,5 +591,32 @@ TEST_F(PlanValuesTest, AFormedParcelWritesItsCharacteristicsBesideTheirHeadings)
   }
 }
 
+// The sample's extract from the register is listed under its kind, as the register's book names it.
+TEST_F(PlanValuesTest, TheSourceDataNameTheKindOfEachDocument) {
+  ASSERT_TRUE(Build({piBasicData}));
+  const std::vector<TDocTable> lists = Headed(DocumentTables(), "1. Перечень документов");
+  ASSERT_EQ(lists.size(), 1u);
+  const Texts rows = RowsBelow(lists[0], "№");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].rfind("1|Документы, в виде которых предоставляются сведения Единого государственного реестра|"
+                          "10.03.2024| №КУВИ-001/2024-0000001|Выписка из ЕГРН об объекте недвижимости|",
+                          0),
+            0u)
+      << rows[0];
+}
+
+// Item 8 holds both limits, the maximum on a line of its own below the minimum: a parcel with
+// neither shows "-" once, one with a single limit shows "-" for the other.
+TEST_F(PlanValuesTest, AFormedParcelShowsItsSizeLimitsInOneItem) {
+  Exec("Update Информация_о_участках Set Min_Area = Null, Max_Area = Null Where Номер_участка = 'ЗУ1'");
+  Exec("Update Информация_о_участках Set Min_Area = 400, Max_Area = 0 Where Номер_участка = 'ЗУ2'");
+  ASSERT_TRUE(Build({piNewData}));
+  const std::vector<TDocTable> lists = Headed(DocumentTables(), "4. Общие сведения об образуемых");
+  ASSERT_EQ(lists.size(), 2u);
+  const Texts labels = {"Предельный минимальный", "Кадастровые или иные номера"};
+  EXPECT_EQ(Values(lists[0], labels).front(), "-");
+  EXPECT_EQ(Values(lists[1], labels).front(), "400 / -");
+}
+
 }  // namespace
 }  // namespace zemdesk::boundary_plan

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "_common/progress.h"
@@ -177,8 +178,9 @@ TEST_F(SpecifiedParcelsTest, AdjacentParcelHasNoAreaDataAndOneTablePerSystem) {
   EXPECT_EQ(doc->Body.SelectNodes(".//w:t[. = '" + std::string(zdtest::kQuarter) + ":12']").Length(), 0);
 }
 
-// One group of three members: a specified one listed with its points, a registered one only
-// counted, a removed one neither; realty numbers of both merged.
+// One group of three members: a specified one listed with its points and area, a registered one
+// with its area only, a removed one neither; the group's area and error are the sums of the areas
+// and errors listed; realty numbers of both merged.
 TEST_F(SpecifiedParcelsTest, SingleUseGroupTotalsAndMembers) {
   AddPlanContour("e1", "20", "ЕЗ", "уточн", "учтен", 1, {Square("e1a", 0, 0, 10, 1)});
   AddPlanContour("e2", "21", "ЕЗ", "учтен", "учтен", 1, {Square("e2a", 20, 0, 20, 5)});
@@ -207,7 +209,11 @@ TEST_F(SpecifiedParcelsTest, SingleUseGroupTotalsAndMembers) {
             std::string::npos)
       << data;
   EXPECT_NE(data.find("\n(" + member + ") 100 ± 3.5\n"), std::string::npos) << data;
-  EXPECT_EQ(data.find(":21)"), std::string::npos) << data;
+  EXPECT_NE(data.find("\n(" + std::string(zdtest::kQuarter) + ":21) 400 ± 7\n"), std::string::npos) << data;
+  EXPECT_NE(data.find("\n(" + std::string(zdtest::kQuarter) + ":21) ∆P = 3.5*Mt*√P = 3.5*0.10*√400 = 7"),
+            std::string::npos)
+      << data;
+  EXPECT_EQ(data.find(":22)"), std::string::npos) << data;
   EXPECT_NE(data.find("|480\n"), std::string::npos) << data;
   EXPECT_NE(data.find("|20\n"), std::string::npos) << data;
   EXPECT_NE(data.find("(Pmin), м²|-\n"), std::string::npos) << data;
@@ -215,6 +221,28 @@ TEST_F(SpecifiedParcelsTest, SingleUseGroupTotalsAndMembers) {
   EXPECT_NE(data.find("|50:01:0101001:100, 50:01:0101001:101\n"), std::string::npos) << data;
   EXPECT_NE(data.find("Иные сведения|Первый\n"), std::string::npos) << data;
   EXPECT_EQ(doc->Body.SelectNodes(".//w:t[starts-with(., '%')]").Length(), 0);
+}
+
+// P - Pкад is a difference: a parcel or group smaller than the register says shows a minus.
+TEST_F(SpecifiedParcelsTest, TheAreaDifferenceKeepsItsSign) {
+  AddPlanContour("z1", "12", "ЗУ", "уточн", "учтен", 1, {Square("z1a", 0, 0, 10, 1)});
+  AddInfo("12");
+  AddPlanContour("e1", "20", "ЕЗ", "уточн", "учтен", 1, {Square("e1a", 20, 0, 10, 5)});
+  AddInfo("20", ", Номер_ЕЗ", ", '50:01:0000000:5'");
+  for (const auto& [registry, shown] : std::vector<std::pair<int, std::string>>{{90, "10"}, {110, "-10"}, {100, "0"}}) {
+    SCOPED_TRACE(registry);
+    Exec("Update Информация_о_участках Set Area_GKN = " + std::to_string(registry));
+    auto doc = Build([&](TReport& r) { r.mpAccurateData1(*qCS, *q, false, true); });
+    const auto tables = BodyTables(*doc);
+    ASSERT_EQ(tables.size(), 8u);
+    for (const size_t data : {3u, 7u}) {
+      std::string difference = "<none>";
+      for (const std::string& row : tables[data]) {
+        if (row.rfind("4|", 0) == 0) difference = row.substr(row.rfind('|') + 1);
+      }
+      EXPECT_EQ(difference, shown) << (data == 3 ? "the group" : "the parcel");
+    }
+  }
 }
 
 // A cancel in the single-use pass ends the section: the ordinary parcels are not written after it.

@@ -182,6 +182,16 @@ TEST_F(BasicDataTest, SourceDocumentsBecomeNumberedRowsOfTheList) {
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
+// The register's book of document kinds gives no short names: a kind without one is named in
+// full.
+TEST_F(BasicDataTest, AKindWithoutAShortNameIsNamedInFull) {
+  AddDocuments({{1, true, "", "558217000000", "АБ", "", "", "КПТ квартала", "", "", "", ""}});
+  auto docs = SourceDocuments(true);
+  Build(0, nullptr, nullptr, docs.get());
+  ASSERT_FALSE(cancelled_);
+  EXPECT_EQ(ListRows().back(), "1|Кадастровый план территории|-|АБ|КПТ квартала|-");
+}
+
 TEST_F(BasicDataTest, WithoutSourceDocumentsThePrototypeRowStays) {
   struct Case {
     uint8_t kind;
