@@ -118,6 +118,7 @@ class DocumentPagesTest : public ::testing::Test {
          "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml"},
         {"location description", "KartaPlanDialog", windows, "ok:cbRepType=1;cbCheckAll=click",
          "_Карта (план).xml"},
+        {"protocol", "ProtocolDialog", windows, "ok", "_Протокол образования ЗУ.xml"},
     };
     const std::string words = *tmp_ / "words";
     fsys::create_directories(words);
@@ -309,6 +310,19 @@ TEST_F(DocumentPagesTest, ContentsNameEachSectionAndItsPage) {
         << line << " / " << SecondLine(pages[page - 1]);
   }
   EXPECT_EQ(rows, 6) << contents->text;
+}
+
+// The sample divides the registered parcel 77, which the project also holds as a changed parcel:
+// the protocol lists it once among the source parcels, with its pieces, and each new parcel once.
+TEST_F(DocumentPagesTest, TheProtocolListsTheDividedParcelOnce) {
+  const std::vector<TPage> pages = PagesOf("protocol");
+  ASSERT_EQ(pages.size(), 1u);
+  const Texts lines = Lines(pages[0].text);
+  const Texts expected = {"1 26:05:060402:77 2106 Земли населённых пунктов",
+                          "1 26:05:060402:77 3 :77/п1; :77/п2; :77/п3", "1 26:05:060402:ЗУ1 :77/п1 1553 м²",
+                          "2 26:05:060402:ЗУ2 :77/п2 + :77/п3 409 м² + 144 м²"};
+  for (const std::string& line : expected) EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  EXPECT_EQ(Count(pages[0].text, "26:05:060402:77 "), 2) << pages[0].text;
 }
 
 // The sample's legend signs print at the size a legend sign has on paper, 1 x 0.5 cm: the legend
