@@ -325,6 +325,23 @@ TEST_F(DocumentPagesTest, TheProtocolListsTheDividedParcelOnce) {
   EXPECT_EQ(Count(pages[0].text, "26:05:060402:77 "), 2) << pages[0].text;
 }
 
+// The project plan draws the new parcels, the registered ones, the parts of parcels and the
+// characteristic points: its legend names a sign for each, in the order of the legend table.
+TEST_F(DocumentPagesTest, TheProjectPlansLegendNamesEachBoundaryItDraws) {
+  const std::vector<TPage> pages = PagesOf("land-survey project");
+  const auto plan = std::find_if(pages.begin(), pages.end(), [](const TPage& p) {
+    return p.text.find("Условные обозначения:") != std::string::npos;
+  });
+  ASSERT_NE(plan, pages.end());
+  const Texts lines = Lines(plan->text);
+  const auto legend = std::find(lines.begin(), lines.end(), "Условные обозначения:");
+  const Texts signs(legend + 1, std::min(legend + 5, lines.end()));
+  EXPECT_EQ(signs, (Texts{"Граница образуемого земельного участка",
+                          "Граница земельного участка, сведения о которой содержатся в ЕГРН",
+                          "Граница части земельного участка", "Характерная точка границы"}))
+      << plan->text;
+}
+
 // The sample's legend signs print at the size a legend sign has on paper, 1 x 0.5 cm: the legend
 // shows each sign at a quarter of its extent on the legend's plane.
 TEST_F(DocumentPagesTest, LegendSignsPrintAtTheirSize) {
