@@ -119,6 +119,7 @@ class DocumentPagesTest : public ::testing::Test {
         {"location description", "KartaPlanDialog", windows, "ok:cbRepType=1;cbCheckAll=click",
          "_Карта (план).xml"},
         {"protocol", "ProtocolDialog", windows, "ok", "_Протокол образования ЗУ.xml"},
+        {"scheme on the plan", "SchemeKPTDialog", windows, "ok", "_Схема расположения на КПТ.xml"},
     };
     const std::string words = *tmp_ / "words";
     fsys::create_directories(words);
@@ -323,6 +324,21 @@ TEST_F(DocumentPagesTest, TheProtocolListsTheDividedParcelOnce) {
                           "2 26:05:060402:ЗУ2 :77/п2 + :77/п3 409 м² + 144 м²"};
   for (const std::string& line : expected) EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   EXPECT_EQ(Count(pages[0].text, "26:05:060402:77 "), 2) << pages[0].text;
+}
+
+// The scheme on the plan of territory names the sample's new parcels by their provisional numbers
+// and the parcels whose boundaries the sample specifies by their cadastral numbers, each number on
+// the first line of its heading.
+TEST_F(DocumentPagesTest, TheSchemeOnThePlanHeadsEachParcelByItsKindOfNumber) {
+  std::string text;
+  for (const TPage& page : PagesOf("scheme on the plan")) text += page.text;
+  Texts heads;
+  for (const std::string& line : Lines(text)) {
+    if (line.rfind("Условный номер", 0) == 0 || line.rfind("Кадастровый номер", 0) == 0) heads.push_back(line);
+  }
+  EXPECT_EQ(heads, (Texts{"Условный номер земельного 26:05:060402:ЗУ1", "Кадастровый номер 26:05:060402:128",
+                          "Условный номер земельного 26:05:060402:ЗУ2", "Кадастровый номер 26:05:060402:135"}))
+      << text;
 }
 
 // The project plan draws the new parcels, the registered ones, the parts of parcels and the
