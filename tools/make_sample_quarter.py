@@ -273,15 +273,15 @@ def designations(formed, neighbours):
 NEW_BORDER = ("line", "Pen (2,2,16711680)", "Граница образуемого земельного участка")
 REGISTERED_BORDER = ("line", "Pen (1,2,0)", "Граница земельного участка, сведения о которой содержатся в ЕГРН")
 QUARTER_BORDER = ("line", "Pen (3,2,0)", "Граница кадастрового квартала")
+PART_BORDER = ("line", "Pen (1,3,32768)", "Граница части земельного участка")
 POINT_SIGN = ("point", "Symbol (35,0,12)", "Характерная точка границы")
 LEGEND = {
     "СГИ": [("point", 'Symbol (33,0,14,"UZgeopunkt",0,0)', "Пункт государственной геодезической сети"),
             ("point", "Symbol (36,255,14)", "Пункт опорной межевой сети"),
             ("line", "Pen (1,3,0)", "Направление геодезических измерений"), POINT_SIGN],
     "СЗУ": [NEW_BORDER, REGISTERED_BORDER, QUARTER_BORDER],
-    "ЧЗУ": [NEW_BORDER, REGISTERED_BORDER, ("line", "Pen (1,3,32768)", "Граница части земельного участка"),
-            POINT_SIGN],
-    "ППЛ": [NEW_BORDER, REGISTERED_BORDER, POINT_SIGN],
+    "ЧЗУ": [NEW_BORDER, REGISTERED_BORDER, PART_BORDER, POINT_SIGN],
+    "ППЛ": [NEW_BORDER, REGISTERED_BORDER, PART_BORDER, POINT_SIGN],
     "ОЗУ": [("line", "Pen (2,2,255)", "Граница объекта землеустройства"), REGISTERED_BORDER, POINT_SIGN],
 }
 

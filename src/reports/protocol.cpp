@@ -3,6 +3,7 @@
 // project object, and project parcels that are not new) with the pieces lying in them, and the
 // formed parcels with the pieces they are assembled from.
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -182,6 +183,9 @@ void TReport::Protocol(std::string_view CAD_FIO) {
     TObjectVariable contour(mi);
     int32_t i = 1;
     int32_t j = 1;
+    // A registered parcel the project changes is in both passes: it is one source parcel, listed
+    // as the register gives it.
+    std::set<std::string> listedSources;
     for (const bool registerPass : {true, false}) {
       SelectPassParcels(mi, registerPass);
       TQueryTable parcels(mi, "q_zu_new");
@@ -193,6 +197,7 @@ void TReport::Protocol(std::string_view CAD_FIO) {
         PBPos = 0;
         if (Step("Земельный участок " + parcel.cadNumber)) return;
         ++PBPosTotal;
+        if (!parcel.isFormed && listedSources.count(parcel.cadNumber) > 0) continue;
 
         const double area = SelectParcelArea(mi, registerPass, parcel);
         const std::string separator = parcel.isFormed ? " + " : "; ";
@@ -202,6 +207,7 @@ void TReport::Protocol(std::string_view CAD_FIO) {
         DropTail(pieces.numbers, separator);
         DropTail(pieces.areas, " + ");
         InsertParcelRows(*part, t, parcel, area, pieces, i, j);
+        if (!parcel.isFormed) listedSources.insert(parcel.cadNumber);
       }
     }
 

@@ -88,6 +88,21 @@ void WriteContourRows(TMapInfo& MI, TXmlReport& part, xml::TXmlNode table, xml::
   MI.CloseTable("q_cnt", ctRollback);
 }
 
+// The parcel's number under the heading of its kind of number: a new parcel's provisional number
+// (a scheme's only new parcel needs none: "-"), a specified parcel's cadastral number, which it
+// always shows. The row of the other kind goes; a template without the cadastral number's row
+// names every parcel in the provisional number's row.
+void WriteParcelNumber(TXmlReport& part, xml::TXmlNode clone, const std::string& cadNumber, bool isNew,
+                       int32_t parcels) {
+  const xml::TXmlNode cadastralRow = clone.SelectSingleNode(".//w:tr[.//w:t = \"%zu_cad\"]");
+  const xml::TXmlNode provisionalRow = clone.SelectSingleNode(".//w:tr[.//w:t = \"%zu\"]");
+  const xml::TXmlNode unused = isNew || !cadastralRow ? cadastralRow : provisionalRow;
+  if (unused) unused.ParentNode().RemoveChild(unused);
+  const std::string number = isNew && parcels == 1 ? std::string("-") : cadNumber;
+  part.InsertXMLParam(clone, "%zu", number, "");
+  part.InsertXMLParam(clone, "%zu_cad", number, "");
+}
+
 // One table of the parcel template per parcel of "q_zu_new", with its designation, area and
 // points; false when the user cancelled on the progress window.
 bool WriteParcelTables(TReport& report, TXmlReport& part, TXmlTable& zuTable, int32_t parcels) {
@@ -109,7 +124,7 @@ bool WriteParcelTables(TReport& report, TXmlReport& part, TXmlTable& zuTable, in
     ++report.PBPosTotal;
     xml::TXmlNode clone = zuTable.xmlRoot.CloneNode(true);
     zuTable.xmlRoot.ParentNode().InsertBefore(clone, zuTable.xmlRoot);
-    part.InsertXMLParam(clone, "%zu", parcels == 1 ? std::string("-") : cadNumber, "");
+    WriteParcelNumber(part, clone, cadNumber, status == "образ", parcels);
     const double area = ParcelArea(MI, type, status, quarter, number);
     part.InsertXMLParam(clone, "%zu_sq", text::Format("%g", {static_cast<double>(RoundHalfEven(area))}), "");
 
@@ -302,7 +317,7 @@ void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
     AppendLogLine(AppPath, kKindZemdesk, text::Format("Количество ЗУ - %d", {parcels}));
     if (parcels <= 0) {
       // Without a new parcel there is nothing to draw either: the tables stay as they are.
-      for (const char* par : {"%zu", "%zu_sq", "%coordsys", "%zu_kv", "%scale"}) part->InsertXMLParam(whole, par, "", "");
+      for (const char* par : {"%zu", "%zu_cad", "%zu_sq", "%coordsys", "%zu_kv", "%scale"}) part->InsertXMLParam(whole, par, "", "");
       finish();
       return;
     }

@@ -118,6 +118,8 @@ class DocumentPagesTest : public ::testing::Test {
          "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml"},
         {"location description", "KartaPlanDialog", windows, "ok:cbRepType=1;cbCheckAll=click",
          "_Карта (план).xml"},
+        {"protocol", "ProtocolDialog", windows, "ok", "_Протокол образования ЗУ.xml"},
+        {"scheme on the plan", "SchemeKPTDialog", windows, "ok", "_Схема расположения на КПТ.xml"},
     };
     const std::string words = *tmp_ / "words";
     fsys::create_directories(words);
@@ -309,6 +311,51 @@ TEST_F(DocumentPagesTest, ContentsNameEachSectionAndItsPage) {
         << line << " / " << SecondLine(pages[page - 1]);
   }
   EXPECT_EQ(rows, 6) << contents->text;
+}
+
+// The sample divides the registered parcel 77, which the project also holds as a changed parcel:
+// the protocol lists it once among the source parcels, with its pieces, and each new parcel once.
+TEST_F(DocumentPagesTest, TheProtocolListsTheDividedParcelOnce) {
+  const std::vector<TPage> pages = PagesOf("protocol");
+  ASSERT_EQ(pages.size(), 1u);
+  const Texts lines = Lines(pages[0].text);
+  const Texts expected = {"1 26:05:060402:77 2106 Земли населённых пунктов",
+                          "1 26:05:060402:77 3 :77/п1; :77/п2; :77/п3", "1 26:05:060402:ЗУ1 :77/п1 1553 м²",
+                          "2 26:05:060402:ЗУ2 :77/п2 + :77/п3 409 м² + 144 м²"};
+  for (const std::string& line : expected) EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  EXPECT_EQ(Count(pages[0].text, "26:05:060402:77 "), 2) << pages[0].text;
+}
+
+// The scheme on the plan of territory names the sample's new parcels by their provisional numbers
+// and the parcels whose boundaries the sample specifies by their cadastral numbers, each number on
+// the first line of its heading.
+TEST_F(DocumentPagesTest, TheSchemeOnThePlanHeadsEachParcelByItsKindOfNumber) {
+  std::string text;
+  for (const TPage& page : PagesOf("scheme on the plan")) text += page.text;
+  Texts heads;
+  for (const std::string& line : Lines(text)) {
+    if (line.rfind("Условный номер", 0) == 0 || line.rfind("Кадастровый номер", 0) == 0) heads.push_back(line);
+  }
+  EXPECT_EQ(heads, (Texts{"Условный номер земельного 26:05:060402:ЗУ1", "Кадастровый номер 26:05:060402:128",
+                          "Условный номер земельного 26:05:060402:ЗУ2", "Кадастровый номер 26:05:060402:135"}))
+      << text;
+}
+
+// The project plan draws the new parcels, the registered ones, the parts of parcels and the
+// characteristic points: its legend names a sign for each, in the order of the legend table.
+TEST_F(DocumentPagesTest, TheProjectPlansLegendNamesEachBoundaryItDraws) {
+  const std::vector<TPage> pages = PagesOf("land-survey project");
+  const auto plan = std::find_if(pages.begin(), pages.end(), [](const TPage& p) {
+    return p.text.find("Условные обозначения:") != std::string::npos;
+  });
+  ASSERT_NE(plan, pages.end());
+  const Texts lines = Lines(plan->text);
+  const auto legend = std::find(lines.begin(), lines.end(), "Условные обозначения:");
+  const Texts signs(legend + 1, std::min(legend + 5, lines.end()));
+  EXPECT_EQ(signs, (Texts{"Граница образуемого земельного участка",
+                          "Граница земельного участка, сведения о которой содержатся в ЕГРН",
+                          "Граница части земельного участка", "Характерная точка границы"}))
+      << plan->text;
 }
 
 // The sample's legend signs print at the size a legend sign has on paper, 1 x 0.5 cm: the legend

@@ -80,6 +80,30 @@ TEST_F(ProtocolTest, ListsSourceParcelsWithTheirPiecesAndFormedParcelsAssembledF
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// A registered parcel that the project divides is also one of the project's changed parcels: it
+// is one source parcel, listed once with the register's area and category, and the next source
+// parcel takes the following number.
+TEST_F(ProtocolTest, ARegisteredParcelTheProjectChangesIsListedOnce) {
+  AddRegisterContour("50:01:0101001", "77", 1, 2000, "Земли населенных пунктов", 0, 0, 100, 20);
+  AddPiece("1", 0, 0, 50, 20);
+  AddPiece("2", 50, 0, 100, 20);
+  AddPiece("3", 300, 0, 310, 20);
+  AddContour("z1", "50:01:0101001", "77", "ЗУ", "измен", "учтен", 1, 1999,
+             {{{"a1", "1", 0, 0}, {"a2", "2", 0, 20}, {"a3", "3", 100, 20}, {"a4", "4", 100, 0}}});
+  AddContour("z2", "50:01:0101001", "78", "ЗУ", "учтен", "учтен", 1, 0,
+             {{{"b1", "5", 300, 0}, {"b2", "6", 300, 20}, {"b3", "7", 320, 20}, {"b4", "8", 320, 0}}});
+  AddContour("z3", "50:01:0101001", "ЗУ1", "ЗУ", "образ", "образ", 1, 0,
+             {{{"c1", "1", 0, 0}, {"c2", "2", 0, 20}, {"c3", "9", 50, 20}, {"c4", "10", 50, 0}}});
+
+  EXPECT_EQ(ProtocolDialog(&automation, 0, ProgramArg().c_str()), 0);
+  const std::vector<Rows> tables = Tables();
+  ASSERT_EQ(tables.size(), 3u);
+  EXPECT_EQ(tables[0], (Rows{kSourcesHeader, "1|50:01:0101001:77|2000|Земли населенных пунктов",
+                             "2|50:01:0101001:78|400|-"}));
+  EXPECT_EQ(tables[1], (Rows{kPiecesHeader, "1|50:01:0101001:77|2|:1; :2", "2|50:01:0101001:78|1|:3"}));
+  EXPECT_EQ(tables[2], (Rows{kFormedHeader, "1|50:01:0101001:ЗУ1|:1|1000 м²"}));
+}
+
 TEST_F(ProtocolTest, WithoutPiecesTheTablesKeepTheirTemplateRowsAndTheEngineerIsLeftBlank) {
   AddRegisterContour("50:01:0101001", "5", 1, 1000, "Земли запаса", 0, 0, 100, 100);
   AddContour("z1", "50:01:0101001", "ЗУ1", "ЗУ", "образ", "образ", 1, 0,

@@ -143,6 +143,36 @@ TEST_F(SchemeKptTest, EachNewParcelGetsItsClosedCoordinateListAndEachFrameItsPic
   copy.save(QString::fromStdString(zdtest::PicturePath("scheme_kpt_sheet.png")));
 }
 
+// A new parcel is named by its provisional number, a parcel whose boundary is specified by its
+// cadastral number, each under its own heading; a specified parcel keeps its number even when it
+// is the scheme's only parcel.
+TEST_F(SchemeKptTest, EachParcelIsNamedUnderTheHeadingOfItsKindOfNumber) {
+  const std::string kNew = "Условный номер земельного участка|";
+  const std::string kExisting = "Кадастровый номер земельного участка|";
+  const struct {
+    bool withNewParcel;
+    std::vector<std::string> heads;
+  } cases[] = {
+      {true, {kNew + "26:05:060402:ЗУ1", kExisting + "26:05:060402:200"}},
+      {false, {kExisting + "26:05:060402:200"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.withNewParcel);
+    Do("Update Участки Set Статус_участка = \"уточн\", Номер_участка = \"200\" Where Номер_участка = \"ЗУ2\"");
+    if (!c.withNewParcel) Do("Delete From Участки Where Номер_участка = \"ЗУ1\"");
+    const std::vector<xml::TXmlNode> tables = Build();
+    for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+    ASSERT_EQ(tables.size(), c.heads.size() + 1);
+    for (size_t i = 0; i < c.heads.size(); ++i) {
+      // The number's row, then the area's: the other heading is gone.
+      const xml::TXmlNodeList rows = tables[i].SelectNodes("w:tr");
+      EXPECT_EQ(Texts(rows.Item(0)), c.heads[i]);
+      EXPECT_EQ(Texts(rows.Item(1)).rfind("Площадь земельного участка", 0), 0u) << Texts(rows.Item(1));
+      EXPECT_EQ(Lines(tables[i]).size(), c.withNewParcel && i == 0 ? 10u : 12u) << i;
+    }
+  }
+}
+
 TEST_F(SchemeKptTest, WithoutTheSchemeWindowOrNewParcelsThePlaceholdersAreHandled) {
   const struct {
     bool window;
@@ -153,7 +183,7 @@ TEST_F(SchemeKptTest, WithoutTheSchemeWindowOrNewParcelsThePlaceholdersAreHandle
       // No window: the sheet table stays with the coordinate systems filled in and no picture.
       {false, true, {"%scale", "МСК-26 зона 1"}, {"%coordsys"}},
       // No new parcel: the placeholders cleared, both tables as the template has them.
-      {true, false, {"Условный номер земельного участка"}, {"%zu", "%zu_sq", "%coordsys", "%zu_kv", "%scale"}},
+      {true, false, {"Условный номер земельного участка"}, {"%zu", "%zu_cad", "%zu_sq", "%coordsys", "%zu_kv", "%scale"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.window);
