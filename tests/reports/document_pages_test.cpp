@@ -420,6 +420,19 @@ TEST_F(DocumentPagesTest, TheGeodeticBaseKeepsItsValuesWhole) {
   EXPECT_EQ(points, 2) << testing::PrintToString(lines);
 }
 
+// The boundary plan's source documents: a document's kind, named in full, and its date keep their
+// words and digits whole in their cells.
+TEST_F(DocumentPagesTest, TheSourceDocumentsKeepTheirWordsWhole) {
+  std::string text;
+  for (const TPage& page : PagesOf("boundary plan")) text += page.text;
+  const size_t list = text.find("1. Перечень документов");
+  ASSERT_NE(list, std::string::npos);
+  const std::string table = text.substr(list, text.find("Сведения о геодезической основе", list) - list);
+  for (const char* whole : {"Вид документа", "предоставляются", "государственного", "10.03.2024"}) {
+    EXPECT_NE(table.find(whole), std::string::npos) << whole << "\n" << table;
+  }
+}
+
 // The boundary plan's stored copies, each a section alone: the schemes on their sheet with the
 // sheet header and legend, the source data on A4 under the plan's header.
 TEST_F(DocumentPagesTest, StoredCopiesKeepTheSheetHeaderAndPaper) {
