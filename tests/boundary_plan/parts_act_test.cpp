@@ -127,7 +127,7 @@ TEST_F(PlanPartsActTest, ActRecordsOfTheParcelAndItsNeighbour) {
     ASSERT_EQ(tables.size(), 4u);
     EXPECT_EQ(tables[1][0], "Кадастровый инженер|Иванов И. И.");
     EXPECT_EQ(tables[2][0], "Площадь земельного участка|100 кв. м.");
-    const std::vector<std::string> records(tables[0].begin() + 3, tables[0].end());
+    const std::vector<std::string> records(tables[0].begin() + 4, tables[0].end());
     if (kind == 1) {
       EXPECT_EQ(records, (std::vector<std::string>{"Согласование не требуется"}));
       continue;
@@ -153,7 +153,7 @@ TEST_F(PlanPartsActTest, ActRecordsEndWithEveryTouchingNeighbourInTheirOrder) {
   auto doc = Build([&](TReport& r) { r.mpAct("Иванов И. И.", 0, true); });
   const auto tables = BodyTables(*doc);
   ASSERT_EQ(tables.size(), 4u);
-  const std::vector<std::string> records(tables[0].begin() + 3, tables[0].end());
+  const std::vector<std::string> records(tables[0].begin() + 4, tables[0].end());
   EXPECT_EQ(records, (std::vector<std::string>{"1|1|40.00| | | | ", "2|3|10.00|" + Cad("78") + "|Южанов Ю. Ю.|-|-",
                                                "3|4|10.00|" + Cad("79") + "| | | "}));
 }
@@ -177,7 +177,7 @@ TEST_F(PlanPartsActTest, ASingleUseActListsTheGroupsBordersAndItsOutsideNeighbou
   EXPECT_EQ(tables[2][0], "Площадь земельного участка|200 кв. м.");
   // The members' rings 1-4 and 5-8 from their first point back to it; 77 touches member 21 at
   // its corner 6 alone, a point without a length.
-  const std::vector<std::string> records(tables[0].begin() + 3, tables[0].end());
+  const std::vector<std::string> records(tables[0].begin() + 4, tables[0].end());
   EXPECT_EQ(records, (std::vector<std::string>{"1|5|1|5|40.00|40.00| |Единов Е. Е.|-|-",
                                                "1|5|1|5|40.00|40.00| |Вторых В. В.|-|-",
                                                "7|8|10.00|" + Cad("76") + "| | | ",
