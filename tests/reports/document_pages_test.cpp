@@ -360,6 +360,25 @@ TEST_F(DocumentPagesTest, TheCatalogueShowsTheSheetPictureOfEachParcel) {
   EXPECT_EQ(sections, 4) << testing::PrintToString(Summary(pages));
 }
 
+// The scheme of each act's marks is printed under its heading and scale: the heading never stays
+// alone at the foot of the page before its picture.
+TEST_F(DocumentPagesTest, EachActsMarkSchemeKeepsItsHeadingAndScale) {
+  const std::vector<TPage> pages = PagesOf("act");
+  ASSERT_FALSE(pages.empty());
+  const std::map<int, int> pictures = PicturesByPage(files_["act"]);
+  int acts = 0;
+  int schemes = 0;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    acts += FirstLine(pages[i]) == "АКТ";
+    if (pages[i].text.find("Схема расположения межевых знаков") == std::string::npos) continue;
+    ++schemes;
+    EXPECT_TRUE(std::regex_search(pages[i].text, std::regex("Масштаб 1:\\d+"))) << "page " << number;
+    EXPECT_EQ(pictures.count(number), 1u) << "page " << number << ":\n" << pages[i].text;
+  }
+  EXPECT_EQ(schemes, acts) << testing::PrintToString(Summary(pages));
+}
+
 // The text of every stretch of a document's pages from a heading to the text that follows it,
 // each cut at the heading and before the end, one after the other.
 std::string Stretches(const std::vector<TPage>& pages, const std::string& from, const std::string& to) {
