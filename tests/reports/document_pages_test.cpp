@@ -391,11 +391,12 @@ std::string Stretches(const std::vector<TPage>& pages, const std::string& from, 
   return out;
 }
 
-// The boundary plan's tables of coordinates, read as the engineer checks them against the
-// network's catalogue and the survey: each point's coordinates (and the network points' states)
-// stay whole on the first line of its row, their columns wide enough for them.
+// The tables of coordinates, read as the engineer checks them against the network's catalogue
+// and the survey: each point's coordinates (and the network points' states) stay whole on the
+// first line of its row, their columns wide enough for them.
 TEST_F(DocumentPagesTest, CoordinateTablesKeepTheirValuesWhole) {
   const struct {
+    const char* kind;
     const char* what;
     const char* from;   // the table's heading
     const char* to;     // what follows the table
@@ -404,20 +405,24 @@ TEST_F(DocumentPagesTest, CoordinateTablesKeepTheirValuesWhole) {
     int points;         // the sample's rows
   } cases[] = {
       // A network point's line: its number, the network, both coordinates and the three states.
-      {"geodetic base", "Сведения о геодезической основе", "Сведения о средствах измерений", R"(\d+ .*)",
+      {"boundary plan", "geodetic base", "Сведения о геодезической основе", "Сведения о средствах измерений", R"(\d+ .*)",
        {R"( \d{6,7}\.\d{2} \d{6,7}\.\d{2} \S+ \S+ \S+$)", R"((сохранил(ся|ась|ось)|утрачен\S*|не обнаружен\S*)$)"},
        2},
       // A refined parcel's point: its name, the existing and the refined X and Y (or "-" where the
       // point is new or dropped), then the method.
-      {"refined parcels", "1. Сведения о характерных точках границы уточняемого",
+      {"boundary plan", "refined parcels", "1. Сведения о характерных точках границы уточняемого",
        "2. Сведения о частях границ уточняемого", R"((н)?\d+ .*\d\..*)",
        {R"(^(н)?\d+( (\d{6,7}\.\d{2}|-)){4} [^ \d])"},
        23},
+      // A catalogue's point: the parcel's whole number on its first row, the point's name, its
+      // coordinates (their shortest decimal text), the direction angle and the length to the next.
+      {"catalogue", "catalogue", "КАТАЛОГ КООРДИНАТ", "Участки_листы", R"((\S+ )?(н)?\d+ \d{6,7}.*)",
+       {R"(^(\d+:\d+:\d+:(ЗУ)?\d+ )?(н)?\d+ \d{6,7}(\.\d\d?)? \d{6,7}(\.\d\d?)? (\d+° \d+' \d+"|-) (\d+\.\d\d|-)$)"},
+       36},
   };
-  const std::vector<TPage> pages = PagesOf("boundary plan");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const Texts lines = Lines(Stretches(pages, c.from, c.to));
+    const Texts lines = Lines(Stretches(PagesOf(c.kind), c.from, c.to));
     int points = 0;
     for (const std::string& line : lines) {
       if (!std::regex_match(line, std::regex(c.point))) continue;
@@ -443,6 +448,7 @@ TEST_F(DocumentPagesTest, TableHeadingsKeepTheirWordsWhole) {
        "Обозначение характерной точки или части границы Кадастровый номер смежного земельного участка "
        "правообладателя представителя Реквизиты документа удостоверяющего личность Реквизиты документа "
        "подтверждающего полномочия представителя"},
+      {"catalogue", "КАТАЛОГ КООРДИНАТ", "Обозначение земельного участка Обозначение точки Дирекционный угол Длина"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.table);
