@@ -408,6 +408,9 @@ TEST_F(DocumentPagesTest, CoordinateTablesKeepTheirValuesWhole) {
       {"boundary plan", "geodetic base", "Сведения о геодезической основе", "Сведения о средствах измерений", R"(\d+ .*)",
        {R"( \d{6,7}\.\d{2} \d{6,7}\.\d{2} \S+ \S+ \S+$)", R"((сохранил(ся|ась|ось)|утрачен\S*|не обнаружен\S*)$)"},
        2},
+      // A new parcel's point: its name, X and Y, then the method.
+      {"boundary plan", "formed parcels", "1. Сведения о характерных точках границы образуемого",
+       "2. Сведения о частях границ образуемых", R"((н)?\d+ \d.*)", {R"(^(н)?\d+ \d{6,7}\.\d{2} \d{6,7}\.\d{2} \S)"}, 21},
       // A refined parcel's point: its name, the existing and the refined X and Y (or "-" where the
       // point is new or dropped), then the method.
       {"boundary plan", "refined parcels", "1. Сведения о характерных точках границы уточняемого",
@@ -441,6 +444,9 @@ TEST_F(DocumentPagesTest, TableHeadingsKeepTheirWordsWhole) {
     const char* table;  // a text of each page the table is on
     const char* words;  // the words of its headings
   } cases[] = {
+      {"boundary plan", "1. Сведения о характерных точках границы образуемого",
+       "Обозначение характерных точек границы Метод определения координат примененные квадратической погрешности "
+       "Описание закрепления"},
       {"boundary plan", "1. Сведения о характерных точках границы уточняемого",
        "Обозначение характерных точек границы Существующие Уточненные координаты определения примененные "
        "квадратической погрешности Описание закрепления"},
