@@ -48,10 +48,10 @@ TEST_F(PlanPartsActTest, PartsListAndPointTables) {
                                                "11|2.00|2.00|Геодезический метод|Mt = 0.1|-"}));
   EXPECT_EQ(tables[1][0].find(Cad("12/1")) != std::string::npos, true) << tables[1][0];
   const std::vector<std::string>& specified = tables[3];
-  ASSERT_EQ(specified.size(), 4u + 2 * 6);
-  EXPECT_EQ(specified[4], Cad("12/2") + "(1)");
-  EXPECT_EQ(specified[5], "21|2.50|20.50|2.00|20.00|Геодезический метод|Mt = 0.1|-");
-  EXPECT_EQ(specified[10], Cad("12/2") + "(2)");
+  ASSERT_EQ(specified.size(), 5u + 2 * 6);
+  EXPECT_EQ(specified[5], Cad("12/2") + "(1)");
+  EXPECT_EQ(specified[6], "21|2.50|20.50|2.00|20.00|Геодезический метод|Mt = 0.1|-");
+  EXPECT_EQ(specified[11], Cad("12/2") + "(2)");
   const std::vector<std::string> list(tables[4].begin() + 3, tables[4].end());
   ASSERT_EQ(list.size(), 4u);
   EXPECT_EQ(list[0].substr(0, list[0].find('|', list[0].find('|') + 1)), "1|" + Cad("12/1"));
