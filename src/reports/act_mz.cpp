@@ -57,12 +57,19 @@ std::vector<std::string> MarkRow(TReport& report, int32_t n) {
           report.FixingKinds().Text(fixing)};
 }
 
+// The rows an act lists and the marks it hands over: a point without a mark (the code of none, or
+// no fixing at all) has its row, with "-" for the kind, but is not handed over.
+struct TMarkCount {
+  int32_t rows = 0;
+  int32_t marks = 0;
+};
+
 // Rows above the template row for the first point of every boundary line of the parcel's
-// contours, numbered on across contours and rings; returns how many.
-int32_t AddMarkRows(TReport& report, TXmlReport& part, const TXmlTable& table, const TParcelKey& parcel) {
+// contours, numbered on across contours and rings.
+TMarkCount AddMarkRows(TReport& report, TXmlReport& part, const TXmlTable& table, const TParcelKey& parcel) {
   TMapInfo& MI = *report.MI;
   SelectParcelContours(MI, parcel.quarter, parcel.number, parcel.status, "q_cnt");
-  int32_t n = 1;
+  TMarkCount count;
   for (MI.Fetch("q_cnt", fdFirst); !MI.EOT("q_cnt"); MI.Fetch("q_cnt", fdNext)) {
     const std::string contourId = ColumnText(MI, "q_cnt", "ID_участка");
     SelectContourPolygons(MI, contourId, "q_lnk_pol");
@@ -71,15 +78,16 @@ int32_t AddMarkRows(TReport& report, TXmlReport& part, const TXmlTable& table, c
       const int32_t ring = MI.Eval("q_lnk_pol.Номер_полигона").AsInteger;
       MI.Exec(kPolygonLinks, {contour, ring, "q_lnk"});
       for (MI.Fetch("q_lnk", fdFirst); !MI.EOT("q_lnk"); MI.Fetch("q_lnk", fdNext)) {
-        part.InsertRow(table.xmlRoot, table.tr, table.tr, MarkRow(report, n), true);
-        ++n;
+        const std::vector<std::string> row = MarkRow(report, ++count.rows);
+        if (!row.back().empty()) ++count.marks;
+        part.InsertRow(table.xmlRoot, table.tr, table.tr, row, true);
       }
       MI.CloseTable("q_lnk", ctRollback);
     }
     MI.CloseTable("q_lnk_pol", ctRollback);
   }
   MI.CloseTable("q_cnt", ctRollback);
-  return n - 1;
+  return count;
 }
 
 // The scale the window shows at, and the scale the picture has.
@@ -179,9 +187,9 @@ void TReport::ActMZ(const std::string& CAD_FIO, const std::string& CAD_Addr, con
       for (const auto& [name, value] : values) part->InsertXMLParam(part->Body, name, value, "");
       part->InsertXMLParam(part->Body, "%year", CfgFieldText(CfgBase.cur_year, sizeof CfgBase.cur_year), "2013");
 
-      const int32_t count = AddMarkRows(*this, *part, marks, parcel);
-      if (count > 0) marks.xmlRoot.RemoveChild(marks.tr);
-      part->InsertXMLParam(part->Body, "%mz_count", std::to_string(count), "");
+      const TMarkCount count = AddMarkRows(*this, *part, marks, parcel);
+      if (count.rows > 0) marks.xmlRoot.RemoveChild(marks.tr);
+      part->InsertXMLParam(part->Body, "%mz_count", std::to_string(count.marks), "");
 
       InsertScheme(*this, *part, parcel, Scale, picInfo);
       AppendPart(*part);

@@ -48,10 +48,10 @@ TEST_F(PlanPartsActTest, PartsListAndPointTables) {
                                                "11|2.00|2.00|Геодезический метод|Mt = 0.1|-"}));
   EXPECT_EQ(tables[1][0].find(Cad("12/1")) != std::string::npos, true) << tables[1][0];
   const std::vector<std::string>& specified = tables[3];
-  ASSERT_EQ(specified.size(), 4u + 2 * 6);
-  EXPECT_EQ(specified[4], Cad("12/2") + "(1)");
-  EXPECT_EQ(specified[5], "21|2.50|20.50|2.00|20.00|Геодезический метод|Mt = 0.1|-");
-  EXPECT_EQ(specified[10], Cad("12/2") + "(2)");
+  ASSERT_EQ(specified.size(), 5u + 2 * 6);
+  EXPECT_EQ(specified[5], Cad("12/2") + "(1)");
+  EXPECT_EQ(specified[6], "21|2.50|20.50|2.00|20.00|Геодезический метод|Mt = 0.1|-");
+  EXPECT_EQ(specified[11], Cad("12/2") + "(2)");
   const std::vector<std::string> list(tables[4].begin() + 3, tables[4].end());
   ASSERT_EQ(list.size(), 4u);
   EXPECT_EQ(list[0].substr(0, list[0].find('|', list[0].find('|') + 1)), "1|" + Cad("12/1"));
@@ -152,7 +152,7 @@ TEST_F(PlanPartsActTest, ActRecordsOfTheParcelAndItsNeighbour) {
     ASSERT_EQ(tables.size(), 4u);
     EXPECT_EQ(tables[1][0], "Кадастровый инженер|Иванов И. И.");
     EXPECT_EQ(tables[2][0], "Площадь земельного участка|100 кв. м.");
-    const std::vector<std::string> records(tables[0].begin() + 3, tables[0].end());
+    const std::vector<std::string> records(tables[0].begin() + 4, tables[0].end());
     if (kind == 1) {
       EXPECT_EQ(records, (std::vector<std::string>{"Согласование не требуется"}));
       continue;
@@ -178,7 +178,7 @@ TEST_F(PlanPartsActTest, ActRecordsEndWithEveryTouchingNeighbourInTheirOrder) {
   auto doc = Build([&](TReport& r) { r.mpAct("Иванов И. И.", 0, true); });
   const auto tables = BodyTables(*doc);
   ASSERT_EQ(tables.size(), 4u);
-  const std::vector<std::string> records(tables[0].begin() + 3, tables[0].end());
+  const std::vector<std::string> records(tables[0].begin() + 4, tables[0].end());
   EXPECT_EQ(records, (std::vector<std::string>{"1|1|40.00| | | | ", "2|3|10.00|" + Cad("78") + "|Южанов Ю. Ю.|-|-",
                                                "3|4|10.00|" + Cad("79") + "| | | "}));
 }
@@ -202,7 +202,7 @@ TEST_F(PlanPartsActTest, ASingleUseActListsTheGroupsBordersAndItsOutsideNeighbou
   EXPECT_EQ(tables[2][0], "Площадь земельного участка|200 кв. м.");
   // The members' rings 1-4 and 5-8 from their first point back to it; 77 touches member 21 at
   // its corner 6 alone, a point without a length.
-  const std::vector<std::string> records(tables[0].begin() + 3, tables[0].end());
+  const std::vector<std::string> records(tables[0].begin() + 4, tables[0].end());
   EXPECT_EQ(records, (std::vector<std::string>{"1|5|1|5|40.00|40.00| |Единов Е. Е.|-|-",
                                                "1|5|1|5|40.00|40.00| |Вторых В. В.|-|-",
                                                "7|8|10.00|" + Cad("76") + "| | | ",

@@ -104,7 +104,7 @@ TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
   ASSERT_TRUE(specified);
   const Rows specifiedRows = [&] {
     Rows out;
-    const zemdesk::xml::TXmlNodeList all = specified.SelectNodes("w:tr[count(w:tc) = 8 and position() > 4]");
+    const zemdesk::xml::TXmlNodeList all = specified.SelectNodes("w:tr[count(w:tc) = 8 and position() > 5]");
     for (int i = 0; i < all.Length(); ++i) out.push_back(zdtest::Texts(all.Item(i)));
     return out;
   }();

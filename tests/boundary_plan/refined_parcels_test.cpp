@@ -71,9 +71,9 @@ TEST_F(SpecifiedParcelsTest, ContoursRingsAndCoordinatesOfAnOrdinaryParcel) {
   const auto tables = BodyTables(*doc);
   ASSERT_EQ(tables.size(), 4u);
   const std::vector<std::string>& points = tables[1];
-  ASSERT_GE(points.size(), 5u);
+  ASSERT_GE(points.size(), 6u);
   EXPECT_EQ(points[1], "Система координат: |МСК-50, зона 1");
-  const std::vector<std::string> pointRows(points.begin() + 4, points.end());
+  const std::vector<std::string> pointRows(points.begin() + 5, points.end());
   const std::string cad = std::string(zdtest::kQuarter) + ":12";
   const std::vector<std::string> expected = {
       cad + "(1)",
@@ -160,9 +160,9 @@ TEST_F(SpecifiedParcelsTest, AdjacentParcelHasNoAreaDataAndOneTablePerSystem) {
   const auto tables = BodyTables(*doc);
   ASSERT_EQ(tables.size(), 5u);
   EXPECT_EQ(tables[1][1], "Система координат: |МСК-50, зона 1");
-  EXPECT_EQ(tables[1][4], std::string(zdtest::kQuarter) + ":40(2)");
+  EXPECT_EQ(tables[1][5], std::string(zdtest::kQuarter) + ":40(2)");
   EXPECT_EQ(tables[2][1], "Система координат: |МСК-50 зона 2");
-  EXPECT_EQ(tables[2][4], std::string(zdtest::kQuarter) + ":40(1)");
+  EXPECT_EQ(tables[2][5], std::string(zdtest::kQuarter) + ":40(1)");
   const std::string data = [&] {
     std::string s;
     for (const std::string& row : tables[4]) s += row + "\n";
@@ -200,8 +200,8 @@ TEST_F(SpecifiedParcelsTest, SingleUseGroupTotalsAndMembers) {
   ASSERT_EQ(tables.size(), 4u);
   EXPECT_EQ(tables[0][0], "Кадастровый номер уточняемого земельного участка|50:01:0000000:5");
   const std::string member = std::string(zdtest::kQuarter) + ":20";
-  EXPECT_EQ(tables[1][4], member);
-  EXPECT_EQ(tables[1].size(), 4u + 1 + 5);
+  EXPECT_EQ(tables[1][5], member);
+  EXPECT_EQ(tables[1].size(), 5u + 1 + 5);
   EXPECT_EQ(tables[2][3], member);
   std::string data;
   for (const std::string& row : tables[3]) data += row + "\n";

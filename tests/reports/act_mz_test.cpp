@@ -143,12 +143,14 @@ TEST_F(ActMZTest, EachParcelGetsAnActWithItsMarksInContourRingAndLineOrder) {
   for (const char* part : {"Земельный участок: |50:01:0000001:ЗУ1|", "Кадастровый квартал: |50:01:0000001|",
                            "Местоположение: |у реки|", "Кадастровый инженер |Кадастров И.П.|, адрес: |г. Москва|",
                            "сдал, а |мастер участка| |Получателев П.П.| принял",
-                           "в количестве |14| шт.", "Иные сведения: |Примечание к ЗУ1|", "|Масштаб 1:1000|",
+                           // Of the fourteen points only н2 and н3 bear a mark to hand over: н1 has the
+                           // code of none, the others no fixing at all.
+                           "в количестве |2| шт.", "Иные сведения: |Примечание к ЗУ1|", "|Масштаб 1:1000|",
                            "Акт выдан: |Получателеву П.П.|", "|2022| г."}) {
     EXPECT_THAT(acts[0], HasSubstr(part));
   }
   EXPECT_THAT(acts[1], HasSubstr("Земельный участок: |50:01:0000001:ЗУ2|"));
-  EXPECT_THAT(acts[1], HasSubstr("в количестве |4| шт."));
+  EXPECT_THAT(acts[1], HasSubstr("в количестве |0| шт."));
   EXPECT_THAT(acts[1], HasSubstr("Местоположение: |" + std::string(35, '_') + "|"));
   EXPECT_THAT(acts[1], HasSubstr("Иные сведения: |" + std::string(81, '_') + "|"));
   EXPECT_THAT(BodyTexts(Output()), Not(HasSubstr("%")));

@@ -191,11 +191,26 @@ int Count(const std::string& text, const std::string& what) {
   return n;
 }
 
+// Every word of `words` stands whole in the text, as often as `words` names it: a word broken
+// across the lines of a narrow cell is missing.
 bool HoldsEveryWord(const std::string& text, const std::string& words) {
-  for (const std::string& word : Lines(std::regex_replace(words, std::regex(" "), "\n"))) {
-    if (text.find(word) == std::string::npos) return false;
+  std::map<std::string, int> wanted;
+  for (const std::string& word : Lines(std::regex_replace(words, std::regex(" "), "\n"))) ++wanted[word];
+  for (const auto& [word, times] : wanted) {
+    if (Count(text, word) < times) return false;
   }
   return true;
+}
+
+// How many pictures each page of a PDF shows, by page number from 1.
+std::map<int, int> PicturesByPage(const std::string& pdf) {
+  // pdfimages lists one line per picture after its two heading lines: the page is the first word.
+  std::map<int, int> pictures;
+  for (const std::string& line : Lines(Shell("pdfimages -list " + zdtest::ShellQuote(pdf)))) {
+    std::smatch m;
+    if (std::regex_match(line, m, std::regex(R"((\d+) \d+ image .*)"))) ++pictures[std::stoi(m[1])];
+  }
+  return pictures;
 }
 
 // Where each page's header names its section or sheet: the line under the document's title.
@@ -380,57 +395,147 @@ TEST_F(DocumentPagesTest, LegendSignsPrintAtTheirSize) {
 TEST_F(DocumentPagesTest, TheCatalogueShowsTheSheetPictureOfEachParcel) {
   const std::vector<TPage> pages = PagesOf("catalogue");
   ASSERT_FALSE(pages.empty());
-  // pdfimages lists one line per picture after its two heading lines: the page is the second word.
-  const std::string list = Shell("pdfimages -list " + zdtest::ShellQuote(files_["catalogue"]));
-  std::map<int, int> pictures;
-  for (const std::string& line : Lines(list)) {
-    std::smatch m;
-    if (std::regex_match(line, m, std::regex(R"((\d+) \d+ image .*)"))) ++pictures[std::stoi(m[1])];
-  }
+  const std::map<int, int> pictures = PicturesByPage(files_["catalogue"]);
   int sections = 0;
   for (size_t i = 0; i < pages.size(); ++i) {
     if (FirstLine(pages[i]) != "КАТАЛОГ КООРДИНАТ") continue;
     ++sections;
-    EXPECT_EQ(pictures[static_cast<int>(i) + 1], 1) << "page " << i + 1 << ":\n" << list;
+    EXPECT_EQ(pictures.count(static_cast<int>(i) + 1) ? pictures.at(static_cast<int>(i) + 1) : 0, 1) << "page " << i + 1;
     // The sample's sheet is 18 x 27 cm at its scale: more than A4 leaves beside the parcel's table.
     EXPECT_EQ(pages[i].paper, "A3");
   }
   EXPECT_EQ(sections, 4) << testing::PrintToString(Summary(pages));
 }
 
-// The geodetic base of the boundary plan: each point's coordinates and states stay whole in their
-// cells, as the engineer checks them against the network's catalogue.
-TEST_F(DocumentPagesTest, TheGeodeticBaseKeepsItsValuesWhole) {
-  const std::vector<TPage> pages = PagesOf("boundary plan");
-  const auto base = std::find_if(pages.begin(), pages.end(), [](const TPage& p) {
-    return p.text.find("Сведения о геодезической основе") != std::string::npos;
-  });
-  ASSERT_NE(base, pages.end()) << testing::PrintToString(Summary(pages));
-  const std::string text = base->text.substr(base->text.find("Сведения о геодезической основе"));
-  const Texts lines = Lines(text.substr(0, text.find("Сведения о средствах измерений")));
-  int points = 0;
-  for (const std::string& line : lines) {
-    // A point's first line: its number, the network, and on the same line both coordinates and
-    // the three states.
-    if (!std::regex_match(line, std::regex(R"(\d+ .*)"))) continue;
-    ++points;
-    EXPECT_TRUE(std::regex_search(line, std::regex(R"( \d{6,7}\.\d{2} \d{6,7}\.\d{2} \S+ \S+ \S+$)"))) << line;
-    EXPECT_TRUE(std::regex_search(line, std::regex(R"((сохранил(ся|ась|ось)|утрачен\S*|не обнаружен\S*)$)"))) << line;
+// The scheme of each act's marks is printed under its heading and scale: the heading never stays
+// alone at the foot of the page before its picture.
+TEST_F(DocumentPagesTest, EachActsMarkSchemeKeepsItsHeadingAndScale) {
+  const std::vector<TPage> pages = PagesOf("act");
+  ASSERT_FALSE(pages.empty());
+  const std::map<int, int> pictures = PicturesByPage(files_["act"]);
+  int acts = 0;
+  int schemes = 0;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    acts += FirstLine(pages[i]) == "АКТ";
+    if (pages[i].text.find("Схема расположения межевых знаков") == std::string::npos) continue;
+    ++schemes;
+    EXPECT_TRUE(std::regex_search(pages[i].text, std::regex("Масштаб 1:\\d+"))) << "page " << number;
+    EXPECT_EQ(pictures.count(number), 1u) << "page " << number << ":\n" << pages[i].text;
   }
-  EXPECT_EQ(points, 2) << testing::PrintToString(lines);
+  EXPECT_EQ(schemes, acts) << testing::PrintToString(Summary(pages));
 }
 
-// The boundary plan's source documents: a document's kind, named in full, and its date keep their
-// words and digits whole in their cells.
-TEST_F(DocumentPagesTest, TheSourceDocumentsKeepTheirWordsWhole) {
-  std::string text;
-  for (const TPage& page : PagesOf("boundary plan")) text += page.text;
-  const size_t list = text.find("1. Перечень документов");
-  ASSERT_NE(list, std::string::npos);
-  const std::string table = text.substr(list, text.find("Сведения о геодезической основе", list) - list);
-  for (const char* whole : {"Вид документа", "предоставляются", "государственного", "10.03.2024"}) {
-    EXPECT_NE(table.find(whole), std::string::npos) << whole << "\n" << table;
+// The text of every stretch of a document's pages from a heading to the text that follows it,
+// each cut at the heading and before the end, one after the other.
+std::string Stretches(const std::vector<TPage>& pages, const std::string& from, const std::string& to) {
+  std::string all;
+  for (const TPage& page : pages) all += page.text + "\n";
+  std::string out;
+  for (size_t at = all.find(from); at != std::string::npos; at = all.find(from, at + from.size())) {
+    out += all.substr(at, all.find(to, at) - at) + "\n";
   }
+  return out;
+}
+
+// The tables of coordinates, read as the engineer checks them against the network's catalogue
+// and the survey: each point's coordinates (and the network points' states) stay whole on the
+// first line of its row, their columns wide enough for them.
+TEST_F(DocumentPagesTest, CoordinateTablesKeepTheirValuesWhole) {
+  const struct {
+    const char* kind;
+    const char* what;
+    const char* from;   // the table's heading
+    const char* to;     // what follows the table
+    const char* point;  // the first line of a point's row
+    Texts whole;        // what that line holds
+    int points;         // the sample's rows
+  } cases[] = {
+      // A network point's line: its number, the network, both coordinates and the three states.
+      {"boundary plan", "geodetic base", "Сведения о геодезической основе", "Сведения о средствах измерений", R"(\d+ .*)",
+       {R"( \d{6,7}\.\d{2} \d{6,7}\.\d{2} \S+ \S+ \S+$)", R"((сохранил(ся|ась|ось)|утрачен\S*|не обнаружен\S*)$)"},
+       2},
+      // A source document: its number, the start of its kind and its whole date.
+      {"boundary plan", "source documents", "1. Перечень документов", "Сведения о выполненных измерениях", R"(\d+ .*)",
+       {R"(^\d+ .* \d\d\.\d\d\.\d{4} )"}, 1},
+      // A new parcel's or part's point: its name, X and Y, then the method.
+      {"boundary plan", "formed parcels", "1. Сведения о характерных точках границы образуемого",
+       "2. Сведения о частях границ образуемых", R"((н)?\d+ \d+\..*)", {R"(^(н)?\d+ \d{6,7}\.\d{2} \d{6,7}\.\d{2} \S)"}, 21},
+      // The new parts of the single-use land 500 and of ЗУ1, five rows each.
+      {"boundary plan", "parts", "1. Сведения о характерных точках границы части", "Сведения о частях границ",
+       R"((н)?\d+ \d+\..*)", {R"(^(н)?\d+ \d{6,7}\.\d{2} \d{6,7}\.\d{2} \S)"}, 10},
+      // A refined parcel's point: its name, the existing and the refined X and Y (or "-" where the
+      // point is new or dropped), then the method.
+      {"boundary plan", "refined parcels", "1. Сведения о характерных точках границы уточняемого",
+       "2. Сведения о частях границ уточняемого", R"((н)?\d+ .*\d\..*)",
+       {R"(^(н)?\d+( (\d{6,7}\.\d{2}|-)){4} [^ \d])"},
+       23},
+      // A catalogue's point: the parcel's whole number on its first row, the point's name, its
+      // coordinates (their shortest decimal text), the direction angle and the length to the next.
+      {"catalogue", "catalogue", "КАТАЛОГ КООРДИНАТ", "Участки_листы", R"((\S+ )?(н)?\d+ \d{6,7}.*)",
+       {R"(^(\d+:\d+:\d+:(ЗУ)?\d+ )?(н)?\d+ \d{6,7}(\.\d\d?)? \d{6,7}(\.\d\d?)? (\d+° \d+' \d+"|-) (\d+\.\d\d|-)$)"},
+       36},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Texts lines = Lines(Stretches(PagesOf(c.kind), c.from, c.to));
+    int points = 0;
+    for (const std::string& line : lines) {
+      if (!std::regex_match(line, std::regex(c.point))) continue;
+      ++points;
+      for (const std::string& whole : c.whole) EXPECT_TRUE(std::regex_search(line, std::regex(whole))) << line;
+    }
+    EXPECT_EQ(points, c.points) << testing::PrintToString(lines);
+  }
+}
+
+// The headings of the documents' tables keep their words whole in their cells: a heading broken
+// into syllables is read as a fault of the document.
+TEST_F(DocumentPagesTest, TableHeadingsKeepTheirWordsWhole) {
+  const struct {
+    const char* kind;
+    const char* table;  // a text of each page the table is on
+    const char* words;  // the words of its headings
+  } cases[] = {
+      {"boundary plan", "1. Перечень документов",
+       "Вид документа Дата документа Серия номер Наименование документа Примечание"},
+      {"boundary plan", "1. Сведения о характерных точках границы образуемого",
+       "Обозначение характерных точек границы Метод определения координат примененные квадратической погрешности "
+       "Описание закрепления"},
+      {"boundary plan", "1. Сведения о характерных точках границы уточняемого",
+       "Обозначение характерных точек границы Существующие Уточненные координаты определения примененные "
+       "квадратической погрешности Описание закрепления"},
+      {"boundary plan", "1. Сведения о характерных точках границы части",
+       "Обозначение характерных точек границы Координаты Метод определения координат примененные квадратической "
+       "погрешности Описание закрепления"},
+      {"boundary plan", "1. Сведения о характерных точках границы уточняемой части",
+       "Обозначение характерных точек границы Существующие Уточненные координаты определения примененные "
+       "квадратической погрешности Описание закрепления"},
+      {"boundary plan", "Сведения о местоположении границ земельного участка и их согласовании",
+       "Обозначение характерной точки или части границы Кадастровый номер смежного земельного участка "
+       "правообладателя представителя Реквизиты документа удостоверяющего личность Реквизиты документа "
+       "подтверждающего полномочия представителя"},
+      {"catalogue", "КАТАЛОГ КООРДИНАТ", "Обозначение земельного участка Обозначение точки Дирекционный угол Длина"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    int pages = 0;
+    for (const TPage& page : PagesOf(c.kind)) {
+      if (page.text.find(c.table) == std::string::npos) continue;
+      ++pages;
+      EXPECT_TRUE(HoldsEveryWord(page.text, c.words)) << page.text;
+    }
+    EXPECT_GT(pages, 0);
+  }
+}
+
+// The boundary plan's source documents: a document's kind, named in full, keeps its words whole in
+// its cell.
+TEST_F(DocumentPagesTest, TheSourceDocumentsNameTheirKindInWholeWords) {
+  const std::string table =
+      Stretches(PagesOf("boundary plan"), "1. Перечень документов", "Сведения о выполненных измерениях");
+  EXPECT_TRUE(HoldsEveryWord(table, "Документы в виде которых предоставляются сведения Единого государственного реестра"))
+      << table;
 }
 
 // The boundary plan's stored copies, each a section alone: the schemes on their sheet with the
