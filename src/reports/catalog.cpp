@@ -2,6 +2,7 @@
 // drawing sheets' pictures, and the common one numbering each parcel's nodes from 1. Both print
 // the geodetic order: the northing (the GIS's Y) before the easting (the GIS's X).
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,21 @@ class TPictureWindow {
   int32_t id_ = 0;
 };
 
+// The template's graphic table is laid out for A4, narrower than a sheet's frame at its scale may
+// be: its cells widen to hold the picture and their margins, on the wider paper the page takes.
+void WidenForPicture(xml::TXmlNode table, double pictureWidthCm) {
+  constexpr double kTwipsPerCm = 567.0;
+  constexpr int64_t kCellMargins = 2 * 108;  // Word's default left and right cell margins
+  const int64_t needed = std::llround(pictureWidthCm * kTwipsPerCm) + kCellMargins;
+  for (const char* path : {"w:tblGrid/w:gridCol", "w:tr/w:tc/w:tcPr/w:tcW"}) {
+    const xml::TXmlNodeList widths = table.SelectNodes(path);
+    for (int i = 0; i < widths.Length(); ++i) {
+      xml::TXmlNode width = widths.Item(i);
+      if (std::atoll(width.GetAttribute("w:w").c_str()) < needed) width.SetAttribute("w:w", std::to_string(needed));
+    }
+  }
+}
+
 // One picture row per drawing sheet, each of the frame's true size at the sheet's scale.
 void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_t window, const std::string& variable) {
   TMapInfo& mi = *report.MI;
@@ -146,6 +162,7 @@ void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_
     part.InsertXMLParam(part.Body, "%gr_title", "Участки_листы", "");
     int32_t pageWidth = 0;
     part.SetPage(width, height, pageWidth, 1134, 567);
+    WidenForPicture(graphic.xmlRoot, width);
     xml::TXmlNode row = part.InsertRow(graphic.xmlRoot, graphic.th, graphic.th, {" "}, true);
     part.InsertXMLPicture(PictureRun(part, row.SelectNodes("w:tc/w:p").Item(0)), report.TempPath + "sheet.exp", width,
                           height, false);

@@ -405,6 +405,22 @@ TEST_F(DocumentPagesTest, TheCatalogueShowsTheSheetPictureOfEachParcel) {
     EXPECT_EQ(pages[i].paper, "A3");
   }
   EXPECT_EQ(sections, 4) << testing::PrintToString(Summary(pages));
+  // Each picture, with its cell's margins, sits inside its cell and the table's column: a cell
+  // laid out for A4 would let an 18 cm frame run past the table's right edge.
+  zemdesk::xml::TXmlDocument word;
+  ASSERT_TRUE(word.Load(words_["catalogue"])) << logs_["catalogue"];
+  const zemdesk::xml::TXmlNodeList cells = word.DocumentElement().SelectNodes("//w:tc[.//v:shape]");
+  ASSERT_EQ(cells.Length(), sections);
+  for (int i = 0; i < cells.Length(); ++i) {
+    SCOPED_TRACE("picture " + std::to_string(i + 1));
+    const std::string style = cells.Item(i).SelectSingleNode(".//v:shape").GetAttribute("style");
+    std::smatch cm;
+    ASSERT_TRUE(std::regex_search(style, cm, std::regex(R"(width:([\d.]+)cm)"))) << style;
+    const double picture = std::stod(cm[1]) * 567 + 2 * 108;
+    EXPECT_LE(picture, std::stod(cells.Item(i).SelectSingleNode("w:tcPr/w:tcW").GetAttribute("w:w")));
+    const zemdesk::xml::TXmlNode table = cells.Item(i).SelectSingleNode("ancestor::w:tbl[1]");
+    EXPECT_LE(picture, std::stod(table.SelectSingleNode("w:tblGrid/w:gridCol").GetAttribute("w:w")));
+  }
 }
 
 // The scheme of each act's marks is printed under its heading and scale: the heading never stays
