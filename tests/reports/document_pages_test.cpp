@@ -442,6 +442,32 @@ TEST_F(DocumentPagesTest, EachActsMarkSchemeKeepsItsHeadingAndScale) {
   EXPECT_EQ(schemes, acts) << testing::PrintToString(Summary(pages));
 }
 
+// A caption over an empty fill-in line reads as written: a justified paragraph whose blank line
+// of underscores wraps would spread the caption's words across the page.
+TEST_F(DocumentPagesTest, CaptionsOfEmptyLinesKeepTheirWordsTogether) {
+  const struct {
+    const char* kind;
+    const char* caption;
+    int blanks;  // the sample's captions over an empty line
+  } cases[] = {
+      // The new parcels have a note, the specified and changed ones none.
+      {"act", "Иные сведения:", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    std::string text;
+    for (const TPage& page : PagesOf(c.kind)) text += page.text;
+    const std::string first = std::string(c.caption).substr(0, std::string(c.caption).find(' '));
+    int blanks = 0;
+    for (size_t at = text.find(first + " "); at != std::string::npos; at = text.find(first + " ", at + 1)) {
+      EXPECT_EQ(text.compare(at, std::string(c.caption).size(), c.caption), 0)
+          << text.substr(at, text.find('\n', at) - at);
+      blanks += text.compare(text.find('\n', at) + 1, 3, "___") == 0;
+    }
+    EXPECT_EQ(blanks, c.blanks) << text;
+  }
+}
+
 // The text of every stretch of a document's pages from a heading to the text that follows it,
 // each cut at the heading and before the end, one after the other.
 std::string Stretches(const std::vector<TPage>& pages, const std::string& from, const std::string& to) {
