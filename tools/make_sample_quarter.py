@@ -274,14 +274,17 @@ NEW_BORDER = ("line", "Pen (2,2,16711680)", "Граница образуемог
 REGISTERED_BORDER = ("line", "Pen (1,2,0)", "Граница земельного участка, сведения о которой содержатся в ЕГРН")
 QUARTER_BORDER = ("line", "Pen (3,2,0)", "Граница кадастрового квартала")
 PART_BORDER = ("line", "Pen (1,3,32768)", "Граница части земельного участка")
+# The stretch of a neighbour's border whose location the works specify, in blue beside the red of
+# the formed borders and the black of the registered ones.
+SPECIFIED_STRETCH = ("line", "Pen (2,2,255)", "Уточняемая часть границы земельного участка")
 POINT_SIGN = ("point", "Symbol (35,0,12)", "Характерная точка границы")
 LEGEND = {
     "СГИ": [("point", 'Symbol (33,0,14,"UZgeopunkt",0,0)', "Пункт государственной геодезической сети"),
             ("point", "Symbol (36,255,14)", "Пункт опорной межевой сети"),
             ("line", "Pen (1,3,0)", "Направление геодезических измерений"), POINT_SIGN],
-    "СЗУ": [NEW_BORDER, REGISTERED_BORDER, QUARTER_BORDER],
-    "ЧЗУ": [NEW_BORDER, REGISTERED_BORDER, PART_BORDER, POINT_SIGN],
-    "ППЛ": [NEW_BORDER, REGISTERED_BORDER, PART_BORDER, POINT_SIGN],
+    "СЗУ": [NEW_BORDER, REGISTERED_BORDER, SPECIFIED_STRETCH, QUARTER_BORDER],
+    "ЧЗУ": [NEW_BORDER, REGISTERED_BORDER, SPECIFIED_STRETCH, PART_BORDER, POINT_SIGN],
+    "ППЛ": [NEW_BORDER, REGISTERED_BORDER, SPECIFIED_STRETCH, PART_BORDER, POINT_SIGN],
     "ОЗУ": [("line", "Pen (2,2,255)", "Граница объекта землеустройства"), REGISTERED_BORDER, POINT_SIGN],
 }
 
@@ -827,7 +830,7 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part, 
     neighbour("10", ADJACENT, "ЗУС", "уточн", new)
     fence = [(round(ring[0][0] + 1, 2), round(ring[0][1] + 1, 2)), (round(ring[1][0] + 1, 2), round(ring[1][1] + 1, 2))]
     new = add_points("11", fence, ["50", "51"], ["уточн", "уточн"], (0.1, 0.0), closed=False)
-    contour("11", ADJACENT, "ЗУС", "уточн", "учтен", 2, pline(new), 0)
+    contour("11", ADJACENT, "ЗУС", "уточн", "учтен", 2, pline(new, SPECIFIED_STRETCH[1]), 0)
 
     # The single-use land's entries.
     for pid, number, status, first_number in (("12", SINGLE_USE[0], "уточн", 60), ("13", SINGLE_USE[1], "учтен", 70)):

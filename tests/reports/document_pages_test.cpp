@@ -356,21 +356,36 @@ TEST_F(DocumentPagesTest, TheSchemeOnThePlanHeadsEachParcelByItsKindOfNumber) {
       << text;
 }
 
-// The project plan draws the new parcels, the registered ones, the parts of parcels and the
-// characteristic points: its legend names a sign for each, in the order of the legend table.
-TEST_F(DocumentPagesTest, TheProjectPlansLegendNamesEachBoundaryItDraws) {
-  const std::vector<TPage> pages = PagesOf("land-survey project");
-  const auto plan = std::find_if(pages.begin(), pages.end(), [](const TPage& p) {
-    return p.text.find("Условные обозначения:") != std::string::npos;
-  });
-  ASSERT_NE(plan, pages.end());
-  const Texts lines = Lines(plan->text);
-  const auto legend = std::find(lines.begin(), lines.end(), "Условные обозначения:");
-  const Texts signs(legend + 1, std::min(legend + 5, lines.end()));
-  EXPECT_EQ(signs, (Texts{"Граница образуемого земельного участка",
-                          "Граница земельного участка, сведения о которой содержатся в ЕГРН",
-                          "Граница части земельного участка", "Характерная точка границы"}))
-      << plan->text;
+// The plans and schemes draw the new parcels, the registered ones, the stretch of the neighbour's
+// border the works specify, the parts of parcels and the characteristic points: each legend names
+// a sign for each its sheet draws, in the order of the legend table.
+TEST_F(DocumentPagesTest, EachLegendNamesEachBoundaryItsSheetDraws) {
+  const std::string newBorder = "Граница образуемого земельного участка";
+  const std::string registered = "Граница земельного участка, сведения о которой содержатся в ЕГРН";
+  const std::string stretch = "Уточняемая часть границы земельного участка";
+  const std::string part = "Граница части земельного участка";
+  const std::string point = "Характерная точка границы";
+  const struct {
+    const char* kind;
+    const char* sheet;  // the start of the sheet's header line
+    Texts signs;
+  } cases[] = {
+      {"land-survey project", "Лист № Проектный план", {newBorder, registered, stretch, part, point}},
+      {"boundary plan", "Лист № Чертеж земельных участков", {newBorder, registered, stretch, part, point}},
+      {"boundary plan", "Лист № Схема расположения", {newBorder, registered, stretch, "Граница кадастрового квартала"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    const std::vector<TPage> pages = PagesOf(c.kind);
+    const auto sheet = std::find_if(pages.begin(), pages.end(), [&](const TPage& p) {
+      return SecondLine(p).rfind(c.sheet, 0) == 0 && p.text.find("Условные обозначения:") != std::string::npos;
+    });
+    ASSERT_NE(sheet, pages.end()) << testing::PrintToString(Summary(pages));
+    const Texts lines = Lines(sheet->text);
+    const auto legend = std::find(lines.begin(), lines.end(), "Условные обозначения:");
+    const Texts signs(legend + 1, std::min(legend + 1 + static_cast<std::ptrdiff_t>(c.signs.size()), lines.end()));
+    EXPECT_EQ(signs, c.signs) << sheet->text;
+  }
 }
 
 // The sample's legend signs print at the size a legend sign has on paper, 1 x 0.5 cm: the legend
