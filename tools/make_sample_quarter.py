@@ -252,6 +252,29 @@ def adjacent_refinement(ring, divided):
     return statuses, [slide(p) if s == "уточн" else p for p, s in zip(ring, statuses)]
 
 
+def on_segment(p, a, b, reach=0.01):
+    """Whether p lies between a and b, within `reach` metres of the segment ab."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    d2 = dx * dx + dy * dy
+    t = ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / d2
+    return 0 < t < 1 and abs(dx * (p[1] - a[1]) - dy * (p[0] - a[0])) / math.sqrt(d2) <= reach
+
+
+def with_points_on_border(ring, statuses, refined, points):
+    """The adjacent parcel's register ring, statuses and refined ring with each of `points` that
+    lies on one of its refined edges put into that edge as a new point: where the cut between the
+    formed parcels meets the neighbour's border, the border the plan specifies gets the point
+    that parts the stretches each formed parcel shares with it."""
+    ring, statuses, refined = list(ring), list(statuses), list(refined)
+    for p in points:
+        k = next((k for k in range(len(refined)) if on_segment(p, refined[k], refined[(k + 1) % len(refined)])), None)
+        if k is not None:
+            ring.insert(k + 1, p)
+            statuses.insert(k + 1, "образ")
+            refined.insert(k + 1, p)
+    return ring, statuses, refined
+
+
 def designations(formed, neighbours):
     """What the drawings write in the parcels: each formed contour its number (with the contour's
     number in brackets where the parcel has several), each registered neighbour the plan
@@ -776,9 +799,8 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part, 
     specified part, the adjacent parcel with a region contour and one drawn as a line, the two
     single-use entries, and the points of the formed parcel's part. Existing coordinates (Xст,
     Yст) are the register's, refined ones are moved a little; new points have none. The adjacent
-    parcel's points carry the names, statuses and positions the division gives them (`adjacent`,
-    three lists in the order of its ring). Returns the
-    parcels' facts and their region contours (ID, number, status, ring) for the drawings."""
+    parcel's points carry the register's positions, names, statuses and positions the division
+    gives them (`adjacent`, four lists in the order of its ring). Returns the parcels' facts and their region contours (ID, number, status, ring) for the drawings."""
     formula = "Mt = 2 * m0 = 0.10"
     next_id = [100]
     neighbours = []
@@ -825,9 +847,13 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part, 
 
     # The adjacent parcel: its region and a fence drawn as a line along its first edge.
     ring = register_rings[ADJACENT][0]
-    names, statuses, refined = adjacent
-    new = add_points("10", ring, names, statuses, refined=refined)
+    olds, names, statuses, refined = adjacent
+    new = add_points("10", olds, names, statuses, refined=refined)
     neighbour("10", ADJACENT, "ЗУС", "уточн", new)
+    # Its new points are the formed parcels' own and are determined as those are.
+    for values, _ in pnt.rows:
+        if values[0] == "10" and values[5] == "образ":
+            values[9] = "Аналитический метод"
     fence = [(round(ring[0][0] + 1, 2), round(ring[0][1] + 1, 2)), (round(ring[1][0] + 1, 2), round(ring[1][1] + 1, 2))]
     new = add_points("11", fence, ["50", "51"], ["уточн", "уточн"], (0.1, 0.0), closed=False)
     contour("11", ADJACENT, "ЗУС", "уточн", "учтен", 2, pline(new, SPECIFIED_STRETCH[1]), 0)
@@ -1034,8 +1060,6 @@ def main(source, folder):
                      "по меже" if numbers[ring[a]].startswith("н") and numbers[ring[b]].startswith("н") else "по забору"],
                     line(ring[a], ring[b], pen))
 
-    boundary_plan_marks(pnt)
-
     # The pieces the divided parcel is cut into and the new parcels are made of, for the protocol
     # of parcel formation: one piece per formed contour, named after the parcel it comes from.
     for pid, n, ring in (("4", 1, zu1), ("5", 2, zu2), ("15", 3, plot)):
@@ -1049,8 +1073,13 @@ def main(source, folder):
     uch.add(["6", quarter, "ЗУ1/1", "ЧУ", "образ", "образ", 1, CS_CODE, 0.1, formula, "", round(area(part), 2)],
             region([part], "Pen (1,3,32768)", "Brush (1,0,16777215)"))
 
+    adjacent_old, adjacent_statuses, adjacent_refined = with_points_on_border(
+        register_rings[ADJACENT][0], adjacent_statuses, adjacent_refined, new_points)
     road, neighbours = plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, part,
-                                 ([numbers[p] for p in adjacent_refined], adjacent_statuses, adjacent_refined))
+                                 (adjacent_old, [numbers[p] for p in adjacent_refined], adjacent_statuses,
+                                  adjacent_refined))
+    # After the other road, whose neighbour shares the cut's end.
+    boundary_plan_marks(pnt)
     # The formed parcels' borders are drawn last, over the neighbours' borders they share.
     lnk.rows.sort(key=lambda row: row[0][3] == "образ")
 

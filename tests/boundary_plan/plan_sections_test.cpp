@@ -132,6 +132,25 @@ TEST_F(PlanSectionsTest, OutlinesGoTwoToARowPairPaddedToAMultipleOfThreePairs) {
   }
 }
 
+// The agreement acts of the sample's formed parcels: the owner agrees each contour whole, and the
+// neighbour 125 every stretch it shares with a contour, the stretches ending at the new point н5
+// where the cut between ЗУ1 and ЗУ2 meets its border included; the owner's lengths are the
+// contours' perimeters, each the sum of the contour's boundary parts.
+TEST_F(PlanSectionsTest, TheSampleActsListEveryStretchSharedWithTheNeighbour) {
+  ASSERT_TRUE(Build({piNewData, piAct}));
+  for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+  const Rows rows = DocumentRows();
+  // ЗУ1: н1-2 24.81, 2-н2 30.85, н2-н3 12.01, н3-н4 12.01, н4-4 37.27, 4-5 12.84, 5-6 6.45,
+  // 6-н5 4.06, н5-н1 32.57; ЗУ2: н5-7 4.14, 7-8 6.50, 8-1 24.21, 1-н1 24.64, н1-н5 32.57 and
+  // the plot of four sides of 12.01.
+  EXPECT_EQ(Slice(rows, "н1|н1|", 2, 5),
+            (Rows{"н1|н1|172.86| |Заказчиков Иван Петрович", "5|н5|10.51|26:05:060402:125|Соседова Анна Юрьевна"}));
+  // ЗУ2's owner record holds one border part per contour, a paragraph each.
+  EXPECT_EQ(Slice(rows, "н5|3|н5|3|", 2, 8), (Rows{"н5|3|н5|3|92.05|48.03| |Заказчиков Иван Петрович",
+                                                   "н5|8|10.64|26:05:060402:125|Соседова Анна Юрьевна|Паспорт "
+                                                   "гражданина РФ 07 02 №123452|-"}));
+}
+
 TEST_F(PlanSectionsTest, ACancelNoticedByASectionLeavesTheProjectDocumentAlone) {
   zdtest::WriteAll(project_ / "_Межевой план.xml", "earlier");
   CancelAt("Into q_cnt", 1);

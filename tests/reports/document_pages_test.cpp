@@ -526,7 +526,7 @@ TEST_F(DocumentPagesTest, CoordinateTablesKeepTheirValuesWhole) {
       {"boundary plan", "refined parcels", "1. Сведения о характерных точках границы уточняемого",
        "2. Сведения о частях границ уточняемого", R"((н)?\d+ .*\d\..*)",
        {R"(^(н)?\d+( (\d{6,7}\.\d{2}|-)){4} [^ \d])"},
-       23},
+       24},
       // A catalogue's point: the parcel's whole number on its first row, the point's name, its
       // coordinates (their shortest decimal text), the direction angle and the length to the next.
       {"catalogue", "catalogue", "КАТАЛОГ КООРДИНАТ", "Участки_листы", R"((\S+ )?(н)?\d+ \d{6,7}.*)",
