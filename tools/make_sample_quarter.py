@@ -305,7 +305,7 @@ LEGEND = {
     "СГИ": [("point", 'Symbol (33,0,14,"UZgeopunkt",0,0)', "Пункт государственной геодезической сети"),
             ("point", "Symbol (36,255,14)", "Пункт опорной межевой сети"),
             ("line", "Pen (1,3,0)", "Направление геодезических измерений"), POINT_SIGN],
-    "СЗУ": [NEW_BORDER, REGISTERED_BORDER, SPECIFIED_STRETCH, QUARTER_BORDER],
+    "СЗУ": [NEW_BORDER, REGISTERED_BORDER, SPECIFIED_STRETCH, PART_BORDER, QUARTER_BORDER],
     "ЧЗУ": [NEW_BORDER, REGISTERED_BORDER, SPECIFIED_STRETCH, PART_BORDER, POINT_SIGN],
     "ППЛ": [NEW_BORDER, REGISTERED_BORDER, SPECIFIED_STRETCH, PART_BORDER, POINT_SIGN],
     "ОЗУ": [("line", "Pen (2,2,255)", "Граница объекта землеустройства"), REGISTERED_BORDER, POINT_SIGN],

@@ -372,7 +372,7 @@ TEST_F(DocumentPagesTest, EachLegendNamesEachBoundaryItsSheetDraws) {
   } cases[] = {
       {"land-survey project", "Лист № Проектный план", {newBorder, registered, stretch, part, point}},
       {"boundary plan", "Лист № Чертеж земельных участков", {newBorder, registered, stretch, part, point}},
-      {"boundary plan", "Лист № Схема расположения", {newBorder, registered, stretch, "Граница кадастрового квартала"}},
+      {"boundary plan", "Лист № Схема расположения", {newBorder, registered, stretch, part, "Граница кадастрового квартала"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sheet);
