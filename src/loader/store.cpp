@@ -105,13 +105,19 @@ fb::TFbQuery& TdmFib::Prepared(const std::string& sql, bool readOnly) {
 std::string TdmFib::GetContent(const std::string& tabName, const std::string& keyName, const std::string& keyValue,
                                const std::string& contentName) {
   // Table and column names come from the readers' own constants, never from a file.
-  fb::TFbQuery& query =
-      Prepared(text::Format("Select %s From %s Where %s=?", {contentName, tabName, keyName}), true);
-  query.SetParams({keyValue});
-  query.Open();
-  std::string result = query.Eof() ? std::string() : fb::ValueText(query.Field(0));
-  query.Close();
-  return result;
+  const std::string sql = text::Format("Select %s From %s Where %s=?", {contentName, tabName, keyName});
+  const auto read = [&] {
+    fb::TFbQuery& query = Prepared(sql, true);
+    query.SetParams({keyValue});
+    query.Open();
+    std::string result = query.Eof() ? std::string() : fb::ValueText(query.Field(0));
+    query.Close();
+    return result;
+  };
+  if (!queue_) return read();
+  const std::pair<std::string, std::string> key{sql, keyValue};
+  if (const auto known = contents_.find(key); known != contents_.end()) return known->second;
+  return contents_[key] = queue_->Call(read);
 }
 
 std::string TdmFib::ConvertParcelKind(const std::string& kindID, const std::vector<std::string>& d_xml) {

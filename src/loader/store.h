@@ -14,6 +14,7 @@
 
 #include "loader/store_records.h"
 #include "loader/vertex_set.h"
+#include "loader/write_queue.h"
 #include "platform/firebird/firebird.h"
 #include "platform/text/format.h"
 
@@ -86,18 +87,22 @@ class TdmFib {
 
   // One file's load: everything it posts is one transaction, committed by Commit. A load that
   // ends otherwise (an object that cannot be read or written) is rolled back, so the store keeps
-  // nothing half-written of the file. Within a load a writer passes its failure on instead of
-  // showing it; outside a load each posted row is committed at once.
+  // nothing half-written of the file. Within a load the writers' work runs on a thread of its own
+  // in the order it was posted, and a writer's failure is passed on, naming the object that
+  // `objectInHand` named when the write was posted, by a later write, Flush or Commit; outside a
+  // load each posted row is committed at once and a failure is shown.
   class TLoadBatch {
    public:
-    explicit TLoadBatch(TdmFib& store);
+    explicit TLoadBatch(TdmFib& store, std::function<std::string()> objectInHand = {});
     // Rolls back what was not committed.
     ~TLoadBatch();
     TLoadBatch(const TLoadBatch&) = delete;
     TLoadBatch& operator=(const TLoadBatch&) = delete;
+    // Waits for every write posted so far, passing the first failure on.
+    void Flush();
     // Commits the load and ends it, passing a failure on.
     void Commit();
-    // Object rows (not vertices) written by the load so far.
+    // Object rows (not vertices) written by the load so far, once flushed.
     int Objects() const { return store_.objects_; }
 
    private:
@@ -130,8 +135,9 @@ class TdmFib {
   void UpdateOrInsert(const std::string& table, std::vector<TColumn> keys, std::vector<TColumn> columns);
   zemdesk::firebird::TFbQuery& Prepared(const std::string& sql, bool readOnly = false);
   void ShowError(const std::string& text);
-  // Runs a writer's work; outside a load a failure is shown and gives the empty result.
-  std::string Guarded(const std::function<std::string()>& write);
+  // Runs a writer's work, or queues it within a load; gives `result`, or outside a load after a
+  // failure, which is shown, the empty text.
+  std::string Guarded(std::string result, std::function<void()> write);
 
   // A row was posted: commits it, unless a load commits it with the rest of its file.
   void Posted();
@@ -164,6 +170,11 @@ class TdmFib {
 
   zemdesk::firebird::TFbDatabase connection_;
   bool loading_ = false;
+  // Within a load, the thread that does the writers' work; the engine is then its alone.
+  std::unique_ptr<TWriteQueue> queue_;
+  // Within a load, the directory look-ups already made, by their statement and key: the
+  // directories do not change while a file loads, and a look-up waits for every queued write.
+  std::map<std::pair<std::string, std::string>, std::string> contents_;
   int objects_ = 0;
   // Within a load, the store's vertices are known in memory after the first look at them.
   TVertexSet vertices_;

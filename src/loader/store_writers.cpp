@@ -42,12 +42,17 @@ std::string OksStyle(std::uint8_t type) {
 
 }  // namespace
 
-std::string TdmFib::Guarded(const std::function<std::string()>& write) {
+std::string TdmFib::Guarded(std::string result, std::function<void()> write) {
+  // Within a load the write waits its turn on the load's writing thread, and its failure is the
+  // whole file's: the load rolls back and names the object.
+  if (queue_) {
+    queue_->Post(std::move(write));
+    return result;
+  }
   try {
-    return write();
+    write();
+    return result;
   } catch (const std::exception& e) {
-    // Within a load the failure is the whole file's: the load rolls back and names the object.
-    if (loading_) throw;
     ShowError(e.what());
     return {};
   }
@@ -126,16 +131,18 @@ bool TdmFib::SetVertexIndexes(bool active) {
   }
 }
 
-TdmFib::TLoadBatch::TLoadBatch(TdmFib& store) : store_(store) {
+TdmFib::TLoadBatch::TLoadBatch(TdmFib& store, std::function<std::string()> objectInHand) : store_(store) {
   // Indexes that a broken-off load left unbuilt are built at this one's end.
   store_.SetVertexIndexes(false);
   store_.ForgetLoad();
   store_.loading_ = true;
   store_.objects_ = 0;
+  store_.queue_ = std::make_unique<TWriteQueue>(std::move(objectInHand));
 }
 
 TdmFib::TLoadBatch::~TLoadBatch() {
   if (!store_.loading_) return;
+  store_.queue_.reset();
   try {
     if (store_.connection_.IsOpen()) store_.connection_.Rollback();
   } catch (const std::exception& e) {
@@ -144,8 +151,14 @@ TdmFib::TLoadBatch::~TLoadBatch() {
   End();
 }
 
+void TdmFib::TLoadBatch::Flush() {
+  if (store_.queue_) store_.queue_->Flush();
+}
+
 void TdmFib::TLoadBatch::Commit() {
   if (!store_.loading_) return;
+  Flush();
+  store_.queue_.reset();
   store_.connection_.Commit();
   End();
 }
@@ -315,11 +328,10 @@ void AddGeometry(Columns& columns, TEntitySpatial& ES, StyleOf styleOf) {
 std::string TdmFib::InsertCadastralBlock(const std::string& Block, std::int64_t Area, const std::string& Doc,
                                          TEntitySpatial ES) {
   if (Block.empty()) return {};
-  return Guarded([&] {
+  return Guarded(Block, [=, this, ES = std::move(ES)]() mutable {
     std::vector<TColumn> columns = {{"\"BLOCK\"", Text(Block)}, {"AREA", Integer(Area)}, {"DOC", Text(Doc)}};
     AddGeometry(columns, ES, [](std::uint8_t) { return "Pen(20,2,255) Brush(1,0,0)"; });
     UpdateOrInsert("BLOCKS_CONTOURS", {{"\"BLOCK\"", Text(Block)}}, std::move(columns));
-    return Block;
   });
 }
 
@@ -331,7 +343,7 @@ std::string TdmFib::InsertParcel(const std::string& Block, const std::string& Pa
                                  const TLocation& Location, double CadastralCost, double DateCreated,
                                  const std::string& Doc, TEntitySpatial ES) {
   if (Block.empty() && ParcelNumber.empty()) return {};
-  return Guarded([&] {
+  return Guarded(ParcelNumber, [=, this, ES = std::move(ES)]() mutable {
     // The registration date is shown as users read dates, not in the store's exchange form.
     const fb::TFbValue created =
         DateCreated == 0 ? fb::TFbValue{} : Text(text::FormatDateTime("dd.mm.yyyy", DateCreated));
@@ -349,7 +361,6 @@ std::string TdmFib::InsertParcel(const std::string& Block, const std::string& Pa
     UpdateOrInsert("PARCELS_CONTOURS",
                    {{"\"BLOCK\"", Text(Block)}, {"PARCEL_NUMBER", Text(ParcelNumber)}, {"CONTOUR", Text(Contour)}},
                    std::move(columns));
-    return ParcelNumber;
   });
 }
 
@@ -372,6 +383,7 @@ std::int64_t StoredHundredths(const fb::TFbValue& value) {
 }  // namespace
 
 void TdmFib::ForgetLoad() {
+  contents_.clear();
   vertices_.Clear();
   verticesRead_ = false;
   knownRows_.clear();
@@ -487,7 +499,7 @@ void TdmFib::CheckVertex(const TCoordXY& v) {
 }
 
 void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
-  Guarded([&] {
+  Guarded({}, [this, ES] {
     // Every vertex is checked before the first is written: the writing below sends full blocks
     // and looks vertices up as it goes, so a check made there would come after the engine had
     // taken, or refused in its own words, the vertices before the one the store cannot hold.
@@ -515,7 +527,6 @@ void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
       }
     }
     InsertVertices(pending);
-    return std::string();
   });
 }
 
@@ -524,7 +535,7 @@ std::string TdmFib::InsertSubParcel(const std::string& Block, const std::string&
                                     const std::string& Contour, std::int32_t CoordSystem, double Area,
                                     const std::string& Encumbrance, TEntitySpatial ES) {
   if (Block.empty() && SubParcelNumber.empty()) return {};
-  return Guarded([&] {
+  return Guarded(SubParcelNumber, [=, this, ES = std::move(ES)]() mutable {
     std::vector<TColumn> columns = {{"\"BLOCK\"", Text(Block)},
                                     {"SUBPARCEL_NUMBER", Text(SubParcelNumber)},
                                     {"SUBPARCEL_TYPE", Text(SubParcelType)},
@@ -538,7 +549,6 @@ std::string TdmFib::InsertSubParcel(const std::string& Block, const std::string&
     UpdateOrInsert("SUBPARCELS_CONTOURS",
                    {{"\"BLOCK\"", Text(Block)}, {"SUBPARCEL_NUMBER", Text(SubParcelNumber)}, {"CONTOUR", Text(Contour)}},
                    std::move(columns));
-    return SubParcelNumber;
   });
 }
 
@@ -546,7 +556,7 @@ std::string TdmFib::InsertBound(const std::string& Block, const std::string& Bou
                                 const std::string& BoundType, const std::string& Description,
                                 const std::string& Doc, TEntitySpatial ES) {
   if (BoundNumber.empty()) return {};
-  return Guarded([&] {
+  return Guarded(BoundNumber, [=, this, ES = std::move(ES)]() mutable {
     std::vector<TColumn> columns = {{"\"BLOCK\"", Text(Block)},
                                     {"BOUND_NUMBER", Text(BoundNumber)},
                                     {"BOUND_TYPE", Text(BoundType)},
@@ -555,14 +565,13 @@ std::string TdmFib::InsertBound(const std::string& Block, const std::string& Bou
     AddGeometry(columns, ES, [&](std::uint8_t type) { return BoundStyle(type, BoundType); });
     UpdateOrInsert("BOUNDS_CONTOURS", {{"\"BLOCK\"", Text(Block)}, {"BOUND_NUMBER", Text(BoundNumber)}},
                    std::move(columns));
-    return BoundNumber;
   });
 }
 
 std::string TdmFib::InsertZone(const std::string& Block, const std::string& ZoneNumber,
                                const std::string& Description, const std::string& Doc, TEntitySpatial ES) {
   if (ZoneNumber.empty()) return {};
-  return Guarded([&] {
+  return Guarded(ZoneNumber, [=, this, ES = std::move(ES)]() mutable {
     std::vector<TColumn> columns = {{"\"BLOCK\"", Text(Block)},
                                     {"ZONE_NUMBER", Text(ZoneNumber)},
                                     {"\"NAME\"", Text(Description)},
@@ -570,7 +579,6 @@ std::string TdmFib::InsertZone(const std::string& Block, const std::string& Zone
     AddGeometry(columns, ES, [](std::uint8_t) { return "Pen(30,7,16711935) Brush(1,0,0)"; });
     UpdateOrInsert("ZONES_CONTOURS", {{"\"BLOCK\"", Text(Block)}, {"ZONE_NUMBER", Text(ZoneNumber)}},
                    std::move(columns));
-    return ZoneNumber;
   });
 }
 
@@ -579,7 +587,7 @@ std::string TdmFib::InsertOks(const std::string& Block, const std::string& OksNu
                               const TLocation& Location, double CadastralCost, const std::string& Doc,
                               TEntitySpatial ES) {
   if (OksNumber.empty()) return {};
-  return Guarded([&] {
+  return Guarded(OksNumber, [=, this, ES = std::move(ES)]() mutable {
     std::vector<TColumn> columns = {{"\"BLOCK\"", Text(Block)},         {"OKS_NUMBER", Text(OksNumber)},
                                     {"OKS_TYPE", Text(OksType)},         {"CONTOUR", Text(Contour)},
                                     {"ASSIGNATION", Text(Assignation)},  {"RADIUS", Number(Radius)},
@@ -589,7 +597,6 @@ std::string TdmFib::InsertOks(const std::string& Block, const std::string& OksNu
     UpdateOrInsert("OKS_CONTOURS",
                    {{"\"BLOCK\"", Text(Block)}, {"OKS_NUMBER", Text(OksNumber)}, {"CONTOUR", Text(Contour)}},
                    std::move(columns));
-    return OksNumber;
   });
 }
 
@@ -597,7 +604,7 @@ std::string TdmFib::InsertOMSPoint(const std::string& Block, const std::string& 
                                    const std::string& OMSName, const std::string& OMSClass, double Xgeo, double Ygeo,
                                    const std::string& Doc) {
   if (OMSNumber.empty()) return {};
-  return Guarded([&] {
+  return Guarded(OMSNumber, [=, this] {
     UpdateOrInsert("OMS_POINTS", {{"\"BLOCK\"", Text(Block)}, {"OMS_NUMBER", Text(OMSNumber)}},
                    {{"\"BLOCK\"", Text(Block)},
                     {"OMS_NUMBER", Text(OMSNumber)},
@@ -610,7 +617,6 @@ std::string TdmFib::InsertOMSPoint(const std::string& Block, const std::string& 
                     {"SW_STYLE", Text("Symbol(33,16711680,12,\"UZgeopunkt\",0,0)")},
                     {"SW_X", Number(Xgeo)},
                     {"SW_Y", Number(Ygeo)}});
-    return OMSNumber;
   });
 }
 

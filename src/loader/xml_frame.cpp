@@ -280,8 +280,9 @@ std::string TSAXContentHandler::CurrentObject() const {
 }
 
 std::runtime_error TSAXContentHandler::ObjectError(const std::exception& e) const {
-  if (objects_.empty()) return std::runtime_error(e.what());
-  return std::runtime_error(text::Format("Объект %s: %s", {CurrentObject(), e.what()}));
+  // A store write that failed behind the reading names its own object, read before this one.
+  if (dynamic_cast<const TObjectFailure*>(&e)) return std::runtime_error(e.what());
+  return std::runtime_error(ObjectFailureText(CurrentObject(), e.what()));
 }
 
 void TSAXContentHandler::AttributeFormGeometry(TAttributes oAttributes, bool IsOks) {
@@ -348,13 +349,21 @@ void RunPreparePass(const std::string& FileName, TSAXContentHandler& handler, TP
 std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHandler& handler,
                          const TInitProgress& initProgress, const TUpdateProgress& updateProgress) {
   try {
-    TdmFib::TLoadBatch batch(store);
+    TdmFib::TLoadBatch batch(store, [&handler] { return handler.CurrentObject(); });
     handler.PrepareData = Data;
     handler.InitProgress = initProgress;
     handler.UpdateProgress = updateProgress;
-    handler.startDocument();
-    xml::ReadXmlFile(Data.XmlFile, handler);
-    handler.endDocument();
+    try {
+      handler.startDocument();
+      xml::ReadXmlFile(Data.XmlFile, handler);
+      handler.endDocument();
+    } catch (...) {
+      // The store writes behind the reading: an object read before the one the reading stopped
+      // at, which the store refuses, is where the file stops.
+      batch.Flush();
+      throw;
+    }
+    batch.Flush();
     // A file of another kind under a known signature, or a register file without objects, is
     // not a loaded file: it stays waiting.
     if (batch.Objects() == 0) {

@@ -82,6 +82,13 @@ TEST_F(TFileLoadTest, ABrokenFileAfterAGoodOneLeavesTheGoodRows) {
   const std::string cost = "<CadastralCost Value=\"" + AttributeAt(plan, plan.find("<CadastralCost", lastParcel), "Value");
   const size_t ordinate = plan.find("<ns3:Ordinate ", lastParcel);
   const std::string x = "X=\"" + AttributeAt(plan, ordinate, "X") + "\"";
+  // The store writes behind the reading: a refusal of the first parcel must still be the one the
+  // file stops at, with every later object read, or with the file broken off right behind it.
+  const size_t firstParcel = plan.find("<Parcel ");
+  const std::string first = AttributeAt(plan, firstParcel, "CadastralNumber");
+  const std::string firstCost =
+      "<CadastralCost Value=\"" + AttributeAt(plan, plan.find("<CadastralCost", firstParcel), "Value");
+  const std::string firstRefused = Replaced(plan, firstCost, "<CadastralCost Value=\"1e30", firstParcel);
   struct TCase {
     const char* name;
     std::string content;
@@ -98,6 +105,9 @@ TEST_F(TFileLoadTest, ABrokenFileAfterAGoodOneLeavesTheGoodRows) {
       // A cost the store's column cannot hold: the store refuses the object.
       {"bad_cost.xml", Replaced(plan, cost, "<CadastralCost Value=\"1e30", lastParcel),
        {"Объект Parcel \"" + parcel + "\"", "1E30", "CADASTRAL_COST"}},
+      {"bad_first_cost.xml", firstRefused, {"Объект Parcel \"" + first + "\"", "1E30", "CADASTRAL_COST"}},
+      {"bad_first_cost_truncated.xml", firstRefused.substr(0, firstRefused.find("</Parcel>") + 12),
+       {"Объект Parcel \"" + first + "\"", "1E30", "CADASTRAL_COST"}},
       // A text with a character the store's Windows-1251 columns cannot hold: the store refuses the object.
       {"foreign_character.xml", Replaced(plan, "автодорога общего", "автодорога 中 общего", lastParcel),
        {"Объект Parcel \"" + parcel + "\"", "Cannot transliterate character between character sets"}},

@@ -20,6 +20,7 @@ using regfeed::TLocation;
 using regfeed::TSpatialElement;
 using regfeed_test::TStoreTest;
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 
 TSpatialElement Ring(std::initializer_list<std::pair<double, double>> xy) {
   TSpatialElement element;
@@ -470,6 +471,8 @@ TEST_F(TStoreTest, VertexKeyIsBackAfterEveryLoad) {
     TdmFib::TLoadBatch batch(store);
     EXPECT_TRUE(Rows(key).empty());
     store.InsertParcelPoints({Ring({{at, at}, {at + 1, at + 1}})});
+    // A broken-off load's rows were written before it ended: their IDs are used up.
+    batch.Flush();
     if (commit) batch.Commit();
   };
   load(10, true);
@@ -490,14 +493,25 @@ TEST_F(TStoreTest, VertexKeyIsBackAfterEveryLoad) {
 
 // Alone, a refused vertex is shown and the vertices before it are kept, those after it are left
 // to a later call. Within a load, which writes vertices in blocks, the failure is the load's: it
-// is passed on, and the load that does not commit leaves nothing.
+// is passed on by the load, naming the object being read when the vertices were posted, later
+// writes are refused, and the load that does not commit leaves nothing.
 TEST_F(TStoreTest, PointNumberThatIsNoIntegerStopsTheVertices) {
   TEntitySpatial es = {Ring({{10, 10}, {20, 20}, {30, 30}})};
   es[0].Coords[1].No = "н2";
   {
-    TdmFib::TLoadBatch load(store);
+    std::string reading = "Parcel \"36:04:0103072:1\" (строка 7)";
+    TdmFib::TLoadBatch load(store, [&reading] { return reading; });
     store.InsertParcelPoints({Ring({{5, 5}})});
-    EXPECT_THROW(store.InsertParcelPoints(es), std::exception);
+    store.InsertParcelPoints(es);
+    reading = "Parcel \"36:04:0103072:2\" (строка 9)";
+    try {
+      load.Flush();
+      ADD_FAILURE() << "the refused vertex went unnoticed";
+    } catch (const regfeed::TObjectFailure& e) {
+      EXPECT_THAT(e.what(), StartsWith("Объект Parcel \"36:04:0103072:1\" (строка 7): "));
+    }
+    EXPECT_THROW(store.InsertParcelPoints({Ring({{6, 6}})}), regfeed::TObjectFailure);
+    EXPECT_THROW(load.Commit(), regfeed::TObjectFailure);
   }
   EXPECT_EQ(Scalar("select count(*) from POINTS"), "0");
   EXPECT_TRUE(boxes.empty());

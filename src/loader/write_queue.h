@@ -1,0 +1,67 @@
+// The store's writes of one load on a thread of their own: the reader parses on while the engine
+// takes the objects it has finished, one after another in the order they were read. The engine
+// and the parser each take about half of a load's work, so on two cores a load takes about as
+// long as the larger half.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace regfeed {
+
+// A write of a load that failed, its text already naming the object the write was for.
+class TObjectFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The text of a failure while `object` was read: "Объект <object>: <what>", or `what` alone
+// outside any object.
+std::string ObjectFailureText(const std::string& object, const std::string& what);
+
+class TWriteQueue {
+ public:
+  // `objectInHand` names the object being read when a write is posted.
+  explicit TWriteQueue(std::function<std::string()> objectInHand);
+  // Drops the writes not begun and waits for the one under way.
+  ~TWriteQueue();
+  TWriteQueue(const TWriteQueue&) = delete;
+  TWriteQueue& operator=(const TWriteQueue&) = delete;
+
+  // Queues `write` behind the others, waiting while many are queued; throws the failure of an
+  // earlier write instead.
+  void Post(std::function<void()> write);
+  // Runs `read` after every write posted before it and gives its result.
+  std::string Call(const std::function<std::string()>& read);
+  // Waits until every posted write is done; throws the first failure.
+  void Flush();
+
+ private:
+  struct TWrite {
+    std::function<void()> work;
+    std::string object;
+  };
+  void Run();
+  // Under the lock: throws the failure when there is one.
+  void ThrowFailure();
+
+  std::function<std::string()> objectInHand_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<TWrite> writes_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::exception_ptr failure_;
+  std::string failedObject_;
+  // Started last, once everything it reads is set up.
+  std::thread thread_;
+};
+
+}  // namespace regfeed
