@@ -11,6 +11,7 @@
 #include "engine/errors.h"
 #include "engine/files.h"
 #include "engine/lexer.h"
+#include "engine/read_ahead.h"
 #include "engine/statements.h"
 #include "platform/firebird/firebird.h"
 #include "platform/fs/paths.h"
@@ -217,7 +218,7 @@ void LinkTable(TEngine& engine, const std::shared_ptr<fb::TFbDatabase>& database
   if (engine.FindTableAsLinked(name)) throw TGisError("Table " + name + " is already open.");
   auto rows = std::make_shared<TLinkedRows>(database, select, m[2].str());
   auto table = std::make_unique<TBaseTable>(name, rows->Columns(), rows->CoordSys());
-  table->DeferRows([rows](const TRowSink& sink) { rows->Read(sink); });
+  table->DeferRows(ReadAhead([rows](const TRowSink& sink) { rows->Read(sink); }));
   table->file.path = TablePath(file);
   table->file.pending = true;
   table->MarkSaved();
