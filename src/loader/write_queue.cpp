@@ -1,5 +1,7 @@
 #include "loader/write_queue.h"
 
+#include <future>
+#include <memory>
 #include <utility>
 
 #include "platform/text/format.h"
@@ -20,25 +22,16 @@ std::string ObjectFailureText(const std::string& object, const std::string& what
 }
 
 TWriteQueue::TWriteQueue(std::function<std::string()> objectInHand)
-    : objectInHand_(std::move(objectInHand)), thread_([this] { Run(); }) {}
+    : objectInHand_(std::move(objectInHand)), line_(kQueued), thread_([this] { Run(); }) {}
 
 TWriteQueue::~TWriteQueue() {
-  {
-    const std::lock_guard lock(mutex_);
-    stopping_ = true;
-    writes_.clear();
-  }
-  changed_.notify_all();
+  line_.Stop();
   thread_.join();
 }
 
 void TWriteQueue::Post(std::function<void()> write) {
-  std::string object = objectInHand_ ? objectInHand_() : std::string();
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return writes_.size() < kQueued || failure_; });
-  ThrowFailure();
-  writes_.push_back({std::move(write), std::move(object)});
-  changed_.notify_all();
+  // Refused only once a write has failed: the writing thread stops at its failure.
+  if (!line_.Put({std::move(write), objectInHand_ ? objectInHand_() : std::string()})) ThrowFailure();
 }
 
 std::string TWriteQueue::Call(const std::function<std::string()>& read) {
@@ -49,13 +42,19 @@ std::string TWriteQueue::Call(const std::function<std::string()>& read) {
 }
 
 void TWriteQueue::Flush() {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return (writes_.empty() && !busy_) || failure_; });
-  ThrowFailure();
+  // The mark is done after every write before it; a failure before it drops it unkept, and with
+  // it the only hold on its promise, which then breaks.
+  auto done = std::make_shared<std::promise<void>>();
+  std::future<void> marked = done->get_future();
+  Post([done = std::move(done)] { done->set_value(); });
+  try {
+    marked.get();
+  } catch (const std::future_error&) {
+    ThrowFailure();
+  }
 }
 
 void TWriteQueue::ThrowFailure() {
-  if (!failure_) return;
   try {
     std::rethrow_exception(failure_);
   } catch (const std::exception& e) {
@@ -64,31 +63,15 @@ void TWriteQueue::ThrowFailure() {
 }
 
 void TWriteQueue::Run() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    changed_.wait(lock, [&] { return stopping_ || !writes_.empty(); });
-    if (stopping_) return;
-    TWrite write = std::move(writes_.front());
-    writes_.pop_front();
-    busy_ = true;
-    lock.unlock();
-    std::exception_ptr failure;
+  while (std::optional<TWrite> write = line_.Take()) {
     try {
-      write.work();
+      write->work();
     } catch (...) {
-      failure = std::current_exception();
-    }
-    // The closure goes before the lock is taken again: it may hold much of an object's data.
-    write.work = nullptr;
-    lock.lock();
-    busy_ = false;
-    if (failure) {
       // What was queued after a failed write is never written: the load stops at the failure.
-      failure_ = failure;
-      failedObject_ = std::move(write.object);
-      writes_.clear();
+      failure_ = std::current_exception();
+      failedObject_ = std::move(write->object);
+      line_.Stop();
     }
-    changed_.notify_all();
   }
 }
 

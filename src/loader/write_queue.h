@@ -4,15 +4,13 @@
 // long as the larger half.
 #pragma once
 
-#include <condition_variable>
-#include <cstddef>
-#include <deque>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
+
+#include "platform/threads/handoff.h"
 
 namespace regfeed {
 
@@ -49,15 +47,12 @@ class TWriteQueue {
     std::string object;
   };
   void Run();
-  // Under the lock: throws the failure when there is one.
+  // Throws the failure of the write that failed.
   void ThrowFailure();
 
   std::function<std::string()> objectInHand_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<TWrite> writes_;
-  bool busy_ = false;
-  bool stopping_ = false;
+  zemdesk::THandoff<TWrite> line_;
+  // Set by the writing thread before it stops the line, read here once the line refuses.
   std::exception_ptr failure_;
   std::string failedObject_;
   // Started last, once everything it reads is set up.

@@ -1,13 +1,12 @@
 #include "engine/read_ahead.h"
 
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <exception>
-#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/threads/handoff.h"
 
 namespace gis {
 
@@ -31,11 +30,7 @@ class TReading {
 
   // Stops the reading thread, waiting for it, whatever the caller's side is doing.
   ~TReading() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    changed_.notify_all();
+    line_.Stop();
     thread_.join();
   }
 
@@ -44,69 +39,37 @@ class TReading {
 
   // Hands every row to `sink`; throws the source's failure once the rows before it are handed.
   void Drain(const TRowSink& sink) {
-    for (;;) {
-      TBatch batch;
-      {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return !ready_.empty() || done_; });
-        if (ready_.empty()) {
-          if (failure_) std::rethrow_exception(failure_);
-          return;
-        }
-        batch = std::move(ready_.front());
-        ready_.pop_front();
-      }
-      changed_.notify_all();
-      for (const TRow& row : batch) sink(row.values, row.object);
+    while (const std::optional<TBatch> batch = line_.Take()) {
+      for (const TRow& row : *batch) sink(row.values, row.object);
     }
+    if (failure_) std::rethrow_exception(failure_);
   }
 
  private:
+  // Thrown through the source to end the reading early.
+  struct TStopped {};
+
   void Read(const TRowSource& source) {
-    std::exception_ptr failure;
-    bool stopped = false;
     TBatch batch;
     try {
       source([&](const std::vector<TValue>& values, const TObjectPtr& object) {
         batch.push_back({values, object});
         if (batch.size() < kBatchRows) return;
-        if (!Hand(std::move(batch))) throw TStopped();
+        if (!line_.Put(std::move(batch))) throw TStopped();
         batch = {};
       });
     } catch (const TStopped&) {
-      stopped = true;
+      return;
     } catch (...) {
-      failure = std::current_exception();
+      // Seen by the caller's side once it has taken every batch, after Finish.
+      failure_ = std::current_exception();
     }
     // The rows read before a failure reach the sink before it.
-    if (!stopped) Hand(std::move(batch));
-    {
-      const std::lock_guard lock(mutex_);
-      failure_ = failure;
-      done_ = true;
-    }
-    changed_.notify_all();
+    line_.Put(std::move(batch));
+    line_.Finish();
   }
 
-  // Queues a batch once there is room; false when the caller's side has stopped.
-  bool Hand(TBatch batch) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return ready_.size() < kBatchesAhead || stopping_; });
-    if (stopping_) return false;
-    if (!batch.empty()) ready_.push_back(std::move(batch));
-    lock.unlock();
-    changed_.notify_all();
-    return true;
-  }
-
-  // Thrown through the source to end the reading early.
-  struct TStopped {};
-
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<TBatch> ready_;
-  bool done_ = false;
-  bool stopping_ = false;
+  zemdesk::THandoff<TBatch> line_{kBatchesAhead};
   std::exception_ptr failure_;
   // Started last, once everything it reads is set up.
   std::thread thread_;
