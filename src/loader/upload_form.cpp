@@ -100,7 +100,9 @@ void TfmUpload::BuildControls() {
     QAction* button = tb_->addAction(style()->standardIcon(image), hint);
     button->setObjectName(name);
     button->setToolTip(hint);
-    connect(button, &QAction::triggered, this, [this, click] { (this->*click)(); });
+    connect(button, &QAction::triggered, this, [this, click] {
+      if (!busy_) (this->*click)();
+    });
     return button;
   };
   tbDatabase_ = action("tbDatabase", "Подключение к базе данных", QStyle::SP_DriveHDIcon, &TfmUpload::tbDatabaseClick);
@@ -292,16 +294,31 @@ void TfmUpload::tbAddClick() {
       }
     }
     if (files.empty()) return;
-    const std::string failure =
-        AddXmlFiles(dm_, files, InitProgress(), UpdateProgress(), [&] { RefreshList(files.back()); });
+    std::string failure;
+    Busy([&] { failure = AddXmlFiles(dm_, files, InitProgress(), UpdateProgress(), [&] { RefreshList(files.back()); }); });
     if (!failure.empty()) Message(failure, "Ошибка");
   });
 }
 
 void TfmUpload::tbUploadClick() {
   Handled([this] {
-    if (Upload) Upload();
+    if (Upload) Busy(Upload);
   });
+}
+
+void TfmUpload::Busy(const std::function<void()>& work) {
+  const auto shut = [this](bool busy) {
+    busy_ = busy;
+    tb_->setEnabled(!busy);
+  };
+  shut(true);
+  try {
+    work();
+  } catch (...) {
+    shut(false);
+    throw;
+  }
+  shut(false);
 }
 
 void TfmUpload::OnInitProgress(const std::string& Txt, std::int32_t pc) {

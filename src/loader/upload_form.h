@@ -88,6 +88,10 @@ class TfmUpload : public QMainWindow {
   // Runs a handler's work: an error is shown in the "Ошибка" box and the list shown again, or
   // emptied with what needs it disabled when the store cannot give it.
   void Handled(const std::function<void()>& work);
+  // Runs work whose progress lets the window's messages through (adding and loading files) with
+  // the toolbar shut: a click meanwhile would start another adding, deleting or upload over the
+  // store the work holds.
+  void Busy(const std::function<void()>& work);
   // The list emptied and the buttons that need the store disabled.
   void ClearList();
   void ProcessMessages();
@@ -98,6 +102,7 @@ class TfmUpload : public QMainWindow {
   TdmFib dm_;
   std::vector<TXmlFileRow> rows_;
   bool shown_ = false;
+  bool busy_ = false;
 
   QToolBar* tb_ = nullptr;
   QAction* tbDatabase_ = nullptr;

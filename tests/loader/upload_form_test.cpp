@@ -2,6 +2,7 @@
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <filesystem>
 #include <stdexcept>
 
@@ -247,6 +248,48 @@ TEST_F(TUploadFormTest, AnUploadErrorIsShownAndTheLogKeepsItsLines) {
   EXPECT_EQ(boxes[0].caption, "Ошибка");
   EXPECT_EQ(boxes[0].text, "no such table");
   EXPECT_NE(form->mmLog().toPlainText().toStdString().find("Запись документов в проект..."), std::string::npos);
+}
+
+// Adding and loading files let the window's messages through; a click that comes meanwhile
+// starts nothing over the store the work holds (the load writes it from a thread of its own),
+// and the toolbar is usable again once the work is done, also after a failure.
+TEST_F(TUploadFormTest, TheToolbarIsShutWhileFilesAreAddedOrLoaded) {
+  auto form = Start(folder.Path() + "Проект.mdb");
+  int chosen = 0, uploads = 0;
+  form->ChooseXmlFiles = [&] {
+    ++chosen;
+    return chosenFiles;
+  };
+  const auto clickEverything = [&] {
+    QTimer::singleShot(0, form.get(), [&] {
+      EXPECT_FALSE(form->findChild<QToolBar*>("tb")->isEnabled());
+      for (QAction* button : {&form->tbDatabase(), &form->tbAdd(), &form->tbDelete(), &form->tbUpload()}) {
+        button->trigger();
+      }
+    });
+  };
+  chosenFiles = {kPlan};
+  clickEverything();
+  form->tbAddClick();
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(form->grXml().rowCount(), 1);
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "a failing upload" : "an upload");
+    form->Upload = [&] {
+      ++uploads;
+      form->UpdateProgress()("", false, 1);
+      if (fails) throw std::runtime_error("no such table");
+    };
+    clickEverything();
+    form->tbUploadClick();
+    EXPECT_EQ(uploads, fails ? 2 : 1);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(databaseDialogs, 0);
+    EXPECT_EQ(form->grXml().rowCount(), 1);
+    EXPECT_TRUE(form->findChild<QToolBar*>("tb")->isEnabled());
+  }
+  form->tbAdd().trigger();
+  EXPECT_EQ(chosen, 2);
 }
 
 // A store whose list cannot be read, a damaged store chosen again and a list that vanished under
