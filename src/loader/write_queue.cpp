@@ -10,9 +10,11 @@ namespace regfeed {
 
 namespace {
 
-// Writes queued ahead of the engine: enough to ride out an object the engine is slow on, few
-// enough that a plan of large parcels stays small in memory.
-constexpr size_t kQueued = 64;
+// Writes handed over at once, so that the two threads do not wake each other object by object,
+// and batches queued ahead of the engine: enough to ride out an object the engine is slow on,
+// few enough that a plan of large parcels stays small in memory.
+constexpr size_t kBatchWrites = 16;
+constexpr size_t kBatchesQueued = 4;
 
 }  // namespace
 
@@ -22,7 +24,7 @@ std::string ObjectFailureText(const std::string& object, const std::string& what
 }
 
 TWriteQueue::TWriteQueue(std::function<std::string()> objectInHand)
-    : objectInHand_(std::move(objectInHand)), line_(kQueued), thread_([this] { Run(); }) {}
+    : objectInHand_(std::move(objectInHand)), line_(kBatchesQueued), thread_([this] { Run(); }) {}
 
 TWriteQueue::~TWriteQueue() {
   line_.Stop();
@@ -30,8 +32,15 @@ TWriteQueue::~TWriteQueue() {
 }
 
 void TWriteQueue::Post(std::function<void()> write) {
+  batch_.push_back({std::move(write), objectInHand_ ? objectInHand_() : std::string()});
+  if (batch_.size() == kBatchWrites) HandOver();
+}
+
+void TWriteQueue::HandOver() {
   // Refused only once a write has failed: the writing thread stops at its failure.
-  if (!line_.Put({std::move(write), objectInHand_ ? objectInHand_() : std::string()})) ThrowFailure();
+  const bool taken = line_.Put(std::move(batch_));
+  batch_ = {};
+  if (!taken) ThrowFailure();
 }
 
 std::string TWriteQueue::Call(const std::function<std::string()>& read) {
@@ -47,6 +56,7 @@ void TWriteQueue::Flush() {
   auto done = std::make_shared<std::promise<void>>();
   std::future<void> marked = done->get_future();
   Post([done = std::move(done)] { done->set_value(); });
+  HandOver();
   try {
     marked.get();
   } catch (const std::future_error&) {
@@ -63,14 +73,17 @@ void TWriteQueue::ThrowFailure() {
 }
 
 void TWriteQueue::Run() {
-  while (std::optional<TWrite> write = line_.Take()) {
-    try {
-      write->work();
-    } catch (...) {
-      // What was queued after a failed write is never written: the load stops at the failure.
-      failure_ = std::current_exception();
-      failedObject_ = std::move(write->object);
-      line_.Stop();
+  while (std::optional<TBatch> batch = line_.Take()) {
+    for (TWrite& write : *batch) {
+      try {
+        write.work();
+      } catch (...) {
+        // What was queued after a failed write is never written: the load stops at the failure.
+        failure_ = std::current_exception();
+        failedObject_ = std::move(write.object);
+        line_.Stop();
+        return;
+      }
     }
   }
 }

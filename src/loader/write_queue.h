@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/threads/handoff.h"
 
@@ -33,8 +34,8 @@ class TWriteQueue {
   TWriteQueue(const TWriteQueue&) = delete;
   TWriteQueue& operator=(const TWriteQueue&) = delete;
 
-  // Queues `write` behind the others, waiting while many are queued; throws the failure of an
-  // earlier write instead.
+  // Queues `write` behind the others, waiting while many are queued; throws instead the failure
+  // of an earlier write, once the writes after it are handed over.
   void Post(std::function<void()> write);
   // Runs `read` after every write posted before it and gives its result.
   std::string Call(const std::function<std::string()>& read);
@@ -46,12 +47,17 @@ class TWriteQueue {
     std::function<void()> work;
     std::string object;
   };
+  using TBatch = std::vector<TWrite>;
+  // Hands the writes posted since the last batch to the writing thread.
+  void HandOver();
   void Run();
   // Throws the failure of the write that failed.
   void ThrowFailure();
 
   std::function<std::string()> objectInHand_;
-  zemdesk::THandoff<TWrite> line_;
+  // The writes posted and not yet handed over, on the posting thread.
+  TBatch batch_;
+  zemdesk::THandoff<TBatch> line_;
   // Set by the writing thread before it stops the line, read here once the line refuses.
   std::exception_ptr failure_;
   std::string failedObject_;

@@ -493,8 +493,8 @@ TEST_F(TStoreTest, VertexKeyIsBackAfterEveryLoad) {
 
 // Alone, a refused vertex is shown and the vertices before it are kept, those after it are left
 // to a later call. Within a load, which writes vertices in blocks, the failure is the load's: it
-// is passed on by the load, naming the object being read when the vertices were posted, later
-// writes are refused, and the load that does not commit leaves nothing.
+// is passed on by the load, naming the object being read when the vertices were posted, again by
+// its commit after later writes, and the load that does not commit leaves nothing.
 TEST_F(TStoreTest, PointNumberThatIsNoIntegerStopsTheVertices) {
   TEntitySpatial es = {Ring({{10, 10}, {20, 20}, {30, 30}})};
   es[0].Coords[1].No = "н2";
@@ -510,7 +510,7 @@ TEST_F(TStoreTest, PointNumberThatIsNoIntegerStopsTheVertices) {
     } catch (const regfeed::TObjectFailure& e) {
       EXPECT_THAT(e.what(), StartsWith("Объект Parcel \"36:04:0103072:1\" (строка 7): "));
     }
-    EXPECT_THROW(store.InsertParcelPoints({Ring({{6, 6}})}), regfeed::TObjectFailure);
+    store.InsertParcelPoints({Ring({{6, 6}})});
     EXPECT_THROW(load.Commit(), regfeed::TObjectFailure);
   }
   EXPECT_EQ(Scalar("select count(*) from POINTS"), "0");
