@@ -1,7 +1,7 @@
 // The store's writes of one load on a thread of their own: the reader parses on while the engine
-// takes the objects it has finished, one after another in the order they were read. The engine
-// and the parser each take about half of a load's work, so on two cores a load takes about as
-// long as the larger half.
+// takes the objects it has finished, one after another in the order they were read. The engine's
+// inserts and the parsing are the two large parts of a load: on two cores a load takes about as
+// long as the larger of them.
 #pragma once
 
 #include <exception>
