@@ -91,6 +91,7 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
                  const TInitProgress& OnInitProgress, const TUpdateProgress& OnUpdateProgress,
                  const std::function<void(const TXmlFileRow&)>& post, const TLinkSettings& settings) {
   store.WriteLog("\r\nЗагрузка xml-файлов в БД...");
+  TdmFib::TUploadIndexes indexes(store);
   std::vector<TXmlFileRow*> loaded;
   for (TXmlFileRow& file : files) {
     if (file.State <= 0) continue;
@@ -104,7 +105,9 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
   // A file is marked loaded only once every layer shows it: an upload broken off before (an
   // error, a kill) leaves its files waiting, and the next upload loads them again in place of
   // their rows and writes every layer anew.
+  indexes.BuildAside();
   LinkRegisterLayers(MI, store, settings);
+  indexes.Wait();
   for (TXmlFileRow* file : loaded) {
     file->State = -1;
     if (post) post(*file);

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -110,6 +112,29 @@ class TdmFib {
     TdmFib& store_;
   };
 
+  // The loads of one upload: the vertex indexes stay down from the first load to the last and are
+  // built once after it, on a thread of their own, while the caller writes the layers through
+  // attachments of its own. The store is the caller's again once Wait returns.
+  class TUploadIndexes {
+   public:
+    explicit TUploadIndexes(TdmFib& store);
+    // Builds the indexes, when BuildAside did not.
+    ~TUploadIndexes();
+    TUploadIndexes(const TUploadIndexes&) = delete;
+    TUploadIndexes& operator=(const TUploadIndexes&) = delete;
+    // Starts building them; until Wait returns nothing but this may touch the store.
+    void BuildAside();
+    // Waits for the build, passing a failure other than the engine's refusal on.
+    void Wait();
+
+   private:
+    // Builds them on the calling thread, keeping a failure for Wait.
+    void Build();
+    TdmFib& store_;
+    std::thread builder_;
+    std::exception_ptr failure_;
+  };
+
  private:
   struct TColumn {
     std::string name;
@@ -170,6 +195,8 @@ class TdmFib {
 
   zemdesk::firebird::TFbDatabase connection_;
   bool loading_ = false;
+  // Within an upload, a load's end leaves the vertex indexes to the upload's end.
+  bool indexesDeferred_ = false;
   // Within a load, the thread that does the writers' work; the engine is then its alone.
   std::unique_ptr<TWriteQueue> queue_;
   // Within a load, the directory look-ups already made, by their statement and key: the

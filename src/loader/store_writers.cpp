@@ -167,7 +167,40 @@ void TdmFib::TLoadBatch::End() {
   store_.loading_ = false;
   // What the load knew of the store may name rows that were rolled back.
   store_.ForgetLoad();
-  store_.SetVertexIndexes(true);
+  if (!store_.indexesDeferred_) store_.SetVertexIndexes(true);
+}
+
+TdmFib::TUploadIndexes::TUploadIndexes(TdmFib& store) : store_(store) { store_.indexesDeferred_ = true; }
+
+TdmFib::TUploadIndexes::~TUploadIndexes() {
+  if (store_.indexesDeferred_) {
+    store_.indexesDeferred_ = false;
+    Build();
+  }
+  try {
+    Wait();
+  } catch (const std::exception& e) {
+    store_.ShowError(e.what());
+  }
+}
+
+void TdmFib::TUploadIndexes::Build() {
+  try {
+    store_.SetVertexIndexes(true);
+  } catch (...) {
+    failure_ = std::current_exception();
+  }
+}
+
+void TdmFib::TUploadIndexes::BuildAside() {
+  if (!store_.indexesDeferred_) return;
+  store_.indexesDeferred_ = false;
+  builder_ = std::thread([this] { Build(); });
+}
+
+void TdmFib::TUploadIndexes::Wait() {
+  if (builder_.joinable()) builder_.join();
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/automation.h"
 #include "engine/engine.h"
@@ -53,6 +54,28 @@ class TFileLoadTest : public TStoreTest {
     std::vector<TRows> all;
     for (const char* view : kViews) all.push_back(Rows(std::string("select * from ") + view + " order by ID"));
     return all;
+  }
+
+  // The vertex table's inactive indexes and its primary keys, as the engine's catalogue has them.
+  TRows VertexIndexes() {
+    return Rows(
+        "select (select count(*) from RDB$INDICES where RDB$RELATION_NAME = 'PARCELS_POINTS' and "
+        "RDB$INDEX_INACTIVE = 1), (select count(*) from RDB$RELATION_CONSTRAINTS where RDB$RELATION_NAME = "
+        "'PARCELS_POINTS' and RDB$CONSTRAINT_TYPE = 'PRIMARY KEY') from RDB$DATABASE");
+  }
+
+  // The plan with its last parcel's area made no number: a file the store refuses.
+  std::string BrokenPlan() {
+    const std::string plan = zdtest::ReadAll(kPlan);
+    return Write("broken.xml", Replaced(plan, "<Area><Area>", "<Area><Area>12x", plan.rfind("<Parcel ")));
+  }
+
+  // The upload button's pass over `files`, in an embedded GIS of its own.
+  void Upload(std::vector<regfeed::TXmlFileRow>& files, const std::function<void(const regfeed::TXmlFileRow&)>& post) {
+    gis::TEngine engine;
+    gis::TAutomation automation{engine};
+    zemdesk::TMapInfo mi{&automation};
+    regfeed::UploadFiles(files, store, mi, {}, {}, post);
   }
 
   std::string Write(const std::string& name, const std::string& content) {
@@ -157,16 +180,13 @@ TEST_F(TFileLoadTest, AFileOfAnotherKindIsNotLoaded) {
 // and recorded, and its one message is all the user sees of it.
 TEST_F(TFileLoadTest, ABrokenFileStaysQueuedBesideALoadedOne) {
   zdtest::TMessageBoxRecorder gisBoxes;
-  gis::TEngine engine;
-  gis::TAutomation automation{engine};
-  zemdesk::TMapInfo mi{&automation};
-  const std::string plan = zdtest::ReadAll(kPlan);
-  const std::string broken = Write("broken.xml", Replaced(plan, "<Area><Area>", "<Area><Area>12x", plan.rfind("<Parcel ")));
-  std::vector<regfeed::TXmlFileRow> files = {ListedFile(2, 2, broken, "26", "2", 100, 0),
+  std::vector<regfeed::TXmlFileRow> files = {ListedFile(2, 2, BrokenPlan(), "26", "2", 100, 0),
                                             ListedFile(2, 2, kPlan, "26", "1", 100, 0)};
   std::vector<std::string> posted;
-  regfeed::UploadFiles(files, store, mi, {}, {}, [&](const regfeed::TXmlFileRow& f) { posted.push_back(f.XmlFile); });
+  Upload(files, [&](const regfeed::TXmlFileRow& f) { posted.push_back(f.XmlFile); });
   EXPECT_EQ(posted, std::vector<std::string>{kPlan});
+  // The vertex indexes were built while the layers were written from the store.
+  EXPECT_EQ(VertexIndexes(), (TRows{{"0", "1"}}));
   EXPECT_EQ(files[0].State, 2);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_THAT(boxes[0].text, StartsWith("Файл \"broken.xml\" не загружен. Объект Parcel"));
@@ -174,6 +194,17 @@ TEST_F(TFileLoadTest, ABrokenFileStaysQueuedBesideALoadedOne) {
   EXPECT_EQ(log.back(), "Импорт завершен.");
   EXPECT_TRUE(gisBoxes.Boxes().empty()) << gisBoxes.Boxes().front().text;
   EXPECT_EQ(Scalar("select count(distinct \"Документ\") from PARCELS"), "1");
+}
+
+// An upload whose every file is refused writes no layer, and the vertex indexes its loads let go
+// are built all the same.
+TEST_F(TFileLoadTest, AnUploadOfRefusedFilesLeavesTheIndexesBuilt) {
+  std::vector<regfeed::TXmlFileRow> files = {ListedFile(2, 2, BrokenPlan(), "26", "2", 100, 0)};
+  Upload(files, {});
+  EXPECT_EQ(files[0].State, 2);
+  EXPECT_EQ(log.back(), "Нет фоступных файлов для импорта.");
+  EXPECT_EQ(VertexIndexes(), (TRows{{"0", "1"}}));
+  EXPECT_FALSE(std::filesystem::exists(folder / "ГКН_Участки.TAB"));
 }
 
 }  // namespace
