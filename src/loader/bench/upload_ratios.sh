@@ -1,7 +1,8 @@
 #!/bin/bash
 # The load and the whole upload of each plan against a bare SAX2 parse of the same file, run back
 # to back in one go, best of N runs each (times on a shared machine are noisy; their ratios much
-# less). Peak memory is the largest of the runs.
+# less). The parse, a tenth of the others' time and so the noisiest, gets three times the runs.
+# Peak memory is the largest of the runs.
 #   upload_ratios.sh BUILD_DIR PLAN.xml...      (RUNS=3 by default)
 set -euo pipefail
 source "$(dirname "$0")/../../../scripts/script_help.sh" "$@"
@@ -12,8 +13,9 @@ bench="$build/regfeed_benchmark"
 
 # "SECONDS PEAK_MB PARCELS ORDINATES" of the best run of one mode.
 best() {
-  local mode=$1 file=$2 best_line="" line
-  for ((i = 0; i < runs; i++)); do
+  local mode=$1 file=$2 best_line="" line count=$runs
+  [ "$mode" != sax ] || count=$((runs * 3))
+  for ((i = 0; i < count; i++)); do
     line=$("$bench" "$mode" "$file" | sed -n 's/^result: [a-z]* //p')
     [ -n "$line" ] || { echo "$mode of $file failed" >&2; exit 1; }
     best_line=$(printf '%s\n%s\n' "$best_line" "$line" | awk 'NF' |
