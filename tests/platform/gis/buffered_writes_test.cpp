@@ -50,7 +50,7 @@ std::vector<std::string> Played(const std::string& path, bool buffered, const st
 }
 
 TEST(BufferedWrites, SeeksReadsAndWritesLeaveThePlainWritesBytes) {
-  const long kPage = 64 << 10;
+  const long kPage = 16 << 10;  // the buffer's page
   const std::string big(3 << 20, 'b');
   const std::string beyondKept(12 << 20, 'k');  // more than the 8 MB kept of one file
   const std::vector<std::vector<TStep>> cases = {

@@ -17,11 +17,14 @@ namespace gis {
 namespace {
 
 constexpr const char* kPrefix = "/vsizemdesk_buffered/";
-// A run of the driver's 512-byte blocks; one read or write of the file moves a whole page.
-constexpr vsi_l_offset kPageSize = 64 << 10;
-// The map file of a 100 MB plan (7 MB) fits whole; a larger one is mostly appended to, so its
-// recent pages serve nearly every touch. More would not pay: the data file, written front to
-// back, fills any bound, and the upload's memory must not grow with the plan.
+// A run of the driver's 512-byte blocks; one read or write of the file moves a whole page. A map
+// file is mostly appended to, but its index blocks lie all over it and each split of one touches
+// its children again: small pages keep more of those within the bound (the 44 MB map file of a
+// 300 MB plan's vertices read 3 GB back in 64 KB pages, 240 MB in 16 KB ones), while much smaller
+// ones would cost more calls on the data file, which is written front to back.
+constexpr vsi_l_offset kPageSize = 16 << 10;
+// More would not pay: the data file fills any bound, and the upload's memory must not grow with
+// the plan.
 constexpr size_t kCacheBound = 8 << 20;
 constexpr size_t kPagesKept = kCacheBound / kPageSize;
 
