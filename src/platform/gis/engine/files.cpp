@@ -179,15 +179,16 @@ std::string LabelStyle(const TGeoObject& o) {
 
 // A point's SYMBOL. A font symbol (one whose fourth value names its font) is written as the
 // driver's font symbol with its font, so that it comes back whole; the driver's writer keeps
-// neither its style bits nor its rotation.
+// neither its style bits nor its rotation. The driver parses a point's style text twice, the bulk
+// of writing a point: black, its default colour, is left out of the text.
 std::string SymbolStyle(const std::string& symbol) {
   const auto n = Numbers(symbol);
   const TValue font = n.size() >= 3 && symbol.find('"') != std::string::npos ? StyleAttribute(symbol, 4) : TValue();
+  const std::string colour = (n[1] & 0xFFFFFF) == 0 ? "" : "c:" + Hex(n[1]) + ",";
   if (font.Kind() != TValueKind::String) {
-    return text::Format("SYMBOL(c:%s,s:%dpt,id:\"mapinfo-sym-%d,ogr-sym-0\")", {Hex(n[1]), n[2], n[0]});
+    return text::Format("SYMBOL(%ss:%dpt,id:\"mapinfo-sym-%d,ogr-sym-0\")", {colour, n[2], n[0]});
   }
-  return text::Format("SYMBOL(c:%s,s:%dpt,id:\"font-sym-%d,ogr-sym-9\",f:\"%s\")",
-                      {Hex(n[1]), n[2], n[0], font.RawString()});
+  return text::Format("SYMBOL(%ss:%dpt,id:\"font-sym-%d,ogr-sym-9\",f:\"%s\")", {colour, n[2], n[0], font.RawString()});
 }
 
 std::string OgrStyle(const TGeoObject& o) {
