@@ -177,14 +177,21 @@ std::string LabelStyle(const TGeoObject& o) {
                       {escaped, o.angle, b.maxY - b.minY, Hex(n.size() >= 3 ? n[2] : 0), fontName});
 }
 
+// The driver parses an object's style text anew for each of its parts, the bulk of writing a
+// point or a small region: a colour parameter is left out where black is the driver's default
+// for it (a symbol's and a pen's colour, a brush's foreground), and `name:` is given for the
+// others, with the comma that follows it.
+std::string ColourParameter(const char* name, long long colour) {
+  return (colour & 0xFFFFFF) == 0 ? std::string() : name + Hex(colour) + ",";
+}
+
 // A point's SYMBOL. A font symbol (one whose fourth value names its font) is written as the
 // driver's font symbol with its font, so that it comes back whole; the driver's writer keeps
-// neither its style bits nor its rotation. The driver parses a point's style text twice, the bulk
-// of writing a point: black, its default colour, is left out of the text.
+// neither its style bits nor its rotation.
 std::string SymbolStyle(const std::string& symbol) {
   const auto n = Numbers(symbol);
   const TValue font = n.size() >= 3 && symbol.find('"') != std::string::npos ? StyleAttribute(symbol, 4) : TValue();
-  const std::string colour = (n[1] & 0xFFFFFF) == 0 ? "" : "c:" + Hex(n[1]) + ",";
+  const std::string colour = ColourParameter("c:", n[1]);
   if (font.Kind() != TValueKind::String) {
     return text::Format("SYMBOL(%ss:%dpt,id:\"mapinfo-sym-%d,ogr-sym-0\")", {colour, n[2], n[0]});
   }
@@ -195,13 +202,13 @@ std::string OgrStyle(const TGeoObject& o) {
   if (o.type == TObjectType::Text) return LabelStyle(o);
   std::string s;
   if (auto n = Numbers(o.pen); n.size() >= 3) {
-    s += text::Format("PEN(w:%s,c:%s,id:\"mapinfo-pen-%d,ogr-pen-0\")", {PenStyleWidth(n[0]), Hex(n[2]), n[1]});
+    s += text::Format("PEN(w:%s,%sid:\"mapinfo-pen-%d,ogr-pen-0\")", {PenStyleWidth(n[0]), ColourParameter("c:", n[2]), n[1]});
   }
   if (auto n = Numbers(o.brush); n.size() >= 2) {
     if (!s.empty()) s += ';';
-    s += text::Format("BRUSH(fc:%s", {Hex(n[1])});
-    if (n.size() >= 3) s += ",bc:" + Hex(n[2]);
-    s += text::Format(",id:\"mapinfo-brush-%d,ogr-brush-0\")", {n[0]});
+    s += "BRUSH(" + ColourParameter("fc:", n[1]);
+    if (n.size() >= 3) s += "bc:" + Hex(n[2]) + ",";
+    s += text::Format("id:\"mapinfo-brush-%d,ogr-brush-0\")", {n[0]});
   }
   if (Numbers(o.symbol).size() >= 3) s = SymbolStyle(o.symbol);
   return s;
