@@ -72,6 +72,7 @@ bool TdmFib::Connect() {
   try {
     queries_.clear();
     columnLimits_.clear();
+    vertexLimits_.reset();
     regionNames_.reset();
     regionCodesKept_ = false;
     ForgetLoad();

@@ -155,6 +155,12 @@ class TdmFib {
                       const std::function<std::string()>& shown);
   // A vertex whose number or coordinates the vertex table cannot keep is an error naming them.
   void CheckVertex(const TCoordXY& v);
+  // The largest magnitudes of the vertex table's number, inaccuracy and coordinates (infinite where
+  // none), looked up once: every vertex of a load is checked against them.
+  struct TVertexLimits {
+    double number, inaccuracy, x, y;
+  };
+  const TVertexLimits& VertexLimits();
   // Finds the row of `table` whose key columns hold the key values (texts cut to their columns),
   // edits it or appends one.
   void UpdateOrInsert(const std::string& table, std::vector<TColumn> keys, std::vector<TColumn> columns);
@@ -214,6 +220,7 @@ class TdmFib {
   std::map<std::string, TKnownRows> knownRows_;
   std::map<std::string, std::unique_ptr<zemdesk::firebird::TFbQuery>> queries_;
   std::map<std::string, TColumnLimits> columnLimits_;
+  std::optional<TVertexLimits> vertexLimits_;
   std::optional<std::map<std::string, std::string>> regionNames_;
   bool regionCodesKept_ = false;
 };

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <map>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -16,6 +18,8 @@ namespace fb = zemdesk::firebird;
 namespace text = zemdesk::text;
 
 namespace {
+
+const std::string kVertexTable = "PARCELS_POINTS";
 
 fb::TFbValue Text(const std::string& s) { return s; }
 
@@ -516,19 +520,35 @@ void TdmFib::InsertVertices(std::vector<const TCoordXY*>& pending) {
   pending.clear();
 }
 
+const TdmFib::TVertexLimits& TdmFib::VertexLimits() {
+  if (!vertexLimits_) {
+    const std::map<std::string, double>& magnitudes = ColumnLimits(kVertexTable).magnitudes;
+    const auto limit = [&magnitudes](const char* column) {
+      const auto found = magnitudes.find(column);
+      return found == magnitudes.end() ? std::numeric_limits<double>::infinity() : found->second;
+    };
+    vertexLimits_ = TVertexLimits{limit("POINT_NUMBER"), limit("INACCURACY"), limit("SW_X"), limit("SW_Y")};
+  }
+  return *vertexLimits_;
+}
+
 void TdmFib::CheckVertex(const TCoordXY& v) {
-  const std::string table = "PARCELS_POINTS";
+  const TVertexLimits& limits = VertexLimits();
+  // Only a value beyond its limit (or no number at all) goes on to be named.
+  const auto check = [this](const char* column, double value, double limit, auto shown) {
+    if (!(std::fabs(value) < limit)) CheckMagnitude(kVertexTable, column, value, shown);
+  };
   std::int64_t number = 0;
   const auto [end, error] = std::from_chars(v.No.data(), v.No.data() + v.No.size(), number);
   // A number the integer column converts; what is no whole number the engine judges itself.
   if (!v.No.empty() && end == v.No.data() + v.No.size()) {
     if (error == std::errc::result_out_of_range) number = INT64_MAX;
-    CheckMagnitude(table, "POINT_NUMBER", static_cast<double>(number), [&] { return "номера точки " + v.No; });
+    check("POINT_NUMBER", static_cast<double>(number), limits.number, [&] { return "номера точки " + v.No; });
   }
-  CheckMagnitude(table, "INACCURACY", v.DeltaGeopoint,
-                 [&] { return "погрешности " + text::FloatToGeneral(v.DeltaGeopoint); });
-  CheckMagnitude(table, "SW_X", v.Y, [&] { return "координаты Y=" + text::FloatToGeneral(v.Y); });
-  CheckMagnitude(table, "SW_Y", v.X, [&] { return "координаты X=" + text::FloatToGeneral(v.X); });
+  check("INACCURACY", v.DeltaGeopoint, limits.inaccuracy,
+        [&] { return "погрешности " + text::FloatToGeneral(v.DeltaGeopoint); });
+  check("SW_X", v.Y, limits.x, [&] { return "координаты Y=" + text::FloatToGeneral(v.Y); });
+  check("SW_Y", v.X, limits.y, [&] { return "координаты X=" + text::FloatToGeneral(v.X); });
 }
 
 void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
