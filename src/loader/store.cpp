@@ -73,6 +73,7 @@ bool TdmFib::Connect() {
     queries_.clear();
     columnLimits_.clear();
     vertexLimits_.reset();
+    indexesDown_ = false;
     regionNames_.reset();
     regionCodesKept_ = false;
     ForgetLoad();

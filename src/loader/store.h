@@ -118,11 +118,12 @@ class TdmFib {
   class TUploadIndexes {
    public:
     explicit TUploadIndexes(TdmFib& store);
-    // Builds the indexes, when BuildAside did not.
+    // Builds the indexes, when a load let them go and BuildAside did not.
     ~TUploadIndexes();
     TUploadIndexes(const TUploadIndexes&) = delete;
     TUploadIndexes& operator=(const TUploadIndexes&) = delete;
-    // Starts building them; until Wait returns nothing but this may touch the store.
+    // Starts building them, when a load let them go; until Wait returns nothing but this may touch
+    // the store.
     void BuildAside();
     // Waits for the build, passing a failure other than the engine's refusal on.
     void Wait();
@@ -172,9 +173,8 @@ class TdmFib {
 
   // A row was posted: commits it, unless a load commits it with the rest of its file.
   void Posted();
-  // Makes the vertex table's indexes active or not, its primary key with them; false when the
-  // engine refused the secondary ones.
-  bool SetVertexIndexes(bool active);
+  // Makes the vertex table's indexes active or not, its primary key with them.
+  void SetVertexIndexes(bool active);
   // Drops the vertex table's primary key or adds it again; the engine's refusal leaves it as is.
   void SetVertexKey(bool present);
   // Vertices by their map coordinates in hundredths, as the columns keep them.
@@ -203,6 +203,9 @@ class TdmFib {
   bool loading_ = false;
   // Within an upload, a load's end leaves the vertex indexes to the upload's end.
   bool indexesDeferred_ = false;
+  // The vertex indexes (or the key) were let go on this connection and not built again since:
+  // an upload that loads nothing builds nothing, and its later loads do not let them go again.
+  bool indexesDown_ = false;
   // Within a load, the thread that does the writers' work; the engine is then its alone.
   std::unique_ptr<TWriteQueue> queue_;
   // Within a load, the directory look-ups already made, by their statement and key: the

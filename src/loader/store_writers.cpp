@@ -115,8 +115,8 @@ void TdmFib::SetVertexKey(bool present) {
   }
 }
 
-bool TdmFib::SetVertexIndexes(bool active) {
-  if (!connection_.IsOpen()) return false;
+void TdmFib::SetVertexIndexes(bool active) {
+  if (!connection_.IsOpen()) return;
   connection_.Commit();
   // Statements prepared against the table would hold it in use.
   queries_.clear();
@@ -126,18 +126,20 @@ bool TdmFib::SetVertexIndexes(bool active) {
       fb::TFbQuery(connection_, std::string("Alter Index ") + name + (active ? " Active" : " Inactive")).ExecSQL();
     }
     connection_.Commit();
-    return true;
+    indexesDown_ = !active;
   } catch (const fb::TFbError&) {
     // The engine refused (another transaction is changing the table's definition): the indexes
-    // stay as they are, which costs time only.
+    // stay as they are, which costs time only. The key may be gone all the same: they count as
+    // down, to be built again.
     connection_.Rollback();
-    return false;
+    indexesDown_ = true;
   }
 }
 
 TdmFib::TLoadBatch::TLoadBatch(TdmFib& store, std::function<std::string()> objectInHand) : store_(store) {
-  // Indexes that a broken-off load left unbuilt are built at this one's end.
-  store_.SetVertexIndexes(false);
+  // Indexes that a broken-off load left unbuilt are built at this one's end; within an upload
+  // the first load lets them go for all.
+  if (!store_.indexesDown_) store_.SetVertexIndexes(false);
   store_.ForgetLoad();
   store_.loading_ = true;
   store_.objects_ = 0;
@@ -179,7 +181,7 @@ TdmFib::TUploadIndexes::TUploadIndexes(TdmFib& store) : store_(store) { store_.i
 TdmFib::TUploadIndexes::~TUploadIndexes() {
   if (store_.indexesDeferred_) {
     store_.indexesDeferred_ = false;
-    Build();
+    if (store_.indexesDown_) Build();
   }
   try {
     Wait();
@@ -199,7 +201,7 @@ void TdmFib::TUploadIndexes::Build() {
 void TdmFib::TUploadIndexes::BuildAside() {
   if (!store_.indexesDeferred_) return;
   store_.indexesDeferred_ = false;
-  builder_ = std::thread([this] { Build(); });
+  if (store_.indexesDown_) builder_ = std::thread([this] { Build(); });
 }
 
 void TdmFib::TUploadIndexes::Wait() {

@@ -207,4 +207,28 @@ TEST_F(TFileLoadTest, AnUploadOfRefusedFilesLeavesTheIndexesBuilt) {
   EXPECT_FALSE(std::filesystem::exists(folder / "ГКН_Участки.TAB"));
 }
 
+// An upload that takes up no file leaves the vertex indexes as they are: building them again
+// would cost a large store's whole vertex table for nothing. Their statistics, which only a build
+// renews, tell.
+TEST_F(TFileLoadTest, AnUploadThatLoadsNothingBuildsNoIndex) {
+  ASSERT_EQ(Load(kPlan, "№ 1 от 01.02.2020"), 2);
+  const std::string statistics = "select RDB$STATISTICS from RDB$INDICES where RDB$INDEX_NAME = 'PARCELS_POINTS_PNT_X'";
+  const TRows built = Rows(statistics);
+  zemdesk::firebird::TFbQuery vertex(store.Connection(), "insert into PARCELS_POINTS (SW_X, SW_Y) values (?, ?)");
+  for (int i = 0; i < 50; ++i) {
+    vertex.SetParams({1000.0 + i, 2000.0});
+    vertex.ExecSQL();
+  }
+  store.Connection().Commit();
+  std::vector<regfeed::TXmlFileRow> loaded = {ListedFile(-1, 2, kPlan, "26", "1", 100, 0)};
+  Upload(loaded, {});
+  EXPECT_EQ(log.back(), "Нет фоступных файлов для импорта.");
+  EXPECT_EQ(Rows(statistics), built);
+  // A load, even a refused one, lets them go, and the upload's end builds them with their statistics.
+  std::vector<regfeed::TXmlFileRow> refused = {ListedFile(2, 2, BrokenPlan(), "26", "2", 100, 0)};
+  Upload(refused, {});
+  EXPECT_NE(Rows(statistics), built);
+  EXPECT_EQ(VertexIndexes(), (TRows{{"0", "1"}}));
+}
+
 }  // namespace
