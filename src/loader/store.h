@@ -144,15 +144,15 @@ class TdmFib {
   // What the columns of a table hold, read once from the engine's catalogue: the character width
   // of each text column and the largest magnitude each exact numeric column keeps.
   struct TColumnLimits {
-    std::map<std::string, size_t> widths;
-    std::map<std::string, double> magnitudes;
+    std::map<std::string, size_t, std::less<>> widths;
+    std::map<std::string, double, std::less<>> magnitudes;
   };
   const TColumnLimits& ColumnLimits(const std::string& table);
   // Cuts every text of `columns` to its column's width; a number beyond its column's range is an
   // error that names the value and the column.
   void FitValues(const std::string& table, std::vector<TColumn>& columns);
   // The error of a value that `column` of `table` cannot keep, when it cannot.
-  void CheckMagnitude(const std::string& table, const std::string& column, double value,
+  void CheckMagnitude(const std::string& table, std::string_view column, double value,
                       const std::function<std::string()>& shown);
   // A vertex whose number or coordinates the vertex table cannot keep is an error naming them.
   void CheckVertex(const TCoordXY& v);

@@ -244,7 +244,7 @@ TdmFib::TKnownRows& TdmFib::KnownRows(const std::string& table, const std::vecto
 namespace {
 
 // A column's name as the engine's catalogue keeps it.
-std::string CatalogueName(const std::string& name) {
+std::string_view CatalogueName(std::string_view name) {
   return name.size() > 1 && name.front() == '"' ? name.substr(1, name.size() - 2) : name;
 }
 
@@ -276,28 +276,39 @@ const TdmFib::TColumnLimits& TdmFib::ColumnLimits(const std::string& table) {
   return known->second;
 }
 
-void TdmFib::CheckMagnitude(const std::string& table, const std::string& column, double value,
+void TdmFib::CheckMagnitude(const std::string& table, std::string_view column, double value,
                             const std::function<std::string()>& shown) {
-  const std::map<std::string, double>& magnitudes = ColumnLimits(table).magnitudes;
+  const auto& magnitudes = ColumnLimits(table).magnitudes;
   const auto limit = magnitudes.find(CatalogueName(column));
   if (limit == magnitudes.end() || std::fabs(value) < limit->second) return;
   throw std::runtime_error(text::Format("Значение %s не помещается в поле %s таблицы %s.",
-                                        {shown(), CatalogueName(column), table}));
+                                        {shown(), std::string(CatalogueName(column)), table}));
 }
 
 void TdmFib::FitValues(const std::string& table, std::vector<TColumn>& columns) {
   // The register's texts (addresses, permitted uses, zone and encumbrance names) run longer than
   // the store's columns; cut at a character, they cost the object nothing but their tail.
-  const std::map<std::string, size_t>& widths = ColumnLimits(table).widths;
+  const TColumnLimits& limits = ColumnLimits(table);
   for (TColumn& column : columns) {
-    if (const auto* number = std::get_if<double>(&column.value)) {
+    const std::string_view name = CatalogueName(column.name);
+    // Only a number beyond its column's range goes on to be named.
+    const auto beyond = [&limits, name](double value) {
+      const auto limit = limits.magnitudes.find(name);
+      return limit != limits.magnitudes.end() && !(std::fabs(value) < limit->second);
+    };
+    if (const auto* number = std::get_if<double>(&column.value); number && beyond(*number)) {
       CheckMagnitude(table, column.name, *number, [&] { return text::FloatToGeneral(*number); });
-    } else if (const auto* whole = std::get_if<std::int64_t>(&column.value)) {
+    } else if (const auto* whole = std::get_if<std::int64_t>(&column.value);
+               whole && beyond(static_cast<double>(*whole))) {
       CheckMagnitude(table, column.name, static_cast<double>(*whole), [&] { return std::to_string(*whole); });
     }
     const auto* text = std::get_if<std::string>(&column.value);
-    const auto width = widths.find(CatalogueName(column.name));
-    if (text && width != widths.end()) column.value = zemdesk::text::FirstChars(*text, width->second);
+    if (!text) continue;
+    const auto width = limits.widths.find(name);
+    // A text no longer in bytes than its column's width in characters has nothing to cut.
+    if (width != limits.widths.end() && text->size() > width->second) {
+      column.value = zemdesk::text::FirstChars(*text, width->second);
+    }
   }
 }
 
@@ -305,13 +316,8 @@ void TdmFib::UpdateOrInsert(const std::string& table, std::vector<TColumn> keys,
   FitValues(table, keys);
   FitValues(table, columns);
   // Key values are bound as parameters: a number with an apostrophe is looked up like any other.
-  std::string where, keyText;
-  std::vector<fb::TFbValue> keyValues;
-  for (const TColumn& key : keys) {
-    where += (where.empty() ? "" : " and ") + key.name + "=?";
-    keyValues.push_back(key.value);
-    keyText += KeyPart(fb::ValueText(key.value));
-  }
+  std::string keyText;
+  for (const TColumn& key : keys) keyText += KeyPart(fb::ValueText(key.value));
   // Within a load the table's rows are known by key; outside it, or for a key that several rows
   // share, the engine looks the row up.
   TKnownRows* known = loading_ ? &KnownRows(table, keys) : nullptr;
@@ -320,28 +326,41 @@ void TdmFib::UpdateOrInsert(const std::string& table, std::vector<TColumn> keys,
   if (known && row != known->ids.end() && row->second != kAskTheEngine) {
     id = row->second;
   } else if (!known || row != known->ids.end()) {
+    std::string where;
+    std::vector<fb::TFbValue> keyValues;
+    for (const TColumn& key : keys) {
+      where += (where.empty() ? "" : " and ") + key.name + "=?";
+      keyValues.push_back(key.value);
+    }
     fb::TFbQuery& lookup = Prepared("Select ID From " + table + " Where " + where);
-    lookup.SetParams(keyValues);
+    lookup.SetParams(std::move(keyValues));
     lookup.Open();
     if (!lookup.Eof()) id = lookup.Field(0);
     lookup.Close();
   }
 
-  std::string names, marks, sets;
+  // Only the statement that runs is spelt out: a load runs one per object row.
+  const bool update = !fb::IsNull(id);
+  std::string list, marks;
   std::vector<fb::TFbValue> values;
+  values.reserve(columns.size() + 1);
   for (TColumn& column : columns) {
-    names += (names.empty() ? "" : ", ") + column.name;
-    marks += marks.empty() ? "?" : ", ?";
-    sets += (sets.empty() ? "" : ", ") + column.name + "=?";
+    if (!list.empty()) list += ", ";
+    list += column.name;
+    if (update) {
+      list += "=?";
+    } else {
+      marks += marks.empty() ? "?" : ", ?";
+    }
     values.push_back(std::move(column.value));
   }
-  if (!fb::IsNull(id)) {
+  if (update) {
     values.push_back(id);
-    fb::TFbQuery& update = Prepared("Update " + table + " Set " + sets + " Where ID=?");
-    update.SetParams(std::move(values));
-    update.ExecSQL();
+    fb::TFbQuery& statement = Prepared("Update " + table + " Set " + list + " Where ID=?");
+    statement.SetParams(std::move(values));
+    statement.ExecSQL();
   } else {
-    fb::TFbQuery& insert = Prepared("Insert Into " + table + " (" + names + ") Values (" + marks + ") Returning ID");
+    fb::TFbQuery& insert = Prepared("Insert Into " + table + " (" + list + ") Values (" + marks + ") Returning ID");
     insert.SetParams(std::move(values));
     insert.ExecSQL();
     if (known) known->ids[keyText] = std::get<std::int64_t>(insert.Field(0));
@@ -524,7 +543,7 @@ void TdmFib::InsertVertices(std::vector<const TCoordXY*>& pending) {
 
 const TdmFib::TVertexLimits& TdmFib::VertexLimits() {
   if (!vertexLimits_) {
-    const std::map<std::string, double>& magnitudes = ColumnLimits(kVertexTable).magnitudes;
+    const auto& magnitudes = ColumnLimits(kVertexTable).magnitudes;
     const auto limit = [&magnitudes](const char* column) {
       const auto found = magnitudes.find(column);
       return found == magnitudes.end() ? std::numeric_limits<double>::infinity() : found->second;
