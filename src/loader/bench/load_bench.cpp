@@ -1,13 +1,17 @@
 // regfeed's speed and memory on a large plan of territory, one measurement per process so that
 // the peak memory is the measured step's own:
 //   regfeed_benchmark sax FILE      a bare SAX2 parse of the file (the yardstick of the others)
-//   regfeed_benchmark load FILE     both passes of the reader into a fresh store
+//   regfeed_benchmark load FILE     both passes of the reader into a fresh store, as an upload
+//                                   runs them: the vertex indexes, which an upload builds beside
+//                                   its layers, are built once the clock has stopped and are
+//                                   timed on their own
 //   regfeed_benchmark upload FILE [FOLDER]
 //                                   the whole upload the upload button runs: load, the eight
 //                                   register layers and the project's documents, without a window;
 //                                   with FOLDER (a new or empty one) the store and the layers stay
 //                                   there, to compare the layers of two builds
-// Each prints one line "result: MODE SECONDS PEAK_MB PARCELS ORDINATES". upload_ratios.sh beside
+// Each prints one line "result: MODE SECONDS PEAK_MB PARCELS ORDINATES INDEX_SECONDS" (the last
+// the load's index build, 0 for the others). upload_ratios.sh beside
 // this file runs all three on several plans and prints the ratios. Plans are made by
 // tools/big_plan/make_big_plan.py (the target regfeed_bench_input makes a 100 MB one).
 #include <libxml/parser.h>
@@ -20,7 +24,10 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "_common/gis/map_info.h"
 #include "engine/automation.h"
@@ -86,15 +93,23 @@ std::pair<long, long> StoredCounts(const fs::path& folder) {
   return {static_cast<long>(fb::ValueNumber(q.Field(0))), static_cast<long>(fb::ValueNumber(q.Field(1)))};
 }
 
-bool Load(const std::string& file, const fs::path& folder) {
+// The load's seconds and the index build's after it; none when the load failed.
+std::optional<std::pair<double, double>> Load(const std::string& file, const fs::path& folder) {
+  const auto start = std::chrono::steady_clock::now();
   regfeed::TdmFib store(REGFEED_PROGRAM_DIR "/");
   store.dbPath = folder.string() + "/";
   store.dbName = "Проект.mdb";
-  if (!store.Connect()) return false;
+  if (!store.Connect()) return std::nullopt;
   regfeed::TPrepareData data;
   regfeed::PrepareKPT10(file, store, data);
   data.XmlFile = file;
-  return regfeed::LoadKPT10(data, store, {}, {}) == 2;
+  regfeed::TdmFib::TUploadIndexes indexes(store);
+  if (regfeed::LoadKPT10(data, store, {}, {}) != 2) return std::nullopt;
+  const double loaded = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return std::pair{loaded, Seconds([&] {
+                     indexes.BuildAside();
+                     indexes.Wait();
+                   })};
 }
 
 }  // namespace
@@ -107,14 +122,18 @@ int main(int argc, char** argv) {
   const std::string mode = argv[1];
   const std::string file = fs::absolute(argv[2]).string();
   bool done = false;
-  double seconds = 0;
+  double seconds = 0, indexSeconds = 0;
   std::pair<long, long> counts{0, 0};
   if (mode == "sax") {
     seconds = Seconds([&] { done = BareSaxParse(file); });
   } else if (mode == "load") {
     TRunFolder folder;
-    seconds = Seconds([&] { done = Load(file, folder.path); });
-    if (done) counts = StoredCounts(folder.path);
+    const auto times = Load(file, folder.path);
+    done = times.has_value();
+    if (done) {
+      std::tie(seconds, indexSeconds) = *times;
+      counts = StoredCounts(folder.path);
+    }
   } else if (mode == "upload") {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
@@ -131,6 +150,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s of %s failed\n", mode.c_str(), file.c_str());
     return 1;
   }
-  std::printf("result: %s %.3f %.1f %ld %ld\n", mode.c_str(), seconds, PeakMegabytes(), counts.first, counts.second);
+  std::printf("result: %s %.3f %.1f %ld %ld %.3f\n", mode.c_str(), seconds, PeakMegabytes(), counts.first, counts.second,
+              indexSeconds);
   return 0;
 }
