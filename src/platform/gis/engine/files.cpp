@@ -187,15 +187,16 @@ std::string ColourParameter(const char* name, long long colour) {
 
 // A point's SYMBOL. A font symbol (one whose fourth value names its font) is written as the
 // driver's font symbol with its font, so that it comes back whole; the driver's writer keeps
-// neither its style bits nor its rotation.
+// neither its style bits nor its rotation. Its own id is all the driver reads: a generic one after
+// it would only lengthen the text the driver parses again for every point.
 std::string SymbolStyle(const std::string& symbol) {
   const auto n = Numbers(symbol);
   const TValue font = n.size() >= 3 && symbol.find('"') != std::string::npos ? StyleAttribute(symbol, 4) : TValue();
   const std::string colour = ColourParameter("c:", n[1]);
   if (font.Kind() != TValueKind::String) {
-    return text::Format("SYMBOL(%ss:%dpt,id:\"mapinfo-sym-%d,ogr-sym-0\")", {colour, n[2], n[0]});
+    return text::Format("SYMBOL(%ss:%dpt,id:\"mapinfo-sym-%d\")", {colour, n[2], n[0]});
   }
-  return text::Format("SYMBOL(%ss:%dpt,id:\"font-sym-%d,ogr-sym-9\",f:\"%s\")", {colour, n[2], n[0], font.RawString()});
+  return text::Format("SYMBOL(%ss:%dpt,id:\"font-sym-%d\",f:\"%s\")", {colour, n[2], n[0], font.RawString()});
 }
 
 std::string OgrStyle(const TGeoObject& o) {
@@ -638,12 +639,13 @@ TBounds WriteLayer(const TTable& table, const std::string& path, const std::stri
   for (const TColumn& c : columns) AddField(*layer, c, ansi);
   // A table has few distinct styles: each is turned into the driver's string once.
   std::unordered_map<std::string, std::string> styles;
-  const auto styleOf = [&styles, ansi](const TGeoObject& o) {
+  std::string key, textStyle;
+  const auto styleOf = [&styles, &key, &textStyle, ansi](const TGeoObject& o) -> const std::string& {
     // A text's string is in its style.
-    if (o.type == TObjectType::Text) return ansi ? text::Utf8ToAnsi(OgrStyle(o)) : OgrStyle(o);
-    std::string key = o.pen + '\x1f' + o.brush + '\x1f' + o.symbol;
+    if (o.type == TObjectType::Text) return textStyle = ansi ? text::Utf8ToAnsi(OgrStyle(o)) : OgrStyle(o);
+    key.assign(o.pen).append(1, '\x1f').append(o.brush).append(1, '\x1f').append(o.symbol);
     auto known = styles.find(key);
-    if (known == styles.end()) known = styles.emplace(std::move(key), OgrStyle(o)).first;
+    if (known == styles.end()) known = styles.emplace(key, OgrStyle(o)).first;
     return known->second;
   };
   TBounds extent;
@@ -654,7 +656,7 @@ TBounds WriteLayer(const TTable& table, const std::string& path, const std::stri
       AddEnvelope(*g, extent);
       if (grid) ForEachNode(*g, [grid](double x, double y) { grid->Pass(x, y); });
       feature->SetGeometryDirectly(g.release());
-      const std::string style = styleOf(*o);
+      const std::string& style = styleOf(*o);
       if (!style.empty()) feature->SetStyleString(style.c_str());
     }
     if (layer->CreateFeature(feature.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot write to table " + path));
