@@ -28,6 +28,7 @@
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "platform/threads/make_aside.h"
 
 namespace gis {
 
@@ -610,6 +611,10 @@ TBounds FileExtent(const TTable& table, OGRCoordinateTransformation* ct, const s
   return extent;
 }
 
+// Features handed to the driver at once, and batches made ahead of it.
+constexpr size_t kFeaturesAtOnce = 256;
+constexpr size_t kFeatureBatchesAhead = 4;
+
 // Writes the table's rows into a new table at `path` whose map file spans `bounds` (empty: the
 // driver's own); each node goes through `grid` on the way when one is given. Returns the extent
 // of the objects as written.
@@ -649,18 +654,28 @@ TBounds WriteLayer(const TTable& table, const std::string& path, const std::stri
     return known->second;
   };
   TBounds extent;
-  WalkFileRows(table, ct, clause, [&](size_t, const std::vector<TValue>& values, const TGeoObject* o, std::unique_ptr<OGRGeometry> g) {
-    OGRFeatureUniquePtr feature(OGRFeature::CreateFeature(layer->GetLayerDefn()));
-    for (size_t i = 0; i < columns.size(); ++i) SetField(*feature, static_cast<int>(i), columns[i], values[i], ansi);
-    if (o) {
-      AddEnvelope(*g, extent);
-      if (grid) ForEachNode(*g, [grid](double x, double y) { grid->Pass(x, y); });
-      feature->SetGeometryDirectly(g.release());
-      const std::string& style = styleOf(*o);
-      if (!style.empty()) feature->SetStyleString(style.c_str());
-    }
-    if (layer->CreateFeature(feature.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot write to table " + path));
-  });
+  // The features are made on a thread of their own while the driver writes the ones before: the
+  // driver's writing is most of a large table's save.
+  OGRFeatureDefn* defn = layer->GetLayerDefn();
+  zemdesk::MakeAside<OGRFeatureUniquePtr>(
+      [&](const std::function<void(OGRFeatureUniquePtr)>& hand) {
+        WalkFileRows(table, ct, clause, [&](size_t, const std::vector<TValue>& values, const TGeoObject* o, std::unique_ptr<OGRGeometry> g) {
+          OGRFeatureUniquePtr feature(OGRFeature::CreateFeature(defn));
+          for (size_t i = 0; i < columns.size(); ++i) SetField(*feature, static_cast<int>(i), columns[i], values[i], ansi);
+          if (o) {
+            AddEnvelope(*g, extent);
+            if (grid) ForEachNode(*g, [grid](double x, double y) { grid->Pass(x, y); });
+            feature->SetGeometryDirectly(g.release());
+            const std::string& style = styleOf(*o);
+            if (!style.empty()) feature->SetStyleString(style.c_str());
+          }
+          hand(std::move(feature));
+        });
+      },
+      [&](OGRFeatureUniquePtr& feature) {
+        if (layer->CreateFeature(feature.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot write to table " + path));
+      },
+      kFeaturesAtOnce, kFeatureBatchesAhead);
   // The driver gives a table its map file with the first object only: an empty mappable table
   // gets one object at once taken back, so that it opens mappable again.
   if (hasSrs && extent.empty) {

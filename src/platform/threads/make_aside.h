@@ -1,0 +1,88 @@
+// Items made on a thread of their own, a few batches ahead of their use on the caller's thread:
+// a server's cursor is fetched, or a file's features are made, while the items before are used.
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/threads/handoff.h"
+
+namespace zemdesk {
+
+namespace making {
+
+template <typename T>
+class TMaking {
+ public:
+  using TMake = std::function<void(const std::function<void(T)>& hand)>;
+
+  TMaking(const TMake& make, size_t batchItems, size_t batchesAhead)
+      : batchItems_(batchItems), line_(batchesAhead), thread_([this, &make] { Make(make); }) {}
+
+  // Stops the making thread, waiting for it, whatever the caller's side is doing.
+  ~TMaking() {
+    line_.Stop();
+    thread_.join();
+  }
+
+  TMaking(const TMaking&) = delete;
+  TMaking& operator=(const TMaking&) = delete;
+
+  // Hands every item to `use`; throws the maker's failure once the items before it are used.
+  void Use(const std::function<void(T&)>& use) {
+    while (std::optional<std::vector<T>> batch = line_.Take()) {
+      for (T& item : *batch) use(item);
+    }
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+ private:
+  // Thrown through the maker to end the making early.
+  struct TStopped {};
+
+  void Make(const TMake& make) {
+    std::vector<T> batch;
+    try {
+      make([&](T item) {
+        batch.push_back(std::move(item));
+        if (batch.size() < batchItems_) return;
+        if (!line_.Put(std::move(batch))) throw TStopped();
+        batch = std::vector<T>();
+      });
+    } catch (const TStopped&) {
+      return;
+    } catch (...) {
+      // Seen by the caller's side once it has taken every batch, after Finish.
+      failure_ = std::current_exception();
+    }
+    // The items made before a failure are used before it is thrown.
+    line_.Put(std::move(batch));
+    line_.Finish();
+  }
+
+  const size_t batchItems_;
+  THandoff<std::vector<T>> line_;
+  std::exception_ptr failure_;
+  // Started last, once everything it reads is set up.
+  std::thread thread_;
+};
+
+}  // namespace making
+
+// Runs `make` on a thread of its own and `use` on this one, on each item `make` hands, in its
+// order. Items go over `batchItems` at a time, at most `batchesAhead` batches ahead of `use`:
+// enough that neither side waits on the other item by item, few enough to stay small in memory.
+// A failure of either side stops both and reaches the caller: the maker's once the items made
+// before it have been used.
+template <typename T>
+void MakeAside(const typename making::TMaking<T>::TMake& make, const std::function<void(T&)>& use, size_t batchItems,
+               size_t batchesAhead) {
+  making::TMaking<T>(make, batchItems, batchesAhead).Use(use);
+}
+
+}  // namespace zemdesk
