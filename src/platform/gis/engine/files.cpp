@@ -36,9 +36,11 @@ namespace text = zemdesk::text;
 
 namespace {
 
+// The MapInfo driver alone: tables are all it reads and writes, and registering every driver GDAL
+// has would cost each process tens of milliseconds.
 void RegisterDrivers() {
   static const bool done = [] {
-    GDALAllRegister();
+    RegisterOGRTAB();
     return true;
   }();
   (void)done;
