@@ -16,6 +16,7 @@ namespace zemdesk {
 
 namespace making {
 
+// One making: the making thread fills batches, the caller's thread empties them.
 template <typename T>
 class TMaking {
  public:
