@@ -290,21 +290,14 @@ void TdmFib::FitValues(const std::string& table, std::vector<TColumn>& columns) 
   // the store's columns; cut at a character, they cost the object nothing but their tail.
   const TColumnLimits& limits = ColumnLimits(table);
   for (TColumn& column : columns) {
-    const std::string_view name = CatalogueName(column.name);
-    // Only a number beyond its column's range goes on to be named.
-    const auto beyond = [&limits, name](double value) {
-      const auto limit = limits.magnitudes.find(name);
-      return limit != limits.magnitudes.end() && !(std::fabs(value) < limit->second);
-    };
-    if (const auto* number = std::get_if<double>(&column.value); number && beyond(*number)) {
+    if (const auto* number = std::get_if<double>(&column.value)) {
       CheckMagnitude(table, column.name, *number, [&] { return text::FloatToGeneral(*number); });
-    } else if (const auto* whole = std::get_if<std::int64_t>(&column.value);
-               whole && beyond(static_cast<double>(*whole))) {
+    } else if (const auto* whole = std::get_if<std::int64_t>(&column.value)) {
       CheckMagnitude(table, column.name, static_cast<double>(*whole), [&] { return std::to_string(*whole); });
     }
     const auto* text = std::get_if<std::string>(&column.value);
     if (!text) continue;
-    const auto width = limits.widths.find(name);
+    const auto width = limits.widths.find(CatalogueName(column.name));
     // A text no longer in bytes than its column's width in characters has nothing to cut.
     if (width != limits.widths.end() && text->size() > width->second) {
       column.value = zemdesk::text::FirstChars(*text, width->second);
