@@ -219,7 +219,8 @@ void TSAXContentHandler::StartElement(const std::string&, const xml::TXmlSaxElem
   TParsePath& p = ParsePath;
   if (p.Root.empty()) documentElement_ = name;
   AppendStep(p.Root, name);
-  if (anchors_.count(name) || !p.Child.empty()) AppendStep(p.Child, name);
+  // Most elements lie inside an object: the anchors are looked up only outside one.
+  if (!p.Child.empty() || anchors_.count(name)) AppendStep(p.Child, name);
   if (p.Child.empty()) {
     AppendStep(p.Parent, name);
     objects_.push_back({std::string(name), element.Attribute("CadastralNumber"), element.line});

@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <exception>
 #include <fstream>
 #include <memory>
@@ -25,7 +26,11 @@ namespace {
 
 std::string_view S(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+// Asked of the indentation before every element: a plain loop, not a character-set search per
+// character.
+bool IsBlank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
 
 class TSaxRun {
  public:

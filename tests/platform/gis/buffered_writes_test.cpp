@@ -72,11 +72,12 @@ TEST(BufferedWrites, SeeksReadsAndWritesLeaveThePlainWritesBytes) {
       // A gap left by a write past the end reads as zeros, within a kept page and beyond it.
       {{TStep::Write, 0, "a"}, {TStep::Write, 3 * kPage + 10, "z"}, {TStep::Read, 0, "xxxx"},
        {TStep::Read, 2 * kPage - 2, "xxxx"}, {TStep::Read, 3 * kPage + 8, "xxxxxx"}},
-      // A cut inside a changed page: the bytes past it are gone when the file grows again.
+      // A cut inside a changed page: the bytes past it are gone when the file grows again, also
+      // from the page touched last.
       {{TStep::Write, 0, std::string(kPage + 300, 'x')}, {TStep::Truncate, kPage + 100, ""},
        {TStep::Read, kPage + 90, "xxxxxxxxxxxxxxxxxxxx"}, {TStep::Write, kPage + 200, "past"},
        {TStep::Read, kPage + 96, "xxxxxxxx"}, {TStep::Truncate, 10, ""}, {TStep::Truncate, 3 * kPage, ""},
-       {TStep::Read, 8, "xxxx"}, {TStep::Write, -1, "end"}},
+       {TStep::Read, kPage + 196, "xxxxxxxx"}, {TStep::Read, 8, "xxxx"}, {TStep::Write, -1, "end"}},
       // More pages than are kept: the first, written back to make room, is read again and
       // changed; one write larger than all the kept pages.
       {{TStep::Write, 0, "first"}, {TStep::Write, 7, beyondKept}, {TStep::Read, 0, "xxxxxxxxx"},

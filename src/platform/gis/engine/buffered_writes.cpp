@@ -93,6 +93,7 @@ class TBufferedHandle final : public VSIVirtualHandle {
     for (auto page = pages_.lower_bound(firstGone); page != pages_.end(); page = pages_.erase(page)) {
       recent_.erase(page->second.used);
     }
+    last_ = nullptr;
     if (const auto cut = pages_.find(size / kPageSize); cut != pages_.end()) {
       std::fill(cut->second.bytes.begin() + static_cast<std::ptrdiff_t>(size % kPageSize), cut->second.bytes.end(), 0);
     }
@@ -135,8 +136,16 @@ class TBufferedHandle final : public VSIVirtualHandle {
     return done;
   }
 
-  // The page `index`, now the most recently used; read from the file on first touch.
+  // The page `index`, now the most recently used; read from the file on first touch. The driver
+  // writes a record field by field: most touches are of the page touched last.
   TPage* Touched(vsi_l_offset index) {
+    if (last_ && lastIndex_ == index) return last_;
+    last_ = Found(index);
+    lastIndex_ = index;
+    return last_;
+  }
+
+  TPage* Found(vsi_l_offset index) {
     if (const auto kept = pages_.find(index); kept != pages_.end()) {
       recent_.splice(recent_.begin(), recent_, kept->second.used);
       return &kept->second;
@@ -178,6 +187,8 @@ class TBufferedHandle final : public VSIVirtualHandle {
   std::unique_ptr<VSIVirtualHandle> file_;
   std::map<vsi_l_offset, TPage> pages_;  // by index, so the closing writes them in the file's order
   std::list<vsi_l_offset> recent_;       // indexes of pages_, the most recently used first
+  TPage* last_ = nullptr;                // the page touched last, at lastIndex_; null when gone
+  vsi_l_offset lastIndex_ = 0;
   vsi_l_offset position_ = 0;
   vsi_l_offset size_ = 0;    // the file's size as the writes and truncations made it
   vsi_l_offset onDisk_ = 0;  // how far the real file holds bytes; past it a page starts as zeros

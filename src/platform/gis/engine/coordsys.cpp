@@ -1,5 +1,9 @@
 #include "engine/coordsys.h"
 
+#include <ogr_spatialref.h>
+
+#include <thread>
+
 #include "engine/lexer.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -42,6 +46,17 @@ std::string NormalizeCoordSys(const std::string& clause) {
   const std::string trimmed = text::Trim(clause);
   if (text::UpperCase(trimmed).rfind("COORDSYS", 0) == 0) return trimmed;
   return "CoordSys " + trimmed;
+}
+
+void StartCoordSysReading() {
+  struct TReading {
+    std::thread thread;
+    ~TReading() { thread.join(); }
+  };
+  static TReading reading{std::thread([] {
+    OGRSpatialReference srs;
+    srs.importFromMICoordSys("CoordSys NonEarth Units \"m\" Bounds (0, 0) (1, 1)");
+  })};
 }
 
 }  // namespace gis

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <malloc.h>
 
+#include "engine/coordsys.h"
 #include "engine/expression.h"
 #include "engine/files.h"
 #include "engine/lexer.h"
@@ -14,7 +15,7 @@ namespace gis {
 
 namespace text = zemdesk::text;
 
-TEngine::TEngine() = default;
+TEngine::TEngine() { StartCoordSysReading(); }
 TEngine::~TEngine() = default;
 
 void TEngine::Do(const std::string& statement) {
