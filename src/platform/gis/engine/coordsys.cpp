@@ -2,6 +2,7 @@
 
 #include <ogr_spatialref.h>
 
+#include <system_error>
 #include <thread>
 
 #include "engine/lexer.h"
@@ -51,12 +52,21 @@ std::string NormalizeCoordSys(const std::string& clause) {
 void StartCoordSysReading() {
   struct TReading {
     std::thread thread;
-    ~TReading() { thread.join(); }
+    ~TReading() {
+      if (thread.joinable()) thread.join();
+    }
   };
-  static TReading reading{std::thread([] {
-    OGRSpatialReference srs;
-    srs.importFromMICoordSys("CoordSys NonEarth Units \"m\" Bounds (0, 0) (1, 1)");
-  })};
+  // A thread the system refuses leaves the first table to pay for the start itself.
+  static TReading reading = [] {
+    try {
+      return TReading{std::thread([] {
+        OGRSpatialReference srs;
+        srs.importFromMICoordSys("CoordSys NonEarth Units \"m\" Bounds (0, 0) (1, 1)");
+      })};
+    } catch (const std::system_error&) {
+      return TReading{};
+    }
+  }();
 }
 
 }  // namespace gis
