@@ -202,17 +202,19 @@ std::string SymbolStyle(const std::string& symbol) {
   return text::Format("SYMBOL(%ss:%dpt,id:\"font-sym-%d\",f:\"%s\")", {colour, n[2], n[0], font.RawString()});
 }
 
+// An object's style as the driver takes it. A pen's and a brush's own ids are all the driver reads,
+// as a symbol's: no generic id follows them.
 std::string OgrStyle(const TGeoObject& o) {
   if (o.type == TObjectType::Text) return LabelStyle(o);
   std::string s;
   if (auto n = Numbers(o.pen); n.size() >= 3) {
-    s += text::Format("PEN(w:%s,%sid:\"mapinfo-pen-%d,ogr-pen-0\")", {PenStyleWidth(n[0]), ColourParameter("c:", n[2]), n[1]});
+    s += text::Format("PEN(w:%s,%sid:\"mapinfo-pen-%d\")", {PenStyleWidth(n[0]), ColourParameter("c:", n[2]), n[1]});
   }
   if (auto n = Numbers(o.brush); n.size() >= 2) {
     if (!s.empty()) s += ';';
     s += "BRUSH(" + ColourParameter("fc:", n[1]);
     if (n.size() >= 3) s += "bc:" + Hex(n[2]) + ",";
-    s += text::Format("id:\"mapinfo-brush-%d,ogr-brush-0\")", {n[0]});
+    s += text::Format("id:\"mapinfo-brush-%d\")", {n[0]});
   }
   if (Numbers(o.symbol).size() >= 3) s = SymbolStyle(o.symbol);
   return s;
