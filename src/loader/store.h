@@ -173,8 +173,11 @@ class TdmFib {
 
   // A row was posted: commits it, unless a load commits it with the rest of its file.
   void Posted();
-  // Makes the vertex table's indexes active or not, its primary key with them.
+  // Makes the vertex table's indexes active or not, its primary key and ID trigger with them.
   void SetVertexIndexes(bool active);
+  // Makes the trigger that numbers each new vertex active or not; the engine's refusal leaves it
+  // as is.
+  void SetVertexTrigger(bool active);
   // Drops the vertex table's primary key or adds it again; the engine's refusal leaves it as is.
   void SetVertexKey(bool present);
   // Vertices by their map coordinates in hundredths, as the columns keep them.

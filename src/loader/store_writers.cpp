@@ -115,12 +115,27 @@ void TdmFib::SetVertexKey(bool present) {
   }
 }
 
+// The trigger that numbers each new vertex from the generator is called row by row, a good part
+// of what a vertex costs the engine: within a load each block of vertices takes its IDs from the
+// generator at once. A trigger that stays active meanwhile numbers the rows anew, from the same
+// generator, so the IDs stay unique either way.
+void TdmFib::SetVertexTrigger(bool active) {
+  try {
+    fb::TFbQuery(connection_, std::string("Alter Trigger PARCELS_POINTS_BI ") + (active ? "Active" : "Inactive"))
+        .ExecSQL();
+    connection_.Commit();
+  } catch (const fb::TFbError&) {
+    connection_.Rollback();
+  }
+}
+
 void TdmFib::SetVertexIndexes(bool active) {
   if (!connection_.IsOpen()) return;
   connection_.Commit();
   // Statements prepared against the table would hold it in use.
   queries_.clear();
   SetVertexKey(active);
+  SetVertexTrigger(active);
   try {
     for (const char* name : kVertexIndexes) {
       fb::TFbQuery(connection_, std::string("Alter Index ") + name + (active ? " Active" : " Inactive")).ExecSQL();
@@ -465,15 +480,17 @@ void AddVertexValues(std::vector<fb::TFbValue>& values, const TCoordXY& v) {
   values.push_back(Number(v.X));
 }
 
+// The first value is the row's ID: within a load the trigger that would number the row is off.
 const char* const kVertexInsert =
-    "Insert Into PARCELS_POINTS (POINT_NUMBER, POINT_STATE, DISPOSITION, ZACREP, INACCURACY, SW_STYLE, SW_X, SW_Y) "
-    "Values (%s, 'учтен', '', %s, %s, 'Symbol(41,0,6,\"MapInfo Cartographic\",0,0)', %s, %s)";
+    "Insert Into PARCELS_POINTS (ID, POINT_NUMBER, POINT_STATE, DISPOSITION, ZACREP, INACCURACY, SW_STYLE, SW_X, "
+    "SW_Y) Values (%s, %s, 'учтен', '', %s, %s, 'Symbol(41,0,6,\"MapInfo Cartographic\",0,0)', %s, %s)";
 
 // Vertices inserted by one statement; blocks of fewer rows take the tail of a batch.
 constexpr size_t kVerticesPerBlock = 32;
 
-// The statement inserting `n` vertices at once. Its parameters have the columns' own types, so
-// each value is converted as a single insert would convert it.
+// The statement inserting `n` vertices at once, which takes their IDs from the generator in one
+// step. Its parameters have the columns' own types, so each value is converted as a single insert
+// would convert it.
 const std::string& VertexBlock(size_t n) {
   static const std::vector<std::string> blocks = [] {
     std::vector<std::string> texts(kVerticesPerBlock + 1);
@@ -484,9 +501,11 @@ const std::string& VertexBlock(size_t n) {
         params += (i == 0 ? "" : ", ") + text::Format("n%s Integer = ?, z%s VarChar(150) = ?, d%s Decimal(8,2) = ?, "
                                                       "x%s Decimal(18,2) = ?, y%s Decimal(18,2) = ?",
                                                       {k, k, k, k, k});
-        body += text::Format(kVertexInsert, {":n" + k, ":z" + k, ":d" + k, ":x" + k, ":y" + k}) + ";\n";
+        const std::string id = ":id - " + std::to_string(count - 1 - i);
+        body += text::Format(kVertexInsert, {id, ":n" + k, ":z" + k, ":d" + k, ":x" + k, ":y" + k}) + ";\n";
       }
-      texts[count] = "Execute Block (" + params + ") As Begin\n" + body + "End";
+      texts[count] = "Execute Block (" + params + ") As\nDeclare Variable id BigInt;\nBegin\nid = Gen_Id(PARCELS_POINTS_GEN_ID, " +
+                     std::to_string(count) + ");\n" + body + "End";
     }
     return texts;
   }();
@@ -496,7 +515,9 @@ const std::string& VertexBlock(size_t n) {
 }  // namespace
 
 void TdmFib::InsertVertex(const TCoordXY& v) {
-  fb::TFbQuery& insert = Prepared(text::Format(kVertexInsert, {"?", "?", "?", "?", "?"}) + " Returning SW_X, SW_Y");
+  // Outside a load the trigger numbers the row.
+  const char* const id = loading_ ? "Gen_Id(PARCELS_POINTS_GEN_ID, 1)" : "Null";
+  fb::TFbQuery& insert = Prepared(text::Format(kVertexInsert, {id, "?", "?", "?", "?", "?"}) + " Returning SW_X, SW_Y");
   std::vector<fb::TFbValue> values;
   AddVertexValues(values, v);
   insert.SetParams(std::move(values));

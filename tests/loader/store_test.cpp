@@ -427,19 +427,24 @@ TEST_F(TStoreTest, VerticesAreComparedAsTheColumnKeepsThem) {
   EXPECT_TRUE(boxes.empty());
 }
 
-// A load lets the vertex indexes go and builds them again at its end, also while another
-// attachment reads the table.
+// A load lets the vertex indexes and the trigger numbering the vertices go and makes them active
+// again at its end, also while another attachment reads the table; the vertices are numbered in
+// their order all the same.
 TEST_F(TStoreTest, VertexIndexesAreActiveAfterEveryLoad) {
   const std::string inactive =
-      "select count(*) from RDB$INDICES where RDB$RELATION_NAME = 'PARCELS_POINTS' and RDB$INDEX_INACTIVE = 1";
+      "select count(*) from RDB$INDICES where RDB$RELATION_NAME = 'PARCELS_POINTS' and RDB$INDEX_INACTIVE = 1 "
+      "union all select count(*) from RDB$TRIGGERS where RDB$TRIGGER_NAME = 'PARCELS_POINTS_BI' and "
+      "RDB$TRIGGER_INACTIVE = 1";
+  const std::vector<std::vector<std::string>> active = {{"0"}, {"0"}};
   const TEntitySpatial es = {Ring({{10, 10}, {20, 20}, {30, 30}})};
   {
     TdmFib::TLoadBatch load(store);
-    EXPECT_EQ(Scalar(inactive), "3");
+    EXPECT_EQ(Rows(inactive), (std::vector<std::vector<std::string>>{{"3"}, {"1"}}));
     store.InsertParcelPoints(es);
     load.Commit();
   }
-  EXPECT_EQ(Scalar(inactive), "0");
+  EXPECT_EQ(Rows(inactive), active);
+  store.InsertParcelPoints({Ring({{35, 35}})});
   {
     zemdesk::firebird::TFbDatabase other;
     other.Open(store.Connection().Path());
@@ -451,10 +456,11 @@ TEST_F(TStoreTest, VertexIndexesAreActiveAfterEveryLoad) {
       store.InsertParcelPoints({Ring({{40, 40}})});
       load.Commit();
     }
-    EXPECT_EQ(CommittedRows(inactive), (std::vector<std::vector<std::string>>{{"0"}}));
+    EXPECT_EQ(CommittedRows(inactive), active);
     EXPECT_EQ(CommittedRows("select count(*) from RDB$RELATION_CONSTRAINTS where RDB$RELATION_NAME = 'PARCELS_POINTS' and RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"), (std::vector<std::vector<std::string>>{{"1"}}));
   }
-  EXPECT_EQ(Scalar("select count(*) from POINTS"), "4");
+  EXPECT_EQ(Rows("select ID, X from POINTS order by ID"),
+            (std::vector<std::vector<std::string>>{{"1", "10"}, {"2", "20"}, {"3", "30"}, {"4", "35"}, {"5", "40"}}));
   EXPECT_TRUE(boxes.empty());
 }
 
