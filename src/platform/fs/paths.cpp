@@ -168,6 +168,14 @@ void ReplaceFile(std::string_view path, const std::function<void(const std::stri
   }
 }
 
+void OverwriteFileBytes(std::string_view path, std::string_view bytes) {
+  std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
+  if (!out) ThrowIo("Cannot create file", path);
+  if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+    ThrowIo("Cannot write file", path);
+  }
+}
+
 void ReplaceFileBytes(std::string_view path, std::string_view bytes) {
   ReplaceFile(path, [&](const std::string& part) {
     // "x": never reuse a file someone else left under that name.

@@ -58,9 +58,8 @@ bool ParseMetadataLine(const std::string& line, std::pair<std::string, std::stri
 
 }  // namespace
 
-void WriteMetadataSection(const std::string& tabPath, const std::vector<std::pair<std::string, std::string>>& entries) {
-  std::ifstream in(tabPath, std::ios::binary);
-  if (!in) throw TGisError("File " + tabPath + " not found.");
+std::string WithMetadataSection(const std::string& header, const std::vector<std::pair<std::string, std::string>>& entries) {
+  std::istringstream in(header);
   std::string content, line;
   bool inSection = false;
   while (std::getline(in, line)) {
@@ -69,13 +68,20 @@ void WriteMetadataSection(const std::string& tabPath, const std::vector<std::pai
     if (!inSection) content += line + "\n";
     if (StartsWithWord(line, "END_METADATA")) inSection = false;
   }
-  in.close();
   if (!entries.empty()) {
     content += "begin_metadata\n";
     for (const auto& [key, value] : entries) content += text::Utf8ToAnsi(QuoteText(key) + " = " + QuoteText(value)) + "\n";
     content += "end_metadata\n";
   }
-  zemdesk::fs::ReplaceFileBytes(tabPath, content);
+  return content;
+}
+
+void WriteMetadataSection(const std::string& tabPath, const std::vector<std::pair<std::string, std::string>>& entries) {
+  std::ifstream in(tabPath, std::ios::binary);
+  if (!in) throw TGisError("File " + tabPath + " not found.");
+  const std::string header((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  zemdesk::fs::ReplaceFileBytes(tabPath, WithMetadataSection(header, entries));
 }
 
 TDeclaredHeader ReadDeclaredHeader(const std::string& path) {

@@ -47,8 +47,11 @@ inline bool HasMapHeader(const std::string& bytes) {
 // other bounds loses the precision of its coordinates. Empty when there is no map file.
 TBounds ReadMapFileBounds(const std::string& tabPath);
 
-// Writes the table's metadata into the "begin_metadata" section of its .TAB file (replacing
-// the section there was), as the GIS keeps metadata with the table at once.
+// A .TAB file's text with the table's metadata as its "begin_metadata" section, in place of the
+// section there was.
+std::string WithMetadataSection(const std::string& header, const std::vector<std::pair<std::string, std::string>>& entries);
+// Writes the table's metadata into the "begin_metadata" section of its .TAB file, as the GIS keeps
+// metadata with the table at once.
 void WriteMetadataSection(const std::string& tabPath, const std::vector<std::pair<std::string, std::string>>& entries);
 
 }  // namespace gis

@@ -754,14 +754,28 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
 
 // The header of a TAB table whose texts and column names went to the driver in Windows-1251: told
 // no character set, the driver wrote them as they came and declared the table "Neutral".
-void DeclareWindowsCyrillic(const std::string& tabPath) {
-  std::string header = zemdesk::fs::ReadFileBytes(tabPath);
+void DeclareWindowsCyrillic(std::string& header) {
   for (const auto& [neutral, cyrillic] : {std::pair<std::string, std::string>{"!charset Neutral", "!charset WindowsCyrillic"},
                                           {"Charset \"Neutral\"", "Charset \"WindowsCyrillic\""}}) {
     const size_t at = header.find(neutral);
     if (at != std::string::npos) header.replace(at, neutral.size(), cyrillic);
   }
-  zemdesk::fs::WriteFileBytes(tabPath, header);
+}
+
+std::vector<std::pair<std::string, std::string>> MetadataEntries(const TBaseTable& table) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const auto& [upper, entry] : table.metadata) entries.push_back(entry);
+  return entries;
+}
+
+// The header of a new TAB set, which the driver has written, made the table's own in one write:
+// its character set and the table's metadata. The set is not in place yet, so the header is
+// written over where it is; a save cut short leaves a set that is never put in place.
+void CompleteNewHeader(const TTable& table, const std::string& tabPath) {
+  std::string header = zemdesk::fs::ReadFileBytes(tabPath);
+  DeclareWindowsCyrillic(header);
+  if (const auto* base = dynamic_cast<const TBaseTable*>(&table)) header = WithMetadataSection(header, MetadataEntries(*base));
+  zemdesk::fs::OverwriteFileBytes(tabPath, header);
 }
 
 // The driver names the files it writes in lower case; a table saved as "X.TAB" keeps the case
@@ -789,9 +803,8 @@ void WriteTableFile(const TTable& table, const std::string& path, const std::str
   try {
     WriteWithDriver(table, written, coordSys);
     MatchExtensionCase(written);
-    if (!IsMifPath(path)) DeclareWindowsCyrillic(TablePath(written));
+    if (!IsMifPath(path)) CompleteNewHeader(table, TablePath(written));
     StorePenWidths(written);
-    if (const auto* base = dynamic_cast<const TBaseTable*>(&table)) SaveMetadata(*base, written);
     set.Place();
   } catch (const std::filesystem::filesystem_error& e) {
     throw TGisError("Cannot write to table " + path + ": " + e.code().message());
@@ -806,9 +819,7 @@ void WritePendingFile(TBaseTable& table) {
 
 void SaveMetadata(const TBaseTable& table, const std::string& path) {
   if (IsMifPath(path)) return;
-  std::vector<std::pair<std::string, std::string>> entries;
-  for (const auto& [upper, entry] : table.metadata) entries.push_back(entry);
-  WriteMetadataSection(TablePath(path), entries);
+  WriteMetadataSection(TablePath(path), MetadataEntries(table));
 }
 
 }  // namespace gis
