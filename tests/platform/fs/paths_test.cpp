@@ -58,5 +58,22 @@ TEST(ReplaceFileBytes, AFailedReplacementLeavesTheOldFileAndNoPart) {
   EXPECT_EQ(entries, 2u) << "plan.xml.sig and held.sig, no part left behind";
 }
 
+// A header made shorter leaves no tail of the longer one; a file that cannot be made is an error
+// naming it.
+TEST(OverwriteFileBytes, ShorterBytesLeaveNoTailAndAMissingFolderIsNamed) {
+  zdtest::TTempFolder tmp;
+  const std::string file = tmp / "~ГКН_Участки.0123456789abcdef.tab";
+  OverwriteFileBytes(file, "!table\n!charset Neutral\n");
+  OverwriteFileBytes(file, "!table\n");
+  EXPECT_EQ(zdtest::ReadAll(file), "!table\n");
+  const std::string missing = tmp / "no such folder/x.tab";
+  try {
+    OverwriteFileBytes(missing, "x");
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace zemdesk::fs
