@@ -11,12 +11,16 @@
 
 namespace regfeed {
 
-void AddXmlFile(TdmFib& store, const std::string& path) {
+void AddXmlFile(TdmFib& store, const std::string& path, const TPreparePass& prepare) {
   const std::uint16_t kind = DetectXmlType(path);
   if (RequeueXmlFile(store, path, static_cast<std::int16_t>(kind))) return;
   TPrepareData data;
   try {
-    PrepareXmlFile(kind, path, store, data);
+    if (prepare) {
+      prepare(kind, path, data);
+    } else {
+      PrepareXmlFile(kind, path, store, data);
+    }
   } catch (const std::exception& e) {
     // The reader's account (a line of a broken file) means little without the file it is about.
     throw std::runtime_error(zemdesk::text::Format("Файл \"%s\" не добавлен. %s",
@@ -26,13 +30,14 @@ void AddXmlFile(TdmFib& store, const std::string& path) {
 }
 
 std::string AddXmlFiles(TdmFib& store, const std::vector<std::string>& files, const TInitProgress& initProgress,
-                        const TUpdateProgress& updateProgress, const std::function<void()>& added) {
+                        const TUpdateProgress& updateProgress, const std::function<void()>& added,
+                        const TPreparePass& prepare) {
   const auto count = static_cast<std::int32_t>(files.size());
   initProgress("\r\nДобавление xml-файлов...", count);
   std::string failure;
   try {
     for (const std::string& path : files) {
-      AddXmlFile(store, path);
+      AddXmlFile(store, path, prepare);
       updateProgress("", false, -1);
     }
   } catch (const std::exception& e) {

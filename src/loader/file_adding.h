@@ -2,6 +2,7 @@
 // upload without a window both do it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,10 +12,14 @@
 
 namespace regfeed {
 
+// A file's prepare pass, of the kind its head shows: PrepareXmlFile, unless the caller has the
+// file's pass at hand.
+using TPreparePass = std::function<void(std::uint16_t kind, const std::string& path, TPrepareData& data)>;
+
 // Adds one file: a file the list holds already (the same path ignoring letter case) is queued
-// again with the kind its head shows; another gets a new row from its kind's prepare pass. A
-// failed prepare pass throws, naming the file.
-void AddXmlFile(TdmFib& store, const std::string& path);
+// again with the kind its head shows; another gets a new row from its kind's prepare pass
+// (`prepare`, PrepareXmlFile when empty). A failed prepare pass throws, naming the file.
+void AddXmlFile(TdmFib& store, const std::string& path, const TPreparePass& prepare = {});
 
 // Adds `files` in their order between the progress lines "Добавление xml-файлов..." and
 // "Добавлено %d файлов.", which counts every file given; `added` runs before the closing line
@@ -22,6 +27,7 @@ void AddXmlFile(TdmFib& store, const std::string& path);
 // the adding at that file (those before it stay added) and is returned; empty when every file
 // was added.
 std::string AddXmlFiles(TdmFib& store, const std::vector<std::string>& files, const TInitProgress& initProgress,
-                        const TUpdateProgress& updateProgress, const std::function<void()>& added);
+                        const TUpdateProgress& updateProgress, const std::function<void()>& added,
+                        const TPreparePass& prepare = {});
 
 }  // namespace regfeed

@@ -12,6 +12,7 @@
 #include "_common/gis/map_info.h"
 #include "loader/file_adding.h"
 #include "loader/file_refusal.h"
+#include "loader/passes_ahead.h"
 #include "loader/progress_log.h"
 #include "loader/store.h"
 #include "loader/upload_action.h"
@@ -49,6 +50,11 @@ class TBatchUpload {
     return known;
   }
 
+  // The prepare passes the add will ask for, made while the store opens.
+  void PrepareAhead(const std::vector<std::string>& files) {
+    if (!files.empty()) ahead_ = std::make_unique<TPassesAhead>(store_, files);
+  }
+
   // The window's start: the named database opened and its list read.
   bool Open(const std::string& database) {
     store_.NameDatabase(database);
@@ -60,7 +66,13 @@ class TBatchUpload {
     if (files.empty()) return true;
     std::string failure;
     const auto readList = [this] { listed_ = ReadXmlFiles(store_).size(); };
-    if (!Handled([&] { failure = AddXmlFiles(store_, files, InitProgress(), UpdateProgress(), readList); })) {
+    TPreparePass prepare;
+    if (ahead_) {
+      prepare = [this](std::uint16_t kind, const std::string& path, TPrepareData& data) {
+        ahead_->Prepare(kind, path, data);
+      };
+    }
+    if (!Handled([&] { failure = AddXmlFiles(store_, files, InitProgress(), UpdateProgress(), readList, prepare); })) {
       return false;
     }
     if (!failure.empty()) Message(failure, "Ошибка");
@@ -107,6 +119,8 @@ class TBatchUpload {
   // The GIS wrapper outlives the store, as the window's does.
   std::unique_ptr<zemdesk::TMapInfo> MI_;
   TdmFib store_;
+  // Refers to the store: gone before it.
+  std::unique_ptr<TPassesAhead> ahead_;
 };
 
 }  // namespace
@@ -115,6 +129,7 @@ int UploadWithoutWindow(const std::string& programFolder, const std::string& dat
                         const std::vector<std::string>& files) {
   TBatchUpload batch(programFolder);
   const std::vector<std::string> known = batch.KnownKinds(files);
+  batch.PrepareAhead(known);
   if (batch.Open(database) && batch.Add(known)) batch.Upload();
   return batch.Finish();
 }

@@ -146,4 +146,47 @@ TEST_F(TUploadBatchTest, AGoodPlanBesideARefusedFileIsStillLoaded) {
   EXPECT_EQ(ListedFiles(), 1u);
 }
 
+// The files are read while the store opens. A store that cannot be opened ends the batch with its
+// own message, whatever was read meanwhile; a plan given twice is added once, the second time from
+// the list it is on by then; of two plans the broken first one ends the adding, and the good one
+// after it is not added.
+TEST_F(TUploadBatchTest, FilesReadWhileTheStoreOpensAreAddedAsTheAddButtonAddsThem) {
+  const std::string plan = ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml";
+  {
+    SCOPED_TRACE("no store");
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    const int rc = regfeed::UploadWithoutWindow(ZEMDESK_PROGRAM_DIR "/", folder / "нет такой папки/Проект.mdb", {plan});
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rc, 1);
+    EXPECT_THAT(errors, StartsWith("[Ошибка] "));
+    EXPECT_THAT(out, ::testing::Not(HasSubstr("Добавление xml-файлов")));
+  }
+  {
+    SCOPED_TRACE("twice");
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    const int rc = regfeed::UploadWithoutWindow(ZEMDESK_PROGRAM_DIR "/", folder / "Проект.mdb", {plan, plan});
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(::testing::internal::GetCapturedStdout(), HasSubstr("Импорт завершен."));
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(ListedFiles(), 1u);
+  }
+  {
+    SCOPED_TRACE("broken first");
+    const std::string text = zdtest::ReadAll(plan);
+    const std::string cut = folder / "cut.xml";
+    zdtest::WriteAll(cut, text.substr(0, text.size() / 2));
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    const int rc = regfeed::UploadWithoutWindow(ZEMDESK_PROGRAM_DIR "/", folder / "Проект.mdb", {cut, plan});
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rc, 1);
+    EXPECT_THAT(errors, StartsWith("[Ошибка] Файл \"cut.xml\" не добавлен. "));
+    EXPECT_EQ(ListedFiles(), 0u);
+  }
+}
+
 }  // namespace
