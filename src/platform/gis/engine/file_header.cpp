@@ -77,11 +77,8 @@ std::string WithMetadataSection(const std::string& header, const std::vector<std
 }
 
 void WriteMetadataSection(const std::string& tabPath, const std::vector<std::pair<std::string, std::string>>& entries) {
-  std::ifstream in(tabPath, std::ios::binary);
-  if (!in) throw TGisError("File " + tabPath + " not found.");
-  const std::string header((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  in.close();
-  zemdesk::fs::ReplaceFileBytes(tabPath, WithMetadataSection(header, entries));
+  if (!zemdesk::fs::FileExists(tabPath)) throw TGisError("File " + tabPath + " not found.");
+  zemdesk::fs::ReplaceFileBytes(tabPath, WithMetadataSection(zemdesk::fs::ReadFileBytes(tabPath), entries));
 }
 
 TDeclaredHeader ReadDeclaredHeader(const std::string& path) {
