@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -38,6 +39,8 @@ class TMaking {
   void Use(const std::function<void(T&)>& use) {
     while (std::optional<std::vector<T>> batch = line_.Take()) {
       for (T& item : *batch) use(item);
+      std::lock_guard lock(spentMutex_);
+      spent_.push_back(std::move(*batch));
     }
     if (failure_) std::rethrow_exception(failure_);
   }
@@ -53,7 +56,7 @@ class TMaking {
         batch.push_back(std::move(item));
         if (batch.size() < batchItems_) return;
         if (!line_.Put(std::move(batch))) throw TStopped();
-        batch = std::vector<T>();
+        batch = FreshBatch();
       });
     } catch (const TStopped&) {
       return;
@@ -66,8 +69,25 @@ class TMaking {
     line_.Finish();
   }
 
+  // An empty batch, in the storage of a used one when there is one. The used items are let go
+  // here: letting go of an item can cost as much as making it, and the caller's side is the one a
+  // making waits on.
+  std::vector<T> FreshBatch() {
+    std::vector<std::vector<T>> spent;
+    {
+      std::lock_guard lock(spentMutex_);
+      spent.swap(spent_);
+    }
+    if (spent.empty()) return {};
+    std::vector<T> batch = std::move(spent.back());
+    batch.clear();
+    return batch;
+  }
+
   const size_t batchItems_;
   THandoff<std::vector<T>> line_;
+  std::mutex spentMutex_;
+  std::vector<std::vector<T>> spent_;  // batches used, waiting to be let go on the making thread
   std::exception_ptr failure_;
   // Started last, once everything it reads is set up.
   std::thread thread_;

@@ -1,9 +1,11 @@
 // A server's rows read ahead of the sink come in the source's order, whole, and a failure on
-// either side reaches the caller at the row it happened.
+// either side reaches the caller at the row it happened. Rows the sink is done with are let go on
+// the reading thread.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "engine/read_ahead.h"
@@ -51,6 +53,30 @@ TEST(ReadAhead, TheSourcesFailureComesAfterTheRowsBeforeIt) {
       EXPECT_STREQ(e.what(), "the server went away");
     }
     EXPECT_EQ(seen, failAt);
+  }
+}
+
+// Letting a row's object go costs the sink's thread, the one a layer's writing waits on, nearly as
+// much as the object's making: the rows of the first batch go back to the reading thread for it.
+TEST(ReadAhead, RowsUsedAreLetGoOnTheReadingThread) {
+  constexpr int kRows = 5000;
+  constexpr int kWatched = 100;
+  std::vector<std::thread::id> letGoOn(kWatched);
+  const gis::TRowSource rows = gis::ReadAhead([&letGoOn](const gis::TRowSink& sink) {
+    for (int i = 0; i < kRows; ++i) {
+      const gis::TObjectPtr point(new gis::TGeoObject(gis::TObjectType::Point), [&letGoOn, i](gis::TGeoObject* o) {
+        if (i < kWatched) letGoOn[i] = std::this_thread::get_id();
+        delete o;
+      });
+      sink({gis::TValue::Integer(i)}, point);
+    }
+  });
+  int seen = 0;
+  rows([&seen](const std::vector<gis::TValue>&, const gis::TObjectPtr&) { ++seen; });
+  ASSERT_EQ(seen, kRows);
+  for (int i = 0; i < kWatched; ++i) {
+    EXPECT_NE(letGoOn[i], std::thread::id()) << i;
+    EXPECT_NE(letGoOn[i], std::this_thread::get_id()) << i;
   }
 }
 
