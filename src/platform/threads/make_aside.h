@@ -98,6 +98,7 @@ class TMaking {
 // Runs `make` on a thread of its own and `use` on this one, on each item `make` hands, in its
 // order. Items go over `batchItems` at a time, at most `batchesAhead` batches ahead of `use`:
 // enough that neither side waits on the other item by item, few enough to stay small in memory.
+// Used items go back to the making thread and are let go there, all but the last few batches.
 // A failure of either side stops both and reaches the caller: the maker's once the items made
 // before it have been used.
 template <typename T>
