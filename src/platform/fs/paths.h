@@ -50,11 +50,11 @@ void WriteFileBytes(std::string_view path, std::string_view bytes);
 // write leaves the old file as it was, and a symbolic link at `path` is replaced, not followed.
 // An existing file that may not be written is refused.
 void ReplaceFileBytes(std::string_view path, std::string_view bytes);
-// Writes `bytes` over the file at `path` where it is, without ReplaceFileBytes's safeguards: for
-// a file no one but its writer knows of yet, which a write cut short leaves unused.
-void OverwriteFileBytes(std::string_view path, std::string_view bytes);
 // The same for a file another writer makes: `write` creates the complete new file at the path it
 // is given, beside `path`, which it then replaces; when `write` throws, `path` is left as it was.
 void ReplaceFile(std::string_view path, const std::function<void(const std::string& part)>& write);
+// Writes `bytes` over the file at `path` where it is, without ReplaceFileBytes's safeguards: for
+// a file no one but its writer knows of yet, which a write cut short leaves unused.
+void OverwriteFileBytes(std::string_view path, std::string_view bytes);
 
 }  // namespace zemdesk::fs
