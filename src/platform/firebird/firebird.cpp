@@ -30,6 +30,7 @@ using Firebird::IStatus;
 using Firebird::ThrowStatusWrapper;
 
 constexpr unsigned kUtf8CharSet = 4;
+constexpr const char* kIcuAliasName = "libicuuc.so.5";
 constexpr unsigned kWin1251CharSet = 52;
 constexpr size_t kLongestText = 32765;  // the engine's limit for a VARCHAR value
 // ISC dates count days from 17 November 1858; the store's dates from 30 December 1899.
@@ -103,6 +104,17 @@ std::filesystem::path PrivateFolder() {
   return fresh;
 }
 
+// The alias travels with the program that loads the store: it lies beside the executable in the
+// program folder, so a folder copied elsewhere keeps it. Programs run from the build tree (the GIS
+// stand-in, the tests) take the copy the build made.
+std::string IcuAliasPath() {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path beside = executable.parent_path() / kIcuAliasName;
+  if (!error && std::filesystem::is_regular_file(beside, error)) return beside.string();
+  return ZEMDESK_FIREBIRD_ICU_ALIAS;
+}
+
 }  // namespace
 
 void PrepareEmbeddedEngine() {
@@ -112,7 +124,7 @@ void PrepareEmbeddedEngine() {
     // Loaded for good: the engine's first look for ICU finds it among the loaded libraries, in
     // place of a search through every library folder for each version it knows. Without it the
     // engine finds the installed ICU all the same, only later.
-    dlopen(ZEMDESK_FIREBIRD_ICU_ALIAS, RTLD_NOW | RTLD_LOCAL);
+    dlopen(IcuAliasPath().c_str(), RTLD_NOW | RTLD_LOCAL);
     const fs::path base = PrivateFolder();
     std::error_code ignored;
     if (!getenv("FIREBIRD_LOCK")) {
