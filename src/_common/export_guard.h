@@ -29,14 +29,10 @@ Result GuardExport(Result neutral, Work&& work) noexcept {
 
 template <typename Work>
 void GuardExport(Work&& work) noexcept {
-  try {
+  GuardExport(false, [&work] {
     std::forward<Work>(work)();
-  } catch (...) {
-    try {
-      ui::ShowError(CurrentErrorText());
-    } catch (...) {
-    }
-  }
+    return true;
+  });
 }
 
 }  // namespace zemdesk

@@ -3,21 +3,16 @@
 // must not let anything escape, so every handler runs through this.
 #pragma once
 
+#include <utility>
+
 #include "_common/export_guard.h"
-#include "platform/ui/message_box.h"
 
 namespace zemdesk {
 
+// The same guard as an export's: the box, and nothing thrown reaches the caller.
 template <typename Handler>
 void RunHandled(Handler&& handler) noexcept {
-  try {
-    handler();
-  } catch (...) {
-    try {
-      ui::ShowError(CurrentErrorText());
-    } catch (...) {
-    }
-  }
+  GuardExport(std::forward<Handler>(handler));
 }
 
 }  // namespace zemdesk
