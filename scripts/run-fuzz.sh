@@ -10,7 +10,9 @@
 #   fuzz_xml_text          any bytes as a text and an attribute written by the XML layer, seeded
 #                          with tests/fuzz/text_seeds;
 #   fuzz_table_save        rows made from the input saved over a saved TAB table, seeded with
-#                          tests/fuzz/table_seeds.
+#                          tests/fuzz/table_seeds;
+#   fuzz_save_journal      the input as the journal of a cut short save found beside a table that
+#                          is then opened, seeded with tests/fuzz/journal_seeds.
 # A finding stops its target, leaves the input in build-fuzz/artifacts/ and fails the script.
 # Usage: scripts/run-fuzz.sh [target...]   (JOBS: build jobs, the machine's cores by default)
 set -euo pipefail
@@ -38,7 +40,8 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=cl
   -DBUILD_TESTING=OFF -DZEMDESK_FUZZ=ON >/dev/null
 
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_register_readers fuzz_gis_statements fuzz_import_reader fuzz_xml_text fuzz_table_save)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_register_readers fuzz_gis_statements fuzz_import_reader fuzz_xml_text fuzz_table_save
+  fuzz_save_journal)
 cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"
 
 root="$PWD/build-fuzz"
@@ -73,6 +76,9 @@ for target in "${targets[@]}"; do
     fuzz_table_save)
       corpus=$(seed table tests/fuzz/table_seeds/*)
       options=(-max_len=65536 -timeout=60) ;;
+    fuzz_save_journal)
+      corpus=$(seed journal tests/fuzz/journal_seeds/*)
+      options=(-max_len=32768 -timeout=20) ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
   esac
   # Statements that write files write them in this folder.

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -16,8 +17,10 @@ std::atomic<bool> noHardLinks{false};
 // 0: no step kills.
 std::atomic<int> killingStep{0};
 std::atomic<int> stepsTaken{0};
+std::atomic<int> stepWait{0};
 
 void CountStep() {
+  if (const int wait = stepWait.load(); wait > 0) usleep(static_cast<useconds_t>(wait));
   const int nth = killingStep.load();
   if (nth > 0 && ++stepsTaken == nth) raise(SIGKILL);
 }
@@ -93,5 +96,7 @@ void KillAtFileStep(int nth) {
   stepsTaken = 0;
   killingStep = nth;
 }
+
+void SlowFileSteps(int microseconds) { stepWait = microseconds; }
 
 }  // namespace zdtest

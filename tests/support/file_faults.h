@@ -38,4 +38,8 @@ class TNoHardLinks {
 // program between two steps. For a child process made for the purpose: nothing of it runs after.
 void KillAtFileStep(int nth);
 
+// Each change of a folder's entries from now on waits `microseconds` first, as on a slow network
+// share, so that what another process does meets a save part way through.
+void SlowFileSteps(int microseconds);
+
 }  // namespace zdtest

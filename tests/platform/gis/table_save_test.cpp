@@ -10,108 +10,34 @@
 #include <filesystem>
 #include <map>
 
-#include "gis_fixture.h"
+#include "engine/table_set.h"
+#include "support/command.h"
 #include "support/file_faults.h"
 #include "support/library.h"
-#include "support/temp_folder.h"
+#include "table_save_fixture.h"
 
 namespace gistest {
 namespace {
 
 namespace stdfs = std::filesystem;
 
-// Every file of a folder by name, with its bytes.
-using TFiles = std::map<std::string, std::string>;
-
-TFiles FilesOf(const std::string& folder) {
-  TFiles files;
-  for (const auto& e : stdfs::directory_iterator(folder)) files[e.path().filename().string()] = zdtest::ReadAll(e.path().string());
-  return files;
+// Copies the files into a new folder `name` beside `f`; returns it.
+std::string CopyBeside(const std::string& f, const std::string& name, const TFiles& files) {
+  const std::string copy = f.substr(0, f.size() - 1) + name + "/";
+  stdfs::create_directory(copy);
+  PutFiles(copy, files);
+  return copy;
 }
-
-void PutFiles(const std::string& folder, const TFiles& files) {
-  for (const auto& [name, bytes] : files) zdtest::WriteAll(folder + name, bytes);
-}
-
-// "Точки" on disk: sixty points "н<i>" at (i, i). Its new version, "Новые", has one column more
-// and sixty-five points "м<i>" at (i, i + 1000): each file of its set differs from the old one,
-// and a header of either version does not read the data of the other.
-class TableSaveTest : public TEngineTest {
- protected:
-  void SetUp() override {
-    const std::string cs = "CoordSys NonEarth Units \"m\" Bounds (-10000, -10000) (10000, 10000)";
-    Do("Create Table Точки (Номер Char(10), Примечание Char(100)) File \"" + (reference / "Точки.TAB") + "\"");
-    Do("Create Map For Точки " + cs);
-    Do("Create Table Новые (Номер Char(10), Примечание Char(100), Версия Integer)");
-    Do("Create Map For Новые " + cs);
-    for (int i = 0; i < 65; ++i) {
-      const std::string n = std::to_string(i);
-      if (i < 60) Do("Insert Into Точки (Номер, Примечание, obj) Values (\"н" + n + "\", \"старая\", CreatePoint(" + n + ", " + n + "))");
-      Do("Insert Into Новые (Номер, Примечание, Версия, obj) Values (\"м" + n + "\", \"новая\", 2, CreatePoint(" + n + ", " + n +
-         " + 1000))");
-    }
-    Do("Commit Table Точки");
-    Do("Close Table Точки");
-    oldSet = FilesOf(reference.Path());
-    stdfs::remove_all(reference.Path());
-    stdfs::create_directory(reference.Path());
-    Do("Commit Table Новые As \"" + (reference / "Точки.TAB") + "\"");
-    newSet = FilesOf(reference.Path());
-  }
-
-  // The old set, as a folder holds it before the save.
-  std::string FolderWithTheOldSet(const std::string& name) {
-    const std::string f = work / name + "/";
-    stdfs::create_directory(f);
-    PutFiles(f, oldSet);
-    return f;
-  }
-
-  // Saves "Новые" over the table in `f` in a child process; `prepare` runs in the child first.
-  // Whether the child was killed (false: it ended the save).
-  template <typename TPrepare>
-  bool SaveInChild(const std::string& f, TPrepare prepare) {
-    const pid_t child = fork();
-    if (child == 0) {
-      prepare();
-      const std::string error = DoError("Commit Table Новые As \"" + f + "Точки.TAB\"");
-      _exit(error.empty() ? 0 : 2);
-    }
-    int status = 0;
-    EXPECT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "the save failed in the child";
-    return WIFSIGNALED(status);
-  }
-
-  // Whether a folder's files are those of `set`, byte for byte; when not, which differ.
-  static ::testing::AssertionResult AreTheSet(const TFiles& files, const TFiles& set) {
-    if (files == set) return ::testing::AssertionSuccess();
-    std::string differ;
-    for (const auto& [name, bytes] : files) {
-      const auto it = set.find(name);
-      if (it == set.end() || it->second != bytes) differ += name + " ";
-    }
-    for (const auto& [name, bytes] : set) {
-      if (!files.count(name)) differ += "(no " + name + ") ";
-    }
-    return ::testing::AssertionFailure() << "files that differ: " << differ;
-  }
-
-  static std::string Names(const TFiles& files) {
-    std::string names;
-    for (const auto& [name, bytes] : files) names += name + " ";
-    return names;
-  }
-
-  zdtest::TTempFolder reference, work;
-  TFiles oldSet, newSet;
-};
 
 // A save killed at each step: between the writes of the new set's files, between the renames that
 // put them in place and while what is left of the old set is removed. Until the save is complete
 // the old header stays; afterwards the table is opened, or saved again from another copy of the
-// folder, and either leaves one whole set, with nothing of the save cut short.
+// folder, and either leaves one whole set, with nothing of the save cut short. A copy of the
+// folder listed as the host lists a project's tables holds "Точки" alone, never a file the save
+// left, even while the header is moved aside (the host itself opens such a folder once); a
+// read-only copy opens whole, with the set the writable folder ends with, and stays as it was.
 TEST_F(TableSaveTest, ASaveKilledAtAnyStepIsRolledBackOrCompletedByTheNextOpenOrSave) {
+  bool hostRan = false;
   const auto checkAfterKill = [&](const std::string& f, const std::string& step) {
     SCOPED_TRACE(step);
     const TFiles raw = FilesOf(f);
@@ -124,16 +50,28 @@ TEST_F(TableSaveTest, ASaveKilledAtAnyStepIsRolledBackOrCompletedByTheNextOpenOr
         EXPECT_TRUE(at(ext) == newSet.at(std::string("Точки") + ext)) << "the new header is in place before " << ext;
       }
     }
-    const std::string again = f.substr(0, f.size() - 1) + "_saved/";
-    stdfs::create_directory(again);
-    PutFiles(again, raw);
+    const std::string again = CopyBeside(f, "_saved", raw), listed = CopyBeside(f, "_listed", raw);
+    const std::string readOnly = CopyBeside(f, "_readonly", raw);
 
-    Do("Open Table \"" + f + "Точки.TAB\" As back");
-    const std::string count = Eval("TableInfo(back, 8)");
-    Do("Close Table back");
+    const std::string count = OpenedRows(f);
     const TFiles opened = FilesOf(f);
     EXPECT_TRUE(AreTheSet(opened, oldSet) || AreTheSet(opened, newSet)) << "opened: " << AreTheSet(opened, newSet).message();
     EXPECT_TRUE(count == "60" || count == "65") << count;
+
+    EXPECT_EQ(gis::FolderTables(listed, ".TAB"), std::vector<std::string>{listed + "Точки.TAB"});
+    if (!hostRan && !raw.count("Точки.TAB")) {
+      hostRan = true;
+      const std::string host = CopyBeside(f, "_host", raw);
+      const zdtest::TProgramRun run =
+          zdtest::RunProgram(std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --project " + host + " --do 'Print TableInfo(Точки, 8)'");
+      EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+      EXPECT_NE(run.out.find("--- message window\n" + count + "\n"), std::string::npos) << run.out;
+    }
+    stdfs::permissions(readOnly, stdfs::perms::owner_write | stdfs::perms::group_write | stdfs::perms::others_write,
+                       stdfs::perm_options::remove);
+    EXPECT_EQ(OpenedRows(readOnly), count) << "read-only";
+    stdfs::permissions(readOnly, stdfs::perms::owner_write, stdfs::perm_options::add);
+    EXPECT_TRUE(FilesOf(readOnly) == raw) << "the read-only copy changed: " << Names(FilesOf(readOnly));
 
     Do("Commit Table Новые As \"" + again + "Точки.TAB\"");
     EXPECT_TRUE(AreTheSet(FilesOf(again), newSet)) << "saved again";
@@ -150,6 +88,7 @@ TEST_F(TableSaveTest, ASaveKilledAtAnyStepIsRolledBackOrCompletedByTheNextOpenOr
     steps = nth;
   }
   EXPECT_GE(steps, 8) << "each file of the set is put in place";
+  EXPECT_TRUE(hostRan) << "no step left the header aside";
 
   // Killed by the system while the new set is being written: the data file grows past the limit.
   for (const rlim_t limit : {rlim_t{1} << 10, rlim_t{6} << 10}) {

@@ -25,6 +25,7 @@
 #include "engine/styles.h"
 #include "engine/table_set.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/private_folder.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -505,9 +506,10 @@ std::string TableNameOfPath(const std::string& path) {
   return std::filesystem::path(p).stem().string();
 }
 
-std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::string& name) {
-  RegisterDrivers();
-  RecoverTableSaves(path);
+namespace {
+
+// The rows of the table whose files are at `path`.
+std::unique_ptr<TBaseTable> ReadFileRows(const std::string& path, const std::string& name) {
   if (!std::filesystem::exists(path)) throw TGisError("File " + path + " not found.");
   const char* drivers[] = {"MapInfo File", nullptr};
   const TPenReading pens(path);
@@ -546,10 +548,35 @@ std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::st
   return table;
 }
 
+}  // namespace
+
+std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::string& name, std::vector<std::string>& strays) {
+  RegisterDrivers();
+  TRecovery recovery = RecoverTableSaves(path);
+  strays = std::move(recovery.strays);
+  if (recovery.unplaced.empty()) {
+    const TTableFolderLock lock(path, false);
+    return ReadFileRows(path, name);
+  }
+  // A whole new set that waits in a folder that may not be changed (a copy on read-only media) is
+  // read from a copy of its files, and the table opens read-only.
+  const zemdesk::fs::TPrivateFolder copy("gis_table_");
+  try {
+    for (const TPlacement& p : recovery.unplaced) std::filesystem::copy_file(p.fresh, copy.Path() + p.target);
+  } catch (const std::filesystem::filesystem_error& e) {
+    throw TGisError("Cannot open table " + path + ": " + e.code().message());
+  }
+  auto table = ReadFileRows(copy.Path() + recovery.unplaced.back().target, name);
+  table->file.path = path;
+  table->file.readOnly = true;
+  return table;
+}
+
 void DeleteTableFiles(const std::string& path) {
   RecoverTableSaves(path);
   const std::filesystem::path p(path);
   const std::filesystem::path folder = p.has_parent_path() ? p.parent_path() : ".";
+  const TTableFolderLock lock(path, true);
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     if (IsOwnFile(path, entry.path())) std::filesystem::remove(entry.path(), ec);

@@ -4,13 +4,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/table.h"
 
 namespace gis {
 
-// Reads a .TAB or .MIF file into a base table named `name`.
-std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::string& name);
+// Reads a .TAB or .MIF file into a base table named `name`, once the table's cut short saves are
+// recovered; `strays` gets a sentence for each file found beside it and left alone. A table whose
+// whole new set waits in a folder that may not be changed is read from that set, read-only.
+std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::string& name, std::vector<std::string>& strays);
 
 // Writes the live rows of `table` to `path` (.TAB, or MIF/MID for a .MIF path), replacing
 // what was there; `coordSys` overrides the table's own clause when not empty.

@@ -109,6 +109,15 @@ void MoveCursor(TTable& table, size_t from, int step) {
   table.eot = true;
 }
 
+// A table read from its file; what was found beside it and left alone is told in the message
+// window.
+std::unique_ptr<TBaseTable> ReadTable(TEngine& engine, const std::string& path, const std::string& name) {
+  std::vector<std::string> strays;
+  auto table = ReadTableFile(path, name, strays);
+  for (const std::string& stray : strays) engine.Print(stray);
+  return table;
+}
+
 }  // namespace
 
 TValue EvalIn(TEngine& engine, TTokens& t) {
@@ -180,8 +189,8 @@ void DoOpen(TEngine& engine, TTokens& t) {
     }
   }
   if (engine.FindTable(name)) throw TGisError("Table " + name + " is already open.");
-  auto table = ReadTableFile(TablePath(file), name);
-  table->file.readOnly = readOnly;
+  auto table = ReadTable(engine, TablePath(file), name);
+  table->file.readOnly = table->file.readOnly || readOnly;
   engine.AddTable(std::move(table));
 }
 
@@ -250,7 +259,7 @@ void DoRollback(TEngine& engine, TTokens& t) {
   if (base->file.path.empty()) {
     base->ReplaceRows(TBaseTable(base->Name(), {}, ""));
   } else {
-    base->ReplaceRows(std::move(*ReadTableFile(base->file.path, base->Name())));
+    base->ReplaceRows(std::move(*ReadTable(engine, base->file.path, base->Name())));
   }
   MoveCursor(*base, 0, 1);
 }
@@ -505,7 +514,7 @@ void DoImport(TEngine& engine, TTokens& t) {
   }
   if (target.empty()) target = source.substr(0, source.size() - std::min<size_t>(4, source.size())) + ".TAB";
   if (!overwrite && std::filesystem::exists(target)) throw TGisError("File " + target + " already exists.");
-  auto table = ReadTableFile(source, TableNameOfPath(target));
+  auto table = ReadTable(engine, source, TableNameOfPath(target));
   WriteTableFile(*table, target);
 }
 

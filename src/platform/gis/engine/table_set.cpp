@@ -6,11 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <random>
 #include <set>
 #include <vector>
 
@@ -25,31 +23,59 @@ namespace text = zemdesk::text;
 
 namespace {
 
-constexpr size_t kHexDigits = 16;
-constexpr const char* kJournalEnd = "end\n";
-
 stdfs::path FolderOf(const stdfs::path& p) { return p.has_parent_path() ? p.parent_path() : "."; }
 
-bool IsHeaderFile(const stdfs::path& file) {
-  const std::string e = text::UpperCase(file.extension().string());
-  return e == ".TAB" || e == ".MIF";
+// A file, not a link, a folder or anything else a name may stand for.
+bool IsPlainFile(const stdfs::path& p) {
+  std::error_code ec;
+  return stdfs::symlink_status(p, ec).type() == stdfs::file_type::regular;
 }
 
-// "~<stem>.<hex>." when `name` is a file of a new set of the table named `stem` (in any letter
-// case); empty for any other file.
-std::string GroupOf(const std::string& name, const std::string& stem) {
-  if (name.empty() || name[0] != '~') return {};
+// Anything but a folder: what a save may remove of its own.
+bool IsRemovable(const stdfs::path& p) {
+  std::error_code ec;
+  const stdfs::file_type type = stdfs::symlink_status(p, ec).type();
+  return !ec && type != stdfs::file_type::directory && type != stdfs::file_type::not_found;
+}
+
+// A folder the user made read-only (it grants no one write permission), or one this process may
+// not change: a cut short save in it is left as it is. Root may change any folder, but one marked
+// read-only stays as the user left it.
+bool IsReadOnlyFolder(const stdfs::path& folder) {
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(folder.c_str(), W_OK) != 0;
+}
+
+// The groups ("~<stem>.<hex>.") of the saves of table `stem` (in any letter case) that left files
+// in `folder`.
+std::set<std::string> SaveGroups(const stdfs::path& folder, const std::string& stem) {
+  std::set<std::string> groups;
   const std::string upperStem = text::UpperCase(stem);
-  for (size_t dot = name.find('.', 1); dot != std::string::npos; dot = name.find('.', dot + 1)) {
-    const size_t end = dot + 1 + kHexDigits;
-    if (end >= name.size() || name[end] != '.') continue;
-    if (!std::all_of(name.begin() + static_cast<long>(dot) + 1, name.begin() + static_cast<long>(end),
-                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; })) {
-      continue;
-    }
-    if (text::UpperCase(name.substr(1, dot - 1)) == upperStem) return name.substr(0, end + 1);
+  std::error_code ec;
+  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
+    const auto name = ParseSaveName(entry.path().filename().string());
+    if (name && text::UpperCase(name->stem) == upperStem) groups.insert(name->group);
   }
-  return {};
+  return groups;
+}
+
+// The files of a save's group in `folder`, its journal apart.
+std::vector<stdfs::path> GroupFiles(const stdfs::path& folder, const std::string& group) {
+  std::vector<stdfs::path> files;
+  std::error_code ec;
+  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
+    const auto name = ParseSaveName(entry.path().filename().string());
+    if (name && name->group == group && name->rest != "save") files.push_back(entry.path());
+  }
+  return files;
+}
+
+void RemoveGroupFiles(const stdfs::path& folder, const std::string& group) {
+  std::error_code ec;
+  for (const stdfs::path& file : GroupFiles(folder, group)) {
+    if (IsRemovable(file)) stdfs::remove(file, ec);
+  }
 }
 
 // Where the file of the old set goes while the new one takes its place: "~<stem>.<hex>.old.DAT".
@@ -57,53 +83,16 @@ std::string AsideName(const std::string& group, const std::string& target) {
   return group + "old" + stdfs::path(target).extension().string();
 }
 
-// A file of a new set and the name of the table's file it replaces, both in the table's folder.
-struct TPlacement {
-  std::string fresh, target;
-};
-
-std::string JournalText(const std::vector<TPlacement>& placements) {
-  std::string out;
-  for (const TPlacement& p : placements) out += p.fresh + "\n" + p.target + "\n";
-  return out + kJournalEnd;
-}
-
-// The placements a journal lists; nothing when it does not end with its closing line (the save
-// was cut short before its new set was whole).
-std::optional<std::vector<TPlacement>> ReadJournal(int file) {
-  std::string bytes;
-  char buffer[4096];
-  for (ssize_t got; (got = ::pread(file, buffer, sizeof buffer, static_cast<off_t>(bytes.size()))) > 0;) bytes.append(buffer, static_cast<size_t>(got));
-  if (!bytes.ends_with(kJournalEnd)) return std::nullopt;
-  std::vector<std::string> lines;
-  for (size_t at = 0, end; (end = bytes.find('\n', at)) != std::string::npos; at = end + 1) lines.push_back(bytes.substr(at, end - at));
-  lines.pop_back();
-  if (lines.empty() || lines.size() % 2 != 0) return std::nullopt;
-  std::vector<TPlacement> placements;
-  for (size_t i = 0; i < lines.size(); i += 2) placements.push_back({lines[i], lines[i + 1]});
-  return placements;
-}
-
-// The files of a new set's group in `folder`, its journal apart.
-std::vector<stdfs::path> GroupFiles(const stdfs::path& folder, const std::string& group) {
-  std::vector<stdfs::path> files;
-  std::error_code ec;
-  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with(group) && name != group + "save") files.push_back(entry.path());
-  }
-  return files;
-}
-
 // Files of the old set that the new set has not (an index, the map file of a table that lost its
-// objects) would be read with it: they go.
+// objects) would be read with it: they go. `placements` name the table's own files, the header
+// last.
 void RemoveStaleFiles(const stdfs::path& folder, const std::vector<TPlacement>& placements) {
   const std::string header = (folder / placements.back().target).string();
   std::error_code ec;
   for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
     const std::string name = entry.path().filename().string();
     const bool placed = std::any_of(placements.begin(), placements.end(), [&](const TPlacement& p) { return p.target == name; });
-    if (!placed && IsOwnFile(header, entry.path())) stdfs::remove(entry.path(), ec);
+    if (!placed && IsOwnFile(header, entry.path()) && IsRemovable(entry.path())) stdfs::remove(entry.path(), ec);
   }
 }
 
@@ -111,22 +100,22 @@ void RemoveStaleFiles(const stdfs::path& folder, const std::vector<TPlacement>& 
 // what was moved aside and what the new set has not go.
 void CompleteSave(const stdfs::path& folder, const std::string& group, const std::vector<TPlacement>& placements) {
   for (const TPlacement& p : placements) {
-    if (stdfs::exists(stdfs::symlink_status(folder / p.fresh))) stdfs::rename(folder / p.fresh, folder / p.target);
+    if (IsPlainFile(folder / p.fresh)) stdfs::rename(folder / p.fresh, folder / p.target);
   }
-  std::error_code ec;
-  for (const stdfs::path& file : GroupFiles(folder, group)) stdfs::remove(file, ec);
+  RemoveGroupFiles(folder, group);
   RemoveStaleFiles(folder, placements);
 }
 
 // A save cut short before its new set was whole: the new files go. A file of the old set that an
 // earlier version of this save had kept aside under a second name goes back to its place.
-void UndoSave(const stdfs::path& folder, const std::string& group, const std::string& stem) {
+void UndoSave(const stdfs::path& folder, const std::string& group) {
+  const std::string stem = ParseSaveName(group + "save")->stem;
   std::error_code ec;
   for (const stdfs::path& file : GroupFiles(folder, group)) {
-    const std::string name = file.filename().string();
-    if (name.starts_with(group + "old.")) {
-      stdfs::rename(file, folder / (stem + name.substr(group.size() + 3)), ec);
-    } else {
+    const std::string rest = ParseSaveName(file.filename().string())->rest;
+    if (rest.starts_with("old.")) {
+      if (IsPlainFile(file)) stdfs::rename(file, folder / (stem + rest.substr(3)), ec);
+    } else if (IsRemovable(file)) {
       stdfs::remove(file, ec);
     }
   }
@@ -146,33 +135,69 @@ class TFileHandle {
   int fd_;
 };
 
-void RecoverSave(const stdfs::path& folder, const std::string& group, const std::string& stem, const std::string& path) {
-  const stdfs::path journal = folder / (group + "save");
-  const TFileHandle file(::open(journal.c_str(), O_RDONLY | O_CLOEXEC));
-  // A journal that cannot be read cannot tell what to do; one its writer still holds is a save at
-  // work.
-  if (file.Get() < 0 && errno != ENOENT) return;
-  if (file.Get() >= 0 && ::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) return;
-  const auto placements = file.Get() >= 0 ? ReadJournal(file.Get()) : std::nullopt;
-  if (placements) {
+// The bytes of an open journal; nothing when it is not a small regular file (a pipe, a device, a
+// folder, a huge file): such a journal is not read.
+std::optional<std::string> ReadJournalBytes(int file) {
+  struct stat st {};
+  if (::fstat(file, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > static_cast<off_t>(kMaxJournalBytes)) return std::nullopt;
+  std::string bytes(kMaxJournalBytes + 1, '\0');
+  size_t size = 0;
+  for (ssize_t got; size < bytes.size() && (got = ::pread(file, bytes.data() + size, bytes.size() - size, static_cast<off_t>(size))) > 0;) {
+    size += static_cast<size_t>(got);
+  }
+  if (size > kMaxJournalBytes) return std::nullopt;
+  bytes.resize(size);
+  return bytes;
+}
+
+void TellStray(TRecovery& out, const stdfs::path& file, const std::string& path) {
+  out.strays.push_back("File " + file.string() + " is not a save journal of table " + path + ": it was left alone.");
+}
+
+// Where each file of a complete new set is while the save waits to be put in place.
+std::vector<TPlacement> UnplacedSet(const stdfs::path& folder, const std::vector<TPlacement>& placements) {
+  std::vector<TPlacement> set;
+  for (const TPlacement& p : placements) {
+    const stdfs::path at = IsPlainFile(folder / p.fresh) ? folder / p.fresh : folder / p.target;
+    set.push_back({at.string(), p.target});
+  }
+  return set;
+}
+
+void RecoverSave(const stdfs::path& folder, const std::string& group, const std::string& path, TRecovery& out) {
+  const stdfs::path journalPath = folder / (group + "save");
+  // No link is followed and no writer of a pipe waited for.
+  const TFileHandle file(::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0 && errno != ENOENT) return TellStray(out, journalPath, path);
+  TJournal journal;
+  if (file.Get() >= 0) {
+    const auto bytes = ReadJournalBytes(file.Get());
+    if (!bytes) return TellStray(out, journalPath, path);
+    // One its writer still holds is a save at work.
+    if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) return;
+    journal = ParseJournal(*bytes, group);
+  }
+  const bool complete = journal.state == TJournal::TState::Complete;
+  // A new set's file is a file: a link or a folder under its name is someone else's.
+  const auto notAFile = [&](const TPlacement& p) { return IsRemovable(folder / p.fresh) && !IsPlainFile(folder / p.fresh); };
+  if (journal.state == TJournal::TState::Foreign || std::any_of(journal.placements.begin(), journal.placements.end(), notAFile)) {
+    return TellStray(out, journalPath, path);
+  }
+  if (IsReadOnlyFolder(folder)) {
+    if (complete) out.unplaced = UnplacedSet(folder, journal.placements);
+    return;
+  }
+  if (complete) {
     try {
-      CompleteSave(folder, group, *placements);
+      CompleteSave(folder, group, journal.placements);
     } catch (const stdfs::filesystem_error& e) {
       throw TGisError("Cannot complete the interrupted save of table " + path + ": " + e.code().message());
     }
   } else {
-    UndoSave(folder, group, stem);
+    UndoSave(folder, group);
   }
   std::error_code ec;
-  stdfs::remove(journal, ec);
-}
-
-// A name for the new set of a table's files beside the old one, that no one can foresee.
-std::string NewSetPath(const stdfs::path& target) {
-  static std::mt19937_64 random{std::random_device{}()};
-  char suffix[kHexDigits + 1];
-  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
-  return (FolderOf(target) / ("~" + target.stem().string() + "." + suffix + target.extension().string())).string();
+  if (file.Get() >= 0) stdfs::remove(journalPath, ec);
 }
 
 // Whether `fd` is still the file at `path` (a recovery may have taken an unlocked journal away).
@@ -186,24 +211,47 @@ bool IsFileAt(int fd, const stdfs::path& path) {
 bool IsMifPath(const std::string& path) { return text::UpperCase(stdfs::path(path).extension().string()) == ".MIF"; }
 
 bool IsOwnFile(const std::string& path, const stdfs::path& file) {
-  static const std::vector<std::string> tabFiles = {".TAB", ".DAT", ".MAP", ".ID", ".IND"};
-  static const std::vector<std::string> mifFiles = {".MIF", ".MID"};
-  const std::vector<std::string>& own = IsMifPath(path) ? mifFiles : tabFiles;
   if (text::UpperCase(file.stem().string()) != text::UpperCase(stdfs::path(path).stem().string())) return false;
+  const std::vector<std::string>& own = TableFileExtensions(IsMifPath(path));
   return std::find(own.begin(), own.end(), text::UpperCase(file.extension().string())) != own.end();
 }
 
-void RecoverTableSaves(const std::string& path) {
-  const stdfs::path p(path);
-  const stdfs::path folder = FolderOf(p);
-  const std::string stem = p.stem().string();
-  std::set<std::string> groups;
-  std::error_code ec;
-  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
-    const std::string group = GroupOf(entry.path().filename().string(), stem);
-    if (!group.empty()) groups.insert(group);
+TRecovery RecoverTableSaves(const std::string& path) {
+  const stdfs::path folder = FolderOf(path);
+  TRecovery out;
+  const std::set<std::string> groups = SaveGroups(folder, stdfs::path(path).stem().string());
+  if (groups.empty()) return out;
+  const TTableFolderLock lock(path, true);
+  for (const std::string& group : groups) RecoverSave(folder, group, path, out);
+  return out;
+}
+
+std::vector<std::string> FolderTables(const std::string& folder, const std::string& ext) {
+  std::set<std::string> stems, headers;
+  for (const auto& entry : stdfs::directory_iterator(folder)) {
+    if (const auto save = ParseSaveName(entry.path().filename().string())) stems.insert(save->stem);
   }
-  for (const std::string& group : groups) RecoverSave(folder, group, stem, path);
+  for (const std::string& stem : stems) {
+    const std::string header = (stdfs::path(folder) / (stem + ext)).string();
+    for (const TPlacement& p : RecoverTableSaves(header).unplaced) {
+      if (text::SameText(stdfs::path(p.target).extension().string(), ext)) headers.insert(header);
+    }
+  }
+  for (const auto& entry : stdfs::directory_iterator(folder)) {
+    const bool leftover = ParseSaveName(entry.path().filename().string()).has_value();
+    if (!leftover && text::SameText(entry.path().extension().string(), ext)) headers.insert(entry.path().string());
+  }
+  return {headers.begin(), headers.end()};
+}
+
+TTableFolderLock::TTableFolderLock(const std::string& path, bool exclusive)
+    : folder_(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  while (folder_ >= 0 && ::flock(folder_, exclusive ? LOCK_EX : LOCK_SH) != 0 && errno == EINTR) {
+  }
+}
+
+TTableFolderLock::~TTableFolderLock() {
+  if (folder_ >= 0) ::close(folder_);
 }
 
 TNewTableSet::TNewTableSet(const std::string& path) : path_(path) {
@@ -215,12 +263,17 @@ TNewTableSet::TNewTableSet(const std::string& path) : path_(path) {
       throw TGisError("Cannot write to table " + path + ": file " + entry.path().string() + " is read-only.");
     }
   }
-  written_ = NewSetPath(path);
-  journal_ = folder / (stdfs::path(written_).stem().string() + ".save");
-  journalFile_ = ::open(journal_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  group_ = NewSaveGroup(stdfs::path(path).stem().string());
+  written_ = (folder / (group_.substr(0, group_.size() - 1) + stdfs::path(path).extension().string())).string();
+  journal_ = folder / (group_ + "save");
+  // A recovery sees the journal only once its writer holds it.
+  const TTableFolderLock lock(path, false);
+  journalFile_ = ::open(journal_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (journalFile_ < 0 || ::flock(journalFile_, LOCK_EX) != 0 || !IsFileAt(journalFile_, journal_)) {
     const std::string reason = std::strerror(errno);
     if (journalFile_ >= 0) ::close(journalFile_);
+    journalFile_ = -1;
+    journal_.clear();
     throw TGisError("Cannot write to table " + path + ": " + reason);
   }
 }
@@ -230,14 +283,13 @@ TNewTableSet::~TNewTableSet() {
     // The journal goes first: without it what is left of the new set is only ever taken away.
     std::error_code ec;
     stdfs::remove(journal_, ec);
-    UndoSave(FolderOf(path_), stdfs::path(written_).stem().string() + ".", stdfs::path(path_).stem().string());
+    UndoSave(FolderOf(path_), group_);
   }
   if (journalFile_ >= 0) ::close(journalFile_);
 }
 
 void TNewTableSet::Place() {
   const stdfs::path folder = FolderOf(path_);
-  const std::string group = stdfs::path(written_).stem().string() + ".";
   std::vector<TPlacement> placements;
   for (const auto& entry : stdfs::directory_iterator(folder)) {
     if (!IsOwnFile(written_, entry.path())) continue;
@@ -245,11 +297,13 @@ void TNewTableSet::Place() {
   }
   // The header last: until it is in place, a reader that knows nothing of the journal still
   // finds the old header.
-  std::stable_partition(placements.begin(), placements.end(), [](const TPlacement& p) { return !IsHeaderFile(p.target); });
+  std::stable_partition(placements.begin(), placements.end(),
+                        [](const TPlacement& p) { return !IsHeaderExtension(stdfs::path(p.target).extension().string()); });
   const std::string journal = JournalText(placements);
   if (::pwrite(journalFile_, journal.data(), journal.size(), 0) != static_cast<ssize_t>(journal.size())) {
     throw TGisError("Cannot write to table " + path_ + ": " + std::strerror(errno));
   }
+  const TTableFolderLock lock(path_, true);
   // Each file of the old set is moved aside, then the new one put in its place; on a failure the
   // steps are taken back in reverse, each leaving a state the journal still completes.
   std::vector<bool> aside(placements.size(), false);
@@ -261,7 +315,7 @@ void TNewTableSet::Place() {
       if (stdfs::exists(old)) {
         // The new file keeps the permissions of the one it replaces.
         if (stdfs::is_regular_file(old)) stdfs::permissions(fresh, old.permissions());
-        stdfs::rename(target, folder / AsideName(group, placements[placed].target));
+        stdfs::rename(target, folder / AsideName(group_, placements[placed].target));
         aside[placed] = true;
       }
       stdfs::rename(fresh, target);
@@ -271,7 +325,7 @@ void TNewTableSet::Place() {
     for (size_t i = std::min(placed, placements.size() - 1) + 1; i-- > 0 && !ec;) {
       const stdfs::path target = folder / placements[i].target;
       if (i < placed) stdfs::rename(target, folder / placements[i].fresh, ec);
-      if (aside[i] && !ec) stdfs::rename(folder / AsideName(group, placements[i].target), target, ec);
+      if (aside[i] && !ec) stdfs::rename(folder / AsideName(group_, placements[i].target), target, ec);
     }
     // A step that could not be taken back leaves the journal to complete the save later.
     if (ec) settled_ = true;
@@ -282,7 +336,7 @@ void TNewTableSet::Place() {
   bool asideGone = true;
   for (const TPlacement& p : placements) {
     std::error_code ec;
-    stdfs::remove(folder / AsideName(group, p.target), ec);
+    stdfs::remove(folder / AsideName(group_, p.target), ec);
     asideGone = asideGone && !ec;
   }
   RemoveStaleFiles(folder, placements);

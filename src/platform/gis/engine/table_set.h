@@ -2,16 +2,28 @@
 // its replacement by a new set written beside it. A save cut short at any step, by a failure or by
 // a kill, leaves the old set or the new one whole once the table is next opened, saved or dropped.
 //
-// The new set is written as "~<table>.<16 hex digits>.<ext>" together with a journal
-// "~<table>.<hex>.save", which its writer holds locked. When the set is whole the journal is given
-// the list of its files and their places; then each file of the old set is moved aside (to
-// "~<table>.<hex>.old.<ext>") and the new one put in its place, the header last. A journal that
-// lists the files completes the save; any other undoes it. No hard links are needed, so a table
-// on FAT or exFAT saves too.
+// The new set is written beside the old one with a journal (save_journal.h), which its writer
+// holds locked. When the set is whole the journal is given the list of its files and their places;
+// then each file of the old set is moved aside and the new one put in its place, the header last.
+// A journal that lists the files completes the save; one cut short undoes it; one that names
+// anything but the table's own files is left alone and reported. No hard links are needed, so a
+// table on FAT or exFAT saves too.
+//
+// Nothing is flushed to disk on the way: the save survives a kill of its process at any step, but
+// not a power cut, after which the system may have kept the renames without the files' bytes.
+// Flushing each file of the set, the journal and the folder made a save several times slower, and
+// the register layers are saved over and over while they load.
+//
+// The placing of a set, the completing or undoing of one and the reading of a table take a lock
+// on the table's folder (exclusive, exclusive and shared): two processes saving one table place
+// their sets one after the other, and a reader finds the old set or the new one, never a mix.
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "engine/save_journal.h"
 
 namespace gis {
 
@@ -22,10 +34,39 @@ bool IsMifPath(const std::string& path);
 // another table's.
 bool IsOwnFile(const std::string& path, const std::filesystem::path& file);
 
+// What the recovery of a table's cut short saves left.
+struct TRecovery {
+  // What was left alone, for the user to be told: a sentence naming each stray file.
+  std::vector<std::string> strays;
+  // Where the table's whole set is when a complete save could not be put in place because its
+  // folder may not be changed: each file by its name in the set; empty when the set is in place.
+  std::vector<TPlacement> unplaced;  // fresh: the file's path, target: its name in the set
+};
+
 // Completes each save of the table at `path` that was cut short once its journal listed the new
 // set, and undoes each other one, unless the process making it still holds it. Throws TGisError
-// when a save that must be completed cannot be.
-void RecoverTableSaves(const std::string& path);
+// when a save that must be completed cannot be, but for a folder this process may not change,
+// which is left as it is.
+TRecovery RecoverTableSaves(const std::string& path);
+
+// The headers ("<folder>/<name><ext>") of the tables of `folder` once each one's cut short saves
+// are recovered (or left as they are where the folder may not be changed), in sorted order:
+// those whose header is in place and those whose complete set waits to be put in place. What a
+// save leaves beside a table is never one of them.
+std::vector<std::string> FolderTables(const std::string& folder, const std::string& ext);
+
+// A shared (reading) or exclusive (placing) lock on the folder of the table at `path`, held while
+// it lives. The folder that cannot be opened (gone) is not locked: what follows reports it.
+class TTableFolderLock {
+ public:
+  TTableFolderLock(const std::string& path, bool exclusive);
+  ~TTableFolderLock();
+  TTableFolderLock(const TTableFolderLock&) = delete;
+  TTableFolderLock& operator=(const TTableFolderLock&) = delete;
+
+ private:
+  int folder_ = -1;
+};
 
 // A new set of the table's files, written beside the old one and put in its place as one.
 class TNewTableSet {
@@ -44,7 +85,7 @@ class TNewTableSet {
   void Place();
 
  private:
-  std::string path_, written_;
+  std::string path_, group_, written_;
   std::filesystem::path journal_;
   int journalFile_ = -1;
   // Put in place, or left for the next open to complete: nothing for the destructor to take away.

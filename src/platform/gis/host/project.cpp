@@ -1,11 +1,8 @@
 #include "host/project.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "engine/files.h"
 #include "engine/lexer.h"
-#include "platform/text/unicode.h"
+#include "engine/table_set.h"
 
 namespace gisdesk {
 
@@ -13,10 +10,7 @@ std::vector<std::string> OpenProjectTables(gis::TEngine& engine, const std::stri
                                            const std::vector<std::string>& names) {
   std::vector<std::string> files;
   if (names.empty()) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      if (zemdesk::text::SameText(entry.path().extension().string(), ".TAB")) files.push_back(entry.path().string());
-    }
-    std::sort(files.begin(), files.end());
+    files = gis::FolderTables(folder, ".TAB");
   } else {
     for (const std::string& n : names) files.push_back(gis::TablePath(folder + "/" + n + ".TAB"));
   }

@@ -1,0 +1,125 @@
+#include "engine/save_journal.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <random>
+#include <set>
+
+#include "platform/text/unicode.h"
+
+namespace gis {
+
+namespace text = zemdesk::text;
+
+namespace {
+
+constexpr size_t kHexDigits = 16;
+constexpr std::string_view kFormatLine = "zemdesk table save 1\n";
+constexpr std::string_view kEndLine = "end\n";
+constexpr std::string_view kAside = "old.";
+
+bool Listed(const std::vector<std::string>& list, const std::string& ext) {
+  return std::find(list.begin(), list.end(), text::UpperCase(ext)) != list.end();
+}
+
+bool IsHex(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// "DAT" -> ".DAT" when it is a table file's extension; empty otherwise.
+std::string ExtensionOfRest(std::string_view rest) {
+  const std::string ext = "." + std::string(rest);
+  return rest.find('.') == std::string_view::npos && IsTableFileExtension(ext) ? ext : std::string();
+}
+
+// The extension shared by `fresh` ("<group>DAT") and `target` ("<stem>.DAT"); empty when the
+// pair is not one of the table's own files.
+std::string PlacedExtension(const TPlacement& p, const std::string& group, const std::string& stem) {
+  if (!p.fresh.starts_with(group) || !p.target.starts_with(stem)) return {};
+  const std::string ext = ExtensionOfRest(std::string_view(p.fresh).substr(group.size()));
+  return !ext.empty() && p.target.size() == stem.size() + ext.size() && p.target.ends_with(ext) ? ext : std::string();
+}
+
+}  // namespace
+
+const std::vector<std::string>& TableFileExtensions(bool mif) {
+  static const std::vector<std::string> tab = {".TAB", ".DAT", ".MAP", ".ID", ".IND"};
+  static const std::vector<std::string> mifFiles = {".MIF", ".MID"};
+  return mif ? mifFiles : tab;
+}
+
+bool IsTableFileExtension(const std::string& ext) { return Listed(TableFileExtensions(false), ext) || Listed(TableFileExtensions(true), ext); }
+
+bool IsHeaderExtension(const std::string& ext) {
+  const std::string e = text::UpperCase(ext);
+  return e == ".TAB" || e == ".MIF";
+}
+
+std::optional<TSaveName> ParseSaveName(const std::string& name) {
+  if (name.empty() || name[0] != '~' || name.find('/') != std::string::npos) return std::nullopt;
+  // The rest: "save" or "<ext>" after the last dot, or "old.<ext>" after the one before it.
+  const size_t lastDot = name.rfind('.');
+  if (lastDot == std::string::npos) return std::nullopt;
+  const size_t dotBefore = name.rfind('.', lastDot - 1);
+  for (const size_t groupEnd : {lastDot + 1, dotBefore + 1}) {
+    const std::string rest = name.substr(groupEnd);
+    const bool known = rest == "save" || !ExtensionOfRest(rest).empty() ||
+                       (rest.starts_with(kAside) && !ExtensionOfRest(rest.substr(kAside.size())).empty());
+    // "~" + stem + "." + hex + "." + rest, the stem not empty.
+    if (!known || groupEnd < kHexDigits + 4) continue;
+    const size_t hexStart = groupEnd - 1 - kHexDigits;
+    if (name[hexStart - 1] != '.' || !IsHex(std::string_view(name).substr(hexStart, kHexDigits))) continue;
+    return TSaveName{name.substr(1, hexStart - 2), name.substr(0, groupEnd), rest};
+  }
+  return std::nullopt;
+}
+
+std::string NewSaveGroup(const std::string& stem) {
+  // Drawn anew for each save: a generator seeded once would give processes forked from one
+  // the same name.
+  std::random_device random;
+  const unsigned long long number = (static_cast<unsigned long long>(random()) << 32) ^ random();
+  char suffix[kHexDigits + 1];
+  std::snprintf(suffix, sizeof suffix, "%016llx", number);
+  return "~" + stem + "." + suffix + ".";
+}
+
+std::string JournalText(const std::vector<TPlacement>& placements) {
+  std::string out(kFormatLine);
+  for (const TPlacement& p : placements) out += p.fresh + "\n" + p.target + "\n";
+  return out + std::string(kEndLine);
+}
+
+TJournal ParseJournal(std::string_view bytes, const std::string& group) {
+  TJournal journal;
+  // Without its closing line the journal was being written when the save was cut short.
+  if (!bytes.ends_with(kEndLine)) return journal;
+  journal.state = TJournal::TState::Foreign;
+  const auto name = ParseSaveName(group + "save");
+  if (!name || name->group != group || !bytes.starts_with(kFormatLine)) return journal;
+  std::vector<std::string> lines;
+  for (size_t at = kFormatLine.size(), end; (end = bytes.find('\n', at)) != std::string_view::npos; at = end + 1) {
+    lines.emplace_back(bytes.substr(at, end - at));
+  }
+  lines.pop_back();
+  if (lines.empty() || lines.size() % 2 != 0) return journal;
+  std::vector<TPlacement> placements;
+  std::set<std::string> extensions;
+  for (size_t i = 0; i < lines.size(); i += 2) {
+    const TPlacement p{lines[i], lines[i + 1]};
+    const std::string ext = PlacedExtension(p, group, name->stem);
+    if (ext.empty() || !extensions.insert(text::UpperCase(ext)).second) return journal;
+    placements.push_back(p);
+  }
+  // One table kind, its header last (each extension is there once).
+  const bool mif = extensions.count(".MIF") != 0;
+  const std::vector<std::string>& kind = TableFileExtensions(mif);
+  const bool oneKind = std::all_of(extensions.begin(), extensions.end(), [&](const std::string& e) { return Listed(kind, e); });
+  if (!oneKind || text::UpperCase(placements.back().target.substr(name->stem.size())) != kind.front()) return journal;
+  journal.state = TJournal::TState::Complete;
+  journal.placements = std::move(placements);
+  return journal;
+}
+
+}  // namespace gis

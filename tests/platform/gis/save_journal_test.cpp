@@ -1,0 +1,244 @@
+// What the next open makes of what a save left beside a table, when a project folder comes from
+// someone else: a journal is followed only for the table's own files and its own save's, nothing
+// outside them changes, a save's leftovers are no tables, one save is placed at a time and a
+// reader finds one whole set.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "support/file_faults.h"
+#include "table_save_fixture.h"
+
+namespace gistest {
+namespace {
+
+// Every entry under `root` by its path below it: a file's bytes, or what else the entry is.
+TFiles TreeOf(const std::string& root) {
+  TFiles tree;
+  for (const auto& e : stdfs::recursive_directory_iterator(root)) {
+    const std::string name = e.path().lexically_relative(root).string();
+    const stdfs::file_status status = e.symlink_status();
+    if (stdfs::is_symlink(status)) tree[name] = "link to " + stdfs::read_symlink(e.path()).string();
+    else if (stdfs::is_regular_file(status)) tree[name] = zdtest::ReadAll(e.path().string());
+    else tree[name] = "entry of type " + std::to_string(static_cast<int>(status.type()));
+  }
+  return tree;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}
+
+constexpr const char* kFormatLine = "zemdesk table save 1";
+// A save of "Точки" cut short in a copied folder, and a neighbour table "Точки.0123456789abcdef".
+const std::string kGroup = "~Точки.0123456789abcdef.";
+
+class SaveJournalTest : public TableSaveTest {
+ protected:
+  // A sandbox of its own: "project/" holds "Точки" (the old set), "Соседи" (a copy of it) and a
+  // workspace; beside it "outside/secret.txt" and another project's table.
+  std::string Sandbox(const std::string& name) {
+    const std::string root = work / name + "/";
+    for (const char* folder : {"project", "outside", "other_project"}) stdfs::create_directories(root + folder);
+    PutFiles(root + "project/", oldSet);
+    for (const auto& [file, bytes] : oldSet) zdtest::WriteAll(root + "project/Соседи" + stdfs::path(file).extension().string(), bytes);
+    zdtest::WriteAll(root + "project/Точки.wor", "!Workspace\n");
+    zdtest::WriteAll(root + "outside/secret.txt", "the user's own file");
+    zdtest::WriteAll(root + "other_project/Участки.TAB", "!table\n");
+    return root;
+  }
+
+  // The new set of "Точки" written under the names of the save `kGroup`, as a save that was cut
+  // short leaves it; returns the journal that completes that save.
+  std::string PlantNewSet(const std::string& project) {
+    std::vector<std::string> lines = {kFormatLine};
+    for (const char* ext : {"DAT", "MAP", "ID", "TAB"}) {
+      zdtest::WriteAll(project + kGroup + ext, newSet.at(std::string("Точки.") + ext));
+      lines.push_back(kGroup + ext);
+      lines.push_back(std::string("Точки.") + ext);
+    }
+    lines.push_back("end");
+    return Lines(lines);
+  }
+};
+
+// A journal found beside "Точки" that is not one of its own saves' is left alone, and the open
+// says which file it left; nothing changes, in the folder or outside it. Each journal that names
+// files is tried as it was written before it had a format line and with the format line.
+TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAndTold) {
+  enum TOutcome { Told, Undone, Completed };
+  struct TCase {
+    std::string name;
+    // Puts the journal at `journal` in the sandbox `root` (the new set planted or not).
+    std::function<void(const std::string& root, const std::string& journal)> plant;
+    TOutcome outcome;
+  };
+  const auto named = [](std::vector<std::string> lines) {
+    return [lines](const std::string&, const std::string& journal) { zdtest::WriteAll(journal, Lines(lines) + "end\n"); };
+  };
+  std::vector<TCase> cases;
+  for (const bool format : {false, true}) {
+    const auto with = [format](std::vector<std::string> lines) {
+      if (format) lines.insert(lines.begin(), kFormatLine);
+      return lines;
+    };
+    const std::string f = format ? " (format line)" : "";
+    cases.push_back({"absolute names" + f, [with](const std::string& root, const std::string& journal) {
+                       zdtest::WriteAll(journal, Lines(with({root + "outside/secret.txt", root + "outside/moved.txt"})) + "end\n");
+                     }, Told});
+    cases.push_back({"names through .." + f, named(with({"../outside/secret.txt", "../outside/moved.txt"})), Told});
+    cases.push_back({"an outside file over the table" + f, named(with({"../outside/secret.txt", "Точки.TAB"})), Told});
+    cases.push_back({"another table's files" + f, [this, with](const std::string& root, const std::string& journal) {
+                       PlantNewSet(root + "project/");
+                       zdtest::WriteAll(journal, Lines(with({kGroup + "TAB", "Соседи.TAB"})) + "end\n");
+                     }, Told});
+    cases.push_back({"another project's folder" + f, named(with({"../other_project", "../moved_project"})), Told});
+    cases.push_back({"a name of its own group over a workspace" + f, named(with({kGroup + "TAB", "Точки.wor"})), Told});
+  }
+  cases.push_back({"a pipe", [](const std::string&, const std::string& journal) { ASSERT_EQ(mkfifo(journal.c_str(), 0644), 0); }, Told});
+  cases.push_back({"a link to a journal elsewhere", [this](const std::string& root, const std::string& journal) {
+                     zdtest::WriteAll(root + "outside/journal", PlantNewSet(root + "project/"));
+                     stdfs::create_symlink(root + "outside/journal", journal);
+                   }, Told});
+  cases.push_back({"a folder", [this](const std::string& root, const std::string& journal) {
+                     PlantNewSet(root + "project/");
+                     stdfs::create_directory(journal);
+                   }, Told});
+  cases.push_back({"a huge file", [this](const std::string& root, const std::string& journal) {
+                     PlantNewSet(root + "project/");
+                     zdtest::WriteAll(journal, "");
+                     stdfs::resize_file(journal, 1 << 20);
+                     std::FILE* file = std::fopen(journal.c_str(), "ab");
+                     std::fputs("\nend\n", file);
+                     std::fclose(file);
+                   }, Told});
+  cases.push_back({"garbage", [this](const std::string& root, const std::string& journal) {
+                     PlantNewSet(root + "project/");
+                     const char garbage[] = "\x01\xfe\x7f garbage\nmore\x00 of it\nend\n";
+                     zdtest::WriteAll(journal, std::string(garbage, sizeof garbage - 1));
+                   }, Told});
+  cases.push_back({"garbage cut short", [this](const std::string& root, const std::string& journal) {
+                     PlantNewSet(root + "project/");
+                     zdtest::WriteAll(journal, "\x01\xfe garbage\n");
+                   }, Undone});
+  cases.push_back({"its own save's journal", [this](const std::string& root, const std::string& journal) {
+                     zdtest::WriteAll(journal, PlantNewSet(root + "project/"));
+                   }, Completed});
+
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string root = Sandbox("case" + std::to_string(&c - cases.data()));
+    const std::string project = root + "project/";
+    const std::string journal = project + kGroup + "save";
+    c.plant(root, journal);
+    const TFiles before = TreeOf(root);
+    Do("Print Chr$(12)");
+
+    const std::string rows = OpenedRows(project);
+
+    TFiles after = TreeOf(root);
+    const bool told = engine.Messages().find(journal) != std::string::npos;
+    switch (c.outcome) {
+      case Told:
+        EXPECT_EQ(rows, "60");
+        EXPECT_TRUE(after == before) << "files changed";
+        EXPECT_TRUE(told) << engine.Messages();
+        break;
+      case Undone:
+      case Completed: {
+        EXPECT_EQ(rows, c.outcome == Undone ? "60" : "65");
+        EXPECT_FALSE(told) << engine.Messages();
+        TFiles expected = before;
+        for (auto it = expected.begin(); it != expected.end();) it = it->first.starts_with("project/~") ? expected.erase(it) : std::next(it);
+        if (c.outcome == Completed) {
+          for (const auto& [file, bytes] : newSet) expected["project/" + file] = bytes;
+        }
+        EXPECT_TRUE(after == expected) << "files changed";
+      }
+    }
+  }
+}
+
+// A table named "Точки.0123456789abcdef" whose save is at work beside "Точки": its files are its
+// own, and opening "Точки" leaves them, its journal locked by its writer included.
+TEST_F(SaveJournalTest, TheSaveOfANeighbourWhoseNameEndsInHexDigitsIsNotTakenForOne) {
+  const std::string project = Sandbox("neighbour") + "project/";
+  const std::string neighbour = kGroup + "fedcba9876543210.";
+  for (const char* ext : {"TAB", "DAT"}) zdtest::WriteAll(project + neighbour + ext, "part of a new set");
+  zdtest::WriteAll(project + neighbour + "save", "");
+  const int journal = ::open((project + neighbour + "save").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(::flock(journal, LOCK_EX), 0);
+  const TFiles before = FilesOf(project);
+
+  EXPECT_EQ(OpenedRows(project), "60");
+  EXPECT_TRUE(FilesOf(project) == before) << Names(FilesOf(project));
+  ::close(journal);
+}
+
+// Two processes save the table at once, each step of theirs slowed as on a network share: the
+// table ends as one of the two saves, whole.
+TEST_F(SaveJournalTest, TwoSavesOfOneTableAtOnceEndAsOneOfThem) {
+  // The old rows saved again from a copy of the old set: the second save's files.
+  const std::string source = FolderWithTheOldSet("source"), again = work / "again/";
+  stdfs::create_directory(again);
+  Do("Open Table \"" + source + "Точки.TAB\" As Прежние");
+  Do("Commit Table Прежние As \"" + again + "Точки.TAB\"");
+  const TFiles resaved = FilesOf(again);
+  for (int trial = 0; trial < 3; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    const std::string f = FolderWithTheOldSet("both" + std::to_string(trial));
+    pid_t children[2];
+    for (const char* table : {"Новые", "Прежние"}) {
+      const pid_t child = fork();
+      if (child == 0) {
+        zdtest::SlowFileSteps(3000);
+        const std::string error = DoError(std::string("Commit Table ") + table + " As \"" + f + "Точки.TAB\"");
+        std::fprintf(stderr, "%s\n", error.c_str());
+        _exit(error.empty() ? 0 : 2);
+      }
+      children[table == std::string("Новые") ? 0 : 1] = child;
+    }
+    for (const pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    const TFiles files = FilesOf(f);
+    EXPECT_TRUE(AreTheSet(files, newSet) || AreTheSet(files, resaved)) << AreTheSet(files, newSet).message();
+  }
+}
+
+// A table read again and again while another process saves it, each step of the save slowed:
+// every read finds the old rows with their points or the new ones with theirs.
+TEST_F(SaveJournalTest, AReaderDuringASaveFindsTheOldSetOrTheNewOne) {
+  const std::string f = FolderWithTheOldSet("read");
+  const pid_t child = fork();
+  if (child == 0) {
+    zdtest::SlowFileSteps(20000);
+    _exit(DoError("Commit Table Новые As \"" + f + "Точки.TAB\"").empty() ? 0 : 2);
+  }
+  int status = 0;
+  for (bool saved = false; !saved;) {
+    saved = waitpid(child, &status, WNOHANG) == child;
+    const std::string error = DoError("Open Table \"" + f + "Точки.TAB\" As r");
+    ASSERT_EQ(error, "");
+    const std::vector<std::string> rows = Values("r", "r.Номер + \" \" + Str$(CentroidY(r.obj))");
+    Do("Close Table r");
+    const bool old = rows.size() == 60;
+    ASSERT_TRUE(old || rows.size() == 65) << rows.size();
+    for (size_t i = 0; i < rows.size(); ++i) {
+      ASSERT_EQ(rows[i], (old ? "н" : "м") + std::to_string(i) + " " + std::to_string(old ? i : i + 1000)) << "a read mixed the sets";
+    }
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save failed";
+  EXPECT_TRUE(AreTheSet(FilesOf(f), newSet));
+}
+
+}  // namespace
+}  // namespace gistest
