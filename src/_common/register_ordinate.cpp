@@ -19,4 +19,11 @@ std::string OrdinateFault(std::string_view written, double& value) {
   return {};
 }
 
+std::string TOrdinateReach::Fault(double value, double other, const std::string& otherObject) {
+  return text::Format(
+      "координата %s лежит дальше 19 999 999 м от координаты %s объекта %s того же файла: в одном слое их "
+      "не удержать с точностью до сантиметра",
+      {text::FloatToGeneral(value), text::FloatToGeneral(other), otherObject});
+}
+
 }  // namespace zemdesk

@@ -1,5 +1,5 @@
-// The one rule both loading paths (regfeed and the import window) apply to a coordinate of a
-// register file before it becomes a vertex of a layer.
+// The rules both loading paths (regfeed and the import window) apply to the coordinates of a
+// register file before any of them becomes a vertex of a layer.
 #pragma once
 
 #include <string>
@@ -12,8 +12,49 @@ namespace zemdesk {
 // vertex of it.
 inline constexpr double kOrdinateLimit = 1e8;
 
+// How far apart, in metres, two coordinates of one axis may lie in one layer. A layer keeps its
+// vertices to the centimetre on a grid of 2e9 steps around their middle, which it rounds to a
+// whole metre: 1e7 m to either side, less the half metre that rounding may take.
+inline constexpr double kLayerReach = 2e7 - 1;
+
 // Why the text cannot be a register coordinate (it is no number, not finite, or lies beyond
 // kOrdinateLimit metres); empty when `value` holds it.
 std::string OrdinateFault(std::string_view written, double& value);
+
+// The coordinates of one file taken so far, per axis: the least and the greatest, each with the
+// object that holds it.
+class TOrdinateReach {
+ public:
+  enum TAxis { aX, aY };
+
+  // Takes a coordinate of the object `object()` names (asked only when the coordinate stretches
+  // the axis or cannot stay): why the file cannot go into a layer when it lies farther than
+  // kLayerReach from a coordinate taken before; empty when it can.
+  template <typename TObject>
+  std::string Take(TAxis axis, double value, const TObject& object) {
+    TEnds& e = axes_[axis];
+    if (e.empty) {
+      e = {false, value, value, object(), {}};
+      e.maxObject = e.minObject;
+      return {};
+    }
+    if (value >= e.min && value <= e.max) return {};
+    const bool low = value < e.min;
+    const double other = low ? e.max : e.min;
+    if ((low ? other - value : value - other) > kLayerReach) return Fault(value, other, low ? e.maxObject : e.minObject);
+    (low ? e.min : e.max) = value;
+    (low ? e.minObject : e.maxObject) = object();
+    return {};
+  }
+
+ private:
+  static std::string Fault(double value, double other, const std::string& otherObject);
+  struct TEnds {
+    bool empty = true;
+    double min = 0, max = 0;
+    std::string minObject, maxObject;
+  };
+  TEnds axes_[2];
+};
 
 }  // namespace zemdesk

@@ -162,7 +162,7 @@ void RunWriters(TfmImport& form, const TfmImportDialog& d) {
 void TfmImport::sbImportClick() {
   if (Importing) return;
   Log("Импорт КВ/КПТ");
-  // A coordinate no layer can hold refuses the whole file before anything of it is written.
+  // A value no layer can hold refuses the whole file before anything of it is written.
   const std::string fault = BadOrdinateOf(Tree, Document.DocumentCode);
   bool ok = false;
   if (!fault.empty()) {

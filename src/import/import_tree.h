@@ -28,6 +28,9 @@ using TObjectNodes = std::vector<TObjectNode>;
 // objects as its children.
 struct TImportTree {
   TObjectNode QuarterNode;
+  // The further quarters of a plan of several, after the root's, each with its caption and
+  // element as the root has them; they are written as the root's quarter is and shown nowhere.
+  TObjectNodes OtherQuarters;
   TObjectNode ParcelsNode, OmsNode, BoundsNode, ZonesNode, CoastlinesNode, BuildingsNode, ConstructionsNode,
       UncompletedNode;
 };

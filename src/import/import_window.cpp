@@ -19,6 +19,7 @@
 #include "_common/dialog_frame.h"
 #include "_common/export_guard.h"
 #include "_common/log.h"
+#include "_common/register_file.h"
 #include "_common/settings.h"
 #include "import/document_kind.h"
 #include "import/object_tree.h"
@@ -29,6 +30,7 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
+#include "platform/xml/xml_sax_reader.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::import {
@@ -342,15 +344,29 @@ void TfmImport::OpenFile(const std::string& path) {
   llCoordSys->setText(QString::fromUtf8("Система координат:"));
   ClearObjectTree();
   Log("Загрузка файла: " + path);
+  // A file that cannot be imported is an error of the call, named with its reason as regfeed
+  // names it.
+  const std::string name = QFileInfo(Q(path)).fileName().toStdString();
+  const auto refuse = [&](const std::string& reason) {
+    const std::string message = text::Format("Файл \"%s\" не импортирован. %s", {name, reason});
+    Log(message);
+    ui::ShowError(message);
+  };
+  std::string head;
+  if (const std::string absent = AbsentFileReason(path, head); !absent.empty()) return refuse(absent);
   try {
     if (!Document.Load(path)) {
       // Nothing to classify: the kind would be read from a document element there is none of.
-      ui::ShowWarning(text::Format("Файл %s не является XML-документом.", {path}));
-      return;
+      // The streaming reader says where a file is cut short, as regfeed says it.
+      std::string fault = xml::XmlFileFault(path);
+      return refuse(fault.empty() ? Document.XmlDoc.ParseError() : fault);
     }
   } catch (const TImportError& e) {
-    ui::ShowWarning(e.what());
-    return;
+    return refuse(e.what());
+  }
+  const std::string space = Document.XmlRoot.NamespaceURI();
+  if (IsUnreadPlanOrExtractVersion(space)) {
+    return refuse(UnreadRegisterReason(Document.XmlRoot.LocalName(), space));
   }
   const int code = Document.DocumentCode;
   if (IsObsoleteCode(code)) {
@@ -358,12 +374,9 @@ void TfmImport::OpenFile(const std::string& path) {
     return;
   }
   const std::string kind = KindCaption(code);
-  if (kind.empty()) {
-    ui::ShowWarning("Выбранный неизвестный тип файла.");
-    return;
-  }
+  if (kind.empty()) return refuse("Выбранный неизвестный тип файла.");
   llKind->setText(Q("Тип файла:  " + kind));
-  FileName = QFileInfo(Q(path)).fileName().toStdString();
+  FileName = name;
   llFileName->setText(Q("Имя файла:  " + FileName));
   llNumber->setText(Q(Document.ReadCertNumber()));
   llDate->setText(Q(Document.ReadCertDate()));

@@ -29,6 +29,22 @@ bool TLayerRow::Add(std::string_view name, std::string_view second, std::string 
   return true;
 }
 
+bool TLayerRow::AddText(std::string_view name, const std::string& value) { return AddText(name, {}, value); }
+
+bool TLayerRow::AddText(std::string_view name, std::string_view second, const std::string& value) {
+  std::string column = TargetColumn(MI, table, name, second);
+  if (column.empty()) return false;
+  if (cuts_) cuts_->Check(MI, table, column, value, object_);
+  names.push_back(std::move(column));
+  values.push_back(QuoteMI(value));
+  return true;
+}
+
+void TLayerRow::TellCuts(TCutTexts& cuts, std::string object) {
+  cuts_ = &cuts;
+  object_ = std::move(object);
+}
+
 void TLayerRow::Clear() {
   names.clear();
   values.clear();

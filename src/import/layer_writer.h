@@ -16,6 +16,8 @@
 
 namespace zemdesk::import {
 
+class TCutTexts;
+
 // One row under construction for one target table: columns are looked up by name without regard
 // to case and left out when the table lacks them.
 class TLayerRow {
@@ -27,6 +29,11 @@ class TLayerRow {
   bool Add(std::string_view name, std::string value);
   // The first of two names the table has, under the table's own spelling; false when neither.
   bool Add(std::string_view name, std::string_view second, std::string value);
+  // A text under the column, quoted; noted in the cuts that TellCuts names when the column cuts it.
+  bool AddText(std::string_view name, const std::string& value);
+  bool AddText(std::string_view name, std::string_view second, const std::string& value);
+  // The texts added from now on that their columns cut are noted in `cuts` under `object`.
+  void TellCuts(TCutTexts& cuts, std::string object);
   void Clear();
 
   const std::string& Table() const { return table; }
@@ -35,6 +42,8 @@ class TLayerRow {
  private:
   TMapInfo& MI;
   std::string table;
+  TCutTexts* cuts_ = nullptr;
+  std::string object_;
 };
 
 // The objects whose text a target column cuts: a GIS table's character column keeps as many

@@ -11,6 +11,7 @@
 #include "import/file_number.h"
 #include "import/import_address.h"
 #include "import/layer_writer.h"
+#include "import/object_tree.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
@@ -93,28 +94,43 @@ void TLayerWriters::Put(TObjectRow& row, std::string_view table, std::string_vie
   if (!column.empty()) row.Add(column, value);
 }
 
+void TLayerWriters::PutText(TObjectRow& row, std::string_view table, const std::string& value, TCutTexts& cuts,
+                            const std::string& object, std::string_view name, std::string_view second) {
+  const std::string column = TargetColumn(S.MI, table, name, second);
+  if (column.empty()) return;
+  cuts.Check(S.MI, table, column, value, object);
+  row.Add(column, QuoteMI(value));
+}
+
 void TLayerWriters::ImportQuarters(std::string_view table, bool Delete, bool SwapXY) {
-  const TObjectNode& quarter = Tree.QuarterNode;
-  if (!quarter.Element) return;
-  if (S.Progress) S.Progress({}, quarter.AbsoluteIndex);
-  const xml::TXmlNode spatial = quarter.Element.SelectSingleNode(".//*[local-name()=\"SpatialData\"] | spatial_data");
-  if (!spatial) return;
-  S.MI.SetCoordSys("Table", std::string(table));
-  const std::string status = text::Trim(quarter.Caption);
-  if (S.Progress) S.Progress(status, quarter.AbsoluteIndex);
-  if (Delete && !table.empty()) S.MI.Exec(kDeleteRows, {std::string(table)});
-  TStrList vars;
-  if (Geometry(spatial, table, vars, "Pen(20,2,255)", kPlainBrush, false, SwapXY, "квартала " + status) == grFailed) {
-    ui::ShowError("Ошибка в графическом объекте квартала - " + status);
+  const TObjectNode& first = Tree.QuarterNode;
+  if (!first.Element) return;
+  bool prepared = false;
+  TCutTexts cuts;
+  // The root's quarter, then the plan's further ones, each under its own number.
+  for (const TObjectNode* quarter : Quarters(Tree)) {
+    if (S.Progress) S.Progress({}, first.AbsoluteIndex);
+    const xml::TXmlNode spatial = quarter->Element.SelectSingleNode(".//*[local-name()=\"SpatialData\"] | spatial_data");
+    if (!spatial) continue;
+    const std::string status = text::Trim(quarter->Caption);
+    if (!prepared) {
+      S.MI.SetCoordSys("Table", std::string(table));
+      if (S.Progress) S.Progress(status, first.AbsoluteIndex);
+      if (Delete && !table.empty()) S.MI.Exec(kDeleteRows, {std::string(table)});
+      prepared = true;
+    } else if (S.Progress) {
+      S.Progress(status, first.AbsoluteIndex);
+    }
+    TStrList vars;
+    if (Geometry(spatial, table, vars, "Pen(20,2,255)", kPlainBrush, false, SwapXY, "квартала " + status) == grFailed) {
+      ui::ShowError("Ошибка в графическом объекте квартала - " + status);
+    }
+    TObjectRow row;
+    PutText(row, table, status, cuts, status, S.MI.FindColumn(table, "Квартал", false) > 0 ? "Квартал" : "Обозначение");
+    Put(row, table, QuoteMI(ImportDocumentText(S.HeaderNumber, S.HeaderDate)), "Документ");
+    InsertObjectRows(S.MI, table, row, vars);
   }
-  TObjectRow row;
-  if (S.MI.FindColumn(table, "Квартал", false) > 0) {
-    row.Add("Квартал", QuarterText());
-  } else {
-    Put(row, table, QuarterText(), "Обозначение");
-  }
-  Put(row, table, QuoteMI(ImportDocumentText(S.HeaderNumber, S.HeaderDate)), "Документ");
-  InsertObjectRows(S.MI, table, row, vars);
+  cuts.Report();
 }
 
 void TLayerWriters::ImportOmsPoints(std::string_view table, bool Delete) {
@@ -124,8 +140,10 @@ void TLayerWriters::ImportOmsPoints(std::string_view table, bool Delete) {
   const auto path = [&](const char* current, const char* older) {
     return extract ? std::string("oms_point/") + current : text::Format("*[local-name()=\"%s\"]", {older});
   };
+  TCutTexts cuts;
   for (const TObjectNode& node : Tree.OmsNode.Children) {
     if (!node.Element) continue;
+    const std::string object = text::Trim(node.Caption);
     ShowProgress(node);
     double x = 0;
     double y = 0;
@@ -139,13 +157,13 @@ void TLayerWriters::ImportOmsPoints(std::string_view table, bool Delete) {
     Put(row, table, QuarterText(), "Квартал");
     Put(row, table, QuoteMI("ГССН"), "Тип");
     if (const auto v = Find(node.Element, path("p_nmb", "PNmb"))) {
-      Put(row, table, QuoteMI(text::Trim(*v)), "Тип_знака", "Номер");
+      PutText(row, table, text::Trim(*v), cuts, object, "Тип_знака", "Номер");
     }
     if (const auto v = Find(node.Element, path("p_name", "PName"))) {
-      Put(row, table, QuoteMI(text::Trim(*v)), "Наименование_знака", "Название");
+      PutText(row, table, text::Trim(*v), cuts, object, "Наименование_знака", "Название");
     }
     if (const auto v = Find(node.Element, path("p_klass", "PKlass"))) {
-      Put(row, table, QuoteMI(*v), "Класс_сети", "Класс");
+      PutText(row, table, *v, cuts, object, "Класс_сети", "Класс");
     }
     // The map point is (Y, X): the register's easting goes to the first
     // geodetic column.
@@ -155,6 +173,7 @@ void TLayerWriters::ImportOmsPoints(std::string_view table, bool Delete) {
     S.MI.CreatePoint(iiVariable, point.Name, y, x, kOmsSymbol);
     S.MI.Insert(table, row.Names, row.Values);
   }
+  cuts.Report();
 }
 
 enum class TZoneWriter { zwBoundaries, zwZones, zwCoastlines };
@@ -212,9 +231,11 @@ void TLayerWriters::ImportZoneGroup(const TObjectNodes& nodes, const TZonePathRo
                                     std::string_view kind, bool areas, std::string_view table, bool Delete,
                                     bool SwapXY) {
   Prepare(table, Delete);
+  TCutTexts cuts;
   for (const TObjectNode& node : nodes) {
     if (!node.Element) continue;
     ShowProgress(node);
+    const std::string object = text::Trim(node.Caption);
     std::string name;
     if (S.MI.FindColumn(table, "Наименование", false) > 0) name = text::Trim(FindText(node.Element, paths.name));
     std::string documentName;
@@ -236,13 +257,14 @@ void TLayerWriters::ImportZoneGroup(const TObjectNodes& nodes, const TZonePathRo
       }
       TObjectRow row;
       Put(row, table, QuarterText(), "Квартал");
-      Put(row, table, QuoteMI(text::Trim(node.Caption)), "Учетный_номер");
-      Put(row, table, QuoteMI(contour), "Номер_контура");
-      if (!name.empty()) Put(row, table, QuoteMI(name), "Наименование");
-      if (!documentName.empty()) Put(row, table, QuoteMI(documentName), "Наименование_док");
+      PutText(row, table, object, cuts, object, "Учетный_номер");
+      PutText(row, table, contour, cuts, object, "Номер_контура");
+      if (!name.empty()) PutText(row, table, name, cuts, object, "Наименование");
+      if (!documentName.empty()) PutText(row, table, documentName, cuts, object, "Наименование_док");
       InsertObjectRows(S.MI, table, row, vars);
     }
   }
+  cuts.Report();
 }
 
 void TLayerWriters::ImportBoundaries(std::string_view table, bool Delete, bool SwapXY) {
@@ -365,20 +387,17 @@ void TLayerWriters::WriteBuildingRow(const TObjectNode& node, const TBuildingDet
   Put(row, table, std::count(number.begin(), number.end(), ':') >= 3 ? QuoteMI(CadNumberQuarter(number)) : QuarterText(),
       "Квартал");
   Put(row, table, QuoteMI(type), "Тип");
-  Put(row, table, QuoteMI(number), "Номер");
-  Put(row, table, QuoteMI(contour), "Номер_контура");
-  Put(row, table, QuoteMI(contour.empty() ? number : number + "(" + contour + ")"), "Обозначение");
-  Put(row, table, QuoteMI(details.purpose), "Назначение");
+  PutText(row, table, number, cuts, number, "Номер");
+  PutText(row, table, contour, cuts, number, "Номер_контура");
+  PutText(row, table, contour.empty() ? number : number + "(" + contour + ")", cuts, number, "Обозначение");
+  PutText(row, table, details.purpose, cuts, number, "Назначение");
   if (element) {
     const auto radius = NumberLiteral(FirstNode(element, CurrentExtract(code) ? ".//r" : ".//*[local-name()=\"R\"]"));
     Put(row, table, radius.value_or("0"), "Радиус");
   }
   if (details.area) Put(row, table, *details.area, "Площадь");
-  if (details.address) {
-    Put(row, table, QuoteMI(*details.address), "Местоположение");
-    cuts.Check(S.MI, table, "Местоположение", *details.address, number);
-  }
-  if (details.cost) Put(row, table, QuoteMI(*details.cost), "Стоимость");
+  if (details.address) PutText(row, table, *details.address, cuts, number, "Местоположение");
+  if (details.cost) PutText(row, table, *details.cost, cuts, number, "Стоимость");
   InsertObjectRows(S.MI, table, row, vars);
 }
 

@@ -51,6 +51,10 @@ class TLayerWriters {
                    std::string_view brush, bool SingleElement, bool SwapXY, const std::string& area = {});
   void Put(TObjectRow& row, std::string_view table, std::string_view value, std::string_view name,
            std::string_view second = {});
+  // A text of the file under the column, quoted; noted in `cuts` under `object` when the column
+  // cuts it.
+  void PutText(TObjectRow& row, std::string_view table, const std::string& value, TCutTexts& cuts,
+               const std::string& object, std::string_view name, std::string_view second = {});
   std::string QuarterText() const;
 
   const TImportContext& S;

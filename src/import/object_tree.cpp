@@ -318,6 +318,15 @@ bool BuildImportTree(const xml::TXmlNode& XmlRoot, int DocumentCode, std::string
   if (!quarter) return false;
   tree.QuarterNode.Caption = RootCaption(*rule, quarter);
   if (rule->holdsElement) tree.QuarterNode.Element = quarter;
+  // A plan may hold several quarters, each with its own number and boundary.
+  if (rule->holdsElement && rule->caption != TRootRule::rcZero) {
+    xml::VisitElements(XmlRoot, [&](const xml::TXmlNode& e) {
+      if (e.LocalName() == rule->element && !(e == quarter)) {
+        tree.OtherQuarters.push_back({RootCaption(*rule, e), e, false, 0, {}});
+      }
+      return true;
+    });
+  }
 
   // One walk of the document sorts its elements into the groups, each in document order.
   const std::vector<TGroupRule>& rules = GroupRules();
@@ -342,6 +351,12 @@ int CountNodes(const TImportTree& tree) {
   int n = 1;
   for (const TObjectNode* group : GroupNodes(tree)) n += Count(*group);
   return n;
+}
+
+std::vector<const TObjectNode*> Quarters(const TImportTree& tree) {
+  std::vector<const TObjectNode*> quarters = {&tree.QuarterNode};
+  for (const TObjectNode& other : tree.OtherQuarters) quarters.push_back(&other);
+  return quarters;
 }
 
 }  // namespace zemdesk::import

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "import/import_tree.h"
 #include "platform/xml/xml_document.h"
@@ -38,5 +39,8 @@ bool BuildImportTree(const xml::TXmlNode& XmlRoot, int DocumentCode, std::string
 
 // The number of nodes of a built tree (root, groups, objects and parts).
 int CountNodes(const TImportTree& tree);
+
+// The root's quarter and the plan's further ones, in document order.
+std::vector<const TObjectNode*> Quarters(const TImportTree& tree);
 
 }  // namespace zemdesk::import

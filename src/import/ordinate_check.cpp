@@ -1,8 +1,13 @@
 #include "import/ordinate_check.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "_common/register_ordinate.h"
+#include "import/file_number.h"
+#include "import/object_tree.h"
 #include "import/register_names.h"
 #include "platform/text/unicode.h"
 #include "platform/text/format.h"
@@ -15,53 +20,109 @@ const char* const kOlderOrdinates =
     ".//*[local-name()=\"Ordinate\" or local-name()=\"NewOrdinate\" or local-name()=\"OrdX\" or "
     "local-name()=\"OrdY\"]";
 const char* const kExtractOrdinates = ".//ordinate | .//ord_x | .//ord_y";
+// The areas of an object and its parts and contours, in every format.
+const char* const kAreas = ".//*[local-name()=\"Area\"]/*[local-name()=\"Area\"] | .//area/value";
 
-// The texts of one ordinate node: an ordinate's two coordinates, or a point's one.
-std::vector<std::string> CoordinateTexts(const xml::TXmlNode& node, int DocumentCode) {
+struct TCoordinateText {
+  TOrdinateReach::TAxis axis;
+  std::string text;
+};
+
+// A vertex's ordinate, not a geodetic point's single coordinate.
+bool IsVertex(const xml::TXmlNode& node) {
   const std::string name = node.LocalName();
-  if (name == "ordinate" || name == "Ordinate" || name == "NewOrdinate") {
-    return {OrdinateX(node, DocumentCode), OrdinateY(node, DocumentCode)};
-  }
-  return {node.Text()};
+  return name == "ordinate" || name == "Ordinate" || name == "NewOrdinate";
 }
 
-// Why the first unsound coordinate below the element is unsound; empty when there is none.
-std::string FaultBelow(const xml::TXmlNode& element, int DocumentCode) {
+// The texts of one ordinate node: an ordinate's two coordinates, or a point's one.
+std::vector<TCoordinateText> CoordinateTexts(const xml::TXmlNode& node, int DocumentCode) {
+  const std::string name = node.LocalName();
+  if (IsVertex(node)) {
+    return {{TOrdinateReach::aX, OrdinateX(node, DocumentCode)}, {TOrdinateReach::aY, OrdinateY(node, DocumentCode)}};
+  }
+  return {{name == "OrdY" || name == "ord_y" ? TOrdinateReach::aY : TOrdinateReach::aX, node.Text()}};
+}
+
+// A point's number that the whole-number column of a points layer cannot keep: beyond 32 bits,
+// where the GIS would keep its largest number instead (regfeed's store refuses it as well).
+std::string PointNumberFault(const xml::TXmlNode& ordinate, int DocumentCode) {
+  for (const TOrdinateValue which : {TOrdinateValue::ovPointNumber, TOrdinateValue::ovGeopointNumber}) {
+    const std::string number = text::Trim(OrdinateValue(ordinate, which, DocumentCode));
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || end != number.data() + number.size()) continue;
+    if (error == std::errc::result_out_of_range || value > INT32_MAX || value < INT32_MIN) {
+      return text::Format("номер точки %s не помещается в целочисленный столбец номера слоя", {number});
+    }
+  }
+  return {};
+}
+
+// An area that the layers' area column (18 digits, 2 of them after the point) cannot keep.
+std::string AreaFault(const xml::TXmlNode& element) {
+  constexpr double kAreaLimit = 1e16;
+  const xml::TXmlNodeList areas = element.SelectNodes(kAreas);
+  for (int i = 0; i < areas.Length(); ++i) {
+    const std::string area = text::Trim(areas.Item(i).Text());
+    double value = 0;
+    if (TryFileNumber(area, value) && std::fabs(value) >= kAreaLimit) {
+      return text::Format("площадь %s не помещается в столбец площади слоя (18 цифр, из них 2 после запятой)", {area});
+    }
+  }
+  return {};
+}
+
+// Why the first unsound coordinate below the element is unsound, the object named `caption`;
+// empty when there is none.
+std::string FaultBelow(const xml::TXmlNode& element, int DocumentCode, const std::string& caption,
+                       TOrdinateReach& reach) {
   const bool extract = NameFamily(DocumentCode) == TNameFamily::nfExtract;
   const xml::TXmlNodeList nodes = element.SelectNodes(extract ? kExtractOrdinates : kOlderOrdinates);
   for (int i = 0; i < nodes.Length(); ++i) {
-    for (const std::string& coordinate : CoordinateTexts(nodes.Item(i), DocumentCode)) {
+    if (IsVertex(nodes.Item(i))) {
+      if (std::string fault = PointNumberFault(nodes.Item(i), DocumentCode); !fault.empty()) return fault;
+    }
+    for (const TCoordinateText& coordinate : CoordinateTexts(nodes.Item(i), DocumentCode)) {
       // A coordinate the file leaves out is no coordinate to hold.
-      if (coordinate.empty()) continue;
+      if (coordinate.text.empty()) continue;
       double value = 0;
-      std::string fault = OrdinateFault(coordinate, value);
+      std::string fault = OrdinateFault(coordinate.text, value);
+      if (fault.empty()) fault = reach.Take(coordinate.axis, value, [&] { return caption; });
       if (!fault.empty()) return fault;
     }
   }
   return {};
 }
 
-std::string ObjectFault(const TObjectNode& node, const xml::TXmlNode& element, int DocumentCode) {
+std::string ObjectFault(const TObjectNode& node, const xml::TXmlNode& element, int DocumentCode,
+                        TOrdinateReach& reach) {
   if (!element) return {};
-  const std::string fault = FaultBelow(element, DocumentCode);
-  return fault.empty() ? fault : text::Format("Объект %s: %s", {text::Trim(node.Caption), fault});
+  const std::string caption = text::Trim(node.Caption);
+  std::string fault = FaultBelow(element, DocumentCode, caption, reach);
+  if (fault.empty()) fault = AreaFault(element);
+  return fault.empty() ? fault : text::Format("Объект %s: %s", {caption, fault});
 }
 
 }  // namespace
 
 std::string BadOrdinateOf(const TImportTree& tree, int DocumentCode) {
+  TOrdinateReach reach;
   for (const TObjectNode* group : {&tree.ParcelsNode, &tree.OmsNode, &tree.BoundsNode, &tree.ZonesNode,
                                    &tree.CoastlinesNode, &tree.BuildingsNode, &tree.ConstructionsNode,
                                    &tree.UncompletedNode}) {
     for (const TObjectNode& object : group->Children) {
-      const std::string fault = ObjectFault(object, object.Element, DocumentCode);
+      const std::string fault = ObjectFault(object, object.Element, DocumentCode, reach);
       if (!fault.empty()) return fault;
     }
   }
-  const TObjectNode& quarter = tree.QuarterNode;
-  if (!quarter.Element) return {};
-  return ObjectFault(quarter, quarter.Element.SelectSingleNode(".//*[local-name()=\"SpatialData\"] | spatial_data"),
-                     DocumentCode);
+  for (const TObjectNode* quarter : Quarters(tree)) {
+    if (!quarter->Element) continue;
+    const std::string fault = ObjectFault(
+        *quarter, quarter->Element.SelectSingleNode(".//*[local-name()=\"SpatialData\"] | spatial_data"), DocumentCode,
+        reach);
+    if (!fault.empty()) return fault;
+  }
+  return {};
 }
 
 }  // namespace zemdesk::import

@@ -1,5 +1,5 @@
-// The coordinates of an opened register file checked before anything of it is imported: a
-// coordinate no layer can hold refuses the whole file, as regfeed refuses it.
+// The values of an opened register file checked before anything of it is imported: a coordinate,
+// a point number or an area that no layer can hold refuses the whole file, as regfeed refuses it.
 #pragma once
 
 #include <string>
@@ -8,9 +8,10 @@
 
 namespace zemdesk::import {
 
-// "Объект <caption>: <why>" for the first coordinate of the tree's objects that no layer can hold
-// (each object with everything its element holds, parts included; then the quarter's own
-// geometry); empty when every coordinate is sound.
+// "Объект <caption>: <why>" for the first value of the tree's objects that no layer can hold: a
+// coordinate, alone or beside the coordinates before it, a vertex's number beyond the points
+// layer's whole numbers, an area beyond the layers' area column (each object with everything its
+// element holds, parts included; then the quarters' own geometry); empty when every value is sound.
 std::string BadOrdinateOf(const TImportTree& tree, int DocumentCode);
 
 }  // namespace zemdesk::import

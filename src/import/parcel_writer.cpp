@@ -19,7 +19,6 @@ namespace {
 constexpr std::string_view kSymbolStyle = "Symbol(41,0,4,\"MapInfo Cartographic\",0,0)";
 constexpr std::string_view kPenStyle = "Pen(20,2,0)";
 constexpr std::string_view kBrushStyle = "Brush(1,0,16777215)";
-constexpr size_t kTextLimit = 255;
 
 bool IsOneOf(int code, std::initializer_list<int> codes) {
   for (int c : codes) {
@@ -154,20 +153,18 @@ std::string AddressPath(int code) {
   return {};
 }
 
-// "Код_КЛАДР" and "Местоположение" from the parcel's location element; a location the table's
-// column cuts is noted under the parcel's caption.
-void AddLocation(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode& E, TCutTexts& cuts,
-                 const std::string& caption) {
+// "Код_КЛАДР" and "Местоположение" from the parcel's location element.
+void AddLocation(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode& E) {
   const int code = ctx.DocumentCode;
   const xml::TXmlNode location = FirstNode(E, IsExtractParcelCode(code) ? "address_location" : Local("Location"));
   if (!location) return;
   const std::string kladrPath = KladrPath(code);
   if (!kladrPath.empty()) {
     const xml::TXmlNode kladr = FirstNode(location, kladrPath);
-    if (kladr) row.Add("Код_КЛАДР", QuoteMI(kladr.Text()));
+    if (kladr) row.AddText("Код_КЛАДР", kladr.Text());
   }
   if (const std::optional<std::string> place = ImportParcelPlace(location, code, ctx.conSpr)) {
-    if (row.Add("Местоположение", QuoteMI(*place))) cuts.Check(ctx.MI, row.Table(), "Местоположение", *place, caption);
+    row.AddText("Местоположение", *place);
   }
 }
 
@@ -186,7 +183,7 @@ void AddCategory(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode&
   const xml::TXmlNode node = FirstNode(E, path);
   const std::string name =
       node ? LookupByCode(ctx.conSpr, "Категории_земель", "Код", node.Text(), "Наименование") : std::string();
-  row.Add("Категория_земель", "Категория", QuoteMI(text::FirstChars(name, kTextLimit)));
+  row.AddText("Категория_земель", "Категория", name);
 }
 
 void AddPermittedUse(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode& E) {
@@ -198,7 +195,7 @@ void AddPermittedUse(TLayerRow& row, const TImportContext& ctx, const xml::TXmlN
         E, extract ? "params/permitted_use/permitted_use_established/land_use/code" : "*[local-name()=\"Utilization\"]/@Kind");
     if (kind) use = LookupByCode(ctx.conSpr, "Виды_использования", "ID", kind.Text(), "Наименование");
   }
-  row.Add("Вид_использования", QuoteMI(text::FirstChars(use, kTextLimit)));
+  row.AddText("Вид_использования", use);
 }
 
 // "Вид_права": the permitted use in the document's own words, or its code, as regfeed's layer has it.
@@ -212,7 +209,7 @@ void AddLandUse(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode& 
       if (!use.empty()) break;
     }
   }
-  if (!use.empty()) row.Add("Вид_права", QuoteMI(text::FirstChars(use, kTextLimit)));
+  if (!use.empty()) row.AddText("Вид_права", use);
 }
 
 // The attributes of one contour's row in the parcel table.
@@ -226,20 +223,21 @@ void FillParcelRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode&
   const THolding holding = HoldingOf(E, code, Q, L);
   const std::string state = code == 301 ? "образ" : "учтен";
 
-  row.Add("Квартал", QuoteMI(Q));
-  if (!row.Add("Номер", "Номер_участка", QuoteMI(L))) row.Add("Обозначение", QuoteMI(N));
+  row.TellCuts(cuts, N);
+  row.AddText("Квартал", Q);
+  if (!row.AddText("Номер", "Номер_участка", L)) row.AddText("Обозначение", N);
   row.Add("Тип", "Тип_участка", QuoteMI(holding.Found() ? "ЕЗ" : "ЗУ"));
   row.Add("Статус", "Статус_участка", QuoteMI(state));
-  row.Add("Номер_контура", QuoteMI(ParcelContourNumber(C, code, holding)));
+  row.AddText("Номер_контура", ParcelContourNumber(C, code, holding));
   row.Add("Тип_контура", QuoteMI(state));
   AddArea(row, E, C, j, code);
   row.Add("Mt", text::FloatToGeneral(PointMt));
-  AddLocation(row, ctx, E, cuts, text::Trim(P.Caption));
+  AddLocation(row, ctx, E);
   AddCategory(row, ctx, E);
   AddPermittedUse(row, ctx, E);
   AddLandUse(row, ctx, E);
   const xml::TXmlNode cost = FirstNode(E, IsExtractParcelCode(code) ? "cost/value" : Local("CadastralCost") + "/@Value");
-  if (cost) row.Add("Стоимость", QuoteMI(cost.Text()));
+  if (cost) row.AddText("Стоимость", cost.Text());
   const std::string created = NodeText(E, "@DateCreated");
   if (text::Utf8Length(created) >= 10) row.Add("Дата_постановки", QuoteMI(DayMonthYear(created)));
   row.Add("Документ", QuoteMI(ImportDocumentText(ctx.HeaderNumber, ctx.HeaderDate)));
@@ -247,16 +245,18 @@ void FillParcelRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode&
 
 // The attributes of one contour's row in the part table.
 void FillPartRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode& P, const TObjectNode& S,
-                 const xml::TXmlNode& C) {
+                 const xml::TXmlNode& C, TCutTexts& cuts) {
   const int code = ctx.DocumentCode;
   const xml::TXmlNode& F = S.Element;
   const std::string M = text::Trim(S.Caption);
   const bool entry = F.LocalName() == "EntryParcel";
-  row.Add("Квартал", QuoteMI(CadNumberQuarter(entry ? M : text::Trim(P.Caption))));
-  row.Add("Номер", QuoteMI(CadNumberTail(M)));
+  // A part's caption follows its parcel's quarter (":57/1"); an entry's is its own full number.
+  row.TellCuts(cuts, entry ? M : CadNumberQuarter(text::Trim(P.Caption)) + M);
+  row.AddText("Квартал", CadNumberQuarter(entry ? M : text::Trim(P.Caption)));
+  row.AddText("Номер", CadNumberTail(M));
   row.Add("Тип", QuoteMI("ЧУ"));
   row.Add("Статус", QuoteMI("учтен"));
-  row.Add("Номер_контура", QuoteMI(OwnContourNumber(C, code, false)));
+  row.AddText("Номер_контура", OwnContourNumber(C, code, false));
   if (const auto area = NumberLiteral(FirstNode(C, Local("Area", "Area")))) row.Add("Площадь", *area);
   if (const auto plusMinus = NumberLiteral(FirstNode(C, Local("Area", "Inaccuracy")))) {
     row.Add("Погрешность", *plusMinus);
@@ -266,7 +266,7 @@ void FillPartRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode& P
     const xml::TXmlNode type = FirstNode(F, Local("Encumbrance", "Type"));
     if (type) encumbrance = LookupByCode(ctx.conSpr, "Виды_обременений", "ID", type.Text(), "Наименование");
   }
-  row.Add("Ограничение", QuoteMI(text::FirstChars(encumbrance, kTextLimit)));
+  row.AddText("Ограничение", encumbrance);
 }
 
 // Only the selected parcels when some are selected and the user says so.
@@ -342,7 +342,7 @@ void ImportParcel(TParcelRun& run, const TObjectNode& P, std::string_view T, std
         ShowWriterError("Ошибка в графическом объекте части участка " + P.Caption + " - " + S.Caption);
       }
       partRow.Clear();
-      FillPartRow(partRow, ctx, P, S, C);
+      FillPartRow(partRow, ctx, P, S, C, run.cuts);
       InsertObjectRows(ctx.MI, T2, partRow.names, partRow.values, ObjectVars);
     }
   }

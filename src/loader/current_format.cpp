@@ -61,9 +61,9 @@ void TCurrentContentHandler::TextFormGeometry(TStepType st, const std::string& s
   }
   TCoordXY& v = Contours.back().Obj.back().Coords.back();
   if (es == kOrdinate + "/x") {
-    v.X = OrdinateNumber(strChars);
+    v.X = Ordinate(zemdesk::TOrdinateReach::aX, strChars);
   } else if (es == kOrdinate + "/y") {
-    v.Y = OrdinateNumber(strChars);
+    v.Y = Ordinate(zemdesk::TOrdinateReach::aY, strChars);
   } else if (es == kOrdinate + "/num_geopoint" || (ordinalNumbers_ && es == kOrdinate + "/ord_nmb")) {
     v.No = strChars;
   } else if (es == kOrdinate + "/delta_geopoint") {

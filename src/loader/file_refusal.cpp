@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "_common/register_file.h"
 #include "loader/readers.h"
 #include "platform/text/format.h"
 #include "platform/xml/xml_prolog.h"
@@ -51,27 +52,15 @@ std::string DefaultNamespace(const std::string& tag) {
 }  // namespace
 
 std::string KindlessReason(const std::string& FileName) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(FileName, error)) {
-    return std::filesystem::exists(FileName, error) ? "Это не файл." : "Файл не найден.";
-  }
   std::string head;
-  try {
-    head = ReadHead(FileName, 4096);
-  } catch (const std::exception&) {
-    return "Файл не удалось прочитать.";
-  }
+  const std::string absent = zemdesk::AbsentFileReason(FileName, head);
+  if (!absent.empty()) return absent;
   if (XmlTypeOfHead(head) != 0) return {};
-  const size_t bom = xml::ByteOrderMarkLength(head);
-  if (head.find_first_not_of(" \t\r\n", bom) == std::string::npos) return "Файл пуст.";
-  const std::string tag = RootTag(head, bom);
+  const std::string tag = RootTag(head, xml::ByteOrderMarkLength(head));
   const std::string name = tag.empty() ? std::string() : TagName(tag);
   if (name.empty()) return "Это не XML-файл.";
-  const std::string space = DefaultNamespace(tag);
-  if (space.find("rosreestr") != std::string::npos) {
-    return text::Format("Вид или версия файла реестра не поддерживается (корневой элемент \"%s\", пространство имён \"%s\").",
-                        {name, space});
-  }
+  const std::string unread = zemdesk::UnreadRegisterReason(name, DefaultNamespace(tag));
+  if (!unread.empty()) return unread;
   return text::Format(
       "Это не кадастровый план территории и не выписка о земельном участке (корневой элемент \"%s\").", {name});
 }

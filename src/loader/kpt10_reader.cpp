@@ -258,8 +258,8 @@ void TKPT10_ContentHandler::xmlOmsPoint(TStepType st, TAttributes, const std::st
     if (p.Child == "/PNmb") r.OMSNumber = strChars;
     if (p.Child == "/PName") r.Name = strChars;
     if (p.Child == "/PKlass") r.OMSClass = strChars;
-    if (p.Child == "/OrdX") r.Ygeo = OrdinateNumber(strChars);
-    if (p.Child == "/OrdY") r.Xgeo = OrdinateNumber(strChars);
+    if (p.Child == "/OrdX") r.Ygeo = Ordinate(zemdesk::TOrdinateReach::aX, strChars);
+    if (p.Child == "/OrdY") r.Xgeo = Ordinate(zemdesk::TOrdinateReach::aY, strChars);
     return;
   }
   if (st == TStepType::stEndElement && p.Root == kOmsPointPath) {

@@ -96,7 +96,14 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
   for (TXmlFileRow& file : files) {
     if (file.State <= 0) continue;
     const auto kind = static_cast<std::uint16_t>(file.XmlType);
-    if (LoadXmlFile(kind, LoadRecord(file), store, OnInitProgress, OnUpdateProgress) != 0) loaded.push_back(&file);
+    if (LoadXmlFile(kind, LoadRecord(file), store, OnInitProgress, OnUpdateProgress) != 0) {
+      loaded.push_back(&file);
+      continue;
+    }
+    // A refused file leaves nothing queued: every later upload would read it, fail on it again
+    // and fail as a whole. Its reason has been said; adding it again queues it anew.
+    DeleteXmlFile(store, file.ID);
+    file.State = 0;
   }
   if (loaded.empty()) {
     store.WriteLog("Нет фоступных файлов для импорта.");

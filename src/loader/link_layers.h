@@ -20,8 +20,8 @@ struct TLinkSettings {
   std::string ServerPassword = "gravelpit";
 };
 
-// The button "Загрузка файлов КВ/КПТ": loads every waiting row of the list `files` into the store,
-// then, when anything was loaded, links the register layers (logging the texts their columns cut,
+// The button "Загрузка файлов КВ/КПТ": loads every waiting row of the list `files` into the store
+// (a file the store refuses leaves the list and gets State 0 in `files`), then, when anything was loaded, links the register layers (logging the texts their columns cut,
 // LayerCutLines); once they are all written, each file loaded now gets State -1 (`post` is called
 // with it) and every loaded row is recorded as a source document of the store's folder. When the
 // linking fails the files stay waiting and the error is thrown on.

@@ -1,5 +1,6 @@
 #include "loader/readers.h"
 
+#include "_common/register_file.h"
 #include "loader/kpt10_reader.h"
 #include "loader/kpt_current_reader.h"
 #include "loader/kvzu07_reader.h"
@@ -15,10 +16,10 @@ const TSourceDocument kExtractDocument = {"558214010000", "Кадастрова�
 // In the order the signatures are looked for in a file's head. The signatures are ASCII, so a
 // character cut at the end of the head cannot hide one.
 const TRegisterKind kKinds[] = {
-    {1, "urn://x-artefacts-rosreestr-ru/outgoing/kpt/9.0", PrepareKPT10, LoadKPT10, kPlanDocument},
-    {2, "urn://x-artefacts-rosreestr-ru/outgoing/kpt/10.0", PrepareKPT10, LoadKPT10, kPlanDocument},
-    {3, "urn://x-artefacts-rosreestr-ru/outgoing/kvzu/6.0", PrepareKVZU07, LoadKVZU07, kExtractDocument},
-    {4, "urn://x-artefacts-rosreestr-ru/outgoing/kvzu/7.0", PrepareKVZU07, LoadKVZU07, kExtractDocument},
+    {1, zemdesk::kPlanV09, PrepareKPT10, LoadKPT10, kPlanDocument},
+    {2, zemdesk::kPlanV10, PrepareKPT10, LoadKPT10, kPlanDocument},
+    {3, zemdesk::kExtractV06, PrepareKVZU07, LoadKVZU07, kExtractDocument},
+    {4, zemdesk::kExtractV07, PrepareKVZU07, LoadKVZU07, kExtractDocument},
     {5, "extract_cadastral_plan_territory", PrepareKPT11, LoadKPT11, kPlanDocument},
     {6, "extract_base_params_land", PrepareKVZU11, LoadKVZU11, kExtractDocument},
 };

@@ -50,6 +50,9 @@ class TdmFib {
                 bool isClear = false);
   std::string GetContent(const std::string& tabName, const std::string& keyName, const std::string& keyValue,
                          const std::string& contentName);
+  // One line per store column that cut texts since the last call, naming the table, the column,
+  // its width and the objects (block and own number); the cuts are forgotten.
+  std::vector<std::string> TakeCutLines();
 
   static std::string ConvertParcelKind(const std::string& kindID, const std::vector<std::string>& d_xml);
   static std::string ConvertParcelState(const std::string& stateID, const std::vector<std::string>& d_xml);
@@ -148,9 +151,10 @@ class TdmFib {
     std::map<std::string, double, std::less<>> magnitudes;
   };
   const TColumnLimits& ColumnLimits(const std::string& table);
-  // Cuts every text of `columns` to its column's width; a number beyond its column's range is an
-  // error that names the value and the column.
-  void FitValues(const std::string& table, std::vector<TColumn>& columns);
+  // Cuts every text of `columns` to its column's width, noting the cut under `object`; a number
+  // beyond its column's range is an error that names the value and the column.
+  void FitValues(const std::string& table, std::vector<TColumn>& columns, const std::string& object);
+  void NoteCut(const std::string& table, std::string_view column, size_t width, const std::string& object);
   // The error of a value that `column` of `table` cannot keep, when it cannot.
   void CheckMagnitude(const std::string& table, std::string_view column, double value,
                       const std::function<std::string()>& shown);
@@ -226,6 +230,13 @@ class TdmFib {
   std::map<std::string, TKnownRows> knownRows_;
   std::map<std::string, std::unique_ptr<zemdesk::firebird::TFbQuery>> queries_;
   std::map<std::string, TColumnLimits> columnLimits_;
+  // The texts the store's columns have cut since TakeCutLines, per table and column.
+  struct TCut {
+    std::string table, column;
+    size_t width = 0;
+    std::vector<std::string> objects;
+  };
+  std::vector<TCut> cuts_;
   std::optional<TVertexLimits> vertexLimits_;
   std::optional<std::map<std::string, std::string>> regionNames_;
   bool regionCodesKept_ = false;

@@ -1,5 +1,6 @@
 #include "loader/store.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -269,7 +270,8 @@ const TdmFib::TColumnLimits& TdmFib::ColumnLimits(const std::string& table) {
   auto [known, fresh] = columnLimits_.try_emplace(table);
   if (!fresh) return known->second;
   fb::TFbQuery& columns = Prepared(
-      "Select Trim(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE "
+      "Select Trim(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE, "
+      "F.RDB$FIELD_PRECISION "
       "From RDB$RELATION_FIELDS RF Join RDB$FIELDS F On F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
       "Where RF.RDB$RELATION_NAME = ?",
       true);
@@ -285,7 +287,12 @@ const TdmFib::TColumnLimits& TdmFib::ColumnLimits(const std::string& table) {
     const int bits = type == 7 ? 16 : type == 8 ? 32 : type == 16 ? 64 : 0;
     if (bits == 0) continue;
     const double scale = fb::IsNull(columns.Field(3)) ? 0 : fb::ValueNumber(columns.Field(3));
-    known->second.magnitudes[name] = std::ldexp(1.0, bits - 1) * std::pow(10.0, scale);
+    double magnitude = std::ldexp(1.0, bits - 1) * std::pow(10.0, scale);
+    // A decimal column of the views keeps its digits in the layers too, whose columns of that
+    // width hold no more than the digits declared.
+    const double precision = fb::IsNull(columns.Field(4)) ? 0 : fb::ValueNumber(columns.Field(4));
+    if (precision > 0) magnitude = std::min(magnitude, std::pow(10.0, precision + scale));
+    known->second.magnitudes[name] = magnitude;
   }
   columns.Close();
   return known->second;
@@ -300,7 +307,7 @@ void TdmFib::CheckMagnitude(const std::string& table, std::string_view column, d
                                         {shown(), std::string(CatalogueName(column)), table}));
 }
 
-void TdmFib::FitValues(const std::string& table, std::vector<TColumn>& columns) {
+void TdmFib::FitValues(const std::string& table, std::vector<TColumn>& columns, const std::string& object) {
   // The register's texts (addresses, permitted uses, zone and encumbrance names) run longer than
   // the store's columns; cut at a character, they cost the object nothing but their tail.
   const TColumnLimits& limits = ColumnLimits(table);
@@ -315,14 +322,38 @@ void TdmFib::FitValues(const std::string& table, std::vector<TColumn>& columns) 
     const auto width = limits.widths.find(CatalogueName(column.name));
     // A text no longer in bytes than its column's width in characters has nothing to cut.
     if (width != limits.widths.end() && text->size() > width->second) {
-      column.value = zemdesk::text::FirstChars(*text, width->second);
+      std::string kept = zemdesk::text::FirstChars(*text, width->second);
+      if (kept.size() < text->size()) NoteCut(table, CatalogueName(column.name), width->second, object);
+      column.value = std::move(kept);
     }
   }
 }
 
+void TdmFib::NoteCut(const std::string& table, std::string_view column, size_t width, const std::string& object) {
+  const auto same = [&](const TCut& cut) { return cut.table == table && cut.column == column; };
+  auto cut = std::find_if(cuts_.begin(), cuts_.end(), same);
+  if (cut == cuts_.end()) cut = cuts_.insert(cuts_.end(), TCut{table, std::string(column), width, {}});
+  if (cut->objects.empty() || cut->objects.back() != object) cut->objects.push_back(object);
+}
+
+std::vector<std::string> TdmFib::TakeCutLines() {
+  std::vector<std::string> lines;
+  for (const TCut& cut : cuts_) {
+    std::string objects;
+    for (const std::string& object : cut.objects) objects += (objects.empty() ? "" : ", ") + object;
+    lines.push_back(text::Format("Таблица базы %s: текст не поместился в столбец %s (знаков - %d) и обрезан у объектов: %s.",
+                                 {cut.table, cut.column, cut.width, objects}));
+  }
+  cuts_.clear();
+  return lines;
+}
+
 void TdmFib::UpdateOrInsert(const std::string& table, std::vector<TColumn> keys, std::vector<TColumn> columns) {
-  FitValues(table, keys);
-  FitValues(table, columns);
+  // The object as the block and its own number name it.
+  std::string object;
+  for (size_t i = 0; i < keys.size() && i < 2; ++i) object += (i == 0 ? "" : ":") + fb::ValueText(keys[i].value);
+  FitValues(table, keys, object);
+  FitValues(table, columns, object);
   // Key values are bound as parameters: a number with an apostrophe is looked up like any other.
   std::string keyText;
   for (const TColumn& key : keys) keyText += KeyPart(fb::ValueText(key.value));

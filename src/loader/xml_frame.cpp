@@ -48,7 +48,7 @@ namespace {
 // A number that is not finite (the register's "NaN", or a value beyond the double's range) would
 // reach the store as garbage: it is an error of the object that holds it.
 [[noreturn]] void NotFinite(const std::string& s) {
-  throw std::runtime_error(text::Format("'%s' is not a finite number", {s}));
+  throw std::runtime_error(text::Format("значение \"%s\" не является конечным числом", {s}));
 }
 
 bool Overflows(const std::string& s) {
@@ -81,7 +81,7 @@ double LenientNumber(const std::string& s) {
 double StrictNumber(const std::string& s) {
   double value = 0;
   if (!text::TryStrToFloat(s, value)) {
-    throw std::runtime_error(text::Format("'%s' is not a valid floating point value", {s}));
+    throw std::runtime_error(text::Format("значение \"%s\" не является числом", {s}));
   }
   if (!std::isfinite(value)) NotFinite(s);
   return value;
@@ -97,8 +97,11 @@ double OrdinateNumber(const std::string& s) {
 std::int64_t StrictInteger(const std::string& s) {
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (s.empty() || error != std::errc() || end != s.data() + s.size()) {
-    throw std::runtime_error(text::Format("'%s' is not a valid integer value", {s}));
+  if (s.empty() || end != s.data() + s.size() || (error != std::errc() && error != std::errc::result_out_of_range)) {
+    throw std::runtime_error(text::Format("значение \"%s\" не является целым числом", {s}));
+  }
+  if (error == std::errc::result_out_of_range) {
+    throw std::runtime_error(text::Format("число %s не помещается в 64-битное целое", {s}));
   }
   return value;
 }
@@ -107,7 +110,7 @@ std::int64_t RoundedInteger(double value, const std::string& s) {
   // 2^63 is exact in a double; every rounded value below it fits the integer.
   const double rounded = std::nearbyint(value);
   if (!std::isfinite(rounded) || rounded >= 9223372036854775808.0 || rounded < -9223372036854775808.0) {
-    throw std::runtime_error(text::Format("'%s' is too large a number", {s}));
+    throw std::runtime_error(text::Format("число %s не помещается в 64-битное целое", {s}));
   }
   return static_cast<std::int64_t>(rounded);
 }
@@ -184,6 +187,7 @@ void TSAXContentHandler::startDocument() {
   ParsePath = TParsePath{};
   objects_.clear();
   documentElement_.clear();
+  reach_ = {};
   if (IsPrepare) {
     PrepareData.XmlFile.clear();
     PrepareData.Subject.clear();
@@ -316,12 +320,19 @@ void TSAXContentHandler::AttributeFormGeometry(TAttributes oAttributes, bool IsO
   if (es == ordinatePath_) {
     TCoordXY v;
     v.No = PointID;
-    v.X = OrdinateNumber(Attribute(oAttributes, "X"));
-    v.Y = OrdinateNumber(Attribute(oAttributes, "Y"));
+    v.X = Ordinate(zemdesk::TOrdinateReach::aX, Attribute(oAttributes, "X"));
+    v.Y = Ordinate(zemdesk::TOrdinateReach::aY, Attribute(oAttributes, "Y"));
     v.DeltaGeopoint = LenientNumber(oAttributes->Attribute("DeltaGeopoint"));
     v.GeopointZacrep = oAttributes->Attribute("GeopointZacrep");
     if (!Contours.empty() && !Contours.back().Obj.empty()) Contours.back().Obj.back().Coords.push_back(std::move(v));
   }
+}
+
+double TSAXContentHandler::Ordinate(zemdesk::TOrdinateReach::TAxis axis, const std::string& s) {
+  const double value = OrdinateNumber(s);
+  const std::string fault = reach_.Take(axis, value, [this] { return CurrentObject(); });
+  if (!fault.empty()) throw std::runtime_error(fault);
+  return value;
 }
 
 void TSAXContentHandler::WriteObject(bool& NoSpatial, const std::string& emptyName,
@@ -372,8 +383,11 @@ std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHan
                                             {handler.DocumentElement()}));
     }
     batch.Commit();
+    for (const std::string& line : store.TakeCutLines()) store.WriteLog(line);
     return 2;
   } catch (const std::exception& e) {
+    // Nothing of the file stays, neither do the cuts of its texts.
+    store.TakeCutLines();
     // The load has been rolled back by now: nothing of the file stays in the store.
     const std::string message = NotLoadedMessage(Data.XmlFile, e.what());
     store.WriteLog(message);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "_common/register_ordinate.h"
 #include "loader/store.h"
 #include "platform/xml/xml_sax_reader.h"
 
@@ -141,6 +142,9 @@ class TSAXContentHandler : public zemdesk::xml::TXmlSaxHandler {
   // Geometry given in attributes of SpatialElement/SpelementUnit/Ordinate, on start events.
   void AttributeFormGeometry(TAttributes oAttributes, bool IsOks);
   const std::string& Doc() const { return PrepareData.CertDoc.FullName; }
+  // A coordinate of the object being read on the axis given (OrdinateNumber); throws as well when
+  // it lies too far from the file's other coordinates for one layer to hold them.
+  double Ordinate(zemdesk::TOrdinateReach::TAxis axis, const std::string& s);
   // Writes the finished object: once per collected contour, or once without geometry (a
   // contour named `emptyName`) when it brought none and `NoSpatial` is still set.
   void WriteObject(bool& NoSpatial, const std::string& emptyName, const std::function<void(TContour&)>& write);
@@ -164,6 +168,7 @@ class TSAXContentHandler : public zemdesk::xml::TXmlSaxHandler {
   };
   std::vector<TObjectMark> objects_;
   std::string documentElement_;
+  zemdesk::TOrdinateReach reach_;
   std::set<std::string, std::less<>> anchors_;
   std::string entitySpatialName_;
   // The geometry's paths within EntitySpatial, from the element down to the ordinate.

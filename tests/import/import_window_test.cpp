@@ -127,29 +127,38 @@ struct TOpenCase {
   const char* name;
   std::string xml;
   std::string kind;  // llKind after opening
-  std::string box;   // the box shown, "" for none; %s stands for the file's path
+  std::string box;   // the box shown, "" for none
+  std::string caption = "Ошибка";
 };
 
+// A file the window cannot show is an error naming the file and why, as regfeed names it; a file
+// of an obsolete generation points to the older import in a warning.
 TEST_F(ImportWindow, AFileIsShownByItsKindOrStoppedWithItsBox) {
   const std::string obsoleteTail = "\r\rЗерцало - Импорт - Импорт КВ и КПТ (старые)";
+  const std::string kpt13 = "urn://x-artefacts-rosreestr-ru/outgoing/kpt/13.0.1";
   const TOpenCase cases[] = {
       {"kvzu.xml", "<KVZU><Parcels><Parcel CadastralNumber=\"26:05:1:7\"><CadastralBlock>26:05:1</CadastralBlock>"
                    "</Parcel></Parcels></KVZU>",
        "Тип файла:  Выписка", ""},
       {"kv4.xml", "<Region_Cadastr_Vidimus_KV Version=\"4\"/>", "Тип файла:",
-       "Выбранная выписка является устаревшей.\rДля ее импорта воспользуйтесь инструментом:" + obsoleteTail},
+       "Выбранная выписка является устаревшей.\rДля ее импорта воспользуйтесь инструментом:" + obsoleteTail,
+       "Предупреждение"},
       {"kpt10.xml", "<KPT Version=\"10\"/>", "Тип файла:",
-       "Выбранный КПТ является устаревшим.\rДля его импорта воспользуйтесь инструментом:" + obsoleteTail},
-      {"other.xml", "<Register/>", "Тип файла:", "Выбранный неизвестный тип файла."},
-      {"prefixed.xml", "<r:KPT xmlns:r=\"urn:register\"/>", "Тип файла:", "Выбранный неизвестный тип файла."},
-      {"text.xml", "not a register file <", "Тип файла:", "Файл %s не является XML-документом."},
-      {"empty.xml", "", "Тип файла:", "Файл %s не является XML-документом."},
-      {"version.xml", "<KPT Version=\"10a\"/>", "Тип файла:", "Атрибут Version файла (\"10a\") не является целым числом."},
-      // An entity of another file may not enter the window: the file is refused as unreadable.
-      {"entity.xml",
-       "<!DOCTYPE KVZU [<!ENTITY s SYSTEM \"file:///etc/hostname\">]><KVZU><Parcel CadastralNumber=\"&s;\"/>"
-       "<CadastralBlock>1</CadastralBlock></KVZU>",
-       "Тип файла:", "Файл %s не является XML-документом."},
+       "Выбранный КПТ является устаревшим.\rДля его импорта воспользуйтесь инструментом:" + obsoleteTail,
+       "Предупреждение"},
+      {"other.xml", "<Register/>", "Тип файла:", "Файл \"other.xml\" не импортирован. Выбранный неизвестный тип файла."},
+      {"prefixed.xml", "<r:KPT xmlns:r=\"urn:register\"/>", "Тип файла:",
+       "Файл \"prefixed.xml\" не импортирован. Выбранный неизвестный тип файла."},
+      {"kpt13.xml", "<KPT xmlns=\"" + kpt13 + "\"><CadastralBlocks/></KPT>", "Тип файла:",
+       "Файл \"kpt13.xml\" не импортирован. Вид или версия файла реестра не поддерживается (корневой элемент \"KPT\", "
+       "пространство имён \"" + kpt13 + "\")."},
+      {"text.xml", "not a register file <", "Тип файла:",
+       "Файл \"text.xml\" не импортирован. Это не XML-файл (строка 1: Document is empty)."},
+      {"empty.xml", "", "Тип файла:", "Файл \"empty.xml\" не импортирован. Файл пуст."},
+      {"cut.xml", "<KVZU>\n<Parcels><Parcel CadastralNumber=\"26:05:1:7\"><CadastralBlock>26:0", "Тип файла:",
+       "Файл \"cut.xml\" не импортирован. Файл обрывается: он кончается в строке 2 внутри элемента \"CadastralBlock\"."},
+      {"version.xml", "<KPT Version=\"10a\"/>", "Тип файла:",
+       "Файл \"version.xml\" не импортирован. Атрибут Version файла (\"10a\") не является целым числом."},
   };
   for (const TOpenCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,11 +181,18 @@ TEST_F(ImportWindow, AFileIsShownByItsKindOrStoppedWithItsBox) {
       continue;
     }
     ASSERT_EQ(boxes.Boxes().size(), before + 1);
-    std::string box = c.box;
-    if (const size_t at = box.find("%s"); at != std::string::npos) box.replace(at, 2, path);
-    EXPECT_EQ(boxes.Boxes().back().text, box);
-    EXPECT_EQ(boxes.Boxes().back().caption, "Предупреждение");
+    EXPECT_EQ(boxes.Boxes().back().text, c.box);
+    EXPECT_EQ(boxes.Boxes().back().caption, c.caption);
   }
+  // An entity of another file may not enter the window: the file is refused as unreadable.
+  const size_t before = boxes.Boxes().size();
+  Open(File("entity.xml",
+            "<!DOCTYPE KVZU [<!ENTITY s SYSTEM \"file:///etc/hostname\">]><KVZU><Parcel CadastralNumber=\"&s;\"/>"
+            "<CadastralBlock>1</CadastralBlock></KVZU>"),
+       [](TfmImport& form) { EXPECT_EQ(form.tv->topLevelItemCount(), 0); });
+  ASSERT_EQ(boxes.Boxes().size(), before + 1);
+  EXPECT_THAT(boxes.Boxes().back().text, ::testing::StartsWith("Файл \"entity.xml\" не импортирован. "));
+  EXPECT_EQ(boxes.Boxes().back().caption, "Ошибка");
 }
 
 TEST_F(ImportWindow, TheOpenButtonTakesTheChosenFileAndTheLogFollowsTheWindow) {
@@ -621,6 +637,30 @@ TEST_F(ImportRun, AFileWithACoordinateNoLayerCanHoldIsRefusedWhole) {
     EXPECT_EQ(engine.Eval(std::string("TableInfo(") + table + ", 8)"), "0") << table;
   }
   EXPECT_NE(Log().find("Файл \"дальний.xml\" не импортирован."), std::string::npos);
+}
+
+// A plan of two quarters writes the boundary of each under its own number, as regfeed loads both.
+TEST_F(ImportRun, APlanOfTwoQuartersWritesBothQuarters) {
+  std::string plan = zdtest::ReadAll(std::string(ZEMDESK_SOURCE_DIR) + "/tests/fixtures/loader/kpt10_nan.xml");
+  plan.replace(plan.find("X=\"NaN\""), 7, "X=\"537950\"");
+  const size_t from = plan.find("<CadastralBlock ");
+  const size_t to = plan.find("</CadastralBlock>") + std::strlen("</CadastralBlock>");
+  std::string second = plan.substr(from, to - from);
+  second.replace(second.find("26:05:060402\""), 13, "26:05:060403\"");
+  plan.insert(to, second);
+  MapTable("ГКН_Кварталы", "Квартал Char(40), Документ Char(100)");
+  Open(File("два.xml", plan), [&](TfmImport& form) {
+    Import(form, [](import::TfmImportDialog& d) {
+      EXPECT_TRUE(d.chBlock->isChecked());
+      d.findChild<QPushButton*>("bbOk")->click();
+    });
+  });
+  EXPECT_EQ(engine.Eval("TableInfo(ГКН_Кварталы, 8)"), "2");
+  engine.Do("Select Квартал From ГКН_Кварталы Where Obj Order By Квартал Into q NoSelect");
+  engine.Do("Fetch First From q");
+  EXPECT_EQ(engine.Eval("q.Квартал"), "26:05:060402");
+  engine.Do("Fetch Next From q");
+  EXPECT_EQ(engine.Eval("q.Квартал"), "26:05:060403");
 }
 
 TEST_F(ImportRun, AParcelSchemeComesBackIntoTheParcelLayerAsDrafts) {

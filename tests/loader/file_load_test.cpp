@@ -176,9 +176,10 @@ TEST_F(TFileLoadTest, AFileOfAnotherKindIsNotLoaded) {
   EXPECT_EQ(Scalar("select count(*) from PARCELS"), "0");
 }
 
-// The upload button's pass: the broken file stays waiting while the good one is loaded, linked
-// and recorded, and its one message is all the user sees of it.
-TEST_F(TFileLoadTest, ABrokenFileStaysQueuedBesideALoadedOne) {
+// The upload button's pass: the broken file leaves the list, so that no later upload fails on it
+// again, while the good one is loaded, linked and recorded; its one message is all the user sees
+// of it.
+TEST_F(TFileLoadTest, ABrokenFileLeavesTheListBesideALoadedOne) {
   zdtest::TMessageBoxRecorder gisBoxes;
   std::vector<regfeed::TXmlFileRow> files = {ListedFile(2, 2, BrokenPlan(), "26", "2", 100, 0),
                                             ListedFile(2, 2, kPlan, "26", "1", 100, 0)};
@@ -187,7 +188,7 @@ TEST_F(TFileLoadTest, ABrokenFileStaysQueuedBesideALoadedOne) {
   EXPECT_EQ(posted, std::vector<std::string>{kPlan});
   // The vertex indexes were built while the layers were written from the store.
   EXPECT_EQ(VertexIndexes(), (TRows{{"0", "1"}}));
-  EXPECT_EQ(files[0].State, 2);
+  EXPECT_EQ(files[0].State, 0);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_THAT(boxes[0].text, StartsWith("Файл \"broken.xml\" не загружен. Объект Parcel"));
   EXPECT_THAT(log, ::testing::Contains(boxes[0].text));
@@ -201,7 +202,7 @@ TEST_F(TFileLoadTest, ABrokenFileStaysQueuedBesideALoadedOne) {
 TEST_F(TFileLoadTest, AnUploadOfRefusedFilesLeavesTheIndexesBuilt) {
   std::vector<regfeed::TXmlFileRow> files = {ListedFile(2, 2, BrokenPlan(), "26", "2", 100, 0)};
   Upload(files, {});
-  EXPECT_EQ(files[0].State, 2);
+  EXPECT_EQ(files[0].State, 0);
   EXPECT_EQ(log.back(), "Нет фоступных файлов для импорта.");
   EXPECT_EQ(VertexIndexes(), (TRows{{"0", "1"}}));
   EXPECT_FALSE(std::filesystem::exists(folder / "ГКН_Участки.TAB"));

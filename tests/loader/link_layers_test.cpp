@@ -359,7 +359,8 @@ TEST_F(TLinkTest, UploadWithNothingLoadedLeavesTheGisAlone) {
   EXPECT_EQ(log.front(), "\r\nЗагрузка xml-файлов в БД...");
   EXPECT_THAT(log[1], ::testing::HasSubstr("absent.xml"));
   EXPECT_EQ(log.back(), "Нет фоступных файлов для импорта.");
-  EXPECT_EQ(files[2].State, 1);
+  // The refused file leaves the list rather than waiting to fail every upload after.
+  EXPECT_EQ(files[2].State, 0);
   EXPECT_EQ(posted, 0);
   EXPECT_EQ(Eval("NumTables()"), "0");
   EXPECT_FALSE(fsys::exists(Folder() + "ГКН_Кварталы.TAB"));

@@ -562,9 +562,10 @@ TEST_F(TStoreTest, ANumberItsColumnCannotHoldIsRefusedNamingTheColumn) {
     const char* box;  // none: written
   };
   const TCase cases[] = {
-      {"an error of eight digits", [&] { parcel(21474836.4); }, nullptr},
-      {"an error past them", [&] { parcel(21474837); },
-       "Значение 21474837 не помещается в поле INACCURACY таблицы PARCELS_CONTOURS."},
+      // A decimal column keeps its declared digits, as the layer's column made from it does.
+      {"an error of six digits before the point", [&] { parcel(999999.99); }, nullptr},
+      {"an error past them", [&] { parcel(1000000); },
+       "Значение 1000000 не помещается в поле INACCURACY таблицы PARCELS_CONTOURS."},
       {"a building's area past fifteen digits", [&] { store.InsertOks("36:04:0103072", "15", "ЗД", "", "", 0, 1e18, {}, 0, "", {}); },
        "Значение 1E18 не помещается в поле AREA таблицы OKS_CONTOURS."},
       {"the largest point number", [&] { vertex("2147483647", 10, 10, 0.1); }, nullptr},
@@ -587,7 +588,7 @@ TEST_F(TStoreTest, ANumberItsColumnCannotHoldIsRefusedNamingTheColumn) {
     for (const auto& box : boxes) texts.push_back(box.caption + ": " + box.text);
     EXPECT_EQ(texts, c.box ? std::vector<std::string>{std::string("Ошибка: ") + c.box} : std::vector<std::string>{});
   }
-  EXPECT_EQ(Rows("select INACCURACY from PARCELS_CONTOURS"), (std::vector<std::vector<std::string>>{{"21474836.4"}}));
+  EXPECT_EQ(Rows("select INACCURACY from PARCELS_CONTOURS"), (std::vector<std::vector<std::string>>{{"999999.99"}}));
   EXPECT_EQ(Scalar("select count(*) from OKS_CONTOURS"), "0");
   EXPECT_EQ(Rows("select POINT_NUMBER from PARCELS_POINTS"), (std::vector<std::vector<std::string>>{{"2147483647"}}));
 }

@@ -75,6 +75,21 @@ TEST_F(TUploadBatchTest, ACleanUploadPrintsTheWindowsLogAndEndsWithZero) {
   EXPECT_EQ(ListedFiles(), 1u);
 }
 
+// A real extract's encumbrance of 2 151 characters is cut to the store's column: the log names
+// the column, its width and the part, and the upload still ends clean.
+TEST_F(TUploadBatchTest, ATextTheStoreCutsIsToldWithItsObject) {
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  const int rc = regfeed::UploadWithoutWindow(ZEMDESK_PROGRAM_DIR "/", folder / "Проект.mdb",
+                                              {ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/rrstudio_KVZU_7.xml"});
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(rc, 0) << errors;
+  EXPECT_THAT(out, HasSubstr("Таблица базы SUBPARCELS_CONTOURS: текст не поместился в столбец ENCUMBRANCE (знаков - 254) "
+                             "и обрезан у объектов: "));
+  EXPECT_THAT(out, HasSubstr("/1."));
+}
+
 TEST_F(TUploadBatchTest, AFileOfNoKnownKindIsNamedWithItsReasonAndNotListed) {
   const std::string kpt11 = "urn://x-artefacts-rosreestr-ru/outgoing/kpt/11.0.1";
   struct TCase {

@@ -55,10 +55,18 @@ class TSaxRun {
       data += head;
       size -= head;
     }
+    last_ = last;
     const int rc = xmlParseChunk(ctxt_.get(), data, static_cast<int>(size), last ? 1 : 0);
     if (failure_) std::rethrow_exception(failure_);
+    if (!cutIn_.empty()) {
+      throw std::runtime_error(
+          text::Format("Файл обрывается: он кончается в строке %d внутри элемента \"%s\".", {errorLine_, cutIn_}));
+    }
     if (rc != 0 || !error_.empty()) {
-      throw std::runtime_error(text::Format("Ошибка XML в строке %d: %s", {errorLine_, error_.empty() ? std::string("?") : error_}));
+      const std::string what = error_.empty() ? std::string("?") : error_;
+      // Without an element read, the parser's reason is about text that is no XML at all.
+      if (!sawRoot_) throw std::runtime_error(text::Format("Это не XML-файл (строка %d: %s).", {errorLine_, what}));
+      throw std::runtime_error(text::Format("Ошибка XML в строке %d: %s", {errorLine_, what}));
     }
     if (last && !sawRoot_) throw std::runtime_error("Ошибка XML: документ пуст.");
   }
@@ -154,6 +162,14 @@ class TSaxRun {
     const TXmlError e = ToXmlError(error);
     self.error_ = e.message.empty() ? "?" : e.message;
     self.errorLine_ = e.line;
+    // The input ran out inside an element: the file is cut short. What is left unread then is at
+    // most the "<" of a tag the parser waited to see whole; a closing tag that does not match its
+    // element is a fault of what the file holds, wherever it stands.
+    const xmlParserInputPtr input = self.ctxt_ ? self.ctxt_->input : nullptr;
+    if (self.last_ && self.depth_ > 0 && input && input->end - input->cur <= 1 &&
+        error->code != XML_ERR_TAG_NAME_MISMATCH) {
+      self.cutIn_ = std::string(self.levels_[self.depth_ - 1].element.localName);
+    }
   }
 
   struct TCtxtFree {
@@ -169,6 +185,9 @@ class TSaxRun {
   std::exception_ptr failure_;
   std::string error_;
   int errorLine_ = 0;
+  // The innermost element open where the input ran out, when it did.
+  std::string cutIn_;
+  bool last_ = false;
   bool sawRoot_ = false;
 };
 
@@ -187,6 +206,19 @@ void ReadXmlFile(std::string_view path, TXmlSaxHandler& handler) {
     run.Feed(chunk.data(), got, last);
     if (last) break;
   }
+}
+
+std::string XmlFileFault(std::string_view path) {
+  struct TNoHandler : TXmlSaxHandler {
+    void StartElement(const std::string&, const TXmlSaxElement&) override {}
+    void EndElement(const std::string&, const TXmlSaxElement&, const std::string&) override {}
+  } none;
+  try {
+    ReadXmlFile(path, none);
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return {};
 }
 
 void ReadXmlText(std::string_view text, TXmlSaxHandler& handler) {

@@ -1,0 +1,211 @@
+// One table of bad and oversized register files through both loading paths, regfeed's upload and
+// the import window driven by gisdesk: each file is loaded exactly or refused whole, with the same
+// verdict on both paths, the file and the object named, the documented exit code and no layer
+// changed; a good upload into the same project afterwards ends clean, so no refused file stayed
+// queued in the store's list.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <regex>
+#include <string>
+
+#include "support/command.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fsys = std::filesystem;
+using ::testing::HasSubstr;
+
+const char* const kLayers[] = {"ГКН_Кварталы", "ГКН_Участки",    "ГКН_Участки_точки", "ГКН_Участки_части",
+                               "ГКН_Пункты_ОМС", "ГКН_Границы", "ГКН_Зоны",          "ГКН_Объекты_КС"};
+
+// The fixture plan of three parcels with its one unsound coordinate, the first vertex of parcel
+// 57, made the same as its last, which closes the contour.
+std::string Plan() {
+  std::string plan = zdtest::ReadAll(std::string(ZEMDESK_SOURCE_DIR) + "/tests/fixtures/loader/kpt10_nan.xml");
+  plan.replace(plan.find("X=\"NaN\""), 7, "X=\"537954.15\"");
+  return plan;
+}
+
+std::string Replaced(std::string text, const std::string& what, const std::string& with) {
+  const size_t at = text.find(what);
+  EXPECT_NE(at, std::string::npos) << what;
+  if (at != std::string::npos) text.replace(at, what.size(), with);
+  return text;
+}
+
+// Every value of the attribute (" X=" or " Y=") through `change`.
+template <typename TChange>
+std::string EachOrdinate(const std::string& plan, const std::string& attribute, TChange change) {
+  const std::regex value(attribute + "\"([-0-9.]+)\"");
+  std::string out;
+  auto last = plan.cbegin();
+  for (std::sregex_iterator it(plan.begin(), plan.end(), value), end; it != end; ++it) {
+    out.append(last, (*it)[0].first);
+    out += attribute + "\"" + change(std::stod((*it)[1].str())) + "\"";
+    last = (*it)[0].second;
+  }
+  out.append(last, plan.cend());
+  return out;
+}
+
+std::string Metres(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+// The least northing of the plan: a vertex put `reach` metres beyond it stretches the plan so far.
+double LeastX(const std::string& plan) {
+  double least = 1e300;
+  EachOrdinate(plan, " X=", [&](double x) {
+    least = std::min(least, x);
+    return Metres(x);
+  });
+  return least;
+}
+
+struct TCase {
+  const char* name;
+  std::optional<std::string> content;  // none: the file does not exist
+  bool loads;
+  std::string said;  // what both paths' refusals say beside the file's name
+};
+
+class RefusedFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    project = tmp / "quarter";
+    fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project, fsys::copy_options::recursive);
+    fsys::create_directories(tmp / "tmp");
+    fsys::create_directories(tmp / "files");
+  }
+
+  std::string Env() const {
+    return "env QT_QPA_PLATFORM=offscreen ZEMDESK_OPEN_COMMAND=true TMPDIR=" + zdtest::ShellQuote(tmp / "tmp") + " ";
+  }
+
+  zdtest::TProgramRun Upload(const std::string& database, const std::string& file) {
+    return zdtest::RunProgram(Env() + ZEMDESK_PROGRAM_DIR + "/regfeed/regfeed --upload " +
+                              zdtest::ShellQuote(project + "/" + database) + " " + zdtest::ShellQuote(file));
+  }
+
+  // The import of the file into the project's register layers, every earlier object of the
+  // targets deleted first; prints the layers' row counts as "layer=N" lines.
+  zdtest::TProgramRun Import(const std::string& file) {
+    std::string command = Env() + ZEMDESK_BINARY_DIR + "/gisdesk --project " + zdtest::ShellQuote(project) +
+                          " --answer 'ok:sbOpen=1;sbImport=1' --answer " + zdtest::ShellQuote("ok:fileNameEdit=" + file) +
+                          " --answer 'ok:chDelete=1'";
+    for (const char* layer : kLayers) {
+      const std::string l(layer);
+      command += " --then " + zdtest::ShellQuote("Print \"" + l + "=\" + TableInfo(" + l + ", 8)");
+    }
+    return zdtest::RunProgram(command + " ImportDialog 1");
+  }
+
+  // The bytes of every file of the register layers.
+  std::map<std::string, std::string> LayerFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fsys::directory_iterator(project)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("ГКН_", 0) == 0) files[name] = zdtest::ReadAll(entry.path().string());
+    }
+    return files;
+  }
+
+  static std::string Counts(const std::string& out) {
+    std::string counts;
+    for (const char* layer : kLayers) {
+      const size_t at = out.find(std::string(layer) + "=");
+      counts += at == std::string::npos ? std::string("?") : out.substr(at, out.find('\n', at) - at);
+      counts += ";";
+    }
+    return counts;
+  }
+
+  zdtest::TTempFolder tmp;
+  std::string project;
+};
+
+TEST_F(RefusedFiles, EachFileIsLoadedWholeOrRefusedWholeTheSameOnBothPaths) {
+  const std::string plan = Plan();
+  const double least = LeastX(plan);
+  const std::string parcel = "26:05:060402:57";
+  const std::string kpt13 = "urn://x-artefacts-rosreestr-ru/outgoing/kpt/13.0.1";
+  // A vertex inside the contour of parcel 57 put far: the contour stays closed.
+  const auto far = [&](double reach) { return Replaced(plan, "X=\"537942.21\"", "X=\"" + Metres(least + reach) + "\""); };
+  const TCase refused[] = {
+      {"нет.xml", std::nullopt, false, "Файл не найден."},
+      {"пустой.xml", "", false, "Файл пуст."},
+      {"текст.xml", "Кадастровый план территории", false, "Это не XML-файл"},
+      // Each path names the kinds it reads in its own words.
+      {"другой.xml", "<?xml version=\"1.0\"?><Other a=\"1\"/>", false, ""},
+      {"версия.xml", Replaced(plan, "urn://x-artefacts-rosreestr-ru/outgoing/kpt/10.0.1", kpt13), false,
+       "Вид или версия файла реестра не поддерживается (корневой элемент \"KPT\", пространство имён \"" + kpt13 +
+           "\")."},
+      {"обрезан.xml", plan.substr(0, plan.size() / 2), false, "Файл обрывается: он кончается в строке"},
+      {"далеко.xml", Replaced(plan, "X=\"537954.15\"", "X=\"1e9\""), false, "координата 1e9 лежит дальше 100 000 км"},
+      {"разброс.xml", Replaced(plan, "X=\"537954.15\"", "X=\"50000000\""), false,
+       "лежит дальше 19 999 999 м от координаты"},
+      {"за_пределом.xml", far(19999999.01), false, "лежит дальше 19 999 999 м от координаты"},
+      {"площадь.xml", Replaced(plan, "<Area><Area>428", "<Area><Area>123456789012345678901234567890"), false,
+       "123456789012345678901234567890"},
+  };
+  // The project's store and layers from the plan itself, as the user had them before.
+  const std::string good = tmp / "files/план.xml";
+  zdtest::WriteAll(good, plan);
+  ASSERT_EQ(Upload("Проект.mdb", good).exitCode, 0);
+  const std::string countsBefore = Counts(Import(good).out);
+  for (const TCase& c : refused) {
+    SCOPED_TRACE(c.name);
+    const std::string path = tmp / "files/" + c.name;
+    if (c.content) zdtest::WriteAll(path, *c.content);
+    const std::string named = std::string("Файл \"") + c.name + "\" не ";
+    const auto layers = LayerFiles();
+    const zdtest::TProgramRun upload = Upload("EGRN.fdb", path);
+    EXPECT_EQ(upload.exitCode, 1);
+    EXPECT_THAT(upload.err, HasSubstr(named)) << upload.err;
+    EXPECT_THAT(upload.err, HasSubstr(c.said)) << upload.err;
+    EXPECT_TRUE(LayerFiles() == layers) << "a refused upload changed the layers";
+    // The import window's open dialog takes only a file that is there.
+    if (!c.content) continue;
+    const zdtest::TProgramRun import = Import(path);
+    EXPECT_EQ(import.exitCode, 3) << import.out << import.err;
+    const std::string shown = import.out + import.err;
+    EXPECT_THAT(shown, HasSubstr(named + "импортирован.")) << shown;
+    EXPECT_THAT(shown, HasSubstr(c.said)) << shown;
+    EXPECT_EQ(Counts(import.out), countsBefore);
+    // A refusal for what the file holds names the object that holds it.
+    if (std::string(c.name) == "далеко.xml" || std::string(c.name) == "площадь.xml") {
+      EXPECT_THAT(upload.err, HasSubstr(parcel));
+      EXPECT_THAT(shown, HasSubstr(parcel));
+    }
+  }
+  // Nothing refused stayed queued: the good plan loads again with no message.
+  const zdtest::TProgramRun again = Upload("EGRN.fdb", good);
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_THAT(again.err, ::testing::Not(HasSubstr("[Ошибка]")));
+  // Files that a layer holds load on both paths; each is a project of its own, as a plan in
+  // another zone is.
+  const TCase loaded[] = {
+      {"предел.xml", far(19999999), true, ""},
+      {"зона10.xml", EachOrdinate(plan, " Y=", [](double y) { return Metres(y + 10000000); }), true, ""},
+      {"зона61.xml", EachOrdinate(plan, " Y=", [](double y) { return Metres(y + 61000000); }), true, ""},
+  };
+  for (const TCase& c : loaded) {
+    SCOPED_TRACE(c.name);
+    const std::string path = tmp / "files/" + c.name;
+    zdtest::WriteAll(path, *c.content);
+    const zdtest::TProgramRun upload = Upload("Проект.mdb", path);
+    EXPECT_EQ(upload.exitCode, 0) << upload.err;
+    const zdtest::TProgramRun import = Import(path);
+    EXPECT_EQ(import.exitCode, 0) << import.out << import.err;
+  }
+}
+
+}  // namespace
