@@ -239,11 +239,12 @@ TEST_F(CatalogTest, CommonCatalogNumbersNodesThroughAllContoursOfAParcel) {
   ASSERT_EQ(tables.size(), 2u);  // one per parcel, the template table removed
   const Rows zu1 = {
       kHeader,
-      // The nodes are taken as the GIS holds them, unrounded: the first point lies 4 mm east.
+      // The nodes are taken as the GIS holds them, unrounded: the first point lies 4 mm east, so the
+      // last side runs at 179° 59' 44.58".
       "50:01:0101001:ЗУ1|1|200.00|100.00| 53°  6'  9\"|5.00",
       "2|203.00|104.00|  0°  0'  0\"|50.50",
       "3|253.50|104.00|270°  0'  0\"|4.00",
-      "4|253.50|100.00|179° 59' 44\"|53.50",
+      "4|253.50|100.00|179° 59' 45\"|53.50",
       "1|200.00|100.00|-|-",
       "5|210.00|101.00|  0°  0'  0\"|1.00",
       "6|211.00|101.00| 90°  0'  0\"|1.00",
