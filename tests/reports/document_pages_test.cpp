@@ -684,7 +684,8 @@ TEST_F(DocumentPagesTest, AreasPrintTheirErrorsWithTheDecimalsOfTheirFormula) {
 // The catalogue's direction of each side is the one from the point's printed coordinates to the
 // next point's, rounded to the whole second (47.96" prints 48").
 TEST_F(DocumentPagesTest, TheCatalogueDirectionsAreItsSidesRoundedToTheSecond) {
-  static const std::regex kPoint(R"((?:\S+:\S+ )?(н?\d+) (\d+\.\d\d) (\d+\.\d\d) (?:(\d+)° (\d+)' (\d+)" \d+\.\d\d|- -))");
+  static const std::regex kPoint(
+      R"re((?:\S+:\S+ )?((?:н)?\d+) (\d+\.\d\d) (\d+\.\d\d) (?:(\d+)° (\d+)' (\d+)" \d+\.\d\d|- -))re");
   struct TRow {
     double x, y;
     long seconds;  // -1 on a ring's closing row
@@ -703,17 +704,20 @@ TEST_F(DocumentPagesTest, TheCatalogueDirectionsAreItsSidesRoundedToTheSecond) {
     const double angle = zemdesk::DirectionAngle(rows[i].x, rows[i].y, rows[i + 1].x, rows[i + 1].y);
     EXPECT_EQ(rows[i].seconds, std::lround(angle * 3600) % (360 * 3600)) << "row " << i + 1 << ": " << angle;
   }
-  EXPECT_EQ(sides, 32);
+  EXPECT_EQ(sides, 31);  // the 36 rows of the sample less the closing rows of its five rings
 }
 
 // The sign of a picture's dark pixels: its extent and whether the given points are dark.
 struct TSign {
   int left = 0, top = 0, width = 0, height = 0;
   std::function<bool(double, double)> dark;  // at a fraction of the extent across and down
-  int SpanAt(double down) const {            // the dark width across a row, in pixels
-    int n = 0;
-    for (int x = 0; x < width; ++x) n += dark(static_cast<double>(x) / width, down);
-    return n;
+  int WidthAt(double down) const {           // from the first to the last dark pixel of a row
+    int first = width, last = -1;
+    for (int x = 0; x < width; ++x) {
+      if (!dark(static_cast<double>(x) / width, down)) continue;
+      first = std::min(first, x), last = x;
+    }
+    return last - first + 1;
   }
 };
 
@@ -748,7 +752,7 @@ TEST_F(DocumentPagesTest, TheNetworkPointsLegendSignIsATriangleWithItsCentreDot)
   ASSERT_GT(sign.height, 10) << "no sign drawn";
   // A triangle standing on its base: about as wide as high, narrow at the top, wide at the bottom.
   EXPECT_GT(sign.width, sign.height * 0.9) << sign.width << " x " << sign.height;
-  EXPECT_LT(sign.SpanAt(0.2), sign.SpanAt(0.9) / 2);
+  EXPECT_LT(sign.WidthAt(0.2), sign.WidthAt(0.9) / 2);
   // Its centre (two thirds down) is dark, the space between the dot and the base is not.
   EXPECT_TRUE(sign.dark(0.5, 2 / 3.0));
   EXPECT_FALSE(sign.dark(0.5, 0.83));
