@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake g++ make pkg-config python3
+  cmake g++ make pkg-config python3 python3-fonttools
   libgtest-dev libgmock-dev libbenchmark-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libxml2-dev libxml2-utils libsqlite3-dev sqlite3 libpcre2-dev libicu-dev

@@ -188,7 +188,7 @@ void TAccurateSection::ContourListRows(TAccuratePart& part, int32_t contour, con
   const double K = RowElongation(mi_, contours);
   const double Mt = mi_.Eval("%s.Mt", {contours}).AsFloat;
   const double accuracy = AreaAccuracy(mi_, r_.FormulaType, Mt, area, K, true);
-  part.ListRow(part.sqMarker, text::Format("(%d) %s ± %s", {contour, mi_.RoundMIStr(area, "0.01"), Plain(accuracy)}));
+  part.ListRow(part.sqMarker, text::Format("(%d) %s", {contour, ExactAreaText(mi_, area, accuracy)}));
   part.ListRow(part.formulaMarker,
                text::Format("(%d) %s", {contour, AreaAccuracyFormulaText(mi_, r_.FormulaType, cbSolve_, true, Mt, area,
                                                                          accuracy, K)}));
@@ -384,7 +384,7 @@ void TAccurateSection::GroupMember(TAccuratePart& part, const TParcel& p, int32_
   // A registered member is listed as a specified one is: the group's area and error are the sums
   // of the rows above them. An adjacent entry has no area data of its own.
   if (p.type != "ЕЗС") {
-    part.ListRow(part.sqMarker, text::Format("(%s) %s ± %s", {p.cad, Plain(area), Plain(accuracy)}));
+    part.ListRow(part.sqMarker, text::Format("(%s) %s", {p.cad, ExactAreaText(mi_, area, accuracy)}));
     part.ListRow(part.formulaMarker,
                  text::Format("(%s) %s", {p.cad, AreaAccuracyFormulaText(mi_, r_.FormulaType, cbSolve_, true, Mt,
                                                                          area, accuracy, K)}));

@@ -189,7 +189,7 @@ class TNewParcel {
       const double dp = AreaAccuracy(mi_, r_.FormulaType, mt, p, k, true);
       part_.InsertRow(links_.xmlRoot, links_.th, links_.th, {text::Format("%s(%d)", {designation_, n})}, true);
       part_.InsertRow(data_.xmlRoot, areaRow_, areaRow_,
-                      {text::Format("(%d) %s ± %s", {n, mi_.RoundMIStr(p, "0.01"), text::FloatToGeneral(dp)})}, true);
+                      {text::Format("(%d) %s", {n, ExactAreaText(mi_, p, dp)})}, true);
       part_.InsertRow(
           data_.xmlRoot, formulaRow_, formulaRow_,
           {text::Format("(%d) %s", {n, AreaAccuracyFormulaText(mi_, r_.FormulaType, solve_, true, mt, p, dp, k)})},

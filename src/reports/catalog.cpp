@@ -175,11 +175,10 @@ void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_
 }  // namespace
 
 std::string AngleText(double degrees) {
-  const double d = std::trunc(degrees);
-  const double minutes = (degrees - d) * 60;
-  const double m = std::trunc(minutes);
-  const double s = std::trunc((minutes - m) * 60);
-  return text::Format("%3d°%3d'%3d\"", {static_cast<int64_t>(d), static_cast<int64_t>(m), static_cast<int64_t>(s)});
+  // Rounded to the whole second the text shows, so that 59.6" carries into the minutes (and a
+  // direction a hair short of a full turn reads as north).
+  const int64_t seconds = std::llround(degrees * 3600) % (360 * 3600);
+  return text::Format("%3d°%3d'%3d\"", {seconds / 3600, seconds / 60 % 60, seconds % 60});
 }
 
 void TReport::Catalog() {
@@ -235,15 +234,15 @@ void TReport::Catalog() {
               TQueryTable links(mi, "q_lnk");
               for (mi.Fetch(links.Name(), fdFirst); !mi.EOT(links.Name()); mi.Fetch(links.Name(), fdNext)) {
                 const TLinkEnds e = LinkEnds(mi, links.Name());
-                rows.Add(ColumnText(mi, links.Name(), "Номер_точки"), text::FloatToGeneral(e.y1),
-                         text::FloatToGeneral(e.x1), AngleText(DirectionAngle(e.y1, e.x1, e.y2, e.x2)),
+                rows.Add(ColumnText(mi, links.Name(), "Номер_точки"), text::FloatToFixed(e.y1, 2),
+                         text::FloatToFixed(e.x1, 2), AngleText(DirectionAngle(e.y1, e.x1, e.y2, e.x2)),
                          text::Format("%0.2f", {Length(e.y1, e.x1, e.y2, e.x2)}));
               }
               mi.Fetch(links.Name(), fdFirst);
               if (mi.EOT(links.Name())) continue;
               const TLinkEnds e = LinkEnds(mi, links.Name());
-              rows.Close(ColumnText(mi, links.Name(), "Номер_точки"), text::FloatToGeneral(e.y1),
-                         text::FloatToGeneral(e.x1));
+              rows.Close(ColumnText(mi, links.Name(), "Номер_точки"), text::FloatToFixed(e.y1, 2),
+                         text::FloatToFixed(e.x1, 2));
             }
           }
           mi.Fetch(contours.Name(), fdNext);

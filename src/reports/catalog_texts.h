@@ -5,8 +5,8 @@
 
 namespace zemdesk::reports {
 
-// A direction angle in degrees as "ddd°mmm'sss\"": degrees, minutes and seconds each truncated
-// (never rounded) and right-aligned in three characters.
+// A direction angle in degrees as "ddd°mmm'sss\"": rounded to the whole second, degrees, minutes
+// and seconds each right-aligned in three characters.
 std::string AngleText(double degrees);
 
 }  // namespace zemdesk::reports

@@ -180,6 +180,10 @@ std::string AreaAccuracyFormulaText(TMapInfo& MI, uint8_t kind, bool withValues,
   return result;
 }
 
+std::string ExactAreaText(TMapInfo& MI, double P, double dP) {
+  return MI.RoundMIStr(P, "0.01") + " ± " + MI.RoundMIStr(dP, "0.01");
+}
+
 std::string PointAccuracyFormulaText(TMapInfo& MI, std::string_view formula, double Mt) {
   std::string result(formula);
   auto replaceFirst = [&result](std::string_view from, std::string_view to) {

@@ -40,6 +40,10 @@ double ParcelsArea(TMapInfo& MI, std::string_view table, std::string_view condit
 std::string AreaAccuracyFormulaText(TMapInfo& MI, uint8_t kind, bool withValues, bool exact, double Mt, double P,
                                     double dP, double K);
 
+// "P ± ΔP" of a contour or group member, whose ΔP is exact: both with two decimals, as the
+// formula under it prints its result.
+std::string ExactAreaText(TMapInfo& MI, double P, double dP);
+
 // The point-accuracy formula as typed by the user ("Vm02+m12") made typographic, with its value
 // for Mt appended.
 std::string PointAccuracyFormulaText(TMapInfo& MI, std::string_view formula, double Mt);

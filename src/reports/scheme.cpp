@@ -161,6 +161,16 @@ void FillKindFields(TXmlReport& part, const TKindFields& f, int32_t& page) {
   }
 }
 
+// The sheet's number after its label in the header, counted by the word processor: a sheet of a
+// PDF copy in a package cannot be numbered by hand.
+void NumberSheet(TXmlReport& part) {
+  const xml::TXmlNodeList labels = part.Body.SelectNodes(".//w:hdr//w:r/w:t[. = 'Лист №']");
+  for (int i = 0; i < labels.Length(); ++i) {
+    labels.Item(i).SetText("Лист № ");
+    labels.Item(i).ParentNode().AppendChild(part.AddField("PAGE", "1"));
+  }
+}
+
 // The separate legend sheet after a scheme's first sheet, when its kind has one: the legend is
 // then on the first sheet of its own (`UslType`).
 void AppendLegendSheet(TReport& report, const TSchemeKind& kind, const TKindFields& f, const std::string& title,
@@ -174,6 +184,7 @@ void AppendLegendSheet(TReport& report, const TSchemeKind& kind, const TKindFiel
     if (legendTables.empty()) throw std::runtime_error("В шаблоне условных знаков нет таблицы.");
     legend->InsertXMLParam(legend->Body, "%gr_title", kind.sheet.Report, "");
     legend->InsertXMLParam(legend->Body, "%act_page", "", "");
+    NumberSheet(*legend);
     legend->InsertXMLParam(legend->Body, "%rep_name", title, "");
     xml::TXmlNode uslRun = legendTables[0]->xmlRoot.SelectSingleNode("w:tr/w:tc/w:p/w:r");
     if (uslRun) legend->InsertBookmark(uslRun, kind.sheet.UslPage);
@@ -329,11 +340,12 @@ void BookmarkFirstSheet(TXmlReport& part, TXmlTable& legendTable, const xml::TXm
 
 // The texts every sheet of every kind carries.
 struct TSheetTexts {
-  std::string_view act, title, target, sign, date;
+  std::string_view title, target, sign, date;
 };
 
 void FillSheetTexts(TXmlReport& part, const TSheetP& sp, const TSheetTexts& t, const TCfgBase& cfg) {
-  part.InsertXMLParam(part.xmlRoot.DocumentElement(), "%act_page", t.act, "");
+  part.InsertXMLParam(part.xmlRoot.DocumentElement(), "%act_page", "", "");
+  NumberSheet(part);
   part.InsertXMLParam(part.Body, "%rep_name", t.title, "");
   part.InsertXMLParam(part.Body, "%gr_title", sp.Report, "");
   part.InsertXMLParam(part.Body, "%target", t.target, "");
@@ -627,7 +639,9 @@ void TReport::InsertXMLUsl(TXmlReport& xml, TXmlTable& tab, std::string_view Usl
   if (tab.tr) tab.tr.ParentNode().RemoveChild(tab.tr);
 }
 
-void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAct, int32_t RepType, int32_t TypeObj,
+// The act of agreement, when the plan has one, follows the drawing as a section of its own: the
+// drawing's header carries the sheet's number alone, whether or not the act is made (`IsAct`).
+void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, [[maybe_unused]] bool IsAct, int32_t RepType, int32_t TypeObj,
                      std::string_view TypeZone, std::string_view Target, std::string_view SSign,
                      std::string_view SDate, db::TDataSet* tabTitle) {
   RunGraphicBuilder("Scheme", 0, [&] {
@@ -636,7 +650,6 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
     uint8_t Kind = SchemeType;
     const uint8_t K = GetObjType(RepType, TypeObj, TypeZone);
     const std::string title = SchemeTitle(kind, Kind, Target, tabTitle);
-    std::string A = (Kind == 3 && IsAct) ? ", 1" : "";
 
     const std::string O = MI->Dim("Object");
     MI->Exec("Set Event Processing Off");
@@ -681,7 +694,7 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
 
       std::unique_ptr<TXmlReport> part = LoadSheetPart(*this, kind, First);
       const TKindFields fields{Kind, K, First, IsRose, RepType, Target, TypeZone, SDate, tabTitle};
-      FillSheet(*this, *part, kind, fields, C, {A, title, Target, SSign, SDate},
+      FillSheet(*this, *part, kind, fields, C, {title, Target, SSign, SDate},
                 {SheetPageTitle(overview, Detached, Kind, K, shot.N), picture, shown}, UslType);
       const bool collected = pdf && OneOf(Kind, {1, 2, 3, 6, 7, 61, 71});
       AppendPart(*part, collected ? pdf.get() : nullptr);
@@ -694,7 +707,6 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, bool IsAc
       rowId = NextFrame(*MI, overview, rowId);
       First = false;
       S = 0;
-      A.clear();
       if (Kind == 8) Kind = 81;
     }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/db/db.h"
+#include "platform/office/pdf_export.h"
 #include "reports/xml_report.h"
 #include "support/command.h"
 #include "support/temp_folder.h"
@@ -147,13 +148,13 @@ TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
   ASSERT_EQ(pdfCopy.RecordCount(), 1);
   EXPECT_EQ(pdfCopy.Field(0).AsString(), "PDF");
 
-  // LibreOffice reads the document.
+  // LibreOffice reads the document as the system hands it over, however busy the machine: its
+  // own import of Word 2003 XML runs a stylesheet whose cost grows with the square of the
+  // paragraphs and gives up after a minute, which a plan this size exceeds at a few times more
+  // work than cores.
   if (zdtest::RunCommand("command -v soffice").exitCode == 0) {
-    const zdtest::TCommandRun pdf = zdtest::RunCommand(
-        "cd " + zdtest::ShellQuote(tmp.Path()) + " && soffice -env:UserInstallation=file://" + tmp.Path() +
-        "/lo --headless --convert-to pdf " + zdtest::ShellQuote(document) + " 2>&1");
-    EXPECT_EQ(pdf.exitCode, 0) << pdf.output;
-    EXPECT_TRUE(std::filesystem::exists(tmp / "_Межевой план.pdf")) << pdf.output;
+    EXPECT_NO_THROW(zemdesk::office::ConvertToPdf(document, tmp.Path()));
+    EXPECT_TRUE(std::filesystem::exists(tmp / "_Межевой план.pdf"));
   }
 }
 

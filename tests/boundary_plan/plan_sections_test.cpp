@@ -84,7 +84,7 @@ TEST_F(PlanSectionsTest, AFormedParcelListsEachContourAndRingClosedPerCoordinate
   EXPECT_EQ(parts, (Rows{"3|н4|12.01", "н4|н3|12.01", "н3|н2|12.01", "н2|3|12.01", " | | ", "н7|н8|6.00",
                          "н8|н9|6.71", "н9|н7|6.71"}));
   // Area and formula per contour, after the whole parcel's.
-  EXPECT_EQ(Slice(rows, "(1) 408.66", 2, 1), (Rows{"(1) 408.66 ± 7.08", "(2) 144.17 ± 4.2"}));
+  EXPECT_EQ(Slice(rows, "(1) 408.66", 2, 1), (Rows{"(1) 408.66 ± 7.08", "(2) 144.17 ± 4.20"}));
   EXPECT_EQ(Slice(rows, "(1) ∆P", 2, 1),
             (Rows{"(1) ∆P = 3.5*Mt*√P = 3.5*0.10*√408.66 = 7.08", "(2) ∆P = 3.5*Mt*√P = 3.5*0.10*√144.17 = 4.20"}));
 }

@@ -545,7 +545,7 @@ TEST_F(PlanValuesTest, AFormedParcelWritesItsCharacteristicsBesideTheirHeadings)
       const double pc = LayerArea(condition + " and Номер_контура = " + Eval("q_k.Номер_контура"));
       const double dpc = std::round(3.5 * mt * std::sqrt(pc) * 100) / 100;
       const std::string prefix = " / (" + Eval("q_k.Номер_контура") + ") ";
-      area += prefix + Fixed2(pc) + " ± " + General(dpc);
+      area += prefix + Fixed2(pc) + " ± " + Fixed2(dpc);
       formula += prefix + "∆P = 3.5*Mt*√P = 3.5*" + Fixed2(mt) + "*√" + General(pc) + " = " + Fixed2(dpc);
     }
     Do("Close Table q_k");

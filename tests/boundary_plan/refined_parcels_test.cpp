@@ -208,8 +208,8 @@ TEST_F(SpecifiedParcelsTest, SingleUseGroupTotalsAndMembers) {
   EXPECT_NE(data.find("1|Площадь земельного участка ± величина погрешности определения площади (P ± ∆P), м²|500 ± 11\n"),
             std::string::npos)
       << data;
-  EXPECT_NE(data.find("\n(" + member + ") 100 ± 3.5\n"), std::string::npos) << data;
-  EXPECT_NE(data.find("\n(" + std::string(zdtest::kQuarter) + ":21) 400 ± 7\n"), std::string::npos) << data;
+  EXPECT_NE(data.find("\n(" + member + ") 100.00 ± 3.50\n"), std::string::npos) << data;
+  EXPECT_NE(data.find("\n(" + std::string(zdtest::kQuarter) + ":21) 400.00 ± 7.00\n"), std::string::npos) << data;
   EXPECT_NE(data.find("\n(" + std::string(zdtest::kQuarter) + ":21) ∆P = 3.5*Mt*√P = 3.5*0.10*√400 = 7"),
             std::string::npos)
       << data;

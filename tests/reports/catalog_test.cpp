@@ -60,13 +60,22 @@ class CatalogTest : public zdtest::TProjectFixture {
 
 constexpr const char* kHeader = "Обозначение земельного участка|Обозначение точки|X, м|Y, м|Дирекционный угол|Длина, м";
 
-TEST(CatalogAngleText, TruncatesDegreesMinutesAndSecondsIntoFieldsOfThree) {
+// The seconds are rounded, and a rounding up carries into the minutes and degrees: a direction a
+// hair short of a full turn reads as north.
+TEST(CatalogAngleText, RoundsToTheWholeSecondIntoFieldsOfThree) {
   const struct {
     double degrees;
     const char* text;
   } cases[] = {
-      {0, "  0°  0'  0\""},         {90, " 90°  0'  0\""},   {53.13010235415598, " 53°  7' 48\""},
-      {359.99999, "359° 59' 59\""}, {12.5, " 12° 30'  0\""}, {225, "225°  0'  0\""},
+      {0, "  0°  0'  0\""},
+      {90, " 90°  0'  0\""},
+      {225, "225°  0'  0\""},
+      {12.5, " 12° 30'  0\""},
+      {53.13010235415598, " 53°  7' 48\""},
+      {264 + 21 / 60.0 + 47.96 / 3600, "264° 21' 48\""},
+      {264 + 21 / 60.0 + 47.4 / 3600, "264° 21' 47\""},
+      {12 + 59 / 60.0 + 59.6 / 3600, " 13°  0'  0\""},
+      {359.99999, "  0°  0'  0\""},
   };
   for (const auto& c : cases) EXPECT_EQ(AngleText(c.degrees), c.text) << c.degrees;
 }
@@ -80,24 +89,24 @@ TEST_F(CatalogTest, PerParcelCatalogPrintsRoundedPointsAnglesAndLengthsRingByRin
   ASSERT_EQ(tables.size(), 4u);  // coordinate and graphic table of each parcel
   const Rows zu1 = {
       kHeader,
-      "50:01:0101001:ЗУ1|н1|200|100| 53°  7' 48\"|5.00",
-      "н2|203|104|  0°  0'  0\"|50.50",
-      "н3|253.5|104|270°  0'  0\"|4.00",
-      "н4|253.5|100|180°  0'  0\"|53.50",
-      "н1|200|100|-|-",
-      "н5|210|101|  0°  0'  0\"|1.00",
-      "н6|211|101| 90°  0'  0\"|1.00",
-      "н7|211|102|225°  0'  0\"|1.41",
-      "н5|210|101|-|-",
+      "50:01:0101001:ЗУ1|н1|200.00|100.00| 53°  7' 48\"|5.00",
+      "н2|203.00|104.00|  0°  0'  0\"|50.50",
+      "н3|253.50|104.00|270°  0'  0\"|4.00",
+      "н4|253.50|100.00|180°  0'  0\"|53.50",
+      "н1|200.00|100.00|-|-",
+      "н5|210.00|101.00|  0°  0'  0\"|1.00",
+      "н6|211.00|101.00| 90°  0'  0\"|1.00",
+      "н7|211.00|102.00|225°  0'  0\"|1.41",
+      "н5|210.00|101.00|-|-",
       " | | | | ",
-      "н8|300|200|  0°  0'  0\"|10.00",
-      "н9|310|200|135°  0'  0\"|14.14",
-      "н10|300|210|270°  0'  0\"|10.00",
-      "н8|300|200|-|-",
+      "н8|300.00|200.00|  0°  0'  0\"|10.00",
+      "н9|310.00|200.00|135°  0'  0\"|14.14",
+      "н10|300.00|210.00|270°  0'  0\"|10.00",
+      "н8|300.00|200.00|-|-",
   };
   EXPECT_EQ(tables[0], zu1);
-  EXPECT_EQ(tables[2][1], "50:01:0101001:ЗУ2|1|300|300|  0°  0'  0\"|20.00");
-  EXPECT_EQ(tables[2].back(), "1|300|300|-|-");
+  EXPECT_EQ(tables[2][1], "50:01:0101001:ЗУ2|1|300.00|300.00|  0°  0'  0\"|20.00");
+  EXPECT_EQ(tables[2].back(), "1|300.00|300.00|-|-");
   // No drawing window: the graphic table stays, its placeholders emptied.
   EXPECT_EQ(tables[1], (Rows{"", " ", ""}));
 
@@ -230,11 +239,12 @@ TEST_F(CatalogTest, CommonCatalogNumbersNodesThroughAllContoursOfAParcel) {
   ASSERT_EQ(tables.size(), 2u);  // one per parcel, the template table removed
   const Rows zu1 = {
       kHeader,
-      // The nodes are taken as the GIS holds them, unrounded: the first point lies 4 mm east.
+      // The nodes are taken as the GIS holds them, unrounded: the first point lies 4 mm east, so the
+      // last side runs at 179° 59' 44.58".
       "50:01:0101001:ЗУ1|1|200.00|100.00| 53°  6'  9\"|5.00",
       "2|203.00|104.00|  0°  0'  0\"|50.50",
       "3|253.50|104.00|270°  0'  0\"|4.00",
-      "4|253.50|100.00|179° 59' 44\"|53.50",
+      "4|253.50|100.00|179° 59' 45\"|53.50",
       "1|200.00|100.00|-|-",
       "5|210.00|101.00|  0°  0'  0\"|1.00",
       "6|211.00|101.00| 90°  0'  0\"|1.00",

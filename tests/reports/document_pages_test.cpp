@@ -6,15 +6,19 @@
 // are the ones its build made.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "_common/text_routines.h"
 #include "platform/db/db.h"
 #include "platform/xml/xml_document.h"
 #include "support/command.h"
@@ -213,10 +217,11 @@ std::map<int, int> PicturesByPage(const std::string& pdf) {
   return pictures;
 }
 
-// Where each page's header names its section or sheet: the line under the document's title.
+// Where each page's header names its section or sheet: the line under the document's title, a
+// sheet's number left out ("Лист № 9 Схема" reads "Лист № Схема"; the numbers are checked apart).
 std::string SecondLine(const TPage& page) {
   const Texts lines = Lines(page.text);
-  return lines.size() < 2 ? "" : lines[1];
+  return lines.size() < 2 ? "" : std::regex_replace(lines[1], std::regex("^Лист № \\d+ "), "Лист № ");
 }
 
 // Each act and each consent is a section of its own that starts a new page, under its centred
@@ -528,9 +533,10 @@ TEST_F(DocumentPagesTest, CoordinateTablesKeepTheirValuesWhole) {
        {R"(^(н)?\d+( (\d{6,7}\.\d{2}|-)){4} [^ \d])"},
        24},
       // A catalogue's point: the parcel's whole number on its first row, the point's name, its
-      // coordinates (their shortest decimal text), the direction angle and the length to the next.
+      // coordinates (with two decimals, as every other table prints them), the direction angle and
+      // the length to the next.
       {"catalogue", "catalogue", "КАТАЛОГ КООРДИНАТ", "Участки_листы", R"((\S+ )?(н)?\d+ \d{6,7}.*)",
-       {R"(^(\d+:\d+:\d+:(ЗУ)?\d+ )?(н)?\d+ \d{6,7}(\.\d\d?)? \d{6,7}(\.\d\d?)? (\d+° \d+' \d+"|-) (\d+\.\d\d|-)$)"},
+       {R"(^(\d+:\d+:\d+:(ЗУ)?\d+ )?(н)?\d+ \d{6,7}\.\d\d \d{6,7}\.\d\d (\d+° \d+' \d+"|-) (\d+\.\d\d|-)$)"},
        36},
   };
   for (const auto& c : cases) {
@@ -618,6 +624,138 @@ TEST_F(DocumentPagesTest, StoredCopiesKeepTheSheetHeaderAndPaper) {
       EXPECT_EQ(SecondLine(page).rfind(c.header, 0), 0u) << page.text;
     }
   }
+}
+
+// Each graphic sheet's header carries its number, the page it is of its document or of its stored
+// copy, beside its title and nothing after it: a PDF in a package cannot be numbered by hand.
+TEST_F(DocumentPagesTest, EveryGraphicSheetCarriesItsNumber) {
+  for (const char* kind : {"boundary plan", "land-survey project", "map-plan", "location description",
+                           "Scheme_Geodesic", "Scheme_Disposition", "Diagram_Parcels"}) {
+    SCOPED_TRACE(kind);
+    const std::vector<TPage> pages = PagesOf(kind);
+    int sheets = 0;
+    for (size_t i = 0; i < pages.size(); ++i) {
+      const Texts lines = Lines(pages[i].text);
+      const auto header =
+          std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Лист №", 0) == 0; });
+      if (header == lines.end()) continue;
+      ++sheets;
+      std::smatch number;
+      ASSERT_TRUE(std::regex_match(*header, number, std::regex(R"(Лист № (\d+)( [^,]*[^,\d ])?)"))) << *header;
+      EXPECT_EQ(std::stoul(number[1]), i + 1) << *header;
+    }
+    EXPECT_GT(sheets, 0) << testing::PrintToString(Summary(pages));
+  }
+}
+
+// The lines of a document that print an area with its permissible error.
+Texts AreaLines(const std::vector<TPage>& pages) {
+  Texts out;
+  for (const TPage& page : pages) {
+    for (const std::string& line : Lines(page.text)) {
+      if (line.find(" ± ") != std::string::npos && std::regex_search(line, std::regex(R"(\d ± \d)"))) out.push_back(line);
+    }
+  }
+  return out;
+}
+
+// An area and its error print as many decimals as their formula prints: a contour's or a group
+// member's exact error with two, as the "= 4.20" under it, and a parcel's in whole metres.
+TEST_F(DocumentPagesTest, AreasPrintTheirErrorsWithTheDecimalsOfTheirFormula) {
+  const struct {
+    const char* kind;
+    const char* line;  // the pattern of every area line
+    int lines;         // the sample's: each new and refined parcel, ЗУ2's contours, a group's members
+  } cases[] = {
+      {"boundary plan", R"((.* )?(\d+ ± \d+|\([^)]+\) \d+\.\d\d ± \d+\.\d\d)( .*)?)", 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    int lines = 0;
+    for (const std::string& line : AreaLines(PagesOf(c.kind))) {
+      if (line.find("P ± ") != std::string::npos) continue;  // the row's heading
+      ++lines;
+      EXPECT_TRUE(std::regex_match(line, std::regex(c.line))) << line;
+    }
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
+// The catalogue's direction of each side is the one from the point's printed coordinates to the
+// next point's, rounded to the whole second (47.96" prints 48").
+TEST_F(DocumentPagesTest, TheCatalogueDirectionsAreItsSidesRoundedToTheSecond) {
+  static const std::regex kPoint(
+      R"re((?:\S+:\S+ )?((?:н)?\d+) (\d+\.\d\d) (\d+\.\d\d) (?:(\d+)° (\d+)' (\d+)" \d+\.\d\d|- -))re");
+  struct TRow {
+    double x, y;
+    long seconds;  // -1 on a ring's closing row
+  };
+  std::vector<TRow> rows;
+  for (const std::string& line : Lines(Stretches(PagesOf("catalogue"), "КАТАЛОГ КООРДИНАТ", "Участки_листы"))) {
+    std::smatch m;
+    if (!std::regex_match(line, m, kPoint)) continue;
+    rows.push_back({std::stod(m[2]), std::stod(m[3]),
+                    m[4].matched ? std::stol(m[4]) * 3600 + std::stol(m[5]) * 60 + std::stol(m[6]) : -1});
+  }
+  int sides = 0;
+  for (size_t i = 0; i + 1 < rows.size(); ++i) {
+    if (rows[i].seconds < 0) continue;
+    ++sides;
+    const double angle = zemdesk::DirectionAngle(rows[i].x, rows[i].y, rows[i + 1].x, rows[i + 1].y);
+    EXPECT_EQ(rows[i].seconds, std::lround(angle * 3600) % (360 * 3600)) << "row " << i + 1 << ": " << angle;
+  }
+  EXPECT_EQ(sides, 31);  // the 36 rows of the sample less the closing rows of its five rings
+}
+
+// The sign of a picture's dark pixels: its extent and whether the given points are dark.
+struct TSign {
+  int left = 0, top = 0, width = 0, height = 0;
+  std::function<bool(double, double)> dark;  // at a fraction of the extent across and down
+  int WidthAt(double down) const {           // from the first to the last dark pixel of a row
+    int first = width, last = -1;
+    for (int x = 0; x < width; ++x) {
+      if (!dark(static_cast<double>(x) / width, down)) continue;
+      first = std::min(first, x), last = x;
+    }
+    return last - first + 1;
+  }
+};
+
+TSign SignOf(const QImage& image) {
+  const auto isDark = [image](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+  int minX = image.width(), minY = image.height(), maxX = -1, maxY = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (!isDark(x, y)) continue;
+      minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+  }
+  TSign sign{minX, minY, maxX - minX + 1, maxY - minY + 1, {}};
+  sign.dark = [=](double across, double down) {
+    return isDark(minX + static_cast<int>(across * (sign.width - 1)), minY + static_cast<int>(down * (sign.height - 1)));
+  };
+  return sign;
+}
+
+// The state geodetic network point prints as its conventional sign, a triangle with a dot in its
+// centre, on the geodetic scheme's legend: the GIS draws it from the symbol font the program
+// folder ships, where a missing font printed a text font's "!".
+TEST_F(DocumentPagesTest, TheNetworkPointsLegendSignIsATriangleWithItsCentreDot) {
+  zemdesk::xml::TXmlDocument word;
+  ASSERT_TRUE(word.Load(words_["boundary plan"])) << logs_["boundary plan"];
+  const zemdesk::xml::TXmlNode data = word.DocumentElement().SelectSingleNode(
+      "//w:tr[w:tc[2]//w:t = 'Пункт государственной геодезической сети']/w:tc[1]//w:binData");
+  ASSERT_TRUE(data);
+  const QImage picture = QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(data.Text())));
+  ASSERT_FALSE(picture.isNull());
+  const TSign sign = SignOf(picture);
+  ASSERT_GT(sign.height, 10) << "no sign drawn";
+  // A triangle standing on its base: about as wide as high, narrow at the top, wide at the bottom.
+  EXPECT_GT(sign.width, sign.height * 0.9) << sign.width << " x " << sign.height;
+  EXPECT_LT(sign.WidthAt(0.2), sign.WidthAt(0.9) / 2);
+  // Its centre (two thirds down) is dark, the space between the dot and the base is not.
+  EXPECT_TRUE(sign.dark(0.5, 2 / 3.0));
+  EXPECT_FALSE(sign.dark(0.5, 0.83));
 }
 
 }  // namespace

@@ -275,6 +275,12 @@ TEST_F(SchemeTest, KindsFillTheirSheetsOneByOne) {
     for (size_t i = 0; i < sheets.size(); ++i)
       EXPECT_NE(sheets[i].find(c.sheets[i]), std::string::npos) << i << ": " << sheets[i];
     EXPECT_EQ(sheets[0].find("План границ объекта"), std::string::npos);
+    // Each sheet headed "Лист №" carries its number, counted by the word processor.
+    if (c.kind != 5) {
+      EXPECT_EQ(doc_.SelectNodes("//w:hdr//w:r[w:t = 'Лист № ']/w:fldSimple[@w:instr = ' PAGE \\* MERGEFORMAT ']")
+                    .Length(),
+                static_cast<int>(sheets.size()));
+    }
     const xml::TXmlNodeList starts = doc_.SelectNodes("//w:pgNumType");
     if (*c.pageStart) {
       ASSERT_EQ(starts.Length(), 1);

@@ -249,7 +249,7 @@ TEST(SignedDocuments, EveryDocumentOfTheSampleReadsAsItShould) {
     }
     // A section is named by its title, not by the label of the sheet number beside it.
     EXPECT_EQ(root.SelectNodes("//aml:annotation[@w:type='Word.Bookmark.Start'][contains(@w:name, '_NAME')]"
-                               "/following::w:t[1][. = 'Лист №']")
+                               "/following::w:t[1][starts-with(., 'Лист №')]")
                   .Length(),
               0);
   }

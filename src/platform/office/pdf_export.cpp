@@ -58,9 +58,9 @@ std::string Profile(const fs::TPrivateFolder& work) {
   return QUrl::fromLocalFile(QString::fromStdString(folder)).toString().toStdString();
 }
 
-// Starts the program in a process group of its own (LibreOffice starts helpers) with its output
-// discarded.
-pid_t StartProgram(const std::vector<std::string>& argv) {
+// Starts the program in the process group `group`, or in one of its own when it is 0
+// (LibreOffice starts helpers), with its output discarded.
+pid_t StartProgram(const std::vector<std::string>& argv, pid_t group = 0) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -73,7 +73,7 @@ pid_t StartProgram(const std::vector<std::string>& argv) {
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setpgroup(&attributes, group);
   pid_t pid = 0;
   const int error = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
   posix_spawnattr_destroy(&attributes);
@@ -163,11 +163,12 @@ std::vector<std::string> ConvertInFolder(const fs::TPrivateFolder& work, const s
   return targets;
 }
 
-// A process of its own that ends the group of an office program waiting for documents when the
-// host dies before it could end the program itself (a crash, a kill): it waits until the host's
-// end of a pipe closes, then kills the group. A group of its own keeps it out of the signals a
-// terminal sends the host's group. Returns 0 when no watch could be set up.
-pid_t StartWatch(pid_t group, int& hostEnd) {
+// A process of its own, the leader of a new process group, that kills that group when the host
+// dies (a crash, a kill) before it could end the office program itself: it waits until the host's
+// end of a pipe closes. The program is then started in its group: as the watch is there first, no
+// moment is left in which a dying host leaves the program behind. Its group also keeps it out of
+// the signals a terminal sends the host's group. Returns 0 when no watch could be set up.
+pid_t StartWatch(int& hostEnd) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return 0;
   const pid_t pid = fork();
@@ -179,7 +180,7 @@ pid_t StartWatch(pid_t group, int& hostEnd) {
     char c = 0;
     while (read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
     }
-    kill(-group, SIGKILL);
+    kill(0, SIGKILL);
     _exit(0);
   }
   close(ends[0]);
@@ -187,6 +188,9 @@ pid_t StartWatch(pid_t group, int& hostEnd) {
     close(ends[1]);
     return 0;
   }
+  // Made the group's leader from here as well, so that the program can join the group whichever
+  // process runs first.
+  setpgid(pid, pid);
   hostEnd = ends[1];
   return pid;
 }
@@ -206,28 +210,31 @@ std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, c
 TPdfConverter::TPdfConverter() : work_(std::make_unique<fs::TPrivateFolder>("zemdesk_office_")) {
   try {
     profile_ = Profile(*work_);
-    office_ = StartProgram(OfficeCommand(profile_));
-    watch_ = StartWatch(office_, watchEnd_);
+    watch_ = StartWatch(watchEnd_);
+    office_ = StartProgram(OfficeCommand(profile_), watch_);
   } catch (const TPdfError&) {
     // Convert starts the program again and reports what fails.
   }
 }
 
 TPdfConverter::~TPdfConverter() {
-  if (office_ <= 0) return;
+  const pid_t group = watch_ > 0 ? watch_ : office_;
   if (watch_ > 0) {
+    // The watch goes first, so that the program is asked to end rather than killed. Its group
+    // lives on with the program in it.
     kill(watch_, SIGKILL);
     waitpid(watch_, nullptr, 0);
     close(watchEnd_);
   }
+  if (office_ <= 0) return;
   // The program ends its helpers on the request; one that does not end is killed.
-  kill(-office_, SIGTERM);
+  kill(-group, SIGTERM);
   int status = 0;
   try {
     if (WaitProgram(office_, std::chrono::steady_clock::now() + kEndTimeout, status)) return;
   } catch (const TPdfError&) {
   }
-  kill(-office_, SIGKILL);
+  kill(-group, SIGKILL);
   waitpid(office_, &status, 0);
 }
 

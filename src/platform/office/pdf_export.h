@@ -34,9 +34,9 @@ std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, c
 
 // An office program started before the documents it is to convert are ready, so that its start,
 // which costs seconds, overlaps their making: Convert then hands it the documents. It has a
-// private profile and a process group of its own, and ends with the object (killed when it does
-// not end in time, or when the host dies before). When it fails to start, Convert starts the
-// program itself and reports what fails.
+// private profile and a process group of its own, whose leader is a watch that kills the group
+// when the host dies, and ends with the object (killed when it does not end in time). When it
+// fails to start, Convert starts the program itself and reports what fails.
 class TPdfConverter {
  public:
   TPdfConverter();
@@ -51,7 +51,7 @@ class TPdfConverter {
   std::unique_ptr<fs::TPrivateFolder> work_;  // the profile and the packages
   std::string profile_;
   pid_t office_ = 0;
-  pid_t watch_ = 0;     // ends the program's group should the host die first
+  pid_t watch_ = 0;     // leads the program's group and kills it should the host die first
   int watchEnd_ = -1;   // the host's end of the watch's pipe
 };
 

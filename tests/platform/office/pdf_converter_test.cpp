@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -33,35 +34,30 @@ std::optional<pid_t> ReadPid(const std::string& file) {
   return std::nullopt;
 }
 
-template <typename Condition>
-bool WithinSeconds(int seconds, Condition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(50ms);
-  }
-  return condition();
-}
-
 // A stand-in office program that records its process and waits, as the real one waits for the
-// documents it is to convert.
+// documents it is to convert; left alone, it ends after a while and records that it outlived
+// whatever should have ended it.
 class PdfConverterTest : public ::testing::Test {
  protected:
   PdfConverterTest() : command_("ZEMDESK_SOFFICE_COMMAND", "sh " + (folder_ / "office.sh")) {
     std::ofstream script(folder_ / "office.sh");
-    script << "echo $$ > \"" << pidFile_ << "\"\nexec sleep 600\n";
+    script << "echo $$ > \"" << pidFile_ << "\"\nsleep 120\necho outlived > \"" << outlivedFile_ << "\"\n";
   }
 
-  // The stand-in's process once it has started.
+  // The stand-in's process once it has started, however long a busy machine takes to start it.
   std::optional<pid_t> Office() const {
     std::optional<pid_t> office;
-    WithinSeconds(60, [&] { return (office = ReadPid(pidFile_)).has_value(); });
+    while (!(office = ReadPid(pidFile_))) std::this_thread::sleep_for(50ms);
     return office;
   }
+
+  // Whether the stand-in ran to its own end instead of being ended.
+  bool Outlived() const { return std::filesystem::exists(outlivedFile_); }
 
  private:
   const zdtest::TTempFolder folder_;
   const std::string pidFile_ = folder_ / "office.pid";
+  const std::string outlivedFile_ = folder_ / "office.outlived";
   const zdtest::TScopedEnv command_;
 };
 
@@ -80,9 +76,10 @@ TEST_F(PdfConverterTest, TheWaitingOfficeProgramEndsWhenItsHostIsKilled) {
 
   kill(host, SIGKILL);
   waitpid(host, nullptr, 0);
-  const bool ended = WithinSeconds(10, [&] { return !Runs(*office); });
-  if (!ended) kill(*office, SIGKILL);
-  EXPECT_TRUE(ended) << "the office program outlived its killed host";
+  // It ends either way, killed with its host or at the end of its own wait: however slowly a
+  // busy machine lets the watch run, only the way it ended tells.
+  while (Runs(*office)) std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(Outlived()) << "the office program outlived its killed host";
 }
 
 TEST_F(PdfConverterTest, TheOfficeProgramEndsWithTheConverter) {

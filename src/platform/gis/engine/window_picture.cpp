@@ -3,12 +3,15 @@
 #include <gdal_priv.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/engine.h"
 #include "engine/expression.h"
@@ -42,6 +45,17 @@ void EnsureGuiApplication() {
   static char* argv[] = {name, nullptr};
   const zemdesk::text::TLocaleGuard hostLocale;
   new QApplication(argc, argv);  // lives as long as the process
+}
+
+// The fonts installed with the program (its folder "Шрифты"): the symbol fonts its styles name
+// draw their signs from there. Each file is added once per process.
+void AddProgramFonts(const std::string& programDirectory) {
+  static std::set<QString> added;
+  const QDir folder(QString::fromStdString(programDirectory + "Шрифты"));
+  for (const QString& name : folder.entryList({"*.ttf", "*.otf"}, QDir::Files)) {
+    const QString file = folder.absoluteFilePath(name);
+    if (added.insert(file).second) QFontDatabase::addApplicationFont(file);
+  }
 }
 
 // The numbers and texts of a style clause, in order: "Pen (1,2,0)" -> 1, 2, 0.
@@ -384,6 +398,7 @@ void WriteImage(const QImage& image, const TPictureRequest& r) {
 
 void SaveWindowPicture(TEngine& engine, const TWindow& window, const TPictureRequest& request) {
   EnsureGuiApplication();
+  if (!engine.ProgramDirectory().empty()) AddProgramFonts(engine.ProgramDirectory());
   QImage image(request.widthPixels, request.heightPixels, QImage::Format_RGB32);
   if (image.isNull()) throw TGisError("Save Window: the picture is too large.");
   image.fill(Qt::white);
