@@ -19,6 +19,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
 #include "support/cert_store.h"
+#include "support/command.h"
 #include "support/temp_folder.h"
 
 namespace zdtest {
@@ -54,6 +55,20 @@ class TExportProgram {
   const std::string& Path() const { return folder_.Path(); }
   std::string CaFile() const { return store_.CaFile(); }
   void RemoveSchema() { std::filesystem::remove_all(std::filesystem::path(Path()) / "Схемы" / "MP_v09_R04"); }
+  // A signing program that signs every listed file and then runs `commands` (shell, "$1" the
+  // request).
+  void SetSigner(const std::string& commands) {
+    WriteAll(Path() + "Win64/sign.exe", store_.SignerScript("signer.pem") + commands);
+  }
+  // A detached signature (DER) of the file by the signer of the signing program.
+  std::string SignatureOf(const std::string& file) const {
+    const TTempFolder out;
+    const auto run = RunCommand("openssl cms -sign -binary -outform DER -in " + ShellQuote(file) + " -signer " +
+                                ShellQuote(store_.Path() + "My/signer.pem") + " -out " + ShellQuote(out / "s.sig") +
+                                " 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return ReadAll(out / "s.sig");
+  }
 
  private:
   TTempFolder folder_;
