@@ -67,7 +67,7 @@ const TKindCase kKindCases[] = {
     {"HolderOfAnUnknownKindIsEmpty", 18, 0, {}, "Insert Into Заказчики_картаплан (Nn, Тип) Values (1, 5)",
      "//*[local-name()='holder_public_easement']/*", "", {}, true},
     {"CoastlineWater", 5, 0, {{"WaterObject_Name", "' Кубань '"}}, "", "//*[local-name()='water']/*",
-     "Река|Кубань", {}, true},
+     "201|Кубань", {}, true},
 
     // The holder of a public easement by its kind.
     {"IndividualHolder", 18, 0, {},
