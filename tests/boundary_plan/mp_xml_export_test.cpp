@@ -31,17 +31,6 @@ std::vector<std::string> Files(const std::string& folder) {
   return names;
 }
 
-// The bytes as an SQL blob literal.
-std::string BlobLiteral(const std::string& bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string hex = "X'";
-  for (const unsigned char c : bytes) {
-    hex += digits[c >> 4];
-    hex += digits[c & 15];
-  }
-  return hex + "'";
-}
-
 std::vector<std::string> Texts(const zdtest::TMessageBoxRecorder& boxes) {
   std::vector<std::string> texts;
   for (const auto& box : boxes.Boxes()) texts.push_back(box.text);
@@ -316,7 +305,7 @@ TEST_F(MPXmlExportTest, AStoredSignatureEntersThePackageOnlyWhenItHoldsForItsFil
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Exec("Update Documents Set AppliedFile_Sign = " + BlobLiteral(c.signature));
+    Exec("Update Documents Set AppliedFile_Sign = " + zdtest::BlobLiteral(c.signature));
     const std::string package = work_ / (std::string("Пакет ") + c.name);
     const std::vector<std::string> boxes = Export(package, true, false, true);
     if (c.holds) {

@@ -19,7 +19,6 @@
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
 #include "support/cert_store.h"
-#include "support/command.h"
 #include "support/temp_folder.h"
 
 namespace zdtest {
@@ -61,14 +60,7 @@ class TExportProgram {
     WriteAll(Path() + "Win64/sign.exe", store_.SignerScript("signer.pem") + commands);
   }
   // A detached signature (DER) of the file by the signer of the signing program.
-  std::string SignatureOf(const std::string& file) const {
-    const TTempFolder out;
-    const auto run = RunCommand("openssl cms -sign -binary -outform DER -in " + ShellQuote(file) + " -signer " +
-                                ShellQuote(store_.Path() + "My/signer.pem") + " -out " + ShellQuote(out / "s.sig") +
-                                " 2>&1");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    return ReadAll(out / "s.sig");
-  }
+  std::string SignatureOf(const std::string& file) const { return store_.SignatureOf(ReadAll(file), "signer.pem"); }
 
  private:
   TTempFolder folder_;
