@@ -723,7 +723,8 @@ def project_sql(quarter, facts, plan_name):
 
 def exchange_sql(quarter):
     """What the boundary plan's exchange file needs beyond the document: the engineer's register
-    data, a customer, a source document that is also an appendix (with its image and signature),
+    data, a customer, a source document that is also an appendix (with its image; no stored
+    signature: a stored one must be a real signature of the file, and the sample has no key),
     the scans of the drawing and of the agreement act, the parcels' actual quarter and the
     address's FIAS code and postal code."""
     out = ["-- The boundary plan's exchange file.\n"]
@@ -737,8 +738,7 @@ def exchange_sql(quarter):
                                     "Number": "КУВИ-001/2024-0000001", "DateDoc": "2024-03-10",
                                     "IssueOrgan": "Управление Росреестра по Ставропольскому краю",
                                     "AppliedFile": SAMPLE_PDF, "AppliedFile_Type": "PDF",
-                                    "AppliedFile_Name": "Выписка ЕГРН.pdf",
-                                    "AppliedFile_Sign": b"sample detached signature"}))
+                                    "AppliedFile_Name": "Выписка ЕГРН.pdf"}))
     out.append("INSERT INTO Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) VALUES "
                "(1, %d, %d, (SELECT Max(ID) FROM Documents));\n" % (YES, YES))
     for table, name in (("Diagram_Parcels", "Чертеж.pdf"), ("Agreement_Document", "Акт согласования.pdf")):

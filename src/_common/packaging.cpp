@@ -277,6 +277,20 @@ void DeletePacked(const std::vector<TPackedFile>& files, std::vector<stdfs::path
   }
 }
 
+// The verified archive moved from the private folder to its place; across file systems copied,
+// and a copy that fails half-way removed.
+void PlaceArchive(const stdfs::path& made, const stdfs::path& archive) {
+  std::error_code ec;
+  stdfs::rename(made, archive, ec);
+  if (!ec) return;
+  try {
+    stdfs::copy_file(made, archive);
+  } catch (...) {
+    stdfs::remove(archive, ec);
+    throw;
+  }
+}
+
 }  // namespace
 
 bool ZipFolder(std::string_view folder, std::string_view name, bool deletePacked) {
@@ -287,10 +301,15 @@ bool ZipFolder(std::string_view folder, std::string_view name, bool deletePacked
   try {
     stdfs::remove(archive);
     files = CollectFiles(root, archive, folders);
-    zip::TZipWriter writer(archive.string());
+    // Made aside and placed only once it reads back whole: the folder never holds a half-made
+    // archive that a user could send.
+    const fs::TPrivateFolder aside("zemdesk_zip_");
+    const stdfs::path made = stdfs::path(aside.Path()) / "package.zip";
+    zip::TZipWriter writer(made.string());
     for (const auto& f : files) writer.AddFile(f.entry, f.path.string());
     writer.Close();
-    VerifyArchive(archive, files);
+    VerifyArchive(made, files);
+    PlaceArchive(made, archive);
   } catch (...) {
     ui::ShowError(CurrentErrorText());
     std::error_code ec;

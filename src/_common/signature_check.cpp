@@ -1,14 +1,50 @@
 #include "_common/signature_check.h"
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/crypto/crypto.h"
+#include "platform/db/dataset.h"
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
 #include "platform/ui/message_box.h"
 
 namespace zemdesk {
+
+namespace {
+
+// What a detached signature may weigh: room for many signers with their chains and revocation
+// data, and far below what would stall the export or exhaust its memory.
+constexpr std::streamsize kMaxSignatureBytes = 16 << 20;
+
+std::string TooLarge() {
+  return text::Format("файл подписи больше %d МБ", {static_cast<int>(kMaxSignatureBytes >> 20)});
+}
+
+// The signature file's bytes, read no further than the bound: nullopt beyond it.
+std::optional<std::string> ReadSignature(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(text::Format("Не удалось открыть файл %s.", {path}));
+  std::string bytes(static_cast<size_t>(kMaxSignatureBytes) + 1, '\0');
+  in.read(bytes.data(), kMaxSignatureBytes + 1);
+  if (in.gcount() > kMaxSignatureBytes) return std::nullopt;
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return bytes;
+}
+
+// Why the signature does not hold for the file; "" when every signer's signature in it does.
+std::string SignatureFault(const std::string& file, std::string_view signature) {
+  try {
+    crypto::TSignedData(fs::NativePath(file)).Verify(signature, crypto::TVerifyFlag::SignatureOnly);
+    return {};
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
+}  // namespace
 
 bool VerifySignatures(const TSignFiles& files) {
   for (const std::string& file : files) {
@@ -17,11 +53,15 @@ bool VerifySignatures(const TSignFiles& files) {
       ui::ShowError(text::Format("Программа подписи не создала подпись файла %s.", {file}));
       return false;
     }
+    std::string fault;
     try {
-      crypto::TSignedData(fs::NativePath(file))
-          .Verify(fs::ReadFileBytes(signature), crypto::TVerifyFlag::SignatureOnly);
+      const std::optional<std::string> bytes = ReadSignature(signature);
+      fault = bytes ? SignatureFault(file, *bytes) : TooLarge();
     } catch (const std::exception& e) {
-      ui::ShowError(text::Format("Подпись файла %s не подтверждается: %s.", {file, std::string(e.what())}));
+      fault = e.what();
+    }
+    if (!fault.empty()) {
+      ui::ShowError(text::Format("Подпись файла %s не подтверждается: %s.", {file, fault}));
       return false;
     }
   }
@@ -30,6 +70,24 @@ bool VerifySignatures(const TSignFiles& files) {
 
 bool SignAndVerifyFiles(std::string_view programFolder, const TSignFiles& files) {
   return SignFiles(programFolder, files) && VerifySignatures(files);
+}
+
+std::string SaveStoredSignature(std::string_view folder, std::string_view fileName, const db::TField* signature,
+                                TSignFiles* list) {
+  if (!signature || signature->IsNull()) return {};
+  const std::string file = fs::IncludeTrailingDelimiter(folder) + SafeFileName(fileName);
+  const db::TBlob& blob = signature->AsBlob();
+  const std::string fault =
+      static_cast<std::streamsize>(blob.size()) > kMaxSignatureBytes
+          ? TooLarge()
+          : SignatureFault(file, std::string_view(reinterpret_cast<const char*>(blob.data()), blob.size()));
+  if (!fault.empty()) {
+    return text::Format(
+        "Подпись файла %s, прикрепленная в проекте, не подтверждается: %s. Прикрепите верную подпись или удалите ее.",
+        {file, fault});
+  }
+  SaveBlobToFile(folder, std::string(fileName) + ".sig", signature, list);
+  return {};
 }
 
 }  // namespace zemdesk

@@ -20,6 +20,9 @@ namespace zemdesk {
 namespace {
 
 constexpr const char* kCadastralNumber = "\\d{2}:\\d{2}:\\d{6,7}:\\d{1,}";
+constexpr const char* kRussianFederation = "Российская Федерация";
+// The register's limit for an address part's name, type and value.
+constexpr size_t kAddressPartLimit = 255;
 
 std::string Trimmed(const db::TDataSet& data, std::string_view column) {
   return text::Trim(data.FieldByName(column).AsString());
@@ -93,13 +96,22 @@ TXmlNode TfmMPXml::WriteAddress(TXmlNode parent, std::string_view locationId, st
     AddText(address, "PostalCode", postal);
   }
   const std::string country = Trimmed(l, "RussianFederation");
-  AddText(address, "RussianFederation", country.empty() ? std::string("Российская Федерация") : country);
+  const std::string rf = country.empty() ? std::string(kRussianFederation) : country;
+  // The register knows the country by this one text only.
+  if (rf != kRussianFederation) {
+    Fail(text::Format("Страна в адресе %s указана как \"%s\": допускается только \"%s\".",
+                      {parcelName, rf, kRussianFederation}));
+  }
+  AddText(address, "RussianFederation", rf);
   AddText(address, "Region", LookupByCode(conSpr, "dRegionsRF", "ID", l.FieldByName("Region").AsString(), "ID_RR"));
-  const auto typed = [&](const char* name, const char* type, const char* tag, bool nameFirst) {
+  const auto typed = [&](const char* name, const char* type, const char* tag, bool nameFirst, const char* caption) {
     const std::string value = Trimmed(l, name);
     if (value.empty()) return;
     const std::string kind = Trimmed(l, type);
     if (kind.empty()) Fail(text::Format("Не указан тип адресного элемента \"%s\".", {value}));
+    const std::string part = text::Format("адресного элемента \"%s\" в адресе %s", {caption, parcelName});
+    CheckLength(value, kAddressPartLimit, (nameFirst ? "Наименование " : "Значение ") + part);
+    CheckLength(kind, kAddressPartLimit, "Тип " + part);
     const TXmlNode element = Add(address, tag);
     if (nameFirst) {
       Attr(element, "Name", value);
@@ -109,39 +121,47 @@ TXmlNode TfmMPXml::WriteAddress(TXmlNode parent, std::string_view locationId, st
       Attr(element, "Value", value);
     }
   };
-  typed("District_Name", "District_Type", "District", true);
-  typed("City_Name", "City_Type", "City", true);
-  typed("Urban_District_Name", "Urban_District_Type", "UrbanDistrict", true);
-  typed("SovietVillage_Name", "SovietVillage_Type", "SovietVillage", true);
-  typed("Locality_Name", "Locality_Type", "Locality", true);
-  typed("Street_Name", "Street_Type", "Street", true);
-  typed("Level1_Value", "Level1_Type", "Level1", false);
-  typed("Level2_Value", "Level2_Type", "Level2", false);
-  typed("Level3_Value", "Level3_Type", "Level3", false);
-  typed("Apartment_Value", "Apartment_Type", "Apartment", false);
+  typed("District_Name", "District_Type", "District", true, "Район");
+  typed("City_Name", "City_Type", "City", true, "Муниципальное образование");
+  typed("Urban_District_Name", "Urban_District_Type", "UrbanDistrict", true, "Городской район");
+  typed("SovietVillage_Name", "SovietVillage_Type", "SovietVillage", true, "Сельсовет");
+  typed("Locality_Name", "Locality_Type", "Locality", true, "Населённый пункт");
+  typed("Street_Name", "Street_Type", "Street", true, "Улица");
+  typed("Level1_Value", "Level1_Type", "Level1", false, "Дом");
+  typed("Level2_Value", "Level2_Type", "Level2", false, "Корпус");
+  typed("Level3_Value", "Level3_Type", "Level3", false, "Строение");
+  typed("Apartment_Value", "Apartment_Type", "Apartment", false, "Помещение");
   const std::string other = Trimmed(l, "Other");
-  if (!other.empty()) AddText(address, "Other", other);
+  if (!other.empty()) {
+    CheckLength(other, 2500, "Иное описание местоположения в адресе " + std::string(parcelName));
+    AddText(address, "Other", other);
+  }
   const std::string note = Trimmed(l, "Note_Value");
-  if (!note.empty()) AddText(address, "Note", note);
+  if (!note.empty()) {
+    CheckLength(note, 4000, "Неформализованное описание в адресе " + std::string(parcelName));
+    AddText(address, "Note", note);
+  }
   const std::string isAddress = l.IsEmpty() ? std::string() : l.FieldByName("Is_Address").AsString();
   Attr(address, "AddressOrLocation", isAddress.empty() ? std::string("0") : isAddress);
   if (!l.IsEmpty()) WriteDocumentById(address, "Document", l.FieldByName("Document_ID").AsString(), false, true, true);
   return address;
 }
 
-bool TfmMPXml::WritePermittedUses(TXmlNode parent, std::string_view utilizationId) {
+bool TfmMPXml::WritePermittedUses(TXmlNode parent, std::string_view utilizationId, std::string_view parcelName) {
   const auto rows = OpenById("Select * From Utilizations Where ID = :ID", utilizationId);
   const db::TQuery& u = *rows;
   const TXmlNode uses = Add(parent, "PermittedUsesLand");
+  const std::string byDoc = u.IsEmpty() ? std::string() : Trimmed(u, "ByDoc");
+  CheckLength(byDoc, 4000, "Разрешенное использование " + std::string(parcelName));
   if (!u.IsEmpty() && u.FieldByName("Kind").AsInteger() != 0) {
     TXmlNode other = Add(uses, "PermittedUsesOther");
-    Attr(other, "PermittedUseText", Trimmed(u, "ByDoc"));
+    Attr(other, "PermittedUseText", byDoc);
     const std::string landUse = u.FieldByName("LandUse").AsString();
     if (!landUse.empty()) Attr(other, "LandUse", landUse);
     WriteDocumentById(other, "DocLandUse", u.FieldByName("Document_ID").AsString(), false, true, true);
   } else {
     const TXmlNode established = Add(uses, "PermittedUseEstablished");
-    Attr(established, "ByDocument", u.IsEmpty() ? std::string() : Trimmed(u, "ByDoc"));
+    Attr(established, "ByDocument", byDoc);
   }
   return true;
 }

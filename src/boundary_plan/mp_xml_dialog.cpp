@@ -15,8 +15,9 @@
 #include "_common/form_state.h"
 #include "_common/gis/map_info.h"
 #include "_common/log.h"
+#include "_common/project_lookups.h"
 #include "_common/settings.h"
-#include "_common/signature_check.h"
+#include "_common/package_finish.h"
 #include "_common/xml.h"
 #include "boundary_plan/client_edit.h"
 #include "boundary_plan/mp_xml_form.h"
@@ -53,6 +54,9 @@ constexpr TFileRow kFileRows[] = {
 };
 
 std::string SelectAll(const char* table) { return std::string("Select * From ") + table; }
+
+// Whether WritePackage has content for the plan kind: without it the package would go empty.
+bool HasPackageWriter(int64_t kind) { return (kind >= 1 && kind <= 7) || kind == 10 || kind == 20 || kind == 21; }
 
 // The package path as the user typed it: the folder is made by the export, and a name of a
 // folder that exists is taken as well (the export then decides whether it may be used) instead of
@@ -233,8 +237,26 @@ void TfmMPXml::WriteSections() {
   WriteInputData(inputData, root);
 }
 
+bool TfmMPXml::RefuseUnwrittenKind() {
+  tabMP->First();
+  const db::TField field = tabMP->FieldByName("Способ_образования");
+  const int64_t kind = field.IsNull() ? 0 : field.AsInteger();
+  if (HasPackageWriter(kind)) return false;
+  if (kind == 0) {
+    ui::ShowError("Не указан вид межевого плана. Выберите его в окне \"Информация о межевом плане\".");
+    return true;
+  }
+  const std::string text = LookupByCode(con, "dMethods", "ID", std::to_string(kind), "Content");
+  ui::ShowError(text::Format("Вид межевого плана %d%s не выгружается в XML. Выберите другой вид в окне "
+                             "\"Информация о межевом плане\".",
+                             {kind, text.empty() ? std::string() : " (\"" + text + "\")"}));
+  return true;
+}
+
 void TfmMPXml::bbOkClick() {
   shownData_.Require();
+  // A package without the plan's content is refused by the register: nothing is asked or written.
+  if (RefuseUnwrittenKind()) return;
   CheckOK = true;
   SignFiles.clear();
   const std::string guid = NewGuidText();
@@ -270,20 +292,14 @@ void TfmMPXml::bbOkClick() {
 
   if (CheckOK) CheckOK = ValidateMPXml(xzuName, AppPath + kSchema);
 
-  bool signedOk = true;
   if (cbSign->isChecked()) {
     AppendLogLine(AppPath, kKindZemdesk, "Подпись файлов");
     AddSignFile(&SignFiles, xzuName);
-    signedOk = zemdesk::SignAndVerifyFiles(AppPath, SignFiles);
   }
-  if (cbZip->isChecked()) {
-    AppendLogLine(AppPath, kKindZemdesk, "Создание zip архива");
-    if (!ZipFolder(xzuPath, text::Format("GKUZU_%s", {guid}), true)) {
-      ui::ShowInformation("Zip-архив не создан.");
-      CheckOK = false;
-    }
-  }
-  const std::string final = CheckOK && signedOk ? "Экспорт успешно завершен." : "Экспорт выполнен с ошибками.";
+  if (cbZip->isChecked()) AppendLogLine(AppPath, kKindZemdesk, "Создание zip архива");
+  CheckOK = SignAndPack(AppPath, SignFiles, xzuPath, text::Format("GKUZU_%s", {guid}), cbSign->isChecked(),
+                        cbZip->isChecked(), CheckOK);
+  const std::string final = CheckOK ? "Экспорт успешно завершен." : "Экспорт выполнен с ошибками.";
   AppendLogLine(AppPath, kKindZemdesk, final);
   ui::ShowInformation(final);
 }

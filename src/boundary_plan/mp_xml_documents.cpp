@@ -62,7 +62,7 @@ std::string TfmMPXml::WriteDocument(TXmlNode parent, std::string_view tag, const
     }
     if (saveImage) {
       fileName = SaveAttachment(fileName, *doc.image);
-      if (doc.sign && !doc.sign->IsNull()) SaveBlobToFile(imgPath, fileName + ".sig", doc.sign, nullptr);
+      SaveSignature(fileName, doc.sign);
       result = fileName;
     }
     const TXmlNode file = Add(element, pdfElement ? "AppliedFilePDF" : "AppliedFile");
@@ -96,7 +96,7 @@ void TfmMPXml::WriteAppendix(TXmlNode appendix, int32_t number, const std::strin
   if (fileName.empty()) {
     fileName = SaveAttachment(
         imageType == "ZIP" ? std::string(imageName) : text::Format("Appendix_%d.%s", {number, imageType}), *image);
-    if (sign && !sign->IsNull()) SaveBlobToFile(imgPath, fileName + ".sig", sign, nullptr);
+    SaveSignature(fileName, sign);
   }
   const TXmlNode file = Add(files, "AppliedFile");
   Attr(file, "Kind", Kind(imageType));

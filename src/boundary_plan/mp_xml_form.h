@@ -103,6 +103,9 @@ class TfmMPXml : public TFrameForm {
   void FormShow();
   void FormClose();
   void bbOkClick();
+  // A plan kind the writers have no package content for (none chosen, or one they do not know):
+  // the "Ошибка" box names it, true.
+  bool RefuseUnwrittenKind();
   void done(int result) override;
   // The connections and data sets over the project folder (FormShow's steps 2 to 4).
   void OpenData(const std::string& projectFolder);
@@ -141,7 +144,8 @@ class TfmMPXml : public TFrameForm {
   TXmlNode WriteArea(TXmlNode parent, std::string_view parcelName, std::string_view tag, std::string_view area,
                      std::string_view accuracy, std::string_view formula, int accuracyMode, bool create);
   TXmlNode WriteAddress(TXmlNode parent, std::string_view locationId, std::string_view parcelName);
-  bool WritePermittedUses(TXmlNode parent, std::string_view utilizationId);
+  // The parcel name as the messages name the parcel ("участка \"...\"").
+  bool WritePermittedUses(TXmlNode parent, std::string_view utilizationId, std::string_view parcelName);
   bool WriteLandCategory(TXmlNode parent, std::string_view categoryId);
   void WriteObjectsRealty(TXmlNode parent, int64_t parcelId, std::string_view quarter, std::string_view number,
                           std::string_view singleUseNumber);
@@ -257,6 +261,9 @@ class TfmMPXml : public TFrameForm {
   void Fail(const std::string& message);
   // A field check (matches anywhere unless anchored); the message takes the value for its %s.
   void Check(std::string_view value, std::string_view pattern, std::string_view messageFormat);
+  // A text of more characters than the register takes fails, named by `field` (what it is and
+  // whose, in the user's words).
+  void CheckLength(std::string_view value, size_t limit, const std::string& field);
   // The parcel's information row on `q`, by the key pair as the GIS holds it.
   void OpenParcelRow(const std::string& quarter, const std::string& number);
   // K2 / K1 of the table's current row (the elongation of the parcel), 0 without a width.
@@ -277,6 +284,9 @@ class TfmMPXml : public TFrameForm {
   // Saves a binary field as an attachment under a name unique in the package and lists it for
   // signing; the name written ("" when the field is NULL).
   std::string SaveAttachment(const std::string& fileName, const db::TField& field);
+  // The signature stored with the attachment saved as `fileName`, saved beside it only when it
+  // holds for it; one that does not is a failed check.
+  void SaveSignature(const std::string& fileName, const db::TField* sign);
   // The fixing kinds of the reference books, read at the first point an export writes and kept
   // until the next export.
   const reports::TFixingKinds& FixingKinds();

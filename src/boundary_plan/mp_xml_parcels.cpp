@@ -104,7 +104,8 @@ void TfmMPXml::WriteNewParcel(TXmlNode formParcels, const std::string& quarter, 
 
   OpenParcelRow(quarter, number);
   if (!q->IsEmpty()) {
-    WriteAddress(parcel, q->FieldByName("Location_ID").AsString(), text::Format("участка \"%s\"", {D}));
+    const std::string parcelName = text::Format("участка \"%s\"", {D});
+    WriteAddress(parcel, q->FieldByName("Location_ID").AsString(), parcelName);
     if (!WriteLandCategory(parcel, q->FieldByName("Category_ID").AsString())) {
       Fail(text::Format("Категория земель для участка %s не задана.", {number}));
     }
@@ -121,7 +122,7 @@ void TfmMPXml::WriteNewParcel(TXmlNode formParcels, const std::string& quarter, 
       WriteQuarterNumbers(object, natural);
       optional("Type_ProtectiveForest", "CodeProtectiveForest");
     }
-    WritePermittedUses(parcel, q->FieldByName("Utilization_ID").AsString());
+    WritePermittedUses(parcel, q->FieldByName("Utilization_ID").AsString(), parcelName);
   }
   q->Close();
 

@@ -4,6 +4,7 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
+#include "_common/signature_check.h"
 #include "_common/text_routines.h"
 #include "boundary_plan/mp_xml_form.h"
 #include "platform/db/db.h"
@@ -49,6 +50,13 @@ void TfmMPXml::Fail(const std::string& message) {
 
 void TfmMPXml::Check(std::string_view value, std::string_view pattern, std::string_view messageFormat) {
   CheckByRegex(0, CheckOK, value, pattern, messageFormat);
+}
+
+void TfmMPXml::CheckLength(std::string_view value, size_t limit, const std::string& field) {
+  const size_t length = text::Utf8Length(value);
+  if (length <= limit) return;
+  Fail(text::Format("%s содержит %d символов, допускается не более %d.",
+                    {field, static_cast<long long>(length), static_cast<long long>(limit)}));
 }
 
 bool TfmMPXml::OpenScratch(const std::string& sql) {
@@ -98,6 +106,11 @@ std::unique_ptr<db::TQuery> TfmMPXml::OpenById(const std::string& sql, std::stri
 
 std::string TfmMPXml::SaveAttachment(const std::string& fileName, const db::TField& field) {
   return SaveBlobToUniqueFile(imgPath, fileName, &field, &SignFiles);
+}
+
+void TfmMPXml::SaveSignature(const std::string& fileName, const db::TField* sign) {
+  const std::string fault = SaveStoredSignature(imgPath, fileName, sign, nullptr);
+  if (!fault.empty()) Fail(fault);
 }
 
 }  // namespace zemdesk

@@ -26,7 +26,7 @@ void TInteractEntryBoundaries_v02::xml_BasicDocuments() {
     const std::string written = SaveAttachment(documents.FieldByName("AppliedFile_Name").AsString(), &applied);
     // The signature follows its file's name, suffix included.
     const db::TField signature = documents.FieldByName("AppliedFile_Sign");
-    if (!written.empty()) SaveBlobToFile(AppliedFilesDir, written + ".sig", &signature, SignFiles);
+    SaveSignature(written, &signature);
   }
 }
 
@@ -60,9 +60,9 @@ void TInteractEntryBoundaries_v02::xml_Documents() {
       }
       const db::TField image = row.FieldByName("Изображение");
       const std::string written = SaveAttachment(file, &image);
-      if (pass.signature && !written.empty()) {
+      if (pass.signature) {
         const db::TField signature = row.FieldByName("Изображение_подпись");
-        SaveBlobToFile(AppliedFilesDir, written + ".sig", &signature, SignFiles);
+        SaveSignature(written, &signature);
       }
     }
   }

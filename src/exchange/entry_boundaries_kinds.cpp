@@ -200,8 +200,21 @@ void TInteractEntryBoundaries_v02::xml_Coastline(const eb::TXMLCoastline& Root) 
 
 void TInteractEntryBoundaries_v02::xml_Water(const eb::TXMLWater& Root, const std::string& WaterObject,
                                              const std::string& WaterObjectName) {
+  // The register takes a type of its classifier and a name of at most 255 characters: said here
+  // in the words of the object's window rather than left to the schema.
+  if (WaterObject.empty()) {
+    Fail("Не указан тип водного объекта береговой линии (\"Тип водного объекта\").");
+  } else if (LookupByCode(con, "dWaterObjects_01", "ID", WaterObject, "ID").empty()) {
+    Fail(text::Format("Тип водного объекта береговой линии \"%s\" не найден в классификаторе типов водных объектов.",
+                      {WaterObject}));
+  }
   Root.Set_water_object_type(WaterObject);
-  if (!WaterObjectName.empty()) Root.Set_water_object_name(WaterObjectName);
+  if (WaterObjectName.empty()) return;
+  if (const size_t length = text::Utf8Length(WaterObjectName); length > 255) {
+    Fail(text::Format("Наименование водного объекта береговой линии содержит %d символов, допускается не более 255.",
+                      {length}));
+  }
+  Root.Set_water_object_name(WaterObjectName);
 }
 
 // ---- public easement ----

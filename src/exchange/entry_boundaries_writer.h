@@ -105,7 +105,7 @@ class TInteractEntryBoundaries_v02 : public TInteractWriter {
   void xml_AddressCity(const eb::TXMLAddressCity_AdrCi2& Root, const std::string& ID);
   static void xml_Period(const eb::TXMLPeriod& Root, const std::string& StartDate, const std::string& EndDate,
                          const std::string& ValidityTime, uint8_t Indefinitely);
-  static void xml_Water(const eb::TXMLWater& Root, const std::string& WaterObject, const std::string& WaterObjectName);
+  void xml_Water(const eb::TXMLWater& Root, const std::string& WaterObject, const std::string& WaterObjectName);
   static void xml_LimitSize(const eb::TXMLLimitSize& Root, double pMin, double pMax);
 
   // ---- attachments ----

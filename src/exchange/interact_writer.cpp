@@ -5,6 +5,7 @@
 #include "_common/field_check.h"
 #include "_common/gis/map_info.h"
 #include "_common/project_lookups.h"
+#include "_common/signature_check.h"
 #include "_common/xml.h"
 #include "exchange/xml_binding.h"
 #include "platform/db/db.h"
@@ -98,6 +99,12 @@ std::string TInteractWriter::InfoText(const char* column, bool trimmed) {
 
 std::string TInteractWriter::SaveAttachment(const std::string& fileName, const db::TField* field) {
   return SaveBlobToUniqueFile(AppliedFilesDir, fileName, field, SignFiles);
+}
+
+void TInteractWriter::SaveSignature(const std::string& written, const db::TField* signature) {
+  if (written.empty()) return;
+  const std::string fault = SaveStoredSignature(AppliedFilesDir, written, signature, SignFiles);
+  if (!fault.empty()) Fail(fault);
 }
 
 }  // namespace zemdesk::exchange

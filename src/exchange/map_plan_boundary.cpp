@@ -59,7 +59,7 @@ void TInteractMapPlan::xml_UnderlyingDocuments(const TBindingNode& Root) {
     const db::TField scan = field("Изображение");
     const std::string written = SaveAttachment(image, &scan);
     const db::TField signature = field("Изображение_подпись");
-    if (!written.empty()) SaveBlobToFile(AppliedFilesDir, written + ".sig", &signature, SignFiles);
+    SaveSignature(written, &signature);
   }
 }
 

@@ -196,7 +196,7 @@ void TInteractMapPlan::xml_AttachmentPDF(const TBindingNode& Root, const std::st
   // A name already taken in the package gets a suffix: the element names the file written.
   const std::string written = SaveAttachment(name, pImg);
   Root.SetChildText("Doc:name", written);
-  if (!written.empty() && pSgn) SaveBlobToFile(AppliedFilesDir, written + ".sig", pSgn, SignFiles);
+  SaveSignature(written, pSgn);
 }
 
 void TInteractMapPlan::xml_Contractor(const TBindingNode& Root) {

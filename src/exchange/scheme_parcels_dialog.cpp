@@ -9,7 +9,7 @@
 #include "_common/export_guard.h"
 #include "_common/files.h"
 #include "_common/gis/map_info.h"
-#include "_common/signature_check.h"
+#include "_common/package_finish.h"
 #include "_common/window_errors.h"
 #include "_common/xml.h"
 #include "exchange/scheme_parcels_writer.h"
@@ -143,14 +143,9 @@ void TfmSKPTXml::ExportTo(const std::string& folder, const std::string& G) {
 
   if (CheckOK) CheckOK = ValidateXml(xmlName, AppPath + "Схемы\\SchemaParcels_v02\\SchemaParcels.xsd");
   // Signing and packing do not wait for clean checks; the report then says there were errors.
-  if (cbSign->isChecked()) {
-    AddSignFile(&SignList, xmlName);
-    if (!SignAndVerifyFiles(AppPath, SignList)) CheckOK = false;
-  }
-  if (cbZip->isChecked() && !ZipFolder(xmlPath, text::Format("SchemaParcels_%s", {G}), true)) {
-    ui::ShowInformation("Zip-архив не создан.");
-    CheckOK = false;
-  }
+  if (cbSign->isChecked()) AddSignFile(&SignList, xmlName);
+  CheckOK = SignAndPack(AppPath, SignList, xmlPath, text::Format("SchemaParcels_%s", {G}), cbSign->isChecked(),
+                        cbZip->isChecked(), CheckOK);
   Report();
 }
 

@@ -5,6 +5,7 @@
 
 #include "_common/files.h"
 #include "_common/form_state.h"
+#include "_common/package_finish.h"
 #include "_common/gis/map_info.h"
 #include "_common/project_lookups.h"
 #include "exchange/entry_boundaries_writer.h"
@@ -120,9 +121,7 @@ void TfmKPXml::bbOkClick() {
     } else {
       ExportEntryBoundaries(Path, AppliedFilesPath, GUID2);
     }
-    if (CheckOK && !SignAndZip(AppPath, SignFiles, Path, name, cbSign->isChecked(), cbZip->isChecked())) {
-      CheckOK = false;
-    }
+    if (CheckOK) CheckOK = SignAndPack(AppPath, SignFiles, Path, name, cbSign->isChecked(), cbZip->isChecked(), true);
   }
   if (CheckOK) {
     ui::MessageBox({Handle(), "Экспорт завершен.", "Информация", ui::TMsgButtons::mbOK});

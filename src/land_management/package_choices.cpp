@@ -6,10 +6,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-#include "_common/signature_check.h"
 #include "_common/window_errors.h"
-#include "platform/ui/application.h"
-#include "platform/ui/message_box.h"
 #include "reports/document_dialog.h"
 
 namespace zemdesk::land_management {
@@ -62,17 +59,6 @@ void TFolderSaveDialog::accept() {
     return;
   }
   QFileDialog::accept();
-}
-
-bool SignAndZip(const std::string& appPath, const TSignFiles& files, const std::string& folder,
-                const std::string& zipName, bool sign, bool zip) {
-  bool ok = true;
-  if (sign && !SignAndVerifyFiles(appPath, files)) ok = false;
-  if (zip && !ZipFolder(folder, zipName, true)) {
-    ui::ShowInformation("Zip-архив не создан.", ui::OwnerWindow());
-    ok = false;
-  }
-  return ok;
 }
 
 }  // namespace zemdesk::land_management

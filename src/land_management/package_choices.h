@@ -1,13 +1,10 @@
 // What the exchange-package dialogs share: the three choices of a package (attachments in a
-// subfolder, signing, zip), the save dialog that picks the package folder, and the signing and
-// packing of the written files.
+// subfolder, signing, zip) and the save dialog that picks the package folder.
 #pragma once
 
 #include <QFileDialog>
 #include <functional>
 #include <string>
-
-#include "_common/packaging.h"
 
 class QCheckBox;
 class QDialog;
@@ -43,11 +40,5 @@ class TFolderSaveDialog : public QFileDialog {
  private:
   QString chosen_;
 };
-
-// Signs the listed files (when `sign`) and packs the folder into `zipName` + ".zip", removing
-// the packed files (when `zip`). False when the signing or the zip failed; a failed zip also
-// tells "Zip-архив не создан." in the "Информация" box.
-bool SignAndZip(const std::string& appPath, const TSignFiles& files, const std::string& folder,
-                const std::string& zipName, bool sign, bool zip);
 
 }  // namespace zemdesk::land_management

@@ -11,6 +11,7 @@
 #include "_common/form_state.h"
 #include "_common/gis/map_info.h"
 #include "_common/log.h"
+#include "_common/package_finish.h"
 #include "_common/window_errors.h"
 #include "exchange/entry_boundaries_writer.h"
 #include "land_management/package_choices.h"
@@ -115,10 +116,8 @@ void TfmPMXml::bbOkClick() {
     AppendLogLine(AppPath, kLogKind, "Создание xml проекта межевания...");
     ExportProjectBoundaries(XmlPath, AppliedFilesPath, GUID);
     if (cbZip->isChecked()) AppendLogLine(AppPath, kLogKind, "Создание zip архива");
-    if (!SignAndZip(AppPath, SignFiles, XmlPath, text::Format("interact_entry_boundaries_%s", {GUID}),
-                    cbSign->isChecked(), cbZip->isChecked())) {
-      CheckOK = false;
-    }
+    CheckOK = SignAndPack(AppPath, SignFiles, XmlPath, text::Format("interact_entry_boundaries_%s", {GUID}),
+                          cbSign->isChecked(), cbZip->isChecked(), CheckOK);
     if (CheckOK) finalText = "Экспорт успешно завершен.";
   }
   AppendLogLine(AppPath, kLogKind, finalText);

@@ -2,7 +2,9 @@
 // folder, the file and its attachments, validation, signing, packing and the final message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -61,11 +63,28 @@ class MPXmlExportTest : public zdtest::TSampleProjectTest {
   }
 
   // The file checked against the structural schema by a validator of its own.
+  zdtest::TCommandRun Lint(const std::string& xmlPath) {
+    return zdtest::RunCommand("xmllint --noout --schema " +
+                              zdtest::ShellQuote(program_.Path() + "Схемы/MP_v09_R04/MP_v09.xsd") + " " +
+                              zdtest::ShellQuote(xmlPath) + " 2>&1");
+  }
   void ExpectValid(const std::string& xmlPath) {
-    const auto lint = zdtest::RunCommand("xmllint --noout --schema " +
-                                         zdtest::ShellQuote(program_.Path() + "Схемы/MP_v09_R04/MP_v09.xsd") + " " +
-                                         zdtest::ShellQuote(xmlPath) + " 2>&1");
+    const auto lint = Lint(xmlPath);
     EXPECT_EQ(lint.exitCode, 0) << lint.output;
+  }
+
+  // The exchange file the package folder holds ("" when none).
+  static std::string XmlIn(const std::string& package) {
+    for (const std::string& name : Files(package)) {
+      if (name.ends_with(".xml")) return package + "/" + name;
+    }
+    return {};
+  }
+
+  // Whether the folder holds an archive.
+  static bool HoldsArchive(const std::string& package) {
+    const std::vector<std::string> left = Files(package);
+    return std::any_of(left.begin(), left.end(), [](const std::string& n) { return n.ends_with(".zip"); });
   }
 
   zdtest::TExportProgram program_;
@@ -227,20 +246,112 @@ TEST_F(MPXmlExportTest, AFailedCheckWritesTheFileWithoutValidatingIt) {
   EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const std::string& n) { return n.ends_with(".xml"); }), 1);
 }
 
-// A signer that ends well but leaves something other than the file's signature: the export
-// names the file and ends with errors.
-TEST_F(MPXmlExportTest, ASignatureThatDoesNotHoldForItsFileEndsWithErrors) {
-  zdtest::WriteAll(program_.Path() + "Win64/sign.exe",
-                   "#!/bin/sh\n"
-                   "iconv -f CP1251 -t UTF-8 \"$1\" | tr -d '\\r' | while IFS= read -r f; do\n"
-                   "  [ -n \"$f\" ] && echo signed > \"$f.sig\"\n"
-                   "done\n"
-                   "exit 0\n");
-  const std::string package = work_ / "Пакет";
-  const std::vector<std::string> boxes = Export(package, true, true, false);
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].rfind("Подпись файла " + package, 0), 0u) << boxes[0];
-  EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
+// A signer that ends well but leaves no signature of the file: the export names the file, ends
+// with errors and packs nothing, the written files staying in the folder.
+TEST_F(MPXmlExportTest, SignaturesThatDoNotHoldForTheirFilesLeaveNoPackage) {
+  struct TCase {
+    const char* name;
+    std::string commands;  // run after the request's files were signed
+    std::string fault;     // what the box says after the file's path
+  };
+  const std::string each = "iconv -f CP1251 -t UTF-8 \"$1\" | tr -d '\\r' | while IFS= read -r f; do\n";
+  const TCase cases[] = {
+      {"garbage", each + "  echo signed > \"$f.sig\"\ndone\n", " не подтверждается: "},
+      // Each file gets the signature of the request's first file.
+      {"another file's",
+       "first=$(iconv -f CP1251 -t UTF-8 \"$1\" | tr -d '\\r' | head -n 1)\n" + each +
+           "  [ \"$f\" = \"$first\" ] || cp \"$first.sig\" \"$f.sig\"\ndone\n",
+       " не подтверждается: "},
+      {"missing", each + "  rm -f \"$f.sig\"\ndone\n", ""},
+      // Three gigabytes (a sparse file): refused without being read.
+      {"huge", each + "  truncate -s 3G \"$f.sig\"\ndone\n", " не подтверждается: файл подписи больше 16 МБ."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    program_.SetSigner(c.commands);
+    const std::string package = work_ / (std::string("Пакет ") + c.name);
+    const std::vector<std::string> boxes = Export(package, true, true, true);
+    ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
+    if (c.fault.empty()) {
+      EXPECT_EQ(boxes[0].rfind("Программа подписи не создала подпись файла " + package, 0), 0u) << boxes[0];
+    } else {
+      EXPECT_EQ(boxes[0].rfind("Подпись файла " + package, 0), 0u) << boxes[0];
+      EXPECT_NE(boxes[0].find(c.fault), std::string::npos) << boxes[0];
+    }
+    EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
+    EXPECT_FALSE(HoldsArchive(package));
+    EXPECT_FALSE(XmlIn(package).empty());
+  }
+}
+
+// Without signing, a signature stored with a document goes into the package only when it is the
+// signature of the document's file; otherwise the export names the file and packs nothing.
+TEST_F(MPXmlExportTest, AStoredSignatureEntersThePackageOnlyWhenItHoldsForItsFile) {
+  const std::string first = work_ / "Без подписи";
+  ASSERT_EQ(Export(first, true, false, false), std::vector<std::string>{"Экспорт успешно завершен."});
+  const std::string scan = first + "/AppliedFiles/Выписка ЕГРН.pdf";
+  // The sample stores no signature.
+  EXPECT_FALSE(stdfs::exists(scan + ".sig"));
+
+  struct TCase {
+    const char* name;
+    std::string signature;
+    bool holds;
+  };
+  const TCase cases[] = {
+      {"real", program_.SignatureOf(scan), true},
+      {"another file's", program_.SignatureOf(XmlIn(first)), false},
+      {"garbage", "sample detached signature", false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec("Update Documents Set AppliedFile_Sign = " + zdtest::BlobLiteral(c.signature));
+    const std::string package = work_ / (std::string("Пакет ") + c.name);
+    const std::vector<std::string> boxes = Export(package, true, false, true);
+    if (c.holds) {
+      ASSERT_EQ(boxes, std::vector<std::string>{"Экспорт успешно завершен."});
+      const std::vector<std::string> left = Files(package);
+      ASSERT_EQ(left.size(), 1u);
+      Unpack(package + "/" + left[0]);
+      EXPECT_EQ(zdtest::ReadAll(unpacked_ / "AppliedFiles/Выписка ЕГРН.pdf.sig"), c.signature);
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0].rfind("Подпись файла " + package, 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[0].find("Выписка ЕГРН.pdf, прикрепленная в проекте, не подтверждается: "), std::string::npos)
+        << boxes[0];
+    EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
+    const std::vector<std::string> left = Files(package);
+    EXPECT_FALSE(HoldsArchive(package));
+    EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const std::string& n) { return n.ends_with(".sig"); }), 0);
+  }
+}
+
+// No kind chosen, or a kind the writers have no package content for: the register would refuse
+// an empty package, so the export names the kind and asks for no folder.
+TEST_F(MPXmlExportTest, APlanKindWithoutPackageContentIsRefusedBeforeAFolderIsAsked) {
+  Exec("Insert Into dMethods (ID, Content) Values (8, 'Исправление реестровой ошибки')");
+  const std::string none = "Не указан вид межевого плана. Выберите его в окне \"Информация о межевом плане\".";
+  const auto unwritten = [](const std::string& kind) {
+    return "Вид межевого плана " + kind +
+           " не выгружается в XML. Выберите другой вид в окне \"Информация о межевом плане\".";
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"Null", none},
+      {"0", none},
+      {"8", unwritten("8 (\"Исправление реестровой ошибки\")")},
+      {"9", unwritten("9")},
+      {"11", unwritten("11")},
+      {"22", unwritten("22")},
+      {"30", unwritten("30")},
+  };
+  for (const auto& [kind, box] : cases) {
+    SCOPED_TRACE(kind);
+    Exec("Update Титульный Set Способ_образования = " + kind);
+    const std::string package = work_ / ("Пакет" + kind);
+    EXPECT_EQ(Export(package), std::vector<std::string>{box});
+    EXPECT_FALSE(stdfs::exists(package));
+  }
 }
 
 TEST_F(MPXmlExportTest, AFolderThatHoldsFilesIsRefusedAndNothingIsWritten) {
@@ -281,7 +392,63 @@ TEST_F(MPXmlExportTest, AGisErrorEndsWithErrors) {
   EXPECT_EQ(boxes.back(), "Экспорт выполнен с ошибками.");
 }
 
-TEST_F(MPXmlExportTest, WithoutTheRegisterSchemaTheExportSaysSoAndStillPacks) {
+// Values a user can type that the register's version 08 refuses: the writer names the field
+// before the schema does, and the stand-in refuses the file too.
+struct TRefusedValue {
+  const char* name;
+  std::string sql;
+  std::string box;
+  std::string gis = {};  // a statement run in the GIS first
+};
+
+void PrintTo(const TRefusedValue& c, std::ostream* os) { *os << c.name; }
+
+std::vector<TRefusedValue> RefusedValues() {
+  const std::string location = "Where ID = (Select Location_ID From Информация_о_участках Where Номер_участка = 'ЗУ1')";
+  const std::string use = "Where ID = (Select Utilization_ID From Информация_о_участках Where Номер_участка = 'ЗУ1')";
+  const std::string parcel = "в адресе участка \"26:05:060402:ЗУ1\"";
+  const auto letters = [](int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "ж";
+    return text;
+  };
+  return {
+      {"country", "Update Locations Set RussianFederation = 'Россия' " + location,
+       "Страна " + parcel + " указана как \"Россия\": допускается только \"Российская Федерация\"."},
+      {"district", "Update Locations Set District_Name = '" + letters(256) + "', District_Type = 'р-н' " + location,
+       "Наименование адресного элемента \"Район\" " + parcel + " содержит 256 символов, допускается не более 255."},
+      {"street_type", "Update Locations Set Street_Type = '" + letters(256) + "' " + location,
+       "Тип адресного элемента \"Улица\" " + parcel + " содержит 256 символов, допускается не более 255."},
+      {"house", "Update Locations Set Level1_Value = '" + letters(300) + "' " + location,
+       "Значение адресного элемента \"Дом\" " + parcel + " содержит 300 символов, допускается не более 255."},
+      {"permitted_use", "Update Utilizations Set ByDoc = '" + letters(4001) + "' " + use,
+       "Разрешенное использование участка \"26:05:060402:ЗУ1\" содержит 4001 символов, допускается не более 4000."},
+      // A redistribution whose pieces were never drawn.
+      {"redistribution", "Update Титульный Set Способ_образования = 4",
+       "Не внесены участки перерапределения для 26:05:060402:ЗУ1.", "Delete From Участки Where Тип_участка = \"УП\""},
+  };
+}
+
+class MPXmlRefusedValueTest : public MPXmlExportTest, public ::testing::WithParamInterface<TRefusedValue> {};
+
+TEST_P(MPXmlRefusedValueTest, IsNamedAndFailsTheSchema) {
+  const TRefusedValue& c = GetParam();
+  if (!c.gis.empty()) Do(c.gis);
+  Exec(c.sql);
+  const std::string package = work_ / "Пакет";
+  const std::vector<std::string> boxes = Export(package, true, false, false);
+  ASSERT_GE(boxes.size(), 2u) << ::testing::PrintToString(boxes);
+  EXPECT_NE(std::find(boxes.begin(), boxes.end(), c.box), boxes.end()) << ::testing::PrintToString(boxes);
+  EXPECT_EQ(boxes.back(), "Экспорт выполнен с ошибками.") << ::testing::PrintToString(boxes);
+  const auto lint = Lint(XmlIn(package));
+  EXPECT_NE(lint.exitCode, 0) << lint.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MPXmlRefusedValueTest, ::testing::ValuesIn(RefusedValues()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A failed export is not packed: its files stay in the folder for the user to mend.
+TEST_F(MPXmlExportTest, WithoutTheRegisterSchemaTheExportSaysSoAndPacksNothing) {
   program_.RemoveSchema();
   const std::string package = work_ / "Пакет";
   const std::vector<std::string> boxes = Export(package, false, false, true);
@@ -289,9 +456,8 @@ TEST_F(MPXmlExportTest, WithoutTheRegisterSchemaTheExportSaysSoAndStillPacks) {
   EXPECT_NE(boxes[0].find("MP_v09.xsd"), std::string::npos) << boxes[0];
   EXPECT_EQ(boxes[0].rfind("Ошибка XML-файла:\r\n", 0), 0u) << boxes[0];
   EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
-  const std::vector<std::string> left = Files(package);
-  ASSERT_EQ(left.size(), 1u);
-  EXPECT_TRUE(left[0].ends_with(".zip"));
+  EXPECT_FALSE(HoldsArchive(package));
+  EXPECT_FALSE(XmlIn(package).empty());
 }
 
 TEST_F(MPXmlExportTest, ACancelledSaveDialogWritesNothing) {

@@ -54,6 +54,13 @@ class TExportProgram {
   const std::string& Path() const { return folder_.Path(); }
   std::string CaFile() const { return store_.CaFile(); }
   void RemoveSchema() { std::filesystem::remove_all(std::filesystem::path(Path()) / "Схемы" / "MP_v09_R04"); }
+  // A signing program that signs every listed file and then runs `commands` (shell, "$1" the
+  // request).
+  void SetSigner(const std::string& commands) {
+    WriteAll(Path() + "Win64/sign.exe", store_.SignerScript("signer.pem") + commands);
+  }
+  // A detached signature (DER) of the file by the signer of the signing program.
+  std::string SignatureOf(const std::string& file) const { return store_.SignatureOf(ReadAll(file), "signer.pem"); }
 
  private:
   TTempFolder folder_;

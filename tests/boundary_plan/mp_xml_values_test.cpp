@@ -153,7 +153,7 @@ TEST_F(MPXmlValuesTest, AnAddressCarriesEveryColumnOfItsLocationRow) {
                      "Level1_Type, Level2_Value, Level2_Type, Level3_Value, Level3_Type, Apartment_Value, Apartment_Type, "
                      "Other, Note_Value, Code_FIAS, Postal_Code) Values (") +
          c.isAddress +
-         ", 'Россия', '26', 'Труновский', 'р-н', 'Михайловск', 'г', 'Шпаковский', 'м.о.', 'Донской', 'с/с', 'Донское', "
+         ", 'Российская Федерация', '26', 'Труновский', 'р-н', 'Михайловск', 'г', 'Шпаковский', 'м.о.', 'Донской', 'с/с', 'Донское', "
          "'с', 'Садовая', 'ул', '12', 'д', '3', 'к', '1', 'стр', '4', 'кв', 'у реки', 'напротив школы', "
          "'0c5b2444-70a0-4932-980c-b4dc0d3f02b5', '356170')");
     const std::string id = Value("Select Max(ID) From Locations");
@@ -183,7 +183,7 @@ TEST_F(MPXmlValuesTest, APermittedUseAndACategoryAreWrittenByTheirRows) {
   const std::string other = Value("Select Max(ID) From Utilizations");
   for (const std::string& id : {established, other, std::string("999999")}) {
     const TXmlNode holder = Holder();
-    EXPECT_TRUE(form_->WritePermittedUses(holder, id));
+    EXPECT_TRUE(form_->WritePermittedUses(holder, id, "участка \"ЗУ1\""));
     const std::string kind = Column("Utilizations", "Kind", id);
     const std::string byDoc = Column("Utilizations", "ByDoc", id);
     const std::string landUse = Column("Utilizations", "LandUse", id);

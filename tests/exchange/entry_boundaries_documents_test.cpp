@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entry_boundaries_fixture.h"
+#include "support/cert_store.h"
 
 namespace zdtest {
 namespace {
@@ -32,19 +33,29 @@ class EntryBoundariesDocuments : public EntryBoundariesTest {
   }
 };
 
+// Stored signatures are real ones of their files: one that is not would fail the export.
+std::string SignatureOf(const std::string& content) {
+  TTestCertStore store;
+  store.AddSigner("signer.pem", "Кадастровый инженер", "");
+  return store.SignatureOf(content, "signer.pem");
+}
+
 TEST_F(EntryBoundariesDocuments, ASourceDocumentComesWithItsSignatureAndMeetingNamesGetSuffixes) {
+  const std::string second = SignatureOf("\x03");
   Exec("Insert Into Documents (ID, AppliedFile, AppliedFile_Name, AppliedFile_Sign) Values "
-       "(1, X'01', 'plan.pdf', X'02'), (2, X'03', 'plan.pdf', X'04'), (3, X'05', '../../escape.pdf', NULL)");
+       "(1, X'01', 'plan.pdf', " + BlobLiteral(SignatureOf("\x01")) + "), (2, X'03', 'plan.pdf', " +
+       BlobLiteral(second) + "), (3, X'05', '../../escape.pdf', NULL)");
   Exec("Insert Into Basic_Documents (Nn, Document_ID) Values (1, 1), (2, 2), (3, 3)");
   EXPECT_EQ(Written(true), (std::vector<std::string>{"AppliedFiles/plan.pdf", "AppliedFiles/plan.pdf.sig",
                                                      "AppliedFiles/plan_2.pdf", "AppliedFiles/plan_2.pdf.sig",
                                                      "AppliedFiles/escape.pdf"}));
-  EXPECT_EQ(ReadAll(package_ / "AppliedFiles/plan_2.pdf.sig"), "\x04");
+  EXPECT_EQ(ReadAll(package_ / "AppliedFiles/plan_2.pdf.sig"), second);
 }
 
 TEST_F(EntryBoundariesDocuments, MapPlanFilesWithoutNamesGetMadeUpOnes) {
   Exec("Insert Into Перечень_документов_картаплан (Nn, Тип, Наименование, Серия, Номер, Дата_выдачи, Изображение, "
-       "Изображение_подпись) Values (1, '', 'Постановление', '', '12', '2021-03-05', X'01', X'02'), "
+       "Изображение_подпись) Values (1, '', 'Постановление', '', '12', '2021-03-05', X'01', " +
+       BlobLiteral(SignatureOf("\x01")) + "), "
        "(2, '', 'Очень длинное наименование документа', '', '3', NULL, X'03', NULL)");
   // An approval named by its kind only, as the approvals' editor stores it.
   Exec("Insert Into Органы_согласования_картаплан (Nn, Тип_Документа, Номер, Изображение) Values "

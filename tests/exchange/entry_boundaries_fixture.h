@@ -217,7 +217,7 @@ inline std::string Info(int type, int state, const std::map<std::string, std::st
       {"Other", "''"},               {"ContentRestriction", "''"}, {"ProtectedObject", "''"},
       {"ОКС_Номер", "''"},           {"Start_date", "NULL"},       {"End_date", "NULL"},
       {"ValidityTime", "''"},        {"Indefinitely", "0"},        {"Purpose", "''"},
-      {"PurposeOther", "''"},        {"WaterObject", "'Река'"},    {"WaterObject_Name", "''"},
+      {"PurposeOther", "''"},        {"WaterObject", "'201'"},     {"WaterObject_Name", "''"},
       {"AgriculturalType", "'Пашня'"}};
   for (const auto& [column, value] : values) columns[column] = value;
   std::string sql = "Select " + std::to_string(type) + " as BoundaryType, " + std::to_string(state) + " as BoundaryState";

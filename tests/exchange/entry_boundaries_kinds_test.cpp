@@ -67,7 +67,15 @@ const TKindCase kKindCases[] = {
     {"HolderOfAnUnknownKindIsEmpty", 18, 0, {}, "Insert Into Заказчики_картаплан (Nn, Тип) Values (1, 5)",
      "//*[local-name()='holder_public_easement']/*", "", {}, true},
     {"CoastlineWater", 5, 0, {{"WaterObject_Name", "' Кубань '"}}, "", "//*[local-name()='water']/*",
-     "Река|Кубань", {}, true},
+     "201|Кубань", {}, true},
+    // What the register's schema would refuse, named as the object's window names it.
+    {"CoastlineWithoutWaterType", 5, 0, {{"WaterObject", "''"}}, "", "//*[local-name()='water']/*", "",
+     {"Не указан тип водного объекта береговой линии (\"Тип водного объекта\")."}, false},
+    {"CoastlineWaterTypeOutsideTheClassifier", 5, 0, {{"WaterObject", "'Река'"}}, "", "//*[local-name()='water']/*",
+     "Река", {"Тип водного объекта береговой линии \"Река\" не найден в классификаторе типов водных объектов."}, false},
+    {"CoastlineWaterNameTooLong", 5, 0, {{"WaterObject_Name", "'" + std::string(256, 'w') + "'"}}, "",
+     "//*[local-name()='water']/*[local-name()='water_object_type']", "201",
+     {"Наименование водного объекта береговой линии содержит 256 символов, допускается не более 255."}, false},
 
     // The holder of a public easement by its kind.
     {"IndividualHolder", 18, 0, {},

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "map_plan_fixture.h"
+#include "support/cert_store.h"
 
 namespace zdtest {
 namespace {
@@ -159,6 +160,13 @@ TEST_F(MapPlanTest, AForeignCustomerWithoutAttorneyHasNoRepresentative) {
   EXPECT_EQ(Count(doc, "//" + L("client") + "[3]/*"), 1);
 }
 
+// A real signature of the scan, as a stored one must be.
+std::string StoredSignature() {
+  TTestCertStore store;
+  store.AddSigner("signer.pem", "Кадастровый инженер", "");
+  return BlobLiteral(store.SignatureOf("%PDF-1.4\n", "signer.pem"));
+}
+
 TEST_F(MapPlanTest, ScansMeetingUnderOneNameAreAllKeptAndNamedAsWritten) {
   AddSquare();
   // The representative's scan and two documents' scans share one stored name; one document is
@@ -172,7 +180,7 @@ TEST_F(MapPlanTest, ScansMeetingUnderOneNameAreAllKeptAndNamedAsWritten) {
   Exec(std::string("Insert Into Перечень_документов_картаплан (Nn, Тип, Наименование, Номер, Дата_выдачи, Автор, "
                    "Включать_в_XML, Изображение, Изображение_название, Изображение_подпись) Values (2, '558206000000', "
                    "'Схема', '8', '2024-02-01', 'Управление', 0, ") +
-       kScanBlob + ", 'решение.pdf', X'AA')");
+       kScanBlob + ", 'решение.pdf', " + StoredSignature() + ")");
   Exec(std::string("Insert Into Органы_согласования_картаплан (Nn, Вид_согласования, Тип_Документа, "
                    "Наименование_документа, Серия, Номер, Дата_выдачи, Автор, Изображение) Values (2, 1, '558301010000', "
                    "'Письмо \"о согласовании\"', 'А', '12', '2024-04-10', 'Министерство', ") +

@@ -30,7 +30,8 @@ class ProjectXmlGisdesk : public PackageGisdesk {
     zemdesk::db::TConnection con("Data Source=" + project_ + "/Проект.mdb");
     con.Execute(
         "Insert Into Documents (NameDoc, AppliedFile_Name, AppliedFile, AppliedFile_Sign) Values ('Решение', "
-        "'решение_о_подготовке.pdf', X'255044462D312E340A', X'7369676E6174757265')");
+        "'решение_о_подготовке.pdf', X'255044462D312E340A', " +
+        BlobLiteral(signers_.SignatureOf("%PDF-1.4\n", "signer.pem")) + ")");
     con.Execute("Insert Into Basic_Documents (Nn, Document_ID) Values (1, (Select Max(ID) From Documents))");
     con.Execute("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '1', '4', 'по меже'), "
                 "(2, '4', '7', 'по забору'), (3, '7', '1', 'по меже')");
@@ -58,12 +59,13 @@ TEST_F(ProjectXmlGisdesk, TheSampleProjectBecomesOneSignedZippedPackage) {
   const std::string unpacked = work_ / "unpacked";
   ASSERT_EQ(Unpack(folder + "/" + archive, unpacked), 0);
   const std::string xml = "interact_entry_boundaries_" + guid + ".xml";
-  // The signer signs every file on the list, the documents' stored signatures among them.
+  // The signer signs every file on the list, the documents' stored signatures among them (the
+  // sample's own extract stores none).
   EXPECT_EQ(Files(unpacked),
             (std::set<std::string>{xml, xml + ".sig", "AppliedFiles/решение_о_подготовке.pdf",
                                    "AppliedFiles/решение_о_подготовке.pdf.sig",
                                    "AppliedFiles/решение_о_подготовке.pdf.sig.sig", "AppliedFiles/Выписка ЕГРН.pdf",
-                                   "AppliedFiles/Выписка ЕГРН.pdf.sig", "AppliedFiles/Выписка ЕГРН.pdf.sig.sig"}));
+                                   "AppliedFiles/Выписка ЕГРН.pdf.sig"}));
 
   TMessageBoxRecorder boxes;
   EXPECT_TRUE(zemdesk::ValidateXmlBySchema(

@@ -143,6 +143,11 @@ TEST_F(BuiltDatabases, CodeListsCarryTheRegistersDictionaries) {
       {"Проект_шаблон.mdb", "Select Grp From dBoundaryTypes Where ID = 8", "0"},
       {"Проект_шаблон.mdb", "Select Grp From dBoundaryTypes Where ID = 18", "18"},
       {"Проект_шаблон.mdb", "Select Grp From dBoundaryTypes Where ID = 22", "22"},
+      // The plan kinds that form parcels are the register's methods (dMethod) by their codes:
+      // the boundary plan sends the kind's number as its method.
+      {"Проект_шаблон.mdb", "Select Content From dMethods Where ID = 1", "Образование земельных участков путем выдела"},
+      {"Проект_шаблон.mdb", "Select Content From dMethods Where ID = 2", "Образование земельных участков путем раздела"},
+      {"Проект_шаблон.mdb", "Select Content From dMethods Where ID = 5", "Образование земельных участков из земель"},
   };
   for (const TRow& row : rows) {
     TQuery q(databases_.Get(row.database));

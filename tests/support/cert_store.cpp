@@ -98,6 +98,26 @@ bool TTestCertStore::AddGostSigner(const std::string& file, const std::string& c
   return true;
 }
 
+std::string TTestCertStore::SignatureOf(const std::string& content, const std::string& file) const {
+  const TTempFolder work;
+  WriteAll(work / "content", content);
+  const auto run = RunCommand("openssl cms -sign -binary -outform DER -in " + ShellQuote(work / "content") +
+                              " -signer " + ShellQuote(folder_ / ("My/" + file)) + " -out " +
+                              ShellQuote(work / "content.sig") + " 2>&1");
+  if (run.exitCode != 0) throw std::runtime_error("openssl cms -sign: " + run.output);
+  return ReadAll(work / "content.sig");
+}
+
+std::string BlobLiteral(const std::string& bytes) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string hex = "X'";
+  for (const unsigned char c : bytes) {
+    hex += digits[c >> 4];
+    hex += digits[c & 15];
+  }
+  return hex + "'";
+}
+
 std::string TTestCertStore::SignCommands(const std::string& file) const {
   return "iconv -f CP1251 -t UTF-8 \"$1\" | tr -d '\\r' | while IFS= read -r f; do\n"
          "  [ -n \"$f\" ] || continue\n"

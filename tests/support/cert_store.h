@@ -34,6 +34,8 @@ class TTestCertStore {
   std::string SignerScript(const std::string& file) const { return "#!/bin/sh\n" + SignCommands(file); }
   // The same as shell commands, for a program that does more.
   std::string SignCommands(const std::string& file) const;
+  // A detached signature (DER) of the bytes by the PEM signer My/<file>.
+  std::string SignatureOf(const std::string& content, const std::string& file) const;
 
  private:
   // A certificate and key of `commonName` in the work folder (<name>.pem, <name>.key).
@@ -42,6 +44,9 @@ class TTestCertStore {
   TTempFolder folder_;
   int serial_ = 1;
 };
+
+// The bytes as an SQL blob literal: X'...'.
+std::string BlobLiteral(const std::string& bytes);
 
 // True when the openssl command loads the gost engine.
 bool GostEngineLoads();
