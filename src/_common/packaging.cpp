@@ -1,19 +1,12 @@
 #include "_common/packaging.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 
 #include "_common/earlier_package.h"
 #include "_common/export_guard.h"
@@ -21,12 +14,11 @@
 #include "platform/db/dataset.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/private_folder.h"
+#include "platform/process/group_process.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
 #include "platform/ui/message_box.h"
 #include "platform/zip/zip_archive.h"
-
-extern char** environ;
 
 namespace zemdesk {
 namespace stdfs = std::filesystem;
@@ -127,37 +119,6 @@ bool SaveBlobToFile(std::string_view folder, std::string_view fileName, const db
 
 namespace {
 
-class TSpawnActions {
- public:
-  TSpawnActions() { posix_spawn_file_actions_init(&actions_); }
-  ~TSpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
-  TSpawnActions(const TSpawnActions&) = delete;
-  TSpawnActions& operator=(const TSpawnActions&) = delete;
-  posix_spawn_file_actions_t* Get() { return &actions_; }
-
- private:
-  posix_spawn_file_actions_t actions_;
-};
-
-// Starts the program with an argument vector (no shell, so blanks in paths stay inside their
-// argument), in `workFolder`, with no descriptor of ours inherited. Returns errno on failure.
-int Spawn(const std::string& program, const std::string& argument, const std::string& workFolder, pid_t& pid) {
-  TSpawnActions actions;
-  posix_spawn_file_actions_addchdir_np(actions.Get(), workFolder.c_str());
-  posix_spawn_file_actions_addclosefrom_np(actions.Get(), 3);
-  std::string arg0 = program;
-  std::string arg1 = argument;
-  char* argv[] = {arg0.data(), arg1.data(), nullptr};
-  // A group of its own, so that a signer that never ends is stopped with whatever it started.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  const int rc = posix_spawn(&pid, program.c_str(), actions.Get(), &attributes, argv, environ);
-  posix_spawnattr_destroy(&attributes);
-  return rc;
-}
-
 // How long the signer may run: the setting ZEMDESK_SIGN_TIMEOUT in seconds, else half an hour,
 // time enough for a person to enter a token's PIN.
 std::chrono::milliseconds SignTimeout() {
@@ -165,27 +126,6 @@ std::chrono::milliseconds SignTimeout() {
   double seconds = 0;
   if (!setting || !text::TryStrToFloat(setting, seconds) || !(seconds > 0) || seconds > 86400) seconds = 1800;
   return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
-}
-
-// The exit code of the child, or nullopt when it has not ended within `limit`: then it is stopped
-// with its group and reaped.
-std::optional<int> WaitFor(pid_t pid, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  int status = 0;
-  for (;;) {
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid) break;
-    if (done < 0 && errno != EINTR) return -1;
-    if (std::chrono::steady_clock::now() >= deadline) {
-      ::kill(-pid, SIGKILL);
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
-      return std::nullopt;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
 }
 
 std::string RequestText(const TSignFiles& files) {
@@ -214,13 +154,20 @@ bool SignFiles(std::string_view programFolder, const TSignFiles& files) {
   const std::string folder = fs::IncludeTrailingDelimiter(programFolder);
   // Resolved here: the child changes into the program folder before it starts the program.
   const std::string program = stdfs::absolute(fs::NativePath(folder + "Win64\\sign.exe")).string();
-  pid_t pid = 0;
-  if (const int rc = Spawn(program, request, fs::NativePath(folder), pid); rc != 0) {
-    ui::ShowError(text::Format("%s: %s", {program, std::string(std::strerror(rc))}));
+  const std::chrono::milliseconds limit = SignTimeout();
+  std::optional<int> code;
+  try {
+    // A group of its own, so that a signer that never ends is stopped with whatever it started;
+    // watched, so that it does not outlive a host that dies while it waits for a PIN.
+    process::TStartOptions options;
+    options.workFolder = fs::NativePath(folder);
+    options.watched = true;
+    process::TGroupProcess signer({program, request}, options);
+    code = signer.WaitUntil(std::chrono::steady_clock::now() + limit);
+  } catch (const process::TStartError& e) {
+    ui::ShowError(text::Format("%s: %s", {program, std::string(std::strerror(e.Error()))}));
     return false;
   }
-  const std::chrono::milliseconds limit = SignTimeout();
-  const std::optional<int> code = WaitFor(pid, limit);
   if (!code) {
     ui::ShowError(text::Format("Программа подписи %s не завершилась за %d с и остановлена.",
                                {program, static_cast<long long>((limit.count() + 999) / 1000)}));

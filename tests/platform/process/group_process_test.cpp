@@ -1,0 +1,125 @@
+// Programs started and waited for: their exit codes, a group stopped whole at its deadline or
+// when its host dies, and the words of a start that fails.
+#include "platform/process/group_process.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "support/process_state.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using zemdesk::process::TGroupProcess;
+using zemdesk::process::TStartError;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kPatience = std::chrono::seconds(60);
+
+// Polls `done` until it holds; a loaded machine gets all the time it needs.
+bool Eventually(const std::function<bool()>& done) {
+  const auto deadline = Clock::now() + kPatience;
+  while (!done()) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// The number a shell line wrote into `file`, once it is there.
+pid_t ReadPid(const std::string& file) {
+  std::string text;
+  Eventually([&] {
+    text = zdtest::ReadAll(file);
+    return !text.empty() && text.back() == '\n';
+  });
+  return static_cast<pid_t>(std::stol(text));
+}
+
+TEST(GroupProcess, GivesTheExitCodeOrTheSignalThatEndedTheProgram) {
+  const struct {
+    const char* script;
+    int code;
+  } cases[] = {{"exit 0", 0}, {"exit 3", 3}, {"kill -TERM $$", 128 + SIGTERM}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    TGroupProcess program({"/bin/sh", "-c", c.script}, {});
+    EXPECT_EQ(program.WaitUntil(Clock::now() + kPatience), c.code);
+  }
+}
+
+TEST(GroupProcess, RunsInTheFolderItIsGiven) {
+  zdtest::TTempFolder tmp;
+  TGroupProcess program({"/bin/sh", "-c", "pwd > where.txt"}, {tmp.Path()});
+  ASSERT_EQ(program.WaitUntil(Clock::now() + kPatience), 0);
+  const std::string folder = tmp.Path().substr(0, tmp.Path().size() - 1);
+  EXPECT_EQ(zdtest::ReadAll(tmp / "where.txt"), folder + "\n");
+}
+
+TEST(GroupProcess, AProgramPastItsDeadlineIsStoppedWithWhatItStarted) {
+  zdtest::TTempFolder tmp;
+  const std::string helper = tmp / "helper.txt";
+  pid_t child = 0;
+  {
+    TGroupProcess program({"/bin/sh", "-c", "sleep 600 & echo $! > '" + helper + "'; wait"}, {});
+    child = ReadPid(helper);
+    EXPECT_EQ(program.WaitUntil(Clock::now()), std::nullopt);
+  }
+  EXPECT_TRUE(Eventually([&] { return !zdtest::ProcessRuns(child); })) << "the program's own child outlived it";
+}
+
+TEST(GroupProcess, AWatchedProgramEndsWhenItsHostIsKilled) {
+  zdtest::TTempFolder tmp;
+  const std::string file = tmp / "program.txt";
+  const pid_t host = fork();
+  ASSERT_GE(host, 0);
+  if (host == 0) {
+    zemdesk::process::TStartOptions options;
+    options.watched = true;
+    TGroupProcess program({"/bin/sh", "-c", "echo $$ > '" + file + "'; exec sleep 600"}, options);
+    pause();
+    _exit(0);
+  }
+  const pid_t program = ReadPid(file);
+  ASSERT_TRUE(zdtest::ProcessRuns(program));
+  kill(host, SIGKILL);
+  waitpid(host, nullptr, 0);
+  const bool ended = Eventually([&] { return !zdtest::ProcessRuns(program); });
+  if (!ended) kill(program, SIGKILL);
+  EXPECT_TRUE(ended) << "the program outlived its killed host";
+}
+
+TEST(GroupProcess, AStartThatFailsIsNamedWithTheSystemsWords) {
+  const std::string missing = "/nonexistent/программа";
+  try {
+    TGroupProcess program({missing}, {});
+    FAIL() << "started";
+  } catch (const TStartError& e) {
+    EXPECT_EQ(e.Error(), ENOENT);
+    EXPECT_STREQ(e.what(), ("Не удалось запустить \"" + missing + "\": No such file or directory").c_str());
+  }
+  try {
+    zemdesk::process::StartDetached({missing});
+    FAIL() << "started";
+  } catch (const TStartError& e) {
+    EXPECT_STREQ(e.what(), ("Не удалось запустить \"" + missing + "\": No such file or directory").c_str());
+  }
+}
+
+TEST(GroupProcess, ADetachedProgramIsNotTheHostsChild) {
+  const pid_t program = zemdesk::process::StartDetached({"/bin/sh", "-c", "sleep 600"});
+  ASSERT_GT(program, 0);
+  errno = 0;
+  EXPECT_EQ(::waitpid(program, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+  kill(program, SIGKILL);
+}
+
+}  // namespace
