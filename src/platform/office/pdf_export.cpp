@@ -1,26 +1,18 @@
 #include "platform/office/pdf_export.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QUrl>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
+#include <csignal>
 #include <filesystem>
-#include <thread>
+#include <optional>
 #include <vector>
 
 #include "platform/fs/paths.h"
 #include "platform/fs/private_folder.h"
 #include "platform/office/command_line.h"
 #include "platform/office/word_package.h"
+#include "platform/process/group_process.h"
 #include "platform/xml/xml_document.h"
-
-extern char** environ;
 
 namespace zemdesk::office {
 
@@ -58,52 +50,27 @@ std::string Profile(const fs::TPrivateFolder& work) {
   return QUrl::fromLocalFile(QString::fromStdString(folder)).toString().toStdString();
 }
 
-// Starts the program in the process group `group`, or in one of its own when it is 0
-// (LibreOffice starts helpers), with its output discarded.
-pid_t StartProgram(const std::vector<std::string>& argv, pid_t group = 0) {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attributes, group);
-  pid_t pid = 0;
-  const int error = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) throw TPdfError("Не удалось запустить \"" + argv[0] + "\": " + std::strerror(error));
-  return pid;
+// How the office program runs: a process group of its own (LibreOffice starts helpers), its output
+// discarded.
+process::TStartOptions OfficeOptions(bool watched) {
+  process::TStartOptions options;
+  options.searchPath = true;
+  options.discardStreams = true;
+  options.watched = watched;
+  return options;
 }
 
-// Waits for the program `pid` until `deadline`; false when it still runs then.
-bool WaitProgram(pid_t pid, std::chrono::steady_clock::time_point deadline, int& status) {
-  for (;;) {
-    const pid_t done = waitpid(pid, &status, WNOHANG);
-    if (done == pid) return true;
-    if (done < 0 && errno != EINTR) throw TPdfError(std::string("waitpid: ") + std::strerror(errno));
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-}
-
-// Runs the program and returns its exit status, or kills its group when it runs longer than
+// Runs the program and returns its exit code, or stops its group when it runs longer than
 // `timeout`.
 int RunProgram(const std::vector<std::string>& argv, std::chrono::steady_clock::duration timeout) {
-  const pid_t pid = StartProgram(argv);
-  int status = 0;
-  if (!WaitProgram(pid, std::chrono::steady_clock::now() + timeout, status)) {
-    kill(-pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    throw TPdfError("\"" + argv[0] + "\" не ответил за отведённое время.");
+  try {
+    process::TGroupProcess program(argv, OfficeOptions(false));
+    const std::optional<int> code = program.WaitUntil(std::chrono::steady_clock::now() + timeout);
+    if (!code) throw TPdfError("\"" + argv[0] + "\" не ответил за отведённое время.");
+    return *code;
+  } catch (const process::TStartError& e) {
+    throw TPdfError(e.what());
   }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // The office program's words that every run of one profile begins with.
@@ -163,38 +130,6 @@ std::vector<std::string> ConvertInFolder(const fs::TPrivateFolder& work, const s
   return targets;
 }
 
-// A process of its own, the leader of a new process group, that kills that group when the host
-// dies (a crash, a kill) before it could end the office program itself: it waits until the host's
-// end of a pipe closes. The program is then started in its group: as the watch is there first, no
-// moment is left in which a dying host leaves the program behind. Its group also keeps it out of
-// the signals a terminal sends the host's group. Returns 0 when no watch could be set up.
-pid_t StartWatch(int& hostEnd) {
-  int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) return 0;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    // Only calls safe after a fork in a process with threads.
-    setpgid(0, 0);
-    dup2(ends[0], STDIN_FILENO);
-    close_range(STDERR_FILENO + 1, ~0U, 0);
-    char c = 0;
-    while (read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
-    }
-    kill(0, SIGKILL);
-    _exit(0);
-  }
-  close(ends[0]);
-  if (pid < 0) {
-    close(ends[1]);
-    return 0;
-  }
-  // Made the group's leader from here as well, so that the program can join the group whichever
-  // process runs first.
-  setpgid(pid, pid);
-  hostEnd = ends[1];
-  return pid;
-}
-
 }  // namespace
 
 std::string ConvertToPdf(const std::string& source, const std::string& outFolder) {
@@ -210,32 +145,15 @@ std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, c
 TPdfConverter::TPdfConverter() : work_(std::make_unique<fs::TPrivateFolder>("zemdesk_office_")) {
   try {
     profile_ = Profile(*work_);
-    watch_ = StartWatch(watchEnd_);
-    office_ = StartProgram(OfficeCommand(profile_), watch_);
-  } catch (const TPdfError&) {
+    office_ = std::make_unique<process::TGroupProcess>(OfficeCommand(profile_), OfficeOptions(true));
+  } catch (const std::exception&) {
     // Convert starts the program again and reports what fails.
   }
 }
 
 TPdfConverter::~TPdfConverter() {
-  const pid_t group = watch_ > 0 ? watch_ : office_;
-  if (watch_ > 0) {
-    // The watch goes first, so that the program is asked to end rather than killed. Its group
-    // lives on with the program in it.
-    kill(watch_, SIGKILL);
-    waitpid(watch_, nullptr, 0);
-    close(watchEnd_);
-  }
-  if (office_ <= 0) return;
-  // The program ends its helpers on the request; one that does not end is killed.
-  kill(-group, SIGTERM);
-  int status = 0;
-  try {
-    if (WaitProgram(office_, std::chrono::steady_clock::now() + kEndTimeout, status)) return;
-  } catch (const TPdfError&) {
-  }
-  kill(-group, SIGKILL);
-  waitpid(office_, &status, 0);
+  // The program ends its helpers on the request; one that does not end is stopped.
+  if (office_) office_->End(SIGTERM, std::chrono::steady_clock::now() + kEndTimeout);
 }
 
 std::vector<std::string> TPdfConverter::Convert(const std::vector<std::string>& sources, const std::string& outFolder) {

@@ -3,14 +3,13 @@
 // directly, never through a shell.
 #pragma once
 
-#include <sys/types.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/fs/private_folder.h"
+#include "platform/process/group_process.h"
 
 namespace zemdesk::office {
 
@@ -50,9 +49,7 @@ class TPdfConverter {
  private:
   std::unique_ptr<fs::TPrivateFolder> work_;  // the profile and the packages
   std::string profile_;
-  pid_t office_ = 0;
-  pid_t watch_ = 0;     // leads the program's group and kills it should the host die first
-  int watchEnd_ = -1;   // the host's end of the watch's pipe
+  std::unique_ptr<process::TGroupProcess> office_;  // watched: it ends should the host die first
 };
 
 }  // namespace zemdesk::office

@@ -11,21 +11,13 @@
 #include <thread>
 
 #include "platform/office/pdf_export.h"
+#include "support/process_state.h"
 #include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Whether the process still runs: a zombie whose parent died and nobody reaps has ended too.
-bool Runs(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return false;
-  const size_t state = line.rfind(')') + 2;
-  return state < line.size() && line[state] != 'Z' && line[state] != 'X';
-}
 
 std::optional<pid_t> ReadPid(const std::string& file) {
   std::ifstream in(file);
@@ -72,13 +64,13 @@ TEST_F(PdfConverterTest, TheWaitingOfficeProgramEndsWhenItsHostIsKilled) {
     _exit(0);
   }
   const std::optional<pid_t> office = Office();
-  ASSERT_TRUE(office && Runs(*office)) << "the office program did not start";
+  ASSERT_TRUE(office && zdtest::ProcessRuns(*office)) << "the office program did not start";
 
   kill(host, SIGKILL);
   waitpid(host, nullptr, 0);
   // It ends either way, killed with its host or at the end of its own wait: however slowly a
   // busy machine lets the watch run, only the way it ended tells.
-  while (Runs(*office)) std::this_thread::sleep_for(50ms);
+  while (zdtest::ProcessRuns(*office)) std::this_thread::sleep_for(50ms);
   EXPECT_FALSE(Outlived()) << "the office program outlived its killed host";
 }
 
@@ -89,7 +81,7 @@ TEST_F(PdfConverterTest, TheOfficeProgramEndsWithTheConverter) {
     office = Office();
     ASSERT_TRUE(office) << "the office program did not start";
   }
-  EXPECT_FALSE(Runs(*office));
+  EXPECT_FALSE(zdtest::ProcessRuns(*office));
 }
 
 }  // namespace
