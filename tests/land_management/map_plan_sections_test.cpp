@@ -85,12 +85,12 @@ TEST_F(MapPlanSectionsTest, TheTitleHasOneBlockPerCustomerAndApprovingBody) {
             "Сведения о заказчике|Фамилия, имя, отчество (при наличии) физического лица:|-|Полное наименование "
             "юридического лица, органа власти:|ООО \"Сеть\"|Страна регистрации (инкорпорации):|Россия|Представитель, "
             "документ о полномочиях:|Петров Олег, Директор, Доверенность 26АА б/н,  от 01.02.2024, Нотариус|"
-            "Подпись: |Петров О. .|Дата: |22 апреля 2024 г.");
-  // The person's copy: the full name keeps the blank of the empty patronymic; "Ли И. ." has six
-  // characters and stays.
+            "Подпись: |Петров О.|Дата: |22 апреля 2024 г.");
+  // The person's copy: the full name keeps the blank of the empty patronymic, the signature names
+  // only the initial that is given.
   EXPECT_NE(t[2].find("|Ли Иван |"), std::string::npos) << t[2];
   EXPECT_NE(t[2].find("документ о полномочиях:|-|"), std::string::npos) << t[2];
-  EXPECT_NE(t[2].find("|Ли И. .|Дата: |\"____\"____________________20  г."), std::string::npos) << t[2];
+  EXPECT_NE(t[2].find("|Ли И.|Дата: |\"____\"____________________20  г."), std::string::npos) << t[2];
   EXPECT_NE(t[3].find("|Образцов Пётр Сергеевич|"), std::string::npos) << t[3];
   EXPECT_NE(t[3].find("|+7 000, п. Донское|"), std::string::npos) << t[3];
   EXPECT_NE(t[3].find("|Образцов П. С.|Дата: |07 мая 2024 г."), std::string::npos) << t[3];
@@ -104,7 +104,7 @@ TEST_F(MapPlanSectionsTest, TheTitleHasOneBlockPerCustomerAndApprovingBody) {
 
 TEST_F(MapPlanSectionsTest, WithoutCustomersAndBodiesTheBlocksStayWithDashes) {
   // A legal entity executes; its representative's document has a number and a date; the engineer's
-  // own places show "-". The representative's line loses the leading blanks, the signature not.
+  // own places show "-". The representative's line and the signature lose the leading blanks.
   SetTitle("Исполнитель_Тип = 2, Орг_Наименование = 'ООО \"Образец\"', Орг_Телефон = '', Орг_Адрес = 'Ставрополь', "
            "Орг_ОЛ_Фамилия = '  Иванов', Орг_ОЛ_Имя = 'Иван', Орг_ОЛ_Номер = '7', Орг_ОЛ_Дата_выдачи = '2023-03-05'");
   const std::vector<std::string> t = TitleTables();
@@ -117,18 +117,19 @@ TEST_F(MapPlanSectionsTest, WithoutCustomersAndBodiesTheBlocksStayWithDashes) {
             "Сведения об исполнителе работ|Фамилия, имя, отчество кадастрового инженера:|-|Индивидуальный "
             "предприниматель:|-|ИНН:|-|Телефон и почтовый адрес:|-|Номер в реестре кадастровых инженеров:|-|"
             "Юридическое лицо:|ООО \"Образец\"|ОГРН:|-|Телефон и адрес юридического лица:|, Ставрополь|"
-            "Представитель юридического лица:|Иванов Иван , №7,  от 05.03.2023|Подпись: |  Иванов И. .|Дата: |"
+            "Представитель юридического лица:|Иванов Иван , №7,  от 05.03.2023|Подпись: |Иванов И.|Дата: |"
             "\"____\"____________________20  г.");
   EXPECT_EQ(t[4], "Орган или организация, согласовавшие документ:|-|Письмо о согласовании:|-|Дата согласования:|"
                   "\"____\"____________________20  г.");
 }
 
-TEST_F(MapPlanSectionsTest, SignaturesShorterThanFiveCharactersBecomeUnderscores) {
+// A signature names the initials that are given; without a surname it is a line to sign on.
+TEST_F(MapPlanSectionsTest, SignaturesWithoutASurnameBecomeUnderscores) {
   const struct {
     const char* surname;
     const char* name;
     const char* sign;
-  } cases[] = {{"", "", "___________________"}, {"Ли", "", "Ли . ."}, {"Ким", "Ян", "Ким Я. ."}};
+  } cases[] = {{"", "", "___________________"}, {"", "Ян", "___________________"}, {"Ли", "", "Ли"}, {"Ким", "Ян", "Ким Я."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.surname);
     SetTitle(std::string("Исполнитель_Тип = 0, КИ_Фамилия = '") + c.surname + "', КИ_Имя = '" + c.name +
