@@ -270,12 +270,20 @@ struct TPlaceCase {
   int status;
   std::function<void(zdtest::TMapPlanSectionsFixture&)> objects;
   std::vector<Rows> tables;  // the rows of each table from its third row on
+  bool passages = true;      // the passage "1 2 по меже" is given
 };
 
 TEST_F(MapPlanSectionsTest, TheBoundaryPointsFollowTheContoursInSingleOrPartsMode) {
   const auto triangle = [](zdtest::TMapPlanSectionsFixture& f) {
     f.AddContour("1", {{{"1", 10, 20}, {"2", 30, 20}, {"3", 30, 40.5}}});
   };
+  const auto polylineAmongRegions = [](zdtest::TMapPlanSectionsFixture& f) {
+    f.AddContour("1", {{{"1", 10, 10}, {"2", 20, 10}, {"3", 20, 20}}});
+    f.AddContour("2", {{{"4", 30, 30}, {"5", 40, 30}}}, true);
+    f.AddContour("3", {{{"6", 50, 50}, {"7", 60, 50}, {"8", 60, 60}}}, false, "удал");
+  };
+  const Rows parts = {"Часть N 1", "1|10.00|10.00| 0.1|-", "2|10.00|20.00| 0.1|-", "3|20.00|20.00| 0.1|-",
+                      "Часть N 2", "4|30.00|30.00| 0.1|-", "5|30.00|40.00| 0.1|-"};
   Exec("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '1', '2', 'по меже')");
   const Rows partsTemplate = {"-", "-|-|-|-|-"};
   const std::vector<TPlaceCase> cases = {
@@ -298,15 +306,11 @@ TEST_F(MapPlanSectionsTest, TheBoundaryPointsFollowTheContoursInSingleOrPartsMod
         {" | | ", " | | ", "1|2|по меже"}}},
       {"a polyline among regions: parts, none closed, the removed contour left out",
        0,
-       [](zdtest::TMapPlanSectionsFixture& f) {
-         f.AddContour("1", {{{"1", 10, 10}, {"2", 20, 10}, {"3", 20, 20}}});
-         f.AddContour("2", {{{"4", 30, 30}, {"5", 40, 30}}}, true);
-         f.AddContour("3", {{{"6", 50, 50}, {"7", 60, 50}, {"8", 60, 60}}}, false, "удал");
-       },
-       {{"-|-|-|-|-"},
-        {"Часть N 1", "1|10.00|10.00| 0.1|-", "2|10.00|20.00| 0.1|-", "3|20.00|20.00| 0.1|-", "Часть N 2",
-         "4|30.00|30.00| 0.1|-", "5|30.00|40.00| 0.1|-"},
-        {"Часть N 1", "Часть N 2", "1|2|по меже"}}},
+       polylineAmongRegions,
+       {{"-|-|-|-|-"}, parts, {"Часть N 1", "Часть N 2", "1|2|по меже"}}},
+      // The passages table prints dashes for no passages, as the location description's does,
+      // not the parts' headings and blank rows over nothing.
+      {"parts without passages", 0, polylineAmongRegions, {{"-|-|-|-|-"}, parts, {"-|-|-"}}, false},
       {"a changed object in the new object's section keeps the templates", 1, triangle,
        {{"-|-|-|-|-"}, partsTemplate, {"-", "-|-|-"}}},
       {"no contour: the passages only", 0, [](zdtest::TMapPlanSectionsFixture&) {},
@@ -318,7 +322,7 @@ TEST_F(MapPlanSectionsTest, TheBoundaryPointsFollowTheContoursInSingleOrPartsMod
     Do("Delete From Объекты_земл_точки");
     c.objects(*this);
     SetTitle("Статус_Объекта = " + std::to_string(c.status));
-    auto borders = Query("Select * From Прохождения Order By Nn, ID");
+    auto borders = Query(c.passages ? "Select * From Прохождения Order By Nn, ID" : "Select * From Прохождения Where 0");
     auto cs = Query("Select * From CoordSystems Order By ID");
     auto doc = Build([&](TReport& r, db::TTable& title) { r.kpPlaceData(title, *borders, *cs); });
     const auto tables = BodyTables(*doc);
