@@ -342,9 +342,12 @@ TEST_F(MapPlanSectionsTest, TheLocationDescriptionClosesRegionsOnlyAndNumbersIts
   auto doc = Build([&](TReport& r, db::TTable& title) { r.klRePlaceData(title, *cs); });
   const auto tables = BodyTables(*doc);
   ASSERT_EQ(tables.size(), 2u);
-  EXPECT_EQ(Rows(tables[0].begin() + 2, tables[0].end()), Rows{"-|-|-|-|-|-|-|-"});
+  // The title, then the headings of the columns over their X and Y.
+  constexpr int kHeadings = 3;
+  EXPECT_EQ(tables[0][2], "X|Y|X|Y");
+  EXPECT_EQ(Rows(tables[0].begin() + kHeadings, tables[0].end()), Rows{"-|-|-|-|-|-|-|-"});
   EXPECT_EQ(tables[0][1].substr(tables[0][1].rfind('|') + 1), "Описание обозначения точки");
-  EXPECT_EQ(Rows(tables[1].begin() + 2, tables[1].end()),
+  EXPECT_EQ(Rows(tables[1].begin() + kHeadings, tables[1].end()),
             (Rows{"Часть N 1", "1|9.00|9.00|10.00|10.00|Геодезический метод|0.1|-", "2|-|-|10.00|20.00|-|0.1|7",
                   "3|-|-|20.00|20.00|-|0.1|-", "1|9.00|9.00|10.00|10.00|Геодезический метод|0.1|-", "Часть N 2",
                   "4|-|-|30.00|30.00|-|0.1|-", "5|-|-|30.00|40.00|-|0.1|-"}));
@@ -354,8 +357,8 @@ TEST_F(MapPlanSectionsTest, TheLocationDescriptionClosesRegionsOnlyAndNumbersIts
   Do("Delete From Объекты_земл Where ID_объекта = \"2\"");
   doc = Build([&](TReport& r, db::TTable& title) { r.klRePlaceData(title, *cs); });
   const auto single = BodyTables(*doc);
-  EXPECT_EQ(single[0].size(), 2u + 4u);
-  EXPECT_EQ(Rows(single[1].begin() + 2, single[1].end()), Rows{"-|-|-|-|-|-|-|-"});
+  EXPECT_EQ(single[0].size(), kHeadings + 4u);
+  EXPECT_EQ(Rows(single[1].begin() + kHeadings, single[1].end()), Rows{"-|-|-|-|-|-|-|-"});
 }
 
 TEST_F(MapPlanSectionsTest, TheCoordinateSystemsAreNamedInTheOrderOfTheirCodes) {
