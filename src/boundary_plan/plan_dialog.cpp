@@ -25,7 +25,6 @@
 #include "reports/document_export.h"
 #include "reports/document_run.h"
 #include "reports/report.h"
-#include "reports/title_texts.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::boundary_plan {
@@ -243,9 +242,8 @@ std::string TfmMPDoc::CadResumeText() const {
 }
 
 std::string TfmMPDoc::EngineerName() const {
-  return reports::SignatureName(tabMP->FieldByName("КИ_Фамилия").AsString(),
-                                tabMP->FieldByName("КИ_Имя").AsString(),
-                                tabMP->FieldByName("КИ_Отчество").AsString());
+  return reports::ShortName(tabMP->FieldByName("КИ_Фамилия").AsString(), tabMP->FieldByName("КИ_Имя").AsString(),
+                            tabMP->FieldByName("КИ_Отчество").AsString(), " ");
 }
 
 std::function<void(reports::TReport&)> TfmMPDoc::Builder(TPlanItem item) {

@@ -4,19 +4,10 @@
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "reports/document_export.h"
 #include "reports/report.h"
 
 namespace zemdesk::land_management {
-
-namespace {
-
-// The first character of a text, empty for an empty text.
-std::string FirstChar(std::string_view s) {
-  const std::u32string chars = text::DecodeUtf8(s);
-  return chars.empty() ? std::string() : text::EncodeUtf8(chars.substr(0, 1));
-}
-
-}  // namespace
 
 TObjectKind ReadObjectKind(const db::TDataSet& tabTitle) {
   TObjectKind k;
@@ -37,8 +28,8 @@ std::string FullName(std::string_view surname, std::string_view name, std::strin
 }
 
 std::string SignatureText(std::string_view surname, std::string_view name, std::string_view patronymic) {
-  std::string s = text::Format("%s %s. %s.", {surname, FirstChar(name), FirstChar(patronymic)});
-  return text::Utf8Length(s) < 5 ? std::string() : s;
+  if (text::Trim(surname).empty()) return {};
+  return reports::ShortName(surname, name, patronymic, " ");
 }
 
 std::string SigningDate(const db::TField& date) {

@@ -58,8 +58,8 @@ void FillHeaderTables(reports::TXmlReport& part, std::string_view placeholder, s
 // "surname name patronymic", blanks kept where a part is empty.
 std::string FullName(std::string_view surname, std::string_view name, std::string_view patronymic);
 
-// "Surname N. P." of the first characters of the names; empty when it comes to fewer than five
-// characters (as it does with no name at all: " . .").
+// "Surname N. P." with the initials that are given (ShortName); empty without a surname, where
+// nobody's name can be printed for a signature.
 std::string SignatureText(std::string_view surname, std::string_view name, std::string_view patronymic);
 
 // The date as "dd mmmm yyyy г." with the month's genitive name, or the blank date line when the

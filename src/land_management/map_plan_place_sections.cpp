@@ -107,8 +107,9 @@ struct TPlaceTable {
 
 class TObjectPass {
  public:
-  TObjectPass(TReport& r, const TPlaceKind& kind, TXmlReport& part, std::vector<TPlaceTable>& tables)
-      : r_(r), mi_(*r.MI), kind_(kind), part_(part), tables_(tables) {}
+  // `passages`: the map-plan's third table receives passage rows.
+  TObjectPass(TReport& r, const TPlaceKind& kind, TXmlReport& part, std::vector<TPlaceTable>& tables, bool passages)
+      : r_(r), mi_(*r.MI), kind_(kind), part_(part), tables_(tables), passages_(passages) {}
 
   // Chooses the mode; false when the user cancelled.
   bool Run(const std::string& variable) {
@@ -125,7 +126,7 @@ class TObjectPass {
       if (parts_) {
         const std::string heading = text::Format("Часть N %d", {++partNumber});
         Insert(tables_[1], {heading}, true);
-        if (kind_.mapPlan) Insert(tables_[2], {heading}, true);
+        if (PartsOfPassages()) Insert(tables_[2], {heading}, true);
       }
       tables_[1].objectNote = false;
       if (!kind_.mapPlan) tables_[0].objectNote = false;
@@ -145,7 +146,9 @@ class TObjectPass {
     if (kind_.mapPlan) {
       if (tables_[1].written) remove(tables_[1].t->th);
       if (tables_[0].written || tables_[1].written) {
-        remove(tables_[2].t->tr);
+        // Without passages the table says so with its row of dashes, as the location
+        // description's passages do.
+        if (passages_) remove(tables_[2].t->tr);
         remove(tables_[2].t->th);
       }
     }
@@ -173,6 +176,9 @@ class TObjectPass {
 
   TPlaceTable& PointTable() { return tables_[parts_ ? 1 : 0]; }
 
+  // The passages are set apart by the parts and contours of the points, when there are any.
+  bool PartsOfPassages() const { return kind_.mapPlan && passages_; }
+
   // A row before the table's data-row template: a copy of the heading row or of the data row.
   void Insert(TPlaceTable& table, const std::vector<std::string>& values, bool heading) {
     part_.InsertRow(table.t->xmlRoot, table.t->tr, heading ? table.t->th : table.t->tr, values, true);
@@ -183,7 +189,7 @@ class TObjectPass {
     if (points.objectNote) {
       const size_t cells = (kind_.mapPlan ? 5 : 6) + (kind_.changed ? 2 : 0);
       Insert(points, std::vector<std::string>(cells, " "), false);
-      if (kind_.mapPlan) Insert(tables_[2], std::vector<std::string>(kind_.changed ? 4 : 3, " "), false);
+      if (PartsOfPassages()) Insert(tables_[2], std::vector<std::string>(kind_.changed ? 4 : 3, " "), false);
     }
     mi_.Exec(exchange::kObjectRingPoints,
              {kPoints, TMapInfo::StrToMI(key), polygon, "q_lnk"});
@@ -204,6 +210,7 @@ class TObjectPass {
   const TPlaceKind& kind_;
   TXmlReport& part_;
   std::vector<TPlaceTable>& tables_;
+  const bool passages_;
   bool parts_ = false;
   bool closed_ = false;
 };
@@ -253,7 +260,7 @@ void PlaceData(TReport& r, const TPlaceKind& kind, db::TDataSet& tabTitle, db::T
     part->InsertXMLParam(root, "%target", tabTitle.FieldByName("Объект_ЗУ").AsString(), "-");
     part->InsertXMLParam(root, "%coordsys", CoordinateSystems(mi, qCS), "-");
     if (statusMatches) {
-      TObjectPass pass(r, kind, *part, tables);
+      TObjectPass pass(r, kind, *part, tables, qBorders && !qBorders->IsEmpty());
       if (!pass.Run(variable.Name())) return;
       if (kind.mapPlan) PassageRows(*part, *tables[2].t, *qBorders, kind.changed);
       pass.RemoveTemplates();

@@ -12,6 +12,7 @@
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "reports/document_export.h"
 #include "reports/document_sections.h"
 #include "reports/parcel_group_queries.h"
 #include "reports/report.h"
@@ -53,7 +54,7 @@ void TReport::pmTitle(db::TDataSet& tabTitle, db::TDataSet* /*q*/) {
         {"%cad_email", {column("КИ_EMail"), "-"}},
         {"%cad_org", {column("КИ_Организация"), "-"}},
         {"%cad_post", {column("КИ_Должность"), ""}},
-        {"%cad_sign", {SignatureName(surname, name, patronymic), ""}},
+        {"%cad_sign", {ShortName(surname, name, patronymic, " "), ""}},
         {"%prj_sign", {column("Утвержден"), " "}},
         {"%year", {CfgFieldText(CfgBase.cur_year, sizeof CfgBase.cur_year), "2022"}},
     };

@@ -64,9 +64,14 @@ std::string NameInitial(std::string_view part) {
   return text::EncodeUtf8(letters.substr(0, 1)) + ".";
 }
 
-std::string ShortName(std::string_view surname, std::string_view name, std::string_view patronymic) {
+std::string ShortName(std::string_view surname, std::string_view name, std::string_view patronymic,
+                      std::string_view between) {
   std::string result = text::Trim(surname);
-  const std::string initials = NameInitial(name) + NameInitial(patronymic);
+  const std::string first = NameInitial(name);
+  const std::string second = NameInitial(patronymic);
+  std::string initials = first;
+  if (!first.empty() && !second.empty()) initials += between;
+  initials += second;
   if (!initials.empty()) result += " " + initials;
   return result;
 }

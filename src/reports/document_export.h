@@ -65,7 +65,10 @@ std::shared_ptr<db::TConnection> OpenDatabase(std::string_view folder, std::stri
 std::string NameInitial(std::string_view part);
 
 // The surname, then the initials of the first name and the patronymic, each with a full stop
-// and written only when that name part is not empty.
-std::string ShortName(std::string_view surname, std::string_view name, std::string_view patronymic);
+// and written only when that name part is not empty; `between` stands between two initials
+// ("Образцов П.С." without it, "Образцов П. С." with a blank). Every short name of a person that a
+// document prints is made here.
+std::string ShortName(std::string_view surname, std::string_view name, std::string_view patronymic,
+                      std::string_view between = "");
 
 }  // namespace zemdesk::reports

@@ -23,6 +23,9 @@ namespace {
 constexpr double kLegendSignWidth = 4;
 constexpr double kLegendSignHeight = 2;
 
+// A signature line a sheet leaves to be signed by hand.
+constexpr std::string_view kSignatureBlank = "_________________________";
+
 constexpr std::string_view kMpPart = "%sОтчеты\\Межевой план\\09 - Графический раздел.xml";
 constexpr std::string_view kMpLegend = "%sОтчеты\\Межевой план\\09 - Графический раздел (условные знаки).xml";
 constexpr std::string_view kKpLegend = "%sОтчеты\\Карта (план)\\06 - Графический раздел (условные знаки).xml";
@@ -37,11 +40,6 @@ TSheetP Sheet(std::string_view report, std::string_view window, std::string_view
           s + "_NAME", s + "_PAGE", s + "_USL_PAGE", "PAGEREF " + s + "_USL_PAGE", std::string(pdfTable)};
 }
 
-TSheetP ObjectSheet(std::string_view pdfTable) {
-  return Sheet("", "Объекты землеустройства", "Схема листов карты-плана", "Объекты_земл_листы", "ОЗУ", "KP_PLAN",
-               pdfTable);
-}
-
 // The three texts of an object kind K (0 a zone, 1 an object, 2 a land-management object).
 std::string ObjectText(int set, uint8_t K) {
   static const char* const kSets[3][3] = {
@@ -51,6 +49,17 @@ std::string ObjectText(int set, uint8_t K) {
       {"описание местоположения границ ЗОУИТ", "описание местоположения границ объекта",
        "карту (план) объекта землеустройства"}};
   return K < 3 ? kSets[set][K] : std::string();
+}
+
+TSheetP ObjectSheet(std::string_view report, std::string_view pdfTable) {
+  return Sheet(report, "Объекты землеустройства", "Схема листов карты-плана", "Объекты_земл_листы", "ОЗУ", "KP_PLAN",
+               pdfTable);
+}
+
+// The plan of the object's boundary is the fourth section of the map-plan and of the location
+// description, titled as their other sections are: the map-plan names the object after a colon.
+std::string BoundaryPlanTitle(bool mapPlan, uint8_t K) {
+  return std::string("Раздел 4. План границ") + (mapPlan ? ": " : " ") + ObjectText(1, K);
 }
 
 std::string ReportTitle(int32_t RepType) {
@@ -154,8 +163,12 @@ void FillKindFields(TXmlReport& part, const TKindFields& f, int32_t& page) {
     part.InsertXMLParam(whole, "%ozu_number", TitleText(f.tabTitle, "Ozu_Number", false), "-");
     part.InsertXMLParam(whole, "%ozu_lendoc", TitleText(f.tabTitle, "Ozu_Len_doc", false), "-");
     part.InsertXMLParam(whole, "%ozu_len", TitleText(f.tabTitle, "Ozu_Len", false), "-");
-    part.InsertXMLParam(whole, "%cust_post", TitleText(f.tabTitle, "Signer_Post", false), "-");
-    part.InsertXMLParam(whole, "%cust_fl", TitleText(f.tabTitle, "Signer_FIO", false), "-");
+    // The signer's post and name, each only where given; with neither the line is left to sign by hand.
+    const std::string post = TitleText(f.tabTitle, "Signer_Post", false);
+    const std::string signer = TitleText(f.tabTitle, "Signer_FIO", false);
+    const bool nobody = text::Trim(post).empty() && text::Trim(signer).empty();
+    part.InsertXMLParam(whole, "%cust_post", post, nobody ? kSignatureBlank : "");
+    part.InsertXMLParam(whole, "%cust_fl", signer, "");
   } else if (f.kind == 81) {
     part.InsertXMLParam(whole, "%title", "План границ объекта", "-");
   }
@@ -349,7 +362,7 @@ void FillSheetTexts(TXmlReport& part, const TSheetP& sp, const TSheetTexts& t, c
   part.InsertXMLParam(part.Body, "%rep_name", t.title, "");
   part.InsertXMLParam(part.Body, "%gr_title", sp.Report, "");
   part.InsertXMLParam(part.Body, "%target", t.target, "");
-  part.InsertXMLParam(part.Body, "%cust_sign", t.sign, "_________________________");
+  part.InsertXMLParam(part.Body, "%cust_sign", t.sign, kSignatureBlank);
   part.InsertXMLParam(part.Body, "%built_date", t.date, "\"____\"____________________20  г.");
   part.InsertXMLParam(part.Body, "%year", CfgFieldText(cfg.cur_year, sizeof cfg.cur_year), "2025");
 }
@@ -503,7 +516,7 @@ std::string SaveWindowStatement(int32_t win, std::string_view file, double width
        height, CfgFieldNumber(cfg, "export_size")});
 }
 
-TSchemeKind SchemeKind(uint8_t SchemeType) {
+TSchemeKind SchemeKind(uint8_t SchemeType, uint8_t K) {
   const std::string mpBlank(kBlankBoundaryPlan);
   const std::string omBlank(kBlankLocation);
   switch (SchemeType) {
@@ -533,20 +546,21 @@ TSchemeKind SchemeKind(uint8_t SchemeType) {
               "%sОтчеты\\Проект межевания территории\\01 - Графический раздел.xml",
               "%sОтчеты\\Проект межевания территории\\02 - Графический раздел.xml", std::string(kMpLegend)};
     case 6:
-      return {ObjectSheet(kPdfBoundaryPlan), "", 3, mpBlank, "%sОтчеты\\Карта (план)\\06 - Графический раздел.xml", "",
-              std::string(kKpLegend)};
+      return {ObjectSheet(BoundaryPlanTitle(true, K), kPdfBoundaryPlan), "", 3, mpBlank,
+              "%sОтчеты\\Карта (план)\\06 - Графический раздел.xml", "", std::string(kKpLegend)};
     case 61:
-      return {ObjectSheet(kPdfBoundaryPlan), "", 2, mpBlank,
+      return {ObjectSheet(BoundaryPlanTitle(true, K), kPdfBoundaryPlan), "", 2, mpBlank,
               "%sОтчеты\\Карта (план)\\06 - Графический раздел (без подписи).xml", "", std::string(kKpLegend)};
     case 7:
-      return {ObjectSheet(kPdfBoundaryPlan), "", 3, omBlank,
+      return {ObjectSheet(BoundaryPlanTitle(false, K), kPdfBoundaryPlan), "", 3, omBlank,
               "%sОтчеты\\Описание местоположения\\04 - План границ объекта.xml", "", std::string(kOmLegend)};
     case 71:
-      return {ObjectSheet(kPdfBoundaryPlan), "", 2, omBlank,
+      return {ObjectSheet(BoundaryPlanTitle(false, K), kPdfBoundaryPlan), "", 2, omBlank,
               "%sОтчеты\\Описание местоположения\\04 - План границ объекта (без подписи).xml", "",
               std::string(kOmLegend)};
     case 8:
-      return {ObjectSheet(""), "", 2, "", "%sОтчеты\\Общие\\Схема объекта землеустройства.xml",
+      return {ObjectSheet("", ""), "СХЕМА ОБЪЕКТА ЗЕМЛЕУСТРОЙСТВА", 2, "",
+              "%sОтчеты\\Общие\\Схема объекта землеустройства.xml",
               "%sОтчеты\\Общие\\Схема объекта землеустройства (без подписи).xml", std::string(kMpLegend)};
     default:
       return {};
@@ -645,10 +659,10 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, [[maybe_u
                      std::string_view TypeZone, std::string_view Target, std::string_view SSign,
                      std::string_view SDate, db::TDataSet* tabTitle) {
   RunGraphicBuilder("Scheme", 0, [&] {
-    const TSchemeKind kind = SchemeKind(SchemeType);
+    const uint8_t K = GetObjType(RepType, TypeObj, TypeZone);
+    const TSchemeKind kind = SchemeKind(SchemeType, K);
     const TSheetP& sp = kind.sheet;
     uint8_t Kind = SchemeType;
-    const uint8_t K = GetObjType(RepType, TypeObj, TypeZone);
     const std::string title = SchemeTitle(kind, Kind, Target, tabTitle);
 
     const std::string O = MI->Dim("Object");

@@ -36,7 +36,8 @@ struct TSchemeKind {
   std::string laterPart;    // the template of the sheets after the first, when it differs
   std::string legendPart;   // the separate legend sheet; empty for none
 };
-TSchemeKind SchemeKind(uint8_t SchemeType);
+// `K` is the object kind of TReport::GetObjType, which the plans of an object's boundary name.
+TSchemeKind SchemeKind(uint8_t SchemeType, uint8_t K);
 
 // Widens one cell of every row of a table by the page width beyond the templates' text width
 // of 10320 twips: for a header table the second cell of rows with more than two cells (else the

@@ -3,18 +3,8 @@
 #include "platform/db/db.h"
 #include "platform/text/datetime.h"
 #include "platform/text/unicode.h"
-#include "reports/document_export.h"
 
 namespace zemdesk::reports {
-
-std::string SignatureName(std::string_view surname, std::string_view name, std::string_view patronymic) {
-  std::string signature(surname);
-  for (const std::string_view part : {name, patronymic}) {
-    const std::string initial = reports::NameInitial(part);
-    if (!initial.empty()) signature += " " + initial;
-  }
-  return signature;
-}
 
 std::vector<std::string> AppendixLines(const std::shared_ptr<db::TConnection>& con) {
   db::TQuery q(con);

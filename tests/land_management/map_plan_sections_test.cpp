@@ -85,12 +85,12 @@ TEST_F(MapPlanSectionsTest, TheTitleHasOneBlockPerCustomerAndApprovingBody) {
             "Сведения о заказчике|Фамилия, имя, отчество (при наличии) физического лица:|-|Полное наименование "
             "юридического лица, органа власти:|ООО \"Сеть\"|Страна регистрации (инкорпорации):|Россия|Представитель, "
             "документ о полномочиях:|Петров Олег, Директор, Доверенность 26АА б/н,  от 01.02.2024, Нотариус|"
-            "Подпись: |Петров О. .|Дата: |22 апреля 2024 г.");
-  // The person's copy: the full name keeps the blank of the empty patronymic; "Ли И. ." has six
-  // characters and stays.
+            "Подпись: |Петров О.|Дата: |22 апреля 2024 г.");
+  // The person's copy: the full name keeps the blank of the empty patronymic, the signature names
+  // only the initial that is given.
   EXPECT_NE(t[2].find("|Ли Иван |"), std::string::npos) << t[2];
   EXPECT_NE(t[2].find("документ о полномочиях:|-|"), std::string::npos) << t[2];
-  EXPECT_NE(t[2].find("|Ли И. .|Дата: |\"____\"____________________20  г."), std::string::npos) << t[2];
+  EXPECT_NE(t[2].find("|Ли И.|Дата: |\"____\"____________________20  г."), std::string::npos) << t[2];
   EXPECT_NE(t[3].find("|Образцов Пётр Сергеевич|"), std::string::npos) << t[3];
   EXPECT_NE(t[3].find("|+7 000, п. Донское|"), std::string::npos) << t[3];
   EXPECT_NE(t[3].find("|Образцов П. С.|Дата: |07 мая 2024 г."), std::string::npos) << t[3];
@@ -104,7 +104,7 @@ TEST_F(MapPlanSectionsTest, TheTitleHasOneBlockPerCustomerAndApprovingBody) {
 
 TEST_F(MapPlanSectionsTest, WithoutCustomersAndBodiesTheBlocksStayWithDashes) {
   // A legal entity executes; its representative's document has a number and a date; the engineer's
-  // own places show "-". The representative's line loses the leading blanks, the signature not.
+  // own places show "-". The representative's line and the signature lose the leading blanks.
   SetTitle("Исполнитель_Тип = 2, Орг_Наименование = 'ООО \"Образец\"', Орг_Телефон = '', Орг_Адрес = 'Ставрополь', "
            "Орг_ОЛ_Фамилия = '  Иванов', Орг_ОЛ_Имя = 'Иван', Орг_ОЛ_Номер = '7', Орг_ОЛ_Дата_выдачи = '2023-03-05'");
   const std::vector<std::string> t = TitleTables();
@@ -117,18 +117,19 @@ TEST_F(MapPlanSectionsTest, WithoutCustomersAndBodiesTheBlocksStayWithDashes) {
             "Сведения об исполнителе работ|Фамилия, имя, отчество кадастрового инженера:|-|Индивидуальный "
             "предприниматель:|-|ИНН:|-|Телефон и почтовый адрес:|-|Номер в реестре кадастровых инженеров:|-|"
             "Юридическое лицо:|ООО \"Образец\"|ОГРН:|-|Телефон и адрес юридического лица:|, Ставрополь|"
-            "Представитель юридического лица:|Иванов Иван , №7,  от 05.03.2023|Подпись: |  Иванов И. .|Дата: |"
+            "Представитель юридического лица:|Иванов Иван , №7,  от 05.03.2023|Подпись: |Иванов И.|Дата: |"
             "\"____\"____________________20  г.");
   EXPECT_EQ(t[4], "Орган или организация, согласовавшие документ:|-|Письмо о согласовании:|-|Дата согласования:|"
                   "\"____\"____________________20  г.");
 }
 
-TEST_F(MapPlanSectionsTest, SignaturesShorterThanFiveCharactersBecomeUnderscores) {
+// A signature names the initials that are given; without a surname it is a line to sign on.
+TEST_F(MapPlanSectionsTest, SignaturesWithoutASurnameBecomeUnderscores) {
   const struct {
     const char* surname;
     const char* name;
     const char* sign;
-  } cases[] = {{"", "", "___________________"}, {"Ли", "", "Ли . ."}, {"Ким", "Ян", "Ким Я. ."}};
+  } cases[] = {{"", "", "___________________"}, {"", "Ян", "___________________"}, {"Ли", "", "Ли"}, {"Ким", "Ян", "Ким Я."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.surname);
     SetTitle(std::string("Исполнитель_Тип = 0, КИ_Фамилия = '") + c.surname + "', КИ_Имя = '" + c.name +
@@ -269,12 +270,20 @@ struct TPlaceCase {
   int status;
   std::function<void(zdtest::TMapPlanSectionsFixture&)> objects;
   std::vector<Rows> tables;  // the rows of each table from its third row on
+  bool passages = true;      // the passage "1 2 по меже" is given
 };
 
 TEST_F(MapPlanSectionsTest, TheBoundaryPointsFollowTheContoursInSingleOrPartsMode) {
   const auto triangle = [](zdtest::TMapPlanSectionsFixture& f) {
     f.AddContour("1", {{{"1", 10, 20}, {"2", 30, 20}, {"3", 30, 40.5}}});
   };
+  const auto polylineAmongRegions = [](zdtest::TMapPlanSectionsFixture& f) {
+    f.AddContour("1", {{{"1", 10, 10}, {"2", 20, 10}, {"3", 20, 20}}});
+    f.AddContour("2", {{{"4", 30, 30}, {"5", 40, 30}}}, true);
+    f.AddContour("3", {{{"6", 50, 50}, {"7", 60, 50}, {"8", 60, 60}}}, false, "удал");
+  };
+  const Rows parts = {"Часть N 1", "1|10.00|10.00| 0.1|-", "2|10.00|20.00| 0.1|-", "3|20.00|20.00| 0.1|-",
+                      "Часть N 2", "4|30.00|30.00| 0.1|-", "5|30.00|40.00| 0.1|-"};
   Exec("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '1', '2', 'по меже')");
   const Rows partsTemplate = {"-", "-|-|-|-|-"};
   const std::vector<TPlaceCase> cases = {
@@ -297,15 +306,11 @@ TEST_F(MapPlanSectionsTest, TheBoundaryPointsFollowTheContoursInSingleOrPartsMod
         {" | | ", " | | ", "1|2|по меже"}}},
       {"a polyline among regions: parts, none closed, the removed contour left out",
        0,
-       [](zdtest::TMapPlanSectionsFixture& f) {
-         f.AddContour("1", {{{"1", 10, 10}, {"2", 20, 10}, {"3", 20, 20}}});
-         f.AddContour("2", {{{"4", 30, 30}, {"5", 40, 30}}}, true);
-         f.AddContour("3", {{{"6", 50, 50}, {"7", 60, 50}, {"8", 60, 60}}}, false, "удал");
-       },
-       {{"-|-|-|-|-"},
-        {"Часть N 1", "1|10.00|10.00| 0.1|-", "2|10.00|20.00| 0.1|-", "3|20.00|20.00| 0.1|-", "Часть N 2",
-         "4|30.00|30.00| 0.1|-", "5|30.00|40.00| 0.1|-"},
-        {"Часть N 1", "Часть N 2", "1|2|по меже"}}},
+       polylineAmongRegions,
+       {{"-|-|-|-|-"}, parts, {"Часть N 1", "Часть N 2", "1|2|по меже"}}},
+      // The passages table prints dashes for no passages, as the location description's does,
+      // not the parts' headings and blank rows over nothing.
+      {"parts without passages", 0, polylineAmongRegions, {{"-|-|-|-|-"}, parts, {"-|-|-"}}, false},
       {"a changed object in the new object's section keeps the templates", 1, triangle,
        {{"-|-|-|-|-"}, partsTemplate, {"-", "-|-|-"}}},
       {"no contour: the passages only", 0, [](zdtest::TMapPlanSectionsFixture&) {},
@@ -317,7 +322,7 @@ TEST_F(MapPlanSectionsTest, TheBoundaryPointsFollowTheContoursInSingleOrPartsMod
     Do("Delete From Объекты_земл_точки");
     c.objects(*this);
     SetTitle("Статус_Объекта = " + std::to_string(c.status));
-    auto borders = Query("Select * From Прохождения Order By Nn, ID");
+    auto borders = Query(c.passages ? "Select * From Прохождения Order By Nn, ID" : "Select * From Прохождения Where 0");
     auto cs = Query("Select * From CoordSystems Order By ID");
     auto doc = Build([&](TReport& r, db::TTable& title) { r.kpPlaceData(title, *borders, *cs); });
     const auto tables = BodyTables(*doc);
@@ -337,9 +342,12 @@ TEST_F(MapPlanSectionsTest, TheLocationDescriptionClosesRegionsOnlyAndNumbersIts
   auto doc = Build([&](TReport& r, db::TTable& title) { r.klRePlaceData(title, *cs); });
   const auto tables = BodyTables(*doc);
   ASSERT_EQ(tables.size(), 2u);
-  EXPECT_EQ(Rows(tables[0].begin() + 2, tables[0].end()), Rows{"-|-|-|-|-|-|-|-"});
+  // The title, then the headings of the columns over their X and Y.
+  constexpr int kHeadings = 3;
+  EXPECT_EQ(tables[0][2], "X|Y|X|Y");
+  EXPECT_EQ(Rows(tables[0].begin() + kHeadings, tables[0].end()), Rows{"-|-|-|-|-|-|-|-"});
   EXPECT_EQ(tables[0][1].substr(tables[0][1].rfind('|') + 1), "Описание обозначения точки");
-  EXPECT_EQ(Rows(tables[1].begin() + 2, tables[1].end()),
+  EXPECT_EQ(Rows(tables[1].begin() + kHeadings, tables[1].end()),
             (Rows{"Часть N 1", "1|9.00|9.00|10.00|10.00|Геодезический метод|0.1|-", "2|-|-|10.00|20.00|-|0.1|7",
                   "3|-|-|20.00|20.00|-|0.1|-", "1|9.00|9.00|10.00|10.00|Геодезический метод|0.1|-", "Часть N 2",
                   "4|-|-|30.00|30.00|-|0.1|-", "5|-|-|30.00|40.00|-|0.1|-"}));
@@ -349,8 +357,8 @@ TEST_F(MapPlanSectionsTest, TheLocationDescriptionClosesRegionsOnlyAndNumbersIts
   Do("Delete From Объекты_земл Where ID_объекта = \"2\"");
   doc = Build([&](TReport& r, db::TTable& title) { r.klRePlaceData(title, *cs); });
   const auto single = BodyTables(*doc);
-  EXPECT_EQ(single[0].size(), 2u + 4u);
-  EXPECT_EQ(Rows(single[1].begin() + 2, single[1].end()), Rows{"-|-|-|-|-|-|-|-"});
+  EXPECT_EQ(single[0].size(), kHeadings + 4u);
+  EXPECT_EQ(Rows(single[1].begin() + kHeadings, single[1].end()), Rows{"-|-|-|-|-|-|-|-"});
 }
 
 TEST_F(MapPlanSectionsTest, TheCoordinateSystemsAreNamedInTheOrderOfTheirCodes) {

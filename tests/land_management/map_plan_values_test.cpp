@@ -115,15 +115,16 @@ class MapPlanValuesTest : public MapPlanReportTest {
 
   // The headings the point rows are read under, in the order of PointRow's cells.
   static Rows PointHeadings(bool mapPlan, bool changed, const std::string& fixing) {
-    Rows headings = {kLabel};
+    // A changed object's table heads the existing and the refined coordinates each over their X
+    // and Y: its point rows are read under that lower heading row, whose other cells are merged
+    // from the row above.
     if (changed) {
-      for (const char* h : {"Существующие координаты X, м", "Существующие координаты Y, м", "Уточненные координаты X, м",
-                            "Уточненные координаты Y, м"}) {
-        headings.push_back(h);
-      }
-    } else {
-      headings.insert(headings.end(), {"X, м", "Y, м"});
+      Rows headings = {"", "X", "Y", "X", "Y", ""};
+      if (!mapPlan) headings.push_back("");
+      headings.push_back("");
+      return headings;
     }
+    Rows headings = {kLabel, "X, м", "Y, м"};
     if (mapPlan) {
       headings.push_back("Метод определения координат и средняя квадратическая погрешность положения точки (Mt), м");
     } else {

@@ -82,22 +82,29 @@ class ActMZTest : public GeneralDocumentTest {
   }
 };
 
+// The acts write the initials together, the signatures of the plans with a blank between them:
+// a missing name part leaves neither its letter nor its full stop.
 TEST(ShortName, WritesTheInitialsThatAreGiven) {
   struct TCase {
     const char* surname;
     const char* name;
     const char* patronymic;
+    const char* between;
     const char* expected;
   } cases[] = {
-      {"Иванов", "Иван", "Петрович", "Иванов И.П."},
-      {"Иванов", "Иван", "", "Иванов И."},
-      {"Иванов", "", "Петрович", "Иванов П."},
-      {"Иванов", "", "", "Иванов"},
-      {"Эйлер", "ёжик", "Юрьевич", "Эйлер ё.Ю."},
-      {"", "", "", ""},
+      {"Иванов", "Иван", "Петрович", "", "Иванов И.П."},
+      {"Иванов", "Иван", "", "", "Иванов И."},
+      {"Иванов", "", "Петрович", "", "Иванов П."},
+      {"Иванов", "", "", "", "Иванов"},
+      {"Эйлер", "ёжик", "Юрьевич", "", "Эйлер ё.Ю."},
+      {"", "", "", "", ""},
+      {"Образцов", "Пётр", "Сергеевич", " ", "Образцов П. С."},
+      {"Представителев", "Олег", "", " ", "Представителев О."},
+      {"Иностранцев", "", " Алибекович", " ", "Иностранцев А."},
+      {"  Иванов ", "Иван", "", " ", "Иванов И."},
   };
   for (const TCase& c : cases) {
-    EXPECT_EQ(ShortName(c.surname, c.name, c.patronymic), c.expected) << c.surname << " " << c.name;
+    EXPECT_EQ(ShortName(c.surname, c.name, c.patronymic, c.between), c.expected) << c.surname << " " << c.name;
   }
 }
 

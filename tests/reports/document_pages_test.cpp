@@ -124,6 +124,7 @@ class DocumentPagesTest : public ::testing::Test {
          "_Карта (план).xml"},
         {"protocol", "ProtocolDialog", windows, "ok", "_Протокол образования ЗУ.xml"},
         {"scheme on the plan", "SchemeKPTDialog", windows, "ok", "_Схема расположения на КПТ.xml"},
+        {"object scheme", "OzuSchemeDialog", windows, "ok", "_Схема объекта землеустройства.xml"},
     };
     const std::string words = *tmp_ / "words";
     fsys::create_directories(words);
@@ -303,34 +304,54 @@ TEST_F(DocumentPagesTest, SectionsKeepTheirPaperAndTheirHeaders) {
   }
 }
 
-// The land-survey project's contents name each section by its header and give the page it starts
-// on: the names are references to bookmarks in the sections' headers, the pages to bookmarks in
-// their bodies.
+// The contents name each section by its header and give the page it starts on: the names are
+// references to bookmarks in the sections' headers, the pages to bookmarks in their bodies. A name
+// too long for its cell goes on under it.
 TEST_F(DocumentPagesTest, ContentsNameEachSectionAndItsPage) {
-  const std::vector<TPage> pages = PagesOf("land-survey project");
-  ASSERT_FALSE(pages.empty());
-  const auto contents = std::find_if(pages.begin(), pages.end(), [](const TPage& p) {
-    return SecondLine(p) == "Содержание";
-  });
-  ASSERT_NE(contents, pages.end()) << testing::PrintToString(Summary(pages));
-  static const std::regex kRow(R"((\d+) (.*\S) (\d+))");
-  int rows = 0;
-  for (const std::string& line : Lines(contents->text)) {
-    // The numbered rows before the appendix: the appendix lists documents, not pages.
-    if (!std::regex_match(line, std::regex(R"(\d+( .*)?)")) || line.ends_with(" -")) continue;
-    ++rows;
-    std::smatch row;
-    if (!std::regex_match(line, row, kRow)) {
-      ADD_FAILURE() << "a row without its name or page: " << line;
-      continue;
+  const struct {
+    const char* kind;
+    int rows;  // the numbered rows with a page
+  } cases[] = {{"land-survey project", 6}, {"map-plan", 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::vector<TPage> pages = PagesOf(c.kind);
+    ASSERT_FALSE(pages.empty());
+    const auto contents = std::find_if(pages.begin(), pages.end(), [](const TPage& p) {
+      const Texts lines = Lines(p.text);
+      return std::find(lines.begin(), lines.begin() + std::min<size_t>(3, lines.size()), "Содержание") !=
+             lines.begin() + std::min<size_t>(3, lines.size());
+    });
+    ASSERT_NE(contents, pages.end()) << testing::PrintToString(Summary(pages));
+    static const std::regex kRow(R"((\d+) (.*\S) (\d+))");
+    std::vector<std::pair<std::string, size_t>> rows;  // each row's name and page
+    bool inRow = false;
+    for (const std::string& line : Lines(contents->text)) {
+      if (!std::regex_match(line, std::regex(R"(\d+( .*)?)"))) {
+        if (inRow) rows.back().first += " " + line;
+        inRow = false;
+        continue;
+      }
+      // The numbered rows before the appendix: the appendix lists documents, not pages.
+      inRow = false;
+      if (line.ends_with(" -")) continue;
+      std::smatch row;
+      inRow = std::regex_match(line, row, kRow);
+      if (!inRow) {
+        ADD_FAILURE() << "a row without its name or page: " << line;
+        continue;
+      }
+      rows.emplace_back(row[2].str(), std::stoul(row[3]));
     }
-    const size_t page = std::stoul(row[3]);
-    ASSERT_TRUE(page >= 1 && page <= pages.size()) << line;
-    // A sheet's header puts its number before the name.
-    EXPECT_TRUE(std::regex_match(SecondLine(pages[page - 1]), std::regex("(Лист № )?" + row[2].str())))
-        << line << " / " << SecondLine(pages[page - 1]);
+    for (const auto& [name, page] : rows) {
+      ASSERT_TRUE(page >= 1 && page <= pages.size()) << name;
+      // The section's header holds its name; a sheet's header puts its number beside it.
+      const Texts lines = Lines(pages[page - 1].text);
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.begin() + std::min<size_t>(5, lines.size()),
+                              [&](const std::string& line) { return line.find(name) != std::string::npos; }))
+          << name << " / " << testing::PrintToString(lines);
+    }
+    EXPECT_EQ(static_cast<int>(rows.size()), c.rows) << contents->text;
   }
-  EXPECT_EQ(rows, 6) << contents->text;
 }
 
 // The sample divides the registered parcel 77, which the project also holds as a changed parcel:
@@ -579,6 +600,16 @@ TEST_F(DocumentPagesTest, TableHeadingsKeepTheirWordsWhole) {
        "правообладателя представителя Реквизиты документа удостоверяющего личность Реквизиты документа "
        "подтверждающего полномочия представителя"},
       {"catalogue", "КАТАЛОГ КООРДИНАТ", "Обозначение земельного участка Обозначение точки Дирекционный угол Длина"},
+      {"location description", "Раздел 2. Сведения о местоположении границ ЗОУИТ",
+       "Обозначение характерных точек границ Метод определения координат Средняя квадратическая погрешность "
+       "положения точки Описание закрепления точки"},
+      {"location description", "Раздел 3. Сведения о местоположении измененных (уточненных) границ ЗОУИТ",
+       "Обозначение характерных точек границ Существующие Уточненные координаты Метод определения Средняя "
+       "квадратическая погрешность положения точки Описание обозначения точки"},
+      {"map-plan", "Сведения о местоположении измененных (уточненных) границ ЗОУИТ",
+       "Обозначение характерных точек границ Существующие Уточненные координаты Метод определения квадратическая "
+       "погрешность положения точки Описание закрепления точки Обозначение части границы Горизонтальное проложение "
+       "Описание прохождения части границы"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.table);
@@ -599,6 +630,112 @@ TEST_F(DocumentPagesTest, TheSourceDocumentsNameTheirKindInWholeWords) {
       Stretches(PagesOf("boundary plan"), "1. Перечень документов", "Сведения о выполненных измерениях");
   EXPECT_TRUE(HoldsEveryWord(table, "Документы в виде которых предоставляются сведения Единого государственного реестра"))
       << table;
+}
+
+// A plan sheet's header names its document as the document's other pages do, with the kind of its
+// object said once, and its section beside the sheet's number; the object scheme names itself over
+// its object and leaves its signature line to be signed where nobody is named to sign it.
+TEST_F(DocumentPagesTest, PlanSheetsNameTheirDocumentAndSection) {
+  const struct {
+    const char* kind;
+    Texts header;         // the header's lines above the sheet-number line
+    const char* section;  // on the sheet-number line
+    const char* last;     // the sheet's last line; any when null
+  } cases[] = {
+      {"map-plan",
+       {"КАРТА (ПЛАН)", "в отношении зоны с особыми условиями использования территорий (далее - ЗОУИТ)"},
+       "Раздел 4. План границ: ЗОУИТ",
+       nullptr},
+      {"location description", {"ОПИСАНИЕ МЕСТОПОЛОЖЕНИЯ ГРАНИЦ"}, "Раздел 4. План границ ЗОУИТ", nullptr},
+      {"object scheme",
+       {"СХЕМА ОБЪЕКТА ЗЕМЛЕУСТРОЙСТВА", "Охранная зона воздушной линии электропередачи ВЛ-10 кВ"},
+       "",
+       "_________________________"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    int sheets = 0;
+    for (const TPage& page : PagesOf(c.kind)) {
+      if (page.text.find("Условные обозначения") == std::string::npos) continue;
+      ++sheets;
+      const Texts lines = Lines(page.text);
+      const auto number = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Лист", 0) == 0; });
+      ASSERT_NE(number, lines.end()) << page.text;
+      ASSERT_GE(number - lines.begin(), static_cast<std::ptrdiff_t>(c.header.size())) << page.text;
+      EXPECT_EQ(Texts(number - static_cast<std::ptrdiff_t>(c.header.size()), number), c.header) << page.text;
+      EXPECT_NE(number->find(c.section), std::string::npos) << *number;
+      if (c.last) {
+        EXPECT_EQ(lines.back(), c.last) << page.text;
+      }
+    }
+    EXPECT_GT(sheets, 0);
+  }
+}
+
+// A table with nothing to list prints its row of dashes: the map-plan's parts of the boundary, which
+// the sample does not describe, read as the location description's, not as headings of parts over
+// blank rows.
+TEST_F(DocumentPagesTest, PassageTablesWithoutPassagesPrintDashes) {
+  const struct {
+    const char* kind;
+    const char* from;  // the table's heading
+    const char* to;    // what follows the table
+    int tables;
+  } cases[] = {
+      {"map-plan", "Сведения о частях границ", "Раздел", 2},
+      {"location description", "Раздел 5.", "the end of the document", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const Texts lines = Lines(Stretches(PagesOf(c.kind), c.from, c.to));
+    int dashes = 0;
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.rfind("Часть N", 0), std::string::npos) << line;
+      dashes += std::regex_match(line, std::regex("-( -){2,3}"));
+    }
+    EXPECT_EQ(dashes, c.tables) << testing::PrintToString(lines);
+  }
+}
+
+// A table longer than its page goes on under its headings repeated, and a row is never split
+// between pages: a continued coordinate table is read by its X and Y heading on every page.
+TEST_F(DocumentPagesTest, LongTablesRepeatTheirHeadingsAndKeepRowsWhole) {
+  const struct {
+    const char* kind;
+    const char* row;      // the first line of a row of the long table
+    const char* heading;  // a line of its heading
+    const char* next;     // the line that follows each row's first line; any when null
+    int continued;        // the sample's pages that go on with a table of the page before
+  } cases[] = {
+      {"boundary plan", R"((н)?\d+ \d{6,7}\.\d{2} \d{6,7}\.\d{2}( .*)?)", R"((^| )X(, м)?( .*)?)", nullptr, 0},
+      {"map-plan", R"(\d+ \d{6,7}\.\d{2} \d{6,7}\.\d{2}( .*)?)", R"((^| )X(, м)?( .*)?)", nullptr, 0},
+      {"location description", R"(\d+ \d{6,7}\.\d{2} \d{6,7}\.\d{2}( .*)?)", R"((^| )X(, м)?( .*)?)", "метод",
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    int continued = 0;  // pages that go on with the rows of the page before
+    bool rowsBefore = false;
+    for (const TPage& page : PagesOf(c.kind)) {
+      const Texts lines = Lines(page.text);
+      bool heading = false;
+      bool rows = false;
+      for (size_t l = 0; l < lines.size(); ++l) {
+        heading = heading || std::regex_search(lines[l], std::regex(c.heading));
+        if (!std::regex_match(lines[l], std::regex(c.row))) continue;
+        if (!rows) {
+          EXPECT_TRUE(heading) << "rows without their heading: " << page.text;
+          continued += rowsBefore;
+        }
+        rows = true;
+        if (c.next) {
+          EXPECT_TRUE(l + 1 < lines.size() && lines[l + 1] == c.next) << "a row split from its page: " << lines[l];
+        }
+      }
+      rowsBefore = rows;
+    }
+    EXPECT_GE(continued, c.continued);
+  }
 }
 
 // The boundary plan's stored copies, each a section alone: the schemes on their sheet with the

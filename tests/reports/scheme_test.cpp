@@ -292,33 +292,52 @@ TEST_F(SchemeTest, KindsFillTheirSheetsOneByOne) {
   }
 }
 
+// The kinds of a sheet, and the section title each sheet's header and the contents name: the plan
+// of an object's boundary names the object by its kind (0 a zone, 1 an object, 2 a land-management
+// object).
 TEST(SchemeKindTest, KindsNameTheirWindowsTablesAndBookmarks) {
   const struct {
     uint8_t kind;
+    uint8_t object;
     const char* window;
     const char* layer;
     const char* usl;
     const char* pageRef;
     int tables;
+    const char* section;
+    const char* title;
   } cases[] = {
-      {1, "Схема геодезических измерений", "Геодезические_изм_листы", "СГИ", "PAGEREF MP_GEO_USL_PAGE", 2},
-      {2, "Схема расположения земельных участков", "Схема_участков_листы", "СЗУ", "PAGEREF MP_USM_USL_PAGE", 2},
-      {5, "Проектный план", "Проектный_план_листы", "ППЛ", "PAGEREF PM_PLAN_USL_PAGE", 2},
-      {6, "Объекты землеустройства", "Объекты_земл_листы", "ОЗУ", "PAGEREF KP_PLAN_USL_PAGE", 3},
-      {71, "Объекты землеустройства", "Объекты_земл_листы", "ОЗУ", "PAGEREF KP_PLAN_USL_PAGE", 2},
-      {9, "", "", "", "", 0},
+      {1, 0, "Схема геодезических измерений", "Геодезические_изм_листы", "СГИ", "PAGEREF MP_GEO_USL_PAGE", 2,
+       "Схема геодезических построений", "МЕЖЕВОЙ ПЛАН"},
+      {2, 0, "Схема расположения земельных участков", "Схема_участков_листы", "СЗУ", "PAGEREF MP_USM_USL_PAGE", 2,
+       "Схема расположения земельных участков", "МЕЖЕВОЙ ПЛАН"},
+      {5, 0, "Проектный план", "Проектный_план_листы", "ППЛ", "PAGEREF PM_PLAN_USL_PAGE", 2,
+       "Чертеж межевания территории", "Чертеж межевания территории"},
+      {6, 0, "Объекты землеустройства", "Объекты_земл_листы", "ОЗУ", "PAGEREF KP_PLAN_USL_PAGE", 3,
+       "Раздел 4. План границ: ЗОУИТ", ""},
+      {61, 2, "Объекты землеустройства", "Объекты_земл_листы", "ОЗУ", "PAGEREF KP_PLAN_USL_PAGE", 2,
+       "Раздел 4. План границ: объекта землеустройства", ""},
+      {7, 1, "Объекты землеустройства", "Объекты_земл_листы", "ОЗУ", "PAGEREF KP_PLAN_USL_PAGE", 3,
+       "Раздел 4. План границ объекта", ""},
+      {71, 0, "Объекты землеустройства", "Объекты_земл_листы", "ОЗУ", "PAGEREF KP_PLAN_USL_PAGE", 2,
+       "Раздел 4. План границ ЗОУИТ", ""},
+      {8, 0, "Объекты землеустройства", "Объекты_земл_листы", "ОЗУ", "PAGEREF KP_PLAN_USL_PAGE", 2, "",
+       "СХЕМА ОБЪЕКТА ЗЕМЛЕУСТРОЙСТВА"},
+      {9, 0, "", "", "", "", 0, "", ""},
   };
   for (const auto& c : cases) {
-    const TSchemeKind k = SchemeKind(c.kind);
+    const TSchemeKind k = SchemeKind(c.kind, c.object);
     EXPECT_EQ(k.sheet.Window, c.window) << int(c.kind);
     EXPECT_EQ(k.sheet.Layer, c.layer) << int(c.kind);
     EXPECT_EQ(k.sheet.Usl, c.usl) << int(c.kind);
     EXPECT_EQ(k.sheet.UslPageRef, c.pageRef) << int(c.kind);
     EXPECT_EQ(k.tables, c.tables) << int(c.kind);
+    EXPECT_EQ(k.sheet.Report, c.section) << int(c.kind);
+    EXPECT_EQ(k.title, c.title) << int(c.kind);
   }
   // Every template a kind names is installed and has a body.
   for (uint8_t kind : {1, 2, 3, 4, 5, 6, 61, 7, 71, 8}) {
-    const TSchemeKind k = SchemeKind(kind);
+    const TSchemeKind k = SchemeKind(kind, 0);
     for (const std::string& path : {k.part, k.laterPart, k.legendPart}) {
       if (path.empty()) continue;
       bool noBody = true;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,11 +78,13 @@ class TWordTable {
   }
 
  private:
+  // Each heading takes the first cell of its text that an earlier heading has not taken: "X" and
+  // "Y" under two headings of coordinates each name two columns.
   static std::vector<size_t> Columns(const TDocRow& row, const std::vector<std::string>& headings) {
     std::vector<size_t> columns;
     for (const std::string& heading : headings) {
       for (size_t c = 0; c < row.size(); ++c) {
-        if (row[c] == heading) {
+        if (row[c] == heading && std::find(columns.begin(), columns.end(), c) == columns.end()) {
           columns.push_back(c);
           break;
         }
