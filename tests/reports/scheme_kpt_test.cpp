@@ -126,13 +126,13 @@ TEST_F(SchemeKptTest, EachNewParcelGetsItsClosedCoordinateListAndEachFrameItsPic
     const size_t bar = lines.front().find('|');
     EXPECT_NE(lines.front().find('.', bar), std::string::npos) << "coordinates rounded to centimetres";
   }
-  // The sheet: the frame of 360 x 540 m at 20 m per cm is 18 x 27 cm on paper.
+  // The sheet: the frame of 180 x 270 m at 10 m per cm is 18 x 27 cm on paper.
   const QImage picture = EmbeddedPicture(tables[2].SelectSingleNode("w:tr"));
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.width(), 900);
   EXPECT_EQ(picture.height(), 1350);
   const std::string sheet = Texts(tables[2]);
-  EXPECT_NE(sheet.find("Масштаб 1:2000"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("Масштаб 1:1000"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("МСК-26 зона 1"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("Знак 1|Знак 2"), std::string::npos) << sheet;
   EXPECT_EQ(tables[2].SelectNodes(".//w:binData").Length(), 3);
