@@ -102,6 +102,8 @@ TEST_F(SchemeKptTest, EachNewParcelGetsItsClosedCoordinateListAndEachFrameItsPic
   MakeTitle();
   MakeLegend("СЗУ", 2);
   OpenSchemeWindow();
+  // The GIS's own paper units, as a session starts with them: the sheet keeps its scale all the same.
+  Do("Set Paper Units \"in\"");
   const std::string windowsBefore = Eval("NumWindows()");
   const std::vector<xml::TXmlNode> tables = Build();
   for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
@@ -137,6 +139,17 @@ TEST_F(SchemeKptTest, EachNewParcelGetsItsClosedCoordinateListAndEachFrameItsPic
   EXPECT_NE(sheet.find("Знак 1|Знак 2"), std::string::npos) << sheet;
   EXPECT_EQ(tables[2].SelectNodes(".//w:binData").Length(), 3);
   EXPECT_EQ(Eval("NumWindows()"), windowsBefore) << "the clone is closed again";
+
+  // The sheet is at its scale: the divided parcel's 47.4 m across, drawn in the formed parcels'
+  // red, are 4.74 cm of the sheet, 237 of its 50 dots per centimetre.
+  int left = picture.width(), right = -1;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 80 && c.blue() < 80) left = std::min(left, x), right = std::max(right, x);
+    }
+  }
+  EXPECT_NEAR(right - left, 237, 8);
 
   // A look at the sheet as it will be printed.
   QImage copy = picture;
