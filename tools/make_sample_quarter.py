@@ -224,6 +224,12 @@ def divide(ring):
     return zu1, second, plot, [m1, a, b, c, m2]
 
 
+def bounds_centre(points):
+    """The middle of the points' bounding rectangle."""
+    return ((min(p[0] for p in points) + max(p[0] for p in points)) / 2,
+            (min(p[1] for p in points) + max(p[1] for p in points)) / 2)
+
+
 def middle(ring):
     """The mean of a ring's nodes."""
     return (sum(p[0] for p in ring) / len(ring), sum(p[1] for p in ring) / len(ring))
@@ -435,11 +441,70 @@ def geodetic_decoration(geo, new_points, numbers):
     return table
 
 
-def scheme_decoration(named):
-    """The location scheme's designations of the parcels at 1:2000, from (ID, text, ring)."""
+def scheme_decoration(named, points):
+    """The location scheme's drawing at 1:1000: the designations of the parcels, from (ID, text,
+    ring), and beside each point of the parcels the scheme lists (`points`, rows of
+    "Участки_точки") its number in the scheme, once."""
     table = decoration("Схема_участков_оформление")
     for pid, text, ring in named:
-        table.add([pid, "Номер участка"], centred_label(text, middle(ring), 5.0))
+        table.add([pid, "Номер участка"], centred_label(text, middle(ring), 3.0))
+    seen = set()
+    for values, _ in points:
+        if values[12] not in seen:
+            seen.add(values[12])
+            table.add([values[2], "Номер точки"], label(values[12], (values[10] + 0.5, values[11] + 0.5), 2.5))
+    return table
+
+
+# The parcels the scheme on the plan of territory lists and numbers the points of: its types,
+# statuses and contour types.
+SCHEME_TYPES, SCHEME_STATUSES, SCHEME_CONTOURS = ("ЗУ", "ЕЗ"), ("образ", "уточн"), ("образ", "учтен")
+
+
+def scheme_points(uch, pnt):
+    """The point rows of the parcels the scheme on the plan of territory lists, in the order it
+    lists them (by the identifier of a parcel's first contour, then by contour)."""
+    contours = [values for values, _ in uch.rows
+                if values[3] in SCHEME_TYPES and values[4] in SCHEME_STATUSES and values[5] in SCHEME_CONTOURS]
+    first = {}
+    for values in contours:
+        first.setdefault((values[2], values[4]), values[0])
+    order = {values[0]: (first[(values[2], values[4])], values[6]) for values in contours}
+    rows = [row for row in pnt.rows if row[0][0] in order]
+    return sorted(rows, key=lambda row: order[row[0][0]])
+
+
+def number_in_scheme(uch, pnt, lnk):
+    """Numbers each point once for the scheme on the plan of territory: a place that several
+    contours pass keeps one number, the points of the parcels the scheme lists first, in its
+    order; a boundary link carries the number of the point it starts from."""
+    numbers = {}
+    listed = scheme_points(uch, pnt)
+    for values, _ in listed + [row for row in pnt.rows if row not in listed]:
+        values[12] = str(numbers.setdefault((values[10], values[11]), len(numbers) + 1))
+    by_id = {values[2]: values[12] for values, _ in pnt.rows}
+    for values, _ in lnk.rows:
+        values[6] = by_id[values[4]]
+
+
+# The ties of an outlined point: its three nearest boundary marks that stay where they were.
+TIES = 3
+
+
+def outline_ties(point_at, pnt):
+    """The layer "Абрисы": the ties of the outlined point `point_at` to the nearest old boundary
+    marks, each a line drawn from the point to the mark with its measured length beside its
+    middle, as the engineer measures them to find the point again."""
+    table = decoration("Абрисы")
+    marks = {}
+    for values, _ in pnt.rows:
+        if values[7] == FIXING_OLD_MARK and values[5] == "учтен":
+            marks.setdefault((values[10], values[11]), values[3])
+    nearest = sorted(marks, key=lambda p: math.hypot(p[0] - point_at[0], p[1] - point_at[1]))[:TIES]
+    for mark in nearest:
+        length = "%.2f" % math.hypot(mark[0] - point_at[0], mark[1] - point_at[1])
+        table.add([marks[mark], "Привязка"], line(point_at, mark, "Pen (1,3,0)"))
+        table.add([marks[mark], "Длина привязки"], centred_label(length, middle([point_at, mark]), 1.5))
     return table
 
 
@@ -461,7 +526,7 @@ WINDOWS = [
      ["Схема_участков_оформление", "Участки", "ГКН_Участки", "ГКН_Кварталы", "Схема_участков_листы"]),
     ("Чертеж земельных участков", "Участки_листы",
      ["Участки_оформление", "Участки_точки", "Участки_связи", "Участки", "ГКН_Участки", "Участки_листы"]),
-    ("м/п - абрис - н1", "Абрис", ["Участки_оформление", "Участки_точки", "Участки_связи", "Участки"]),
+    ("м/п - абрис - н1", "Абрис", ["Абрисы", "Участки_оформление", "Участки_точки", "Участки_связи", "Участки"]),
     ("Объекты землеустройства", "Объекты_земл_листы",
      ["Объекты_земл_оформление", "Объекты_земл_точки", "Объекты_земл", "ГКН_Участки", "Объекты_земл_листы"]),
     ("Проектный план", "Проектный_план_листы",
@@ -584,6 +649,18 @@ def boundary_plan_sql():
     return "".join(out)
 
 
+# The Latin letters the register's files write for the Cyrillic ones of a survey point's name.
+CYRILLIC_OF_LATIN = str.maketrans("ABCEHKMOPTXZ", "АВСЕНКМОРТХЗ")
+
+
+def survey_point_sign(oms):
+    """The name and the type of sign of a register's survey point as the engineer writes them: the
+    plan gives "name; type; place", the name in Latin letters standing for Cyrillic ones, and the
+    point's number on the plan apart, which the name carries."""
+    name, sign = [part.strip() for part in child(oms, "PName").text.split(";")[:2]]
+    return "%s (№ %s)" % (name.translate(CYRILLIC_OF_LATIN), child(oms, "PNmb").text.strip()), sign
+
+
 def state_network_point(geo, divided):
     """A point of the state geodetic network ("ГГС") north-east of the divided parcel, drawn with
     the symbol the information dialog gives that network, beside the register's survey point."""
@@ -661,11 +738,12 @@ def project_sql(quarter, facts, plan_name):
         "КИ_EMail": ENGINEER_EMAIL, "КИ_Организация": "ООО \"Образец\"",
         "Заказчик_тип": 0, "Заказчик_фамилия": "Заказчиков", "Заказчик_имя": "Иван", "Заказчик_отчество": "Петрович"}))
     out.append(map_plan_sql(quarter, region))
-    # The land-survey project's title: the customer and the engineer; the territory drawing's
+    # The land-survey project's title: the customer (the boundary plan's, the owner of the divided
+    # parcel) and the engineer; the territory drawing's
     # title block and the changed parcel the formed ones are cut from.
     out.append(insert("Титульный_проект", {
-        "SRF": region, "Исходные_номера": "%s:%s" % (quarter, DIVIDED), "Организация": "ООО \"Заказчик\"",
-        "Должность": "Директор", "Подпись": "Заказчиков И. П.",
+        "SRF": region, "Исходные_номера": "%s:%s" % (quarter, DIVIDED), "Организация": OWNER,
+        "Должность": "Собственник земельного участка", "Подпись": "Заказчиков И. П.",
         "КИ_Фамилия": "Образцов", "КИ_Имя": "Пётр", "КИ_Отчество": "Сергеевич", "КИ_Номер": "26-00-000",
         "КИ_Телефон": "+7 (000) 000-00-00", "КИ_Адрес": "Ставропольский край, п. Донское",
         "КИ_EMail": ENGINEER_EMAIL, "КИ_Организация": "ООО \"Образец\"",
@@ -796,8 +874,7 @@ def corner_square(ring):
 
 def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part, adjacent):
     """The boundary plan's other road: the specified parcel with points of every status and a
-    specified part, the adjacent parcel with a region contour and one drawn as a line, the two
-    single-use entries, and the points of the formed parcel's part. Existing coordinates (Xст,
+    specified part, the adjacent parcel, the two single-use entries, and the points of the formed parcel's part. Existing coordinates (Xст,
     Yст) are the register's, refined ones are moved a little; new points have none. The adjacent
     parcel's points carry the register's positions, names, statuses and positions the division
     gives them (`adjacent`, four lists in the order of its ring). Returns the parcels' facts and their region contours (ID, number, status, ring) for the drawings."""
@@ -805,7 +882,7 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part, 
     next_id = [100]
     neighbours = []
 
-    def add_points(pid, ring, names, statuses, shift=(0.0, 0.0), closed=True, links=True, refined=None):
+    def add_points(pid, ring, names, statuses, shift=(0.0, 0.0), links=True, refined=None):
         """The contour's points, the refined ones moved by `shift` unless `refined` gives where
         each point now is; its links join the points that stay, where they now are, and so does
         its new boundary, which comes back."""
@@ -819,7 +896,7 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part, 
                      "Геодезический метод", moved[0], moved[1], str(k + 1), "", "", old[0], old[1]], point(moved))
             if status != "удал":
                 kept.append(("т%d" % next_id[0], moved))
-        for k in range(0 if not links else len(kept) if closed else len(kept) - 1):
+        for k in range(len(kept) if links else 0):
             (id_a, a), (id_b, b) = kept[k], kept[(k + 1) % len(kept)]
             lnk.add([pid, 1, k + 1, "уточн", id_a, id_b, str(k + 1), "", "по забору"], line(a, b, REGISTERED_BORDER[1]))
         return [p for _, p in kept]
@@ -845,8 +922,7 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part, 
     new = add_points("9", sub, ["%d" % (27 + k) for k in range(4)], ["уточн", "учтен", "уточн", "учтен"], (0.1, 0.1))
     contour("9", SPECIFIED + "/1", "ЧУ", "уточн", "учтен", 1, region([new], "Pen (1,3,32768)"), round(area(new), 2))
 
-    # The adjacent parcel: its region and a fence drawn as a line along its first edge.
-    ring = register_rings[ADJACENT][0]
+    # The adjacent parcel: its one contour, as the register has it.
     olds, names, statuses, refined = adjacent
     new = add_points("10", olds, names, statuses, refined=refined)
     neighbour("10", ADJACENT, "ЗУС", "уточн", new)
@@ -854,9 +930,6 @@ def plan_road(quarter, register_rings, register_facts, uch, pnt, lnk, zu1_part, 
     for values, _ in pnt.rows:
         if values[0] == "10" and values[5] == "образ":
             values[9] = "Аналитический метод"
-    fence = [(round(ring[0][0] + 1, 2), round(ring[0][1] + 1, 2)), (round(ring[1][0] + 1, 2), round(ring[1][1] + 1, 2))]
-    new = add_points("11", fence, ["50", "51"], ["уточн", "уточн"], (0.1, 0.0), closed=False)
-    contour("11", ADJACENT, "ЗУС", "уточн", "учтен", 2, pline(new, SPECIFIED_STRETCH[1]), 0)
 
     # The single-use land's entries.
     for pid, number, status, first_number in (("12", SINGLE_USE[0], "уточн", 60), ("13", SINGLE_USE[1], "учтен", 70)):
@@ -1005,8 +1078,9 @@ def main(source, folder):
                                              ("Состояние_центра_знака", "Char(40)"), ("Состояние_марки_знака", "Char(40)")])
     for oms in (e for e in block.iter() if local(e.tag) == "OMSPoint"):
         x, y = float(child(oms, "OrdY").text), float(child(oms, "OrdX").text)
-        geo.add(["ГССН", "ОМС", "ОМС", CS_CODE, child(oms, "PName").text.split(";")[0], child(oms, "PNmb").text,
-                 x, y, "сохранился", "сохранился", "сохранилась"], point((x, y), "Symbol (36,255,14)"))
+        name, sign = survey_point_sign(oms)
+        geo.add(["ГССН", "ОМС", "ОМС", CS_CODE, name, sign, x, y, "сохранился", "сохранился", "сохранилась"],
+                point((x, y), "Symbol (36,255,14)"))
 
     state_network_point(geo, divided)
 
@@ -1080,6 +1154,7 @@ def main(source, folder):
                                   adjacent_refined))
     # After the other road, whose neighbour shares the cut's end.
     boundary_plan_marks(pnt)
+    number_in_scheme(uch, pnt, lnk)
     # The formed parcels' borders are drawn last, over the neighbours' borders they share.
     lnk.rows.sort(key=lambda row: row[0][3] == "образ")
 
@@ -1094,15 +1169,14 @@ def main(source, folder):
         ann.add([values[2], "Номер точки"], label(values[3], (x + 0.5, y + 0.5)))
 
     # One drawing sheet per scheme: 18 x 27 cm; the parcels at 1:500, the location scheme at
-    # 1:2000 around the divided parcel, the geodetic scheme at 1:2000 around it and both network
-    # points.
+    # 1:1000 around the parcels it lists, whose points it numbers, the geodetic scheme at 1:2000
+    # around the divided parcel and both network points.
     centre = middle(divided)
     network = [(values[6], values[7]) for values, _ in geo.rows]
-    around = divided + network
-    geodetic_centre = ((min(p[0] for p in around) + max(p[0] for p in around)) / 2,
-                       (min(p[1] for p in around) + max(p[1] for p in around)) / 2)
-    views = {"Участки_листы": (centre, 5), "Схема_участков_листы": (centre, 20),
-             "Геодезические_изм_листы": (geodetic_centre, 20), "Проектный_план_листы": (centre, 5)}
+    listed = scheme_points(uch, pnt)
+    views = {"Участки_листы": (centre, 5),
+             "Схема_участков_листы": (bounds_centre([(values[10], values[11]) for values, _ in listed]), 10),
+             "Геодезические_изм_листы": (bounds_centre(divided + network), 20), "Проектный_план_листы": (centre, 5)}
     sheet_tables = []
     for name, (at, scale) in views.items():
         t = Table(name, [("Номер_листа", "SmallInt"), ("ID_участка", "Char(40)"), ("Масштаб", "Float")])
@@ -1113,11 +1187,13 @@ def main(source, folder):
     ozu_sheets = Table("Объекты_земл_листы", [("Номер_листа", "SmallInt"), ("ID_объекта", "Char(40)"), ("Масштаб", "Float")])
     ozu_sheets.add([1, "1", 5.0], frame(centre, 18, 27, 5))
     views["Объекты_земл_листы"] = (centre, 5)
-    views["Абрис"] = (new_points[0], 2)
+    # The outline of н1 shows its ties, some 25 m long.
+    views["Абрис"] = (new_points[0], 5)
     ozu = land_objects(divided)
 
     decorations = [geodetic_decoration(geo, new_points, numbers),
-                   scheme_decoration(designations(formed, neighbours)), object_decoration(ozu[1])]
+                   scheme_decoration(designations(formed, neighbours), listed), object_decoration(ozu[1]),
+                   outline_ties(new_points[0], pnt)]
     os.makedirs(folder, exist_ok=True)
     empty_layers = [Table(name, columns) for name, columns in REGISTER_LAYERS.items()
                     if name not in (kv.name, gkn.name, oks.name)]

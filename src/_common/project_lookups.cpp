@@ -213,6 +213,19 @@ std::string ParcelNoteText(const TDbConnection& con, std::string_view quarter, s
   return ParcelColumn(con, "Note", quarter, number);
 }
 
+std::string PartNoteText(const TDbConnection& con, std::string_view quarter, std::string_view number) {
+  std::string note = EncumbranceText(con, "", quarter, number);
+  db::TQuery q(con);
+  OpenParcelQuery(
+      q,
+      "Select SubParcel_Realty From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка",
+      quarter, number);
+  if (!q.IsEmpty() && q.FieldByName("SubParcel_Realty").AsBoolean()) {
+    note += (note.empty() ? "" : "; ") + std::string("Часть земельного участка занята объектом недвижимости");
+  }
+  return note;
+}
+
 std::string SingleUseNumber(const TDbConnection& con, std::string_view quarter, std::string_view number) {
   TRowQuery r(con,
               "Select Номер_ЕЗ From Информация_о_участках Where Len(Номер_ЕЗ) > 0 and Квартал=:Квартал and "

@@ -77,6 +77,10 @@ std::string EncumbranceText(const TDbConnection& con, std::string_view encumbran
 
 std::string ParcelNoteText(const TDbConnection& con, std::string_view quarter, std::string_view number);
 
+// What a part of a parcel is: its own encumbrance and, when a realty object stands on it, a
+// sentence saying so, joined by "; ". Every document that lists the part prints this text.
+std::string PartNoteText(const TDbConnection& con, std::string_view quarter, std::string_view number);
+
 // Reopens `q` over `sql`, whose parameters :Квартал and :Номер_участка take the parcel's key.
 void OpenParcelQuery(db::TQuery& q, std::string sql, std::string_view quarter, std::string_view number);
 

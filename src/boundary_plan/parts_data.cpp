@@ -24,21 +24,6 @@ namespace zemdesk::reports {
 namespace {
 
 constexpr std::string_view kPartsPart = "%sОтчеты\\Межевой план\\07 - Сведения о частях земельного участка.xml";
-constexpr std::string_view kRealtyOnPart = "Часть земельного участка занята объектом недвижимости";
-
-// The note of a part: its encumbrance and whether a realty object stands on it.
-std::string PartNoteText(const TConnectionPtr& con, const std::string& quarter, const std::string& number) {
-  std::string note = EncumbranceText(con, "", quarter, number);
-  db::TQuery q(con);
-  OpenParcelQuery(
-      q,
-      "Select SubParcel_Realty From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка",
-      quarter, number);
-  if (!q.IsEmpty() && q.FieldByName("SubParcel_Realty").AsBoolean()) {
-    note += (note.empty() ? "" : "; ") + std::string(kRealtyOnPart);
-  }
-  return note;
-}
 
 // The list of a parcel's parts: one row per part (and per contour of a part of several), with
 // the part's note.

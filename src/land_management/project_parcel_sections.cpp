@@ -56,19 +56,21 @@ void SelectParts(TMapInfo& mi, std::string_view quarter, std::string_view number
                      result);
 }
 
-// One row per part of the parcel (status "образ") in its copy of the parts table; the template
-// row goes when a part was written.
+// One row per part of the parcel (status "образ") in its copy of the parts table, with what the
+// part is, as the boundary plan names it; the template row goes when a part was written.
 void PartRows(TMapInfo& mi, TXmlReport& part, TXmlTable& table, const TConnectionPtr& con, const std::string& quarter,
               const std::string& number) {
-  const std::string encumbrance = EncumbranceText(con, "", quarter, number);
   SelectParts(mi, quarter, number, "\"образ\"", "q_cu_new");
   TQueryTable parts(mi, "q_cu_new");
   int k = 0;
   for (mi.Fetch(parts.Name(), fdFirst); !mi.EOT(parts.Name()); mi.Fetch(parts.Name(), fdNext)) {
-    const std::string area = AreaText(mi, "ЧУ", "образ", ColumnText(mi, parts.Name(), "Квартал"),
-                                      ColumnText(mi, parts.Name(), "Номер_участка"));
+    const std::string partQuarter = ColumnText(mi, parts.Name(), "Квартал");
+    const std::string partNumber = ColumnText(mi, parts.Name(), "Номер_участка");
+    const std::string area = AreaText(mi, "ЧУ", "образ", partQuarter, partNumber);
     part.InsertRow(table.xmlRoot, table.tr, table.tr,
-                   {std::to_string(++k), ColumnText(mi, parts.Name(), "Кад_номер"), area, encumbrance}, true);
+                   {std::to_string(++k), ColumnText(mi, parts.Name(), "Кад_номер"), area,
+                    PartNoteText(con, partQuarter, partNumber)},
+                   true);
   }
   if (k > 0) table.tr.ParentNode().RemoveChild(table.tr);
 }

@@ -1,6 +1,7 @@
 // The land-survey project's list of point coordinates: a workbook, not a Word document. The
-// list is handed to the user unsaved in spirit: it is written to the temporary folder and
-// opened there, and the project folder is left alone.
+// list is made in the temporary folder and shown from the project folder, as the documents are:
+// the temporary folder goes with the host's process, and a short-lived host (a script's call of
+// gisdesk) would take the list with it before the viewer had read it.
 #include <memory>
 #include <string>
 
@@ -14,7 +15,6 @@
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/private_folder.h"
-#include "platform/office/document_opener.h"
 #include "platform/office/workbook.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
@@ -23,6 +23,7 @@
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "reports/report_lookups.h"
+#include "reports/word_opener.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::reports {
@@ -30,6 +31,7 @@ namespace zemdesk::reports {
 namespace {
 
 constexpr std::string_view kWorkbookName = "Перечень координат.xlsx";
+constexpr std::string_view kShownName = "_Перечень координат.xlsx";
 
 // The sheet as the list fills it: a row counter and the three columns A to C.
 class TCoordinateSheet {
@@ -154,7 +156,8 @@ ZD_EXPORT uint8_t CatalogPMDialog(ZdGisAutomation* automation, uintptr_t owner, 
   return GuardExport<uint8_t>(0, [&]() -> uint8_t {
     reports::TDocumentExport call(automation, owner, folder);
     TMapInfo& mi = call.mi;
-    const reports::TConnectionPtr con = reports::OpenDatabase(reports::ProjectFolder(mi), "Проект.mdb");
+    const std::string project = reports::ProjectFolder(mi);
+    const reports::TConnectionPtr con = reports::OpenDatabase(project, "Проект.mdb");
     uintptr_t progress =
         ShowProgressWindow(owner, true, "Формирование каталога координат проекта межевания", 0, 10, 0, 2, false);
     struct TCloseProgress {
@@ -165,7 +168,7 @@ ZD_EXPORT uint8_t CatalogPMDialog(ZdGisAutomation* automation, uintptr_t owner, 
     if (!reports::BuildCoordinateList(mi, con, progress, book)) return 0;
     const std::string path = fs::NewTempFile(reports::kWorkbookName);
     book.SaveAs(fs::NativePath(path));
-    office::OpenDocument(fs::NativePath(path));
+    OpenInWord(owner, path, text::Format("%s\\%s", {project, reports::kShownName}));
     return 0;
   });
 }

@@ -210,6 +210,9 @@ void WriteSheet(TReport& report, TXmlReport& part, xml::TXmlNode clone, TSheetWi
   AppendLogLine(AppPath, kKindZemdesk,
                 text::Format("Размеры: Width %f  Height %f Center(%f, %f), Scale %f", {width, height, cx, cy, S}));
   AppendLogLine(AppPath, kKindZemdesk, "Настройка карты");
+  // The window's size is sent in centimetres, whatever paper units the GIS scripts left set: in
+  // inches the window would show 2.54 times the frame and the sheet would not be at its scale.
+  MI.SetPaperUnits("cm");
   MI.SetWindow(win, text::Format("Width %f  Height %f", {width, height}));
   MI.SetMap(win, text::Format("Center(%f, %f)  Scale 1 Units \"cm\" For %f Units \"m\"", {cx, cy, S}), {});
   MI.SetCoordSys("Table", "Участки_листы");

@@ -79,7 +79,7 @@ TEST_F(InfoDialogTest, ThePointListHoldsTheSamplePointsInGeodeticOrder) {
   }
   ui::SaveFormPicture(*form, zdtest::PicturePath("fmMPInfo.png"));
   Close(form);
-  EXPECT_EQ(points, (std::vector<std::string>{"ГССН|OMZ-0058|537853.87|1345722.02|26.1",
+  EXPECT_EQ(points, (std::vector<std::string>{"ГССН|ОМЗ-0058 (№ 82346)|537853.87|1345722.02|26.1",
                                               "ГГС|Донской|538069.21|1345763.06|26.1"}));
 }
 

@@ -173,10 +173,7 @@ TEST_F(MPXmlExportTest, EveryKindOfPlanWritesItsPackageAndTheFileIsValid) {
        {{"/MP/Package/FormParcels/NewParcel[@Definition=':ЗУ1']/SubParcels/NewSubParcel[@Definition='" + C +
              "ЗУ1/1'][Area and Encumbrance and EntitySpatial]",
          1},
-        {"/MP/Package/FormParcels/SpecifyRelatedParcel[@CadastralNumber='" + C + "125']/AllBorder/EntitySpatial", 1},
-        {"/MP/Package/FormParcels/SpecifyRelatedParcel[@CadastralNumber='" + C +
-             "125']/ChangeBorder[OldOrdinate and NewOrdinate]",
-         2}}},
+        {"/MP/Package/FormParcels/SpecifyRelatedParcel[@CadastralNumber='" + C + "125']/AllBorder/EntitySpatial", 1}}},
       {20,
        {{"/MP/Package/SpecifyParcel/ExistParcel[@CadastralNumber='" + C +
              "135'][CadastralBlock and Area and AreaInGKN and DeltaArea and SubParcels/ExistSubParcel]",
@@ -184,7 +181,7 @@ TEST_F(MPXmlExportTest, EveryKindOfPlanWritesItsPackageAndTheFileIsValid) {
         {"/MP/Package/SpecifyParcel/ExistParcel/EntitySpatial/SpatialElement/SpelementUnit[OldOrdinate and "
          "NewOrdinate]",
          -1},
-        {"/MP/Package/SpecifyParcel/SpecifyRelatedParcel[@CadastralNumber='" + C + "125']", 2},
+        {"/MP/Package/SpecifyParcel/SpecifyRelatedParcel[@CadastralNumber='" + C + "125']", 1},
         {"/MP/Package/SpecifyParcelsApproximal", 0}}},
       {21,
        {{"/MP/Package/SpecifyParcel/ExistEZ/ExistEZParcels[@CadastralNumber='" + C +
@@ -195,7 +192,7 @@ TEST_F(MPXmlExportTest, EveryKindOfPlanWritesItsPackageAndTheFileIsValid) {
          1},
         {"/MP/Package/SpecifyParcel/ExistEZ/ExistEZEntryParcels/ExistEZEntryParcel[@CadastralNumber='" + C + "128']",
          1},
-        {"/MP/Package/SpecifyParcel/SpecifyRelatedParcel", 2}}},
+        {"/MP/Package/SpecifyParcel/SpecifyRelatedParcel", 1}}},
       {10,
        {{"/MP/Package/SubParcels", 1},
         {"/MP/Package/SubParcels[CadastralNumberParcel='" + C + "135']/ExistSubParcel[@NumberRecord='1']", 1}}},

@@ -245,22 +245,22 @@ TEST_F(MPXmlWritersTest, APointsStatesAreCodedByTheBookInAnyForm) {
       {"утрачен", "УТРАЧЕНО", "не обнаружена", "627003000000|627003000000|627002000000", ""},
       {"627002000000", " сохранился ", "Утраченный", "627002000000|627001000000|627003000000", ""},
       {"сохранился", "сохранился", "разрушен (поврежден)", "627001000000|627001000000",
-       "Состояние марки знака пункта \"OMZ-0058\" \"разрушен (поврежден)\" не найдено в справочнике состояний "
+       "Состояние марки знака пункта \"ОМЗ-0058 (№ 82346)\" \"разрушен (поврежден)\" не найдено в справочнике состояний "
        "пунктов геодезической сети."},
       {"сохранился", "", "сохранилась", "627001000000|627001000000",
-       "Не указано состояние центра знака пункта \"OMZ-0058\"."},
+       "Не указано состояние центра знака пункта \"ОМЗ-0058 (№ 82346)\"."},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.mark);
     Do(zemdesk::text::Format("Update Геодезические_измерения Set Состояние_наружное_знака = \"%s\", "
                              "Состояние_центра_знака = \"%s\", Состояние_марки_знака = \"%s\" "
-                             "Where Наименование_знака = \"OMZ-0058\"",
+                             "Where Наименование_знака = \"ОМЗ-0058 (№ 82346)\"",
                              {c.outdoor, c.center, c.mark}));
     form_->CheckOK = true;
     zdtest::TMessageBoxRecorder boxes;
     const TXmlNode input = form_->Add(Root(), "InputData");
     form_->WriteGeodesicBases(input);
-    const TXmlNode point = input.SelectSingleNode("GeodesicBases/GeodesicBase[PName='OMZ-0058']/ConditionPoint");
+    const TXmlNode point = input.SelectSingleNode("GeodesicBases/GeodesicBase[PName='ОМЗ-0058 (№ 82346)']/ConditionPoint");
     ASSERT_TRUE(point);
     std::string codes;
     const auto found = point.SelectNodes("*/NetworkPoints");

@@ -236,7 +236,7 @@ const TValueCase kValueCases[] = {
     {"a ring of one link is closed on its one point",
      {"Delete From Участки_связи Where ID_участка = \"7\" and Номер_связи > 1"},
      {},
-     {"ring 537774.84;1345540.04;1 537774.84;1345540.04;1"}},
+     {"ring 537774.84;1345540.04;19 537774.84;1345540.04;19"}},
     {"empty previous numbers are left out, a parcel with only such has none",
      {},
      {"Insert Into Объекты_образования (Квартал, Номер_участка, Кадастровый_номер) Values ('" + kBlock +

@@ -125,8 +125,11 @@ TEST_F(ProjectSectionsTest, FormedParcelsGetTheirListRingsAndParts) {
   AddHolder(kQuarter, "ЗУ1", 1, "Петров", "Собственность");
   AddHolder(kQuarter, "ЗУ1", 2, "Сидоров", "Аренда");
   Exec("Insert Into Encumbrances (ID, Content) Values (7, 'Охранная зона')");
-  Exec("Update Информация_о_участках Set Encumbrance_ID = 7 Where Номер_участка = 'ЗУ1'");
+  Exec("Insert Into Encumbrances (ID, Content) Values (8, 'Зона всего участка')");
+  Exec("Update Информация_о_участках Set Encumbrance_ID = 8 Where Номер_участка = 'ЗУ1'");
   AddSquare("p", "ЗУ1/1", "образ", "образ", 1, 1, 1, 2, 50, "ЧУ");
+  Exec(std::string("Insert Into Информация_о_участках (Квартал, Номер_участка, Encumbrance_ID) Values ('") + kQuarter +
+       "', 'ЗУ1/1', 7)");
   AddSquare("b1", "ЗУ2", "образ", "образ", 1, 100, 0, 10, 10);
   AddContour("b2", kQuarter, "ЗУ2", "ЗУ", "образ", "образ", 2, 0,
              {{{"o1", "20", 200, 0}, {"o2", "21", 200, 50}, {"o3", "22", 225, 60}, {"o4", "23", 250, 50}, {"o5", "24", 250, 0}},
@@ -144,7 +147,7 @@ TEST_F(ProjectSectionsTest, FormedParcelsGetTheirListRingsAndParts) {
   // ЗУ1: no contour heading, four links with their lengths to two decimals.
   EXPECT_EQ(Rows(tables[1].begin() + 1, tables[1].end()),
             (Rows{"Земельный участок |50:01:0101001:ЗУ1", "1|2|10.01|-", "2|3|10.01|-", "3|4|10.01|-", "4|1|10.01|-"}));
-  // ЗУ1's parts: the encumbrance of the parcel.
+  // ЗУ1's part: its own encumbrance, as the boundary plan names the part, not the parcel's.
   EXPECT_EQ(tables[3].back(), "1|50:01:0101001:ЗУ1/1|4|Охранная зона");
   // ЗУ2: its copies lose the headings row; each contour gets its heading, the rings a blank
   // row between them.

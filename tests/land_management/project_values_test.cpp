@@ -101,12 +101,17 @@ class ProjectValuesTest : public zdtest::TSampleProjectTest {
     return rows;
   }
 
-  // The encumbrance the project stores for a parcel; "-" when none.
-  std::string Encumbrance(const TContour& parcel) {
-    const std::string text = Value(
-        "Select e.Content From Encumbrances e Inner Join Информация_о_участках p On p.Encumbrance_ID = e.ID Where "
-        "p.Квартал = '" + parcel.quarter + "' and p.Номер_участка = '" + parcel.number + "'");
-    return text == "<none>" || text.empty() ? "-" : text;
+  // What the project stores of a part: its own encumbrance and whether a realty object stands on
+  // it, as the boundary plan names the part; "-" when neither.
+  std::string PartNote(const TContour& part) {
+    const std::string where = " Where p.Квартал = '" + part.quarter + "' and p.Номер_участка = '" + part.number + "'";
+    std::string text = Value(
+        "Select e.Content From Encumbrances e Inner Join Информация_о_участках p On p.Encumbrance_ID = e.ID" + where);
+    if (text == "<none>") text.clear();
+    if (Value("Select Count(*) From Информация_о_участках p" + where + " and p.SubParcel_Realty <> 0") != "0") {
+      text += (text.empty() ? "" : "; ") + std::string("Часть земельного участка занята объектом недвижимости");
+    }
+    return text.empty() ? "-" : text;
   }
 
   // Whether a contour lies within another, as the GIS tells.
@@ -191,10 +196,11 @@ class ProjectValuesTest : public zdtest::TSampleProjectTest {
 };
 
 TEST_F(ProjectValuesTest, TheFormedParcelsListTheirAreaHoldersLinksAndParts) {
-  // A second holder of ЗУ2 and a passage on one of ЗУ1's links, which the sample lacks.
+  // A second holder of ЗУ2, an encumbrance of ЗУ1 other than its part's and a passage on one of
+  // ЗУ1's links, which the sample lacks.
   Exec("Insert Into Neighbours (Parcel_ID, Nn, NameRight, NameOwner) Values ((Select ID From Информация_о_участках "
        "Where Номер_участка = 'ЗУ2'), 2, 'Аренда', 'Арендаторов Олег')");
-  Exec("Update Информация_о_участках Set Encumbrance_ID = (Select Min(ID) From Encumbrances) Where Номер_участка = 'ЗУ1'");
+  Exec("Update Информация_о_участках Set Encumbrance_ID = (Select Max(ID) From Encumbrances) Where Номер_участка = 'ЗУ1'");
   Do("Update Участки_связи Set Прохождение = \"по меже\" Where ID_участка = \"1\" and Номер_связи = 2");
   const auto doc = Build([](reports::TReport& r) { r.pmNewData(); });
 
@@ -243,7 +249,7 @@ TEST_F(ProjectValuesTest, TheFormedParcelsListTheirAreaHoldersLinksAndParts) {
     int j = 0;
     for (const auto& part : PartsOf(parts, parcel.front())) {
       partRows.push_back(std::to_string(++j) + "|" + part.front().Designation() + "|" + WholeMetres(Area(part)) + "|" +
-                         Encumbrance(parcel.front()));
+                         PartNote(part.front()));
     }
     if (partRows.empty()) partRows.push_back("-|-|-|-");
     const auto partTables = TablesWithRow(doc, "Части земельного участка " + d);

@@ -1,10 +1,13 @@
 // The sample's division read as a cadastral engineer reads it first: the formed parcels are the
 // divided parcel cut up, they belong to its owner, they meet the neighbour whose boundary the plan
-// specifies where it now lies, and the marks are handed over to someone other than the engineer.
-// Each check lists what it finds wrong, so that a failure names the offending objects.
+// specifies where it now lies, and the marks are handed over to someone other than the engineer;
+// every contour is an area, both documents name one customer, the survey points are written as
+// the engineer writes them, each point has one number in the scheme and the outlined point its
+// ties. Each check lists what it finds wrong, so that a failure names the offending objects.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -27,17 +30,20 @@ struct TContour {
   double area = 0;
 };
 
-// A point of the layer "Участки_точки": where it is and where the register has it.
+// A point of the layer "Участки_точки": where it is and where the register has it, and its
+// number in the scheme on the plan of territory.
 struct TPoint {
   std::string contour, number;
   double x = 0, y = 0, xOld = 0, yOld = 0;
+  std::string id, inScheme;
 };
 
 class SampleDivision : public ::testing::Test {
  protected:
   SampleDivision() {
     const std::string folder = std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter/";
-    for (const char* table : {"Участки", "Участки_точки", "ГКН_Участки"}) {
+    for (const char* table : {"Участки", "Участки_точки", "Участки_связи", "ГКН_Участки", "Геодезические_измерения",
+                              "Абрисы"}) {
       gis_.Do("Open Table \"" + folder + table + ".TAB\"");
     }
     gis_.Do("Dim source As Object");
@@ -48,7 +54,8 @@ class SampleDivision : public ::testing::Test {
                            std::stod(gis_.Eval("CartesianArea(q.obj, \"sq m\")"))});
     });
     Fetch("Select * From Участки_точки", [&] {
-      points_.push_back({Text("ID_участка"), Text("Номер_точки"), Number("X"), Number("Y"), Number("Xст"), Number("Yст")});
+      points_.push_back({Text("ID_участка"), Text("Номер_точки"), Number("X"), Number("Y"), Number("Xст"), Number("Yст"),
+                         Text("ID_точки"), Text("Номер_в_схеме")});
     });
   }
 
@@ -219,6 +226,98 @@ class SampleDivision : public ::testing::Test {
     return faults;
   }
 
+  // The faults of the contours: each is a region of some area, as a contour of a parcel is.
+  TFaults ContoursAreAreas() {
+    TFaults faults;
+    for (const TContour& c : contours_) {
+      if (!(c.area > 0)) faults.push_back(c.number + " (" + c.id + ") has no area");
+    }
+    return faults;
+  }
+
+  // The faults of the customer: the land-survey project names the boundary plan's customer.
+  TFaults OneCustomer() {
+    const std::string plan =
+        Column("Select Person_FamilyName || ' ' || Person_FirstName || ' ' || Person_Patronymic From Clients")[0];
+    const std::string project = Column("Select Организация From Титульный_проект")[0];
+    return project == plan ? TFaults{} : TFaults{"the project's customer " + project + " is not " + plan};
+  }
+
+  // The faults of the survey points: a name in Cyrillic letters, as the engineer writes it (no
+  // Latin letter standing for one), and a type of sign that is no bare number.
+  TFaults SurveyPointsAreWrittenOut() {
+    TFaults faults;
+    Fetch("Select * From Геодезические_измерения", [&] {
+      const std::string name = Text("Наименование_знака");
+      const std::string sign = Text("Тип_знака");
+      if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::isalpha(c); })) {
+        faults.push_back(name + ": Latin letters");
+      }
+      if (!sign.empty() && std::all_of(sign.begin(), sign.end(), [](unsigned char c) { return std::isdigit(c); })) {
+        faults.push_back(name + ": the type of sign " + sign + " is a number");
+      }
+    });
+    return faults;
+  }
+
+  // The faults of the scheme's numbers: one place, one number, and a link carries the number of
+  // the point it starts from.
+  TFaults EachPlaceHasOneNumber() {
+    std::map<std::pair<long, long>, std::set<std::string>> numbersAt;
+    std::map<std::string, std::set<std::pair<long, long>>> placesOf;
+    std::map<std::string, std::string> byId;
+    for (const TPoint& p : points_) {
+      const std::pair<long, long> at{std::lround(p.x * 100), std::lround(p.y * 100)};
+      numbersAt[at].insert(p.inScheme);
+      placesOf[p.inScheme].insert(at);
+      byId[p.id] = p.inScheme;
+    }
+    TFaults faults;
+    for (const auto& [at, numbers] : numbersAt) {
+      if (numbers.size() > 1) faults.push_back(*numbers.begin() + " and " + *numbers.rbegin() + " at one place");
+    }
+    for (const auto& [number, places] : placesOf) {
+      if (places.size() > 1) faults.push_back(number + " at " + std::to_string(places.size()) + " places");
+    }
+    Fetch("Select * From Участки_связи", [&] {
+      if (Text("Номер_в_схеме") != byId[Text("ID_точки1")]) {
+        faults.push_back("link " + Text("ID_участка") + "/" + Text("Номер_связи") + " is numbered " +
+                         Text("Номер_в_схеме"));
+      }
+    });
+    return faults;
+  }
+
+  // The faults of the outline of н1: it is tied to at least three marks, each tie a line from the
+  // point to a point of the parcels with its length written beside it.
+  TFaults TheOutlinedPointIsTied() {
+    const auto at = [&](const std::string& number) {
+      return std::find_if(points_.begin(), points_.end(), [&](const TPoint& p) { return p.number == number; });
+    };
+    const auto near = [](double x1, double y1, double x2, double y2) { return std::hypot(x1 - x2, y1 - y2) < 0.005; };
+    const auto point = at("н1");
+    int ties = 0;
+    int lengths = 0;
+    TFaults faults;
+    Fetch("Select * From Абрисы", [&] {
+      if (Text("Тип") == "Длина привязки") {
+        ++lengths;
+        return;
+      }
+      ++ties;
+      const double x1 = std::stod(gis_.Eval("ObjectGeography(q.obj, 1)"));
+      const double y1 = std::stod(gis_.Eval("ObjectGeography(q.obj, 2)"));
+      const double x2 = std::stod(gis_.Eval("ObjectGeography(q.obj, 3)"));
+      const double y2 = std::stod(gis_.Eval("ObjectGeography(q.obj, 4)"));
+      const auto mark = at(Text("ID_объекта"));
+      if (point == points_.end() || !near(x1, y1, point->x, point->y)) faults.push_back("a tie not from н1");
+      if (mark == points_.end() || !near(x2, y2, mark->x, mark->y)) faults.push_back("a tie to no mark " + Text("ID_объекта"));
+    });
+    if (ties < 3) faults.push_back(std::to_string(ties) + " ties");
+    if (lengths != ties) faults.push_back(std::to_string(lengths) + " lengths of " + std::to_string(ties) + " ties");
+    return faults;
+  }
+
   gis::TEngine gis_;
   std::shared_ptr<zemdesk::db::TConnection> con_;
   std::vector<TContour> contours_;
@@ -241,6 +340,11 @@ TEST_F(SampleDivision, PassesTheChecksAnEngineerMakesFirst) {
        [this] { return SharedPointsAreRefined(); }},
       {"the marks are handed over to someone other than the engineer",
        [this] { return ActHasTwoParties(); }},
+      {"every contour is a region of some area", [this] { return ContoursAreAreas(); }},
+      {"the land-survey project's customer is the boundary plan's", [this] { return OneCustomer(); }},
+      {"the survey points' names and types of sign are written out", [this] { return SurveyPointsAreWrittenOut(); }},
+      {"each point has one number in the scheme", [this] { return EachPlaceHasOneNumber(); }},
+      {"the outline of н1 shows its ties to marks", [this] { return TheOutlinedPointIsTied(); }},
   };
   for (const auto& c : checks) EXPECT_EQ(c.faults(), TFaults{}) << c.check;
 }

@@ -42,7 +42,8 @@ class CatalogPMTest : public zdtest::TProjectFixture {
                {{{"r1", "11", 500, 500}, {"r2", "12", 500, 510}, {"r3", "13", 510, 510}}}, "1");
   }
 
-  std::string Workbook() const { return GetTempDir() + "Перечень координат.xlsx"; }
+  // The list is shown from the project folder, where it outlives the call and its host.
+  std::string Workbook() const { return project / "_Перечень координат.xlsx"; }
 };
 
 TEST_F(CatalogPMTest, WritesEachParcelsHeadingContoursAndClosedRingsInGeodeticOrder) {

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -382,6 +383,42 @@ TEST_F(DocumentPagesTest, TheSchemeOnThePlanHeadsEachParcelByItsKindOfNumber) {
       << text;
 }
 
+// The scheme on the plan of territory gives each point one number, whichever parcels pass it, and
+// its coordinates under their unit; its sheet is drawn at a scale at which the new parcels and
+// their points' numbers are legible.
+TEST_F(DocumentPagesTest, TheSchemeOnThePlanNumbersEachPointOnce) {
+  std::string text;
+  for (const TPage& page : PagesOf("scheme on the plan")) text += page.text + "\n";
+  std::map<std::string, std::set<std::string>> placesOf;
+  std::map<std::string, std::set<std::string>> numbersAt;
+  static const std::regex kPoint(R"((\d+) (\d{6,7}\.\d\d) (\d{6,7}\.\d\d))");
+  for (const std::string& line : Lines(text)) {
+    std::smatch m;
+    if (!std::regex_match(line, m, kPoint)) continue;
+    placesOf[m[1]].insert(m[2].str() + " " + m[3].str());
+    numbersAt[m[2].str() + " " + m[3].str()].insert(m[1]);
+  }
+  EXPECT_GT(placesOf.size(), 10u) << text;
+  for (const auto& [number, places] : placesOf) EXPECT_EQ(places.size(), 1u) << number << " names several places";
+  for (const auto& [place, numbers] : numbersAt) EXPECT_EQ(numbers.size(), 1u) << place << " has several numbers";
+  EXPECT_TRUE(HoldsEveryWord(text, "X, м Y, м")) << text;
+  std::smatch scale;
+  ASSERT_TRUE(std::regex_search(text, scale, std::regex(R"(Масштаб 1:(\d+))"))) << text;
+  EXPECT_LE(std::stoi(scale[1]), 1000) << text;
+}
+
+// A part of a formed parcel is what the boundary plan says it is in the land-survey project too:
+// the sample's part of ЗУ1 lies in the gas pipeline's zone and under a building.
+TEST_F(DocumentPagesTest, TheProjectNamesThePartAsThePlanDoes) {
+  const std::string note = "Охранная зона газопровода; Часть земельного участка занята объектом недвижимости";
+  for (const char* kind : {"boundary plan", "land-survey project"}) {
+    SCOPED_TRACE(kind);
+    std::string text;
+    for (const TPage& page : PagesOf(kind)) text += page.text + "\n";
+    EXPECT_TRUE(HoldsEveryWord(text, note)) << text;
+  }
+}
+
 // The plans and schemes draw the new parcels, the registered ones, the stretch of the neighbour's
 // border the works specify, the parts of parcels and the characteristic points: each legend names
 // a sign for each its sheet draws, in the order of the legend table.
@@ -552,7 +589,7 @@ TEST_F(DocumentPagesTest, CoordinateTablesKeepTheirValuesWhole) {
       {"boundary plan", "refined parcels", "1. Сведения о характерных точках границы уточняемого",
        "2. Сведения о частях границ уточняемого", R"((н)?\d+ .*\d\..*)",
        {R"(^(н)?\d+( (\d{6,7}\.\d{2}|-)){4} [^ \d])"},
-       24},
+       22},
       // A catalogue's point: the parcel's whole number on its first row, the point's name, its
       // coordinates (with two decimals, as every other table prints them), the direction angle and
       // the length to the next.

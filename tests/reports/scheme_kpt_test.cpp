@@ -102,6 +102,8 @@ TEST_F(SchemeKptTest, EachNewParcelGetsItsClosedCoordinateListAndEachFrameItsPic
   MakeTitle();
   MakeLegend("СЗУ", 2);
   OpenSchemeWindow();
+  // The GIS's own paper units, as a session starts with them: the sheet keeps its scale all the same.
+  Do("Set Paper Units \"in\"");
   const std::string windowsBefore = Eval("NumWindows()");
   const std::vector<xml::TXmlNode> tables = Build();
   for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
@@ -126,17 +128,28 @@ TEST_F(SchemeKptTest, EachNewParcelGetsItsClosedCoordinateListAndEachFrameItsPic
     const size_t bar = lines.front().find('|');
     EXPECT_NE(lines.front().find('.', bar), std::string::npos) << "coordinates rounded to centimetres";
   }
-  // The sheet: the frame of 360 x 540 m at 20 m per cm is 18 x 27 cm on paper.
+  // The sheet: the frame of 180 x 270 m at 10 m per cm is 18 x 27 cm on paper.
   const QImage picture = EmbeddedPicture(tables[2].SelectSingleNode("w:tr"));
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.width(), 900);
   EXPECT_EQ(picture.height(), 1350);
   const std::string sheet = Texts(tables[2]);
-  EXPECT_NE(sheet.find("Масштаб 1:2000"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("Масштаб 1:1000"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("МСК-26 зона 1"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("Знак 1|Знак 2"), std::string::npos) << sheet;
   EXPECT_EQ(tables[2].SelectNodes(".//w:binData").Length(), 3);
   EXPECT_EQ(Eval("NumWindows()"), windowsBefore) << "the clone is closed again";
+
+  // The sheet is at its scale: the divided parcel's 47.4 m across, drawn in the formed parcels'
+  // red, are 4.74 cm of the sheet, 237 of its 50 dots per centimetre.
+  int left = picture.width(), right = -1;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 80 && c.blue() < 80) left = std::min(left, x), right = std::max(right, x);
+    }
+  }
+  EXPECT_NEAR(right - left, 237, 8);
 
   // A look at the sheet as it will be printed.
   QImage copy = picture;

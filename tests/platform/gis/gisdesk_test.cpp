@@ -32,7 +32,7 @@ TEST(Gisdesk, OpensTheSampleProjectAndAnswersItsParcelQuery) {
       "--do 'Select Sum(Round(CartesianArea(obj, \"sq m\"), \"0.01\")) From Участки Where Статус_участка = \"образ\" and "
       "Тип_участка = \"ЗУ\" Into s NoSelect' "
       "--do 'Print TableInfo(q, 8) + \" \" + s.Col1'");
-  EXPECT_NE(out.find("table Участки: 15 rows"), std::string::npos) << out;
+  EXPECT_NE(out.find("table Участки: 14 rows"), std::string::npos) << out;
   EXPECT_NE(out.find("table ГКН_Участки: 19 rows"), std::string::npos) << out;
   // ЗУ1 touches the divided parcel 77 and its neighbour; the contours of the two new parcels
   // make up 77.
@@ -84,7 +84,7 @@ TEST(Gisdesk, SavesAPictureOfTheSampleQuarterAndFailsCleanlyWithoutADisplay) {
 
 TEST(Gisdesk, OpensOnlyTheNamedTablesInAnyLetterCase) {
   const std::string out = RunGisdesk(kProject + "--table участки --table ГКН_участки --do 'Print NumTables()'");
-  EXPECT_NE(out.find("table Участки: 15 rows"), std::string::npos) << out << "the name as the file is spelled";
+  EXPECT_NE(out.find("table Участки: 14 rows"), std::string::npos) << out << "the name as the file is spelled";
   EXPECT_NE(out.find("--- message window\n2\n"), std::string::npos) << out;
 }
 

@@ -43,8 +43,8 @@ std::string CopyOfTheSample(const zdtest::TTempFolder& tmp) {
 struct TDocument {
   const char* dialog;
   const char* form;    // the dialog's window, as the host reports its answer
-  const char* file;    // what it writes into the project folder; none for the workbook, which
-                       // lives in the process's private temporary folder only while it runs
+  const char* file;    // what it writes into the project folder and shows from there, after
+                       // gisdesk has ended
   const char* marker;  // a text every such file holds
 };
 
@@ -54,7 +54,8 @@ const TDocument kDocuments[] = {
     {"ConsentDialog", "fmConsent", "_Согласие.xml", "<w:wordDocument"},
     {"CatalogDialog", nullptr, "_Межевой план.xml", "<w:wordDocument"},
     {"CatalogAllDialog", nullptr, "_Межевой план.xml", "<w:wordDocument"},
-    {"CatalogPMDialog", nullptr, nullptr, nullptr},
+    // A workbook: a zip archive.
+    {"CatalogPMDialog", nullptr, "_Перечень координат.xlsx", "PK"},
     {"SchemeKPTDialog", "fmSKPTDoc", "_Схема расположения на КПТ.xml", "<w:wordDocument"},
 };
 
