@@ -174,6 +174,8 @@ TEST_F(ZUInfoTest, TheChosenKindOfParcelIsStoredByItsCode) {
       {"ЗУ1", "ЗУ", "образ", "05", "01", {"01", "05"}},
       {"128", "ЕЗ", "уточн", "03", "04", {"03", "04"}},
       {"128", "ЕЗ", "уточн", "04", "03", {"03", "04"}},
+      // Every type but a parcel's has the entries' kinds.
+      {"128", "ЕЗСП", "учтен", "03", "04", {"03", "04"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.number) + " " + c.stored + " -> " + c.chosen);
