@@ -366,8 +366,9 @@ TEST_F(PlanValuesTest, AChangedParcelWritesItsEntriesNoteRealtyAndAccessBesideTh
        "Информация_о_участках Where Номер_участка = '77'");
   Exec("Insert Into ObjectsRealty (Parcel_ID, Kind, Number) Select ID, '03', '26:05:060402:300' From "
        "Информация_о_участках Where Номер_участка = '77'");
+  // A new parcel named in the quarter's number and its designation reads as one number.
   for (const char* values : {"'улица Садовая', NULL, NULL", "NULL, ':ЗУ1', NULL", "NULL, NULL, '26:05:060402:9'",
-                             "'улица Садовая', NULL, NULL"}) {
+                             "'улица Садовая', NULL, NULL", "NULL, ':ЗУ5', '26:05:060402'"}) {
     Exec(std::string("Insert Into Объекты_доступа (Квартал, Номер_участка, Иное, Обозначение, Кадастровый_номер) "
                      "Values ('26:05:060402', '77', ") + values + ")");
   }
@@ -396,7 +397,7 @@ TEST_F(PlanValuesTest, AChangedParcelWritesItsEntriesNoteRealtyAndAccessBesideTh
                               "Учетные номера частей, изменяемых", "Кадастровые номера зданий", "Сведения о земельных",
                               "Иные сведения"}),
             (Texts{"26:05:060402:77", Or(removed), Or(changed), Or(realty),
-                   "26:05:060402:9 / :ЗУ1 / улица Садовая", Or(info.at("Note"))}));
+                   "26:05:060402:9 / :ЗУ1 / 26:05:060402:ЗУ5 / улица Садовая", Or(info.at("Note"))}));
   EXPECT_EQ(removed, "26:05:060402:чзу1");
   EXPECT_EQ(changed, "26:05:060402:чзу2 26:05:060402:чзу3");
 }

@@ -4,6 +4,7 @@
 // of the program folder's, holding one row of the test's own in each book a list picks from.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "_common/settings.h"
 #include "land_management/map_plan_dialog.h"
 #include "map_plan_fixture.h"
+#include "parcels/applied_files.h"
 #include "parcels/location_edit.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/db_grid.h"
@@ -113,6 +115,10 @@ class MapPlanListsTest : public zdtest::MapPlanTest {
       picker.OkButton().click();
     };
   }
+  // The lookup picker is accepted on the row it opens on.
+  static ui::TDialogAnswer PickAsOpened() {
+    return [](QDialog& dialog) { dynamic_cast<reference::TfmSprSelect&>(dialog).OkButton().click(); };
+  }
   // An editor gets its controls set and OK pressed.
   static ui::TDialogAnswer Fill(std::vector<std::pair<std::string, std::string>> values) {
     return [values](QDialog& dialog) {
@@ -201,7 +207,12 @@ TEST_F(MapPlanListsTest, CodeRowsAndLocationsChangeTheRowTheyAreAbout) {
           {"add another", {}, "sbCadRegAdd", {PickCode("61")}, kYes, {}, {"23", "61"}, "61"},
           {"change the first", Row(&TfmKPDoc::grCadRegs, 1), "sbCadRegEdit", {PickCode("26")}, kYes, {},
            {"26", "61"}, "26"},
-          {"delete without a question", Row(&TfmKPDoc::grCadRegs, 1), "sbCadRegDel", {}, kNo, {}, {"61"}, "61"},
+          // The picker opens on the row's own code: OK as it opens keeps it.
+          {"change the second, OK at once", Row(&TfmKPDoc::grCadRegs, 2), "sbCadRegEdit", {PickAsOpened()}, kYes, {},
+           {"26", "61"}, "61"},
+          {"add a code the list holds", {}, "sbCadRegAdd", {PickCode("26")}, kYes, {}, {"26", "61", "26"}, "26"},
+          {"delete without a question", Row(&TfmKPDoc::grCadRegs, 1), "sbCadRegDel", {}, kNo, {}, {"61", "26"},
+           "26"},
       });
   // A location the editor deletes leaves the list. The editor's own box: the private books have
   // no address register.
@@ -210,6 +221,27 @@ TEST_F(MapPlanListsTest, CodeRowsAndLocationsChangeTheRowTheyAreAbout) {
       {{"the editor's Delete", Row(&TfmKPDoc::grAddrLst, 1), "sbAddrLstEdit",
         {[](QDialog& dialog) { dialog.findChild<QPushButton*>("bbDel")->click(); }}, kYes,
         {"Ошибка: Файл справочника ФИАС для региона \"26\" не найден."}, {"0", "0"}, nullptr}});
+  Close(form);
+}
+
+// The plan's attached files: the label beside the button counts the table's files as the window
+// opens and as their list closes.
+TEST_F(MapPlanListsTest, TheAttachedFilesLabelCountsTheFilesLeft) {
+  Exec("Delete From План_границ_картаплан");
+  Exec("Insert Into План_границ_картаплан (File_Name, File_Kind) Values ('план.pdf', 'PDF'), ('схема.pdf', 'PDF'), "
+       "('акт.pdf', 'PDF')");
+  auto form = OpenDocument(books_.Path());
+  EXPECT_EQ(form->findChild<QLabel*>("llPlanInfo")->text().toStdString(), "Документов: 3");
+  const auto label = [](TfmKPDoc& f) { return f.findChild<QLabel*>("llPlanInfo")->text().toStdString(); };
+  Run(*form, "Select File_Name From План_границ_картаплан Order By ID", label,
+      {{"the list closed unchanged", {}, "sbPlan", {[](QDialog& dialog) { dialog.reject(); }}, kYes, {},
+        {"план.pdf", "схема.pdf", "акт.pdf"}, "Документов: 3"},
+       {"a file deleted in the list", {}, "sbPlan",
+        {[](QDialog& dialog) {
+          dynamic_cast<parcels::TfmAppliedFiles&>(dialog).DeleteFiles();
+          dialog.reject();
+        }},
+        kYes, {"Предупреждение: Вы действительно хотите удалить выбранные строки?"}, {"схема.pdf", "акт.pdf"}, "Документов: 2"}});
   Close(form);
 }
 

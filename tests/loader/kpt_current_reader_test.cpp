@@ -82,6 +82,31 @@ TEST_F(TKptCurrentTest, PlanFillsBlockParcelsBuildingsBoundsAndZones) {
   EXPECT_EQ(Scalar("select count(*) from OMS"), "0");
 }
 
+// A parcel's place: its readable address, or without one the address composed of its parts, and
+// after either the reference point its position is given against.
+TEST_F(TKptCurrentTest, APlaceIsTheReadableAddressOrItsPartsThenTheReferencePoint) {
+  std::string plan = zdtest::ReadAll(kPlan);
+  const std::string readable = "</readable_address>\n                </address>";
+  ASSERT_NE(plan.find(readable), std::string::npos);
+  plan.insert(plan.find(readable) + readable.size(),
+              "<rel_position><ref_point_name>жилой дом</ref_point_name></rel_position>");
+  const std::string area11 = "<params><area><value>1500.5</value></area></params>";
+  ASSERT_NE(plan.find(area11), std::string::npos);
+  plan.insert(plan.find(area11) + area11.size(),
+              "<address_location><address><address_fias><level_settlement>"
+              "<city><type_city>г</type_city><name_city>Борисоглебск</name_city></city></level_settlement>"
+              "<detailed_level><street><type_street>ул</type_street><name_street>Садовая</name_street></street>"
+              "</detailed_level></address_fias></address>"
+              "<rel_position><ref_point_name>школа</ref_point_name></rel_position></address_location>");
+  const std::string path = folder / "kpt_places.xml";
+  zdtest::WriteAll(path, plan);
+  LoadFile(path);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  EXPECT_EQ(Rows("select distinct \"Номер\", \"Местоположение\" from PARCELS where \"Номер\" in ('10', '11') order by 1"),
+            (Table{{"10", "Воронежская область, г. Борисоглебск, жилой дом"},
+                   {"11", "Борисоглебск г, ул Садовая, школа"}}));
+}
+
 TEST_F(TKptCurrentTest, FailuresEndTheLoadAndKeepNothingOfTheFile) {
   const std::string plan = zdtest::ReadAll(kPlan);
   struct TCase {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
+#include <map>
+#include <vector>
 
 #include "engine/automation.h"
 #include "engine/engine.h"
@@ -154,6 +156,113 @@ TEST_F(ZUInfoTest, RightHoldersAreRenumberedAddedAndMoved) {
   EXPECT_EQ(Column("Select NameOwner || ':' || Nn As R From Neighbours n Join Информация_о_участках i On n.Parcel_ID = "
                    "i.ID Where i.Номер_участка = 'ЗУ1' Order By Nn"),
             "Петров:1|Заказчиков Иван Петрович:8");
+}
+
+// The kind list holds the kinds of the object's type, shows the stored one and stores the code of
+// the one chosen.
+TEST_F(ZUInfoTest, TheChosenKindOfParcelIsStoredByItsCode) {
+  OpenTables();
+  const auto books = std::make_shared<db::TConnection>("Data Source=" + program / "Справочники.mdb");
+  const auto name = [&](const char* code) {
+    return zdtest::JoinedColumn(books, std::string("Select Наименование From Виды_участков Where ID = '") + code + "'");
+  };
+  const struct {
+    const char *number, *type, *status, *stored, *chosen;
+    std::vector<std::string> kinds;  // the list's codes
+  } cases[] = {
+      {"ЗУ1", "ЗУ", "образ", "01", "05", {"01", "05"}},
+      {"ЗУ1", "ЗУ", "образ", "05", "01", {"01", "05"}},
+      {"128", "ЕЗ", "уточн", "03", "04", {"03", "04"}},
+      {"128", "ЕЗ", "уточн", "04", "03", {"03", "04"}},
+      // Every type but a parcel's has the entries' kinds.
+      {"128", "ЕЗСП", "учтен", "03", "04", {"03", "04"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.number) + " " + c.stored + " -> " + c.chosen);
+    con->Execute(std::string("Update Информация_о_участках Set Вид_участка = '") + c.stored +
+                 "' Where Номер_участка = '" + c.number + "'");
+    QStringList items;
+    QString shown;
+    Open(c.number, c.type, c.status, [&](TfmZUInfo& f) {
+      auto* combo = f.findChild<QComboBox*>("cbName");
+      for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+      shown = combo->currentText();
+      ui::SetControlValue(f, "cbName", name(c.chosen));
+    });
+    QStringList expected;
+    for (const std::string& code : c.kinds) expected << QString::fromStdString(name(code.c_str()));
+    EXPECT_EQ(items, expected);
+    EXPECT_EQ(shown.toStdString(), name(c.stored));
+    EXPECT_EQ(Column(std::string("Select Вид_участка As R From Информация_о_участках Where Номер_участка = '") +
+                     c.number + "'"),
+              c.chosen);
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The records the parcel links to are shown by their texts, each in its own box: the permitted
+// use and its document, the forest (its category from the older column when the newer is empty)
+// and the encumbrance with its restricted parcel and the border's number.
+TEST_F(ZUInfoTest, TheLinkedRecordsAreShownEachInItsBox) {
+  OpenTables();
+  con->Execute("Insert Or Replace Into dAllowedUse_04 (ID, Content) Values ('990001000000', 'Вид по классификатору')");
+  con->Execute("Insert Or Replace Into dForestUse (ID, Content) Values ('990002', 'Заготовка древесины')");
+  con->Execute("Insert Or Replace Into dForestCategory (ID, Content) Values ('990003', 'Защитные леса'), "
+               "('990004', 'Ценные леса')");
+  con->Execute("Insert Or Replace Into dEncumbrances_03 (ID, Content) Values ('990005000000', 'Публичный сервитут')");
+  con->Execute("Insert Into Utilizations (ID, Kind, LandUse, ByDoc) Values (9001, 1, '990001000000', 'По документу')");
+  con->Execute("Insert Into Natural_Objects (ID, Forestry, ForestUse, Type_ProtectiveForest, ProtectiveForest) Values "
+               "(9002, 'Труновское лесничество', '990002', '990003', '990004'), (9003, 'Старое', '990002', '', '990004')");
+  con->Execute("Insert Into Encumbrances (ID, Encumbrance, Content, CadastralNumber_Restriction, RegNumbBorder) Values "
+               "(9004, '990005000000', 'Проход к реке', '26:05:060402:9', '26.05.2.17')");
+  const struct {
+    const char* what;
+    int forest;
+    const char* category;
+  } cases[] = {{"the newer category", 9002, "Защитные леса"}, {"the older category", 9003, "Ценные леса"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    con->Execute("Update Информация_о_участках Set Utilization_ID = 9001, NaturalObject_ID = " + std::to_string(c.forest) +
+                 ", Encumbrance_ID = 9004 Where Номер_участка = 'ЗУ1'");
+    std::map<std::string, std::string> shown;
+    bool useShown = false;
+    Open("ЗУ1", "ЗУ", "образ", [&](TfmZUInfo& f) {
+      for (QLineEdit* edit : f.findChildren<QLineEdit*>()) shown[edit->objectName().toStdString()] = edit->text().toStdString();
+      for (QPlainTextEdit* memo : f.findChildren<QPlainTextEdit*>())
+        shown[memo->objectName().toStdString()] = memo->toPlainText().toStdString();
+      useShown = !f.findChild<QLineEdit*>("edUtilization")->isHidden();
+    });
+    const std::map<std::string, std::string> expected = {
+        {"edUtilization", "Вид по классификатору"}, {"mmUtilizationDoc", "По документу"},
+        {"mmForestry", c.forest == 9002 ? "Труновское лесничество" : "Старое"}, {"edForestUse", "Заготовка древесины"},
+        {"edForestCategory", c.category}, {"edEncumbranceKind", "Публичный сервитут"}, {"mmEncumbrance", "Проход к реке"},
+        {"edServitude", "26:05:060402:9"}, {"edRegBorder", "26.05.2.17"}};
+    for (const auto& [control, text] : expected) EXPECT_EQ(shown[control], text) << control;
+    EXPECT_TRUE(useShown) << "a use chosen by its kind shows the kind";
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The buildings' pick over a parcel that two registered buildings stand on: each is added once as
+// a cadastral number, however often the pick runs, beside a number of another kind it already has.
+TEST_F(ZUInfoTest, TheBuildingsPickAddsEachBuildingOnTheParcelOnce) {
+  OpenTables();
+  // A new parcel over both of the sample's buildings.
+  engine.Do("Dim e As Object");
+  engine.Do("Create Region Into Variable e 1 4 (1345500, 537840) (1345690, 537840) (1345690, 537940) (1345500, 537940)");
+  engine.Do("Insert Into Участки (ID_участка, Квартал, Номер_участка, Тип_участка, Статус_участка, Тип_контура, "
+            "Номер_контура, obj) Values (\"99\", \"26:05:060402\", \"ЗУ9\", \"ЗУ\", \"образ\", \"образ\", 1, e)");
+  engine.Do("Undim e");
+  Open("ЗУ9", "ЗУ", "образ", [](TfmZUInfo&) {});
+  con->Execute("Insert Into ObjectsRealty (Parcel_ID, Kind, Number) Select ID, '02', '178' From Информация_о_участках "
+               "Where Номер_участка = 'ЗУ9'");
+  for (int run = 0; run < 2; ++run) {
+    Open("ЗУ9", "ЗУ", "образ", [](TfmZUInfo& f) { ui::SetControlValue(f, "sbRealtySpr", "click"); });
+  }
+  EXPECT_EQ(Column("Select r.Kind || ':' || r.Number As R From ObjectsRealty r Join Информация_о_участках i On "
+                   "r.Parcel_ID = i.ID Where i.Номер_участка = 'ЗУ9' Order By r.Kind, r.Number"),
+            "02:178|03:178|03:181");
+  EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(ZUInfoTest, WithoutTheRegisterLayersTheWindowStillEditsTheDatabase) {

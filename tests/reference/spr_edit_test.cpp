@@ -3,7 +3,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 
 #include "platform/db/table.h"
@@ -155,6 +157,122 @@ TEST_F(SprEditTest, EachKindOfControlWritesItsColumnAsTheUserChangesIt) {
     EXPECT_EQ(Stored(c.table, c.column), c.stored) << c.control << " <- " << c.value;
     EXPECT_TRUE(boxes.Boxes().empty()) << c.control;
   }
+}
+
+// The text boxes a panel shows beside the caption, left to right: on the caption's line, or the
+// one under a caption that heads the panel's only box.
+std::vector<QWidget*> TextBoxesBeside(QWidget& panel, const QLabel& caption, QWidget& form) {
+  std::vector<QWidget*> boxes;
+  QWidget* below = nullptr;
+  for (QWidget* w : panel.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!w->isVisibleTo(&form) || (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w))) continue;
+    if (w->y() == caption.y()) boxes.push_back(w);
+    if (w->y() > caption.y() && (!below || w->y() < below->y())) below = w;
+  }
+  if (boxes.empty() && below) boxes.push_back(below);
+  std::sort(boxes.begin(), boxes.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+  return boxes;
+}
+
+// Every text box of every panel, found by the caption it stands beside and its place in the row,
+// writes the column that caption names: a box bound to a neighbour's column is caught.
+TEST_F(SprEditTest, EveryTextBoxWritesTheColumnItsCaptionNames) {
+  AddLists();
+  struct TRow {
+    const char* caption;
+    std::vector<std::string> columns;  // the row's boxes, left to right
+  };
+  const std::vector<TRow> person = {{"ФИО заказчика", {"Заказчик_фамилия", "Заказчик_имя", "Заказчик_отчество"}},
+                                    {"СНИЛС", {"Заказчик_СНИЛС"}},
+                                    {"ИНН/ОГРНИП", {"Заказчик_ИННИП", "Заказчик_ОГРНИП"}}};
+  std::vector<TRow> organisation = {{"Название организации", {"Заказчик_организация"}},
+                                    {"ОГРН / ИНН", {"Заказчик_ОГРН", "Заказчик_ИНН"}},
+                                    {"ФИО представителя", {"Агент_фамилия", "Агент_имя", "Агент_отчество"}},
+                                    {"Должность представит.", {"Агент_должность"}}};
+  std::vector<TRow> foreign = organisation;
+  foreign.push_back({"Страна регистрации", {"Заказчик_страна"}});
+  const std::vector<TRow> documents = {{"Наименование документа", {"Наименование"}},
+                                       {"Серия", {"Серия"}},
+                                       {"Номер", {"Номер"}},
+                                       {"Организация, выдавшая документ. Автор документа", {"Автор"}},
+                                       {"Масштаб", {"Масштаб_карты"}}};
+  std::vector<TRow> published = documents;
+  published.push_back({"Сведения об официальной публикации", {"Публикация"}});
+  const struct {
+    const char* table;
+    const char* row;  // the edited row's columns besides its ID
+    std::vector<TRow> rows;
+  } panels[] = {
+      {"Кадастровые_инженеры", "",
+       {{"Фамилия", {"КИ_Фамилия"}}, {"Имя", {"КИ_Имя"}}, {"Отчество", {"КИ_Отчество"}}, {"СНИЛС", {"КИ_СНИЛС"}},
+        {"ОГРНИП", {"КИ_ОГРНИП"}}, {"Номер члена СРО", {"КИ_СРО_Номер"}}, {"Наименование СРО", {"КИ_СРО"}},
+        {"Контактный телефон", {"КИ_Телефон"}}, {"Почтовый адрес", {"КИ_Адрес"}}, {"Адрес электр. почты", {"КИ_EMail"}},
+        {"Сокр. название ЮЛ", {"КИ_Организация"}}, {"Адрес ЮЛ", {"КИ_Организация_Адрес"}},
+        {"№ квал.ат. (устар.)", {"КИ_Номер"}}, {"ИНН (устар.)", {"КИ_ИНН"}},
+        {"N регистр. (устар.)", {"КИ_Номер_регистрации"}}}},
+      {"Заказчики", ", Тип_заказчика = 0", person},
+      {"Заказчики", ", Тип_заказчика = 1", organisation},
+      {"Заказчики", ", Тип_заказчика = 3", foreign},
+      {"Средства_измерения", "",
+       {{"Наименование прибора", {"Наименование"}}, {"Заводской или серийный номер", {"Сертификат"}},
+        {"Реквизиты св-ва о поверке прибора", {"Свидетельство"}}, {"Срок действия (xml 06)", {"Регистрация_срок_действия"}}}},
+      {"Геопункты", ", Тип = 0",
+       {{"Наименование знака", {"Название"}}, {"Класс сети", {"Класс_сети"}}, {"Геодезич. координаты (X, Y)", {"X", "Y"}}}},
+      {"Организации", "",
+       {{"Организация", {"Организация"}}, {"ИНН", {"ИНН"}}, {"КПП", {"КПП"}}, {"ОГРН", {"ОГРН"}},
+        {"Телефон", {"Телефон"}}, {"Адрес", {"Адрес"}}, {"e-mail", {"EMail"}}, {"Страна регистрации", {"Страна"}},
+        {"ФИО", {"Фамилия", "Имя", "Отчество"}}, {"Должность", {"Должность"}}, {"Подпись", {"Подпись"}}}},
+      {"dCadastralContents", "", {{"Описание кадастровых работ", {"Content"}}}},
+      {"Заключения_КИ", "", {{"Заключение кадастрового инженера", {"Заключение_КИ"}}}},
+      {"Перечень_документов", "", published},
+      {"Перечень_документов_картаплан", "", documents},
+      {"Субъекты_права", "",
+       {{"Субъект права", {"Субъект"}}, {"Реквизиты", {"Реквизиты"}}, {"Сведения о правах", {"Сведения_о_правах"}}}},
+      {"Виды_обременений_док", "", {{"Описание вида обременения по документам", {"Наименование"}}}},
+      {"Размеры_листов", "",
+       {{"Название формата листа", {"Наименование"}}, {"Ширина, см", {"Ширина"}}, {"Высота, см", {"Высота"}}}},
+      {"Culturals", "", {{"Наименование", {"CulturalName"}}, {"Кадастровый номер", {"CadastralNumber"}}}},
+  };
+  for (const auto& p : panels) {
+    SCOPED_TRACE(std::string(p.table) + p.row);
+    Exec(std::string("Delete From ") + p.table);
+    Exec(std::string("Insert Into ") + p.table + " (ID) Values (1)");
+    if (*p.row) Exec(std::string("Update ") + p.table + " Set ID = 1" + p.row);
+    std::vector<std::pair<std::string, std::string>> typed;  // column, value
+    Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+      QWidget& panel = *form.ShownPanel();
+      size_t boxes = 0;
+      for (const TRow& row : p.rows) {
+        SCOPED_TRACE(row.caption);
+        const QLabel* caption = nullptr;
+        for (QLabel* label : panel.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+          if (label->text() == row.caption && label->isVisibleTo(&form)) caption = label;
+        }
+        ASSERT_NE(caption, nullptr);
+        const std::vector<QWidget*> beside = TextBoxesBeside(panel, *caption, form);
+        ASSERT_EQ(beside.size(), row.columns.size());
+        for (size_t i = 0; i < beside.size(); ++i) {
+          // Numbers, which every column takes, each its own.
+          const std::string value = std::to_string(101 + typed.size());
+          ui::SetControlValue(panel, beside[i]->objectName().toStdString(), value);
+          typed.emplace_back(row.columns[i], value);
+        }
+        boxes += beside.size();
+      }
+      size_t shown = 0;
+      for (QWidget* w : panel.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        shown += w->isVisibleTo(&form) && (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w));
+      }
+      EXPECT_EQ(boxes, shown) << "a text box the table does not name";
+      ui::PressButton(form, true);
+    });
+    ASSERT_EQ(Edit(p.table, 1), -1);
+    for (const auto& [column, value] : typed) {
+      EXPECT_EQ(Column(std::string("Select ") + column + " + 0 As R From " + p.table + " Where ID = 1", "R"), value)
+          << column;
+    }
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(SprEditTest, SavingARowUnchangedKeepsEveryColumnWhateverTheListsHold) {

@@ -164,6 +164,21 @@ TEST_F(TableCoordinatesTest, DeclaredBoundsThatKeepTheNodesStayTheTablesBounds) 
   }
 }
 
+// Declared bounds whose grid would move a node by half a millimetre, though within the half
+// centimetre a survey tolerates, give way to bounds drawn around the objects, which keep it.
+TEST_F(TableCoordinatesTest, DeclaredBoundsThatMoveANodeByHalfAMillimetreGiveWayToBoundsOfTheTablesOwn) {
+  // A grid of a millimetre: two billion steps over two thousand kilometres.
+  const std::string declared = "CoordSys NonEarth Units \"m\" Bounds (-1000000, -1000000) (1000000, 1000000)";
+  const std::vector<std::string> nodes = {"1.0005 2.0005", "101.25 202.5"};
+  const std::string file = SaveObjects("halfmm", declared, nodes);
+  Do("Commit Table Узлы");
+  Do("Close Table Узлы");
+  EXPECT_EQ(GdalNodes(file), Typed(nodes));
+  Do("Open Table \"" + file + "\" As Узлы");
+  EXPECT_NE(Eval("TableInfo(Узлы, 29)"), declared);
+  Do("Close Table Узлы");
+}
+
 // An ordinate no centimetre grid can hold beside the others, or none at all, refuses the save:
 // the message names the table and the object's row as the table numbers it, and the table on disk
 // is the one saved before.

@@ -36,6 +36,12 @@ std::string Content(const std::string& part) {
   return part.substr(start, part.rfind("</") - start);
 }
 
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
 TEST(WordPackageTest, EachSectionNamesItsOwnHeaderAndFooterParts) {
   const zdtest::TTempFolder tmp;
   const std::string png = QByteArray("\x89PNG\r\n\x1a\n dots").toBase64().toStdString();
@@ -149,6 +155,117 @@ TEST(WordPackageTest, FieldsAndBookmarksLeaveTheirRunsAndReferencesComeAsTheirTe
             "<w:p><w:r><w:t xml:space=\"preserve\">Раздел: </w:t></w:r><w:bookmarkStart w:id=\"3\" w:name=\"NOTE_NAME\"/>"
             "<w:r><w:t xml:space=\"preserve\">Пояснительная </w:t></w:r><w:r><w:t xml:space=\"preserve\">записка</w:t></w:r>"
             "<w:bookmarkEnd w:id=\"3\"/></w:p>");
+}
+
+// A picture in the 2003 document: its data and a shape showing it.
+std::string Picture(const std::string& name, const std::string& bytes) {
+  return "<w:r><w:pict><w:binData w:name=\"" + name + "\">" + QByteArray::fromStdString(bytes).toBase64().toStdString() +
+         "</w:binData><v:shape><v:imagedata src=\"" + name + "\"/></v:shape></w:pict></w:r>";
+}
+
+// Each picture becomes a part named by the kind its first bytes tell, a kind the package's types
+// declare; a picture shown twice is one part, related once by each part that shows it.
+TEST(WordPackageTest, EachPictureIsAPartOfItsOwnKind) {
+  const zdtest::TTempFolder tmp;
+  const std::string emf = std::string(40, '\1') + " EMF" + std::string(8, '\0');
+  const struct {
+    std::string bytes;
+    const char* extension;
+    const char* type;
+  } kinds[] = {
+      {"\x89PNG\r\n\x1a\n", "png", "image/png"},    {std::string("\xFF\xD8\xFF\xE0", 4), "jpeg", "image/jpeg"},
+      {"GIF89a", "gif", "image/gif"},               {"BM6\x01", "bmp", "image/bmp"},
+      {emf, "emf", "image/x-emf"},                  {std::string("\xD7\xCD\xC6\x9A", 4), "wmf", "image/x-wmf"},
+  };
+  std::string body = "<w:body><w:p>";
+  for (size_t i = 0; i < std::size(kinds); ++i) body += Picture("wordml://" + std::to_string(i + 1), kinds[i].bytes);
+  // The first picture again, in the body and in a header.
+  body += "<w:r><w:pict><v:shape><v:imagedata src=\"wordml://1\"/></v:shape></w:pict></w:r></w:p>"
+          "<w:sectPr><w:hdr w:type=\"odd\"><w:p><w:r><w:pict><v:shape><v:imagedata src=\"wordml://1\"/></v:shape>"
+          "</w:pict></w:r></w:p></w:hdr></w:sectPr></w:body>";
+  auto parts = Package(tmp, body);
+  const std::string& relations = parts["word/_rels/document.xml.rels"];
+  const std::string document = Content(parts["word/document.xml"]);
+  for (size_t i = 0; i < std::size(kinds); ++i) {
+    SCOPED_TRACE(kinds[i].extension);
+    const std::string media = "media/image" + std::to_string(i + 1) + "." + kinds[i].extension;
+    EXPECT_EQ(parts["word/" + media], kinds[i].bytes);
+    // Styles and settings take the document's first two relationships.
+    const std::string id = "rId" + std::to_string(i + 3);
+    EXPECT_NE(relations.find("Id=\"" + id + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                             "relationships/image\" Target=\"" + media + "\""),
+              std::string::npos)
+        << relations;
+    EXPECT_NE(document.find("<v:imagedata r:id=\"" + id + "\"/>"), std::string::npos);
+    EXPECT_NE(parts["[Content_Types].xml"].find(std::string("<Default Extension=\"") + kinds[i].extension +
+                                                "\" ContentType=\"" + kinds[i].type + "\"/>"),
+              std::string::npos);
+  }
+  int media = 0;
+  for (const auto& [name, bytes] : parts) media += name.starts_with("word/media/");
+  EXPECT_EQ(media, static_cast<int>(std::size(kinds)));
+  EXPECT_EQ(Count(document, "<v:imagedata r:id=\"rId3\"/>"), 2);
+  EXPECT_EQ(Count(relations, "Target=\"media/image1.png\""), 1);
+  EXPECT_NE(parts["word/_rels/header1.xml.rels"].find("Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/"
+                                                      "officeDocument/2006/relationships/image\" "
+                                                      "Target=\"media/image1.png\""),
+            std::string::npos);
+}
+
+// Quotes, ampersands and angle brackets in the values of attributes of every kind stay the values
+// they were: each part reads back as XML with the same texts.
+TEST(WordPackageTest, AttributeValuesKeepQuotesAndMarkupCharacters) {
+  const zdtest::TTempFolder tmp;
+  const std::string value = "\"Имя\" & <знак> 'кавычки'";
+  const std::string written = "&quot;Имя&quot; &amp; &lt;знак&gt; 'кавычки'";
+  auto parts = Package(
+      tmp, "<w:body><w:p><aml:annotation aml:id=\"1\" w:type=\"Word.Bookmark.Start\" w:name=\"" + written +
+               "\"/><w:r><w:t>Т</w:t></w:r><aml:annotation aml:id=\"1\" w:type=\"Word.Bookmark.End\"/>"
+               "<w:fldSimple w:instr=\"" + written + "\"/><w:r><w:pict><v:shape style=\"" + written + "\" o:title=\"" +
+               written + "\"/></w:pict></w:r></w:p><w:sectPr><w:hdr w:type=\"odd\"><w:p><w:pPr><w:jc w:val=\"" +
+               written + "\"/></w:pPr></w:p></w:hdr></w:sectPr></w:body>");
+  for (const char* part : {"word/document.xml", "word/header1.xml"}) {
+    xml::TXmlDocument read;
+    EXPECT_TRUE(read.LoadXML(parts[part])) << part << ": " << read.ParseError();
+  }
+  xml::TXmlDocument document;
+  ASSERT_TRUE(document.LoadXML(parts["word/document.xml"]));
+  for (const char* attribute : {"w:name", "w:instr", "style", "o:title"}) {
+    int found = 0;
+    xml::VisitElements(document.DocumentElement(), [&](const xml::TXmlNode& node) {
+      for (const auto& [name, text] : node.Attributes()) {
+        if (name == attribute) {
+          ++found;
+          EXPECT_EQ(text, value) << attribute;
+        }
+      }
+      return true;
+    });
+    EXPECT_EQ(found, 1) << attribute;
+  }
+  EXPECT_NE(parts["word/header1.xml"].find("<w:jc w:val=\"" + written + "\"/>"), std::string::npos);
+}
+
+// Of two bookmarks of one name Word keeps the first: a reference to the name comes as the first
+// one's text alone, not the second's nor the text after either ends.
+TEST(WordPackageTest, AReferenceToANameOfSeveralBookmarksTakesTheFirst) {
+  const zdtest::TTempFolder tmp;
+  const auto mark = [](const char* id, const char* name, const char* text) {
+    return std::string("<w:p><w:r><aml:annotation aml:id=\"") + id + "\" w:type=\"Word.Bookmark.Start\" w:name=\"" +
+           name + "\"/><w:t>" + text + "</w:t><aml:annotation aml:id=\"" + id +
+           "\" w:type=\"Word.Bookmark.End\"/><w:t> после</w:t></w:r></w:p>";
+  };
+  auto parts = Package(tmp, "<w:body><w:p><w:r><w:fldSimple w:instr=\" REF SECTION \"><w:t>?</w:t></w:fldSimple>"
+                            "</w:r><w:r><w:fldSimple w:instr=\" REF OTHER \"><w:t>?</w:t></w:fldSimple></w:r></w:p>" +
+                                mark("1", "SECTION", "Первый") + mark("2", "OTHER", "Иной") +
+                                mark("3", "SECTION", "Второй") + "<w:sectPr/></w:body>");
+  const std::string document = Content(parts["word/document.xml"]);
+  EXPECT_EQ(document.substr(0, document.find("</w:p>") + 6),
+            "<w:body><w:p><w:r><w:t xml:space=\"preserve\">Первый</w:t></w:r>"
+            "<w:r><w:t xml:space=\"preserve\">Иной</w:t></w:r></w:p>");
+  // Every bookmark stays in the document, the second of the name too.
+  EXPECT_EQ(Count(document, "<w:bookmarkStart"), 3);
+  EXPECT_NE(document.find("<w:bookmarkStart w:id=\"3\" w:name=\"SECTION\"/>"), std::string::npos);
 }
 
 TEST(WordPackageTest, ADocumentOfAnotherKindIsRefused) {

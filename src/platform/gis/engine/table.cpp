@@ -164,8 +164,11 @@ void TBaseTable::Pack() {
   size_t to = 0;
   for (size_t from = 0; from < deleted_.size(); ++from) {
     if (deleted_[from]) continue;
-    for (auto& column : data_) column[to] = std::move(column[from]);
-    objects_[to] = std::move(objects_[from]);
+    // A row that stays where it is is not moved onto itself: that would empty its texts.
+    if (to != from) {
+      for (auto& column : data_) column[to] = std::move(column[from]);
+      objects_[to] = std::move(objects_[from]);
+    }
     ++to;
   }
   for (auto& column : data_) column.resize(to);

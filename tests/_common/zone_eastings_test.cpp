@@ -1,0 +1,75 @@
+// The register's coordinates as real plans carry them, against the one rule both loading paths
+// apply: an easting with its zone's number in front (10 000 to 61 000 km) is a coordinate like any
+// other, and only what no point of the Earth can have is refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "_common/register_ordinate.h"
+
+namespace zemdesk {
+namespace {
+
+// The shortest text that reads back as `value` exactly.
+std::string Exact(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+TEST(ZoneEastingTest, ZoneNumberedEastingsAreTakenExactly) {
+  const struct {
+    const char* written;
+    double value;
+  } cases[] = {
+      {"10000000.00", 10000000.00},   // the first zone of ten kilometres' thousands
+      {"10500000", 10500000.0},
+      {"26537842.28", 26537842.28},   // the sample's easting in its zone's numbering
+      {"-26537842.28", -26537842.28},
+      {"60999999.99", 60999999.99},   // the farthest a zone-numbered easting goes
+      {"6.1e7", 61000000.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    double value = -1;
+    EXPECT_EQ(OrdinateFault(c.written, value), "");
+    EXPECT_EQ(value, c.value);
+  }
+}
+
+// The limit is the first distance refused, whichever side of the origin; what lies just inside
+// it is a coordinate.
+TEST(ZoneEastingTest, TheLimitAndBeyondAreRefusedNamingTheText) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::string refused[] = {Exact(kOrdinateLimit), Exact(-kOrdinateLimit), Exact(std::nextafter(kOrdinateLimit, inf)),
+                                 Exact(std::nextafter(-kOrdinateLimit, -inf)), "1e9", "-1e9", "1e300"};
+  for (const std::string& written : refused) {
+    SCOPED_TRACE(written);
+    double value = 7;
+    const std::string fault = OrdinateFault(written, value);
+    EXPECT_EQ(fault.rfind("координата " + written + " ", 0), 0u) << fault;
+    EXPECT_EQ(value, 7) << "a refused text leaves the value as it was";
+  }
+  for (const double inside : {std::nextafter(kOrdinateLimit, 0.0), std::nextafter(-kOrdinateLimit, 0.0)}) {
+    double value = 0;
+    EXPECT_EQ(OrdinateFault(Exact(inside), value), "") << Exact(inside);
+    EXPECT_EQ(value, inside);
+  }
+}
+
+TEST(ZoneEastingTest, WhatIsNoFiniteNumberIsRefusedAsSuch) {
+  for (const char* written : {"NaN", "nan", "-nan", "inf", "-Infinity", "", "26537842,28.1", "12 345"}) {
+    SCOPED_TRACE(written);
+    double value = 7;
+    const std::string fault = OrdinateFault(written, value);
+    EXPECT_NE(fault.find("не является конечным числом"), std::string::npos) << fault;
+    EXPECT_NE(fault.find(std::string("\"") + written + "\""), std::string::npos) << fault;
+    EXPECT_EQ(value, 7);
+  }
+}
+
+}  // namespace
+}  // namespace zemdesk
