@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/files.h"
 #include "engine/lexer.h"
@@ -11,9 +12,13 @@ namespace gisdesk {
 
 std::vector<std::string> OpenProjectTables(gis::TEngine& engine, const std::string& folder,
                                            const std::vector<std::string>& names) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) throw std::runtime_error("there is no project folder " + folder);
   std::vector<std::string> files;
   if (names.empty()) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::filesystem::directory_iterator listing(folder, error);
+    if (error) throw std::runtime_error("cannot read the project folder " + folder + ": " + error.message());
+    for (const auto& entry : listing) {
       if (zemdesk::text::SameText(entry.path().extension().string(), ".TAB")) files.push_back(entry.path().string());
     }
     std::sort(files.begin(), files.end());
