@@ -2,7 +2,6 @@
 // export run on a folder that holds no project says so first, in an error box, without a crash
 // and without leaving anything behind; and the exit code tells a script that an error box was shown.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -129,29 +128,16 @@ std::vector<std::string> Entries(const std::string& folder) {
   return names;
 }
 
-// Permissions bind root only through another user: as root the run drops to "nobody".
-std::string Unprivileged() { return ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : ""; }
-
 // Mistakes in the command line and in the folders it names: each is told in one message naming
 // what the user typed, with the documented exit code, and nothing of the export runs.
 TEST(GisdeskMistakes, AMistakenCommandLineOrFolderIsToldByName) {
   zdtest::TTempFolder tmp;
-  std::filesystem::permissions(tmp.Path(), std::filesystem::perms::all, std::filesystem::perm_options::add);
-  // gisdesk and a program folder of their own, which "nobody" may read.
-  const std::string program = zdtest::MakeProgramCopy(tmp / "program");
-  std::filesystem::copy_file(std::string(ZEMDESK_BINARY_DIR) + "/gisdesk", tmp / "gisdesk");
+  const std::string gisdesk = zdtest::UnprivilegedGisdesk(tmp.Path());
   const std::string readOnly = tmp / "только_чтение";
   std::filesystem::create_directories(readOnly);
   std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
                                              std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
   const std::string missing = tmp / "Проетк";
-  // Qt's runtime folder, so that Qt has nothing of its own to say.
-  const std::string runtime = tmp / "runtime";
-  std::filesystem::create_directories(runtime);
-  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-  if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(runtime.c_str(), 65534, 65534), 0);
-  }
   const struct {
     std::string args;
     int exitCode;
@@ -173,10 +159,7 @@ TEST(GisdeskMistakes, AMistakenCommandLineOrFolderIsToldByName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
-    const zdtest::TProgramRun run = zdtest::RunProgram(
-        "env ZEMDESK_OPEN_COMMAND=true QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + zdtest::ShellQuote(runtime) +
-        " TMPDIR=" + zdtest::ShellQuote(readOnly) + " " + Unprivileged() + tmp / "gisdesk" + " --program " +
-        zdtest::ShellQuote(program) + " " + c.args);
+    const zdtest::TProgramRun run = zdtest::RunProgram("TMPDIR=" + zdtest::ShellQuote(readOnly) + " " + gisdesk + c.args);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(FirstBox(run.out), c.box) << run.out;
