@@ -16,6 +16,7 @@
 #include "_common/text_routines.h"
 #include "_common/window_errors.h"
 #include "platform/db/db.h"
+#include "platform/fs/paths.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
@@ -299,6 +300,11 @@ std::vector<reports::TSection> TfmMPDoc::Sections() {
 }
 
 void TfmMPDoc::bbOkClick() {
+  // Every section writes to the project's database and the plan lands in its folder: a folder the
+  // user may not write is told once, before anything is built.
+  if (!fs::FolderWritable(PrjPath)) {
+    throw std::runtime_error(text::Format("В папку проекта \"%s\" нельзя записывать: межевой план не создан.", {PrjPath}));
+  }
   constexpr const char* kStart = "Создание межевого плана...";
   AppendLogLine(AppPath, kKindZemdesk, kStart);
   const std::vector<reports::TSection> sections = Sections();
@@ -321,7 +327,8 @@ void TfmMPDoc::done(int result) {
                                                                  tabDevices.get(), qCS.get()}) {
       ds->Close();
     }
-    if (con) SaveFormSettings(*this, "Окно_Межевой_план", con);
+    // The window's choices stay unsaved in a project that may not be written, as building told.
+    if (con && fs::FolderWritable(PrjPath)) SaveFormSettings(*this, "Окно_Межевой_план", con);
     con.reset();
     conSpr.reset();
   });

@@ -73,6 +73,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: regfeed --upload DATABASE FILE.xml...\n");
     return 2;
   }
+  // A misspelt option would otherwise be taken for the name of a database.
+  if (argc > 1 && !batch && argv[1][0] == '-') {
+    std::fprintf(stderr, "regfeed: неизвестный параметр \"%s\"; параметры перечисляет regfeed --help.\n", argv[1]);
+    return 2;
+  }
   // No window is shown in a batch upload: it needs no display.
   if (batch && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // Qt would end the process with its own account of the missing platform.

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 #include "platform/fs/paths.h"
 #include "platform/office/document_opener.h"
@@ -10,6 +12,21 @@
 
 namespace zemdesk {
 
+namespace {
+
+// What the user is told when the copy over `target` fails. The copy is made beside the target
+// first: a folder the user may not write refuses it, whatever program has the target open.
+std::string CopyRefusal(const std::exception& failure, std::string_view target) {
+  const auto* io = dynamic_cast<const std::filesystem::filesystem_error*>(&failure);
+  if (io && (io->code() == std::errc::permission_denied || io->code() == std::errc::read_only_file_system)) {
+    const std::string_view folder = target.substr(0, target.find_last_of("\\/"));
+    return text::Format("Не удалось сохранить файл \"%s\": в папку \"%s\" нельзя записывать.", {target, folder});
+  }
+  return text::Format("Файл \"%s\" используется другим приложением.", {target});
+}
+
+}  // namespace
+
 void OpenInWord(uintptr_t owner, std::string_view source, std::string_view target) {
   const std::string from = fs::NativePath(source);
   if (!fs::FileExists(from)) return;
@@ -17,8 +34,8 @@ void OpenInWord(uintptr_t owner, std::string_view source, std::string_view targe
   // The copy replaces what stands at the name, a link included, only once it is complete.
   try {
     fs::ReplaceFile(to, [&](const std::string& part) { std::filesystem::copy_file(from, part); });
-  } catch (const std::exception&) {
-    ui::ShowError(text::Format("Файл \"%s\" используется другим приложением.", {target}), owner);
+  } catch (const std::exception& e) {
+    ui::ShowError(CopyRefusal(e, target), owner);
     return;
   }
   office::OpenDocument(to);

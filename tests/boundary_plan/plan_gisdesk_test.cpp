@@ -15,6 +15,7 @@
 #include "platform/office/pdf_export.h"
 #include "reports/xml_report.h"
 #include "support/command.h"
+#include "support/program_copy.h"
 #include "support/temp_folder.h"
 #include "reports/word_fixture.h"
 
@@ -180,6 +181,28 @@ TEST(PlanGisdesk, AFailedSectionIsReportedAndTheDocumentNotHandedOver) {
   EXPECT_NE(out.find("Условные_обозначения"), std::string::npos) << "the cause names what is missing\n" << out;
   EXPECT_FALSE(std::filesystem::exists(tmp / "opened.txt")) << out;
   EXPECT_FALSE(std::filesystem::exists(project + "/_Межевой план.xml")) << out;
+}
+
+// A project folder the user may not write is told once, in the user's words, before any section
+// is built, and nothing is written there: no database statement, no document.
+TEST(PlanGisdesk, AProjectFolderThatCannotBeWrittenIsToldOnceBeforeAnythingIsBuilt) {
+  zdtest::TTempFolder tmp;
+  const std::string gisdesk = zdtest::UnprivilegedGisdesk(tmp.Path());
+  const std::string project = tmp / "quarter";
+  std::filesystem::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project);
+  const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::others_read;
+  for (const auto& entry : std::filesystem::directory_iterator(project)) std::filesystem::permissions(entry, readOnly);
+  std::filesystem::permissions(project, readOnly | std::filesystem::perms::owner_exec | std::filesystem::perms::others_exec);
+  const zdtest::TProgramRun run = zdtest::RunProgram(gisdesk + "--project " + zdtest::ShellQuote(project) +
+                                                     " --answer 'ok:cbCheckAll=click' PlanDialog");
+  EXPECT_EQ(run.exitCode, 3) << run.out << run.err;
+  size_t boxes = 0;
+  for (size_t at = run.out.find("[Ошибка]"); at != std::string::npos; at = run.out.find("[Ошибка]", at + 1)) ++boxes;
+  EXPECT_EQ(boxes, 1u) << run.out;
+  EXPECT_NE(run.out.find("[Ошибка] В папку проекта \"" + project + "\" нельзя записывать: межевой план не создан.\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_FALSE(std::filesystem::exists(project + "/_Межевой план.xml"));
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ TEST(RegfeedProgram, PrintsItsHelpAndRefusesToStartWithoutADisplay) {
       // One line on the standard error instead of Qt ending the process.
       {"", 1, "", refusal},
       {"Проект.mdb", 1, "", refusal},
+      // A misspelt option is a mistake in the command line, not the name of a database.
+      {"--uplod Проект.mdb plan.xml", 2, "",
+       "regfeed: неизвестный параметр \"--uplod\"; параметры перечисляет regfeed --help.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);

@@ -68,4 +68,17 @@ TEST_F(WordOpener, ReportsATargetThatCannotBeReplacedAndOpensNothing) {
   EXPECT_TRUE(opened_.empty());
 }
 
+// A folder the user may not write is named as such, not as a file some program holds open.
+// /sys refuses every new file, root's included.
+TEST_F(WordOpener, ReportsAFolderThatCannotBeWrittenAndOpensNothing) {
+  zdtest::WriteAll(folder_ / "report.xml", "new");
+  zdtest::TMessageBoxRecorder boxes;
+
+  zemdesk::OpenInWord(77, folder_ / "report.xml", "/sys\\_Согласие.xml");
+
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "Не удалось сохранить файл \"/sys\\_Согласие.xml\": в папку \"/sys\" нельзя записывать.");
+  EXPECT_TRUE(opened_.empty());
+}
+
 }  // namespace

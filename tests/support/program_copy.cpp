@@ -1,8 +1,12 @@
 #include "support/program_copy.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/db/connection.h"
+#include "support/command.h"
 
 namespace zdtest {
 
@@ -24,6 +28,22 @@ std::string MakeProgramCopy(const std::string& folder) {
   zemdesk::db::TConnection("Data Source=" + folder + "/Справочники.mdb")
       .Execute("Update dRegionsRF Set Id_Fias = '2601', Updated = '2024-02-01' Where ID = '26'");
   return folder;
+}
+
+std::string UnprivilegedGisdesk(const std::string& folder) {
+  namespace fsys = std::filesystem;
+  fsys::permissions(folder, fsys::perms::all, fsys::perm_options::add);
+  const std::string program = MakeProgramCopy(folder + "/program");
+  fsys::copy_file(std::string(ZEMDESK_BINARY_DIR) + "/gisdesk", folder + "/gisdesk");
+  // Qt's runtime folder must be its user's own, or Qt says so.
+  const std::string runtime = folder + "/runtime";
+  fsys::create_directories(runtime);
+  fsys::permissions(runtime, fsys::perms::owner_all);
+  const bool root = ::geteuid() == 0;
+  if (root && ::chown(runtime.c_str(), 65534, 65534) != 0) throw std::runtime_error("cannot hand over " + runtime);
+  return "env ZEMDESK_OPEN_COMMAND=true QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + ShellQuote(runtime) + " " +
+         (root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + ShellQuote(folder + "/gisdesk") +
+         " --program " + ShellQuote(program) + " ";
 }
 
 }  // namespace zdtest

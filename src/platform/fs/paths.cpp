@@ -124,6 +124,8 @@ bool DirectoryExists(std::string_view path) {
   return ::stat(NativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool FolderWritable(std::string_view path) { return ::access(NativePath(path).c_str(), W_OK | X_OK) == 0; }
+
 std::string ReadFileBytes(std::string_view path) {
   const std::string native = NativePath(path);
   std::ifstream in(native, std::ios::binary);

@@ -37,6 +37,8 @@ std::string IncludeTrailingDelimiter(std::string_view folder);
 
 bool FileExists(std::string_view path);
 bool DirectoryExists(std::string_view path);
+// Whether this process may make and replace files in the folder.
+bool FolderWritable(std::string_view path);
 // Whether `path` is a file (not a link) the user has made read-only: it grants no one write
 // permission, or this process may not write it. Root may write any file, but one marked read-only
 // stays as the user left it.

@@ -22,7 +22,9 @@ namespace {
 std::string MakeFolder(const stdfs::path& base, std::string_view prefix) {
   std::string pattern = (base / (std::string(prefix) + "XXXXXX")).string();
   if (!::mkdtemp(pattern.data())) {
-    throw std::runtime_error(std::string("Не удалось создать временную папку: ") + std::strerror(errno));
+    // The user is told the folder to mend, as TMPDIR names it.
+    throw std::runtime_error("Не удалось создать временную папку в \"" + base.string() + "\": " + std::strerror(errno) +
+                             ". Укажите в TMPDIR папку, доступную для записи.");
   }
   return stdfs::absolute(pattern).string() + "/";
 }

@@ -117,6 +117,40 @@ TEST(BufferedWrites, AFileOpenedOnlyForWritingIsRewrittenBeyondTheKeptPages) {
   EXPECT_TRUE(zdtest::ReadAll(path) == expected);
 }
 
+// The files of one table share one bound of kept pages, however large each grows: a table's
+// save holds no more memory for a larger plan. Pages another file let go of are read again.
+TEST(BufferedWrites, TheFilesOfOneTableKeepTheirPagesWithinOneBound) {
+  zdtest::TTempFolder folder;
+  const std::vector<std::string> names = {"t.dat", "t.map", "t.id"};
+  std::vector<VSILFILE*> files;
+  std::vector<std::string> expected(names.size());
+  for (const std::string& name : names) {
+    files.push_back(VSIFOpenL(gis::BufferedWritePath(folder / name).c_str(), "wb"));
+    ASSERT_NE(files.back(), nullptr);
+  }
+  const size_t kBound = 8 << 20, kChunk = 64 << 10;
+  size_t mostKept = 0;
+  for (size_t written = 0; written < 6 << 20; written += kChunk) {
+    for (size_t i = 0; i < files.size(); ++i) {
+      const std::string chunk(kChunk, static_cast<char>('a' + (written / kChunk + i) % 26));
+      EXPECT_EQ(VSIFWriteL(chunk.data(), 1, chunk.size(), files[i]), chunk.size());
+      expected[i] += chunk;
+      // Back to the file's first bytes, let go of long ago, as a map file's index block is rewritten.
+      VSIFSeekL(files[i], 0, SEEK_SET);
+      EXPECT_EQ(VSIFWriteL(names[i].data(), 1, names[i].size(), files[i]), names[i].size());
+      expected[i].replace(0, names[i].size(), names[i]);
+      VSIFSeekL(files[i], 0, SEEK_END);
+      mostKept = std::max(mostKept, gis::BufferedBytesKept());
+    }
+  }
+  EXPECT_LE(mostKept, kBound);
+  for (size_t i = 0; i < files.size(); ++i) {
+    EXPECT_EQ(VSIFCloseL(files[i]), 0);
+    EXPECT_TRUE(zdtest::ReadAll(folder / names[i]) == expected[i]) << names[i];
+  }
+  EXPECT_EQ(gis::BufferedBytesKept(), 0u);
+}
+
 TEST(BufferedWrites, TheFileSystemBesideTheFilesIsTheRealOne) {
   zdtest::TTempFolder folder;
   zdtest::WriteAll(folder / "a.txt", "12345");

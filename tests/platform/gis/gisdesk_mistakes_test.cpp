@@ -128,6 +128,44 @@ std::vector<std::string> Entries(const std::string& folder) {
   return names;
 }
 
+// Mistakes in the command line and in the folders it names: each is told in one message naming
+// what the user typed, with the documented exit code, and nothing of the export runs.
+TEST(GisdeskMistakes, AMistakenCommandLineOrFolderIsToldByName) {
+  zdtest::TTempFolder tmp;
+  const std::string gisdesk = zdtest::UnprivilegedGisdesk(tmp.Path());
+  const std::string readOnly = tmp / "только_чтение";
+  std::filesystem::create_directories(readOnly);
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                             std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  const std::string missing = tmp / "Проетк";
+  const struct {
+    std::string args;
+    int exitCode;
+    std::string err;
+    std::string box;
+  } cases[] = {
+      {"--project " + missing + " GetWindowsTempDirEx", 1, "gisdesk: there is no project folder " + missing + "\n", ""},
+      {"GetWindowsTempDirEx --project " + missing, 2,
+       "gisdesk: the option --project comes after the export's name GetWindowsTempDirEx; gisdesk's options go before "
+       "it\n",
+       ""},
+      {"GetWindowsTempDirEx --help", 2,
+       "gisdesk: the option --help comes after the export's name GetWindowsTempDirEx; gisdesk's options go before it\n", ""},
+      {"--project", 2, "gisdesk: the option --project needs a value after it\n", ""},
+      {"--do 'Print 1' --then", 2, "gisdesk: the option --then needs a value after it\n", ""},
+      {"GetWindowsTempDirEx", 3, "",
+       "[Ошибка] Не удалось создать временную папку в \"" + readOnly +
+           "\": Permission denied. Укажите в TMPDIR папку, доступную для записи."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const zdtest::TProgramRun run = zdtest::RunProgram("TMPDIR=" + zdtest::ShellQuote(readOnly) + " " + gisdesk + c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(FirstBox(run.out), c.box) << run.out;
+  }
+}
+
 TEST(GisdeskMistakes, EveryExportOnAFolderWithoutAProjectSaysSoFirstAndLeavesNothing) {
   zdtest::TTempFolder tmp;
   const std::string program = zdtest::MakeProgramCopy(tmp / "program");

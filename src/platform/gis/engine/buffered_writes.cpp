@@ -23,15 +23,31 @@ constexpr const char* kPrefix = "/vsizemdesk_buffered/";
 // 300 MB plan's vertices read 3 GB back in 64 KB pages, 240 MB in 16 KB ones), while much smaller
 // ones would cost more calls on the data file, which is written front to back.
 constexpr vsi_l_offset kPageSize = 16 << 10;
-// More would not pay: the data file fills any bound, and the upload's memory must not grow with
-// the plan.
+// The bound holds for all the files of one table together: the data and map files of a large
+// plan would each fill a bound of their own, and the upload's memory must not grow with the plan.
+// The data file, written front to back, needs only its last pages, so the map file keeps nearly
+// all of it.
 constexpr size_t kCacheBound = 8 << 20;
 constexpr size_t kPagesKept = kCacheBound / kPageSize;
 
 std::atomic<int> failures{0};
+std::atomic<size_t> pagesKept{0};
 
 // The real file's name of a name under the prefix.
 std::string RealName(const char* name) { return name + std::strlen(kPrefix) - 1; }
+
+class TBufferedHandle;
+
+// The kept pages of the files of one table (the names that differ only in their extension), the
+// most recently used first. A table's files are written by one dataset of the driver, on one
+// thread at a time, so one file may write back another's page to make room without a lock.
+struct TTablePages {
+  struct TKept {
+    TBufferedHandle* file;
+    vsi_l_offset index;
+  };
+  std::list<TKept> recent;
+};
 
 // One file: its pages are read from the file when first touched, reads and writes are served
 // from them, and the changed ones are written back when the least recently used page makes room
@@ -39,7 +55,7 @@ std::string RealName(const char* name) { return name + std::strlen(kPrefix) - 1;
 // goes back to the file only up to that size, so the file ends where its writes end.
 class TBufferedHandle final : public VSIVirtualHandle {
  public:
-  explicit TBufferedHandle(VSIVirtualHandle* file) : file_(file) {
+  TBufferedHandle(VSIVirtualHandle* file, std::shared_ptr<TTablePages> table) : file_(file), table_(std::move(table)) {
     file_->Seek(0, SEEK_END);
     size_ = onDisk_ = file_->Tell();
   }
@@ -91,7 +107,8 @@ class TBufferedHandle final : public VSIVirtualHandle {
     if (file_->Truncate(size) != 0) return -1;
     const vsi_l_offset firstGone = (size + kPageSize - 1) / kPageSize;
     for (auto page = pages_.lower_bound(firstGone); page != pages_.end(); page = pages_.erase(page)) {
-      recent_.erase(page->second.used);
+      table_->recent.erase(page->second.used);
+      --pagesKept;
     }
     last_ = nullptr;
     if (const auto cut = pages_.find(size / kPageSize); cut != pages_.end()) {
@@ -103,7 +120,13 @@ class TBufferedHandle final : public VSIVirtualHandle {
 
   int Close() override {
     bool written = true;
-    for (auto& [index, page] : pages_) written = WriteOut(index, page) && written;
+    for (auto& [index, page] : pages_) {
+      written = WriteOut(index, page) && written;
+      table_->recent.erase(page.used);
+    }
+    pagesKept -= pages_.size();
+    pages_.clear();
+    last_ = nullptr;
     const int closed = file_->Close();
     file_.reset();
     if (closed != 0) ++failures;
@@ -114,7 +137,7 @@ class TBufferedHandle final : public VSIVirtualHandle {
   struct TPage {
     std::vector<char> bytes;
     bool dirty = false;
-    std::list<vsi_l_offset>::iterator used;  // in recent_
+    std::list<TTablePages::TKept>::iterator used;  // in the table's recent list
   };
 
   // Moves `length` bytes at the position page by page through `move(pageBytes, done, part)`;
@@ -146,16 +169,12 @@ class TBufferedHandle final : public VSIVirtualHandle {
   }
 
   TPage* Found(vsi_l_offset index) {
+    std::list<TTablePages::TKept>& recent = table_->recent;
     if (const auto kept = pages_.find(index); kept != pages_.end()) {
-      recent_.splice(recent_.begin(), recent_, kept->second.used);
+      recent.splice(recent.begin(), recent, kept->second.used);
       return &kept->second;
     }
-    if (pages_.size() >= kPagesKept) {
-      const auto oldest = pages_.find(recent_.back());
-      WriteOut(oldest->first, oldest->second);
-      pages_.erase(oldest);
-      recent_.pop_back();
-    }
+    if (recent.size() >= kPagesKept) recent.back().file->LetGo(recent.back().index);
     TPage page{std::vector<char>(kPageSize, 0), false, {}};
     const vsi_l_offset start = index * kPageSize;
     if (start < onDisk_) {
@@ -165,9 +184,20 @@ class TBufferedHandle final : public VSIVirtualHandle {
         return nullptr;
       }
     }
-    recent_.push_front(index);
-    page.used = recent_.begin();
+    recent.push_front({this, index});
+    ++pagesKept;
+    page.used = recent.begin();
     return &pages_.emplace(index, std::move(page)).first->second;
+  }
+
+  // Writes back the kept page `index`, the table's least recently used, and lets it go.
+  void LetGo(vsi_l_offset index) {
+    const auto page = pages_.find(index);
+    WriteOut(index, page->second);
+    table_->recent.erase(page->second.used);
+    pages_.erase(page);
+    --pagesKept;
+    if (lastIndex_ == index) last_ = nullptr;
   }
 
   bool WriteOut(vsi_l_offset index, TPage& page) {
@@ -185,8 +215,8 @@ class TBufferedHandle final : public VSIVirtualHandle {
   }
 
   std::unique_ptr<VSIVirtualHandle> file_;
+  std::shared_ptr<TTablePages> table_;
   std::map<vsi_l_offset, TPage> pages_;  // by index, so the closing writes them in the file's order
-  std::list<vsi_l_offset> recent_;       // indexes of pages_, the most recently used first
   TPage* last_ = nullptr;                // the page touched last, at lastIndex_; null when gone
   vsi_l_offset lastIndex_ = 0;
   vsi_l_offset position_ = 0;
@@ -205,7 +235,7 @@ class TBufferedFiles final : public VSIFilesystemHandler {
     if (mode.front() == 'w' && mode.find('+') == std::string::npos) mode += '+';
     VSILFILE* real = VSIFOpenEx2L(RealName(name).c_str(), mode.c_str(), setError, options);
     if (!real) return nullptr;
-    return new TBufferedHandle(reinterpret_cast<VSIVirtualHandle*>(real));
+    return new TBufferedHandle(reinterpret_cast<VSIVirtualHandle*>(real), TableOf(RealName(name)));
   }
   int Stat(const char* name, VSIStatBufL* stat, int flags) override { return VSIStatExL(RealName(name).c_str(), stat, flags); }
   int Unlink(const char* name) override { return VSIUnlink(RealName(name).c_str()); }
@@ -215,6 +245,20 @@ class TBufferedFiles final : public VSIFilesystemHandler {
   int Rename(const char* from, const char* to) override {
     return VSIRename(RealName(from).c_str(), RealName(to).c_str());
   }
+
+ private:
+  // The pages of the table `path` belongs to, shared with its files open now.
+  std::shared_ptr<TTablePages> TableOf(const std::string& path) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    std::erase_if(tables_, [](const auto& table) { return table.second.expired(); });
+    std::weak_ptr<TTablePages>& known = tables_[std::filesystem::path(path).replace_extension().string()];
+    std::shared_ptr<TTablePages> table = known.lock();
+    if (!table) known = table = std::make_shared<TTablePages>();
+    return table;
+  }
+
+  std::mutex lock_;
+  std::map<std::string, std::weak_ptr<TTablePages>> tables_;
 };
 
 }  // namespace
@@ -226,5 +270,7 @@ std::string BufferedWritePath(const std::string& path) {
 }
 
 int BufferedWriteFailures() { return failures.load(); }
+
+size_t BufferedBytesKept() { return pagesKept.load() * kPageSize; }
 
 }  // namespace gis

@@ -6,6 +6,7 @@
 // pages, and the bytes reach the file a page at a time, the same bytes at the same offsets.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace gis {
@@ -18,5 +19,8 @@ std::string BufferedWritePath(const std::string& path);
 // fails on its way to the file, perhaps only when the file is closed, where the driver does not
 // look: the caller compares the count before and after its work.
 int BufferedWriteFailures();
+
+// The bytes of the files' pages the buffer holds now, in all the files open through it.
+size_t BufferedBytesKept();
 
 }  // namespace gis

@@ -10,7 +10,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,18 +75,35 @@ struct TOptions {
 TOptions ParseOptions(int argc, char** argv) {
   TOptions o;
   o.program = DefaultProgramFolder(argv[0]);
+  // Each option that takes a value, with where the value goes.
+  const std::map<std::string, std::function<void(const std::string&)>> valued = {
+      {"--program", [&](const std::string& v) { o.program = v; }},
+      {"--project", [&](const std::string& v) { o.project = v; }},
+      {"--table", [&](const std::string& v) { o.tables.push_back(v); }},
+      {"--do", [&](const std::string& v) { o.statements.push_back(v); }},
+      {"--then", [&](const std::string& v) { o.after.push_back(v); }},
+      {"--signature", [&](const std::string& v) { o.signature = v; }},
+      {"--answer", [&](const std::string& v) { o.answers.push_back(gisdesk::ParseDialogAnswer(v)); }},
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    const bool hasValue = i + 1 < argc && o.args.empty();
-    if (a == "--program" && hasValue) o.program = argv[++i];
-    else if (a == "--project" && hasValue) o.project = argv[++i];
-    else if (a == "--table" && hasValue) o.tables.push_back(argv[++i]);
-    else if (a == "--do" && hasValue) o.statements.push_back(argv[++i]);
-    else if (a == "--then" && hasValue) o.after.push_back(argv[++i]);
-    else if (a == "--signature" && hasValue) o.signature = argv[++i];
-    else if (a == "--answer" && hasValue) o.answers.push_back(gisdesk::ParseDialogAnswer(argv[++i]));
-    else if ((a == "--help" || a == "-h") && o.args.empty()) o.help = true;
-    else o.args.push_back(a);
+    const auto option = valued.find(a);
+    const bool isOption = option != valued.end() || a == "--help" || a == "-h";
+    // The export's arguments are its own; an option among them would not reach gisdesk.
+    if (!o.args.empty()) {
+      if (isOption) {
+        throw std::invalid_argument("the option " + a + " comes after the export's name " + o.args.front() +
+                             "; gisdesk's options go before it");
+      }
+      o.args.push_back(a);
+    } else if (option != valued.end()) {
+      if (i + 1 == argc) throw std::invalid_argument("the option " + a + " needs a value after it");
+      option->second(argv[++i]);
+    } else if (isOption) {
+      o.help = true;
+    } else {
+      o.args.push_back(a);
+    }
   }
   if (o.program.back() != '/') o.program += '/';
   return o;

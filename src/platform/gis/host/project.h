@@ -10,7 +10,8 @@ namespace gisdesk {
 
 // Opens the named tables of the folder (names without ".TAB", any letter case), or every TAB
 // table in it when no names are given (what a cut short save left beside a table is none); returns
-// the names of the tables opened.
+// the names of the tables opened. A folder that is missing or cannot be listed is refused by its
+// name.
 std::vector<std::string> OpenProjectTables(gis::TEngine& engine, const std::string& folder,
                                            const std::vector<std::string>& names);
 
