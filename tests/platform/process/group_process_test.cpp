@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -33,14 +34,15 @@ bool Eventually(const std::function<bool()>& done) {
   return true;
 }
 
-// The number a shell line wrote into `file`, once it is there.
+// The number a shell line wrote into `file`, once it is there; 0 when it never is.
 pid_t ReadPid(const std::string& file) {
-  std::string text;
+  pid_t pid = 0;
   Eventually([&] {
-    text = zdtest::ReadAll(file);
-    return !text.empty() && text.back() == '\n';
+    std::ifstream in(file);
+    std::string line;
+    return std::getline(in, line) && !in.eof() && (pid = static_cast<pid_t>(std::stol(line))) > 0;
   });
-  return static_cast<pid_t>(std::stol(text));
+  return pid;
 }
 
 TEST(GroupProcess, GivesTheExitCodeOrTheSignalThatEndedTheProgram) {
@@ -70,6 +72,7 @@ TEST(GroupProcess, AProgramPastItsDeadlineIsStoppedWithWhatItStarted) {
   {
     TGroupProcess program({"/bin/sh", "-c", "sleep 600 & echo $! > '" + helper + "'; wait"}, {});
     child = ReadPid(helper);
+    ASSERT_GT(child, 0) << "the program did not start its child";
     EXPECT_EQ(program.WaitUntil(Clock::now()), std::nullopt);
   }
   EXPECT_TRUE(Eventually([&] { return !zdtest::ProcessRuns(child); })) << "the program's own child outlived it";
@@ -81,16 +84,21 @@ TEST(GroupProcess, AWatchedProgramEndsWhenItsHostIsKilled) {
   const pid_t host = fork();
   ASSERT_GE(host, 0);
   if (host == 0) {
-    zemdesk::process::TStartOptions options;
-    options.watched = true;
-    TGroupProcess program({"/bin/sh", "-c", "echo $$ > '" + file + "'; exec sleep 600"}, options);
-    pause();
+    // The host's copy of the test program must never return into the test runner.
+    try {
+      zemdesk::process::TStartOptions options;
+      options.watched = true;
+      TGroupProcess program({"/bin/sh", "-c", "echo $$ > '" + file + "'; exec sleep 600"}, options);
+      pause();
+    } catch (...) {
+    }
     _exit(0);
   }
   const pid_t program = ReadPid(file);
-  ASSERT_TRUE(zdtest::ProcessRuns(program));
+  const bool started = program > 0 && zdtest::ProcessRuns(program);
   kill(host, SIGKILL);
   waitpid(host, nullptr, 0);
+  ASSERT_TRUE(started) << "the program did not start";
   const bool ended = Eventually([&] { return !zdtest::ProcessRuns(program); });
   if (!ended) kill(program, SIGKILL);
   EXPECT_TRUE(ended) << "the program outlived its killed host";
