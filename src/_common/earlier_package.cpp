@@ -15,11 +15,9 @@ namespace stdfs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kGuid = "[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}";
-
 bool IsPackageFile(const std::string& name, std::string_view prefix, std::string_view extension) {
   if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
-  return RegexFinds(name.substr(prefix.size()), "^" + std::string(kGuid) + "\\." + std::string(extension) + "$");
+  return RegexFinds(name.substr(prefix.size()), "^" + std::string(kGuidPattern) + "\\." + std::string(extension) + "$");
 }
 
 // The attachments the exchange file names, as paths inside the package with "/" between levels.

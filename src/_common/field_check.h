@@ -6,6 +6,10 @@
 
 namespace zemdesk {
 
+// A GUID as the register writes it (the address directory's codes, the packages' names).
+inline constexpr std::string_view kGuidPattern =
+    "[a-fA-F0-9]{8}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{12}";
+
 // Searches the value for the pattern (Perl-compatible, UTF mode, case-sensitive; matches
 // anywhere unless anchored; an empty match does not count). Without a match the check flag
 // becomes false and, when the message format is given, Format(message, value) is shown in an

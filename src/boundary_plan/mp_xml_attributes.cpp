@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "_common/field_check.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
@@ -86,8 +87,7 @@ TXmlNode TfmMPXml::WriteAddress(TXmlNode parent, std::string_view locationId, st
   TXmlNode address = Add(parent, "Address");
   const std::string fias = Trimmed(l, "Code_FIAS");
   if (!fias.empty()) {
-    Check(fias, "[a-fA-F0-9]{8}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{12}",
-          "Неправильный код ФИАС в адресе: \"%s\".");
+    Check(fias, kGuidPattern, "Неправильный код ФИАС в адресе: \"%s\".");
     AddText(address, "FIAS", fias);
   }
   const std::string postal = Trimmed(l, "Postal_Code");

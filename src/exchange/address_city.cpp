@@ -36,7 +36,7 @@ void WriteAddressCity(const TBindingNode& Root, const std::shared_ptr<db::TConne
     const char* tag;
   };
   static const TCode kCodes[] = {
-      {"Code_FIAS", "[a-fA-F0-9]{8}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{4}-[a-fA-F0-9]{12}",
+      {"Code_FIAS", kGuidPattern,
        "Неправильный код ФИАС в адресе: \"%s\".", "AdrCi:fias"},
       {"Code_OKATO", "^\\d{1,11}$", "Неправильный код ОКАТО в адресе: \"%s\".", "AdrCi:okato"},
       {"Code_KLADR", "\\d{1,}", "Неправильный код КЛАДР в адресе: \"%s\".", "AdrCi:kladr"},
