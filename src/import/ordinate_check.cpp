@@ -73,13 +73,14 @@ std::string AreaFault(const xml::TXmlNode& element) {
 }
 
 // Why the first unsound coordinate below the element is unsound, the object named `caption`;
-// empty when there is none.
-std::string FaultBelow(const xml::TXmlNode& element, int DocumentCode, const std::string& caption,
+// empty when there is none. The numbers of its vertices count only where the points layer takes
+// them (`numbered`): a parcel's and its parts' vertices, as regfeed's store takes them.
+std::string FaultBelow(const xml::TXmlNode& element, int DocumentCode, const std::string& caption, bool numbered,
                        TOrdinateReach& reach) {
   const bool extract = NameFamily(DocumentCode) == TNameFamily::nfExtract;
   const xml::TXmlNodeList nodes = element.SelectNodes(extract ? kExtractOrdinates : kOlderOrdinates);
   for (int i = 0; i < nodes.Length(); ++i) {
-    if (IsVertex(nodes.Item(i))) {
+    if (numbered && IsVertex(nodes.Item(i))) {
       if (std::string fault = PointNumberFault(nodes.Item(i), DocumentCode); !fault.empty()) return fault;
     }
     for (const TCoordinateText& coordinate : CoordinateTexts(nodes.Item(i), DocumentCode)) {
@@ -94,11 +95,11 @@ std::string FaultBelow(const xml::TXmlNode& element, int DocumentCode, const std
   return {};
 }
 
-std::string ObjectFault(const TObjectNode& node, const xml::TXmlNode& element, int DocumentCode,
+std::string ObjectFault(const TObjectNode& node, const xml::TXmlNode& element, int DocumentCode, bool numbered,
                         TOrdinateReach& reach) {
   if (!element) return {};
   const std::string caption = text::Trim(node.Caption);
-  std::string fault = FaultBelow(element, DocumentCode, caption, reach);
+  std::string fault = FaultBelow(element, DocumentCode, caption, numbered, reach);
   if (fault.empty()) fault = AreaFault(element);
   return fault.empty() ? fault : text::Format("Объект %s: %s", {caption, fault});
 }
@@ -111,7 +112,7 @@ std::string BadOrdinateOf(const TImportTree& tree, int DocumentCode) {
                                    &tree.CoastlinesNode, &tree.BuildingsNode, &tree.ConstructionsNode,
                                    &tree.UncompletedNode}) {
     for (const TObjectNode& object : group->Children) {
-      const std::string fault = ObjectFault(object, object.Element, DocumentCode, reach);
+      const std::string fault = ObjectFault(object, object.Element, DocumentCode, group == &tree.ParcelsNode, reach);
       if (!fault.empty()) return fault;
     }
   }
@@ -119,7 +120,7 @@ std::string BadOrdinateOf(const TImportTree& tree, int DocumentCode) {
     if (!quarter->Element) continue;
     const std::string fault = ObjectFault(
         *quarter, quarter->Element.SelectSingleNode(".//*[local-name()=\"SpatialData\"] | spatial_data"), DocumentCode,
-        reach);
+        false, reach);
     if (!fault.empty()) return fault;
   }
   return {};

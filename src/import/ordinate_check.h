@@ -9,8 +9,8 @@
 namespace zemdesk::import {
 
 // "Объект <caption>: <why>" for the first value of the tree's objects that no layer can hold: a
-// coordinate, alone or beside the coordinates before it, a vertex's number beyond the points
-// layer's whole numbers, an area beyond the layers' area column (each object with everything its
+// coordinate, alone or beside the coordinates before it, the number of a parcel's or part's vertex
+// beyond the points layer's whole numbers, an area beyond the layers' area column (each object with everything its
 // element holds, parts included; then the quarters' own geometry); empty when every value is sound.
 std::string BadOrdinateOf(const TImportTree& tree, int DocumentCode);
 

@@ -155,6 +155,13 @@ TEST_F(RefusedFiles, EachFileIsLoadedWholeOrRefusedWholeTheSameOnBothPaths) {
       {"за_пределом.xml", far(19999999.01), false, "лежит дальше 19 999 999 м от координаты"},
       {"площадь.xml", Replaced(plan, "<Area><Area>428", "<Area><Area>123456789012345678901234567890"), false,
        "123456789012345678901234567890"},
+      // The points layer and the store keep a vertex's number in a whole-number column of 32 bits.
+      {"номер.xml", Replaced(plan, "TypeUnit=\"Точка\"><ns2:Ordinate X=\"537958.26\"",
+                             "TypeUnit=\"Точка\" SuNmb=\"99999999999\"><ns2:Ordinate X=\"537958.26\""),
+       false, "99999999999"},
+      {"номер10.xml", Replaced(plan, "TypeUnit=\"Точка\"><ns2:Ordinate X=\"537958.26\"",
+                               "TypeUnit=\"Точка\" SuNmb=\"2147483648\"><ns2:Ordinate X=\"537958.26\""),
+       false, "2147483648"},
   };
   // The project's store and layers from the plan itself, as the user had them before.
   const std::string good = tmp / "files/план.xml";
@@ -181,7 +188,8 @@ TEST_F(RefusedFiles, EachFileIsLoadedWholeOrRefusedWholeTheSameOnBothPaths) {
     EXPECT_THAT(shown, HasSubstr(c.said)) << shown;
     EXPECT_EQ(Counts(import.out), countsBefore);
     // A refusal for what the file holds names the object that holds it.
-    if (std::string(c.name) == "далеко.xml" || std::string(c.name) == "площадь.xml") {
+    if (std::string(c.name) == "далеко.xml" || std::string(c.name) == "площадь.xml" ||
+        std::string(c.name).rfind("номер", 0) == 0) {
       EXPECT_THAT(upload.err, HasSubstr(parcel));
       EXPECT_THAT(shown, HasSubstr(parcel));
     }
@@ -196,6 +204,8 @@ TEST_F(RefusedFiles, EachFileIsLoadedWholeOrRefusedWholeTheSameOnBothPaths) {
       {"предел.xml", far(19999999), true, ""},
       {"зона10.xml", EachOrdinate(plan, " Y=", [](double y) { return Metres(y + 10000000); }), true, ""},
       {"зона61.xml", EachOrdinate(plan, " Y=", [](double y) { return Metres(y + 61000000); }), true, ""},
+      // A quarter's own vertices go into no points layer: their numbers are no value to keep.
+      {"номер_квартала.xml", Replaced(plan, "SuNmb=\"5\"", "SuNmb=\"99999999999\""), true, ""},
   };
   for (const TCase& c : loaded) {
     SCOPED_TRACE(c.name);
