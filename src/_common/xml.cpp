@@ -101,19 +101,28 @@ bool CheckWrittenXml(std::string_view xmlPath, std::string_view xsdPath) {
   return false;
 }
 
-bool ValidateXmlBySchema(uintptr_t owner, std::string_view xmlPath, std::string_view xsdPath,
-                         std::string_view targetNamespace) {
+std::vector<std::string> SchemaReasons(std::string_view xmlPath, std::string_view xsdPath,
+                                       std::string_view targetNamespace) {
   const xml::TXmlSchema schema(xsdPath);
   if (!targetNamespace.empty() && schema.TargetNamespace() != targetNamespace) {
     throw std::runtime_error(text::Format("Пространство имён схемы %s (%s) не совпадает с %s.",
                                           {std::string(xsdPath), schema.TargetNamespace(), std::string(targetNamespace)}));
   }
-  const std::vector<xml::TXmlError> errors = schema.ValidateFile(xmlPath);
-  if (errors.empty()) return true;
   std::vector<std::string> reasons;
-  for (const auto& e : errors) reasons.push_back(e.message);
+  for (const auto& e : schema.ValidateFile(xmlPath)) reasons.push_back(e.message);
+  return reasons;
+}
+
+void ShowSchemaReport(uintptr_t owner, std::string_view xmlPath, const std::vector<std::string>& reasons) {
   ui::MessageBox({owner, "Ошибка XML-файла:\r\n" + std::string(xmlPath) + "\r\n\r\n" + SchemaErrorReport(reasons),
                   "Ошибка", ui::TMsgButtons::mbOK});
+}
+
+bool ValidateXmlBySchema(uintptr_t owner, std::string_view xmlPath, std::string_view xsdPath,
+                         std::string_view targetNamespace) {
+  const std::vector<std::string> reasons = SchemaReasons(xmlPath, xsdPath, targetNamespace);
+  if (reasons.empty()) return true;
+  ShowSchemaReport(owner, xmlPath, reasons);
   return false;
 }
 

@@ -38,6 +38,14 @@ class TXml {
 // characters of a line and followed by an empty line, the whole cut to 4000 characters.
 std::string SchemaErrorReport(const std::vector<std::string>& reasons);
 
+// The schema's reasons against the XML file (includes and imports from local files), empty when
+// valid. A schema that is missing, does not compile or has another target namespace is thrown.
+std::vector<std::string> SchemaReasons(std::string_view xmlPath, std::string_view xsdPath,
+                                       std::string_view targetNamespace);
+
+// The "Ошибка" box over `owner`: "Ошибка XML-файла:", the file and the report of the reasons.
+void ShowSchemaReport(uintptr_t owner, std::string_view xmlPath, const std::vector<std::string>& reasons);
+
 // Checks the XML file against the XSD (includes and imports from local files). Valid: true,
 // silently. Invalid or not well-formed: the "Ошибка" box over `owner` with the report, false.
 // A schema that is missing, does not compile or has another target namespace is thrown.

@@ -74,7 +74,8 @@ class TInteractWriter {
   bool ReadBoundaryType();
   // Saves the document as the file and lists it for signing.
   void SaveDocument(const TBindingNode& root);
-  // Validates the saved file while every check has passed.
+  // Validates the saved file while every check has passed; a refusal names the object and its
+  // fields as the object's window does.
   void Validate(std::string_view schema, std::string_view xmlNamespace);
 
   // A failed check: the flag cleared and the box shown.
