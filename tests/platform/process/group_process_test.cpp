@@ -122,7 +122,9 @@ TEST(GroupProcess, AStartThatFailsIsNamedWithTheSystemsWords) {
 }
 
 TEST(GroupProcess, ADetachedProgramIsNotTheHostsChild) {
-  const pid_t program = zemdesk::process::StartDetached({"/bin/sh", "-c", "sleep 600"});
+  // The program itself, not a shell that may start it as a child of its own: a child would outlive
+  // the kill below holding the test's output open.
+  const pid_t program = zemdesk::process::StartDetached({"sleep", "600"});
   ASSERT_GT(program, 0);
   errno = 0;
   EXPECT_EQ(::waitpid(program, nullptr, WNOHANG), -1);
