@@ -1,10 +1,5 @@
 #include "engine/coordsys.h"
 
-#include <ogr_spatialref.h>
-
-#include <system_error>
-#include <thread>
-
 #include "engine/lexer.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -47,26 +42,6 @@ std::string NormalizeCoordSys(const std::string& clause) {
   const std::string trimmed = text::Trim(clause);
   if (text::UpperCase(trimmed).rfind("COORDSYS", 0) == 0) return trimmed;
   return "CoordSys " + trimmed;
-}
-
-void StartCoordSysReading() {
-  struct TReading {
-    std::thread thread;
-    ~TReading() {
-      if (thread.joinable()) thread.join();
-    }
-  };
-  // A thread the system refuses leaves the first table to pay for the start itself.
-  static TReading reading = [] {
-    try {
-      return TReading{std::thread([] {
-        OGRSpatialReference srs;
-        srs.importFromMICoordSys("CoordSys NonEarth Units \"m\" Bounds (0, 0) (1, 1)");
-      })};
-    } catch (const std::system_error&) {
-      return TReading{};
-    }
-  }();
 }
 
 }  // namespace gis

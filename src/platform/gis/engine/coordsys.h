@@ -14,10 +14,4 @@ TBounds CoordSysBounds(const std::string& clause);
 // The clause with the leading word "CoordSys" (as Set CoordSys and Create Map give it).
 std::string NormalizeCoordSys(const std::string& clause);
 
-// Has GDAL read a first clause on a thread of its own. Its first reading in a process costs tens
-// of milliseconds (PROJ's start), later ones on any thread a fraction of one: an engine starts it
-// when it starts, long before its first table is written. Once per process; the process waits
-// for it at exit.
-void StartCoordSysReading();
-
 }  // namespace gis

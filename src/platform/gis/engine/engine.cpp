@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <malloc.h>
 
-#include "engine/coordsys.h"
 #include "engine/expression.h"
 #include "engine/files.h"
 #include "engine/lexer.h"
@@ -15,7 +14,7 @@ namespace gis {
 
 namespace text = zemdesk::text;
 
-TEngine::TEngine() { StartCoordSysReading(); }
+TEngine::TEngine() = default;
 TEngine::~TEngine() = default;
 
 void TEngine::Do(const std::string& statement) {
