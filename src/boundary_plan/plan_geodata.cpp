@@ -92,7 +92,7 @@ void TReport::mpGeoData(db::TDataSet& tabTitle, db::TDataSet& tabDevices, db::TD
       return row;
     });
     AppendPart(*part, pdf.get());
-    FinishPdf(*pdf, kPdfInputData);
+    CreatePDF(*pdf, kPdfInputData);
   });
 }
 

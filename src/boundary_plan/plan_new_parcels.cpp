@@ -321,7 +321,7 @@ void TReport::mpNewData(db::TDataSet& qCS, db::TDataSet& q, bool cbSolve) {
       }
       AppendPart(*part, pdf.get());
     }
-    if (pdf) FinishPdf(*pdf, kPdfNewParcels);
+    if (pdf) CreatePDF(*pdf, kPdfNewParcels);
   });
 }
 

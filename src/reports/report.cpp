@@ -10,7 +10,6 @@
 #include "_common/settings.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
-#include "platform/fs/private_folder.h"
 #include "platform/office/pdf_export.h"
 #include "platform/office/pdf_pictures.h"
 #include "platform/text/format.h"
@@ -41,13 +40,6 @@ std::string SectionName(const TSection& section) {
 }
 
 }  // namespace
-
-void SavePdfSource(TXmlReport& xml, const std::string& path) {
-  CloseLastSection(xml);
-  // The copy's own pictures: the Word document keeps the format the settings chose.
-  office::BmpPicturesAsPng(xml.xmlRoot);
-  xml.xmlRoot.Save(path);
-}
 
 void CloseLastSection(TXmlReport& xml) {
   xml::TXmlNode last = LastBodyParagraph(xml);
@@ -123,21 +115,16 @@ uint8_t TReport::GetObjType(int32_t /*TypeRep*/, int32_t TypeObj, std::string_vi
 }
 
 void TReport::CreatePDF(TXmlReport& xml, std::string_view TabName) {
-  const std::string F = text::Format("%s%s", {TempPath, "pdf.pdf"});
-  std::string X;
+  if (!ExportPdf()) return;
   try {
-    X = fs::NewTempFile("pdf.xml");
-    DeleteIfExists(F);
-    SavePdfSource(xml, X);
-    office::ConvertToPdf(fs::NativePath(X), fs::NativePath(TempPath));
+    if (!pdfConverter_) pdfConverter_ = std::make_unique<office::TPdfConverter>();
+    CloseLastSection(xml);
+    // The copy's own pictures: the Word document keeps the format the settings chose.
+    office::BmpPicturesAsPng(xml.xmlRoot);
+    pdfConverter_->Add(xml.xmlRoot, std::string(TabName));
   } catch (...) {
-    // Nothing is stored, and the saved part stays for a look at what failed.
     ui::ShowError(CurrentErrorText());
-    return;
   }
-  StorePdfRow(TabName, F);
-  DeleteIfExists(X);
-  DeleteIfExists(F);
 }
 
 void TReport::StorePdfRow(std::string_view TabName, const std::string& F) {
@@ -164,23 +151,18 @@ void TReport::StorePdfRow(std::string_view TabName, const std::string& F) {
 }
 
 void TReport::StorePdfCopies() {
-  if (pendingPdf_.empty()) return;
-  const std::vector<TPendingPdf> pending = std::move(pendingPdf_);
-  pendingPdf_.clear();
-  // The folder and every file in it, and the office program, go when this call ends, whatever
+  // The office program and every file it was given or made go when this call ends, whatever
   // happens.
-  const std::unique_ptr<fs::TPrivateFolder> folder = std::move(pdfFolder_);
   const std::unique_ptr<office::TPdfConverter> converter = std::move(pdfConverter_);
-  std::vector<std::string> sources;
-  for (const TPendingPdf& p : pending) sources.push_back(p.source);
-  std::vector<std::string> pdfs;
+  if (!converter) return;
+  std::vector<office::TPdfCopy> pdfs;
   try {
-    pdfs = converter->Convert(sources, folder->Path());
+    pdfs = converter->Convert();
   } catch (...) {
     ui::ShowError(CurrentErrorText());
     return;
   }
-  for (size_t i = 0; i < pending.size(); ++i) StorePdfRow(pending[i].table, pdfs[i]);
+  for (const office::TPdfCopy& pdf : pdfs) StorePdfRow(pdf.name, pdf.file);
 }
 
 bool TReport::ExportPdf() const { return CfgFieldText(CfgBase.export_pdf, sizeof CfgBase.export_pdf) == "да"; }
@@ -270,21 +252,6 @@ bool TReport::Step(std::string_view text) {
 void TReport::AppendPart(const TXmlReport& part, TXmlReport* pdf) {
   xmlMain->Assign(part.Body);
   if (pdf) pdf->Assign(part.Body);
-}
-
-void TReport::FinishPdf(TXmlReport& pdf, std::string_view TabName) {
-  if (!ExportPdf()) return;
-  try {
-    if (!pdfFolder_) pdfFolder_ = std::make_unique<fs::TPrivateFolder>("zemdesk_pdf_");
-    if (!pdfConverter_) pdfConverter_ = std::make_unique<office::TPdfConverter>();
-    // Storing the later copy would replace the earlier one: it is not converted at all.
-    std::erase_if(pendingPdf_, [&](const TPendingPdf& p) { return p.table == TabName; });
-    const std::string source = pdfFolder_->Path() + "copy" + std::to_string(++pdfCount_) + ".xml";
-    SavePdfSource(pdf, source);
-    pendingPdf_.push_back({std::string(TabName), source});
-  } catch (...) {
-    ui::ShowError(CurrentErrorText());
-  }
 }
 
 }  // namespace zemdesk::reports

@@ -26,10 +26,6 @@ class TConnection;
 class TDataSet;
 }
 
-namespace zemdesk::fs {
-class TPrivateFolder;
-}
-
 namespace zemdesk::office {
 class TPdfConverter;
 }
@@ -107,11 +103,6 @@ class TReport {
   // row of `tabTitle`); see reports/basic_data.h. `q` is not read.
   void BasicData(uint8_t RType, db::TDataSet* tabTitle, db::TDataSet* tabDocs, db::TDataSet* qDocs, db::TDataSet* q);
 
-  // Closes the last section of `xml` and turns its BMP pictures into PNG (the document is
-  // changed), converts it to PDF and stores the PDF as the one row of `TabName` whose File_Name
-  // is the table's name. Errors are shown; a failed conversion leaves the table as it was.
-  void CreatePDF(TXmlReport& xml, std::string_view TabName);
-
   // The dialog's loop: counts the sections in document order on the progress window (section
   // number and total) and runs the chosen ones that have a builder; stops when the user cancels
   // on the window. True when it went through every section (unless `run` says so, a cancel a
@@ -141,12 +132,15 @@ class TReport {
   // Appends the filled part to the document and, when the section keeps one, to its PDF
   // document.
   void AppendPart(const TXmlReport& part, TXmlReport* pdf = nullptr);
-  // Keeps the PDF document as the section's copy when the settings ask for PDF copies. The
-  // copies of a document are converted together, in one office process, by StorePdfCopies
-  // (which freeing the report calls); a later copy for the same table replaces the kept one.
-  void FinishPdf(TXmlReport& pdf, std::string_view TabName);
-  // Converts the kept copies together and stores each as CreatePDF does. Errors are shown; a
-  // failed conversion stores none of them.
+  // When the settings ask for PDF copies: closes the last section of `xml` and turns its BMP
+  // pictures into PNG (the document is changed) and hands it to the office program as the copy
+  // for the attachment table `TabName`; a later copy for the same table replaces it. The copies
+  // of a document are converted together, in one office process, by StorePdfCopies (which Save
+  // calls). Errors are shown.
+  void CreatePDF(TXmlReport& xml, std::string_view TabName);
+  // Converts the copies handed over and stores each PDF as the one row of its table whose
+  // File_Name is the table's name. Errors are shown; a failed conversion stores none of them and
+  // leaves the tables as they were.
   void StorePdfCopies();
   bool ExportPdf() const;
   // The fixing kinds of the reference books, read at the first point a section lists and kept
@@ -289,26 +283,15 @@ class TReport {
   // Stores the PDF file `F` as the one row of `TabName` whose File_Name is the table's name.
   void StorePdfRow(std::string_view TabName, const std::string& F);
 
-  // The PDF copies kept for StorePdfCopies: their tables and saved documents.
-  struct TPendingPdf {
-    std::string table;
-    std::string source;
-  };
-  std::unique_ptr<fs::TPrivateFolder> pdfFolder_;
-  // Started with the first copy, so that its start overlaps the making of the document.
+  // Started with the first copy, so that its start overlaps the making of the document; it holds
+  // the copies, by the names of their tables, until StorePdfCopies.
   std::unique_ptr<office::TPdfConverter> pdfConverter_;
   std::unique_ptr<TFixingKinds> fixingKinds_;
-  std::vector<TPendingPdf> pendingPdf_;
-  int32_t pdfCount_ = 0;
 
   // While a section runs under RunSection: its builder's error waits here for the one box.
   bool inSection_ = false;
   std::string sectionError_;
 };
-
-// Closes the last section of a PDF copy's document, turns its BMP pictures into PNG (the
-// document is changed) and saves it as `path`, ready for the conversion.
-void SavePdfSource(TXmlReport& xml, const std::string& path);
 
 // Moves the section properties of the body's last paragraph to the end of the body and drops
 // that paragraph, so the document ends with its last section's page setup.

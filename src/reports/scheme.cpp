@@ -724,7 +724,7 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, [[maybe_u
       if (Kind == 8) Kind = 81;
     }
 
-    if (pdf && OneOf(SchemeType, {1, 2, 3, 6, 61, 7, 71}) && !sp.PDFTable.empty()) FinishPdf(*pdf, sp.PDFTable);
+    if (pdf && OneOf(SchemeType, {1, 2, 3, 6, 61, 7, 71}) && !sp.PDFTable.empty()) CreatePDF(*pdf, sp.PDFTable);
   });
 }
 

@@ -309,7 +309,7 @@ void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
       zuTable.reset();
       sheetTable.reset();
       AppendPart(*part);
-      if (ExportPdf()) CreatePDF(*part, kPdfSchemeZuOnKpt);
+      CreatePDF(*part, kPdfSchemeZuOnKpt);
     };
 
     FillSchemeDocument(*part, whole, tabTitle);

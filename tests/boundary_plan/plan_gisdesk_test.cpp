@@ -154,7 +154,7 @@ TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
   // paragraphs and gives up after a minute, which a plan this size exceeds at a few times more
   // work than cores.
   if (zdtest::RunCommand("command -v soffice").exitCode == 0) {
-    EXPECT_NO_THROW(zemdesk::office::ConvertToPdf(document, tmp.Path()));
+    EXPECT_NO_THROW(zemdesk::office::ConvertToPdf({document}, tmp.Path()));
     EXPECT_TRUE(std::filesystem::exists(tmp / "_Межевой план.pdf"));
   }
 }

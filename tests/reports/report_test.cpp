@@ -334,6 +334,7 @@ TEST_F(ReportTest, PdfCopyOfASectionWithTheOfficeProgram) {
     report->AppendPart(*part, pdf.get());
   });
   report->CreatePDF(*pdf, "Scheme_Geodesic");
+  report->StorePdfCopies();
   ASSERT_TRUE(boxes_.Boxes().empty()) << boxes_.Boxes()[0].text;
 
   db::TQuery q(con_);
@@ -443,7 +444,7 @@ TEST_F(CreatePdfTest, CopyReplacesOnlyTheTablesOwnRow) {
       auto pdf = report->LoadPart(kBlankCommon);
       ASSERT_FALSE(report->IsCancel);
       BuildSection(*report, "Схема", pdf.get());
-      report->FinishPdf(*pdf, table);
+      report->CreatePDF(*pdf, table);
     }
     report->StorePdfCopies();
     EXPECT_TRUE(boxes_.Boxes().empty());
@@ -478,7 +479,7 @@ TEST_F(CreatePdfTest, CopiesOfADocumentAreConvertedTogetherWhenItIsFreed) {
   for (const Copy& c : {Copy{"Input_Data", "Первая"}, Copy{"New_Parcels", "Участки"}, Copy{"Input_Data", "Вторая"}}) {
     auto pdf = report->LoadPart(kBlankCommon);
     BuildSection(*report, c.section, pdf.get());
-    report->FinishPdf(*pdf, c.table);
+    report->CreatePDF(*pdf, c.table);
   }
   // The office program starts with the first copy, so that its start overlaps the document's
   // making, but nothing is converted before the document is done. It runs beside this process:
@@ -512,7 +513,7 @@ TEST_F(CreatePdfTest, CopyIsMadeOnlyWhenTheSettingsAskForIt) {
   auto report = NewReport();
   auto pdf = report->LoadPart(kBlankCommon);
   BuildSection(*report, "Схема", pdf.get());
-  report->FinishPdf(*pdf, "Input_Data");
+  report->CreatePDF(*pdf, "Input_Data");
   EXPECT_EQ(Rows("Input_Data"), "");
 }
 
@@ -520,11 +521,12 @@ TEST_F(CreatePdfTest, FailedConversionKeepsTheEarlierCopy) {
   struct Case {
     const char* name;
     std::string command;
+    std::string box;  // what the box says of the cause
   };
   const std::vector<Case> cases = {
-      {"program missing", app_ / "no-such-program"},
-      {"program fails", "false"},
-      {"no PDF made", "true"},
+      {"program missing", app_ / "no-such-program", "no-such-program"},
+      {"program fails", "false", "\"false\" завершился с кодом 1."},
+      {"no PDF made", "true", "Не удалось преобразовать \"New_Parcels\" в PDF."},
   };
   AddAttachment("New_Parcels", "New_Parcels");
   for (const Case& c : cases) {
@@ -535,11 +537,11 @@ TEST_F(CreatePdfTest, FailedConversionKeepsTheEarlierCopy) {
     auto pdf = report->LoadPart(kBlankCommon);
     BuildSection(*report, "Участки", pdf.get());
     report->CreatePDF(*pdf, "New_Parcels");
+    report->StorePdfCopies();
     EXPECT_EQ(Rows("New_Parcels"), "New_Parcels JPG 3");
     ASSERT_EQ(boxes_.Boxes().size(), before + 1);
     EXPECT_EQ(boxes_.Boxes().back().caption, "Ошибка");
-    // The part stays for a look at what could not be converted.
-    EXPECT_TRUE(stdfs::exists(GetTempDir() + "pdf.xml"));
+    EXPECT_NE(boxes_.Boxes().back().text.find(c.box), std::string::npos) << boxes_.Boxes().back().text;
     EXPECT_FALSE(report->IsCancel);
   }
 }

@@ -86,60 +86,56 @@ std::string Target(const std::string& source, const std::string& format, const s
   return (stdfs::path(outFolder) / stdfs::path(source).stem()).string() + "." + format;
 }
 
-// Converts every one of `packages` into PDF in `outFolder`, in one run of the program. When an
-// office program of the same profile runs already, this run hands it the documents and waits
-// until it has converted them.
-void ConvertPackages(const std::string& profile, const std::vector<std::string>& packages, const std::string& outFolder) {
+// Writes `word` as the package `path`; the writer's failure is the conversion's.
+void WritePackage(const xml::TXmlDocument& word, const std::string& path) {
+  try {
+    WriteWordPackage(word, path);
+  } catch (const TWordPackageError& e) {
+    throw TPdfError(e.what());
+  }
+}
+
+// Converts every one of `packages` into PDF in `outFolder`, in one run of the program, and returns
+// the PDF files in their order. When an office program of the same profile runs already, this run
+// hands it the documents and waits until it has converted them.
+std::vector<std::string> ConvertPackages(const std::string& profile, const std::vector<TPdfCopy>& packages,
+                                         const std::string& outFolder) {
+  if (packages.empty()) return {};
+  std::vector<std::string> targets;
+  for (const TPdfCopy& package : packages) {
+    targets.push_back(Target(package.file, "pdf", outFolder));
+    std::error_code ec;
+    // A copy left over from an earlier run must not pass for this one's.
+    stdfs::remove(targets.back(), ec);
+  }
   std::vector<std::string> argv = OfficeCommand(profile);
   for (const std::string& option : {std::string("--convert-to"), std::string("pdf"), std::string("--outdir"), outFolder}) {
     argv.push_back(option);
   }
-  argv.insert(argv.end(), packages.begin(), packages.end());
+  for (const TPdfCopy& package : packages) argv.push_back(package.file);
   const int status = RunProgram(argv, kStartTimeout + kDocumentTimeout * packages.size());
   if (status != 0) throw TPdfError("\"" + argv[0] + "\" завершился с кодом " + std::to_string(status) + ".");
-}
-
-// Converts `sources` in `work`, whose office profile is `profile`.
-std::vector<std::string> ConvertInFolder(const fs::TPrivateFolder& work, const std::string& profile,
-                                         const std::vector<std::string>& sources, const std::string& outFolder) {
-  if (sources.empty()) return {};
-  for (const std::string& source : sources) {
-    std::error_code ec;
-    // A copy left over from an earlier run must not pass for this one's.
-    stdfs::remove(Target(source, "pdf", outFolder), ec);
-  }
-  // The packages, each named like its source so that its PDF is.
-  std::vector<std::string> packages;
-  for (const std::string& source : sources) {
-    xml::TXmlDocument word;
-    if (!word.Load(source)) throw TPdfError("Не удалось прочитать \"" + source + "\": " + word.ParseError());
-    packages.push_back(Target(source, "docx", work.Path()));
-    try {
-      WriteWordPackage(word, packages.back());
-    } catch (const TWordPackageError& e) {
-      throw TPdfError(e.what());
-    }
-  }
-  ConvertPackages(profile, packages, outFolder);
-  std::vector<std::string> targets;
-  for (const std::string& source : sources) {
-    targets.push_back(Target(source, "pdf", outFolder));
+  for (size_t i = 0; i < packages.size(); ++i) {
     // The converter reports a document it could not read only on its output: no file is the sign.
-    if (!stdfs::exists(targets.back())) throw TPdfError("Не удалось преобразовать \"" + source + "\" в PDF.");
+    if (!stdfs::exists(targets[i])) throw TPdfError("Не удалось преобразовать \"" + packages[i].name + "\" в PDF.");
   }
   return targets;
 }
 
 }  // namespace
 
-std::string ConvertToPdf(const std::string& source, const std::string& outFolder) {
-  return ConvertToPdf(std::vector<std::string>{source}, outFolder).front();
-}
-
 std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, const std::string& outFolder) {
   if (sources.empty()) return {};
   const fs::TPrivateFolder work("zemdesk_office_");
-  return ConvertInFolder(work, Profile(work), sources, outFolder);
+  // The packages, each named like its source so that its PDF is.
+  std::vector<TPdfCopy> packages;
+  for (const std::string& source : sources) {
+    xml::TXmlDocument word;
+    if (!word.Load(source)) throw TPdfError("Не удалось прочитать \"" + source + "\": " + word.ParseError());
+    packages.push_back({source, Target(source, "docx", work.Path())});
+    WritePackage(word, packages.back().file);
+  }
+  return ConvertPackages(Profile(work), packages, outFolder);
 }
 
 TPdfConverter::TPdfConverter() : work_(std::make_unique<fs::TPrivateFolder>("zemdesk_office_")) {
@@ -156,9 +152,20 @@ TPdfConverter::~TPdfConverter() {
   if (office_) office_->End(SIGTERM, std::chrono::steady_clock::now() + kEndTimeout);
 }
 
-std::vector<std::string> TPdfConverter::Convert(const std::vector<std::string>& sources, const std::string& outFolder) {
+void TPdfConverter::Add(const xml::TXmlDocument& word, const std::string& name) {
+  std::erase_if(copies_, [&](const TPdfCopy& copy) { return copy.name == name; });
+  // The office program is given plain file names of the converter's own making.
+  const std::string package = work_->Path() + "copy" + std::to_string(++count_) + ".docx";
+  WritePackage(word, package);
+  copies_.push_back({name, package});
+}
+
+std::vector<TPdfCopy> TPdfConverter::Convert() {
   if (profile_.empty()) profile_ = Profile(*work_);
-  return ConvertInFolder(*work_, profile_, sources, outFolder);
+  std::vector<TPdfCopy> pdfs = copies_;
+  const std::vector<std::string> files = ConvertPackages(profile_, copies_, work_->Path());
+  for (size_t i = 0; i < pdfs.size(); ++i) pdfs[i].file = files[i];
+  return pdfs;
 }
 
 }  // namespace zemdesk::office

@@ -11,6 +11,10 @@
 #include "platform/fs/private_folder.h"
 #include "platform/process/group_process.h"
 
+namespace zemdesk::xml {
+class TXmlDocument;
+}
+
 namespace zemdesk::office {
 
 class TPdfError : public std::runtime_error {
@@ -18,24 +22,30 @@ class TPdfError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Writes `outFolder`/<name of `source` without its extension>.pdf and returns that path. The
-// document reaches the office program as an Office Open XML package (platform/office/
-// word_package.h), whose reader keeps its page layout. Every run has a private user profile of its
-// own, removed afterwards, so that conversions of several processes never share one. Throws
-// TPdfError when the document cannot be read, the program cannot be started, fails, runs longer
-// than two minutes and one more per document (it is then killed) or makes no PDF.
-std::string ConvertToPdf(const std::string& source, const std::string& outFolder);
+// A document on its way to PDF: the name messages give it and its file (its package before the
+// conversion, its PDF after).
+struct TPdfCopy {
+  std::string name;
+  std::string file;
+};
 
-// The same for several documents at once, in one office process instead of one per document:
-// each start costs seconds, the conversion itself little. The names of `sources`
-// without their extensions must differ. Returns the PDF files in the order of `sources`.
+// Writes `outFolder`/<name of the source without its extension>.pdf for every one of `sources`
+// (Word 2003 XML files), in one office process: each start costs seconds, the conversion itself
+// little. The documents reach the office program as Office Open XML packages (platform/office/
+// word_package.h), whose reader keeps their page layout. Every run has a private user profile of
+// its own, removed afterwards, so that conversions of several processes never share one. The
+// names of `sources` without their extensions must differ. Returns the PDF files in the order
+// of `sources`. Throws TPdfError when a document cannot be read, the program cannot be started,
+// fails, runs longer than two minutes and one more per document (it is then killed) or makes no
+// PDF.
 std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, const std::string& outFolder);
 
 // An office program started before the documents it is to convert are ready, so that its start,
-// which costs seconds, overlaps their making: Convert then hands it the documents. It has a
-// private profile and a process group of its own, whose leader is a watch that kills the group
-// when the host dies, and ends with the object (killed when it does not end in time). When it
-// fails to start, Convert starts the program itself and reports what fails.
+// which costs seconds, overlaps their making: each document is handed over as soon as it is done
+// (Add) and all of them are converted together at the end (Convert). It has a private profile
+// and a process group of its own, whose leader is a watch that kills the group when the host
+// dies, and ends with the object (killed when it does not end in time). When it fails to start,
+// Convert starts the program itself and reports what fails.
 class TPdfConverter {
  public:
   TPdfConverter();
@@ -43,13 +53,22 @@ class TPdfConverter {
   TPdfConverter(const TPdfConverter&) = delete;
   TPdfConverter& operator=(const TPdfConverter&) = delete;
 
-  // As ConvertToPdf, by the program started.
-  std::vector<std::string> Convert(const std::vector<std::string>& sources, const std::string& outFolder);
+  // Takes the Word 2003 XML document `word` as the copy called `name`: it is rewritten at once as
+  // its package in the converter's folder, so that the document need not be kept (nor written
+  // out and read back). A copy of a name already taken replaces the earlier one. Throws
+  // TPdfError when `word` is no Word 2003 XML document or its package cannot be written.
+  void Add(const xml::TXmlDocument& word, const std::string& name);
+  // Converts the copies taken, in the order taken, in one hand-over to the program started, as
+  // ConvertToPdf does; returns them with their PDF files, which last as long as the converter.
+  // A failure (TPdfError, naming the copy that was not made) returns none of them.
+  std::vector<TPdfCopy> Convert();
 
  private:
-  std::unique_ptr<fs::TPrivateFolder> work_;  // the profile and the packages
+  std::unique_ptr<fs::TPrivateFolder> work_;  // the profile, the packages and their PDF files
   std::string profile_;
   std::unique_ptr<process::TGroupProcess> office_;  // watched: it ends should the host die first
+  std::vector<TPdfCopy> copies_;  // the packages taken
+  int count_ = 0;
 };
 
 }  // namespace zemdesk::office
