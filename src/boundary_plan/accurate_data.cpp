@@ -16,6 +16,7 @@
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "reports/contour_rings.h"
 #include "reports/document_export.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
@@ -218,20 +219,13 @@ void TAccurateSection::AccessObjects(TAccuratePart& part, const TParcel& p, int3
 }
 
 void TAccurateSection::BoundaryParts(TAccuratePart& part, const std::string& contourId) {
-  SelectContourPolygons(mi_, contourId, "q_lnk_pol");
-  TQueryTable polygons(mi_, "q_lnk_pol");
-  for (mi_.Fetch(polygons.Name(), fdFirst); !mi_.EOT(polygons.Name());) {
-    {
-      mi_.Exec(kPolygonLinks, {TMapInfo::StrToMI(contourId), mi_.Eval("q_lnk_pol.Номер_полигона").AsInteger, "q_lnk"});
-      TQueryTable links(mi_, "q_lnk");
-      for (mi_.Fetch(links.Name(), fdFirst); !mi_.EOT(links.Name()); mi_.Fetch(links.Name(), fdNext)) {
-        WriteRowShowingError([&] { AddValueRow(*part.doc, part.Parts(), BoundaryPartCells(mi_, links.Name())); });
-        part.partsWritten = true;
-      }
-    }
-    mi_.Fetch(polygons.Name(), fdNext);
-    if (!mi_.EOT(polygons.Name())) AddSeparatorRow(*part.doc, part.Parts(), 7);
-  }
+  ForEachRing(mi_, contourId, TRingRows::Links, [&](const TRing& ring) {
+    WalkRing(mi_, "q_lnk", TRingEnd::Open, [&](bool) {
+      WriteRowShowingError([&] { AddValueRow(*part.doc, part.Parts(), BoundaryPartCells(mi_, "q_lnk")); });
+      part.partsWritten = true;
+    });
+    if (ring.more) AddSeparatorRow(*part.doc, part.Parts(), 7);
+  });
 }
 
 bool TAccurateSection::Rings(TAccuratePart& part, TXmlTable& table, const TParcel& p, const std::string& contourId,

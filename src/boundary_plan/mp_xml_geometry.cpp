@@ -10,8 +10,8 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "reports/contour_rings.h"
 #include "reports/fixing_kind.h"
-#include "reports/parcel_group_queries.h"
 #include "reports/parcel_queries.h"
 #include "reports/report_lookups.h"
 
@@ -174,20 +174,16 @@ TMPPoint TfmMPXml::ReadPoint(std::string_view points) {
 void TfmMPXml::WriteSpatialElement(TXmlNode entity, std::string_view parcelId, std::string_view type,
                                    std::string_view status, std::string_view contourType, bool isRegion,
                                    bool multiContour) {
-  reports::ForEachPointRing(*MI, parcelId, [&](bool) {
+  const bool closed = isRegion && status != kRemoved && contourType != kRemoved;
+  reports::ForEachRing(*MI, parcelId, reports::TRingRows::Points, [&](const reports::TRing&) {
     MI->Fetch("q_lnk", fdFirst);
     if (status != kNew && contourType != kRemoved && isRegion && !MI->EOT("q_lnk") &&
         Gis("q_lnk", "Статус_точки") == kRemoved) {
       return;
     }
     const TXmlNode spatial = IsPart(type) || contourType != kRemoved ? Add(entity, "SpatialElement") : entity;
-    for (; !MI->EOT("q_lnk"); MI->Fetch("q_lnk", fdNext)) {
-      WriteSpelementUnit(spatial, "q_lnk", type, status, contourType, multiContour);
-    }
-    if (isRegion && status != kRemoved && contourType != kRemoved) {
-      MI->Fetch("q_lnk", fdFirst);
-      if (!MI->EOT("q_lnk")) WriteSpelementUnit(spatial, "q_lnk", type, status, contourType, multiContour);
-    }
+    reports::WalkRing(*MI, "q_lnk", closed ? reports::TRingEnd::Closed : reports::TRingEnd::Open,
+                      [&](bool) { WriteSpelementUnit(spatial, "q_lnk", type, status, contourType, multiContour); });
   });
 }
 
@@ -251,23 +247,15 @@ void TfmMPXml::WriteOrdinate(TXmlNode parent, std::string_view tag, std::string_
 
 void TfmMPXml::WriteBorders(TXmlNode entity, std::string_view parcelId, bool isRegion) {
   const TXmlNode borders = Add(entity, isRegion ? "Borders" : "BordersChangeBorder");
-  reports::SelectContourPolygons(*MI, parcelId, "q_lnk_pol");
-  TQueryTable rings(*MI, "q_lnk_pol");
-  int32_t ring = 0;
-  for (MI->Fetch("q_lnk_pol", fdFirst); !MI->EOT("q_lnk_pol"); MI->Fetch("q_lnk_pol", fdNext)) {
-    ++ring;
-    MI->Exec(reports::kPolygonLinks,
-             {TMapInfo::StrToMI(parcelId), MI->Eval("q_lnk_pol.Номер_полигона").AsInteger, "q_lnk"});
-    TQueryTable links(*MI, "q_lnk");
-    WriteBorder(borders, "q_lnk", ring);
-  }
+  reports::ForEachRing(*MI, parcelId, reports::TRingRows::Links,
+                       [&](const reports::TRing& ring) { WriteBorder(borders, "q_lnk", ring.ordinal); });
   // The list is made for its members: a contour without links has none.
   if (!borders.FirstChild()) entity.RemoveChild(borders);
 }
 
 void TfmMPXml::WriteBorder(TXmlNode borders, std::string_view links, int32_t ring) {
   try {
-    for (MI->Fetch(links, fdFirst); !MI->EOT(links); MI->Fetch(links, fdNext)) {
+    reports::WalkRing(*MI, links, reports::TRingEnd::Open, [&](bool) {
       const TXmlNode border = Add(borders, "Border");
       Attr(border, "Spatial", std::to_string(ring));
       Attr(border, "Point1", Gis(links, "Nпп"));
@@ -280,7 +268,7 @@ void TfmMPXml::WriteBorder(TXmlNode borders, std::string_view links, int32_t rin
       }
       WriteEdge(border, MI->RoundMIStr(MI->CartesianObjectLen(std::string(links) + ".obj", QuoteMI("m")), "0.01"),
                 Gis(links, "Прохождение"));
-    }
+    });
   } catch (const std::exception& e) {
     ui::ShowError(e.what());
   }

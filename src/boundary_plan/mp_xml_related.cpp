@@ -11,7 +11,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
-#include "reports/parcel_group_queries.h"
+#include "reports/contour_rings.h"
 #include "reports/parcel_queries.h"
 
 namespace zemdesk {
@@ -150,10 +150,8 @@ void TfmMPXml::WriteChangeBorders(TXmlNode parent, std::string_view parcelId, st
   const TBorderPointMode mode = contourStatus == "образ"   ? TBorderPointMode::New
                                 : contourStatus == "учтен" ? TBorderPointMode::Kept
                                                            : TBorderPointMode::Deleted;
-  reports::ForEachPointRing(*MI, parcelId, [&](bool) {
-    for (MI->Fetch("q_lnk", fdFirst); !MI->EOT("q_lnk"); MI->Fetch("q_lnk", fdNext)) {
-      WriteChangeBorder(parent, "q_lnk", mode);
-    }
+  reports::ForEachRing(*MI, parcelId, reports::TRingRows::Points, [&](const reports::TRing&) {
+    reports::WalkRing(*MI, "q_lnk", reports::TRingEnd::Open, [&](bool) { WriteChangeBorder(parent, "q_lnk", mode); });
   });
 }
 

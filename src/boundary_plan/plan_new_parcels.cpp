@@ -14,6 +14,7 @@
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "reports/contour_rings.h"
 #include "reports/document_export.h"
 #include "reports/document_sections.h"
 #include "reports/fixing_kind.h"
@@ -196,12 +197,11 @@ class TNewParcel {
           true);
     }
     access_.Contour(r_.con, quarter_, number_, n, contours > 1);
-    reports::ForEachRing(mi_, ColumnText(mi_, "q_cnt", "ID_участка"), [&](bool more) {
-      for (mi_.Fetch("q_lnk", fdFirst); !mi_.EOT("q_lnk"); mi_.Fetch("q_lnk", fdNext)) {
-        WriteRowShowingError(
-            [&] { part_.InsertRow(links_.xmlRoot, links_.th, links_.tr, reports::LinkRow(mi_), true); });
-      }
-      if (more) Separator(links_);
+    ForEachRing(mi_, ColumnText(mi_, "q_cnt", "ID_участка"), TRingRows::Links, [&](const TRing& ring) {
+      WalkRing(mi_, "q_lnk", TRingEnd::Open, [&](bool) {
+        WriteRowShowingError([&] { part_.InsertRow(links_.xmlRoot, links_.th, links_.tr, LinkRow(mi_), true); });
+      });
+      if (ring.more) Separator(links_);
     });
   }
 
@@ -259,15 +259,12 @@ class TNewParcel {
                         {text::Format("%s(%d)", {designation_, mi_.Eval("%s.Номер_контура", {q.Name()}).AsInteger})},
                         true);
       }
-      reports::ForEachRing(mi_, ColumnText(mi_, q.Name(), "ID_участка"), [&](bool more) {
-        const auto pointRow = [&] {
+      ForEachRing(mi_, ColumnText(mi_, q.Name(), "ID_участка"), TRingRows::Links, [&](const TRing& ring) {
+        WalkRing(mi_, "q_lnk", TRingEnd::Closed, [&](bool) {
           WriteRowShowingError(
               [&] { part_.InsertRow(copy.xmlRoot, copy.th, copy.tr, PointRow(mi_, r_.FixingKinds()), true); });
-        };
-        for (mi_.Fetch("q_lnk", fdFirst); !mi_.EOT("q_lnk"); mi_.Fetch("q_lnk", fdNext)) pointRow();
-        mi_.Fetch("q_lnk", fdFirst);
-        if (!mi_.EOT("q_lnk")) pointRow();
-        if (more) Separator(copy);
+        });
+        if (ring.more) Separator(copy);
       });
     }
     RemoveRow(copy.th);

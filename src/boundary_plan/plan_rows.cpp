@@ -2,12 +2,11 @@
 
 #include "_common/export_guard.h"
 #include "_common/gis/map_info.h"
-#include "_common/gis_query_table.h"
 #include "_common/text_routines.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "reports/contour_rings.h"
 #include "reports/fixing_kind.h"
-#include "reports/parcel_group_queries.h"
 #include "reports/report_lookups.h"
 
 namespace zemdesk::reports {
@@ -91,25 +90,15 @@ bool WriteContourRings(TMapInfo& MI, TXmlReport& part, const TXmlTable& table, s
                        size_t blanks, const std::function<TRingRule(const std::string& firstStatus)>& rule,
                        const std::function<std::vector<std::string>(std::string_view points)>& cells) {
   bool written = false;
-  ForEachPointRing(MI, contourId, [&](bool more) {
-    TRingRule r;
+  ForEachRing(MI, contourId, TRingRows::Points, [&](const TRing& ring) {
     MI.Fetch("q_lnk", fdFirst);
-    if (MI.EOT("q_lnk")) {
-      r.close = false;
-    } else {
-      r = rule(text::LowerCase(Column(MI, "q_lnk", "Статус_точки")));
-    }
+    const TRingRule r = MI.EOT("q_lnk") ? TRingRule{} : rule(text::LowerCase(Column(MI, "q_lnk", "Статус_точки")));
     if (r.skip) return;
-    auto pointRow = [&] {
+    WalkRing(MI, "q_lnk", r.close ? TRingEnd::Closed : TRingEnd::Open, [&](bool) {
       WriteRowShowingError([&] { AddValueRow(part, table, cells("q_lnk")); });
       written = true;
-    };
-    for (; !MI.EOT("q_lnk"); MI.Fetch("q_lnk", fdNext)) pointRow();
-    if (r.close) {
-      MI.Fetch("q_lnk", fdFirst);
-      pointRow();
-    }
-    if (more) AddSeparatorRow(part, table, blanks);
+    });
+    if (ring.more) AddSeparatorRow(part, table, blanks);
   });
   return written;
 }

@@ -6,7 +6,6 @@
 #include "_common/export_guard.h"
 #include "_common/field_check.h"
 #include "_common/gis/map_info.h"
-#include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
 #include "exchange/boundary_contours.h"
@@ -15,9 +14,8 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "reports/contour_rings.h"
 #include "reports/fixing_kind.h"
-#include "reports/parcel_group_queries.h"
-#include "reports/parcel_queries.h"
 #include "reports/report_lookups.h"
 
 namespace zemdesk::exchange {
@@ -82,7 +80,7 @@ void TInteractEntryBoundaries_v02::xml_ZUEntitySpatial(const eb::TXMLEntitySpati
 bool TInteractEntryBoundaries_v02::xml_ZUSpatialsElements(const eb::TXMLSpatialsElements_EnSpa2& Root,
                                                           const std::string& uID, bool IsRegion) {
   bool whole = true;
-  reports::ForEachPointRing(MI, uID, [&](bool) {
+  reports::ForEachRing(MI, uID, reports::TRingRows::Points, [&](const reports::TRing&) {
     const eb::TXMLSpelementUnit_EnSpa2 element = Root.Add();
     element.Set_type_unit(IsRegion ? "01" : "02");
     if (xml_ZUOrdinates(element.ordinates(), "q_lnk", IsRegion)) return;
@@ -108,41 +106,33 @@ bool TInteractEntryBoundaries_v02::xml_ZUOrdinates(const eb::TXMLOrdinates_EnSpa
                     method, MI.RoundMIStr(RowNumber(MI, QryLnk, "Mt"), "0.01"));
   };
   bool any = false;
-  for (MI.Fetch(QryLnk, fdFirst); !MI.EOT(QryLnk); MI.Fetch(QryLnk, fdNext)) {
+  // A region's ring closes on its first point, written again with the next ordinal.
+  reports::WalkRing(MI, QryLnk, IsRegion ? reports::TRingEnd::Closed : reports::TRingEnd::Open, [&](bool) {
     write();
     any = true;
-  }
-  // A ring closes on its first point, written again with the next ordinal.
-  if (IsRegion && any) {
-    MI.Fetch(QryLnk, fdFirst);
-    write();
-  }
+  });
   return any;
 }
 
 bool TInteractEntryBoundaries_v02::xml_ZUBorders(const eb::TXMLBorders_EnSpa2& Root, const std::string& uID,
                                                  int32_t Ncont) {
   bool written = false;
-  reports::SelectContourPolygons(MI, uID, "q_lnk_pol");
-  TQueryTable polygons(MI, "q_lnk_pol");
-  for (MI.Fetch(polygons.Name(), fdFirst); !MI.EOT(polygons.Name()); MI.Fetch(polygons.Name(), fdNext)) {
-    const int32_t Npol = MI.Eval("%s.Номер_полигона", {polygons.Name()}).AsInteger;
-    MI.Exec(reports::kPolygonLinks, {TMapInfo::StrToMI(uID), Npol, "q_lnk"});
-    TQueryTable links(MI, "q_lnk");
+  reports::ForEachRing(MI, uID, reports::TRingRows::Links, [&](const reports::TRing& ring) {
     // The k-th link joins ordinates k and k + 1, whether or not it carries a passage.
-    int32_t a = 1;
-    for (MI.Fetch(links.Name(), fdFirst); !MI.EOT(links.Name()); MI.Fetch(links.Name(), fdNext), ++a) {
-      const std::string definition = text::Trim(RowText(MI, links.Name(), "Прохождение"));
-      if (definition.empty()) continue;
+    int32_t a = 0;
+    reports::WalkRing(MI, "q_lnk", reports::TRingEnd::Open, [&](bool) {
+      ++a;
+      const std::string definition = text::Trim(RowText(MI, "q_lnk", "Прохождение"));
+      if (definition.empty()) return;
       const eb::TXMLBorder_EnSpa2 border = Root.Add();
       border.Set_nmb_contour(static_cast<uint32_t>(Ncont));
-      border.Set_spatial_element(static_cast<uint32_t>(Npol));
+      border.Set_spatial_element(static_cast<uint32_t>(ring.number));
       border.Set_point1(static_cast<uint32_t>(a));
       border.Set_point2(static_cast<uint32_t>(a + 1));
       border.Set_definition(definition);
       written = true;
-    }
-  }
+    });
+  });
   return written;
 }
 

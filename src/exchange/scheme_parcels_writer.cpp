@@ -15,6 +15,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "reports/contour_rings.h"
 #include "reports/parcel_queries.h"
 
 namespace zemdesk::exchange {
@@ -222,28 +223,10 @@ void TSchemeParcelsWriter::WriteEntitySpatial(xml::TXmlNode parcel, std::string_
 }
 
 void TSchemeParcelsWriter::WriteSpatialElements(xml::TXmlNode entity, const std::string& contourId) {
-  reports::SelectContourPolygons(MI, contourId, "q_lnk_pol");
-  TQueryTable polygons(MI, "q_lnk_pol");
-  MI.Fetch("q_lnk_pol", fdFirst);
-  while (!MI.EOT("q_lnk_pol")) {
-    const int32_t polygon = MI.Eval("%s.Номер_полигона", {"q_lnk_pol"}).AsInteger;
-    MI.Exec(reports::kPolygonLinks, {TMapInfo::StrToMI(contourId), polygon, "q_lnk"});
-    {
-      TQueryTable links(MI, "q_lnk");
-      xml::TXmlNode element = Add(entity, "Spatial_Element");
-      MI.Fetch("q_lnk", fdFirst);
-      while (!MI.EOT("q_lnk")) {
-        WriteSpelementUnit(element);
-        MI.Fetch("q_lnk", fdNext);
-      }
-      // The ring is closed: its first vertex once more.
-      if (links.RowCount() > 0) {
-        MI.Fetch("q_lnk", fdFirst);
-        WriteSpelementUnit(element);
-      }
-    }
-    MI.Fetch("q_lnk_pol", fdNext);
-  }
+  reports::ForEachRing(MI, contourId, reports::TRingRows::Links, [&](const reports::TRing&) {
+    const xml::TXmlNode element = Add(entity, "Spatial_Element");
+    reports::WalkRing(MI, "q_lnk", reports::TRingEnd::Closed, [&](bool) { WriteSpelementUnit(element); });
+  });
 }
 
 void TSchemeParcelsWriter::WriteSpelementUnit(xml::TXmlNode element) {

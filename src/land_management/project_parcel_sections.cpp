@@ -13,6 +13,7 @@
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "reports/contour_rings.h"
 #include "reports/document_export.h"
 #include "reports/document_sections.h"
 #include "reports/parcel_group_queries.h"
@@ -78,11 +79,10 @@ void PartRows(TMapInfo& mi, TXmlReport& part, TXmlTable& table, const TConnectio
 // The boundary links of one contour, ring by ring, as rows before the copy's heading row (a
 // blank row between two rings).
 void RingRows(TMapInfo& mi, TXmlReport& part, TXmlTable& table, const std::string& contourId) {
-  ForEachRing(mi, contourId, [&](bool more) {
-    for (mi.Fetch("q_lnk", fdFirst); !mi.EOT("q_lnk"); mi.Fetch("q_lnk", fdNext)) {
-      part.InsertRow(table.xmlRoot, table.th, table.tr, LinkRow(mi), true);
-    }
-    if (more) part.InsertRow(table.xmlRoot, table.th, table.tr, {" ", " ", " ", " ", " "}, true);
+  ForEachRing(mi, contourId, TRingRows::Links, [&](const TRing& ring) {
+    WalkRing(mi, "q_lnk", TRingEnd::Open,
+             [&](bool) { part.InsertRow(table.xmlRoot, table.th, table.tr, LinkRow(mi), true); });
+    if (ring.more) part.InsertRow(table.xmlRoot, table.th, table.tr, {" ", " ", " ", " ", " "}, true);
   });
 }
 

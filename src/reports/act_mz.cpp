@@ -12,6 +12,7 @@
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
+#include "reports/contour_rings.h"
 #include "reports/document_export.h"
 #include "reports/fixing_kind.h"
 #include "reports/parcel_queries.h"
@@ -71,20 +72,13 @@ TMarkCount AddMarkRows(TReport& report, TXmlReport& part, const TXmlTable& table
   SelectParcelContours(MI, parcel.quarter, parcel.number, parcel.status, "q_cnt");
   TMarkCount count;
   for (MI.Fetch("q_cnt", fdFirst); !MI.EOT("q_cnt"); MI.Fetch("q_cnt", fdNext)) {
-    const std::string contourId = ColumnText(MI, "q_cnt", "ID_участка");
-    SelectContourPolygons(MI, contourId, "q_lnk_pol");
-    const std::string contour = TMapInfo::StrToMI(contourId);
-    for (MI.Fetch("q_lnk_pol", fdFirst); !MI.EOT("q_lnk_pol"); MI.Fetch("q_lnk_pol", fdNext)) {
-      const int32_t ring = MI.Eval("q_lnk_pol.Номер_полигона").AsInteger;
-      MI.Exec(kPolygonLinks, {contour, ring, "q_lnk"});
-      for (MI.Fetch("q_lnk", fdFirst); !MI.EOT("q_lnk"); MI.Fetch("q_lnk", fdNext)) {
+    ForEachRing(MI, ColumnText(MI, "q_cnt", "ID_участка"), TRingRows::Links, [&](const TRing&) {
+      WalkRing(MI, "q_lnk", TRingEnd::Open, [&](bool) {
         const std::vector<std::string> row = MarkRow(report, ++count.rows);
         if (!row.back().empty()) ++count.marks;
         part.InsertRow(table.xmlRoot, table.tr, table.tr, row, true);
-      }
-      MI.CloseTable("q_lnk", ctRollback);
-    }
-    MI.CloseTable("q_lnk_pol", ctRollback);
+      });
+    });
   }
   MI.CloseTable("q_cnt", ctRollback);
   return count;

@@ -16,6 +16,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
 #include "reports/catalog_texts.h"
+#include "reports/contour_rings.h"
 #include "reports/document_export.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
@@ -224,27 +225,19 @@ void TReport::Catalog() {
       {
         TQueryTable contours(mi, "q_cnt");
         for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name());) {
-          const std::string contourId = ColumnText(mi, contours.Name(), "ID_участка");
-          SelectContourPolygons(mi, contourId, "q_lnk_pol");
-          {
-            TQueryTable polygons(mi, "q_lnk_pol");
-            for (mi.Fetch(polygons.Name(), fdFirst); !mi.EOT(polygons.Name()); mi.Fetch(polygons.Name(), fdNext)) {
-              const int32_t polygon = mi.Eval("%s.Номер_полигона", {polygons.Name()}).AsInteger;
-              mi.Exec(kPolygonLinks, {TMapInfo::StrToMI(contourId), polygon, "q_lnk"});
-              TQueryTable links(mi, "q_lnk");
-              for (mi.Fetch(links.Name(), fdFirst); !mi.EOT(links.Name()); mi.Fetch(links.Name(), fdNext)) {
-                const TLinkEnds e = LinkEnds(mi, links.Name());
-                rows.Add(ColumnText(mi, links.Name(), "Номер_точки"), text::FloatToFixed(e.y1, 2),
-                         text::FloatToFixed(e.x1, 2), AngleText(DirectionAngle(e.y1, e.x1, e.y2, e.x2)),
+          ForEachRing(mi, ColumnText(mi, contours.Name(), "ID_участка"), TRingRows::Links, [&](const TRing&) {
+            WalkRing(mi, "q_lnk", TRingEnd::Closed, [&](bool closing) {
+              const TLinkEnds e = LinkEnds(mi, "q_lnk");
+              const std::string point = ColumnText(mi, "q_lnk", "Номер_точки");
+              if (closing) {
+                rows.Close(point, text::FloatToFixed(e.y1, 2), text::FloatToFixed(e.x1, 2));
+              } else {
+                rows.Add(point, text::FloatToFixed(e.y1, 2), text::FloatToFixed(e.x1, 2),
+                         AngleText(DirectionAngle(e.y1, e.x1, e.y2, e.x2)),
                          text::Format("%0.2f", {Length(e.y1, e.x1, e.y2, e.x2)}));
               }
-              mi.Fetch(links.Name(), fdFirst);
-              if (mi.EOT(links.Name())) continue;
-              const TLinkEnds e = LinkEnds(mi, links.Name());
-              rows.Close(ColumnText(mi, links.Name(), "Номер_точки"), text::FloatToFixed(e.y1, 2),
-                         text::FloatToFixed(e.x1, 2));
-            }
-          }
+            });
+          });
           mi.Fetch(contours.Name(), fdNext);
           if (!mi.EOT(contours.Name())) rows.Separate();
         }

@@ -19,6 +19,7 @@
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "reports/contour_rings.h"
 #include "reports/document_export.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
@@ -84,22 +85,6 @@ class TCoordinateSheet {
   office::TWorkbook book_;
 };
 
-// Writes the points of one polygon, closed by its first point again; returns the last row.
-int32_t PolygonRows(TMapInfo& mi, TCoordinateSheet& sheet, int32_t row, const std::string& contourId, int32_t polygon) {
-  mi.Exec("Select * From %s Where ID_участка = \"%s\" and Nпол = %d Order By ID_точки Into %s NoSelect",
-          {"Участки_точки", TMapInfo::StrToMI(contourId), polygon, "q_lnk"});
-  TQueryTable points(mi, "q_lnk");
-  auto writePoint = [&] {
-    ++row;
-    sheet.PointRow(row, mi.Eval("%s.Номер_точки", {points.Name()}).AsString, mi.Eval("%s.Y", {points.Name()}).AsString,
-                   mi.Eval("%s.X", {points.Name()}).AsString);
-  };
-  for (mi.Fetch(points.Name(), fdFirst); !mi.EOT(points.Name()); mi.Fetch(points.Name(), fdNext)) writePoint();
-  mi.Fetch(points.Name(), fdFirst);
-  if (!mi.EOT(points.Name())) writePoint();
-  return row;
-}
-
 // Builds the list; false when the user cancelled on the progress window.
 bool BuildCoordinateList(TMapInfo& mi, const TConnectionPtr& con, uintptr_t& progress, office::TWorkbook& out) {
   TCoordinateSheet sheet;
@@ -133,14 +118,15 @@ bool BuildCoordinateList(TMapInfo& mi, const TConnectionPtr& con, uintptr_t& pro
     TQueryTable contours(mi, "q_cnt");
     for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name()); mi.Fetch(contours.Name(), fdNext)) {
       if (severalContours) sheet.MergedRow(++row, "Контур " + ColumnText(mi, contours.Name(), "Номер_контура"));
-      const std::string contourId = ColumnText(mi, contours.Name(), "ID_участка");
-      SelectContourPolygons(mi, contourId, "q_lnk_pol");
-      TQueryTable polygons(mi, "q_lnk_pol");
-      for (mi.Fetch(polygons.Name(), fdFirst); !mi.EOT(polygons.Name());) {
-        row = PolygonRows(mi, sheet, row, contourId, mi.Eval("%s.Номер_полигона", {polygons.Name()}).AsInteger);
-        mi.Fetch(polygons.Name(), fdNext);
-        if (!mi.EOT(polygons.Name())) sheet.MergedRow(++row, "");
-      }
+      // Each ring's points, closed by its first point again.
+      ForEachRing(mi, ColumnText(mi, contours.Name(), "ID_участка"), TRingRows::PointsOfLinkRings,
+                  [&](const TRing& ring) {
+                    WalkRing(mi, "q_lnk", TRingEnd::Closed, [&](bool) {
+                      sheet.PointRow(++row, mi.Eval("%s.Номер_точки", {"q_lnk"}).AsString,
+                                     mi.Eval("%s.Y", {"q_lnk"}).AsString, mi.Eval("%s.X", {"q_lnk"}).AsString);
+                    });
+                    if (ring.more) sheet.MergedRow(++row, "");
+                  });
     }
   }
   sheet.Finish(row);

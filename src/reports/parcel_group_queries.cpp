@@ -27,33 +27,6 @@ std::string DesignationLines(TMapInfo& MI, std::string_view table, bool withoutS
   return lines;
 }
 
-void ForEachRing(TMapInfo& MI, const std::string& contourId, const std::function<void(bool more)>& ring) {
-  SelectContourPolygons(MI, contourId, "q_lnk_pol");
-  TQueryTable rings(MI, "q_lnk_pol");
-  for (MI.Fetch(rings.Name(), fdFirst); !MI.EOT(rings.Name());) {
-    {
-      MI.Exec(kPolygonLinks, {TMapInfo::StrToMI(contourId),
-                                       MI.Eval("%s.Номер_полигона", {rings.Name()}).AsInteger, "q_lnk"});
-      TQueryTable links(MI, "q_lnk");
-      MI.Fetch(rings.Name(), fdNext);
-      ring(!MI.EOT(rings.Name()));
-    }
-  }
-}
-
-void ForEachPointRing(TMapInfo& MI, std::string_view contourId, const std::function<void(bool more)>& ring) {
-  const std::string id = TMapInfo::StrToMI(contourId);
-  MI.Exec(kContourPointRings, {"Участки_точки", id, "q_lnk_pol"});
-  TQueryTable rings(MI, "q_lnk_pol");
-  for (MI.Fetch(rings.Name(), fdFirst); !MI.EOT(rings.Name());) {
-    MI.Exec(kRingPoints, {"Участки_точки", id, MI.Eval("%s.Nпол", {rings.Name()}).AsInteger, "образ", "уточн", "учтен",
-                          "удал", "q_lnk"});
-    TQueryTable points(MI, "q_lnk");
-    MI.Fetch(rings.Name(), fdNext);
-    ring(!MI.EOT(rings.Name()));
-  }
-}
-
 std::vector<std::string> LinkRow(TMapInfo& MI) {
   std::string next;
   {

@@ -1,8 +1,7 @@
 // The GIS queries over the parcel layer that the document dialogs and their sections run: the
-// grouped parcels, the rings of a contour's boundary links and the rows they give.
+// grouped parcels and the rows a contour's boundary links give.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,15 +21,6 @@ inline constexpr std::string_view kWithinContours = " and Obj Within Any (Select
 // with a further condition (empty or starting with " and ") into `result`.
 void SelectParcelGroups(TMapInfo& MI, std::string_view types, std::string_view statuses, std::string_view condition,
                         std::string_view result);
-
-// The rings of a contour's boundary links in their order: `ring` runs with the query table
-// "q_lnk" holding the ring's links (before its first row), told whether another ring follows.
-void ForEachRing(TMapInfo& MI, const std::string& contourId, const std::function<void(bool more)>& ring);
-
-// The rings of a contour's points (new, refined, kept and removed ones) in the order of their
-// first points: `ring` runs with the query table "q_lnk" holding the ring's points in order
-// (before its first row), told whether another ring follows.
-void ForEachPointRing(TMapInfo& MI, std::string_view contourId, const std::function<void(bool more)>& ring);
 
 // The boundary-part row of the current link of "q_lnk": its start and end point numbers, its
 // length in metres with two decimals and how the boundary passes there.

@@ -44,10 +44,6 @@ void SelectParcelContoursInSystem(TMapInfo& mi, std::string_view system, std::st
                                     TMapInfo::StrToMI(number), TMapInfo::StrToMI(status), contourTypes, result});
 }
 
-void SelectContourPolygons(TMapInfo& mi, std::string_view contourId, std::string_view result) {
-  mi.Exec(kContourPolygons, {TMapInfo::StrToMI(contourId), result});
-}
-
 std::string ParcelCondition(std::string_view type, std::string_view status, std::string_view quarter,
                             std::string_view number, bool withRemoved) {
   std::string condition =

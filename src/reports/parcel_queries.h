@@ -78,6 +78,11 @@ inline constexpr std::string_view kRingPoints =
     "Select * From %s Where ID_участка=\"%s\" and Nпол=%d and Статус_точки in(\"%s\", \"%s\", \"%s\", \"%s\") "
     "Order By ID_точки Into %s NoSelect";
 
+// Every point of one ring of a contour in order. Arguments: point table, contour identifier, ring
+// number, result table.
+inline constexpr std::string_view kRingAllPoints =
+    "Select * From %s Where ID_участка = \"%s\" and Nпол = %d Order By ID_точки Into %s NoSelect";
+
 
 // One point of a point table by its identifier. Arguments: point table, point identifier, result
 // table.
@@ -131,9 +136,6 @@ void SelectParcelContours(TMapInfo& mi, std::string_view quarter, std::string_vi
 void SelectParcelContoursInSystem(TMapInfo& mi, std::string_view system, std::string_view quarter,
                                   std::string_view number, std::string_view status, std::string_view result,
                                   std::string_view contourTypes);
-
-// The polygon numbers of one contour (kContourPolygons) into `result`.
-void SelectContourPolygons(TMapInfo& mi, std::string_view contourId, std::string_view result);
 
 // The GIS condition on "Участки" for one parcel's contours with its type and status, the removed
 // ones ("удал") aside unless `withRemoved`.

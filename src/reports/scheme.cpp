@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "_common/gis/map_info.h"
@@ -66,12 +67,6 @@ std::string ReportTitle(int32_t RepType) {
   if (RepType == 0) return "КАРТА (ПЛАН)";
   if (RepType == 1) return "ОПИСАНИЕ МЕСТОПОЛОЖЕНИЯ ГРАНИЦ";
   return "";
-}
-
-bool OneOf(uint8_t kind, std::initializer_list<uint8_t> kinds) {
-  for (uint8_t k : kinds)
-    if (k == kind) return true;
-  return false;
 }
 
 // "%target_type" and "%target_type1" of every header table of the body from the first two sets,
@@ -210,8 +205,7 @@ void AppendLegendSheet(TReport& report, const TSchemeKind& kind, const TKindFiel
 
 // The title the sheets' "%rep_name" shows: the kind's own, the object's name, or the drawing's heading.
 std::string SchemeTitle(const TSchemeKind& kind, uint8_t Kind, std::string_view Target, db::TDataSet* tabTitle) {
-  std::string title = kind.title;
-  if (OneOf(Kind, {6, 61, 7, 71})) title = std::string(Target);
+  std::string title = kind.objectPlan ? std::string(Target) : kind.title;
   if (Kind == 5) {
     title = TitleText(tabTitle, "Заголовок_чертежа", false);
     if (title.empty()) title = kind.title;
@@ -382,10 +376,9 @@ void SetSheetPage(TXmlReport& part, const std::vector<std::unique_ptr<TXmlTable>
 
 // The page's title above the picture: the overview's, a detached sheet's with its number, or
 // none on an ordinary sheet.
-std::string SheetPageTitle(bool overview, bool Detached, uint8_t Kind, uint8_t K, const std::string& N) {
+std::string SheetPageTitle(bool overview, bool Detached, bool objectPlan, uint8_t K, const std::string& N) {
   if (overview) {
-    return OneOf(Kind, {6, 7, 61, 71}) ? "Обзорная схема границ " + ObjectText(1, K)
-                                       : std::string("Схема расположения листов");
+    return objectPlan ? "Обзорная схема границ " + ObjectText(1, K) : std::string("Схема расположения листов");
   }
   if (Detached) return "Выносной лист № " + N;
   return "";
@@ -401,7 +394,7 @@ struct TSheetImage {
 // The picture in the frame's last paragraph of its next-to-last row, under the page's title
 // (without one the title's paragraph goes), and the scale line of the kinds that show one.
 void InsertSheetPicture(TXmlReport& part, const xml::TXmlNodeList& frameRows, const TSheetImage& image, bool First,
-                        uint8_t Kind) {
+                        bool showsScale) {
   const TSheetPicture& picture = image.picture;
   const xml::TXmlNodeList P = frameRows.Item(frameRows.Length() - 2).SelectNodes("w:tc/w:p");
   if (P.Length() == 0) throw std::runtime_error("В рамке листа шаблона нет абзаца для рисунка.");
@@ -413,7 +406,6 @@ void InsertSheetPicture(TXmlReport& part, const xml::TXmlNodeList& frameRows, co
   }
   part.InsertXMLPicture(PictureRun(part, picturePara), image.file, picture.width, picture.height, First);
 
-  const bool showsScale = OneOf(Kind, {3, 4, 6, 7, 8, 61, 71, 81});
   part.InsertXMLParam(part.Body, "%scale",
                       showsScale ? text::Format("Масштаб 1:%d", {RoundHalfEven(picture.D)}) : std::string(" "), "");
 }
@@ -442,7 +434,7 @@ void FillSheet(TReport& report, TXmlReport& part, const TSchemeKind& kind, const
   if (fields.first) BookmarkFirstSheet(part, *tables[1], frameRows, sp, UslType);
   FillSheetTexts(part, sp, texts, report.CfgBase);
   SetSheetPage(part, tables, image.picture, fields.kind);
-  InsertSheetPicture(part, frameRows, image, fields.first, fields.kind);
+  InsertSheetPicture(part, frameRows, image, fields.first, kind.showsScale);
 
   report.InsertXMLUsl(part, *tables[1], sp.Usl, sp.UslPageRef, UslType);
 }
@@ -458,6 +450,39 @@ int32_t NextFrame(TMapInfo& MI, bool overview, int32_t rowId) {
   }
   // Past the last frame there is no row to remember.
   return MI.EOT("q_sht") ? rowId : MI.RowID("q_sht");
+}
+
+// A scheme of the boundary plan's graphic section, collected into the plan's PDF copy.
+TSchemeKind BoundaryPlanScheme(TSheetP sheet, bool showsScale) {
+  return {.sheet = std::move(sheet),
+          .title = "МЕЖЕВОЙ ПЛАН",
+          .tables = 2,
+          .pdfBlank = std::string(kBlankBoundaryPlan),
+          .part = std::string(kMpPart),
+          .legendPart = std::string(kMpLegend),
+          .showsScale = showsScale};
+}
+
+// The sheet of the project plan's window under the section title `report`.
+TSheetP ProjectPlanSheet(std::string_view report) {
+  return Sheet(report, "Проектный план", "Схема листов проектного плана", "Проектный_план_листы", "ППЛ", "PM_PLAN", "");
+}
+
+// The plan of an object's boundary, the fourth section of the map-plan (`mapPlan`) or of the
+// location description; its signed template has a third table, for the signature.
+TSchemeKind ObjectPlanScheme(bool mapPlan, bool signedPlan, uint8_t K) {
+  const char* part = mapPlan ? (signedPlan ? "%sОтчеты\\Карта (план)\\06 - Графический раздел.xml"
+                                           : "%sОтчеты\\Карта (план)\\06 - Графический раздел (без подписи).xml")
+                     : signedPlan ? "%sОтчеты\\Описание местоположения\\04 - План границ объекта.xml"
+                                  : "%sОтчеты\\Описание местоположения\\04 - План границ объекта (без подписи).xml";
+  return {.sheet = ObjectSheet(BoundaryPlanTitle(mapPlan, K), kPdfBoundaryPlan),
+          .tables = signedPlan ? 3 : 2,
+          .pdfBlank = std::string(mapPlan ? kBlankBoundaryPlan : kBlankLocation),
+          .part = part,
+          .legendPart = std::string(mapPlan ? kKpLegend : kOmLegend),
+          .objectPlan = true,
+          .showsScale = true,
+          .detached = true};
 }
 
 }  // namespace
@@ -517,51 +542,50 @@ std::string SaveWindowStatement(int32_t win, std::string_view file, double width
 }
 
 TSchemeKind SchemeKind(uint8_t SchemeType, uint8_t K) {
-  const std::string mpBlank(kBlankBoundaryPlan);
-  const std::string omBlank(kBlankLocation);
   switch (SchemeType) {
     case 1:
-      return {Sheet("Схема геодезических построений", "Схема геодезических измерений",
-                                "Схема листов схемы ГП", "Геодезические_изм_листы", "СГИ", "MP_GEO", kPdfSchemeGeodesic),
-              "МЕЖЕВОЙ ПЛАН", 2, mpBlank, std::string(kMpPart), "", std::string(kMpLegend)};
+      return BoundaryPlanScheme(Sheet("Схема геодезических построений", "Схема геодезических измерений",
+                                      "Схема листов схемы ГП", "Геодезические_изм_листы", "СГИ", "MP_GEO",
+                                      kPdfSchemeGeodesic),
+                                false);
     case 2:
-      return {Sheet("Схема расположения земельных участков", "Схема расположения земельных участков",
-                                "Схема листов схемы расположения ЗУ", "Схема_участков_листы", "СЗУ", "MP_USM",
-                                kPdfSchemeDisposition),
-              "МЕЖЕВОЙ ПЛАН", 2, mpBlank, std::string(kMpPart), "", std::string(kMpLegend)};
+      return BoundaryPlanScheme(Sheet("Схема расположения земельных участков", "Схема расположения земельных участков",
+                                      "Схема листов схемы расположения ЗУ", "Схема_участков_листы", "СЗУ", "MP_USM",
+                                      kPdfSchemeDisposition),
+                                false);
     case 3:
-      return {Sheet("Чертеж земельных участков и их частей", "Чертеж земельных участков",
-                                "Схема листов чертежа ЗУ", "Участки_листы", "ЧЗУ", "MP_PLAN", kPdfDiagramParcels),
-              "МЕЖЕВОЙ ПЛАН", 2, mpBlank, std::string(kMpPart), "", std::string(kMpLegend)};
+      return BoundaryPlanScheme(Sheet("Чертеж земельных участков и их частей", "Чертеж земельных участков",
+                                      "Схема листов чертежа ЗУ", "Участки_листы", "ЧЗУ", "MP_PLAN", kPdfDiagramParcels),
+                                true);
     case 4:
-      return {Sheet("Проектный план", "Проектный план", "Схема листов проектного плана", "Проектный_план_листы", "ППЛ",
-                    "PM_PLAN", ""),
-              "ПРОЕКТ МЕЖЕВАНИЯ ЗЕМЕЛЬНЫХ УЧАСТКОВ", 2, "",
-              "%sОтчеты\\Проект межевания\\09 - Графический раздел.xml", "",
-              "%sОтчеты\\Проект межевания\\10 - Графический раздел (условные знаки).xml"};
+      return {.sheet = ProjectPlanSheet("Проектный план"),
+              .title = "ПРОЕКТ МЕЖЕВАНИЯ ЗЕМЕЛЬНЫХ УЧАСТКОВ",
+              .tables = 2,
+              .part = "%sОтчеты\\Проект межевания\\09 - Графический раздел.xml",
+              .legendPart = "%sОтчеты\\Проект межевания\\10 - Графический раздел (условные знаки).xml",
+              .showsScale = true};
     case 5:
-      return {Sheet("Чертеж межевания территории", "Проектный план", "Схема листов проектного плана",
-                    "Проектный_план_листы", "ППЛ", "PM_PLAN", ""),
-              "Чертеж межевания территории", 2, "",
-              "%sОтчеты\\Проект межевания территории\\01 - Графический раздел.xml",
-              "%sОтчеты\\Проект межевания территории\\02 - Графический раздел.xml", std::string(kMpLegend)};
+      return {.sheet = ProjectPlanSheet("Чертеж межевания территории"),
+              .title = "Чертеж межевания территории",
+              .tables = 2,
+              .part = "%sОтчеты\\Проект межевания территории\\01 - Графический раздел.xml",
+              .laterPart = "%sОтчеты\\Проект межевания территории\\02 - Графический раздел.xml",
+              .legendPart = std::string(kMpLegend)};
     case 6:
-      return {ObjectSheet(BoundaryPlanTitle(true, K), kPdfBoundaryPlan), "", 3, mpBlank,
-              "%sОтчеты\\Карта (план)\\06 - Графический раздел.xml", "", std::string(kKpLegend)};
     case 61:
-      return {ObjectSheet(BoundaryPlanTitle(true, K), kPdfBoundaryPlan), "", 2, mpBlank,
-              "%sОтчеты\\Карта (план)\\06 - Графический раздел (без подписи).xml", "", std::string(kKpLegend)};
+      return ObjectPlanScheme(true, SchemeType == 6, K);
     case 7:
-      return {ObjectSheet(BoundaryPlanTitle(false, K), kPdfBoundaryPlan), "", 3, omBlank,
-              "%sОтчеты\\Описание местоположения\\04 - План границ объекта.xml", "", std::string(kOmLegend)};
     case 71:
-      return {ObjectSheet(BoundaryPlanTitle(false, K), kPdfBoundaryPlan), "", 2, omBlank,
-              "%sОтчеты\\Описание местоположения\\04 - План границ объекта (без подписи).xml", "",
-              std::string(kOmLegend)};
+      return ObjectPlanScheme(false, SchemeType == 7, K);
     case 8:
-      return {ObjectSheet("", ""), "СХЕМА ОБЪЕКТА ЗЕМЛЕУСТРОЙСТВА", 2, "",
-              "%sОтчеты\\Общие\\Схема объекта землеустройства.xml",
-              "%sОтчеты\\Общие\\Схема объекта землеустройства (без подписи).xml", std::string(kMpLegend)};
+      return {.sheet = ObjectSheet("", ""),
+              .title = "СХЕМА ОБЪЕКТА ЗЕМЛЕУСТРОЙСТВА",
+              .tables = 2,
+              .part = "%sОтчеты\\Общие\\Схема объекта землеустройства.xml",
+              .laterPart = "%sОтчеты\\Общие\\Схема объекта землеустройства (без подписи).xml",
+              .legendPart = std::string(kMpLegend),
+              .showsScale = true,
+              .detached = true};
     default:
       return {};
   }
@@ -699,7 +723,7 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, [[maybe_u
       TSheetShot shot;
       if (overview) {
         shot = OverviewShot(*MI, S, sp);
-        Detached = OneOf(Kind, {6, 7, 8, 61, 71, 81});
+        Detached = kind.detached;
       } else {
         if (R == 0) OpenReportWindow(*MI, W0, sp, rowId, R);
         shot = FrameShot(*MI, R, O, sp);
@@ -709,13 +733,12 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, [[maybe_u
       std::unique_ptr<TXmlReport> part = LoadSheetPart(*this, kind, First);
       const TKindFields fields{Kind, K, First, IsRose, RepType, Target, TypeZone, SDate, tabTitle};
       FillSheet(*this, *part, kind, fields, C, {title, Target, SSign, SDate},
-                {SheetPageTitle(overview, Detached, Kind, K, shot.N), picture, shown}, UslType);
-      const bool collected = pdf && OneOf(Kind, {1, 2, 3, 6, 7, 61, 71});
-      AppendPart(*part, collected ? pdf.get() : nullptr);
+                {SheetPageTitle(overview, Detached, kind.objectPlan, K, shot.N), picture, shown}, UslType);
+      AppendPart(*part, pdf.get());
       part.reset();
 
       if (First && UslType == umSeparateSheet && !kind.legendPart.empty())
-        AppendLegendSheet(*this, kind, fields, title, collected ? pdf.get() : nullptr, UslType);
+        AppendLegendSheet(*this, kind, fields, title, pdf.get(), UslType);
       if (UslType == umFirstSheet) UslType = umSeparateSheet;
 
       rowId = NextFrame(*MI, overview, rowId);
@@ -724,7 +747,7 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, [[maybe_u
       if (Kind == 8) Kind = 81;
     }
 
-    if (pdf && OneOf(SchemeType, {1, 2, 3, 6, 61, 7, 71}) && !sp.PDFTable.empty()) CreatePDF(*pdf, sp.PDFTable);
+    if (pdf && !sp.PDFTable.empty()) CreatePDF(*pdf, sp.PDFTable);
   });
 }
 

@@ -27,14 +27,18 @@ struct TSheetP {
 };
 
 // A scheme kind with its templates and document. An unknown kind has an empty `sheet.Window`.
+// Every field has its initializer, so that a kind names only the fields it sets.
 struct TSchemeKind {
-  TSheetP sheet;
-  std::string title;        // the document title unless the kind takes it from elsewhere
-  int tables = 0;           // how many body tables of the sheet part are wrapped
-  std::string pdfBlank;     // the blank sheet of the collected PDF copy; empty for none
-  std::string part;         // the sheet template ("%s" the program folder)
-  std::string laterPart;    // the template of the sheets after the first, when it differs
-  std::string legendPart;   // the separate legend sheet; empty for none
+  TSheetP sheet{};
+  std::string title{};       // the document title unless the kind takes it from elsewhere
+  int tables = 0;            // how many body tables of the sheet part are wrapped
+  std::string pdfBlank{};    // the blank sheet of the collected PDF copy; empty for none
+  std::string part{};        // the sheet template ("%s" the program folder)
+  std::string laterPart{};   // the template of the sheets after the first, when it differs
+  std::string legendPart{};  // the separate legend sheet; empty for none
+  bool objectPlan = false;   // a plan of an object's boundary: titled by the object, its overview names it
+  bool showsScale = false;   // each sheet states the scale of its picture
+  bool detached = false;     // after an overview page the frames are detached sheets
 };
 // `K` is the object kind of TReport::GetObjType, which the plans of an object's boundary name.
 TSchemeKind SchemeKind(uint8_t SchemeType, uint8_t K);

@@ -12,6 +12,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
+#include "reports/contour_rings.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "reports/report_lookups.h"
@@ -35,9 +36,6 @@ std::string Column(TMapInfo& MI, std::string_view table, std::string_view column
   return MI.Eval("%s.%s", {table, column}).AsString;
 }
 
-// GIS values outside the program's own literals go into conditions escaped.
-std::string Quoted(TMapInfo& MI, std::string_view value) { return MI.StrToMI(value); }
-
 // The document the scheme refers to, from the title row.
 void FillSchemeDocument(TXmlReport& part, xml::TXmlNode whole, db::TDataSet& tabTitle) {
   tabTitle.First();
@@ -60,28 +58,15 @@ void WriteContourRows(TMapInfo& MI, TXmlReport& part, xml::TXmlNode table, xml::
   SelectParcelContours(MI, quarter, number, status, "q_cnt");
   MI.Fetch("q_cnt", fdFirst);
   while (!MI.EOT("q_cnt")) {
-    const std::string id = Column(MI, "q_cnt", "ID_участка");
-    SelectContourPolygons(MI, id, "q_lnk_pol");
-    MI.Fetch("q_lnk_pol", fdFirst);
-    while (!MI.EOT("q_lnk_pol")) {
-      const int32_t polygon = MI.Eval("%s.Номер_полигона", {"q_lnk_pol"}).AsInteger;
-      MI.Exec(kPolygonLinks, {Quoted(MI, id), polygon, "q_lnk"});
-      std::vector<std::string> firstLine;
-      MI.Fetch("q_lnk", fdFirst);
-      while (!MI.EOT("q_lnk")) {
+    ForEachRing(MI, Column(MI, "q_cnt", "ID_участка"), TRingRows::Links, [&](const TRing&) {
+      WalkRing(MI, "q_lnk", TRingEnd::Closed, [&](bool) {
         const std::string node = "q_lnk.obj";
-        std::vector<std::string> line = {Column(MI, "q_lnk", "Номер_в_схеме"),
-                                         MI.RoundMIStr(MI.ObjectGeography(node, 2).AsFloat, "0.01"),
-                                         MI.RoundMIStr(MI.ObjectGeography(node, 1).AsFloat, "0.01")};
-        part.InsertRow(table, rowTemplate, rowTemplate, line, true);
-        if (firstLine.empty()) firstLine = line;
-        MI.Fetch("q_lnk", fdNext);
-      }
-      if (!firstLine.empty()) part.InsertRow(table, rowTemplate, rowTemplate, firstLine, true);
-      MI.CloseTable("q_lnk", ctRollback);
-      MI.Fetch("q_lnk_pol", fdNext);
-    }
-    MI.CloseTable("q_lnk_pol", ctRollback);
+        part.InsertRow(table, rowTemplate, rowTemplate,
+                       {Column(MI, "q_lnk", "Номер_в_схеме"), MI.RoundMIStr(MI.ObjectGeography(node, 2).AsFloat, "0.01"),
+                        MI.RoundMIStr(MI.ObjectGeography(node, 1).AsFloat, "0.01")},
+                       true);
+      });
+    });
     MI.Fetch("q_cnt", fdNext);
     if (!MI.EOT("q_cnt")) part.InsertRow(table, rowTemplate, rowTemplate, {" ", " ", " "}, true);
   }

@@ -348,6 +348,30 @@ TEST(SchemeKindTest, KindsNameTheirWindowsTablesAndBookmarks) {
   }
 }
 
+// What a kind's sheets show besides their templates: the plans of an object's boundary are titled
+// by the object and their overview names its boundaries; the sheets of the object kinds follow an
+// overview as detached sheets; the drawings at a scale state it; the boundary plan's schemes and
+// the object plans are collected into a PDF copy.
+TEST(SchemeKindTest, KindsSayWhatTheirSheetsShow) {
+  const struct {
+    uint8_t kind;
+    bool objectPlan, showsScale, detached, pdfCopy;
+  } cases[] = {
+      {1, false, false, false, true},  {2, false, false, false, true}, {3, false, true, false, true},
+      {4, false, true, false, false},  {5, false, false, false, false}, {6, true, true, true, true},
+      {61, true, true, true, true},    {7, true, true, true, true},     {71, true, true, true, true},
+      {8, false, true, true, false},   {9, false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    const TSchemeKind k = SchemeKind(c.kind, 0);
+    EXPECT_EQ(k.objectPlan, c.objectPlan);
+    EXPECT_EQ(k.showsScale, c.showsScale);
+    EXPECT_EQ(k.detached, c.detached);
+    EXPECT_EQ(!k.pdfBlank.empty() && !k.sheet.PDFTable.empty(), c.pdfCopy);
+  }
+}
+
 TEST(SchemeColumnWidthsTest, OneCellOfEachRowTakesTheExtraPageWidth) {
   const struct {
     bool header;
