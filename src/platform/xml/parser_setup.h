@@ -4,14 +4,23 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zemdesk::xml {
+
+// One node on the way from the root to the node an error is about.
+struct TXmlStep {
+  std::string name;  // the local name; an attribute's with "@" before it
+  std::vector<std::pair<std::string, std::string>> attributes;  // an element's own, local names and values
+};
 
 // One error of a parse or a validation, with the line libxml2 reports (0 when unknown).
 struct TXmlError {
   int line = 0;
   std::string message;  // without the trailing line feed
+  // The node a validation error is about, from the root down; empty when libxml2 names none.
+  std::vector<TXmlStep> path;
 };
 
 // libxml2's error (an xmlError) as the layer reports it.
