@@ -104,6 +104,8 @@ constexpr TFieldCaption kCaptions[] = {
     {"letterhead_document/document_date", "Дата выдачи", kAgreement, ""},
     {"letterhead_document/document_issuer", "Организация, выдавшая документ. Автор документа", kAgreement, ""},
     // Addresses and locations.
+    {"locations/other", "Иное описание", kAddress, ""},
+    {"location/other", "Иное описание", kAddress, ""},
     {"fias", "Код ФИАС", kAddress, ""},
     {"postal_code", "Индекс", kAddress, ""},
     {"kladr", "Код КЛАДР", kAddress, ""},
