@@ -52,8 +52,7 @@ TRefused Refused(const xml::TXmlError& error) {
     return refused;
   }
   if (std::regex_search(message, m, attribute)) {
-    const std::string name = "@" + m[1].str();
-    if (refused.names.empty() || refused.names.back() != name) refused.names.push_back(name);
+    refused.names.push_back("@" + m[1].str());
     if (message.find("is required but missing") != std::string::npos) {
       refused.what = "не заполнено";
       return refused;

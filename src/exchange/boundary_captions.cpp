@@ -12,7 +12,7 @@ constexpr std::string_view kBuildingUse = "Вид использования О�
 constexpr std::string_view kType = "тип";
 
 // A key names the node's own name last; the names before it are ancestors, in order, that tell
-// apart the windows filling elements of one name.
+// apart the windows and fields filling elements of one name: the key of more names wins.
 constexpr TFieldCaption kCaptions[] = {
     // The object's window.
     {"name_object", "Название объекта", "", ""},
@@ -47,6 +47,31 @@ constexpr TFieldCaption kCaptions[] = {
     {"purpose_other", "Описание иной цели", "", ""},
     {"location_text", "Текстовое описание местоположения границы", "", ""},
     {"contractor/date_drawing", "Дата подписания", "", ""},
+    // The map-plan's contractor: the engineer or entrepreneur, or the legal entity and its
+    // representative.
+    {"contractor/fio/surname", "Фамилия", "", ""},
+    {"contractor/fio/name", "Имя", "", ""},
+    {"contractor/fio/patronymic", "Отчество", "", ""},
+    {"contractor/inn", "ИНН", "", ""},
+    {"contractor/telefon", "Телефон", "", ""},
+    {"contractor/mailing_addess", "Адрес электронной почты", "", ""},
+    {"cadastral_engineer_attest_number", "Номер квалификационного аттестата", "", ""},
+    {"cadastral_engineer_snils", "СНИЛС", "", ""},
+    {"self_regulatory_organization", "СРО", "", ""},
+    {"cadastral_engineer/org_name", "Организация", "", ""},
+    {"cadastral_engineer/ogrn", "ОГРН организации", "", ""},
+    {"contractor/legal_entity/org_name", "Наименование", "", ""},
+    {"contractor/legal_entity/ogrn", "ОГРН", "", ""},
+    {"contractor/legal_entity/mailing_addess", "Адрес", "", ""},
+    {"contractor/representative/fio/surname", "Фамилия представителя", "", ""},
+    {"contractor/representative/fio/name", "Имя", "", ""},
+    {"contractor/representative/fio/patronymic", "Отчество", "", ""},
+    {"contractor/representative/appointment", "Должность", "", ""},
+    {"contractor/attorney_document/document_code", "Документ, подтверждающий полномочия", "", ""},
+    {"contractor/attorney_document/document_series", "Серия", "", ""},
+    {"contractor/attorney_document/document_number", "Номер", "", ""},
+    {"contractor/attorney_document/document_date", "Дата выдачи", "", ""},
+    {"contractor/attorney_document/document_issuer", "Кем выдан", "", ""},
     {"map_plan_Information/number_reg", "Регистрационный номер", "", ""},
     {"map_plan_Information/date_reg", "Дата передачи", "", ""},
     {"map_plan_Information/name_archive",

@@ -28,14 +28,14 @@ TEST(PlanSchemaReport, NamesTheParcelOrThePlanAndTheFieldOfItsWindow) {
       {0,
        "Element 'District', attribute 'Name': [facet 'maxLength'] The value has a length of '256'; this exceeds the "
        "allowed maximum length of '255'.",
-       Within(kNewParcel, {"Address", "District", "@Name"})},
+       Within(kNewParcel, {"Address", "District"})},
       {0, "Element 'PermittedUseEstablished', attribute 'ByDocument': [facet 'maxLength'] The value has a length of "
           "'4001'; this exceeds the allowed maximum length of '4000'.",
-       Within(kNewParcel, {"PermittedUsesLand", "PermittedUseEstablished", "@ByDocument"})},
+       Within(kNewParcel, {"PermittedUsesLand", "PermittedUseEstablished"})},
       {0, "Element 'Street', attribute 'Type': [facet 'minLength'] The value has a length of '0'; this underruns the "
           "allowed minimum length of '1'.",
        Within({{"MP", {}}, {"Package", {}}, {"SubParcels", {}}, {"NewSubParcel", {{"Definition", "26:05:060402:77/чзу1"}}}},
-              {"Address", "Street", "@Type"})},
+              {"Address", "Street"})},
       {0, "Element 'PrevWithRedistributed': Missing child element(s). Expected is ( PrevWithRedistribute ).",
        Within({{"MP", {}}}, {"Package", "PrevWithRedistributed"})},
   };

@@ -89,6 +89,25 @@ const TRefusalCase kRefusalCases[] = {
           ": поле \"Содержание ограничений использования объектов недвижимости\" — значение длиннее 4000 символов.",
       std::string(kCoastline) +
           ": поле \"Вид, или наименование публичного сервитута (по документу)\" — значение длиннее 1000 символов."}},
+    // The contractor's fields on the page of the object's window: the engineer's e-mail and the
+    // legal entity's address fill elements of one name, as do an entrepreneur's and a
+    // representative's names.
+    {"ContractorsFields",
+     {{0, TooLong("mailing_addess", 255),
+       Path({"map_plan", "contractor", "information_contractor", "cadastral_engineer", "contact_legal_entity",
+             "mailing_addess"})},
+      {0, TooLong("mailing_addess", 255),
+       Path({"map_plan", "contractor", "information_contractor", "legal_entity", "contact_legal_entity",
+             "mailing_addess"})},
+      {0, TooLong("surname", 255),
+       Path({"map_plan", "contractor", "information_contractor", "legal_entity", "authorized_representative",
+             "representative", "fio", "surname"})},
+      {0, TooLong("name", 255),
+       Path({"map_plan", "contractor", "information_contractor", "individual_entrepreneur", "fio", "name"})}},
+     {std::string(kCoastline) + ": поле \"Адрес электронной почты\" — значение длиннее 255 символов.",
+      std::string(kCoastline) + ": поле \"Адрес\" — значение длиннее 255 символов.",
+      std::string(kCoastline) + ": поле \"Фамилия представителя\" — значение длиннее 255 символов.",
+      std::string(kCoastline) + ": поле \"Имя\" — значение длиннее 255 символов."}},
 };
 
 class SchemaRefusalCases : public ::testing::TestWithParam<TRefusalCase> {};

@@ -14,15 +14,10 @@ namespace {
 
 std::string Text(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
 
-// The steps from the root down to `node`, an element or an attribute of the document.
+// The steps from the root down to `node`, an element of the document.
 std::vector<TXmlStep> PathOf(const xmlNode* node) {
   std::vector<TXmlStep> path;
-  for (; node; node = node->parent) {
-    if (node->type == XML_ATTRIBUTE_NODE) {
-      path.push_back({"@" + Text(node->name), {}});
-      continue;
-    }
-    if (node->type != XML_ELEMENT_NODE) break;
+  for (; node && node->type == XML_ELEMENT_NODE; node = node->parent) {
     TXmlStep step{Text(node->name), {}};
     for (const xmlAttr* a = node->properties; a; a = a->next) {
       xmlChar* value = xmlNodeListGetString(node->doc, a->children, 1);
