@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/crypto/crypto.h"
@@ -23,17 +23,6 @@ std::string TooLarge() {
   return text::Format("файл подписи больше %d МБ", {static_cast<int>(kMaxSignatureBytes >> 20)});
 }
 
-// The signature file's bytes, read no further than the bound: nullopt beyond it.
-std::optional<std::string> ReadSignature(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(text::Format("Не удалось открыть файл %s.", {path}));
-  std::string bytes(static_cast<size_t>(kMaxSignatureBytes) + 1, '\0');
-  in.read(bytes.data(), kMaxSignatureBytes + 1);
-  if (in.gcount() > kMaxSignatureBytes) return std::nullopt;
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  return bytes;
-}
-
 // Why the signature does not hold for the file; "" when every signer's signature in it does.
 std::string SignatureFault(const std::string& file, std::string_view signature) {
   try {
@@ -46,6 +35,16 @@ std::string SignatureFault(const std::string& file, std::string_view signature) 
 
 }  // namespace
 
+std::string ReadSignatureFile(const std::string& path) {
+  std::ifstream in(fs::NativePath(path), std::ios::binary);
+  if (!in) throw std::runtime_error(text::Format("Не удалось открыть файл %s.", {path}));
+  std::string bytes(static_cast<size_t>(kMaxSignatureBytes) + 1, '\0');
+  in.read(bytes.data(), kMaxSignatureBytes + 1);
+  if (in.gcount() > kMaxSignatureBytes) throw std::runtime_error(TooLarge());
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return bytes;
+}
+
 bool VerifySignatures(const TSignFiles& files) {
   for (const std::string& file : files) {
     const std::string signature = fs::NativePath(file) + ".sig";
@@ -55,8 +54,7 @@ bool VerifySignatures(const TSignFiles& files) {
     }
     std::string fault;
     try {
-      const std::optional<std::string> bytes = ReadSignature(signature);
-      fault = bytes ? SignatureFault(file, *bytes) : TooLarge();
+      fault = SignatureFault(file, ReadSignatureFile(signature));
     } catch (const std::exception& e) {
       fault = e.what();
     }

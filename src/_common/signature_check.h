@@ -15,6 +15,10 @@ namespace db {
 class TField;
 }
 
+// The bytes of the signature file at `path`, read no further than a signature can weigh: a
+// larger file is thrown ("файл подписи больше 16 МБ") unread, as one that cannot be opened is.
+std::string ReadSignatureFile(const std::string& path);
+
 // Every file of the list against its signature "<file>.sig" (detached CMS SignedData, DER): the
 // signature must be there, of a size a signature can have (a larger file is refused unread),
 // and every signer's signature in it must match the file's bytes (the certificates are the

@@ -86,14 +86,14 @@ std::string SchemaErrorReport(const std::vector<std::string>& reasons) {
   return text::EncodeUtf8(report);
 }
 
-bool CheckWrittenXml(std::string_view xmlPath, std::string_view xsdPath) {
+bool CheckWrittenXml(std::string_view xmlPath, std::string_view xsdPath, const TSchemaTelling& tell) {
   std::string reason;
   try {
     // Includes and imports of the schema resolve from the files beside it, never the network.
     const xml::TXmlSchema schema(xsdPath);
     const std::vector<xml::TXmlError> errors = schema.ValidateFile(xmlPath);
     if (errors.empty()) return true;
-    reason = errors.front().message;
+    reason = tell ? tell(errors) : errors.front().message;
   } catch (const std::exception& e) {
     reason = e.what();
   }
@@ -101,16 +101,14 @@ bool CheckWrittenXml(std::string_view xmlPath, std::string_view xsdPath) {
   return false;
 }
 
-std::vector<std::string> SchemaReasons(std::string_view xmlPath, std::string_view xsdPath,
-                                       std::string_view targetNamespace) {
+std::vector<xml::TXmlError> SchemaReasons(std::string_view xmlPath, std::string_view xsdPath,
+                                          std::string_view targetNamespace) {
   const xml::TXmlSchema schema(xsdPath);
   if (!targetNamespace.empty() && schema.TargetNamespace() != targetNamespace) {
     throw std::runtime_error(text::Format("Пространство имён схемы %s (%s) не совпадает с %s.",
                                           {std::string(xsdPath), schema.TargetNamespace(), std::string(targetNamespace)}));
   }
-  std::vector<std::string> reasons;
-  for (const auto& e : schema.ValidateFile(xmlPath)) reasons.push_back(e.message);
-  return reasons;
+  return schema.ValidateFile(xmlPath);
 }
 
 void ShowSchemaReport(uintptr_t owner, std::string_view xmlPath, const std::vector<std::string>& reasons) {
@@ -120,7 +118,8 @@ void ShowSchemaReport(uintptr_t owner, std::string_view xmlPath, const std::vect
 
 bool ValidateXmlBySchema(uintptr_t owner, std::string_view xmlPath, std::string_view xsdPath,
                          std::string_view targetNamespace) {
-  const std::vector<std::string> reasons = SchemaReasons(xmlPath, xsdPath, targetNamespace);
+  std::vector<std::string> reasons;
+  for (const auto& e : SchemaReasons(xmlPath, xsdPath, targetNamespace)) reasons.push_back(e.message);
   if (reasons.empty()) return true;
   ShowSchemaReport(owner, xmlPath, reasons);
   return false;

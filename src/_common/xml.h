@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "platform/xml/parser_setup.h"
 #include "platform/xml/xml_document.h"
 
 namespace zemdesk {
@@ -38,9 +40,9 @@ class TXml {
 // characters of a line and followed by an empty line, the whole cut to 4000 characters.
 std::string SchemaErrorReport(const std::vector<std::string>& reasons);
 
-// The schema's reasons against the XML file (includes and imports from local files), empty when
-// valid. A schema that is missing, does not compile or has another target namespace is thrown.
-std::vector<std::string> SchemaReasons(std::string_view xmlPath, std::string_view xsdPath,
+// The schema's reasons against the XML file (includes and imports from local files), each with the
+// node it is about, empty when valid. A schema that is missing, does not compile or has another target namespace is thrown.
+std::vector<xml::TXmlError> SchemaReasons(std::string_view xmlPath, std::string_view xsdPath,
                                        std::string_view targetNamespace);
 
 // The "Ошибка" box over `owner`: "Ошибка XML-файла:", the file and the report of the reasons.
@@ -52,9 +54,13 @@ void ShowSchemaReport(uintptr_t owner, std::string_view xmlPath, const std::vect
 bool ValidateXmlBySchema(uintptr_t owner, std::string_view xmlPath, std::string_view xsdPath,
                          std::string_view targetNamespace);
 
+// How an export tells the schema's reasons against its file.
+using TSchemaTelling = std::function<std::string(const std::vector<xml::TXmlError>&)>;
+
 // The exports' own check of the file they wrote: valid, true; otherwise "Ошибка XML-файла:" with
-// the file and the first reason in a message box, false. Without the register's schema the file
-// cannot be checked: that counts as a failed check, and the reason names what is missing.
-bool CheckWrittenXml(std::string_view xmlPath, std::string_view xsdPath);
+// the file and the reasons as `tell` gives them (without it, the first reason) in a message box,
+// false. Without the register's schema the file cannot be checked: that counts as a failed check,
+// and the reason names what is missing.
+bool CheckWrittenXml(std::string_view xmlPath, std::string_view xsdPath, const TSchemaTelling& tell = {});
 
 }  // namespace zemdesk

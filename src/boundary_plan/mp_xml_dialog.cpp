@@ -19,6 +19,7 @@
 #include "_common/settings.h"
 #include "_common/package_finish.h"
 #include "_common/xml.h"
+#include "boundary_plan/mp_xml_refusals.h"
 #include "boundary_plan/client_edit.h"
 #include "boundary_plan/mp_xml_form.h"
 #include "parcels/applied_files.h"
@@ -305,7 +306,7 @@ void TfmMPXml::bbOkClick() {
 }
 
 bool TfmMPXml::ValidateMPXml(const std::string& xmlPath, const std::string& xsdPath) {
-  return CheckWrittenXml(xmlPath, xsdPath);
+  return CheckWrittenXml(xmlPath, xsdPath, boundary_plan::PlanSchemaReport);
 }
 
 }  // namespace zemdesk

@@ -21,6 +21,7 @@
 #include "_common/export_guard.h"
 #include "_common/file_list.h"
 #include "_common/gis/map_info.h"
+#include "_common/signature_check.h"
 #include "platform/crypto/crypto.h"
 #include "platform/fs/paths.h"
 #include "platform/text/codepage.h"
@@ -121,11 +122,12 @@ QPushButton* NewButton(QWidget* parent, const char* name, const char* caption) {
   return button;
 }
 
-// The existing signature as the file holds it, else read again as Base64 text. A binary
+// The existing signature as the file holds it, else read again as Base64 text; a file larger
+// than a signature can be is refused unread. A binary
 // signature that does not fit the file is reported as such: the text form is tried only for a
 // file that holds no binary signature.
 void VerifyExisting(crypto::TSignedData& data, const std::string& signaturePath) {
-  const std::string bytes = fs::ReadFileBytes(signaturePath);
+  const std::string bytes = ReadSignatureFile(signaturePath);
   try {
     data.Verify(bytes, crypto::TVerifyFlag::SignatureOnly);
   } catch (const crypto::TCryptoError&) {

@@ -7,7 +7,7 @@
 #include "_common/project_lookups.h"
 #include "_common/signature_check.h"
 #include "_common/xml.h"
-#include "exchange/schema_refusal.h"
+#include "exchange/boundary_captions.h"
 #include "exchange/xml_binding.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
@@ -78,11 +78,12 @@ void TInteractWriter::SaveDocument(const TBindingNode& root) {
 
 void TInteractWriter::Validate(std::string_view schema, std::string_view xmlNamespace) {
   if (!CheckOK) return;
-  const std::vector<std::string> reasons = SchemaReasons(xmlFileName, AppPath + std::string(schema), xmlNamespace);
+  const std::vector<xml::TXmlError> reasons = SchemaReasons(xmlFileName, AppPath + std::string(schema), xmlNamespace);
   if (reasons.empty()) return;
   CheckOK = false;
   const std::string object = LookupByCode(con, "dBoundaryTypes", "ID", std::to_string(BoundType), "Content");
-  ShowSchemaReport(Handle, xmlFileName, SchemaRefusals(object, reasons));
+  ShowSchemaReport(Handle, xmlFileName,
+                   SchemaRefusals(reasons, BoundaryCaptions(), [&](const std::vector<xml::TXmlStep>&) { return object; }));
 }
 
 void TInteractWriter::Fail(const std::string& message) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "_common/xml.h"
 #include "boundary_plan/mp_xml_fixture.h"
 #include "platform/text/codepage.h"
 #include "platform/xml/xml_document.h"
@@ -443,6 +444,31 @@ TEST_P(MPXmlRefusedValueTest, IsNamedAndFailsTheSchema) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MPXmlRefusedValueTest, ::testing::ValuesIn(RefusedValues()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A value the writer's checks let through and the register's schema refuses (here a schema whose
+// permitted use takes ten characters) is told by the parcel and the field of the window it was
+// typed in, not in the validator's words.
+TEST_F(MPXmlExportTest, ASchemaRefusalNamesTheParcelAndTheWindowsField) {
+  const std::string xsd = program_.Path() + "Схемы/MP_v09_R04/MP_v09_parcels.xsd";
+  std::string schema = zdtest::ReadAll(xsd);
+  const std::string plain = "<xs:attribute name=\"ByDocument\" type=\"s4000\" use=\"required\"/>";
+  ASSERT_NE(schema.find(plain), std::string::npos);
+  schema.replace(schema.find(plain), plain.size(),
+                 "<xs:attribute name=\"ByDocument\" use=\"required\"><xs:simpleType><xs:restriction base=\"xs:string\">"
+                 "<xs:maxLength value=\"10\"/></xs:restriction></xs:simpleType></xs:attribute>");
+  zdtest::WriteAll(xsd, schema);
+  Exec("Update Utilizations Set ByDoc = 'жжжжжжжжжжж' Where ID = (Select Utilization_ID From Информация_о_участках "
+       "Where Номер_участка = 'ЗУ1')");
+
+  const std::vector<std::string> boxes = Export(work_ / "Пакет", false, false, false);
+  ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
+  EXPECT_EQ(boxes[0].rfind("Ошибка XML-файла:\r\n", 0), 0u) << boxes[0];
+  const std::string told = "Участок :ЗУ1: поле \"Вид использования участка по документу\" окна \"Информация об участке\" "
+                          "— значение длиннее 10 символов.";
+  EXPECT_NE(boxes[0].find("\r\n\r\n" + zemdesk::SchemaErrorReport({told})), std::string::npos) << boxes[0];
+  EXPECT_EQ(boxes[0].find("Element"), std::string::npos) << boxes[0];
+  EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
+}
 
 // A failed export is not packed: its files stay in the folder for the user to mend.
 TEST_F(MPXmlExportTest, WithoutTheRegisterSchemaTheExportSaysSoAndPacksNothing) {

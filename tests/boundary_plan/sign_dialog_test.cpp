@@ -141,13 +141,19 @@ TEST_F(SignDialogRun, AFileThatFailsGetsItsOwnBoxKeepsItsSignatureFileAndTheOthe
       {"a signature file of garbage", scheme, "garbage, neither DER nor Base64", "Неверный формат подписи"},
       {"a file that does not exist", files / "нет такого.xml", "", ""},
       {"a folder where the signature file should be", scheme, "<folder>", ""},
+      // Three gigabytes (a sparse file): refused without being read.
+      {"a signature file larger than a signature can be", scheme, "<huge>", "файл подписи больше 16 МБ"},
   };
+  constexpr uintmax_t kHuge = uintmax_t{3} << 30;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     stdfs::remove_all(c.path + ".sig");
     stdfs::remove(plan + ".sig");
     if (c.signature == "<folder>") {
       stdfs::create_directories(c.path + ".sig/inside");
+    } else if (c.signature == "<huge>") {
+      zdtest::WriteAll(c.path + ".sig", "");
+      stdfs::resize_file(c.path + ".sig", kHuge);
     } else if (!c.signature.empty()) {
       zdtest::WriteAll(c.path + ".sig", c.signature);
     }
@@ -158,6 +164,9 @@ TEST_F(SignDialogRun, AFileThatFailsGetsItsOwnBoxKeepsItsSignatureFileAndTheOthe
     EXPECT_FALSE(Has(out, kAllSigned)) << out;
     if (c.signature == "<folder>") {
       EXPECT_TRUE(stdfs::is_directory(c.path + ".sig/inside"));
+    } else if (c.signature == "<huge>") {
+      EXPECT_EQ(stdfs::file_size(c.path + ".sig"), kHuge);
+      stdfs::remove(c.path + ".sig");
     } else if (c.signature.empty()) {
       EXPECT_FALSE(stdfs::exists(c.path + ".sig"));
     } else {

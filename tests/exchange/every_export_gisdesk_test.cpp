@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -78,12 +77,13 @@ const TExportCase kExports[] = {
     BOUNDARY_PLAN(10, "parts"),
     BOUNDARY_PLAN(20, "boundaries made precise"),
     BOUNDARY_PLAN(21, "boundaries of single-use land made precise"),
-    // A union joins two parcels or more: the sample's new parcels are made of the divided parcel
-    // and its neighbour (last, since the rows stay).
+    // A union joins two parcels or more: every new parcel is made of the divided parcel and its
+    // neighbour (last, since the rows stay).
     {"boundary plan: union",
      {"Update Титульный Set Способ_образования = 6",
-      "Insert Into Объекты_образования (Квартал, Номер_участка, Кадастровый_номер, Описание) Values ('26:05:060402', "
-      "'ЗУ1', '26:05:060402:125', 'Объединение'), ('26:05:060402', 'ЗУ2', '26:05:060402:125', 'Объединение')"},
+      "Insert Into Объекты_образования (Квартал, Номер_участка, Кадастровый_номер, Описание) Select Квартал, "
+      "Номер_участка, '26:05:060402:125', 'Объединение' From Объекты_образования Where Кадастровый_номер = "
+      "'26:05:060402:77'"},
      "MPXmlDialog", "cbSign=0;cbZip=0", kPackageDone, "GKUZU_", kBoundaryPlan},
 };
 
@@ -103,11 +103,9 @@ std::string WrittenFile(const std::string& folder, const std::string& prefix) {
 
 // One copy of a project serves every export in turn, as one project serves an engineer: a case
 // changes it only as far as its kind of export needs.
-void ExpectEveryExportAccepted(const TTempFolder& work, const std::string& project,
-                               const std::set<std::string>& leftOut = {}) {
+void ExpectEveryExportAccepted(const TTempFolder& work, const std::string& project) {
   int n = 0;
   for (const TExportCase& c : kExports) {
-    if (leftOut.contains(c.name)) continue;
     SCOPED_TRACE(c.name);
     {
       zemdesk::db::TConnection con("Data Source=" + project + "/Проект.mdb");
@@ -142,8 +140,8 @@ TEST(EveryExportGisdesk, TheSampleYieldsAFileTheRegisterAcceptsFromEveryExport) 
 }
 
 // The large project's generator (tools/big_project) on a small scale: the parcels it adds are
-// complete, so every export takes them as it takes the sample's own. They lie on free land of the
-// quarter, where no parcel is there to redistribute or to join: those plans are left out.
+// complete, each with the piece of the divided parcel's land it takes by a redistribution, so every
+// export takes them as it takes the sample's own.
 TEST(EveryExportGisdesk, TheLargeProjectYieldsAFileTheRegisterAcceptsFromEveryExport) {
   TTempFolder work;
   const std::string project = work / "big_quarter";
@@ -158,9 +156,7 @@ TEST(EveryExportGisdesk, TheLargeProjectYieldsAFileTheRegisterAcceptsFromEveryEx
       ShellQuote(project) + " -DICONV=iconv -DGISDESK=" + ShellQuote(std::string(ZEMDESK_BINARY_DIR) + "/gisdesk") +
       " -P " + ShellQuote(source + "/examples/MakeProject.cmake") + " 2>&1");
   ASSERT_EQ(made.exitCode, 0) << made.output;
-  ExpectEveryExportAccepted(work, project,
-                            {"boundary plan: redistribution", "boundary plan: redistribution with public land",
-                             "boundary plan: union"});
+  ExpectEveryExportAccepted(work, project);
 }
 
 }  // namespace

@@ -10,48 +10,112 @@
 
 #include "_common/xml.h"
 #include "entry_boundaries_fixture.h"
-#include "exchange/schema_refusal.h"
+#include "_common/schema_refusal.h"
+#include "exchange/boundary_captions.h"
 
 namespace zdtest {
 namespace {
 
-using zemdesk::exchange::SchemaRefusals;
+using zemdesk::xml::TXmlError;
+using zemdesk::xml::TXmlStep;
 
 constexpr const char* kNs = "{urn://x-artefacts-rosreestr-ru/incoming/interact-entry-boundaries/2.0.1}";
 constexpr const char* kCoastline = "Береговая линия (граница водного объекта)";
 
+// The path of a node by its names, root first.
+std::vector<TXmlStep> Path(std::initializer_list<const char*> names) {
+  std::vector<TXmlStep> path;
+  for (const char* name : names) path.push_back({name, {}});
+  return path;
+}
+
+std::string TooLong(const char* element, int limit) {
+  return std::string("Element '") + kNs + element + "': [facet 'maxLength'] The value has a length of '" +
+         std::to_string(limit + 1) + "'; this exceeds the allowed maximum length of '" + std::to_string(limit) + "'.";
+}
+
 struct TRefusalCase {
   const char* name;
-  std::vector<std::string> reasons;  // as the validator gives them
+  std::vector<TXmlError> reasons;  // as the validator gives them
   std::vector<std::string> told;
 };
 
 const TRefusalCase kRefusalCases[] = {
     // The type's own complaint follows the facet's: one line for the field.
     {"LengthOfAWindowField",
-     {std::string("Element '") + kNs +
-          "water_object_name': [facet 'maxLength'] The value has a length of '256'; this exceeds the allowed "
-          "maximum length of '255'.",
-      std::string("Element '") + kNs + "water_object_name': 'ww' is not a valid value of the atomic type 's255'."},
+     {{0, TooLong("water_object_name", 255), {}},
+      {0, std::string("Element '") + kNs + "water_object_name': 'ww' is not a valid value of the atomic type 's255'.", {}}},
      {std::string(kCoastline) + ": поле \"Наименование водного объекта\" — значение длиннее 255 символов."}},
     {"ValueOutsideTheClassifier",
-     {std::string("Element '") + kNs +
-      "water_object_type': [facet 'enumeration'] The value 'Река' is not an element of the set {'201', '202'}."},
+     {{0, std::string("Element '") + kNs +
+              "water_object_type': [facet 'enumeration'] The value 'Река' is not an element of the set {'201', '202'}.",
+       {}}},
      {std::string(kCoastline) + ": поле \"Тип водного объекта\" — значения нет в классификаторе."}},
     // The element the schema expected is the one left unfilled.
     {"MissingElement",
-     {std::string("Element '") + kNs + "water': Missing child element(s). Expected is ( " + kNs +
-      "water_object_type )."},
+     {{0, std::string("Element '") + kNs + "water': Missing child element(s). Expected is ( " + kNs +
+              "water_object_type ).",
+       Path({"interact_entry_boundaries", "water"})}},
      {std::string(kCoastline) + ": поле \"Тип водного объекта\" — не заполнено."}},
     {"ElementOutsideTheWindow",
-     {std::string("Element '") + kNs + "sk_code': [facet 'pattern'] The value '1' is not accepted by the pattern."},
+     {{0, std::string("Element '") + kNs + "sk_code': [facet 'pattern'] The value '1' is not accepted by the pattern.",
+       {}}},
      {std::string(kCoastline) + ": элемент файла \"sk_code\" — значение не по образцу реестра."}},
+    // One name in the file, told apart by the element it lies in: the window the value was typed in.
+    {"NameOfTheHolderAndOfABuildingsUse",
+     {{0, TooLong("name", 255),
+       Path({"interact_entry_boundaries", "parameter_public_easement", "holder_public_easement", "individual", "name"})},
+      {0, TooLong("name", 4000),
+       Path({"interact_entry_boundaries", "zone_parameter", "object_permitted_uses", "object_permitted_use", "name"})}},
+     {std::string(kCoastline) +
+          ": поле \"Фамилия Имя Отчество\" окна \"Сведения о заказчике\" — значение длиннее 255 символов.",
+      std::string(kCoastline) +
+          ": поле \"Наименование вида использования\" окна \"Вид использования ОКСа\" — значение длиннее 4000 "
+          "символов."}},
+    {"TypeOfAnAddressPartAndTheHoldersDocument",
+     {{0, TooLong("type_district", 255), Path({"interact_entry_boundaries", "locations", "district", "type_district"})},
+      {0, TooLong("document_issuer", 500),
+       Path({"interact_entry_boundaries", "holder_public_easement", "identity_doc", "document_issuer"})}},
+     {std::string(kCoastline) +
+          ": тип в поле \"Район\" окна \"Адрес или местоположение\" — значение длиннее 255 символов.",
+      std::string(kCoastline) + ": поле \"Кем выдан\" окна \"Сведения о заказчике\" — значение длиннее 500 символов."}},
+    {"AgriculturalLandAndNameByDocument",
+     {{0, TooLong("content_restrict_encumbrances", 4000),
+       Path({"interact_entry_boundaries", "agricultural_land", "establishment_agricultural_land",
+             "content_restrict_encumbrances"})},
+      {0, TooLong("name_by_doc", 1000),
+       Path({"interact_entry_boundaries", "object_public_easement", "name_by_doc"})}},
+     {std::string(kCoastline) +
+          ": поле \"Содержание ограничений использования объектов недвижимости\" — значение длиннее 4000 символов.",
+      std::string(kCoastline) +
+          ": поле \"Вид, или наименование публичного сервитута (по документу)\" — значение длиннее 1000 символов."}},
+    // The contractor's fields on the page of the object's window: the engineer's e-mail and the
+    // legal entity's address fill elements of one name, as do an entrepreneur's and a
+    // representative's names.
+    {"ContractorsFields",
+     {{0, TooLong("mailing_addess", 255),
+       Path({"map_plan", "contractor", "information_contractor", "cadastral_engineer", "contact_legal_entity",
+             "mailing_addess"})},
+      {0, TooLong("mailing_addess", 255),
+       Path({"map_plan", "contractor", "information_contractor", "legal_entity", "contact_legal_entity",
+             "mailing_addess"})},
+      {0, TooLong("surname", 255),
+       Path({"map_plan", "contractor", "information_contractor", "legal_entity", "authorized_representative",
+             "representative", "fio", "surname"})},
+      {0, TooLong("name", 255),
+       Path({"map_plan", "contractor", "information_contractor", "individual_entrepreneur", "fio", "name"})}},
+     {std::string(kCoastline) + ": поле \"Адрес электронной почты\" — значение длиннее 255 символов.",
+      std::string(kCoastline) + ": поле \"Адрес\" — значение длиннее 255 символов.",
+      std::string(kCoastline) + ": поле \"Фамилия представителя\" — значение длиннее 255 символов.",
+      std::string(kCoastline) + ": поле \"Имя\" — значение длиннее 255 символов."}},
 };
 
 class SchemaRefusalCases : public ::testing::TestWithParam<TRefusalCase> {};
 
 TEST_P(SchemaRefusalCases, NameTheObjectAndTheField) {
-  EXPECT_EQ(SchemaRefusals(kCoastline, GetParam().reasons), GetParam().told);
+  EXPECT_EQ(zemdesk::SchemaRefusals(GetParam().reasons, zemdesk::exchange::BoundaryCaptions(),
+                                    [](const std::vector<TXmlStep>&) { return std::string(kCoastline); }),
+            GetParam().told);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reasons, SchemaRefusalCases, ::testing::ValuesIn(kRefusalCases),

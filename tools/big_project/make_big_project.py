@@ -4,8 +4,9 @@
 The sample's tables are copied as they are; its parcel layers ("Участки", "Участки_точки",
 "Участки_связи") keep their rows and get N formed parcels more: each a ring of P points, numbered
 "ЗУ<k>" after the sample's own, laid out on a grid west of the sample's parcels in the same
-coordinate system, with its points and boundary links filled as the sample fills them. The
-columns are read from the sample's MIF headers, so the result keeps the sample's table layout.
+coordinate system, with its points and boundary links filled as the sample fills them, and with
+one piece of parcel 77's land covering it for a redistribution. The columns are read from the
+sample's MIF headers, so the result keeps the sample's table layout.
 
     make_big_project.py examples/quarter OUT_DIR --parcels 200 --points 40 --database OUT_DIR/Проект.mdb
 
@@ -23,6 +24,9 @@ import shutil
 import sqlite3
 
 TEMPLATE_PARCEL = "ЗУ1"
+# The registered parcel whose land the sample's parcels redistribute, and the pieces it has there.
+REDISTRIBUTED = "77"
+PIECES = 3
 
 PARCEL_TABLES = ("Участки", "Участки_точки", "Участки_связи")
 COLUMN = re.compile(r'^[ \t]+(\S+)[ \t]+\S', re.M)
@@ -128,11 +132,18 @@ def main():
         pid = "b%d" % (k + 1)
         mif["Участки"].append("Region  1\n  %d\n" % len(nodes) + "".join("%.2f %.2f\n" % p for p in nodes) +
                               "    Pen (1,2,0)\n    Brush (1,0,16777215)\n")
-        mid["Участки"].append(mid_row(tables["Участки"][1], {
-            "ID_участка": pid, "Квартал": parcel["Квартал"], "Номер_участка": "ЗУ%d" % (k + 3),
-            "Тип_участка": "ЗУ", "Статус_участка": "образ", "Тип_контура": "образ", "Номер_контура": 1,
-            "Система_координат": parcel["Система_координат"], "Mt": 0.1, "Формула_погрешности": point["Формула_погрешности"],
-            "Вид_права": "собственность", "Площадь_декл": 0.0}))
+        row = {"ID_участка": pid, "Квартал": parcel["Квартал"], "Номер_участка": "ЗУ%d" % (k + 3),
+               "Тип_участка": "ЗУ", "Статус_участка": "образ", "Тип_контура": "образ", "Номер_контура": 1,
+               "Система_координат": parcel["Система_координат"], "Mt": 0.1,
+               "Формула_погрешности": point["Формула_погрешности"], "Вид_права": "собственность",
+               "Площадь_декл": 0.0}
+        mid["Участки"].append(mid_row(tables["Участки"][1], row))
+        # The land the parcel takes by a redistribution, as the sample's pieces of parcel 77 are
+        # kept: a region of the parcel's outline without points of its own.
+        mif["Участки"].append(mif["Участки"][-1])
+        mid["Участки"].append(mid_row(tables["Участки"][1], dict(
+            row, ID_участка="p%d" % (k + 1), Номер_участка="%s/п%d" % (REDISTRIBUTED, PIECES + k + 1),
+            Тип_участка="УП", Вид_права="")))
         ids = ["%s_%d" % (pid, i + 1) for i in range(len(nodes))]
         for i, p in enumerate(nodes):
             mif["Участки_точки"].append("Point %.2f %.2f\n    Symbol (35,0,12)\n" % p)

@@ -3,17 +3,41 @@
 #include <libxml/parser.h>
 #include <libxml/xmlIO.h>
 #include <libxml/globals.h>
+#include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
 #include <mutex>
 
 namespace zemdesk::xml {
 
+namespace {
+
+std::string Text(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
+
+// The steps from the root down to `node`, an element of the document.
+std::vector<TXmlStep> PathOf(const xmlNode* node) {
+  std::vector<TXmlStep> path;
+  for (; node && node->type == XML_ELEMENT_NODE; node = node->parent) {
+    TXmlStep step{Text(node->name), {}};
+    for (const xmlAttr* a = node->properties; a; a = a->next) {
+      xmlChar* value = xmlNodeListGetString(node->doc, a->children, 1);
+      step.attributes.emplace_back(Text(a->name), Text(value));
+      xmlFree(value);
+    }
+    path.push_back(std::move(step));
+  }
+  return {path.rbegin(), path.rend()};
+}
+
+}  // namespace
+
 TXmlError ToXmlError(const void* error) {
   const auto* e = static_cast<const xmlError*>(error);
   std::string message = e->message ? e->message : "";
   while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
-  return {e->line, message};
+  // Only a validation names a node of a whole document; a parser's node may be half built.
+  const bool validation = e->domain == XML_FROM_SCHEMASV;
+  return {e->line, message, validation ? PathOf(static_cast<const xmlNode*>(e->node)) : std::vector<TXmlStep>{}};
 }
 
 int SafeParseOptions() {

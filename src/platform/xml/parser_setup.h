@@ -4,14 +4,24 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zemdesk::xml {
+
+// One element on the way from the root to the element an error is about.
+struct TXmlStep {
+  std::string name;                                             // the local name
+  std::vector<std::pair<std::string, std::string>> attributes;  // its own, local names and values
+};
 
 // One error of a parse or a validation, with the line libxml2 reports (0 when unknown).
 struct TXmlError {
   int line = 0;
   std::string message;  // without the trailing line feed
+  // The element a validation error is about (an attribute's: its element's), from the root down;
+  // empty when libxml2 names none.
+  std::vector<TXmlStep> path;
 };
 
 // libxml2's error (an xmlError) as the layer reports it.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -44,6 +47,35 @@ TEST(XmlSchema, CollectsEveryErrorAndParserErrors) {
   const auto broken = schema.ValidateFile(tmp / "broken.xml");
   ASSERT_EQ(broken.size(), 1u);
   EXPECT_NE(broken[0].message.find("mismatch"), std::string::npos) << broken[0].message;
+}
+
+// Each error of a validation names its element from the root down (an attribute's error, the
+// attribute's element), with the attributes of every element on the way; a parser's error names
+// none.
+TEST(XmlSchema, AnErrorNamesItsNodeWithTheAttributesAbove) {
+  zdtest::TTempFolder tmp;
+  zdtest::WriteAll(tmp / "s.xsd",
+                   "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                   "<xs:element name=\"r\"><xs:complexType><xs:sequence>"
+                   "<xs:element name=\"p\" maxOccurs=\"unbounded\"><xs:complexType><xs:sequence>"
+                   "<xs:element name=\"n\" type=\"xs:int\"/></xs:sequence>"
+                   "<xs:attribute name=\"id\" type=\"xs:string\"/>"
+                   "<xs:attribute name=\"code\" type=\"xs:int\"/></xs:complexType></xs:element>"
+                   "</xs:sequence></xs:complexType></xs:element></xs:schema>");
+  zdtest::WriteAll(tmp / "bad.xml", "<r><p id=\"первый\"><n>1</n></p><p id=\"второй\" code=\"x\"><n>a</n></p></r>");
+  const auto errors = TXmlSchema(tmp / "s.xsd").ValidateFile(tmp / "bad.xml");
+  ASSERT_EQ(errors.size(), 2u);
+  const auto names = [](const TXmlError& e) {
+    std::vector<std::string> out;
+    for (const TXmlStep& step : e.path) out.push_back(step.name);
+    return out;
+  };
+  EXPECT_EQ(names(errors[0]), (std::vector<std::string>{"r", "p"}));
+  EXPECT_EQ(errors[0].path[1].attributes,
+            (std::vector<std::pair<std::string, std::string>>{{"id", "второй"}, {"code", "x"}}));
+  EXPECT_EQ(names(errors[1]), (std::vector<std::string>{"r", "p", "n"}));
+  zdtest::WriteAll(tmp / "broken.xml", "<r><p><n>1</p>");
+  EXPECT_TRUE(TXmlSchema(tmp / "s.xsd").ValidateFile(tmp / "broken.xml").front().path.empty());
 }
 
 TEST(XmlSchema, MissingOrBrokenSchemaIsAnError) {

@@ -1,0 +1,128 @@
+#include "_common/schema_refusal.h"
+
+#include <algorithm>
+#include <regex>
+#include <utility>
+
+#include "platform/text/format.h"
+
+namespace zemdesk {
+
+namespace {
+
+struct TRefused {
+  std::vector<std::string> names;  // the refused node's local names from the root down
+  std::string what;
+};
+
+std::vector<std::string> Names(const std::vector<xml::TXmlStep>& path) {
+  std::vector<std::string> names;
+  for (const xml::TXmlStep& step : path) names.push_back(step.name);
+  return names;
+}
+
+// What is wrong with a value the schema's facet or type refused.
+std::string ValueFault(const std::string& message) {
+  static const std::regex maximum("maximum length of '(\\d+)'");
+  static const std::regex minimum("minimum length of '(\\d+)'");
+  std::smatch m;
+  if (std::regex_search(message, m, maximum)) return text::Format("значение длиннее %s символов", {m[1].str()});
+  if (message.find("has a length of '0'") != std::string::npos) return "не заполнено";
+  if (std::regex_search(message, m, minimum)) return text::Format("значение короче %s символов", {m[1].str()});
+  if (message.find("[facet 'enumeration']") != std::string::npos) return "значения нет в классификаторе";
+  if (message.find("[facet 'pattern']") != std::string::npos) return "значение не по образцу реестра";
+  return "значение не принято схемой реестра";
+}
+
+// The node an error is about and what is wrong with it. An element or attribute the schema
+// expects, in place of another or in addition, is the one left unfilled; an error that names no
+// node of the document is placed by the element its text names.
+TRefused Refused(const xml::TXmlError& error) {
+  static const std::regex element("^Element '(?:\\{[^}]*\\})?([^']+)'");
+  static const std::regex attribute("attribute '(?:\\{[^}]*\\})?([^']+)'");
+  static const std::regex expected("Expected is (?:one of )?\\( (?:\\{[^}]*\\})?([^ ,)]+)");
+  const std::string& message = error.message;
+  std::smatch m;
+  TRefused refused{Names(error.path), ""};
+  if (refused.names.empty() && std::regex_search(message, m, element)) refused.names.push_back(m[1]);
+  if (std::regex_search(message, m, expected)) {
+    if (message.find("is not expected") != std::string::npos && !refused.names.empty()) refused.names.pop_back();
+    refused.names.push_back(m[1]);
+    refused.what = "не заполнено";
+    return refused;
+  }
+  if (std::regex_search(message, m, attribute)) {
+    refused.names.push_back("@" + m[1].str());
+    if (message.find("is required but missing") != std::string::npos) {
+      refused.what = "не заполнено";
+      return refused;
+    }
+  }
+  refused.what = ValueFault(message);
+  return refused;
+}
+
+// The steps of a key.
+std::vector<std::string_view> Steps(std::string_view key) {
+  std::vector<std::string_view> steps;
+  for (size_t from = 0;;) {
+    const size_t slash = key.find('/', from);
+    steps.push_back(key.substr(from, slash == std::string_view::npos ? key.npos : slash - from));
+    if (slash == std::string_view::npos) return steps;
+    from = slash + 1;
+  }
+}
+
+// How many steps of `key` the node's names hold: its last step the node itself, the others among
+// its ancestors in the key's order; 0 when they do not.
+size_t Matched(const std::vector<std::string>& names, std::string_view key) {
+  const std::vector<std::string_view> steps = Steps(key);
+  if (names.empty() || names.back() != steps.back()) return 0;
+  size_t at = names.size() - 1;
+  for (size_t i = steps.size() - 1; i-- > 0;) {
+    while (at > 0 && names[at - 1] != steps[i]) --at;
+    if (at == 0) return 0;
+    --at;
+  }
+  return steps.size();
+}
+
+// The caption of the key of most steps the node's names hold; the node's name in the file when none.
+std::string FieldWords(const std::vector<std::string>& names, std::span<const TFieldCaption> captions) {
+  const TFieldCaption* best = nullptr;
+  size_t bestSteps = 0;
+  for (const TFieldCaption& entry : captions) {
+    const size_t steps = Matched(names, entry.key);
+    if (steps > bestSteps) {
+      best = &entry;
+      bestSteps = steps;
+    }
+  }
+  if (!best) {
+    if (names.empty()) return "файл";
+    const bool ofElement = names.back().starts_with("@") && names.size() > 1;
+    const std::string name = ofElement ? names[names.size() - 2] + "/" + names.back() : names.back();
+    return text::Format("элемент файла \"%s\"", {name});
+  }
+  std::string words = best->part.empty() ? "поле" : std::string(best->part) + " в поле";
+  words += text::Format(" \"%s\"", {std::string(best->caption)});
+  if (!best->window.empty()) words += text::Format(" окна \"%s\"", {std::string(best->window)});
+  return words;
+}
+
+}  // namespace
+
+std::vector<std::string> SchemaRefusals(const std::vector<xml::TXmlError>& errors,
+                                        std::span<const TFieldCaption> captions, const TRefusedObject& object) {
+  std::vector<std::string> told, lines;
+  for (const xml::TXmlError& error : errors) {
+    const TRefused refused = Refused(error);
+    const std::string field = text::Format("%s: %s", {object(error.path), FieldWords(refused.names, captions)});
+    if (std::find(told.begin(), told.end(), field) != told.end()) continue;
+    told.push_back(field);
+    lines.push_back(text::Format("%s — %s.", {field, refused.what}));
+  }
+  return lines;
+}
+
+}  // namespace zemdesk

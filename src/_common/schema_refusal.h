@@ -1,0 +1,32 @@
+// A file the register's schema refuses is told in the words of the windows the user filled: the
+// object, the field the refused element or attribute is filled from, and what is wrong with its
+// value, in place of the validator's own text.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/xml/parser_setup.h"
+
+namespace zemdesk {
+
+// The field a node of the file is filled from. `key` is the node's local name with as many of its
+// ancestors' as tell it apart, each after a "/" ("fio/name"; "District/@Name" for an attribute);
+// the caption is the field's in the window named by `window` ("" for the object's own window);
+// `part` says which part of the field it is ("тип" for the type beside a name), "" for the field.
+struct TFieldCaption {
+  std::string_view key, caption, window, part;
+};
+
+// The object a refused node belongs to, in the user's words, from the node's path.
+using TRefusedObject = std::function<std::string(const std::vector<xml::TXmlStep>&)>;
+
+// One line per refused field of an object (its first reason): "<object>: <field> — <what>.".
+// A node of no caption is named by its name in the file.
+std::vector<std::string> SchemaRefusals(const std::vector<xml::TXmlError>& errors,
+                                        std::span<const TFieldCaption> captions, const TRefusedObject& object);
+
+}  // namespace zemdesk
