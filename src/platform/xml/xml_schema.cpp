@@ -50,13 +50,13 @@ std::vector<TXmlError> TXmlSchema::Validate(const TXmlDocument& document) const 
   xmlSchemaSetValidStructuredErrors(valid.get(), &CollectInto, &errors);
   const int rc = xmlSchemaValidateDoc(valid.get(), document.Raw());
   std::vector<TXmlError> found = errors.Errors();
-  if (rc != 0 && found.empty()) found.push_back({0, rc < 0 ? "Внутренняя ошибка проверки по схеме." : "Документ не соответствует схеме."});
+  if (rc != 0 && found.empty()) found.push_back({0, rc < 0 ? "Внутренняя ошибка проверки по схеме." : "Документ не соответствует схеме.", {}});
   return found;
 }
 
 std::vector<TXmlError> TXmlSchema::ValidateFile(std::string_view xmlPath) const {
   TXmlDocument document;
-  if (!document.Load(xmlPath)) return {{document.ParseErrorLine(), document.ParseError()}};
+  if (!document.Load(xmlPath)) return {{document.ParseErrorLine(), document.ParseError(), {}}};
   return Validate(document);
 }
 
