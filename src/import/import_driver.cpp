@@ -17,6 +17,7 @@
 #include "import/import_window.h"
 #include "import/layer_writers.h"
 #include "import/object_tree.h"
+#include "import/geometry_import.h"
 #include "import/ordinate_check.h"
 #include "import/parcel_writer.h"
 #include "import/source_document.h"
@@ -126,9 +127,10 @@ void HoldTable(TMapInfo& MI, const std::string& table, bool swapped, TOrdinateRe
 }
 
 // What the tables the dialog's ticked targets name keep beside the file: their objects' extent,
-// unless their rows go first.
+// unless their rows go first, and the points layer's numbering.
 TKeptBeside KeptBeside(TMapInfo& MI, const TfmImportDialog& d) {
   TKeptBeside beside;
+  beside.geopointNumbers = d.chPoint->isChecked() && d.PointNumbering() == pnGeopointNumber;
   if (d.chDelete->isChecked()) return beside;
   const bool swap = d.chXY->isChecked();
   // The geodetic points are written (Y, X) whatever the option says.

@@ -44,9 +44,13 @@ std::vector<TCoordinateText> CoordinateTexts(const xml::TXmlNode& node, int Docu
 }
 
 // A point's number that the whole-number column of a points layer cannot keep: beyond 32 bits,
-// where the GIS would keep its largest number instead (regfeed's store refuses it as well).
-std::string PointNumberFault(const xml::TXmlNode& ordinate, int DocumentCode) {
+// where the GIS would keep its largest number instead (regfeed's store refuses it as well). The
+// geopoint number counts where a layer or the store keeps it: in the current format the store
+// takes it as the point's number, in the older ones only the points layer numbered by it.
+std::string PointNumberFault(const xml::TXmlNode& ordinate, int DocumentCode, bool geopointNumbers) {
+  const bool geopointKept = geopointNumbers || NameFamily(DocumentCode) == TNameFamily::nfExtract;
   for (const TOrdinateValue which : {TOrdinateValue::ovPointNumber, TOrdinateValue::ovGeopointNumber}) {
+    if (which == TOrdinateValue::ovGeopointNumber && !geopointKept) continue;
     const std::string number = text::Trim(OrdinateValue(ordinate, which, DocumentCode));
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -76,7 +80,7 @@ std::string AreaFault(const xml::TXmlNode& element) {
 class TFileCheck {
  public:
   TFileCheck(int DocumentCode, const TKeptBeside& beside)
-      : DocumentCode_(DocumentCode), reach_(beside.held) {}
+      : DocumentCode_(DocumentCode), geopointNumbers_(beside.geopointNumbers), reach_(beside.held) {}
 
   // "Объект <caption>: <why>" for the first unsound value of the object's element (parts
   // included); empty when there is none. The numbers of its vertices count only where the points
@@ -95,7 +99,7 @@ class TFileCheck {
     const xml::TXmlNodeList nodes = element.SelectNodes(extract ? kExtractOrdinates : kOlderOrdinates);
     for (int i = 0; i < nodes.Length(); ++i) {
       if (numbered && IsVertex(nodes.Item(i))) {
-        if (std::string fault = PointNumberFault(nodes.Item(i), DocumentCode_); !fault.empty()) {
+        if (std::string fault = PointNumberFault(nodes.Item(i), DocumentCode_, geopointNumbers_); !fault.empty()) {
           return fault;
         }
       }
@@ -112,6 +116,7 @@ class TFileCheck {
   }
 
   const int DocumentCode_;
+  const bool geopointNumbers_;
   TOrdinateReach reach_;
 };
 

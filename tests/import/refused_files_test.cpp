@@ -170,6 +170,8 @@ TEST_F(RefusedFiles, EachFileIsLoadedWholeOrRefusedWholeTheSameOnBothPaths) {
       {"другая_зона.xml", EachOrdinate(plan, " Y=", [](double y) { return Metres(y + 30000000); }), false,
        "лежит дальше 19 999 999 м от координаты", true},
   };
+  const std::string geopoint = Replaced(plan, "<ns2:Ordinate X=\"537958.26\"",
+                                       "<ns2:Ordinate NumGeopoint=\"99999999999\" X=\"537958.26\"");
   // The project's store and layers from the plan itself, as the user had them before.
   const std::string good = tmp / "files/план.xml";
   zdtest::WriteAll(good, plan);
@@ -219,6 +221,9 @@ TEST_F(RefusedFiles, EachFileIsLoadedWholeOrRefusedWholeTheSameOnBothPaths) {
       {"зона61.xml", EachOrdinate(plan, " Y=", [](double y) { return Metres(y + 61000000); }), true, ""},
       // A quarter's own vertices go into no points layer: their numbers are no value to keep.
       {"номер_квартала.xml", Replaced(plan, "SuNmb=\"5\"", "SuNmb=\"99999999999\""), true, ""},
+      // Neither the store nor a points layer numbered in the order of the contour keeps an older
+      // file's geopoint number.
+      {"номер_межевой.xml", geopoint, true, ""},
   };
   for (const TCase& c : loaded) {
     SCOPED_TRACE(c.name);
@@ -229,6 +234,12 @@ TEST_F(RefusedFiles, EachFileIsLoadedWholeOrRefusedWholeTheSameOnBothPaths) {
     const zdtest::TProgramRun import = Import(path);
     EXPECT_EQ(import.exitCode, 0) << import.out << import.err;
   }
+  // A points layer numbered by the geopoint numbers would keep that number cut.
+  const zdtest::TProgramRun numbered =
+      Import(tmp / "files/номер_межевой.xml", "ok:chDelete=1;rbPointGeopoint=1");
+  EXPECT_EQ(numbered.exitCode, 3) << numbered.out << numbered.err;
+  EXPECT_THAT(numbered.out + numbered.err,
+              HasSubstr("Файл \"номер_межевой.xml\" не импортирован. Объект " + parcel + ": номер точки 99999999999"));
 }
 
 }  // namespace
