@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "_common/next_nn.h"
+#include "loader/free_memory.h"
 #include "loader/layer_cuts.h"
 #include "loader/readers.h"
 #include "platform/db/db.h"
@@ -154,6 +155,10 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
     store.WriteLog("Нет фоступных файлов для импорта.");
     return;
   }
+  // The vertices the loads knew are let go by now; the allocator would keep their pages, a few
+  // bytes for each vertex of the files, under the index build and the layers' writing that come
+  // next and need memory of their own.
+  ReturnFreeMemory();
   // A file is marked loaded only once every layer shows it: an upload broken off before (an
   // error, a kill) leaves its files waiting, and the next upload loads them again in place of
   // their rows and writes every layer anew.
