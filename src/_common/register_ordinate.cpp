@@ -19,11 +19,34 @@ std::string OrdinateFault(std::string_view written, double& value) {
   return {};
 }
 
-std::string TOrdinateReach::Fault(double value, double other, const std::string& otherObject) {
+void TOrdinateReach::Hold(TAxis axis, double min, double max, const std::string& layer) {
+  const std::string holder = text::Format("объектов слоя \"%s\", уже бывших в проекте", {layer});
+  TEnds& e = axes_[axis];
+  if (e.empty || min < e.min) Stretch(e, min, true, holder);
+  if (max > e.max) Stretch(e, max, false, holder);
+}
+
+std::string TOrdinateReach::FileObject(const std::string& object) {
+  return text::Format("объекта %s того же файла", {object});
+}
+
+void TOrdinateReach::Stretch(TEnds& e, double value, bool low, const std::string& holder) {
+  if (e.empty || low) {
+    e.min = value;
+    e.minHolder = holder;
+  }
+  if (e.empty || !low) {
+    e.max = value;
+    e.maxHolder = holder;
+  }
+  e.empty = false;
+}
+
+std::string TOrdinateReach::Fault(double value, double other, const std::string& otherHolder) {
   return text::Format(
-      "координата %s лежит дальше 19 999 999 м от координаты %s объекта %s того же файла: в одном слое их "
-      "не удержать с точностью до сантиметра",
-      {text::FloatToGeneral(value), text::FloatToGeneral(other), otherObject});
+      "координата %s лежит дальше 19 999 999 м от координаты %s %s: в одном слое их не удержать с точностью до "
+      "сантиметра",
+      {text::FloatToGeneral(value), text::FloatToGeneral(other), otherHolder});
 }
 
 }  // namespace zemdesk

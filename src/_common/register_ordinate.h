@@ -21,39 +21,41 @@ inline constexpr double kLayerReach = 2e7 - 1;
 // kOrdinateLimit metres); empty when `value` holds it.
 std::string OrdinateFault(std::string_view written, double& value);
 
-// The coordinates of one file taken so far, per axis: the least and the greatest, each with the
-// object that holds it.
+// The coordinates of one file taken so far, per axis: the least and the greatest, each with what
+// holds it (an object of the file, or a layer of the project that keeps coordinates already).
 class TOrdinateReach {
  public:
   enum TAxis { aX, aY };
 
   // Takes a coordinate of the object `object()` names (asked only when the coordinate stretches
   // the axis or cannot stay): why the file cannot go into a layer when it lies farther than
-  // kLayerReach from a coordinate taken before; empty when it can.
+  // kLayerReach from a coordinate taken or held before; empty when it can.
   template <typename TObject>
   std::string Take(TAxis axis, double value, const TObject& object) {
     TEnds& e = axes_[axis];
-    if (e.empty) {
-      e = {false, value, value, object(), {}};
-      e.maxObject = e.minObject;
-      return {};
-    }
-    if (value >= e.min && value <= e.max) return {};
-    const bool low = value < e.min;
-    const double other = low ? e.max : e.min;
-    if ((low ? other - value : value - other) > kLayerReach) return Fault(value, other, low ? e.maxObject : e.minObject);
-    (low ? e.min : e.max) = value;
-    (low ? e.minObject : e.maxObject) = object();
+    if (!e.empty && value >= e.min && value <= e.max) return {};
+    const bool low = e.empty || value < e.min;
+    const double other = e.empty ? value : low ? e.max : e.min;
+    if ((low ? other - value : value - other) > kLayerReach) return Fault(value, other, low ? e.maxHolder : e.minHolder);
+    Stretch(e, value, low, FileObject(object()));
     return {};
   }
 
+  // Starts the axis from the coordinates from `min` to `max` that the layer `layer` of the
+  // project keeps already, and which the layer written with the file will keep beside it.
+  void Hold(TAxis axis, double min, double max, const std::string& layer);
+
  private:
-  static std::string Fault(double value, double other, const std::string& otherObject);
   struct TEnds {
     bool empty = true;
     double min = 0, max = 0;
-    std::string minObject, maxObject;
+    // What holds each end, as a fault names it after "from the coordinate ... of".
+    std::string minHolder, maxHolder;
   };
+  static std::string FileObject(const std::string& object);
+  // Moves the low or the high end (both while the axis is empty) to `value`, held by `holder`.
+  static void Stretch(TEnds& e, double value, bool low, const std::string& holder);
+  static std::string Fault(double value, double other, const std::string& otherHolder);
   TEnds axes_[2];
 };
 

@@ -17,6 +17,7 @@
 #include "import/import_window.h"
 #include "import/layer_writers.h"
 #include "import/object_tree.h"
+#include "import/geometry_import.h"
 #include "import/ordinate_check.h"
 #include "import/parcel_writer.h"
 #include "import/source_document.h"
@@ -113,6 +114,40 @@ class TImportRun {
   std::array<bool, 5> enabled_{};
 };
 
+// Widens `held` by the extent of the table's objects; `swapped`: the table's x is the file's Y.
+void HoldTable(TMapInfo& MI, const std::string& table, bool swapped, TOrdinateReach& held) {
+  const char* const objects = "q_held_objects";
+  MI.Exec("Select * From %s Where obj Into %s NoSelect", {table, objects});
+  if (MI.IsSuccess && MI.TableInfo(objects, 8).AsInteger > 0) {
+    const auto bound = [&](int32_t code) { return MI.TableInfo(objects, code).AsFloat; };
+    held.Hold(swapped ? TOrdinateReach::aY : TOrdinateReach::aX, bound(20), bound(22), table);
+    held.Hold(swapped ? TOrdinateReach::aX : TOrdinateReach::aY, bound(21), bound(23), table);
+  }
+  MI.CloseTable(objects, ctRollback);
+}
+
+// What the tables the dialog's ticked targets name keep beside the file: their objects' extent,
+// unless their rows go first, and the points layer's numbering.
+TKeptBeside KeptBeside(TMapInfo& MI, const TfmImportDialog& d) {
+  TKeptBeside beside;
+  beside.geopointNumbers = d.chPoint->isChecked() && d.PointNumbering() == pnGeopointNumber;
+  if (d.chDelete->isChecked()) return beside;
+  const bool swap = d.chXY->isChecked();
+  // The geodetic points are written (Y, X) whatever the option says.
+  const struct {
+    const QCheckBox* box;
+    const QComboBox* list;
+    bool swapped;
+  } targets[] = {{d.chBlock, d.cbBlock, swap},   {d.chParcel, d.cbParcel, swap}, {d.chParcel, d.cbSubParcel, swap},
+                 {d.chPoint, d.cbPoint, swap},   {d.chOMS, d.cbOMS, true},       {d.chBound, d.cbBound, swap},
+                 {d.chZone, d.cbZone, swap},     {d.chCoastLine, d.cbCoastLine, swap}, {d.chOKS, d.cbOKS, swap}};
+  for (const auto& t : targets) {
+    const std::string table = TfmImportDialog::TableOf(t.list);
+    if (t.box->isChecked() && !table.empty()) HoldTable(MI, table, t.swapped, beside.held);
+  }
+  return beside;
+}
+
 void RunWriters(TfmImport& form, const TfmImportDialog& d) {
   TMapInfo& MI = *form.MI;
   const int code = form.Document.DocumentCode;
@@ -162,18 +197,22 @@ void RunWriters(TfmImport& form, const TfmImportDialog& d) {
 void TfmImport::sbImportClick() {
   if (Importing) return;
   Log("Импорт КВ/КПТ");
-  // A value no layer can hold refuses the whole file before anything of it is written.
-  const std::string fault = BadOrdinateOf(Tree, Document.DocumentCode);
-  bool ok = false;
-  if (!fault.empty()) {
+  const auto refused = [this](const std::string& fault) {
+    if (fault.empty()) return false;
     const std::string message = text::Format("Файл \"%s\" не импортирован. %s.", {FileName, fault});
     Log(message);
     ui::ShowError(message);
-  } else {
+    return true;
+  };
+  // A value no layer can hold refuses the whole file before anything of it is written: first
+  // alone, then beside what the tables chosen keep.
+  bool ok = false;
+  if (!refused(BadOrdinateOf(Tree, Document.DocumentCode))) {
     TfmImportDialog dialog(this);
     ui::ScaleForm(dialog, WinScaleOf(CfgBase));
     Prepare(dialog, *MI, Tree, Document.DocumentCode);
-    ok = ui::ExecModal(dialog) == QDialog::Accepted;
+    ok = ui::ExecModal(dialog) == QDialog::Accepted &&
+         !refused(BadOrdinateOf(Tree, Document.DocumentCode, KeptBeside(*MI, dialog)));
     if (ok) {
       TakeSelection();
       const TImportRun run(*this);

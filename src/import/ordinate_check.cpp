@@ -44,9 +44,13 @@ std::vector<TCoordinateText> CoordinateTexts(const xml::TXmlNode& node, int Docu
 }
 
 // A point's number that the whole-number column of a points layer cannot keep: beyond 32 bits,
-// where the GIS would keep its largest number instead (regfeed's store refuses it as well).
-std::string PointNumberFault(const xml::TXmlNode& ordinate, int DocumentCode) {
+// where the GIS would keep its largest number instead (regfeed's store refuses it as well). The
+// geopoint number counts where a layer or the store keeps it: in the current format the store
+// takes it as the point's number, in the older ones only the points layer numbered by it.
+std::string PointNumberFault(const xml::TXmlNode& ordinate, int DocumentCode, bool geopointNumbers) {
+  const bool geopointKept = geopointNumbers || NameFamily(DocumentCode) == TNameFamily::nfExtract;
   for (const TOrdinateValue which : {TOrdinateValue::ovPointNumber, TOrdinateValue::ovGeopointNumber}) {
+    if (which == TOrdinateValue::ovGeopointNumber && !geopointKept) continue;
     const std::string number = text::Trim(OrdinateValue(ordinate, which, DocumentCode));
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -72,55 +76,66 @@ std::string AreaFault(const xml::TXmlNode& element) {
   return {};
 }
 
-// Why the first unsound coordinate below the element is unsound, the object named `caption`;
-// empty when there is none. The numbers of its vertices count only where the points layer takes
-// them (`numbered`): a parcel's and its parts' vertices, as regfeed's store takes them.
-std::string FaultBelow(const xml::TXmlNode& element, int DocumentCode, const std::string& caption, bool numbered,
-                       TOrdinateReach& reach) {
-  const bool extract = NameFamily(DocumentCode) == TNameFamily::nfExtract;
-  const xml::TXmlNodeList nodes = element.SelectNodes(extract ? kExtractOrdinates : kOlderOrdinates);
-  for (int i = 0; i < nodes.Length(); ++i) {
-    if (numbered && IsVertex(nodes.Item(i))) {
-      if (std::string fault = PointNumberFault(nodes.Item(i), DocumentCode); !fault.empty()) return fault;
-    }
-    for (const TCoordinateText& coordinate : CoordinateTexts(nodes.Item(i), DocumentCode)) {
-      // A coordinate the file leaves out is no coordinate to hold.
-      if (coordinate.text.empty()) continue;
-      double value = 0;
-      std::string fault = OrdinateFault(coordinate.text, value);
-      if (fault.empty()) fault = reach.Take(coordinate.axis, value, [&] { return caption; });
-      if (!fault.empty()) return fault;
-    }
-  }
-  return {};
-}
+// The file's values taken object by object, each coordinate beside those taken before.
+class TFileCheck {
+ public:
+  TFileCheck(int DocumentCode, const TKeptBeside& beside)
+      : DocumentCode_(DocumentCode), geopointNumbers_(beside.geopointNumbers), reach_(beside.held) {}
 
-std::string ObjectFault(const TObjectNode& node, const xml::TXmlNode& element, int DocumentCode, bool numbered,
-                        TOrdinateReach& reach) {
-  if (!element) return {};
-  const std::string caption = text::Trim(node.Caption);
-  std::string fault = FaultBelow(element, DocumentCode, caption, numbered, reach);
-  if (fault.empty()) fault = AreaFault(element);
-  return fault.empty() ? fault : text::Format("Объект %s: %s", {caption, fault});
-}
+  // "Объект <caption>: <why>" for the first unsound value of the object's element (parts
+  // included); empty when there is none. The numbers of its vertices count only where the points
+  // layer takes them (`numbered`): a parcel's and its parts' vertices, as regfeed's store takes them.
+  std::string ObjectFault(const TObjectNode& node, const xml::TXmlNode& element, bool numbered) {
+    if (!element) return {};
+    const std::string caption = text::Trim(node.Caption);
+    std::string fault = FaultBelow(element, caption, numbered);
+    if (fault.empty()) fault = AreaFault(element);
+    return fault.empty() ? fault : text::Format("Объект %s: %s", {caption, fault});
+  }
+
+ private:
+  std::string FaultBelow(const xml::TXmlNode& element, const std::string& caption, bool numbered) {
+    const bool extract = NameFamily(DocumentCode_) == TNameFamily::nfExtract;
+    const xml::TXmlNodeList nodes = element.SelectNodes(extract ? kExtractOrdinates : kOlderOrdinates);
+    for (int i = 0; i < nodes.Length(); ++i) {
+      if (numbered && IsVertex(nodes.Item(i))) {
+        if (std::string fault = PointNumberFault(nodes.Item(i), DocumentCode_, geopointNumbers_); !fault.empty()) {
+          return fault;
+        }
+      }
+      for (const TCoordinateText& coordinate : CoordinateTexts(nodes.Item(i), DocumentCode_)) {
+        // A coordinate the file leaves out is no coordinate to hold.
+        if (coordinate.text.empty()) continue;
+        double value = 0;
+        std::string fault = OrdinateFault(coordinate.text, value);
+        if (fault.empty()) fault = reach_.Take(coordinate.axis, value, [&] { return caption; });
+        if (!fault.empty()) return fault;
+      }
+    }
+    return {};
+  }
+
+  const int DocumentCode_;
+  const bool geopointNumbers_;
+  TOrdinateReach reach_;
+};
 
 }  // namespace
 
-std::string BadOrdinateOf(const TImportTree& tree, int DocumentCode) {
-  TOrdinateReach reach;
+std::string BadOrdinateOf(const TImportTree& tree, int DocumentCode, const TKeptBeside& beside) {
+  TFileCheck check(DocumentCode, beside);
   for (const TObjectNode* group : {&tree.ParcelsNode, &tree.OmsNode, &tree.BoundsNode, &tree.ZonesNode,
                                    &tree.CoastlinesNode, &tree.BuildingsNode, &tree.ConstructionsNode,
                                    &tree.UncompletedNode}) {
     for (const TObjectNode& object : group->Children) {
-      const std::string fault = ObjectFault(object, object.Element, DocumentCode, group == &tree.ParcelsNode, reach);
+      const std::string fault = check.ObjectFault(object, object.Element, group == &tree.ParcelsNode);
       if (!fault.empty()) return fault;
     }
   }
   for (const TObjectNode* quarter : Quarters(tree)) {
     if (!quarter->Element) continue;
-    const std::string fault = ObjectFault(
-        *quarter, quarter->Element.SelectSingleNode(".//*[local-name()=\"SpatialData\"] | spatial_data"), DocumentCode,
-        false, reach);
+    const std::string fault = check.ObjectFault(
+        *quarter, quarter->Element.SelectSingleNode(".//*[local-name()=\"SpatialData\"] | spatial_data"), false);
     if (!fault.empty()) return fault;
   }
   return {};

@@ -1,14 +1,17 @@
 #include "loader/link_layers.h"
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <utility>
 
 #include "_common/next_nn.h"
+#include "loader/free_memory.h"
 #include "loader/layer_cuts.h"
 #include "loader/readers.h"
 #include "platform/db/db.h"
+#include "platform/firebird/firebird.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/private_folder.h"
 #include "platform/text/connection_string.h"
@@ -18,6 +21,7 @@ namespace regfeed {
 
 namespace text = zemdesk::text;
 namespace db = zemdesk::db;
+namespace fb = zemdesk::firebird;
 
 namespace {
 
@@ -26,6 +30,8 @@ struct TLayerLink {
   const char* Layer;
   const char* Select;
   bool Regions;
+  // The view gives its objects as points of the columns SW_X and SW_Y, not as geometry blobs.
+  bool Points = false;
 };
 
 // In the order of work; each select text as written inside the link statement's string. The parcel
@@ -39,7 +45,7 @@ const TLayerLink kLayers[] = {
      true},
     {"POINTS", "ГКН_Участки_точки",
      R"(select ""Номер"", ""Статус"", ""Привязка"", ""Закрепление"", Mt, ""X"", ""Y"", SW_STYLE, OBJECT from POINTS)",
-     false},
+     false, true},
     {"SUBPARCELS", "ГКН_Участки_части",
      R"(select ""Квартал"", ""Номер"", ""Тип"", ""Статус"", ""Номер_контура"", ""Площадь"", ""Погрешность"", ""Ограничение"", SW_STYLE, OBJECT from SUBPARCELS)",
      true},
@@ -52,7 +58,7 @@ const TLayerLink kLayers[] = {
      true},
     {"OMS", "ГКН_Пункты_ОМС",
      R"(select ""Тип"", ""Номер"", ""Название"", ""Класс"", ""Xгео"", ""Yгео"", ""Квартал"", SW_STYLE, OBJECT from OMS)",
-     false},
+     false, true},
 };
 
 // Runs `work`, then `closing` in every case, also when `work` throws.
@@ -85,13 +91,53 @@ TPrepareData LoadRecord(const TXmlFileRow& file) {
   return data;
 }
 
+// The least and the greatest map coordinates of a geometry blob, kept in its head: (x, y) of the
+// lower left corner, then of the upper right, as doubles from byte 45 on.
+constexpr int kBlobBoundsAt = 45;
+
+// Widens `held` by the extent of the layer's objects in the store: a point view's by its columns,
+// a geometry view's by the corners each blob keeps. The map's x is the register's Y.
+void HoldLayer(TdmFib& store, const TLayerLink& layer, zemdesk::TOrdinateReach& held) {
+  using TAxis = zemdesk::TOrdinateReach::TAxis;
+  if (layer.Points) {
+    fb::TFbQuery query(store.Connection(),
+                       text::Format("Select Min(SW_X), Max(SW_X), Min(SW_Y), Max(SW_Y) From %s", {layer.View}), true);
+    query.Open();
+    if (query.Eof() || std::holds_alternative<std::monostate>(query.Field(0))) return;
+    held.Hold(TAxis::aY, fb::ValueNumber(query.Field(0)), fb::ValueNumber(query.Field(1)), layer.Layer);
+    held.Hold(TAxis::aX, fb::ValueNumber(query.Field(2)), fb::ValueNumber(query.Field(3)), layer.Layer);
+    return;
+  }
+  constexpr int kCorners = 4 * sizeof(double);
+  fb::TFbQuery query(store.Connection(),
+                     text::Format("Select Cast(Substring(SW_GEOMETRY From %d For %d) As VarChar(%d) Character Set "
+                                  "Octets) From %s Where Octet_Length(SW_GEOMETRY) >= %d",
+                                  {kBlobBoundsAt + 1, kCorners, kCorners, layer.View, kBlobBoundsAt + kCorners}),
+                     true);
+  for (query.Open(); !query.Eof(); query.Next()) {
+    const std::string& bytes = std::get<std::string>(query.Field(0));
+    double corners[4];
+    std::memcpy(corners, bytes.data(), sizeof corners);  // little-endian host, as the blob was written
+    held.Hold(TAxis::aY, corners[0], corners[2], layer.Layer);
+    held.Hold(TAxis::aX, corners[1], corners[3], layer.Layer);
+  }
+}
+
 }  // namespace
+
+zemdesk::TOrdinateReach HeldReach(TdmFib& store) {
+  zemdesk::TOrdinateReach held;
+  for (const TLayerLink& layer : kLayers) HoldLayer(store, layer, held);
+  return held;
+}
 
 void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapInfo& MI,
                  const TInitProgress& OnInitProgress, const TUpdateProgress& OnUpdateProgress,
                  const std::function<void(const TXmlFileRow&)>& post, const TLinkSettings& settings) {
   store.WriteLog("\r\nЗагрузка xml-файлов в БД...");
   TdmFib::TUploadIndexes indexes(store);
+  // The layers are rebuilt from everything the store keeps: each file must fit beside it.
+  store.Held = HeldReach(store);
   std::vector<TXmlFileRow*> loaded;
   for (TXmlFileRow& file : files) {
     if (file.State <= 0) continue;
@@ -109,6 +155,10 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
     store.WriteLog("Нет фоступных файлов для импорта.");
     return;
   }
+  // The vertices the loads knew are let go by now; the allocator would keep their pages, a few
+  // bytes for each vertex of the files, under the index build and the layers' writing that come
+  // next and need memory of their own.
+  ReturnFreeMemory();
   // A file is marked loaded only once every layer shows it: an upload broken off before (an
   // error, a kill) leaves its files waiting, and the next upload loads them again in place of
   // their rows and writes every layer anew.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "_common/gis/map_info.h"
+#include "_common/register_ordinate.h"
 #include "loader/store.h"
 #include "loader/xml_files.h"
 #include "loader/xml_frame.h"
@@ -21,13 +22,18 @@ struct TLinkSettings {
 };
 
 // The button "Загрузка файлов КВ/КПТ": loads every waiting row of the list `files` into the store
-// (a file the store refuses leaves the list and gets State 0 in `files`), then, when anything was loaded, links the register layers (logging the texts their columns cut,
+// (a file the store refuses, or whose coordinates no layer holds beside what the store keeps
+// (HeldReach), leaves the list and gets State 0 in `files`), then, when anything was loaded, links the register layers (logging the texts their columns cut,
 // LayerCutLines); once they are all written, each file loaded now gets State -1 (`post` is called
 // with it) and every loaded row is recorded as a source document of the store's folder. When the
 // linking fails the files stay waiting and the error is thrown on.
 void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapInfo& MI,
                  const TInitProgress& OnInitProgress, const TUpdateProgress& OnUpdateProgress,
                  const std::function<void(const TXmlFileRow&)>& post = {}, const TLinkSettings& settings = {});
+
+// The coordinates the register layers hold of what the store keeps, per axis of the register's
+// files, each end by the layer that holds it.
+zemdesk::TOrdinateReach HeldReach(TdmFib& store);
 
 // Links every view of the store into the GIS and saves it as its register layer ("ГКН_Кварталы"
 // ...) in the store's folder; regions of the area layers are rebuilt. The GIS's open tables and

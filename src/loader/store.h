@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "_common/register_ordinate.h"
 #include "loader/store_records.h"
 #include "loader/vertex_set.h"
 #include "loader/write_queue.h"
@@ -42,6 +43,10 @@ class TdmFib {
   TChooseFile ChooseFile;
   std::vector<std::string>* Log = nullptr;
   TFormatSettings FS;
+  // The coordinates the register layers will hold beside a file loaded now: what the store kept
+  // when the upload began and the files it has loaded since. A file that does not fit a layer
+  // beside them is refused.
+  zemdesk::TOrdinateReach Held;
 
   // The database named by a path (on the command line): the next Connect opens it.
   void NameDatabase(const std::string& file);

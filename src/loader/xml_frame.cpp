@@ -367,6 +367,7 @@ std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHan
     handler.UpdateProgress = updateProgress;
     try {
       handler.startDocument();
+      handler.Reach() = store.Held;
       xml::ReadXmlFile(Data.XmlFile, handler);
       handler.endDocument();
     } catch (...) {
@@ -383,6 +384,7 @@ std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHan
                                             {handler.DocumentElement()}));
     }
     batch.Commit();
+    store.Held = handler.Reach();
     for (const std::string& line : store.TakeCutLines()) store.WriteLog(line);
     return 2;
   } catch (const std::exception& e) {

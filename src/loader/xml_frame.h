@@ -155,6 +155,9 @@ class TSAXContentHandler : public zemdesk::xml::TXmlSaxHandler {
   std::string CurrentObject() const;
   // The document element of the file read, once the reading has started.
   const std::string& DocumentElement() const { return documentElement_; }
+  // The coordinates the file must fit beside (set after startDocument), widened by the file's
+  // own as they are read.
+  zemdesk::TOrdinateReach& Reach() { return reach_; }
 
  private:
   void Dispatch(TStepType st, TAttributes oAttributes, const std::string& strChars);

@@ -71,5 +71,25 @@ TEST(ZoneEastingTest, WhatIsNoFiniteNumberIsRefusedAsSuch) {
   }
 }
 
+// A file's coordinates are taken beside what a layer of the project holds: the farthest end names
+// what holds it, the layer or an object of the file, and an axis the layer does not reach stays open.
+TEST(ZoneEastingTest, CoordinatesAreTakenBesideWhatALayerHolds) {
+  TOrdinateReach reach;
+  reach.Hold(TOrdinateReach::aY, 1000, 2000, "ГКН_Участки");
+  const auto object = [] { return std::string("26:05:060402:57"); };
+  const double lowest = 2000 - kLayerReach;
+  EXPECT_EQ(reach.Take(TOrdinateReach::aX, 5e7, object), "");
+  EXPECT_EQ(reach.Take(TOrdinateReach::aY, lowest, object), "");
+  const std::string beyondLayer = reach.Take(TOrdinateReach::aY, 2000.5, object);
+  EXPECT_NE(beyondLayer.find("от координаты -19997999 объекта 26:05:060402:57 того же файла"), std::string::npos)
+      << beyondLayer;
+  TOrdinateReach held;
+  held.Hold(TOrdinateReach::aY, 1000, 2000, "ГКН_Участки");
+  const std::string belowLayer = held.Take(TOrdinateReach::aY, lowest - 0.01, object);
+  EXPECT_NE(belowLayer.find("от координаты 2000 объектов слоя \"ГКН_Участки\", уже бывших в проекте"),
+            std::string::npos)
+      << belowLayer;
+}
+
 }  // namespace
 }  // namespace zemdesk

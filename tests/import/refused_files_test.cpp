@@ -75,6 +75,9 @@ struct TCase {
   std::optional<std::string> content;  // none: the file does not exist
   bool loads;
   std::string said;  // what both paths' refusals say beside the file's name
+  // The file goes beside what the project holds: the import keeps the tables' earlier objects, as
+  // the store keeps its earlier files.
+  bool beside = false;
 };
 
 class RefusedFiles : public ::testing::Test {
@@ -95,12 +98,13 @@ class RefusedFiles : public ::testing::Test {
                               zdtest::ShellQuote(project + "/" + database) + " " + zdtest::ShellQuote(file));
   }
 
-  // The import of the file into the project's register layers, every earlier object of the
-  // targets deleted first; prints the layers' row counts as "layer=N" lines.
-  zdtest::TProgramRun Import(const std::string& file) {
+  // The import of the file into the project's register layers with the options `options` gives
+  // (by default every earlier object of the targets deleted first); prints the layers' row counts
+  // as "layer=N" lines.
+  zdtest::TProgramRun Import(const std::string& file, const std::string& options = "ok:chDelete=1") {
     std::string command = Env() + ZEMDESK_BINARY_DIR + "/gisdesk --project " + zdtest::ShellQuote(project) +
                           " --answer 'ok:sbOpen=1;sbImport=1' --answer " + zdtest::ShellQuote("ok:fileNameEdit=" + file) +
-                          " --answer 'ok:chDelete=1'";
+                          " --answer " + zdtest::ShellQuote(options);
     for (const char* layer : kLayers) {
       const std::string l(layer);
       command += " --then " + zdtest::ShellQuote("Print \"" + l + "=\" + TableInfo(" + l + ", 8)");
@@ -162,7 +166,12 @@ TEST_F(RefusedFiles, EachFileIsLoadedWholeOrRefusedWholeTheSameOnBothPaths) {
       {"номер10.xml", Replaced(plan, "TypeUnit=\"Точка\"><ns2:Ordinate X=\"537958.26\"",
                                "TypeUnit=\"Точка\" SuNmb=\"2147483648\"><ns2:Ordinate X=\"537958.26\""),
        false, "2147483648"},
+      // Sound alone, but a layer cannot hold it beside the plan the project holds already.
+      {"другая_зона.xml", EachOrdinate(plan, " Y=", [](double y) { return Metres(y + 30000000); }), false,
+       "лежит дальше 19 999 999 м от координаты", true},
   };
+  const std::string geopoint = Replaced(plan, "<ns2:Ordinate X=\"537958.26\"",
+                                       "<ns2:Ordinate NumGeopoint=\"99999999999\" X=\"537958.26\"");
   // The project's store and layers from the plan itself, as the user had them before.
   const std::string good = tmp / "files/план.xml";
   zdtest::WriteAll(good, plan);
@@ -181,7 +190,7 @@ TEST_F(RefusedFiles, EachFileIsLoadedWholeOrRefusedWholeTheSameOnBothPaths) {
     EXPECT_TRUE(LayerFiles() == layers) << "a refused upload changed the layers";
     // The import window's open dialog takes only a file that is there.
     if (!c.content) continue;
-    const zdtest::TProgramRun import = Import(path);
+    const zdtest::TProgramRun import = c.beside ? Import(path, "ok") : Import(path);
     EXPECT_EQ(import.exitCode, 3) << import.out << import.err;
     const std::string shown = import.out + import.err;
     EXPECT_THAT(shown, HasSubstr(named + "импортирован.")) << shown;
@@ -192,6 +201,12 @@ TEST_F(RefusedFiles, EachFileIsLoadedWholeOrRefusedWholeTheSameOnBothPaths) {
         std::string(c.name).rfind("номер", 0) == 0) {
       EXPECT_THAT(upload.err, HasSubstr(parcel));
       EXPECT_THAT(shown, HasSubstr(parcel));
+    }
+    // Beside the project's objects, both name the layer that holds the far end.
+    if (c.beside) {
+      EXPECT_THAT(upload.err, HasSubstr("слоя \"ГКН_"));
+      EXPECT_THAT(upload.err, HasSubstr("уже бывших в проекте"));
+      EXPECT_THAT(shown, HasSubstr("уже бывших в проекте"));
     }
   }
   // Nothing refused stayed queued: the good plan loads again with no message.
@@ -206,6 +221,9 @@ TEST_F(RefusedFiles, EachFileIsLoadedWholeOrRefusedWholeTheSameOnBothPaths) {
       {"зона61.xml", EachOrdinate(plan, " Y=", [](double y) { return Metres(y + 61000000); }), true, ""},
       // A quarter's own vertices go into no points layer: their numbers are no value to keep.
       {"номер_квартала.xml", Replaced(plan, "SuNmb=\"5\"", "SuNmb=\"99999999999\""), true, ""},
+      // Neither the store nor a points layer numbered in the order of the contour keeps an older
+      // file's geopoint number.
+      {"номер_межевой.xml", geopoint, true, ""},
   };
   for (const TCase& c : loaded) {
     SCOPED_TRACE(c.name);
@@ -216,6 +234,12 @@ TEST_F(RefusedFiles, EachFileIsLoadedWholeOrRefusedWholeTheSameOnBothPaths) {
     const zdtest::TProgramRun import = Import(path);
     EXPECT_EQ(import.exitCode, 0) << import.out << import.err;
   }
+  // A points layer numbered by the geopoint numbers would keep that number cut.
+  const zdtest::TProgramRun numbered =
+      Import(tmp / "files/номер_межевой.xml", "ok:chDelete=1;rbPointGeopoint=1");
+  EXPECT_EQ(numbered.exitCode, 3) << numbered.out << numbered.err;
+  EXPECT_THAT(numbered.out + numbered.err,
+              HasSubstr("Файл \"номер_межевой.xml\" не импортирован. Объект " + parcel + ": номер точки 99999999999"));
 }
 
 }  // namespace
