@@ -121,13 +121,13 @@ class TdmFib {
   class TUploadIndexes {
    public:
     explicit TUploadIndexes(TdmFib& store);
-    // Builds the indexes, when a load let them go and BuildAside did not.
+    // Builds the indexes, when a load let them go and BuildOnThread did not.
     ~TUploadIndexes();
     TUploadIndexes(const TUploadIndexes&) = delete;
     TUploadIndexes& operator=(const TUploadIndexes&) = delete;
     // Starts building them, when a load let them go; until Wait returns nothing but this may touch
     // the store.
-    void BuildAside();
+    void BuildOnThread();
     // Waits for the build, passing a failure other than the engine's refusal on.
     void Wait();
 

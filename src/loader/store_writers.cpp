@@ -214,7 +214,7 @@ void TdmFib::TUploadIndexes::Build() {
   }
 }
 
-void TdmFib::TUploadIndexes::BuildAside() {
+void TdmFib::TUploadIndexes::BuildOnThread() {
   if (!store_.indexesDeferred_) return;
   store_.indexesDeferred_ = false;
   if (store_.indexesDown_) builder_ = std::thread([this] { Build(); });

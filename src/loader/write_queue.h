@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/threads/handoff.h"
+#include "platform/threads/bounded_queue.h"
 
 namespace regfeed {
 
@@ -57,7 +57,7 @@ class TWriteQueue {
   std::function<std::string()> objectInHand_;
   // The writes posted and not yet handed over, on the posting thread.
   TBatch batch_;
-  zemdesk::THandoff<TBatch> line_;
+  zemdesk::TBoundedQueue<TBatch> line_;
   // Set by the writing thread before it stops the line, read here once the line refuses.
   std::exception_ptr failure_;
   std::string failedObject_;

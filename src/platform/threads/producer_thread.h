@@ -1,5 +1,6 @@
-// Items made on a thread of their own, a few batches ahead of their use on the caller's thread:
-// a server's cursor is fetched, or a file's features are made, while the items before are used.
+// Items produced on a thread of their own, a few batches ahead of their use on the caller's
+// thread: a server's cursor is fetched, or a file's features are made, while the items before are
+// used.
 #pragma once
 
 #include <cstddef>
@@ -11,29 +12,29 @@
 #include <utility>
 #include <vector>
 
-#include "platform/threads/handoff.h"
+#include "platform/threads/bounded_queue.h"
 
 namespace zemdesk {
 
-namespace making {
+namespace producing {
 
 // One making: the making thread fills batches, the caller's thread empties them.
 template <typename T>
-class TMaking {
+class TProducerThread {
  public:
   using TMake = std::function<void(const std::function<void(T)>& hand)>;
 
-  TMaking(const TMake& make, size_t batchItems, size_t batchesAhead)
+  TProducerThread(const TMake& make, size_t batchItems, size_t batchesAhead)
       : batchItems_(batchItems), line_(batchesAhead), thread_([this, &make] { Make(make); }) {}
 
   // Stops the making thread, waiting for it, whatever the caller's side is doing.
-  ~TMaking() {
+  ~TProducerThread() {
     line_.Stop();
     thread_.join();
   }
 
-  TMaking(const TMaking&) = delete;
-  TMaking& operator=(const TMaking&) = delete;
+  TProducerThread(const TProducerThread&) = delete;
+  TProducerThread& operator=(const TProducerThread&) = delete;
 
   // Hands every item to `use`; throws the maker's failure once the items before it are used.
   void Use(const std::function<void(T&)>& use) {
@@ -85,7 +86,7 @@ class TMaking {
   }
 
   const size_t batchItems_;
-  THandoff<std::vector<T>> line_;
+  TBoundedQueue<std::vector<T>> line_;
   std::mutex spentMutex_;
   std::vector<std::vector<T>> spent_;  // batches used, waiting to be let go on the making thread
   std::exception_ptr failure_;
@@ -93,7 +94,7 @@ class TMaking {
   std::thread thread_;
 };
 
-}  // namespace making
+}  // namespace producing
 
 // Runs `make` on a thread of its own and `use` on this one, on each item `make` hands, in its
 // order. Items go over `batchItems` at a time, at most `batchesAhead` batches ahead of `use`:
@@ -102,9 +103,9 @@ class TMaking {
 // A failure of either side stops both and reaches the caller: the maker's once the items made
 // before it have been used.
 template <typename T>
-void MakeAside(const typename making::TMaking<T>::TMake& make, const std::function<void(T&)>& use, size_t batchItems,
-               size_t batchesAhead) {
-  making::TMaking<T>(make, batchItems, batchesAhead).Use(use);
+void ProduceOnThread(const typename producing::TProducerThread<T>::TMake& make, const std::function<void(T&)>& use,
+                     size_t batchItems, size_t batchesAhead) {
+  producing::TProducerThread<T>(make, batchItems, batchesAhead).Use(use);
 }
 
 }  // namespace zemdesk
