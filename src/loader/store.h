@@ -3,14 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "loader/write_queue.h"
 #include "platform/firebird/firebird.h"
 #include "platform/text/format.h"
+#include "platform/threads/worker_thread.h"
 
 namespace regfeed {
 
@@ -132,11 +131,8 @@ class TdmFib {
     void Wait();
 
    private:
-    // Builds them on the calling thread, keeping a failure for Wait.
-    void Build();
     TdmFib& store_;
-    std::thread builder_;
-    std::exception_ptr failure_;
+    std::optional<zemdesk::TWorkerThread> builder_;
   };
 
  private:
