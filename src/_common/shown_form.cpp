@@ -8,7 +8,7 @@
 
 namespace zemdesk {
 
-void TShownForm::Prepare() {
+void TShownForm::PrepareBeforeShow() {
   prepared_ = true;
   FormShow();
 }

@@ -3,7 +3,8 @@
 // shown in the "Ошибка" box and the form still opens, as the user may still look at it; the work
 // started from it is refused with the same words (RequireShown) before it asks for anything or
 // writes anything, instead of running over data never opened. A window that does not open over a
-// failed preparation is prepared by its opener first (Prepare), the failure leaving through it.
+// failed preparation is prepared by its opener first (PrepareBeforeShow), the failure leaving
+// through the opener.
 #pragma once
 
 #include <string>
@@ -17,7 +18,7 @@ class TShownForm : public TFrameForm {
   using TFrameForm::TFrameForm;
 
   // Prepares the form before it is shown; its failure is the caller's.
-  void Prepare();
+  void PrepareBeforeShow();
 
  protected:
   virtual void FormShow() = 0;
