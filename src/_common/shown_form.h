@@ -1,6 +1,13 @@
-// A form that prepares itself when it is first shown (lists filled, the row put into edit), as
-// the system's windows do; a failed preparation is reported and the form still opens.
+// A form that prepares itself (lists filled, the row put into edit) once, when it is first shown,
+// as the system's windows do: its FormShow is reached from here alone. A failed preparation is
+// shown in the "Ошибка" box and the form still opens, as the user may still look at it; the work
+// started from it is refused with the same words (RequireShown) before it asks for anything or
+// writes anything, instead of running over data never opened. A window that does not open over a
+// failed preparation is prepared by its opener first (PrepareBeforeShow), the failure leaving
+// through the opener.
 #pragma once
+
+#include <string>
 
 #include "_common/frame_form.h"
 
@@ -10,12 +17,18 @@ class TShownForm : public TFrameForm {
  public:
   using TFrameForm::TFrameForm;
 
+  // Prepares the form before it is shown; its failure is the caller's.
+  void PrepareBeforeShow();
+
  protected:
   virtual void FormShow() = 0;
   void showEvent(QShowEvent* event) override;
+  // Throws the error the preparation showed, when it failed.
+  void RequireShown() const;
 
  private:
-  bool shown_ = false;
+  bool prepared_ = false;
+  std::string error_;
 };
 
 }  // namespace zemdesk

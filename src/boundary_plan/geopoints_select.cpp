@@ -50,7 +50,7 @@ std::string GeopointFilter(const std::string& net, const std::string& point, con
 }
 
 TfmGeopoints::TfmGeopoints(QWidget* owner, int32_t progId, int32_t winScale)
-    : TFrameForm(owner), ProgId(progId), qGeos(std::make_unique<db::TQuery>()) {
+    : TShownForm(owner), ProgId(progId), qGeos(std::make_unique<db::TQuery>()) {
   WinScale = winScale;
   setObjectName("fmGeopoints");
   setWindowTitle("Перечень геодезических пунктов");
@@ -183,7 +183,7 @@ bool SelectGeopoints(QWidget* owner, int32_t progId, const std::shared_ptr<db::T
   ui::ScaleForm(form, winScale);
   form.con = con;
   form.tab = &tab;
-  form.FormShow();
+  form.PrepareBeforeShow();
   return ui::ExecModal(form) == QDialog::Accepted;
 }
 

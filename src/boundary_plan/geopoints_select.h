@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 
 class QLineEdit;
 
@@ -29,12 +29,12 @@ namespace boundary_plan {
 // contain each text given, joined by " and "; empty when no field holds text.
 std::string GeopointFilter(const std::string& net, const std::string& point, const std::string& cls);
 
-class TfmGeopoints : public TFrameForm {
+class TfmGeopoints : public TShownForm {
  public:
   TfmGeopoints(QWidget* owner, int32_t progId, int32_t winScale);
   ~TfmGeopoints() override;
 
-  void FormShow();
+  void FormShow() override;
   void edFilterChange();
   void sbClearFilterClick();
   // The tool buttons by tag: 0 add, 1 edit, 2 delete.

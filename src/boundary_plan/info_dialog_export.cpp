@@ -15,7 +15,7 @@ ZD_EXPORT void InfoDialog(ZdGisAutomation* automation, uintptr_t owner, const ch
     AppendLogLine(call.folder, 1, "Начало InfoDialog");
     RunDialogFrame<boundary_plan::TfmMPInfo>(call, {}, [](boundary_plan::TfmMPInfo& form) {
       form.PrjPath = reports::ProjectFolder(*form.MI);
-      form.FormShow();
+      form.PrepareBeforeShow();
     });
   });
 }

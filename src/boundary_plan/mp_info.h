@@ -11,7 +11,7 @@
 #include <string>
 
 #include "_common/column_binder.h"
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 #include "_common/gis/map_info_fwd.h"
 #include "parcels/ordered_list.h"
 #include "reference/pickers.h"
@@ -49,7 +49,7 @@ using TConnectionPtr = std::shared_ptr<db::TConnection>;
 using parcels::TListAction;
 using enum parcels::TListAction;
 
-class TfmMPInfo : public TFrameForm {
+class TfmMPInfo : public TShownForm {
  public:
   TfmMPInfo();
   ~TfmMPInfo() override;
@@ -71,7 +71,7 @@ class TfmMPInfo : public TFrameForm {
 
   // Opening: connections, the title row and its lists, the point list, the other lists; an
   // error is logged and shown, and the dialog stays open with what was loaded.
-  void FormShow();
+  void FormShow() override;
   // Whatever closes the dialog: pending changes are posted, the lists closed.
   void FormClose();
   void pcChange();

@@ -186,14 +186,12 @@ void TfmMPXml::OpenData(const std::string& projectFolder) {
 }
 
 void TfmMPXml::FormShow() {
-  shownData_.Open([this] {
-    TempPath = GetTempDir();
-    OpenData(reports::ProjectFolder(*MI));
-    setWindowTitle(QString::fromUtf8(kCaption) + " версии " + kVersion);
-    QLabel* infos[] = {llSchemeGeodesicInfo, llSchemeDispositionInfo, llDiagramParcelsInfo, llAgreementInfo};
-    for (size_t i = 0; i < std::size(kFileRows); ++i) ShowRowCount(infos[i], kFileRows[i].table);
-    LoadFormSettings(*this, "Окно_Межевой_план_xml", con);
-  });
+  TempPath = GetTempDir();
+  OpenData(reports::ProjectFolder(*MI));
+  setWindowTitle(QString::fromUtf8(kCaption) + " версии " + kVersion);
+  QLabel* infos[] = {llSchemeGeodesicInfo, llSchemeDispositionInfo, llDiagramParcelsInfo, llAgreementInfo};
+  for (size_t i = 0; i < std::size(kFileRows); ++i) ShowRowCount(infos[i], kFileRows[i].table);
+  LoadFormSettings(*this, "Окно_Межевой_план_xml", con);
 }
 
 void TfmMPXml::FormClose() {
@@ -255,7 +253,7 @@ bool TfmMPXml::RefuseUnwrittenKind() {
 }
 
 void TfmMPXml::bbOkClick() {
-  shownData_.Require();
+  RequireShown();
   // A package without the plan's content is refused by the register: nothing is asked or written.
   if (RefuseUnwrittenKind()) return;
   CheckOK = true;
@@ -314,7 +312,6 @@ bool TfmMPXml::ValidateMPXml(const std::string& xmlPath, const std::string& xsdP
 ZD_EXPORT void MPXmlDialog(ZdGisAutomation* mapinfo, uintptr_t owner, const char* folder) {
   zemdesk::GuardExport([&] {
     const zemdesk::TDialogCall call{mapinfo, owner, zemdesk::text::FromAnsiArg(folder)};
-    zemdesk::RunDialogFrame<zemdesk::TfmMPXml>(call, zemdesk::TFrameVariation{},
-                                               [](zemdesk::TfmMPXml& form) { form.FormShow(); });
+    zemdesk::RunDialogFrame<zemdesk::TfmMPXml>(call, zemdesk::TFrameVariation{});
   });
 }

@@ -9,8 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "_common/frame_form.h"
-#include "_common/opened_data.h"
+#include "_common/shown_form.h"
 #include "_common/packaging.h"
 #include "boundary_plan/network_points.h"
 #include "platform/xml/xml_document.h"
@@ -68,7 +67,7 @@ struct TMPDocumentFields {
   std::string imageType, imageName;
 };
 
-class TfmMPXml : public TFrameForm {
+class TfmMPXml : public TShownForm {
  public:
   TfmMPXml();
   ~TfmMPXml() override;
@@ -100,7 +99,7 @@ class TfmMPXml : public TFrameForm {
   std::unique_ptr<db::TQuery> q;
 
   // ---- the dialog (its window and the driver) ----
-  void FormShow();
+  void FormShow() override;
   void FormClose();
   void bbOkClick();
   // A plan kind the writers have no package content for (none chosen, or one they do not know):
@@ -292,7 +291,6 @@ class TfmMPXml : public TFrameForm {
   const reports::TFixingKinds& FixingKinds();
 
  private:
-  TOpenedData shownData_;
   std::unique_ptr<reports::TFixingKinds> fixingKinds_;
   void ShowRowCount(QLabel* label, const char* table);
   void EditRow(QLabel* label, const char* table);

@@ -89,21 +89,19 @@ void TfmSKPTXml::ShowCount(int32_t count) {
 }
 
 void TfmSKPTXml::FormShow() {
-  shownData_.Open([this] {
-    conSpr = reports::OpenDatabase(AppPath, "Справочники.mdb");
-    con = reports::OpenDatabase(reports::ProjectFolder(*MI), "Проект.mdb");
-    OpenTitle();
-    db::TQuery q(con);
-    q.SetSQL(kAttachments);
-    q.Open();
-    ShowCount(q.RecordCount());
-  });
+  conSpr = reports::OpenDatabase(AppPath, "Справочники.mdb");
+  con = reports::OpenDatabase(reports::ProjectFolder(*MI), "Проект.mdb");
+  OpenTitle();
+  db::TQuery q(con);
+  q.SetSQL(kAttachments);
+  q.Open();
+  ShowCount(q.RecordCount());
 }
 
 void TfmSKPTXml::sbKPTClick() { ShowCount(parcels::ShowAppliedFiles(this, con, kAttachments)); }
 
 void TfmSKPTXml::bbOkClick() {
-  shownData_.Require();
+  RequireShown();
   CheckOK = true;
   SignList.clear();
   const std::string G = NewGuidText();
@@ -168,8 +166,7 @@ ZD_EXPORT void SchemeKPTXmlDialog(ZdGisAutomation* mapinfo, uintptr_t owner, con
     const zemdesk::TDialogCall call{mapinfo, owner, zemdesk::text::FromAnsiArg(folder)};
     zemdesk::TFrameVariation variation;
     variation.settingsBeforeFolder = true;
-    zemdesk::RunDialogFrame<zemdesk::TfmSKPTXml>(call, variation,
-                                                 [](zemdesk::TfmSKPTXml& form) { form.FormShow(); });
+    zemdesk::RunDialogFrame<zemdesk::TfmSKPTXml>(call, variation);
     return 0;
   });
 }

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "_common/opened_data.h"
 #include "_common/packaging.h"
 #include "reports/scheme_kpt_form.h"
 
@@ -36,7 +35,7 @@ class TfmSKPTXml : public TSchemeKPTForm {
   QLabel* llKPTInfo;
 
   // Opens the databases and counts the attached images; an error is shown and the form stays.
-  void FormShow();
+  void FormShow() override;
   void sbKPTClick();
   // Asks for the package folder and exports into it.
   void bbOkClick();
@@ -47,7 +46,6 @@ class TfmSKPTXml : public TSchemeKPTForm {
   static bool ValidateXml(const std::string& fileName, const std::string& schemaPath);
 
  private:
-  TOpenedData shownData_;
   void ShowCount(int32_t count);
   void Report();
 };

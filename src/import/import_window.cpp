@@ -282,13 +282,6 @@ void TfmImport::ConnectControls() {
 
 TfmImport::~TfmImport() = default;
 
-void TfmImport::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
-  FormShow();
-}
-
 void TfmImport::done(int result) {
   // The writers hold the tree while they run: the window closes only once they are through.
   if (Importing) return;

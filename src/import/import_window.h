@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 #include "_common/gis/map_info.h"
 #include "_common/project_lookups.h"
 #include "import/import_document.h"
@@ -31,7 +31,7 @@ class QWidget;
 
 namespace zemdesk::import {
 
-class TfmImport : public TFrameForm {
+class TfmImport : public TShownForm {
  public:
   TfmImport();
   ~TfmImport() override;
@@ -87,7 +87,6 @@ class TfmImport : public TFrameForm {
   void tvChange();
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void done(int result) override;
   void reject() override;
 
@@ -104,14 +103,13 @@ class TfmImport : public TFrameForm {
   void BuildStatus(QVBoxLayout* layout);
   void BuildOpenDialog();
   void ConnectControls();
-  void FormShow();
+  void FormShow() override;
   void FormClose();
   void EnableImport(bool enabled);
   void ShowPanel(QWidget* panel);
   QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, TObjectNode& node, bool group);
   // Marks the tree nodes selected in the window, for the writers.
   void TakeSelection();
-  bool shown_ = false;
   bool closed_ = false;
 };
 

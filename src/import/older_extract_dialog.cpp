@@ -133,13 +133,6 @@ TfmImportFromXML::TfmImportFromXML() {
 
 TfmImportFromXML::~TfmImportFromXML() = default;
 
-void TfmImportFromXML::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
-  FormShow();
-}
-
 void TfmImportFromXML::done(int result) {
   FormClose();
   QDialog::done(result);

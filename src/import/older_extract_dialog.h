@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 #include "_common/gis/map_info.h"
 #include "platform/xml/xml_document.h"
 #include "zemdesk/cfg_base.h"
@@ -31,7 +31,7 @@ std::string GetNodeAttr(const xml::TXmlNode& element, std::string_view name, std
 // The declared area of a parcel element; "0" when it has none.
 std::string GetAreaValue(const xml::TXmlNode& parcel);
 
-class TfmImportFromXML : public TFrameForm {
+class TfmImportFromXML : public TShownForm {
  public:
   TfmImportFromXML();
   ~TfmImportFromXML() override;
@@ -54,11 +54,10 @@ class TfmImportFromXML : public TFrameForm {
                        const std::string& area, const std::string& regionVar);
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void done(int result) override;
 
  private:
-  void FormShow();
+  void FormShow() override;
   void FormClose();
   void cbTabChange();
   void bbAddClick();
@@ -67,7 +66,6 @@ class TfmImportFromXML : public TFrameForm {
   void bbOkClick();
   // The table chosen in cbTab, as listed.
   std::string TargetTable() const;
-  bool shown_ = false;
 };
 
 }  // namespace zemdesk::import

@@ -872,7 +872,7 @@ ZD_EXPORT uint8_t KartaPlanDialog(ZdGisAutomation* mapinfo, uintptr_t owner, con
   return zemdesk::GuardExport<uint8_t>(0, [&]() -> uint8_t {
     const zemdesk::TDialogCall call{mapinfo, owner, zemdesk::text::FromAnsiArg(folder)};
     return zemdesk::RunDialogFrame<zemdesk::land_management::TfmKPDoc>(
-               call, {}, [](zemdesk::land_management::TfmKPDoc& form) { form.FormShow(); })
+               call, {}, [](zemdesk::land_management::TfmKPDoc& form) { form.PrepareBeforeShow(); })
                ? 1
                : 0;
   });

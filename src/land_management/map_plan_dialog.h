@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "_common/column_binder.h"
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 #include "_common/gis/map_info_fwd.h"
 #include "land_management/map_plan_scan.h"
 #include "parcels/ordered_list.h"
@@ -59,7 +59,7 @@ extern const TScanColumns kPowerOfAttorney;
 using parcels::TListAction;
 using enum parcels::TListAction;
 
-class TfmKPDoc : public TFrameForm {
+class TfmKPDoc : public TShownForm {
  public:
   TfmKPDoc();
   ~TfmKPDoc() override;
@@ -89,7 +89,7 @@ class TfmKPDoc : public TFrameForm {
   ui::TDBGrid *grCS, *grAddrLst, *grBorders, *grClients, *grAgrees, *grDocs, *grSubjects, *grCadRegs, *grOksUses;
 
   // Opening: connections, datasets, the title row, the lists' values; errors are logged and shown.
-  void FormShow();
+  void FormShow() override;
   // Closing: the area unit and everything pending is posted, the window state saved.
   void FormClose();
 

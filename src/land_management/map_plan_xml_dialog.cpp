@@ -61,34 +61,32 @@ uintptr_t TfmKPXml::Handle() const { return static_cast<uintptr_t>(internalWinId
 bool TfmKPXml::IsMapPlan() const { return BoundType == 2 || BoundType == 3; }
 
 void TfmKPXml::FormShow() {
-  shownData_.Open([this] {
-    OpenDatabases(reports::ProjectFolder(*MI), "Титульный_картаплан");
-    {
-      db::TQuery window(con);
-      window.SetSQL("Select cbFormula From Окно_Карта_план");
-      window.Open();
-      if (!window.IsEmpty()) FormulaType = static_cast<uint8_t>(window.FieldByName("cbFormula").AsInteger());
-    }
-    GUID2 = NewGuidText();
-    const db::TTable& title = tabKP.Table();
-    BoundType = static_cast<int16_t>(title.FieldByName("BoundaryType").AsInteger());
-    const std::string group = LookupByCode(con, "dBoundaryTypes", "ID", std::to_string(BoundType), "Grp");
-    if (group.empty()) {
-      BoundSubType = 0;
-      ui::ShowWarning(
-          "Тип объекта не указан. Укажите необходимый вам тип объекта на вкладке \"Информация об объекте\".",
-          Handle());
-    } else {
-      BoundSubType = static_cast<int16_t>(std::stoi(group));
-    }
-    BoundState = static_cast<int16_t>(title.FieldByName("Статус_Объекта").AsInteger());
-    setWindowTitle(IsMapPlan() ? "Xml-файл (interact_map_plan)" : "Xml-файл (interact_entry_boundaries)");
-    LoadFormSettings(*this, kSettingsTable, con);
-  });
+  OpenDatabases(reports::ProjectFolder(*MI), "Титульный_картаплан");
+  {
+    db::TQuery window(con);
+    window.SetSQL("Select cbFormula From Окно_Карта_план");
+    window.Open();
+    if (!window.IsEmpty()) FormulaType = static_cast<uint8_t>(window.FieldByName("cbFormula").AsInteger());
+  }
+  GUID2 = NewGuidText();
+  const db::TTable& title = tabKP.Table();
+  BoundType = static_cast<int16_t>(title.FieldByName("BoundaryType").AsInteger());
+  const std::string group = LookupByCode(con, "dBoundaryTypes", "ID", std::to_string(BoundType), "Grp");
+  if (group.empty()) {
+    BoundSubType = 0;
+    ui::ShowWarning(
+        "Тип объекта не указан. Укажите необходимый вам тип объекта на вкладке \"Информация об объекте\".",
+        Handle());
+  } else {
+    BoundSubType = static_cast<int16_t>(std::stoi(group));
+  }
+  BoundState = static_cast<int16_t>(title.FieldByName("Статус_Объекта").AsInteger());
+  setWindowTitle(IsMapPlan() ? "Xml-файл (interact_map_plan)" : "Xml-файл (interact_entry_boundaries)");
+  LoadFormSettings(*this, kSettingsTable, con);
 }
 
 void TfmKPXml::bbOkClick() {
-  shownData_.Require();
+  RequireShown();
   if (BoundState == kLiquidation) {
     ui::MessageBox({Handle(), "Xml interact_* не предусматривает ликвидацию объектов.", "Информация",
                     ui::TMsgButtons::mbOK});

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "_common/opened_data.h"
 #include "_common/packaging.h"
 #include "land_management/land_form.h"
 
@@ -42,7 +41,6 @@ class TfmKPXml : public TLandForm {
   void BeforeClose() override;
 
  private:
-  TOpenedData shownData_;
   // Whether the object is a subject's or a municipal boundary, which the map-plan file takes.
   bool IsMapPlan() const;
   uintptr_t Handle() const;

@@ -80,12 +80,10 @@ TfmPMXml::TfmPMXml() {
 TfmPMXml::~TfmPMXml() = default;
 
 void TfmPMXml::FormShow() {
-  shownData_.Open([this] {
-    OpenDatabases(reports::ProjectFolder(*MI), "Титульный_проект");
-    const int64_t method = tabPM.Table().FieldByName("Method").AsInteger();
-    cbPMMethod->setCurrentIndex(method == 1 ? 1 : 0);
-    cbPMMethodChange(false);
-  });
+  OpenDatabases(reports::ProjectFolder(*MI), "Титульный_проект");
+  const int64_t method = tabPM.Table().FieldByName("Method").AsInteger();
+  cbPMMethod->setCurrentIndex(method == 1 ? 1 : 0);
+  cbPMMethodChange(false);
 }
 
 void TfmPMXml::cbPMMethodChange(bool byUser) {
@@ -95,7 +93,7 @@ void TfmPMXml::cbPMMethodChange(bool byUser) {
 }
 
 void TfmPMXml::bbOkClick() {
-  shownData_.Require();
+  RequireShown();
   CheckOK = true;
   SignFiles.clear();
   const std::string GUID = NewGuidText();

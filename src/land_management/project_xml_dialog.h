@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "_common/opened_data.h"
 #include "_common/packaging.h"
 #include "land_management/land_form.h"
 
@@ -46,9 +45,6 @@ class TfmPMXml : public TLandForm {
 
  protected:
   void BeforeClose() override;
-
- private:
-  TOpenedData shownData_;
 };
 
 }  // namespace zemdesk::land_management

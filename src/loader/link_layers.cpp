@@ -162,7 +162,7 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
   // A file is marked loaded only once every layer shows it: an upload broken off before (an
   // error, a kill) leaves its files waiting, and the next upload loads them again in place of
   // their rows and writes every layer anew.
-  indexes.BuildAside();
+  indexes.BuildOnThread();
   LinkRegisterLayers(MI, store, settings);
   indexes.Wait();
   for (TXmlFileRow* file : loaded) {

@@ -10,22 +10,18 @@ namespace regfeed {
 
 TPassesAhead::TPassesAhead(TdmFib& store, std::vector<std::string> files) : store_(store), files_(std::move(files)) {
   try {
-    running_ = std::async(std::launch::async, [this] { return Run(); });
+    worker_.emplace([this] { Run(); });
   } catch (const std::system_error&) {
     // Each pass is then made when the add asks for it.
   }
 }
 
-TPassesAhead::~TPassesAhead() {
-  stop_ = true;
-  if (running_.valid()) running_.wait();
-}
+TPassesAhead::~TPassesAhead() { stop_ = true; }
 
-std::vector<TPassesAhead::TPass> TPassesAhead::Run() {
-  std::vector<TPass> passes;
+void TPassesAhead::Run() {
   for (const std::string& path : files_) {
     if (stop_) break;
-    TPass& pass = passes.emplace_back();
+    TPass& pass = passes_.emplace_back();
     try {
       pass.kind = DetectXmlType(path);
       PrepareXmlFile(pass.kind, path, store_, pass.data);
@@ -33,18 +29,18 @@ std::vector<TPassesAhead::TPass> TPassesAhead::Run() {
       pass.failure = std::current_exception();
     }
   }
-  return passes;
 }
 
 void TPassesAhead::Prepare(std::uint16_t kind, const std::string& path, TPrepareData& data) {
-  if (!passes_ && running_.valid()) passes_ = running_.get();
+  // Without a worker no pass was made ahead.
+  if (worker_) worker_->Wait();
   const auto at = std::find(files_.begin(), files_.end(), path);
   const auto index = static_cast<size_t>(at - files_.begin());
-  if (!passes_ || index >= passes_->size() || (*passes_)[index].kind != kind) {
+  if (index >= passes_.size() || passes_[index].kind != kind) {
     PrepareXmlFile(kind, path, store_, data);
     return;
   }
-  const TPass& pass = (*passes_)[index];
+  const TPass& pass = passes_[index];
   if (pass.failure) std::rethrow_exception(pass.failure);
   data = pass.data;
 }

@@ -6,13 +6,13 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
-#include <future>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "loader/store.h"
 #include "loader/xml_frame.h"
+#include "platform/threads/worker_thread.h"
 
 namespace regfeed {
 
@@ -21,7 +21,7 @@ class TPassesAhead {
   // Starts the passes over `files` in their order; a system that refuses the thread leaves each
   // pass to Prepare. `store` is only handed to the readers, which do not touch it in a prepare pass.
   TPassesAhead(TdmFib& store, std::vector<std::string> files);
-  // Stops after the pass under way and waits for it.
+  // Stops after the pass under way; the worker waits for it.
   ~TPassesAhead();
   TPassesAhead(const TPassesAhead&) = delete;
   TPassesAhead& operator=(const TPassesAhead&) = delete;
@@ -36,13 +36,14 @@ class TPassesAhead {
     TPrepareData data;
     std::exception_ptr failure;
   };
-  std::vector<TPass> Run();
+  void Run();
 
   TdmFib& store_;
   const std::vector<std::string> files_;
   std::atomic<bool> stop_{false};
-  std::future<std::vector<TPass>> running_;
-  std::optional<std::vector<TPass>> passes_;
+  // The passes, the worker's until Prepare has waited for it.
+  std::vector<TPass> passes_;
+  std::optional<zemdesk::TWorkerThread> worker_;
 };
 
 }  // namespace regfeed

@@ -3,14 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "loader/write_queue.h"
 #include "platform/firebird/firebird.h"
 #include "platform/text/format.h"
+#include "platform/threads/worker_thread.h"
 
 namespace regfeed {
 
@@ -126,22 +125,19 @@ class TdmFib {
   class TUploadIndexes {
    public:
     explicit TUploadIndexes(TdmFib& store);
-    // Builds the indexes, when a load let them go and BuildAside did not.
+    // Builds the indexes, when a load let them go and BuildOnThread did not.
     ~TUploadIndexes();
     TUploadIndexes(const TUploadIndexes&) = delete;
     TUploadIndexes& operator=(const TUploadIndexes&) = delete;
     // Starts building them, when a load let them go; until Wait returns nothing but this may touch
     // the store.
-    void BuildAside();
+    void BuildOnThread();
     // Waits for the build, passing a failure other than the engine's refusal on.
     void Wait();
 
    private:
-    // Builds them on the calling thread, keeping a failure for Wait.
-    void Build();
     TdmFib& store_;
-    std::thread builder_;
-    std::exception_ptr failure_;
+    std::optional<zemdesk::TWorkerThread> builder_;
   };
 
  private:

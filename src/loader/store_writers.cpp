@@ -195,34 +195,22 @@ void TdmFib::TLoadBatch::End() {
 TdmFib::TUploadIndexes::TUploadIndexes(TdmFib& store) : store_(store) { store_.indexesDeferred_ = true; }
 
 TdmFib::TUploadIndexes::~TUploadIndexes() {
-  if (store_.indexesDeferred_) {
-    store_.indexesDeferred_ = false;
-    if (store_.indexesDown_) Build();
-  }
   try {
+    if (std::exchange(store_.indexesDeferred_, false) && store_.indexesDown_) store_.SetVertexIndexes(true);
     Wait();
   } catch (const std::exception& e) {
     store_.ShowError(e.what());
   }
 }
 
-void TdmFib::TUploadIndexes::Build() {
-  try {
-    store_.SetVertexIndexes(true);
-  } catch (...) {
-    failure_ = std::current_exception();
-  }
-}
-
-void TdmFib::TUploadIndexes::BuildAside() {
+void TdmFib::TUploadIndexes::BuildOnThread() {
   if (!store_.indexesDeferred_) return;
   store_.indexesDeferred_ = false;
-  if (store_.indexesDown_) builder_ = std::thread([this] { Build(); });
+  if (store_.indexesDown_) builder_.emplace([this] { store_.SetVertexIndexes(true); });
 }
 
 void TdmFib::TUploadIndexes::Wait() {
-  if (builder_.joinable()) builder_.join();
-  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  if (builder_) builder_->Wait();
 }
 
 namespace {

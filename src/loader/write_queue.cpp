@@ -24,12 +24,9 @@ std::string ObjectFailureText(const std::string& object, const std::string& what
 }
 
 TWriteQueue::TWriteQueue(std::function<std::string()> objectInHand)
-    : objectInHand_(std::move(objectInHand)), line_(kBatchesQueued), thread_([this] { Run(); }) {}
+    : objectInHand_(std::move(objectInHand)), queue_(kBatchesQueued), writer_([this] { Run(); }) {}
 
-TWriteQueue::~TWriteQueue() {
-  line_.Stop();
-  thread_.join();
-}
+TWriteQueue::~TWriteQueue() { queue_.Stop(); }
 
 void TWriteQueue::Post(std::function<void()> write) {
   batch_.push_back({std::move(write), objectInHand_ ? objectInHand_() : std::string()});
@@ -38,7 +35,7 @@ void TWriteQueue::Post(std::function<void()> write) {
 
 void TWriteQueue::HandOver() {
   // Refused only once a write has failed: the writing thread stops at its failure.
-  const bool taken = line_.Put(std::move(batch_));
+  const bool taken = queue_.Put(std::move(batch_));
   batch_ = {};
   if (!taken) ThrowFailure();
 }
@@ -73,7 +70,7 @@ void TWriteQueue::ThrowFailure() {
 }
 
 void TWriteQueue::Run() {
-  while (std::optional<TBatch> batch = line_.Take()) {
+  while (std::optional<TBatch> batch = queue_.Take()) {
     for (TWrite& write : *batch) {
       try {
         write.work();
@@ -81,7 +78,7 @@ void TWriteQueue::Run() {
         // What was queued after a failed write is never written: the load stops at the failure.
         failure_ = std::current_exception();
         failedObject_ = std::move(write.object);
-        line_.Stop();
+        queue_.Stop();
         return;
       }
     }

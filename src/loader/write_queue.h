@@ -8,10 +8,10 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "platform/threads/handoff.h"
+#include "platform/threads/bounded_queue.h"
+#include "platform/threads/worker_thread.h"
 
 namespace regfeed {
 
@@ -57,12 +57,12 @@ class TWriteQueue {
   std::function<std::string()> objectInHand_;
   // The writes posted and not yet handed over, on the posting thread.
   TBatch batch_;
-  zemdesk::THandoff<TBatch> line_;
-  // Set by the writing thread before it stops the line, read here once the line refuses.
+  zemdesk::TBoundedQueue<TBatch> queue_;
+  // Set by the writing thread before it stops the queue, read here once the queue refuses.
   std::exception_ptr failure_;
   std::string failedObject_;
   // Started last, once everything it reads is set up.
-  std::thread thread_;
+  zemdesk::TWorkerThread writer_;
 };
 
 }  // namespace regfeed

@@ -27,7 +27,7 @@ std::string Trimmed(const QString& text) { return text.trimmed().toStdString(); 
 
 }  // namespace
 
-TfmAccessEdit::TfmAccessEdit(QWidget* owner, int32_t ws) : TFrameForm(owner) {
+TfmAccessEdit::TfmAccessEdit(QWidget* owner, int32_t ws) : TShownForm(owner) {
   WinScale = ws;
   setObjectName("fmAccessEdit");
   setWindowTitle("Ообъект доступа");

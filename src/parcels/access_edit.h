@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 
 class QComboBox;
 class QLabel;
@@ -27,7 +27,7 @@ namespace zemdesk::parcels {
 
 enum class TAccessKind { aInsert, aUpdate };
 
-class TfmAccessEdit : public TFrameForm {
+class TfmAccessEdit : public TShownForm {
  public:
   TfmAccessEdit(QWidget* owner, int32_t ws);
   ~TfmAccessEdit() override;
@@ -36,7 +36,7 @@ class TfmAccessEdit : public TFrameForm {
   db::TDataSet* tab = nullptr;
   std::string ZUCad, ZUNo;
 
-  void FormShow();
+  void FormShow() override;
   void FormClose();
   // Document buttons by tag: 0 add, 1 edit, 2 delete.
   void DocClick(int tag);

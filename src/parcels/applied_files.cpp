@@ -70,7 +70,7 @@ TfmAppliedFiles::TfmAppliedFiles(QWidget* owner, std::shared_ptr<db::TConnection
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfmAppliedFiles::Open() {
+void TfmAppliedFiles::FormShow() {
   q->Open();
   ui::TGridColumn name;
   name.field = q->FieldIndex("File_Name");
@@ -139,7 +139,7 @@ void TfmAppliedFiles::DeleteFiles() {
 int32_t ShowAppliedFiles(QWidget* owner, std::shared_ptr<db::TConnection> con, const std::string& sql) {
   TFocusBack focusBack(owner);
   TfmAppliedFiles form(owner, std::move(con), sql);
-  form.Open();
+  form.PrepareBeforeShow();
   ui::ExecModal(form);
   const int32_t count = form.Query().RecordCount();
   form.Query().Close();

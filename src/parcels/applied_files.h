@@ -16,7 +16,7 @@ class TfmAppliedFiles : public TGridList {
   TfmAppliedFiles(QWidget* owner, std::shared_ptr<db::TConnection> con, const std::string& sql);
 
   // Opens the query and shows its file names.
-  void Open();
+  void FormShow() override;
   // "Добавить файлы": asks for files and stores one row per file.
   void AddFiles();
   // "Удалить файл": after a question, the selected rows (the current one when none is selected).

@@ -13,7 +13,7 @@ namespace zemdesk::parcels {
 
 TfmAttributeEditor::TfmAttributeEditor(QWidget* owner, TConnectionPtr con, TConnectionPtr conSpr, std::string id,
                                        int32_t winScale, const char* table)
-    : TFrameForm(owner), ID_(std::move(id)), table_(table) {
+    : TShownForm(owner), ID_(std::move(id)), table_(table) {
   this->con = std::move(con);
   this->conSpr = std::move(conSpr);
   WinScale = winScale;

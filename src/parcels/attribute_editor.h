@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 #include "platform/db/value.h"
 
 class QAbstractButton;
@@ -27,11 +27,10 @@ namespace zemdesk::parcels {
 using TConnectionPtr = std::shared_ptr<db::TConnection>;
 using TParams = std::vector<std::pair<std::string, db::TValue>>;
 
-class TfmAttributeEditor : public TFrameForm {
+class TfmAttributeEditor : public TShownForm {
  public:
   const std::string& ID() const { return ID_; }
 
-  virtual void FormShow() = 0;
   virtual void bbOkClick() = 0;
   // Deletes the row without a question, empties the ID (the caller clears its link) and closes
   // with OK; the document the row cited stays.

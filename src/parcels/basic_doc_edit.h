@@ -27,7 +27,7 @@ class TfmBasicDocEdit : public TRecordForm {
 
   const std::string& DocumentID() const { return documentId_; }
 
-  void FormShow();
+  void FormShow() override;
   void RefreshDocument();
   void sbDocumentClick();
   void bbOkClick();

@@ -67,7 +67,7 @@ int64_t ParcelIdOf(const std::shared_ptr<db::TConnection>& con, const std::strin
   return con->LastInsertID();
 }
 
-TfmCopy::TfmCopy(QWidget* owner, int32_t ws) : QDialog(owner) {
+TfmCopy::TfmCopy(QWidget* owner, int32_t ws) : TShownForm(owner) {
   setObjectName("fmCopy");
   setWindowTitle("Копирование значения");
   setWindowFlag(Qt::Tool);
@@ -91,7 +91,7 @@ TfmCopy::TfmCopy(QWidget* owner, int32_t ws) : QDialog(owner) {
   auto* bbCopy = new QPushButton("Копировать", this);
   bbCopy->setObjectName("bbCopy");
   bbCopy->setDefault(true);
-  auto* bbCancel = new QPushButton("Отмена", this);
+  bbCancel = new QPushButton("Отмена", this);
   bbCancel->setObjectName("bbCancel");
   bottom->addWidget(bbCopy);
   bottom->addWidget(bbCancel);
@@ -111,13 +111,14 @@ TfmCopy::TfmCopy(QWidget* owner, int32_t ws) : QDialog(owner) {
 
 void TfmCopy::FormShow() {
   clbParcels->clear();
-  MI->Exec("Select Квартал, Номер_участка From %s Order By Квартал, Номер_участка Group By Квартал, Номер_участка "
-           "Into %s NoSelect",
-           {"Участки", "q_uch"});
-  TQueryTable parcels(*MI, "q_uch");
-  for (MI->Fetch("q_uch", fdFirst); !MI->EOT("q_uch"); MI->Fetch("q_uch", fdNext)) {
-    const std::string kv = MI->Eval("%s.Квартал", {"q_uch"}).AsString;
-    const std::string no = MI->Eval("%s.Номер_участка", {"q_uch"}).AsString;
+  CallerMI->Exec(
+      "Select Квартал, Номер_участка From %s Order By Квартал, Номер_участка Group By Квартал, Номер_участка "
+      "Into %s NoSelect",
+      {"Участки", "q_uch"});
+  TQueryTable parcels(*CallerMI, "q_uch");
+  for (CallerMI->Fetch("q_uch", fdFirst); !CallerMI->EOT("q_uch"); CallerMI->Fetch("q_uch", fdNext)) {
+    const std::string kv = CallerMI->Eval("%s.Квартал", {"q_uch"}).AsString;
+    const std::string no = CallerMI->Eval("%s.Номер_участка", {"q_uch"}).AsString;
     if (kv == Source.kv && no == Source.no) continue;
     clbParcels->AddItem(QString::fromStdString(kv + ":" + no));
     clbParcels->item(clbParcels->count() - 1)->setData(kQuarterLength, QString::fromStdString(kv).size());
@@ -207,9 +208,9 @@ void TfmCopy::CopyTo(const std::string& kv, const std::string& no) {
 void CopyValues(TMapInfo& MI, QWidget* owner, const TCopySource& source, int32_t winScale) {
   TFocusBack focusBack(owner);
   TfmCopy form(owner, winScale);
-  form.MI = &MI;
+  form.CallerMI = &MI;
   form.Source = source;
-  form.FormShow();
+  form.PrepareBeforeShow();
   ui::ExecModal(form);
 }
 

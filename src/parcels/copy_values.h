@@ -2,13 +2,13 @@
 // of one of its lists, copied to the other parcels of "Участки" the user ticks.
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "_common/gis/map_info.h"
+#include "_common/shown_form.h"
 
 namespace zemdesk::db {
 class TConnection;
@@ -34,16 +34,16 @@ struct TCopySource {
   bool isParcelID = false;          // the table refers to the parcel by Parcel_ID, not by its key
 };
 
-class TfmCopy : public QDialog {
+class TfmCopy : public TShownForm {
  public:
   TfmCopy(QWidget* owner, int32_t ws);
 
-  TMapInfo* MI = nullptr;
+  TMapInfo* CallerMI = nullptr;
   TCopySource Source;
 
   ui::TCheckListBox& Parcels() { return *clbParcels; }
 
-  void FormShow();
+  void FormShow() override;
   // "Все": tag 1 ticks every enabled item, tag 0 clears every tick.
   void sbAllClick(int tag);
   void bbCopyClick();

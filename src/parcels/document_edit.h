@@ -31,7 +31,7 @@ class TfmDocument : public TRecordForm {
   TfmDocument(QWidget* owner, uint8_t prgMask, TConnectionPtr con, TConnectionPtr conSpr, std::string id,
               std::string grpDef, std::string def, int32_t winScale);
 
-  void FormShow();
+  void FormShow() override;
   void cbSprTypeChange();
   void sbGroupClick();
   void sbKindClick();

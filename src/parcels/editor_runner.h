@@ -17,14 +17,14 @@ bool RunEditor(QWidget* owner, int32_t winScale, std::string& id, TArgs&&... arg
   TFocusBack focusBack(owner);
   TForm form(owner, std::forward<TArgs>(args)...);
   ui::ScaleForm(form, winScale);
-  form.FormShow();
+  form.PrepareBeforeShow();
   if (ui::ExecModal(form) != QDialog::Accepted) return false;
   id = form.ID();
   return true;
 }
 
-// Shows a form that edits the caller's dataset in place: FormShow, the modal loop, and FormClose
-// (which discards an unsaved edit) however the form ends.
+// Shows a form that edits the caller's dataset in place: its preparation, the modal loop, and
+// FormClose (which discards an unsaved edit) however the form ends.
 template <typename TForm>
 int RunDatasetEditor(TForm& form) {
   struct TClose {
@@ -36,7 +36,7 @@ int RunDatasetEditor(TForm& form) {
       }
     }
   } close{form};
-  form.FormShow();
+  form.PrepareBeforeShow();
   return ui::ExecModal(form);
 }
 

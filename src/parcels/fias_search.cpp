@@ -45,7 +45,7 @@ bool IsGuidText(const std::string& text) {
   return std::regex_match(text, guid);
 }
 
-TfmFiasSearch::TfmFiasSearch(QWidget* owner, TFias& fias) : QDialog(owner), Fias(fias) {
+TfmFiasSearch::TfmFiasSearch(QWidget* owner, TFias& fias) : TShownForm(owner), Fias(fias) {
   setObjectName("fmFiasSearch");
   setWindowTitle(QString::fromUtf8("Поиск"));
   resize(560, 360);
@@ -222,7 +222,7 @@ void TfmFiasSearch::bbOkClick() {
 int32_t TFias::OpenSearch(QWidget* owner, int ws) {
   TfmFiasSearch form(owner, *this);
   ui::ScaleForm(form, ws);
-  form.FormShow();
+  form.PrepareBeforeShow();
   if (ui::ExecModal(form) != QDialog::Accepted) return 0;
   return form.SelectedId();
 }

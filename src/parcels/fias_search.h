@@ -1,9 +1,10 @@
 // The window that finds addresses by name, by register GUID or through the address service.
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
 #include <string>
+
+#include "_common/shown_form.h"
 
 class QLineEdit;
 class QListWidget;
@@ -13,7 +14,7 @@ namespace zemdesk {
 
 class TFias;
 
-class TfmFiasSearch : public QDialog {
+class TfmFiasSearch : public TShownForm {
  public:
   TfmFiasSearch(QWidget* owner, TFias& fias);
 
@@ -22,12 +23,10 @@ class TfmFiasSearch : public QDialog {
   QPushButton* bbSearchLocal;
   QPushButton* bbSearchHouseLocal;
   QPushButton* bbSearchInet;
-  QPushButton* bbOk;
-  QPushButton* bbCancel;
 
   bool IsLocal = true;
 
-  void FormShow();
+  void FormShow() override;
   // tag 1 local search down to streets, 2 local search down to houses, 3 the address service.
   void bbSearchClick(int tag);
   void bbOkClick();

@@ -6,7 +6,7 @@
 namespace zemdesk::parcels {
 
 TGridList::TGridList(QWidget* owner, std::shared_ptr<db::TConnection> con)
-    : TFrameForm(owner), q(std::make_unique<db::TQuery>(std::move(con))) {
+    : TShownForm(owner), q(std::make_unique<db::TQuery>(std::move(con))) {
   grid_ = new ui::TDBGrid(*q, this);
   grid_->setObjectName("DBGrid1");
   grid_->SetMultiSelect(true);

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 
 namespace zemdesk::db {
 class TConnection;
@@ -17,7 +17,7 @@ class TDBGrid;
 
 namespace zemdesk::parcels {
 
-class TGridList : public TFrameForm {
+class TGridList : public TShownForm {
  public:
   ~TGridList() override;
 

@@ -25,7 +25,7 @@ bool DeleteLibraryRow(const std::shared_ptr<db::TConnection>& con, const char* t
 // `con_src`; each library says how it lists, edits and copies one entry of `table`.
 class TLibraryList : public TGridList {
  public:
-  void FormShow();
+  void FormShow() override;
   // Toolbar actions by tag: 0 add, 1 edit, 2 delete.
   void ToolClick(int tag);
   // "&Выбрать": copies the selected entries into the project.
@@ -62,7 +62,7 @@ bool RunLibrary(QWidget* owner, int32_t winScale, TArgs&&... args) {
   TFocusBack focusBack(owner);
   TForm form(owner, std::forward<TArgs>(args)..., winScale);
   ui::ScaleForm(form, winScale);
-  form.FormShow();
+  form.PrepareBeforeShow();
   const bool ok = ui::ExecModal(form) == QDialog::Accepted;
   form.Query().Close();
   return ok;

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 #include "parcels/fias.h"
 #include "parcels/location.h"
 #include "parcels/location_parts.h"
@@ -43,7 +43,7 @@ class TDocumentBlock;
 
 using TConnectionPtr = std::shared_ptr<db::TConnection>;
 
-class TfmLocation : public TFrameForm {
+class TfmLocation : public TShownForm {
  public:
   TfmLocation(QWidget* owner, std::string appPath, TConnectionPtr conSpr, TConnectionPtr con, TAddressVersion version,
               std::string addressId, int32_t ws);
@@ -52,7 +52,7 @@ class TfmLocation : public TFrameForm {
   const std::string& ID() const { return AddressId; }
   TFias& Fias() { return *CFias; }
 
-  void FormShow();
+  void FormShow() override;
   void bbOkClick();
   void bbDelClick();
   // Tag 1 builds the informal description from the boxes, tag 2 empties it.

@@ -40,7 +40,7 @@ const std::map<int, const char*> kFiasHints = {
 
 TfmLocation::TfmLocation(QWidget* owner, std::string appPath, TConnectionPtr conSpr, TConnectionPtr con,
                          TAddressVersion version, std::string addressId, int32_t ws)
-    : TFrameForm(owner),
+    : TShownForm(owner),
       AddressId(std::move(addressId)),
       AddressVersion(version),
       Shown(LocationParts(version)) {

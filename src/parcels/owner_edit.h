@@ -23,7 +23,7 @@ class TfmOwnerEdit : public TRecordForm {
                std::string id, int32_t parcelId, int32_t winScale);
   ~TfmOwnerEdit() override;
 
-  void FormShow();
+  void FormShow() override;
   void RefreshDocuments();
   // The pickers: 0 the document confirming the right, 1 the identity document, 2 the
   // representative's document.

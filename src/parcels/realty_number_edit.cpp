@@ -15,7 +15,7 @@
 
 namespace zemdesk::parcels {
 
-TfmNumObjEdit::TfmNumObjEdit(QWidget* owner) : QDialog(owner) {
+TfmNumObjEdit::TfmNumObjEdit(QWidget* owner) : TShownForm(owner) {
   setObjectName("fmNumObjEdit");
   setWindowTitle("Ообъект недвижимости");
   auto* grid = new QGridLayout(this);
@@ -36,7 +36,7 @@ TfmNumObjEdit::TfmNumObjEdit(QWidget* owner) : QDialog(owner) {
   bbOk = new QPushButton("&OK", this);
   bbOk->setObjectName("bbOk");
   bbOk->setDefault(true);
-  auto* bbCancel = new QPushButton("Отмена", this);
+  bbCancel = new QPushButton("Отмена", this);
   bbCancel->setObjectName("bbCancel");
   grid->addWidget(bbOk, 4, 1);
   grid->addWidget(bbCancel, 4, 2);

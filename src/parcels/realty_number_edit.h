@@ -1,13 +1,13 @@
 // The realty-number editor: one row of ObjectsRealty on the caller's list.
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
 #include <memory>
 
+#include "_common/shown_form.h"
+
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 
 namespace zemdesk::db {
 class TDataSet;
@@ -21,7 +21,7 @@ namespace zemdesk::parcels {
 
 enum class TNumObjKind { noInsert, noUpdate };
 
-class TfmNumObjEdit : public QDialog {
+class TfmNumObjEdit : public TShownForm {
  public:
   explicit TfmNumObjEdit(QWidget* owner);
   ~TfmNumObjEdit() override;
@@ -30,7 +30,7 @@ class TfmNumObjEdit : public QDialog {
   db::TDataSet* tab = nullptr;
   int32_t ParcelID = 0;
 
-  void FormShow();
+  void FormShow() override;
   void FormClose();
   void bbOkClick();
 
@@ -39,7 +39,6 @@ class TfmNumObjEdit : public QDialog {
   ui::TLookupCombo* cbKind;
   QLineEdit* edNumber;
   QCheckBox *chApartHouse, *chPropertyComplex;
-  QPushButton* bbOk;
 };
 
 // Edits the current row of `tab` (noUpdate) or a new one of the parcel (noInsert).

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 
 namespace zemdesk::db {
 class TConnection;
@@ -18,14 +18,14 @@ class TQuery;
 
 namespace zemdesk::parcels {
 
-class TRecordForm : public TFrameForm {
+class TRecordForm : public TShownForm {
  public:
   const std::string& ID() const { return ID_; }
 
  protected:
   TRecordForm(QWidget* owner, std::shared_ptr<db::TConnection> con, std::shared_ptr<db::TConnection> conSpr,
               std::string id, int32_t winScale)
-      : TFrameForm(owner), ID_(std::move(id)) {
+      : TShownForm(owner), ID_(std::move(id)) {
     this->con = std::move(con);
     this->conSpr = std::move(conSpr);
     WinScale = winScale;

@@ -15,7 +15,7 @@ namespace zemdesk::parcels {
 
 TRecordEditor::TRecordEditor(QWidget* owner, TConnectionPtr con, std::string id, const char* name,
                              const char* caption)
-    : TFrameForm(owner), ID_(std::move(id)) {
+    : TShownForm(owner), ID_(std::move(id)) {
   this->con = std::move(con);
   setObjectName(name);
   setWindowTitle(caption);

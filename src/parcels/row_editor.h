@@ -10,7 +10,7 @@
 #include <string>
 
 #include "_common/column_binder.h"
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 #include "parcels/editor_runner.h"
 
 class QPushButton;
@@ -25,11 +25,10 @@ namespace zemdesk::parcels {
 
 using TConnectionPtr = std::shared_ptr<db::TConnection>;
 
-class TRecordEditor : public TFrameForm {
+class TRecordEditor : public TShownForm {
  public:
   ~TRecordEditor() override;
   const std::string& ID() const { return ID_; }
-  virtual void FormShow() = 0;
   // "&OK": writes the row and closes with OK; on failure shows the message and stays open.
   void bbOkClick();
 

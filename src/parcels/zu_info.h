@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "_common/column_binder.h"
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 #include "_common/gis/map_info.h"
 #include "parcels/location.h"
 #include "parcels/zu_info_visibility.h"
@@ -40,7 +40,7 @@ class TDBGrid;
 
 namespace zemdesk::parcels {
 
-class TfmZUInfo : public TFrameForm {
+class TfmZUInfo : public TShownForm {
  public:
   TfmZUInfo();
   ~TfmZUInfo() override;
@@ -49,7 +49,7 @@ class TfmZUInfo : public TFrameForm {
   bool IsGKN = false;
 
   // The opening steps; an error is shown and the window stays in the state reached.
-  void FormShow();
+  void FormShow() override;
   void RefreshInfo();
   void ApplyVisibility();
 

@@ -24,7 +24,7 @@ ZD_EXPORT int32_t ExtInfoDialog(ZdGisAutomation* automation, uintptr_t owner, co
       form.Tp = FromAnsiArg(tp);
       form.St = FromAnsiArg(st);
       form.IsGKN = isGKN != 0;
-      RunHandled([&form] { form.FormShow(); });
+      RunHandled([&form] { form.PrepareBeforeShow(); });
     });
     // No OK button: the changes are written as they are made.
     return 0;

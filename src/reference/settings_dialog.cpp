@@ -411,7 +411,7 @@ ZD_EXPORT void SettingsDialog(uintptr_t owner, int32_t kind, const char* folder,
       form.LocalSrv = localSrv;
       form.ProgType = static_cast<uint8_t>(kind);
       form.Version = ver;
-      form.FormShow();
+      form.PrepareBeforeShow();
     });
   });
 }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 #include "zemdesk/cfg_base.h"
 
 class QCheckBox;
@@ -29,7 +29,7 @@ class TQuery;
 
 namespace zemdesk::reference {
 
-class TfmSettings : public TFrameForm {
+class TfmSettings : public TShownForm {
  public:
   TfmSettings();
   ~TfmSettings() override;
@@ -84,7 +84,7 @@ class TfmSettings : public TFrameForm {
   QLabel* llFias = nullptr;
   QTreeWidget* lwReginRF = nullptr;
 
-  void FormShow();
+  void FormShow() override;
   void FormClose();
   void LoadSettings();
   void LoadRegions();

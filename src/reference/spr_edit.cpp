@@ -146,7 +146,7 @@ class TfmSprEdit::TPanelBuilder {
   int y_ = 8;
 };
 
-TfmSprEdit::TfmSprEdit(QWidget* owner) : TFrameForm(owner) {
+TfmSprEdit::TfmSprEdit(QWidget* owner) : TShownForm(owner) {
   setObjectName("fmSprEdit");
   resize(494, 436);
   bbOk = new QPushButton("Сохранить", this);
@@ -456,13 +456,6 @@ void TfmSprEdit::BindPanel(TPanel& panel) {
 QWidget* TfmSprEdit::ShownPanel() const { return bound_ ? bound_->panel : nullptr; }
 
 // ---- showing ----
-
-void TfmSprEdit::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
-  RunHandled([this] { FormShow(); });
-}
 
 void TfmSprEdit::FormShow() {
   if (IsEdit) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "_common/column_binder.h"
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 #include "_common/gis/map_info_fwd.h"
 #include "platform/db/table.h"
 #include "reference/pickers.h"
@@ -27,7 +27,7 @@ class TLookupCombo;
 
 namespace zemdesk::reference {
 
-class TfmSprEdit : public TFrameForm {
+class TfmSprEdit : public TShownForm {
  public:
   explicit TfmSprEdit(QWidget* owner);
   ~TfmSprEdit() override;
@@ -55,7 +55,6 @@ class TfmSprEdit : public TFrameForm {
   void ClearSignature();
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void done(int result) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -84,7 +83,7 @@ class TfmSprEdit : public TFrameForm {
   void BuildSmallLists();
   void BuildCulturals();
 
-  void FormShow();
+  void FormShow() override;
   void BindPanel(TPanel& panel);
   void FillLists(const std::function<void()>& fill);
   void ShowCustMP();
@@ -102,7 +101,6 @@ class TfmSprEdit : public TFrameForm {
   // A deque: the binders' connections keep the address of their panel.
   std::deque<TPanel> panels_;
   TPanel* bound_ = nullptr;
-  bool shown_ = false;
 
   db::TTable tabDocKind_;
   db::TTable tabCatOKN_;

@@ -84,7 +84,7 @@ const TSprShape* ShapeOf(const std::string& table) {
 
 }  // namespace
 
-TfmSpr::TfmSpr(QWidget* owner) : TFrameForm(owner) {
+TfmSpr::TfmSpr(QWidget* owner) : TShownForm(owner) {
   setObjectName("fmSpr");
   setWindowFlag(Qt::Tool);
   setSizeGripEnabled(true);
@@ -148,13 +148,6 @@ void TfmSpr::OpenTable(const TConnectionPtr& connection, const std::string& tabl
 }
 
 void TfmSpr::CloseTable() { tab_.Close(); }
-
-void TfmSpr::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (shown_) return;
-  shown_ = true;
-  FormShow();
-}
 
 void TfmSpr::FormShow() {
   tbAdd->setVisible(true);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 #include "_common/gis/map_info.h"
 #include "platform/db/table.h"
 #include "reference/pickers.h"
@@ -30,7 +30,7 @@ namespace zemdesk::reference {
 
 enum class TSprKind { skOpen, skSelectDataSet, skSelectFields, skSelectStr };
 
-class TfmSpr : public TFrameForm {
+class TfmSpr : public TShownForm {
  public:
   explicit TfmSpr(QWidget* owner = nullptr);
   ~TfmSpr() override;
@@ -65,11 +65,8 @@ class TfmSpr : public TFrameForm {
   QAction* tbEdit;
   QAction* tbDel;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
-  void FormShow();
+  void FormShow() override;
   void Find();
   void ShapeGrid();
   void GoToCurrentValue();
@@ -81,7 +78,6 @@ class TfmSpr : public TFrameForm {
   db::TTable tab_;
   QToolBar* tb_;
   ui::TDBGrid* gr_;
-  bool shown_ = false;
 };
 
 // The scripts' browsing window over a table of the program folder's reference books: -1 when it

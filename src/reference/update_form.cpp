@@ -73,11 +73,6 @@ TfmUpdate::TfmUpdate() {
 
 TfmUpdate::~TfmUpdate() { BannerPanel.reset(); }
 
-void TfmUpdate::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  FormShow();
-}
-
 void TfmUpdate::done(int result) {
   if (!closed_) {
     closed_ = true;

@@ -2,13 +2,13 @@
 // while the window shows each step as a line of text.
 #pragma once
 
-#include <QDialog>
 #include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "_common/network_settings.h"
+#include "_common/shown_form.h"
 #include "platform/text/datetime.h"
 
 class QFrame;
@@ -24,13 +24,12 @@ class TConnection;
 
 namespace zemdesk::reference {
 
-class TfmUpdate : public QDialog {
+class TfmUpdate : public TShownForm {
  public:
   TfmUpdate();
   ~TfmUpdate() override;
 
   std::shared_ptr<db::TConnection> con_d;
-  std::string AppPath;
   std::string FiasPath;
   std::string LocalSrv;
   text::TDateTime ActualDate = 0;
@@ -46,7 +45,7 @@ class TfmUpdate : public QDialog {
   QFrame* pnBanner = nullptr;
   QTimer Timer;
 
-  void FormShow();
+  void FormShow() override;
   void FormClose();
   // The whole work of the window; runs once, however often the timer or a caller starts it.
   void TimerTimer();
@@ -57,7 +56,6 @@ class TfmUpdate : public QDialog {
   std::string Lines() const;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void done(int result) override;
 
  private:

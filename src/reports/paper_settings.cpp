@@ -286,7 +286,7 @@ bool ShowPaperSettings(uintptr_t owner, const std::string& appPath, uint8_t kind
         f.PaperWidth = values.Width;
         f.PaperHeight = values.Height;
         f.Scale = values.Scale;
-        f.FormShow();
+        f.PrepareBeforeShow();
       },
       [&](TfmPaperSettings& f) {
         auto textOf = [&](const char* name) { return f.findChild<QLineEdit*>(name)->text().toStdString(); };

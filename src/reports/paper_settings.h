@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 #include "zemdesk/cfg_base.h"
 
 class QCheckBox;
@@ -37,7 +37,7 @@ struct TPaperSettings {
 inline constexpr uint8_t psCreateAll = 1;
 inline constexpr uint8_t psOneFrame = 2;
 
-class TfmPaperSettings : public TFrameForm {
+class TfmPaperSettings : public TShownForm {
  public:
   TfmPaperSettings();
 
@@ -50,7 +50,7 @@ class TfmPaperSettings : public TFrameForm {
 
   // Sets the controls from the fields: which rows the kind shows, the size names, the scales of
   // the reference book.
-  void FormShow();
+  void FormShow() override;
   // The name of a sheet size in the reference book, "Другой" when it holds none.
   std::string GetPaperName(double width, double height) const;
 

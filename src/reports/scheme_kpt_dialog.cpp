@@ -123,7 +123,7 @@ ZD_EXPORT void SchemeKPTDialog(ZdGisAutomation* mapinfo, uintptr_t owner, const 
     zemdesk::TFrameVariation variation;
     variation.scale = false;
     zemdesk::RunDialogFrame<zemdesk::TfmSKPTDoc>(call, variation,
-                                                 [](zemdesk::TfmSKPTDoc& form) { form.FormShow(); });
+                                                 [](zemdesk::TfmSKPTDoc& form) { form.PrepareBeforeShow(); });
     return 0;
   });
 }

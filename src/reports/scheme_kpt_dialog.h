@@ -27,7 +27,7 @@ class TfmSKPTDoc : public TSchemeKPTForm {
   QLineEdit* edDocIssueOrgan;
 
   // Opens the connections and shows the title row; errors end the call.
-  void FormShow();
+  void FormShow() override;
   // Builds the document, saves it into the project folder and opens it.
   void bbOkClick();
   // Keeps the document's fields in the title row, then closes as every scheme window does.

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "_common/frame_form.h"
+#include "_common/shown_form.h"
 
 namespace zemdesk {
 
@@ -14,7 +14,7 @@ class TTable;
 class TQuery;
 }  // namespace db
 
-class TSchemeKPTForm : public TFrameForm {
+class TSchemeKPTForm : public TShownForm {
  public:
   ~TSchemeKPTForm() override;
 

@@ -34,7 +34,7 @@ class InfoDialogTest : public zdtest::MapPlanTest {
     std::string folder = project_.Path();
     folder.pop_back();
     form->PrjPath = folder;
-    form->FormShow();
+    form->PrepareBeforeShow();
     return form;
   }
   static void Close(std::unique_ptr<TfmMPInfo>& form) {

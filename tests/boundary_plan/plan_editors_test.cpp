@@ -43,7 +43,7 @@ TEST_F(PlanEditorsTest, CustomerOkIsEnabledOnlyWithTheRequiredItemsOfItsKind) {
   };
   for (const TCase& c : cases) {
     TfmClientEdit form(nullptr, AppPath(), con_, conSpr_, TClientType::ctClient05, 100, "");
-    form.FormShow();
+    form.PrepareBeforeShow();
     for (const auto& [name, value] : c.values) ui::SetControlValue(form, name, value);
     EXPECT_EQ(form.bbOk->isEnabled(), c.ok) << c.what;
     const bool person = c.values.front().second == "0";

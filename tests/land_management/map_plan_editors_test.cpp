@@ -187,7 +187,7 @@ TEST_F(MapPlanEditorsTest, TheScanViewerOpensAPrivateCopyOnlyForTheKindsAScanIsL
     opened_.clear();
     const size_t boxesBefore = boxes_.Boxes().size();
     TfmClientKPEdit form(nullptr, con_, conSpr_, id);
-    form.FormShow();
+    form.PrepareBeforeShow();
     form.llAppliedFileViewClick();
     if (std::string(kind) == "pdf") {
       ASSERT_EQ(opened_.size(), 1u);

@@ -55,7 +55,7 @@ class MapPlanTest : public ::testing::Test {
     auto form = std::make_unique<zemdesk::land_management::TfmKPDoc>();
     form->AppPath = folder;
     form->MI = std::make_unique<zemdesk::TMapInfo>(&automation_, AppPath());
-    form->FormShow();
+    form->PrepareBeforeShow();
     return form;
   }
   static void Close(std::unique_ptr<zemdesk::land_management::TfmKPDoc>& form) {

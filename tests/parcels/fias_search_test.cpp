@@ -72,7 +72,7 @@ TEST_F(FiasSearchTest, LocalSearches) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.text);
     TfmFiasSearch form(nullptr, fias);
-    form.FormShow();
+    form.PrepareBeforeShow();
     form.edAddr->setText(QString::fromUtf8(c.text));
     form.bbSearchClick(c.tag);
     EXPECT_EQ(Lines(form), c.lines);
@@ -96,7 +96,7 @@ TEST_F(FiasSearchTest, ServiceSearchSendsTheRegionWithTheText) {
                       R"( {"hints":[{"full_name":"обл. Московская, г. Звенигород","object_id":1003},
                                    {"full_name":"обл. Московская, г. Звенигород, ул. Московская","object_id":1004}]} )");
   TfmFiasSearch form(nullptr, fias);
-  form.FormShow();
+  form.PrepareBeforeShow();
   EXPECT_EQ(form.windowTitle().toStdString(), "Поиск по Московская обл.");
   form.edAddr->setText(QString::fromUtf8("Звенигород"));
   form.bbSearchClick(3);

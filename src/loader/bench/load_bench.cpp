@@ -107,7 +107,7 @@ std::optional<std::pair<double, double>> Load(const std::string& file, const fs:
   if (regfeed::LoadKPT10(data, store, {}, {}) != 2) return std::nullopt;
   const double loaded = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return std::pair{loaded, Seconds([&] {
-                     indexes.BuildAside();
+                     indexes.BuildOnThread();
                      indexes.Wait();
                    })};
 }

@@ -29,7 +29,7 @@
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
-#include "platform/threads/make_aside.h"
+#include "platform/threads/producer_thread.h"
 
 namespace gis {
 
@@ -688,7 +688,7 @@ TBounds WriteLayer(const TTable& table, const std::string& path, const std::stri
   // The features are made on a thread of their own while the driver writes the ones before: the
   // driver's writing is most of a large table's save.
   OGRFeatureDefn* defn = layer->GetLayerDefn();
-  zemdesk::MakeAside<OGRFeatureUniquePtr>(
+  zemdesk::ProduceOnThread<OGRFeatureUniquePtr>(
       [&](const std::function<void(OGRFeatureUniquePtr)>& hand) {
         WalkFileRows(table, ct, clause, [&](size_t, const std::vector<TValue>& values, const TGeoObject* o, std::unique_ptr<OGRGeometry> g) {
           OGRFeatureUniquePtr feature(OGRFeature::CreateFeature(defn));

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/threads/make_aside.h"
+#include "platform/threads/producer_thread.h"
 
 namespace gis {
 
@@ -25,7 +25,7 @@ constexpr size_t kBatchesAhead = 4;
 
 TRowSource ReadAhead(TRowSource source) {
   return [source = std::move(source)](const TRowSink& sink) {
-    zemdesk::MakeAside<TRow>(
+    zemdesk::ProduceOnThread<TRow>(
         [&source](const std::function<void(TRow)>& hand) {
           source([&hand](const std::vector<TValue>& values, const TObjectPtr& object) { hand({values, object}); });
         },

@@ -1,5 +1,5 @@
-// Items handed from one thread to another through a short line: the producer waits while the
-// line is full, the consumer while it is empty, and either end can end the handing.
+// A bounded queue between two threads: the producer waits while it is full, the consumer while it
+// is empty, and either end can end the handing.
 #pragma once
 
 #include <condition_variable>
@@ -12,9 +12,9 @@
 namespace zemdesk {
 
 template <typename T>
-class THandoff {
+class TBoundedQueue {
  public:
-  explicit THandoff(size_t capacity) : capacity_(capacity) {}
+  explicit TBoundedQueue(size_t capacity) : capacity_(capacity) {}
 
   // Waits for room and queues `item`; false, dropping it, once the consumer has stopped.
   bool Put(T item) {
