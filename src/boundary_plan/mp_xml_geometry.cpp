@@ -3,6 +3,7 @@
 #include "_common/field_check.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
+#include "_common/gis_row.h"
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
 #include "boundary_plan/mp_xml_form.h"
@@ -154,16 +155,19 @@ const reports::TFixingKinds& TfmMPXml::FixingKinds() {
 }
 
 TMPPoint TfmMPXml::ReadPoint(std::string_view points) {
+  const TGisRow row(*MI, points,
+                    {"Статус_точки", "Номер_точки", "Mt", "Закрепление", "Формула_погрешности", "Метод_измерений", "X",
+                     "Y", "Xст", "Yст"});
   TMPPoint p;
-  p.status = Gis(points, "Статус_точки");
-  p.number = Gis(points, "Номер_точки");
-  p.Mt = static_cast<double>(MI->Eval("%s.Mt", {points}).AsFloat);
+  p.status = row.Text("Статус_точки");
+  p.number = row.Text("Номер_точки");
+  p.Mt = row.Number("Mt");
   p.delta = MI->RoundMIStr(p.Mt, "0.01");
   // The register takes the fixing as a description, not as the code of the book.
-  p.fixing = FixingKinds().Text(text::Trim(Gis(points, "Закрепление")));
-  p.formula = PointAccuracyFormulaText(*MI, Gis(points, "Формула_погрешности"), p.Mt);
-  p.method = LookupByCode(con, "dGeopointOpred", "Content", text::Trim(Gis(points, "Метод_измерений")), "ID");
-  const auto coordinate = [&](const char* column) { return CoordinateText(*MI, points, column); };
+  p.fixing = FixingKinds().Text(text::Trim(row.Text("Закрепление")));
+  p.formula = PointAccuracyFormulaText(*MI, row.Text("Формула_погрешности"), p.Mt);
+  p.method = LookupByCode(con, "dGeopointOpred", "Content", text::Trim(row.Text("Метод_измерений")), "ID");
+  const auto coordinate = [&](const char* column) { return CoordinateText(*MI, row.Number(column)); };
   p.x = coordinate("X");
   p.y = coordinate("Y");
   p.xOld = coordinate("Xст");

@@ -1,11 +1,13 @@
 #include "exchange/boundary_contours.h"
 
 #include <utility>
+#include <vector>
 
 #include "_common/export_guard.h"
 #include "_common/field_check.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
+#include "_common/gis_row.h"
 #include "exchange/binding_values.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
@@ -85,12 +87,6 @@ TBoundaryContours::TContour TBoundaryContours::ReadContour(std::string_view tabl
   anyRegion_ = anyRegion_ || isRegion_;
   return c;
 }
-
-struct TBoundaryContours::TPoint {
-  int32_t number = 0;
-  double X = 0, Y = 0, oldX = 0, oldY = 0, Mt = 0;
-  std::string fixing, method;
-};
 
 TBoundaryContours::TBoundaryContours(TMapInfo& MI, std::shared_ptr<db::TConnection> con,
                                      const reports::TFixingKinds& fixing, uintptr_t owner, bool& checkOK,
@@ -208,18 +204,22 @@ void SelectElementPoints(TMapInfo& MI, const std::string& id, int32_t Npol) {
 
 }  // namespace
 
-TBoundaryContours::TPoint TBoundaryContours::ReadPoint(std::string_view table) {
-  auto number = [&](const char* column) { return static_cast<double>(MI_.Eval("%s.%s", {table, column}).AsFloat); };
-  TPoint p;
-  p.number = MI_.Eval("%s.Номер_точки", {table}).AsInteger;
-  p.X = number("Xнов");
-  p.Y = number("Yнов");
-  p.oldX = number("Xст");
-  p.oldY = number("Yст");
-  p.Mt = number("Mt");
+TObjectRingPoint ReadObjectRingPoint(TMapInfo& MI, const reports::TFixingKinds& fixing, std::string_view table,
+                                     bool withPassage) {
+  std::vector<std::string> columns = {"Номер_точки", "Xнов", "Yнов", "Xст", "Yст", "Mt", "Закрепление", "Метод_ОК"};
+  if (withPassage) columns.push_back("Прохождение");
+  const TGisRow row(MI, table, std::move(columns));
+  TObjectRingPoint p;
+  p.number = row.Integer("Номер_точки");
+  p.X = row.Number("Xнов");
+  p.Y = row.Number("Yнов");
+  p.oldX = row.Number("Xст");
+  p.oldY = row.Number("Yст");
+  p.Mt = row.Number("Mt");
   // The register takes the fixing as a description, not as the code of the book.
-  p.fixing = fixing_.Text(Trimmed(MI_.Eval("%s.Закрепление", {table}).AsString));
-  p.method = Trimmed(MI_.Eval("%s.Метод_ОК", {table}).AsString);
+  p.fixing = fixing.Text(Trimmed(row.Text("Закрепление")));
+  p.method = Trimmed(row.Text("Метод_ОК"));
+  if (withPassage) p.passage = Trimmed(row.Text("Прохождение"));
   return p;
 }
 
@@ -245,7 +245,7 @@ bool TBoundaryContours::WriteSpelementUnit(const TBindingNode& su, int32_t Ncont
       MI_.Fetch(points.Name(), fdNext);
       ++OrdNmb;
     }
-    const TPoint p = ReadPoint(points.Name());
+    const TObjectRingPoint p = ReadObjectRingPoint(MI_, fixing_, points.Name(), false);
     SetBorderPoint(p.number, Ncont, Npol, OrdNmb);
     NewOrdinate(ordinates.AddItem(), OrdNmb, p);
   }
@@ -275,7 +275,7 @@ bool TBoundaryContours::WriteSpelementUnitChange(const TBindingNode& su, int32_t
       MI_.Fetch(points.Name(), fdNext);
       if (i >= count) continue;
       ++OrdNmb;
-      const TPoint p = ReadPoint(points.Name());
+      const TObjectRingPoint p = ReadObjectRingPoint(MI_, fixing_, points.Name(), false);
       SetBorderPoint(p.number, Ncont, Npol, OrdNmb);
       if (!ordinates.Assigned()) ordinates = TBindingCollection(element.ChildNode("ordinates"));
       NewOrdinate(ordinates.AddItem(), OrdNmb, p);
@@ -286,7 +286,7 @@ bool TBoundaryContours::WriteSpelementUnitChange(const TBindingNode& su, int32_t
 
   // The stretch starts and ends on registered points, written at their old positions.
   MI_.Fetch(points.Name(), fdFirst);
-  const TPoint start = ReadPoint(points.Name());
+  const TObjectRingPoint start = ReadObjectRingPoint(MI_, fixing_, points.Name(), false);
   if (MI_.RoundMI(start.oldX, "0.01") == 0 && MI_.RoundMI(start.oldY, "0.01") == 0) {
     ui::ShowError(text::Format(kStartPointMessage, {Ncont}), owner_);
   }
@@ -297,7 +297,7 @@ bool TBoundaryContours::WriteSpelementUnitChange(const TBindingNode& su, int32_t
     return true;
   }
   MI_.Fetch(points.Name(), fdLast);
-  const TPoint end = ReadPoint(points.Name());
+  const TObjectRingPoint end = ReadObjectRingPoint(MI_, fixing_, points.Name(), false);
   if (MI_.RoundMI(end.oldX, "0.01") == 0 && MI_.RoundMI(end.oldY, "0.01") == 0) {
     ui::ShowError(text::Format(kEndPointMessage, {Ncont}), owner_);
   }
@@ -306,7 +306,7 @@ bool TBoundaryContours::WriteSpelementUnitChange(const TBindingNode& su, int32_t
   return true;
 }
 
-void TBoundaryContours::NewOrdinate(const TBindingNode& ordinate, int32_t OrdNmb, const TPoint& p) {
+void TBoundaryContours::NewOrdinate(const TBindingNode& ordinate, int32_t OrdNmb, const TObjectRingPoint& p) {
   // The register's x is the map's Y.
   ordinate.SetChildText("x", Coordinate(p.Y));
   ordinate.SetChildText("y", Coordinate(p.X));
@@ -325,7 +325,8 @@ void TBoundaryContours::NewOrdinate(const TBindingNode& ordinate, int32_t OrdNmb
   ordinate.SetChildText("delta_geopoint", Coordinate(p.Mt));
 }
 
-void TBoundaryContours::Ordinate(const TBindingNode& ordinate, int32_t OrdNmb, const TPoint& p, double X, double Y) {
+void TBoundaryContours::Ordinate(const TBindingNode& ordinate, int32_t OrdNmb, const TObjectRingPoint& p, double X,
+                                 double Y) {
   ordinate.SetChildText("x", Coordinate(Y));
   ordinate.SetChildText("y", Coordinate(X));
   ordinate.SetChildUnsigned("ord_nmb", static_cast<uint32_t>(OrdNmb));

@@ -49,6 +49,19 @@ inline constexpr std::string_view kObjectContoursExcept =
 inline constexpr std::string_view kObjectRingPoints =
     "Select * From %s Where ID_объекта=\"%s\" and Nпол=%d Order By ID_точки Into %s NoSelect";
 
+// A point of an object's ring, from the current row of a query over "Объекты_земл_точки": its
+// new and old coordinates and its error as stored, the fixing by its name in the book.
+struct TObjectRingPoint {
+  int32_t number = 0;
+  double X = 0, Y = 0, oldX = 0, oldY = 0, Mt = 0;
+  std::string fixing, method;
+  std::string passage;  // read only when asked for: a writer that takes borders from the points
+};
+
+// The point of the current row of `table`, its columns read in one call to the GIS.
+TObjectRingPoint ReadObjectRingPoint(TMapInfo& MI, const reports::TFixingKinds& fixing, std::string_view table,
+                                     bool withPassage);
+
 // The coordinate system and the spatial elements of contour `Ncont` (identifier `id`) under
 // `es`, as both walks of the object's contours write them: the system's code is checked and
 // written, then `element` writes the elements 1 to the largest "Nпол" of the contour's points
@@ -96,7 +109,6 @@ class TBoundaryContours {
 
  private:
   struct TContour;
-  struct TPoint;
 
   // The current contour row (its region flag kept as the last one read).
   TContour ReadContour(std::string_view table);
@@ -108,10 +120,9 @@ class TBoundaryContours {
   // Both false, the element left unwritten, when it has no point with new coordinates.
   bool WriteSpelementUnit(const TBindingNode& su, int32_t Ncont, int32_t Npol, const std::string& id);
   bool WriteSpelementUnitChange(const TBindingNode& su, int32_t Ncont, int32_t Npol, const std::string& id);
-  TPoint ReadPoint(std::string_view table);
-  std::string Coordinate(double value);
-  void NewOrdinate(const TBindingNode& ordinate, int32_t OrdNmb, const TPoint& p);
-  void Ordinate(const TBindingNode& ordinate, int32_t OrdNmb, const TPoint& p, double X, double Y);
+    std::string Coordinate(double value);
+  void NewOrdinate(const TBindingNode& ordinate, int32_t OrdNmb, const TObjectRingPoint& p);
+  void Ordinate(const TBindingNode& ordinate, int32_t OrdNmb, const TObjectRingPoint& p, double X, double Y);
   void WriteBorders(const TBindingNode& location, bool change);
   void Fail(const std::string& message);
 

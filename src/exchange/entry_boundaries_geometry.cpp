@@ -6,6 +6,8 @@
 #include "_common/export_guard.h"
 #include "_common/field_check.h"
 #include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
+#include "_common/gis_row.h"
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
 #include "exchange/boundary_contours.h"
@@ -94,16 +96,16 @@ bool TInteractEntryBoundaries_v02::xml_ZUOrdinates(const eb::TXMLOrdinates_EnSpa
                                                    bool IsRegion) {
   int32_t OrdNmb = 1;
   auto write = [&] {
-    std::string number = RowText(MI, QryLnk, "Номер_точки");
+    const TGisRow row(MI, QryLnk, {"Номер_точки", "Метод_измерений", "X", "Y", "Закрепление", "Mt"});
+    std::string number = row.Text("Номер_точки");
     if (number.starts_with("н")) number.erase(0, std::string_view("н").size());
     double value = 0;
     const int32_t numGeopoint = text::TryStrToFloat(text::Trim(number), value) ? static_cast<int32_t>(value) : 0;
-    const std::string method = LookupByCode(con, "dGeopointOpred", "Content",
-                                            text::Trim(RowText(MI, QryLnk, "Метод_измерений")), "ID");
-    xml_NewOrdinate(Root.Add(), OrdNmb++, numGeopoint, MI.RoundMIStr(RowNumber(MI, QryLnk, "X"), "0.01"),
-                    MI.RoundMIStr(RowNumber(MI, QryLnk, "Y"), "0.01"),
-                    FixingKinds().Text(text::Trim(RowText(MI, QryLnk, "Закрепление"))),
-                    method, MI.RoundMIStr(RowNumber(MI, QryLnk, "Mt"), "0.01"));
+    const std::string method =
+        LookupByCode(con, "dGeopointOpred", "Content", text::Trim(row.Text("Метод_измерений")), "ID");
+    xml_NewOrdinate(Root.Add(), OrdNmb++, numGeopoint, MI.RoundMIStr(row.Number("X"), "0.01"),
+                    MI.RoundMIStr(row.Number("Y"), "0.01"), FixingKinds().Text(text::Trim(row.Text("Закрепление"))),
+                    method, MI.RoundMIStr(row.Number("Mt"), "0.01"));
   };
   bool any = false;
   // A region's ring closes on its first point, written again with the next ordinal.

@@ -4,6 +4,7 @@
 
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
+#include "exchange/customers_select.h"
 #include "exchange/entry_boundaries_document.h"
 
 namespace zemdesk::exchange {
@@ -11,14 +12,6 @@ namespace zemdesk::exchange {
 namespace {
 
 constexpr int kSurveyingProject = 17;
-
-constexpr const char* kClientsSql =
-    "Select ID, Nn, Тип,  ФЛ_Фамилия, ФЛ_Имя, ФЛ_Отчество, ФЛ_СНИЛС, ФЛ_дата_рождения, ФЛ_место_рождения,  "
-    "ФЛ_Тип_Документа, ФЛ_Серия, ФЛ_Номер, ФЛ_Дата_выдачи, ФЛ_Автор, ФЛ_Код_подразделения,  ФЛ_email, "
-    "ФЛ_конт_адрес,  Орг_Наименование, Орг_Страна, Орг_рег_номер,  Орг_дата_регистрации, Орг_рег_орган, "
-    "Орг_рег_адрес,  Орг_ИНН, Орг_ОГРН, Орг_email, Орг_конт_адрес,  ОЛ_Фамилия, ОЛ_Имя, ОЛ_Отчество, "
-    "ОЛ_Должность,  ОЛ_Тип_Документа, ОЛ_Серия, ОЛ_Номер, ОЛ_Дата_выдачи,  ОЛ_Автор, ОЛ_Изображение, "
-    "ОЛ_Изображение_тип, ОЛ_Изображение_название,  Дата_подписания From Заказчики_картаплан Order By Nn, ID";
 
 }  // namespace
 
@@ -28,7 +21,7 @@ TInteractEntryBoundaries_v02::TInteractEntryBoundaries_v02(uintptr_t p_handle, s
                                                            TConnectionPtr p_conspr)
     : TInteractWriter("interact_entry_boundaries", p_handle, std::move(p_apppath), std::move(p_path),
                       std::move(p_afpath), std::move(p_guid), p_mi, std::move(p_con), std::move(p_conspr)) {
-  qClients.SetSQL(kClientsSql);
+  qClients.SetSQL(CustomersSelect(true, "Order By Nn, ID"));
 }
 
 void TInteractEntryBoundaries_v02::xml_InteractEntryBoundaries(bool& p_checkok, TSignFiles* p_signfiles) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "_common/text_routines.h"
+#include "exchange/customers_select.h"
 #include "platform/db/db.h"
 
 namespace zemdesk::exchange {
@@ -23,18 +24,6 @@ constexpr const char* kInfoSql =
     "Орг_ОЛ_Изображение_название, Орг_ОЛ_Изображение, Хранение_Номер, Хранение_Дата_передачи, "
     "Хранение_Организация, Ед_изм_площади From Титульный_картаплан";
 
-// The customers' columns; version "01" reads the representative's scan with them.
-std::string ClientsSql(bool withImage) {
-  return std::string(
-             "Select ID, Nn, Тип, ФЛ_Фамилия, ФЛ_Имя, ФЛ_Отчество, ФЛ_СНИЛС, ФЛ_дата_рождения, ФЛ_место_рождения, "
-             "ФЛ_Тип_Документа, ФЛ_Серия, ФЛ_Номер, ФЛ_Дата_выдачи, ФЛ_Автор, ФЛ_Код_подразделения, ФЛ_email, "
-             "ФЛ_конт_адрес, Орг_Наименование, Орг_Страна, Орг_рег_номер, Орг_дата_регистрации, Орг_рег_орган, "
-             "Орг_рег_адрес, Орг_ИНН, Орг_ОГРН, Орг_email, Орг_конт_адрес, ОЛ_Фамилия, ОЛ_Имя, ОЛ_Отчество, "
-             "ОЛ_Должность, ОЛ_Тип_Документа, ОЛ_Серия, ОЛ_Номер, ОЛ_Дата_выдачи, ОЛ_Автор, ") +
-         (withImage ? "ОЛ_Изображение, " : "") +
-         "ОЛ_Изображение_тип, ОЛ_Изображение_название, Дата_подписания From Заказчики_картаплан Order By Nn, ID";
-}
-
 }  // namespace
 
 TInteractMapPlan::TInteractMapPlan(const TMapPlanVersion& version, uintptr_t p_handle, std::string p_apppath,
@@ -45,7 +34,8 @@ TInteractMapPlan::TInteractMapPlan(const TMapPlanVersion& version, uintptr_t p_h
       qAgrees(con),
       version_(version) {
   qInfo.SetSQL(kInfoSql);
-  qClients.SetSQL(ClientsSql(version.clientsWithImage));
+  // Version "01" reads the representative's scan with the customers.
+  qClients.SetSQL(CustomersSelect(version.clientsWithImage, "Order By Nn, ID"));
   qAgrees.SetSQL("Select * From Органы_согласования_картаплан Order By Nn, ID");
 }
 

@@ -21,12 +21,6 @@ const TMapPlanVersion kVersion01{kMapPlanSchema_v01, kMapPlanNamespace_v01, true
 
 constexpr int32_t kRegionObject = 7;
 
-struct TPoint {
-  int32_t number = 0;
-  double X = 0, Y = 0, oldX = 0, oldY = 0, Mt = 0;
-  std::string fixing, method, passage;
-};
-
 class TContoursOldNew {
  public:
   TContoursOldNew(TMapInfo& MI, const reports::TFixingKinds& fixing, uintptr_t owner, bool& checkOK)
@@ -82,20 +76,10 @@ class TContoursOldNew {
     });
   }
 
-  TPoint ReadPoint(std::string_view table) {
-    auto rounded = [&](const char* column) {
-      return MI_.RoundMI(static_cast<double>(MI_.Eval("%s.%s", {table, column}).AsFloat), "0.01");
-    };
-    TPoint p;
-    p.number = MI_.Eval("%s.Номер_точки", {table}).AsInteger;
-    p.X = rounded("Xнов");
-    p.Y = rounded("Yнов");
-    p.oldX = rounded("Xст");
-    p.oldY = rounded("Yст");
-    p.Mt = rounded("Mt");
-    p.fixing = fixing_.Text(text::Trim(MI_.Eval("%s.Закрепление", {table}).AsString));
-    p.method = text::Trim(MI_.Eval("%s.Метод_ОК", {table}).AsString);
-    p.passage = text::Trim(MI_.Eval("%s.Прохождение", {table}).AsString);
+  // Version "01" writes the coordinates and the error as the GIS rounds them.
+  TObjectRingPoint ReadPoint(std::string_view table) {
+    TObjectRingPoint p = ReadObjectRingPoint(MI_, fixing_, table, true);
+    for (double* value : {&p.X, &p.Y, &p.oldX, &p.oldY, &p.Mt}) *value = MI_.RoundMI(*value, "0.01");
     return p;
   }
 
@@ -114,7 +98,7 @@ class TContoursOldNew {
     for (int32_t OrdNmb = 1; OrdNmb <= count; ++OrdNmb) {
       // A closed ring ends on its first point again, under the next ordinal.
       MI_.Fetch(points.Name(), OrdNmb == 1 || (isRegion_ && OrdNmb == count) ? fdFirst : fdNext);
-      const TPoint p = ReadPoint(points.Name());
+      const TObjectRingPoint p = ReadPoint(points.Name());
       const TBindingNode ordinate = ordinates.AddItem();
       if (!change) {
         NewOrdinate(ordinate, OrdNmb, p);
@@ -132,7 +116,7 @@ class TContoursOldNew {
     return true;
   }
 
-  static void NewOrdinate(const TBindingNode& ordinate, int32_t OrdNmb, const TPoint& p) {
+  static void NewOrdinate(const TBindingNode& ordinate, int32_t OrdNmb, const TObjectRingPoint& p) {
     // The register's x is the map's Y.
     ordinate.SetChildDouble("x", p.Y);
     ordinate.SetChildDouble("y", p.X);
@@ -143,7 +127,7 @@ class TContoursOldNew {
     ordinate.SetChildDouble("delta_geopoint", p.Mt);
   }
 
-  static void OldOrdinate(const TBindingNode& ordinate, int32_t OrdNmb, const TPoint& p) {
+  static void OldOrdinate(const TBindingNode& ordinate, int32_t OrdNmb, const TObjectRingPoint& p) {
     ordinate.SetChildDouble("x", p.oldY);
     ordinate.SetChildDouble("y", p.oldX);
     ordinate.SetChildUnsigned("ord_nmb", static_cast<uint32_t>(OrdNmb));

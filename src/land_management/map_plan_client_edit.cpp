@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <string>
 
 #include "_common/window_errors.h"
+#include "exchange/customers_select.h"
 #include "land_management/map_plan_parts.h"
 #include "land_management/map_plan_scan.h"
 #include "parcels/editor_runner.h"
@@ -23,13 +25,7 @@ using parcels::MarkRequired;
 namespace {
 
 constexpr const char* kTable = "Заказчики_картаплан";
-constexpr const char* kSelect =
-    "Select ID, Nn, Тип, ФЛ_Фамилия, ФЛ_Имя, ФЛ_Отчество, ФЛ_СНИЛС, ФЛ_дата_рождения, ФЛ_место_рождения, "
-    "ФЛ_Тип_Документа, ФЛ_Серия, ФЛ_Номер, ФЛ_Дата_выдачи, ФЛ_Автор, ФЛ_Код_подразделения, ФЛ_email, ФЛ_конт_адрес, "
-    "Орг_Наименование, Орг_Страна, Орг_рег_номер, Орг_дата_регистрации, Орг_рег_орган, Орг_рег_адрес, Орг_ИНН, "
-    "Орг_ОГРН, Орг_email, Орг_конт_адрес, ОЛ_Фамилия, ОЛ_Имя, ОЛ_Отчество, ОЛ_Должность, ОЛ_Тип_Документа, ОЛ_Серия, "
-    "ОЛ_Номер, ОЛ_Дата_выдачи, ОЛ_Автор, ОЛ_Изображение, ОЛ_Изображение_тип, ОЛ_Изображение_название, "
-    "Дата_подписания From Заказчики_картаплан Where ID = :ID";
+const std::string kSelect = exchange::CustomersSelect(true, "Where ID = :ID");
 
 const TScanColumns kScan{"ОЛ_Изображение", "ОЛ_Изображение_тип", "ОЛ_Изображение_название"};
 
@@ -37,7 +33,7 @@ const TScanColumns kScan{"ОЛ_Изображение", "ОЛ_Изображен
 
 TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnectionPtr conSpr, std::string id)
     : TRowEditor(owner, std::move(con), std::move(id), "fmClientKPEdit", "Сведения о заказчике", kTable,
-                 kSelect) {
+                 kSelect.c_str()) {
   this->conSpr = std::move(conSpr);
   TFormRows top(Body());
   cbKind = top.Add<QComboBox>("cbKind", "Тип заказчика");

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -71,6 +73,22 @@ void Guarded(TWork work, TClosing closing) {
     throw;
   }
   closing();
+}
+
+// Runs steps that must each run whatever failed before them (the clean-up after a link, a repair
+// the layer can do without): the GIS's error state is cleared before every step and after the
+// last, so that no failure among them stops the next one or outlives them.
+void RunEachRegardless(zemdesk::TMapInfo& MI, std::initializer_list<std::function<void()>> steps) {
+  for (const std::function<void()>& step : steps) {
+    MI.ErrorState(false, "");
+    step();
+  }
+  MI.ErrorState(false, "");
+}
+
+// A table linked from the server unlinked and closed, whatever failed before.
+void DropLinkedTable(zemdesk::TMapInfo& MI, const std::string& table) {
+  RunEachRegardless(MI, {[&] { MI.Exec("Unlink %s", {table}); }, [&] { MI.DropTable(table); }});
 }
 
 // The folder of the store's open database file, with a trailing delimiter.
@@ -198,12 +216,7 @@ void RepairRegions(zemdesk::TMapInfo& MI, int server, const std::string& TName, 
         MI.Exec("Update %s Set obj = ConvertToRegion(ConvertToPLine(obj)) Where Str$(obj) = \"Region\"", {TName});
       },
       [&] {
-        if (linked) {
-          MI.ErrorState(false, "");
-          MI.Exec("Unlink %s", {"q_tmp_region"});
-          MI.ErrorState(false, "");
-          MI.DropTable("q_tmp_region");
-        }
+        if (linked) DropLinkedTable(MI, "q_tmp_region");
         if (!var.empty()) MI.UnDim(var);
       });
 }
@@ -239,29 +252,25 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
           if (MI.IsSuccess) {
             // The regions are rebuilt on the linked rows, so that the layer is written once; a
             // rebuild that failed leaves them as linked, and the layer is written all the same.
-            if (layer.Regions) {
-              RepairRegions(MI, server, layer.View, own.Path());
-              MI.ErrorState(false, "");
-            }
+            if (layer.Regions) RunEachRegardless(MI, {[&] { RepairRegions(MI, server, layer.View, own.Path()); }});
             MI.CommitTable(layer.View, folder + layer.Layer, "");
           }
           if (!MI.IsSuccess) {
             store.WriteLog("  Error: %s", {MI.ErrorStr});
             failed.push_back(layer.Layer);
           }
-          MI.ErrorState(false, "");
-          MI.Exec("Unlink %s", {layer.View});
-          MI.ErrorState(false, "");
-          MI.DropTable(layer.View);
-          MI.ErrorState(false, "");
+          DropLinkedTable(MI, layer.View);
         }
       },
       [&] {
-        MI.ErrorState(false, "");
-        if (server > 0) MI.Exec("Server %d Disconnect", {server});
-        MI.ErrorState(false, "");
-        if (saved) MI.RunApplication(workspace);
-        MI.ErrorState(false, "");
+        const auto disconnect = [&] {
+          if (server > 0) MI.Exec("Server %d Disconnect", {server});
+        };
+        // The user's tables and windows come back from the workspace saved before.
+        const auto restore = [&] {
+          if (saved) MI.RunApplication(workspace);
+        };
+        RunEachRegardless(MI, {disconnect, restore});
       });
   if (failed.empty()) return;
   std::string names;

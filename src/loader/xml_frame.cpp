@@ -192,7 +192,6 @@ void TSAXContentHandler::startDocument() {
     PrepareData.XmlFile.clear();
     PrepareData.Subject.clear();
     PrepareData.CertDoc = TCertDoc{};
-    PrepareData.CoordSystems.clear();
     GetPrepareData(TStepType::stStartDocument, nullptr, {});
     return;
   }

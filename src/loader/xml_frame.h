@@ -34,15 +34,10 @@ struct TCertDoc {
   std::string Number, Organization, FullName;
 };
 
-struct TCoordSystem {
-  std::string CsID, CsName, CsSprID, CsSprName;
-};
-
 struct TPrepareData {
   std::string XmlFile, Subject, Cadastral;
   TCertDoc CertDoc;
   double LastUpdate = 0;
-  std::vector<TCoordSystem> CoordSystems;
   std::int32_t Count = 0;
 };
 

@@ -130,8 +130,12 @@ double RowArea(TMapInfo& MI, std::string_view table) {
 }
 
 std::string CoordinateText(TMapInfo& MI, std::string_view table, std::string_view column) {
-  const std::string value = MI.RoundMIStr(static_cast<double>(MI.Eval("%s.%s", {table, column}).AsFloat), "0.01");
-  return value == "0.00" ? std::string() : value;
+  return CoordinateText(MI, static_cast<double>(MI.Eval("%s.%s", {table, column}).AsFloat));
+}
+
+std::string CoordinateText(TMapInfo& MI, double value) {
+  const std::string text = MI.RoundMIStr(value, "0.01");
+  return text == "0.00" ? std::string() : text;
 }
 
 double RowElongation(TMapInfo& MI, std::string_view table) {

@@ -25,6 +25,8 @@ double RowArea(TMapInfo& MI, std::string_view table);
 // A coordinate column of the table's current row rounded to centimetres; empty when it rounds to
 // nothing (the point has no such coordinate).
 std::string CoordinateText(TMapInfo& MI, std::string_view table, std::string_view column);
+// The same of a coordinate already read.
+std::string CoordinateText(TMapInfo& MI, double value);
 
 // K of the table's current row, the elongation of its object: the extent along the second axis
 // (K2) over that along the first (K1); 0 without a first extent.

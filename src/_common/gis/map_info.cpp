@@ -24,6 +24,7 @@ class TGisError : public std::runtime_error {
 
 const char* const kNoGis = "Нет связи с ГИС: объект автоматизации недоступен.";
 const char* const kGisFailed = "ГИС сообщила об ошибке без текста.";
+const std::string kAnswerNotRead = "Ответ ГИС не разобран: ";
 
 bool IsUsable(const ZdGisAutomation* gis) {
   return gis && gis->vtbl && gis->vtbl->version >= 1 && gis->vtbl->Do && gis->vtbl->Eval && gis->vtbl->FreeText;
@@ -169,6 +170,22 @@ TEvalResult TMapInfo::Eval(std::string_view Cmd, std::initializer_list<text::For
   } catch (const std::exception& e) {
     Fail(e.what(), true);
     return {};
+  }
+}
+
+std::vector<TEvalResult> TMapInfo::EvalAll(const std::vector<std::string>& expressions) {
+  if (!Ready() || expressions.empty()) return std::vector<TEvalResult>(expressions.size());
+  try {
+    const std::string answer = EvalText(mi_text::CountedTexts(expressions));
+    const auto texts = mi_text::SplitCountedTexts(answer, expressions.size());
+    if (!texts) ThrowGisError(kAnswerNotRead + answer);
+    std::vector<TEvalResult> results;
+    results.reserve(texts->size());
+    for (const std::string& text : *texts) results.push_back(MakeResult(text));
+    return results;
+  } catch (const std::exception& e) {
+    Fail(e.what(), true);
+    return std::vector<TEvalResult>(expressions.size());
   }
 }
 

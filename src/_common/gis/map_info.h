@@ -106,6 +106,9 @@ class TMapInfo {
   void ErrorState(bool Flag, std::string_view Msg);
   void Exec(std::string_view Cmd, std::initializer_list<text::FormatArg> Args = {});
   TEvalResult Eval(std::string_view Cmd, std::initializer_list<text::FormatArg> Args = {});
+  // What Eval gives for each expression, in their order, asked of the GIS in one call (a row's
+  // columns read at once). A failure is recorded and shown as Eval's; every result is then empty.
+  std::vector<TEvalResult> EvalAll(const std::vector<std::string>& expressions);
   void SetCallBack(void* ptrCB);
   static std::string QuotedStr(std::string_view S);
   static std::string StrToMI(std::string_view S);

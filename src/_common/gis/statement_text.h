@@ -2,8 +2,10 @@
 #pragma once
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "_common/gis/map_info.h"
 #include "platform/text/unicode.h"
@@ -37,6 +39,16 @@ bool ReadNumber(std::string_view text, Number& value) {
 
 // The text read as a number with "." (an exponent allowed); 0 when it is none.
 TMIFloat ReadFloat(std::string_view text);
+
+// One expression whose text gives the texts of all `expressions` at once, each framed by its
+// length in characters: "5:abcde3:xyz". A text may hold any character, a separator among them,
+// and still comes back whole.
+std::string CountedTexts(const std::vector<std::string>& expressions);
+
+// The `count` texts of an answer to CountedTexts; none when the answer is not made of exactly
+// that many framed texts. Characters are counted as the GIS counts them (a byte that continues
+// a UTF-8 character is no character of its own), so the texts come back byte for byte.
+std::optional<std::vector<std::string>> SplitCountedTexts(std::string_view answer, size_t count);
 
 }  // namespace mi_text
 }  // namespace ZEMDESK_GIS_BUILD
