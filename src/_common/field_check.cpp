@@ -7,10 +7,18 @@
 #include <string>
 
 #include "platform/text/format.h"
+#include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
 #include "platform/xml/xml_chars.h"
 
 namespace zemdesk {
+
+std::string LengthFault(std::string_view value, size_t limit, std::string_view field) {
+  const size_t length = text::Utf8Length(value);
+  if (length <= limit) return {};
+  return text::Format("%s содержит %d символов, допускается не более %d.",
+                      {std::string(field), static_cast<long long>(length), static_cast<long long>(limit)});
+}
 
 bool RegexFinds(std::string_view value, std::string_view pattern) {
   int errorCode = 0;

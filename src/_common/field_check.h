@@ -1,7 +1,9 @@
 // The regular-expression field checks of the exchange exports.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zemdesk {
@@ -17,6 +19,11 @@ inline constexpr std::string_view kGuidPattern =
 // no match.
 void CheckByRegex(uintptr_t owner, bool& checkFlag, std::string_view value, std::string_view pattern,
                   std::string_view messageFormat);
+
+// Why a text is longer than the register takes: "<field> содержит N символов, допускается не
+// более <limit>.", `field` saying what it is and whose in the user's words; empty when it fits.
+// Characters are counted, not bytes.
+std::string LengthFault(std::string_view value, size_t limit, std::string_view field);
 
 // The search alone.
 bool RegexFinds(std::string_view value, std::string_view pattern);

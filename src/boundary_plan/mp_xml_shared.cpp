@@ -53,10 +53,7 @@ void TfmMPXml::Check(std::string_view value, std::string_view pattern, std::stri
 }
 
 void TfmMPXml::CheckLength(std::string_view value, size_t limit, const std::string& field) {
-  const size_t length = text::Utf8Length(value);
-  if (length <= limit) return;
-  Fail(text::Format("%s содержит %d символов, допускается не более %d.",
-                    {field, static_cast<long long>(length), static_cast<long long>(limit)}));
+  if (const std::string fault = LengthFault(value, limit, field); !fault.empty()) Fail(fault);
 }
 
 bool TfmMPXml::OpenScratch(const std::string& sql) {

@@ -3,6 +3,7 @@
 // land, each as an establishment or a change, and the small writers they share.
 #include <string>
 
+#include "_common/field_check.h"
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
 #include "exchange/address_city.h"
@@ -210,9 +211,9 @@ void TInteractEntryBoundaries_v02::xml_Water(const eb::TXMLWater& Root, const st
   }
   Root.Set_water_object_type(WaterObject);
   if (WaterObjectName.empty()) return;
-  if (const size_t length = text::Utf8Length(WaterObjectName); length > 255) {
-    Fail(text::Format("Наименование водного объекта береговой линии содержит %d символов, допускается не более 255.",
-                      {length}));
+  if (const std::string fault = LengthFault(WaterObjectName, 255, "Наименование водного объекта береговой линии");
+      !fault.empty()) {
+    Fail(fault);
   }
   Root.Set_water_object_name(WaterObjectName);
 }
