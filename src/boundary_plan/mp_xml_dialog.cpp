@@ -56,9 +56,6 @@ constexpr TFileRow kFileRows[] = {
 
 std::string SelectAll(const char* table) { return std::string("Select * From ") + table; }
 
-// Whether WritePackage has content for the plan kind: without it the package would go empty.
-bool HasPackageWriter(int64_t kind) { return (kind >= 1 && kind <= 7) || kind == 10 || kind == 20 || kind == 21; }
-
 // The package path as the user typed it: the folder is made by the export, and a name of a
 // folder that exists is taken as well (the export then decides whether it may be used) instead of
 // being opened for browsing.
@@ -240,7 +237,7 @@ bool TfmMPXml::RefuseUnwrittenKind() {
   tabMP->First();
   const db::TField field = tabMP->FieldByName("Способ_образования");
   const int64_t kind = field.IsNull() ? 0 : field.AsInteger();
-  if (HasPackageWriter(kind)) return false;
+  if (HasPackageContent(kind)) return false;
   if (kind == 0) {
     ui::ShowError("Не указан вид межевого плана. Выберите его в окне \"Информация о межевом плане\".");
     return true;

@@ -116,6 +116,8 @@ class TfmMPXml : public TShownForm {
 
   // ---- general sections and documents ----
   void WritePackage(TXmlNode root);
+  // Whether WritePackage has content for the plan kind: without it the package would go empty.
+  static bool HasPackageContent(int64_t kind);
   void WriteGeneralCadastralWorks(TXmlNode root);
   void WriteContractor(TXmlNode works);
   void WriteClients(TXmlNode works);

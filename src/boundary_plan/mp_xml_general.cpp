@@ -19,16 +19,34 @@ std::string Trimmed(const db::TDataSet& data, std::string_view column) {
   return text::Trim(data.FieldByName(column).AsString());
 }
 
+// What the package holds for a kind of plan.
+enum class TPackageContent { None, FormParcels, FormSubParcels, SpecifyParcels };
+
+TPackageContent PackageContent(int64_t kind) {
+  if (kind >= 1 && kind <= 7) return TPackageContent::FormParcels;
+  if (kind == 10) return TPackageContent::FormSubParcels;
+  if (kind == 20 || kind == 21) return TPackageContent::SpecifyParcels;
+  return TPackageContent::None;
+}
+
 }  // namespace
+
+bool TfmMPXml::HasPackageContent(int64_t kind) { return PackageContent(kind) != TPackageContent::None; }
 
 void TfmMPXml::WritePackage(TXmlNode root) {
   const TXmlNode package = Add(root, "Package");
-  if (MPKind >= 1 && MPKind <= 7) {
-    WriteFormParcels(package);
-  } else if (MPKind == 10) {
-    WriteFormSubParcels(package);
-  } else if (MPKind == 20 || MPKind == 21) {
-    WriteSpecifyParcels(package, MPKind, false);
+  switch (PackageContent(MPKind)) {
+    case TPackageContent::FormParcels:
+      WriteFormParcels(package);
+      break;
+    case TPackageContent::FormSubParcels:
+      WriteFormSubParcels(package);
+      break;
+    case TPackageContent::SpecifyParcels:
+      WriteSpecifyParcels(package, MPKind, false);
+      break;
+    case TPackageContent::None:
+      break;
   }
 }
 
