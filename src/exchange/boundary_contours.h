@@ -120,7 +120,7 @@ class TBoundaryContours {
   // Both false, the element left unwritten, when it has no point with new coordinates.
   bool WriteSpelementUnit(const TBindingNode& su, int32_t Ncont, int32_t Npol, const std::string& id);
   bool WriteSpelementUnitChange(const TBindingNode& su, int32_t Ncont, int32_t Npol, const std::string& id);
-    std::string Coordinate(double value);
+  std::string Coordinate(double value);
   void NewOrdinate(const TBindingNode& ordinate, int32_t OrdNmb, const TObjectRingPoint& p);
   void Ordinate(const TBindingNode& ordinate, int32_t OrdNmb, const TObjectRingPoint& p, double X, double Y);
   void WriteBorders(const TBindingNode& location, bool change);
