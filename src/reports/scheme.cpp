@@ -233,10 +233,11 @@ struct TSchemeCleanUp {
 };
 
 // The blank of the collected PDF copy, without its closing paragraph as in the document; none
-// when the kind has no copy.
+// when the kind has no copy or the settings ask for no PDF copies, so that no sheet is copied
+// into a document nobody converts.
 std::unique_ptr<TXmlReport> LoadPdfBlank(TReport& report, const TSchemeKind& kind) {
   std::unique_ptr<TXmlReport> pdf;
-  if (!kind.pdfBlank.empty()) {
+  if (!kind.pdfBlank.empty() && report.ExportPdf()) {
     pdf = report.LoadPart(kind.pdfBlank);
     xml::TXmlNode last = LastOf(pdf->Body, "w:p");
     if (last) pdf->Body.RemoveChild(last);

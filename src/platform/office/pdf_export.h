@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "platform/fs/private_folder.h"
-#include "platform/process/group_process.h"
+
+namespace zemdesk::process {
+class TGroupProcess;
+}
 
 namespace zemdesk::xml {
 class TXmlDocument;
