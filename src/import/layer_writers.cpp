@@ -113,13 +113,11 @@ void TLayerWriters::ImportQuarters(std::string_view table, bool Delete, bool Swa
     const xml::TXmlNode spatial = quarter->Element.SelectSingleNode(".//*[local-name()=\"SpatialData\"] | spatial_data");
     if (!spatial) continue;
     const std::string status = text::Trim(quarter->Caption);
+    if (S.Progress) S.Progress(status, first.AbsoluteIndex);
     if (!prepared) {
       S.MI.SetCoordSys("Table", std::string(table));
-      if (S.Progress) S.Progress(status, first.AbsoluteIndex);
       if (Delete && !table.empty()) S.MI.Exec(kDeleteRows, {std::string(table)});
       prepared = true;
-    } else if (S.Progress) {
-      S.Progress(status, first.AbsoluteIndex);
     }
     TStrList vars;
     if (Geometry(spatial, table, vars, "Pen(20,2,255)", kPlainBrush, false, SwapXY, "квартала " + status) == grFailed) {
