@@ -96,10 +96,8 @@ void TLayerWriters::Put(TObjectRow& row, std::string_view table, std::string_vie
 
 void TLayerWriters::PutText(TObjectRow& row, std::string_view table, const std::string& value, TCutTexts& cuts,
                             const std::string& object, std::string_view name, std::string_view second) {
-  const std::string column = TargetColumn(S.MI, table, name, second);
-  if (column.empty()) return;
-  cuts.Check(S.MI, table, column, value, object);
-  row.Add(column, QuoteMI(value));
+  const std::string column = TextColumn(S.MI, table, name, second, value, &cuts, object);
+  if (!column.empty()) row.Add(column, QuoteMI(value));
 }
 
 void TLayerWriters::ImportQuarters(std::string_view table, bool Delete, bool SwapXY) {
