@@ -32,12 +32,18 @@ bool TLayerRow::Add(std::string_view name, std::string_view second, std::string 
 bool TLayerRow::AddText(std::string_view name, const std::string& value) { return AddText(name, {}, value); }
 
 bool TLayerRow::AddText(std::string_view name, std::string_view second, const std::string& value) {
-  std::string column = TargetColumn(MI, table, name, second);
+  std::string column = TextColumn(MI, table, name, second, value, cuts_, object_);
   if (column.empty()) return false;
-  if (cuts_) cuts_->Check(MI, table, column, value, object_);
   names.push_back(std::move(column));
   values.push_back(QuoteMI(value));
   return true;
+}
+
+std::string TextColumn(TMapInfo& MI, std::string_view table, std::string_view name, std::string_view second,
+                       const std::string& text, TCutTexts* cuts, const std::string& object) {
+  std::string column = TargetColumn(MI, table, name, second);
+  if (cuts && !column.empty()) cuts->Check(MI, table, column, text, object);
+  return column;
 }
 
 void TLayerRow::TellCuts(TCutTexts& cuts, std::string object) {

@@ -68,6 +68,11 @@ class TCutTexts {
   std::vector<TCut> cuts_;
 };
 
+// The column of the table for a text of the file (TargetColumn), the text noted in `cuts` (when
+// given) under `object` when that column cuts it; empty when the table has neither name.
+std::string TextColumn(TMapInfo& MI, std::string_view table, std::string_view name, std::string_view second,
+                       const std::string& text, TCutTexts* cuts, const std::string& object);
+
 // The row once with its attributes alone when ObjectVars is empty, else once per variable with
 // the variable as its "Obj"; the variables are released and ObjectVars emptied.
 void InsertObjectRows(TMapInfo& MI, std::string_view table, TTextList names, TTextList values, TStrList& ObjectVars);

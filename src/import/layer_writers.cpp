@@ -96,10 +96,8 @@ void TLayerWriters::Put(TObjectRow& row, std::string_view table, std::string_vie
 
 void TLayerWriters::PutText(TObjectRow& row, std::string_view table, const std::string& value, TCutTexts& cuts,
                             const std::string& object, std::string_view name, std::string_view second) {
-  const std::string column = TargetColumn(S.MI, table, name, second);
-  if (column.empty()) return;
-  cuts.Check(S.MI, table, column, value, object);
-  row.Add(column, QuoteMI(value));
+  const std::string column = TextColumn(S.MI, table, name, second, value, &cuts, object);
+  if (!column.empty()) row.Add(column, QuoteMI(value));
 }
 
 void TLayerWriters::ImportQuarters(std::string_view table, bool Delete, bool SwapXY) {
@@ -113,13 +111,11 @@ void TLayerWriters::ImportQuarters(std::string_view table, bool Delete, bool Swa
     const xml::TXmlNode spatial = quarter->Element.SelectSingleNode(".//*[local-name()=\"SpatialData\"] | spatial_data");
     if (!spatial) continue;
     const std::string status = text::Trim(quarter->Caption);
+    if (S.Progress) S.Progress(status, first.AbsoluteIndex);
     if (!prepared) {
       S.MI.SetCoordSys("Table", std::string(table));
-      if (S.Progress) S.Progress(status, first.AbsoluteIndex);
       if (Delete && !table.empty()) S.MI.Exec(kDeleteRows, {std::string(table)});
       prepared = true;
-    } else if (S.Progress) {
-      S.Progress(status, first.AbsoluteIndex);
     }
     TStrList vars;
     if (Geometry(spatial, table, vars, "Pen(20,2,255)", kPlainBrush, false, SwapXY, "квартала " + status) == grFailed) {

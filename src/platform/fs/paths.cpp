@@ -134,11 +134,28 @@ std::string ReadFileBytes(std::string_view path) {
   return bytes;
 }
 
+namespace {
+
+// What the user made read-only (it grants no one write permission), or what this process may not
+// write.
+bool WriteDenied(const std::string& native, const struct stat& st) {
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(native.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
 bool IsReadOnlyFile(std::string_view path) {
   const std::string native(path);
   struct stat st;
   if (::lstat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(native.c_str(), W_OK) != 0;
+  return WriteDenied(native, st);
+}
+
+bool IsReadOnlyFolder(std::string_view path) {
+  const std::string native(path);
+  struct stat st;
+  if (::stat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return WriteDenied(native, st);
 }
 
 void WriteFileBytes(std::string_view path, std::string_view bytes) { ReplaceFileBytes(path, bytes); }

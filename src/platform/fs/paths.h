@@ -43,6 +43,9 @@ bool FolderWritable(std::string_view path);
 // permission, or this process may not write it. Root may write any file, but one marked read-only
 // stays as the user left it.
 bool IsReadOnlyFile(std::string_view path);
+// Whether `path` is a folder the user has made read-only, or one this process may not change, as
+// IsReadOnlyFile tells it of a file.
+bool IsReadOnlyFolder(std::string_view path);
 
 // Whole-file reads and writes; both throw std::runtime_error with the system's message.
 std::string ReadFileBytes(std::string_view path);

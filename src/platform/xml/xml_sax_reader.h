@@ -42,7 +42,8 @@ class TXmlSaxHandler {
 };
 
 // Both throw std::runtime_error with the parser's reason and line when the input is not
-// well-formed, saying so when the input ends inside an element or holds no XML at all. Outside input: no network, no DTD loading, no external entities.
+// well-formed, saying so when the input ends inside an element or holds no XML at all. Outside
+// input: no network, no DTD loading, no external entities.
 void ReadXmlFile(std::string_view path, TXmlSaxHandler& handler);
 void ReadXmlText(std::string_view text, TXmlSaxHandler& handler);
 // Why the file is no well-formed XML document, as ReadXmlFile says it (a file cut short is

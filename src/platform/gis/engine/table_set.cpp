@@ -38,15 +38,6 @@ bool IsRemovable(const stdfs::path& p) {
   return !ec && type != stdfs::file_type::directory && type != stdfs::file_type::not_found;
 }
 
-// A folder the user made read-only (it grants no one write permission), or one this process may
-// not change: a cut short save in it is left as it is. Root may change any folder, but one marked
-// read-only stays as the user left it.
-bool IsReadOnlyFolder(const stdfs::path& folder) {
-  struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0) return false;
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(folder.c_str(), W_OK) != 0;
-}
-
 // The groups ("~<stem>.<hex>.") of the saves of table `stem` (in any letter case) that left files
 // in `folder`.
 std::set<std::string> SaveGroups(const stdfs::path& folder, const std::string& stem) {
@@ -183,7 +174,8 @@ void RecoverSave(const stdfs::path& folder, const std::string& group, const std:
   if (journal.state == TJournal::TState::Foreign || std::any_of(journal.placements.begin(), journal.placements.end(), notAFile)) {
     return TellStray(out, journalPath, path);
   }
-  if (IsReadOnlyFolder(folder)) {
+  // A cut short save in a folder that may not be changed is left as it is.
+  if (zemdesk::fs::IsReadOnlyFolder(folder.string())) {
     if (complete) out.unplaced = UnplacedSet(folder, journal.placements);
     return;
   }
