@@ -16,6 +16,7 @@
 #include "engine/lexer.h"
 #include "platform/db/db.h"
 #include "platform/ui/application.h"
+#include "platform/ui/db_grid.h"
 #include "support/datasets.h"
 #include "support/dialogs.h"
 #include "support/library.h"
@@ -176,6 +177,7 @@ TEST_F(ZUInfoTest, TheChosenKindOfParcelIsStoredByItsCode) {
       {"128", "ЕЗ", "уточн", "04", "03", {"03", "04"}},
       // Every type but a parcel's has the entries' kinds.
       {"128", "ЕЗСП", "учтен", "03", "04", {"03", "04"}},
+      {"128", "ЗУСП", "учтен", "04", "03", {"03", "04"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.number) + " " + c.stored + " -> " + c.chosen);
@@ -200,9 +202,11 @@ TEST_F(ZUInfoTest, TheChosenKindOfParcelIsStoredByItsCode) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-// The records the parcel links to are shown by their texts, each in its own box: the permitted
-// use and its document, the forest (its category from the older column when the newer is empty)
-// and the encumbrance with its restricted parcel and the border's number.
+// The records the parcel links to are shown by their texts, each in its own box: the address, the
+// land category (by itself, though the parcel has a forest too), the permitted use and its
+// document (the kind's box only for a use chosen by its kind), the forest (its category from the
+// older column when the newer is empty) and the encumbrance with its restricted parcel and the
+// border's number.
 TEST_F(ZUInfoTest, TheLinkedRecordsAreShownEachInItsBox) {
   OpenTables();
   con->Execute("Insert Or Replace Into dAllowedUse_04 (ID, Content) Values ('990001000000', 'Вид по классификатору')");
@@ -210,22 +214,30 @@ TEST_F(ZUInfoTest, TheLinkedRecordsAreShownEachInItsBox) {
   con->Execute("Insert Or Replace Into dForestCategory (ID, Content) Values ('990003', 'Защитные леса'), "
                "('990004', 'Ценные леса')");
   con->Execute("Insert Or Replace Into dEncumbrances_03 (ID, Content) Values ('990005000000', 'Публичный сервитут')");
-  con->Execute("Insert Into Utilizations (ID, Kind, LandUse, ByDoc) Values (9001, 1, '990001000000', 'По документу')");
+  con->Execute("Insert Or Replace Into dCategories (ID, Content) Values ('990006000000', 'Земли испытаний')");
+  con->Execute("Insert Into Categories (ID, Category) Values (9005, '990006000000')");
+  con->Execute("Insert Into Locations (ID, Is_Address, Region, Note_Value) Values (9006, 0, '26', 'У пруда за фермой')");
+  con->Execute("Insert Into Utilizations (ID, Kind, LandUse, ByDoc) Values (9001, 1, '990001000000', 'По документу'), "
+               "(9007, 0, '', 'Только по документу')");
   con->Execute("Insert Into Natural_Objects (ID, Forestry, ForestUse, Type_ProtectiveForest, ProtectiveForest) Values "
                "(9002, 'Труновское лесничество', '990002', '990003', '990004'), (9003, 'Старое', '990002', '', '990004')");
   con->Execute("Insert Into Encumbrances (ID, Encumbrance, Content, CadastralNumber_Restriction, RegNumbBorder) Values "
                "(9004, '990005000000', 'Проход к реке', '26:05:060402:9', '26.05.2.17')");
   const struct {
     const char* what;
+    int use;
+    bool useShown;
     int forest;
     const char* category;
-  } cases[] = {{"the newer category", 9002, "Защитные леса"}, {"the older category", 9003, "Ценные леса"}};
+  } cases[] = {{"a use by its kind, the newer category", 9001, true, 9002, "Защитные леса"},
+               {"a use by its document, the older category", 9007, false, 9003, "Ценные леса"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    con->Execute("Update Информация_о_участках Set Utilization_ID = 9001, NaturalObject_ID = " + std::to_string(c.forest) +
+    con->Execute("Update Информация_о_участках Set Location_ID = 9006, Category_ID = 9005, Utilization_ID = " +
+                 std::to_string(c.use) + ", NaturalObject_ID = " + std::to_string(c.forest) +
                  ", Encumbrance_ID = 9004 Where Номер_участка = 'ЗУ1'");
     std::map<std::string, std::string> shown;
-    bool useShown = false;
+    bool useShown = !c.useShown;
     Open("ЗУ1", "ЗУ", "образ", [&](TfmZUInfo& f) {
       for (QLineEdit* edit : f.findChildren<QLineEdit*>()) shown[edit->objectName().toStdString()] = edit->text().toStdString();
       for (QPlainTextEdit* memo : f.findChildren<QPlainTextEdit*>())
@@ -233,12 +245,14 @@ TEST_F(ZUInfoTest, TheLinkedRecordsAreShownEachInItsBox) {
       useShown = !f.findChild<QLineEdit*>("edUtilization")->isHidden();
     });
     const std::map<std::string, std::string> expected = {
-        {"edUtilization", "Вид по классификатору"}, {"mmUtilizationDoc", "По документу"},
+        {"mmAddress", "У пруда за фермой"}, {"edCategory", "Земли испытаний"},
+        {"edUtilization", c.useShown ? "Вид по классификатору" : ""},
+        {"mmUtilizationDoc", c.useShown ? "По документу" : "Только по документу"},
         {"mmForestry", c.forest == 9002 ? "Труновское лесничество" : "Старое"}, {"edForestUse", "Заготовка древесины"},
         {"edForestCategory", c.category}, {"edEncumbranceKind", "Публичный сервитут"}, {"mmEncumbrance", "Проход к реке"},
         {"edServitude", "26:05:060402:9"}, {"edRegBorder", "26.05.2.17"}};
     for (const auto& [control, text] : expected) EXPECT_EQ(shown[control], text) << control;
-    EXPECT_TRUE(useShown) << "a use chosen by its kind shows the kind";
+    EXPECT_EQ(useShown, c.useShown) << "the kind's box shows for a use chosen by its kind only";
   }
   EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -263,6 +277,150 @@ TEST_F(ZUInfoTest, TheBuildingsPickAddsEachBuildingOnTheParcelOnce) {
                    "r.Parcel_ID = i.ID Where i.Номер_участка = 'ЗУ9' Order By r.Kind, r.Number"),
             "02:178|03:178|03:181");
   EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The window itself shows the tabs and panels of the object's type and status, each by its own
+// flag: a tab or a panel shown in another's place is caught.
+TEST_F(ZUInfoTest, TheWindowShowsTheTabsAndPanelsOfTheTypeAndStatus) {
+  OpenTables();
+  const struct {
+    const char *number, *type, *status;
+    int32_t isGKN;
+    QStringList tabs;
+    const char* panels;  // pnEZ pnParcel edAreaGKN pnFormula pnEncumbrance pnZone
+  } cases[] = {
+      {"ЗУ1", "ЗУ", "образ", 0,
+       {"Информация об участке", "Сведения об образовании", "Список правообладателей",
+        "Номера, из которых образован ЗУ", "Объекты доступа", "Номера объектов недвижимости"},
+       "010101"},
+      {"128", "ЕЗ", "уточн", 1, {"Информация об участке", "Список правообладателей", "Объекты доступа"}, "111100"},
+      {"ЧУ5", "ЧУ", "измен", 0, {"Информация об участке", "Объекты доступа"}, "000110"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.status);
+    QStringList tabs;
+    std::string panels;
+    Open(c.number, c.type, c.status, [&](TfmZUInfo& f) {
+      auto* pages = f.findChild<QTabWidget*>("pcMain");
+      for (int i = 0; i < pages->count(); ++i) {
+        if (pages->isTabVisible(i)) tabs << pages->tabText(i);
+      }
+      for (const char* name : {"pnEZ", "pnParcel", "edAreaGKN", "pnFormula", "pnEncumbrance", "pnZone"})
+        panels += f.findChild<QWidget*>(name)->isHidden() ? "0" : "1";
+    }, c.isGKN);
+    EXPECT_EQ(tabs.join(" | ").toStdString(), c.tabs.join(" | ").toStdString());
+    EXPECT_EQ(panels, c.panels);
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The formula and common-use lists show the item of the stored number: an empty number is the
+// first item, a formula the list lacks shows none, a common use it lacks the first item, "Не
+// относится"; what the user did not choose stays stored as it was.
+TEST_F(ZUInfoTest, TheFormulaAndCommonUseListsShowTheStoredItemAndKeepANumberTheyLack) {
+  OpenTables();
+  const struct {
+    const char *formula, *commonUse;  // stored
+    const char *formulaShown, *commonUseShown;
+  } cases[] = {
+      {"Null", "Null", "dP = 3.5 Mt VP", "Не относится"},
+      {"2", "1", "dP = 2 Mt VP V(1+K2)/V2K", "Территория общего пользования"},
+      {"3", "2", "(нет)", "Имущество общего пользования"},
+      {"7", "5", "", "Не относится"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.formula) + " " + c.commonUse);
+    con->Execute(std::string("Update Информация_о_участках Set FormulaType = ") + c.formula + ", CommonUse = " +
+                 c.commonUse + " Where Номер_участка = 'ЗУ1'");
+    std::string formula, commonUse;
+    Open("ЗУ1", "ЗУ", "образ", [&](TfmZUInfo& f) {
+      formula = f.findChild<QComboBox*>("cbFormula")->currentText().toStdString();
+      commonUse = f.findChild<QComboBox*>("cbCommonUse")->currentText().toStdString();
+    });
+    EXPECT_EQ(formula, c.formulaShown);
+    EXPECT_EQ(commonUse, c.commonUseShown);
+    EXPECT_EQ(Column("Select Coalesce(FormulaType, 'Null') || ' ' || Coalesce(CommonUse, 'Null') As R From "
+                     "Информация_о_участках Where Номер_участка = 'ЗУ1'"),
+              std::string(c.formula) + " " + c.commonUse);
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Three right holders: the document of the current one is shown field by field; the first does not
+// move up, the last not down, each other move swaps two numbers; a deletion answered No keeps the
+// holder, one answered Yes removes it.
+TEST_F(ZUInfoTest, RightHoldersShowTheirDocumentMoveWithinTheListAndAreDeletedOnYes) {
+  OpenTables();
+  con->Execute("Insert Into Documents (ID, NameDoc, Series, Number, DateDoc, IssueOrgan) Values "
+               "(9101, 'Свидетельство о праве', '26-АА', '000123', '2015-03-05', 'Управление Росреестра'), "
+               "(9102, 'Договор аренды', 'Б', '7', '2020-01-02', 'Администрация')");
+  const std::string parcel = Column("Select ID As R From Информация_о_участках Where Номер_участка = 'ЗУ1'");
+  con->Execute("Update Neighbours Set Document_ID = 9101 Where Parcel_ID = " + parcel);
+  con->Execute("Insert Into Neighbours (Parcel_ID, Nn, NameOwner, NameRight, Document_ID) Values (" + parcel +
+               ", 2, 'Второй', 'аренда', 9102), (" + parcel + ", 3, 'Третий', 'аренда', Null)");
+  const auto holders = [&] {
+    return Column("Select NameOwner || ':' || Nn As R From Neighbours Where Parcel_ID = " + parcel + " Order By Nn");
+  };
+  const auto document = [](TfmZUInfo& f) {
+    std::string shown;
+    for (const char* name : {"edOwnerDoc", "edOwnerSeries", "edOwnerNumber", "edOwnerDate", "edOwnerOrgan"})
+      shown += f.findChild<QLineEdit*>(name)->text().toStdString() + "|";
+    return shown;
+  };
+  const std::string first = "Свидетельство о праве|26-АА|000123|05.03.2015|Управление Росреестра|";
+  std::string atOpening, afterMoves, afterNo;
+  Open("ЗУ1", "ЗУ", "образ", [&](TfmZUInfo& f) {
+    atOpening = document(f);
+    for (const char* move : {"sbOwnerUp", "sbOwnerDown", "sbOwnerDown", "sbOwnerDown"}) ui::SetControlValue(f, move, "click");
+    afterMoves = holders();
+    afterNo = [&] {
+      zdtest::TMessageBoxRecorder no{ui::TModalResult::mrNo};
+      ui::SetControlValue(f, "sbOwnerDel", "click");
+      return holders();
+    }();
+    ui::SetControlValue(f, "sbOwnerDel", "click");
+    EXPECT_EQ(document(f), "Договор аренды|Б|7|02.01.2020|Администрация|") << "the document of the holder now current";
+  });
+  EXPECT_EQ(atOpening, first);
+  EXPECT_EQ(afterMoves, "Второй:1|Третий:2|Заказчиков Иван Петрович:3");
+  EXPECT_EQ(afterNo, afterMoves);
+  EXPECT_EQ(holders(), "Второй:1|Третий:2");
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "Вы действительно хотите удалить выбранную строку?");
+}
+
+// The access list shows each column of the row under its own title; the access and realty rows
+// are deleted only when the question is answered Yes.
+TEST_F(ZUInfoTest, TheAccessListShowsEachColumnUnderItsTitleAndRowsGoOnlyOnYes) {
+  OpenTables();
+  con->Execute("Update Объекты_доступа Set Номер_контура = 2, Кадастровый_номер = '26:05:060402:50', Обозначение = "
+               "'проезд', Иное = 'земли общего пользования' Where Номер_участка = 'ЗУ1'");
+  const std::string parcel = Column("Select ID As R From Информация_о_участках Where Номер_участка = 'ЗУ1'");
+  con->Execute("Insert Into ObjectsRealty (Parcel_ID, Kind, Number) Values (" + parcel + ", '03', '26:05:060402:181')");
+  const auto rows = [&] {
+    return Column("Select (Select Count(*) From Объекты_доступа Where Номер_участка = 'ЗУ1') || '/' || (Select Count(*) "
+                  "From ObjectsRealty Where Parcel_ID = " + parcel + ") As R");
+  };
+  std::vector<std::string> cells;
+  Open("ЗУ1", "ЗУ", "образ", [&](TfmZUInfo& f) {
+    const auto& model = f.findChild<ui::TDBGrid*>("grAccess")->Model();
+    for (int column = 0; column < model.columnCount(); ++column) {
+      cells.push_back(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString() + "=" +
+                      model.data(model.index(0, column), Qt::DisplayRole).toString().toStdString());
+    }
+    zdtest::TMessageBoxRecorder no{ui::TModalResult::mrNo};
+    for (const char* button : {"sbAccessDel", "sbRealtyDel"}) ui::SetControlValue(f, button, "click");
+  });
+  EXPECT_EQ(cells, (std::vector<std::string>{"Номер контура участка :ЗУ1=2",
+                                             "Номер объекта доступа\nКадастровый номер=26:05:060402:50",
+                                             "Номер объекта доступа\nИное обозначение=проезд",
+                                             "Номер объекта доступа\nДругой объект доступа=земли общего пользования"}));
+  EXPECT_EQ(rows(), "1/1");
+  Open("ЗУ1", "ЗУ", "образ", [&](TfmZUInfo& f) {
+    for (const char* button : {"sbAccessDel", "sbRealtyDel"}) ui::SetControlValue(f, button, "click");
+  });
+  EXPECT_EQ(rows(), "0/0");
+  EXPECT_EQ(boxes.Boxes().size(), 2u);
 }
 
 TEST_F(ZUInfoTest, WithoutTheRegisterLayersTheWindowStillEditsTheDatabase) {
