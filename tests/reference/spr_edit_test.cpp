@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "platform/ui/modal.h"
 #include "reference/pickers.h"
 #include "reference/spr_edit.h"
+#include "reference/spr_select.h"
 #include "reference_fixture.h"
 
 namespace zemdesk::reference {
@@ -63,6 +65,15 @@ class SprEditTest : public ReferenceTest {
     if (!date) return ui::SetControlValue(form, control, value);
     if (value.empty()) return date->ClearButton()->click();
     date->Edit()->setDate(QDate::fromString(QString::fromStdString(value), "dd.MM.yyyy"));
+  }
+
+  // The next file dialog picks the file.
+  void PickNextFile(const std::string& file) {
+    answers.Next([file](QDialog& dialog) {
+      auto& od = dynamic_cast<QFileDialog&>(dialog);
+      od.selectFile(QString::fromStdString(file));
+      static_cast<QDialog&>(od).accept();
+    });
   }
 
   // The lists the panels fill their combo boxes from, and the project's own lists the editor
@@ -159,19 +170,31 @@ TEST_F(SprEditTest, EachKindOfControlWritesItsColumnAsTheUserChangesIt) {
   }
 }
 
-// The text boxes a panel shows beside the caption, left to right: on the caption's line, or the
-// one under a caption that heads the panel's only box.
-std::vector<QWidget*> TextBoxesBeside(QWidget& panel, const QLabel& caption, QWidget& form) {
-  std::vector<QWidget*> boxes;
+// The controls `accepted` that a panel shows beside the caption, left to right: on the caption's
+// line, or the one under a caption that heads the panel's only control.
+std::vector<QWidget*> ControlsBeside(QWidget& panel, const QLabel& caption, QWidget& form,
+                                     const std::function<bool(QWidget*)>& accepted) {
+  std::vector<QWidget*> controls;
   QWidget* below = nullptr;
   for (QWidget* w : panel.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (!w->isVisibleTo(&form) || (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w))) continue;
-    if (w->y() == caption.y()) boxes.push_back(w);
+    if (!w->isVisibleTo(&form) || !accepted(w)) continue;
+    if (w->y() == caption.y()) controls.push_back(w);
     if (w->y() > caption.y() && (!below || w->y() < below->y())) below = w;
   }
-  if (boxes.empty() && below) boxes.push_back(below);
-  std::sort(boxes.begin(), boxes.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
-  return boxes;
+  if (controls.empty() && below) controls.push_back(below);
+  std::sort(controls.begin(), controls.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+  return controls;
+}
+
+bool IsTextBox(QWidget* w) { return qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w); }
+
+// The shown caption of the panel that reads `text`, or null.
+const QLabel* ShownCaption(QWidget& panel, const QString& text, QWidget& form) {
+  const QLabel* caption = nullptr;
+  for (QLabel* label : panel.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (label->text() == text && label->isVisibleTo(&form)) caption = label;
+  }
+  return caption;
 }
 
 // Every text box of every panel, found by the caption it stands beside and its place in the row,
@@ -212,6 +235,7 @@ TEST_F(SprEditTest, EveryTextBoxWritesTheColumnItsCaptionNames) {
         {"N регистр. (устар.)", {"КИ_Номер_регистрации"}}}},
       {"Заказчики", ", Тип_заказчика = 0", person},
       {"Заказчики", ", Тип_заказчика = 1", organisation},
+      {"Заказчики", ", Тип_заказчика = 2", organisation},
       {"Заказчики", ", Тип_заказчика = 3", foreign},
       {"Средства_измерения", "",
        {{"Наименование прибора", {"Наименование"}}, {"Заводской или серийный номер", {"Сертификат"}},
@@ -244,12 +268,9 @@ TEST_F(SprEditTest, EveryTextBoxWritesTheColumnItsCaptionNames) {
       size_t boxes = 0;
       for (const TRow& row : p.rows) {
         SCOPED_TRACE(row.caption);
-        const QLabel* caption = nullptr;
-        for (QLabel* label : panel.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-          if (label->text() == row.caption && label->isVisibleTo(&form)) caption = label;
-        }
+        const QLabel* caption = ShownCaption(panel, row.caption, form);
         ASSERT_NE(caption, nullptr);
-        const std::vector<QWidget*> beside = TextBoxesBeside(panel, *caption, form);
+        const std::vector<QWidget*> beside = ControlsBeside(panel, *caption, form, IsTextBox);
         ASSERT_EQ(beside.size(), row.columns.size());
         for (size_t i = 0; i < beside.size(); ++i) {
           // Numbers, which every column takes, each its own.
@@ -261,7 +282,7 @@ TEST_F(SprEditTest, EveryTextBoxWritesTheColumnItsCaptionNames) {
       }
       size_t shown = 0;
       for (QWidget* w : panel.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        shown += w->isVisibleTo(&form) && (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w));
+        shown += w->isVisibleTo(&form) && IsTextBox(w);
       }
       EXPECT_EQ(boxes, shown) << "a text box the table does not name";
       ui::PressButton(form, true);
@@ -275,15 +296,70 @@ TEST_F(SprEditTest, EveryTextBoxWritesTheColumnItsCaptionNames) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// Every date box and list of the panels, found by its caption, writes the column that caption
+// names: a date or a state bound to its neighbour's column is caught.
+TEST_F(SprEditTest, EveryDateBoxAndListWritesTheColumnItsCaptionNames) {
+  AddLists();
+  struct TRow {
+    const char *caption, *value, *column, *stored;
+  };
+  const struct {
+    const char* table;
+    std::vector<TRow> rows;
+  } panels[] = {
+      {"Кадастровые_инженеры", {{"Дата рег. в СРО", "05.03.2024", "КИ_СРО_Дата", "'2024-03-05'"}}},
+      {"Перечень_документов",
+       {{"Дата выдачи", "01.02.2021", "Дата_выдачи", "'2021-02-01'"},
+        {"Дата публикации", "02.03.2021", "Дата_публикации", "'2021-03-02'"},
+        {"Дата создания", "03.04.2021", "Дата_создания_карты", "'2021-04-03'"},
+        {"Дата послед. обновления", "04.05.2021", "Дата_обновления_карты", "'2021-05-04'"},
+        {"Тип Документа", "Свидетельство", "Тип", "'558219010000'"}}},
+      {"Геопункты",
+       {{"Тип сети", "Пункт съемочного обоснования", "Тип", "2"},
+        {"Наименование сети", "Своя сеть", "Наименование_сети", "'Своя сеть'"},
+        {"Наружное состояние знака", "разрушен (поврежден)", "Состояние_наружное_знака", "'разрушен (поврежден)'"},
+        {"Состояние центра знака", "утрачен", "Состояние_центра_знака", "'утрачен'"},
+        {"Состояние марки знака", "отсутствует", "Состояние_марки_знака", "'отсутствует'"},
+        {"Система координат", "МСК-50 зона 1", "Система_координат", "'МСК-50 зона 1'"},
+        {"Тип знака", "марка, штырь, болт", "Тип_МЗ", "'марка, штырь, болт'"}}},
+      {"Culturals",
+       {{"Категория историко-культурного значения объектов культурного наследия", "федерального значения", "Category",
+         "'1'"}}},
+  };
+  for (const auto& p : panels) {
+    SCOPED_TRACE(p.table);
+    Exec(std::string("Delete From ") + p.table);
+    Exec(std::string("Insert Into ") + p.table + " (ID) Values (1)");
+    Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+      QWidget& panel = *form.ShownPanel();
+      for (const TRow& row : p.rows) {
+        SCOPED_TRACE(row.caption);
+        const QLabel* caption = ShownCaption(panel, row.caption, form);
+        ASSERT_NE(caption, nullptr);
+        const std::vector<QWidget*> beside = ControlsBeside(panel, *caption, form, [](QWidget* w) {
+          return !qobject_cast<QLabel*>(w) && !qobject_cast<QToolButton*>(w);
+        });
+        ASSERT_EQ(beside.size(), 1u);
+        Change(form, beside[0]->objectName().toStdString(), row.value);
+      }
+      form.bbOkClick();
+    });
+    ASSERT_EQ(Edit(p.table, 1), -1);
+    for (const TRow& row : p.rows) EXPECT_EQ(Stored(p.table, row.column), row.stored) << row.caption;
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(SprEditTest, SavingARowUnchangedKeepsEveryColumnWhateverTheListsHold) {
   AddLists();
-  // Texts the lists do not hold, and a code the coordinate system's list would give otherwise.
+  // Texts the lists do not hold, a code the coordinate system's list would give otherwise, and a
+  // document name other than its kind's.
   Exec("Insert Into Геопункты (ID, Тип, Наименование_сети, Класс_сети, Название, Тип_МЗ, X, Y, "
        "Состояние_наружное_знака, Состояние_центра_знака, Состояние_марки_знака, Состояние_дата, Nn, "
        "Система_координат, CsCode) Values (1, 2, 'Своя сеть', '1', 'Пункт', 'бетонный пилон', 1.5, 2.25, "
        "'сохранился', 'не осматривался', Null, '2021-06-01', 5, 'МСК-50 зона 1', '77.7')");
   Exec("Insert Into Перечень_документов (ID, Тип, Наименование, Серия, Дата_выдачи, Включать_в_XML, Nn) "
-       "Values (1, '558219010000', 'Свидетельство', '50 АБ', '2020-01-02', 0, 3)");
+       "Values (1, '558219010000', 'Свидетельство о праве', '50 АБ', '2020-01-02', 0, 3)");
   Exec("Insert Into Culturals (ID, CulturalName, Category) Values (1, 'Усадьба', '2')");
   Exec("Insert Into Заказчики (ID, Тип_заказчика, Заказчик_организация, Заказчик_страна, Nn) "
        "Values (1, 2, 'Администрация', '', 4)");
@@ -351,12 +427,12 @@ TEST_F(SprEditTest, OnlyTheShownPanelWritesItsColumns) {
 
 TEST_F(SprEditTest, AnOrderNumberIsGivenOnlyWhenTheRowHasNone) {
   Exec("Insert Into Средства_измерения (ID, Наименование, Nn) Values (1, 'Семь', 7), (2, 'Ноль', 0), "
-       "(3, 'Пусто', Null)");
+       "(3, 'Пусто', Null), (4, 'Минус', -3)");
   struct TCase {
     int id;
     std::string nn;
   };
-  for (const TCase& c : {TCase{1, "7"}, {2, "8"}, {3, "9"}}) {
+  for (const TCase& c : {TCase{1, "7"}, {2, "8"}, {3, "9"}, {4, "-3"}}) {
     Answer<TfmSprEdit>([](TfmSprEdit& form) { form.bbOkClick(); });
     EXPECT_EQ(Edit("Средства_измерения", c.id), -1);
     EXPECT_EQ(Column("Select Nn From Средства_измерения Where ID = " + std::to_string(c.id), "Nn"), c.nn) << c.id;
@@ -392,6 +468,50 @@ TEST_F(SprEditTest, TheCustomerKindDecidesWhichFieldsAreShownAndIsStored) {
             "3/Foreign Ltd/Кипр");
 }
 
+// A new customer saved as shown is a person; a new geodetic point is of the state network.
+TEST_F(SprEditTest, ANewRowSavedAsShownTakesItsPanelsKind) {
+  for (const auto& [table, column] : {std::pair{"Заказчики", "Тип_заказчика"}, {"Геопункты", "Тип"}}) {
+    Exec(std::string("Delete From ") + table);
+    Answer<TfmSprEdit>([](TfmSprEdit& form) { form.bbOkClick(); });
+    EXPECT_EQ(Edit(table, std::nullopt), -1) << table;
+    EXPECT_EQ(Column(std::string("Select Quote(") + column + ") As R From " + table, "R"), "0") << table;
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The list's own database gives the coordinate systems, their codes and the next number; the
+// reference books give the network kinds.
+TEST_F(SprEditTest, AProjectsPointTakesItsSystemsAndNumberFromTheProjectAndItsKindsFromTheBooks) {
+  zdtest::TTempFolder projectFolder;
+  zdtest::CopyProgramFile("Справочники.mdb", projectFolder.Path());
+  const auto project = std::make_shared<db::TConnection>("Data Source=" + projectFolder.Path() + "Справочники.mdb");
+  zdtest::ExecSql(project, "Delete From dGeoNets");
+  zdtest::ExecSql(project, "Delete From CoordSystems");
+  zdtest::ExecSql(project, "Insert Into CoordSystems (ID, SRF, Content) Values ('50.1', '50', 'МСК-50 зона 1')");
+  zdtest::ExecSql(project, "Insert Into Геопункты (Название, Nn) Values ('Первый', 40)");
+  Exec("Insert Into CoordSystems (ID, SRF, Content) Values ('77.7', '77', 'МСК-50 зона 1'), ('77.8', '77', 'МСК-77')");
+  Exec("Insert Into Геопункты (Название, Nn) Values ('Чужой', 90)");
+  QStringList systems;
+  int kinds = 0;
+  Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+    auto* system = form.findChild<QComboBox*>("cbGeoCS");
+    for (int i = 0; i < system->count(); ++i) systems << system->itemText(i);
+    kinds = form.findChild<QComboBox*>("cbGeoNet")->count();
+    Set(form, "Название", "Второй");
+    Set(form, "cbGeoCS", "МСК-50 зона 1");
+    form.bbOkClick();
+  });
+  db::TTable points(project, "Геопункты");
+  points.Open();
+  EXPECT_EQ(EditSprRecord(nullptr, nullptr, 1, project, spr, "Геопункты", points, false, 100), -1);
+  EXPECT_EQ(systems.join("|").toStdString(), "МСК-50 зона 1");
+  EXPECT_EQ(kinds, std::stoi(Column("Select Count(*) As R From dGeoNets", "R")));
+  EXPECT_EQ(zdtest::JoinedColumn(project, "Select CsCode || '/' || Nn As R From Геопункты Where Название = 'Второй'",
+                                 "R"),
+            "50.1/41");
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(SprEditTest, AGeodeticPointsCoordinateSystemGivesItsCodeOrNone) {
   Exec("Insert Into CoordSystems (ID, SRF, Content) Values ('50.1', '50', 'МСК-50 зона 1')");
   struct TCase {
@@ -415,27 +535,87 @@ TEST_F(SprEditTest, AGeodeticPointsCoordinateSystemGivesItsCodeOrNone) {
   }
 }
 
+// The kind is the extension in capitals, cut to ten letters; the labels show it and the bare name.
 TEST_F(SprEditTest, AnImageIsStoredWithItsKindInCapitalsAndItsBareName) {
   Exec("Insert Into Перечень_документов (ID, Наименование) Values (1, 'Документ')");
-  const std::string file = folder / "Скан.PdF";
-  zdtest::WriteAll(file, "%PDF-1.4 image");
-  std::string state;
-  Answer<TfmSprEdit>([&](TfmSprEdit& form) {
-    answers.Next([&](QDialog& dialog) {
-      auto& od = dynamic_cast<QFileDialog&>(dialog);
-      od.selectFile(QString::fromStdString(file));
-      static_cast<QDialog&>(od).accept();
+  struct TCase {
+    std::string file, kind;
+  };
+  for (const TCase& c : {TCase{"Скан.PdF", "PDF"}, {"Скан.document_scan", "DOCUMENT_S"}}) {
+    const std::string file = folder / c.file;
+    zdtest::WriteAll(file, "%PDF-1.4 image");
+    std::string labels;
+    Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+      PickNextFile(file);
+      form.LoadImage();
+      for (const char* label : {"lbImageState", "lbImageName", "lbSignState"})
+        labels += form.findChild<QLabel*>(label)->text().toStdString() + "/";
+      form.bbOkClick();
     });
-    form.LoadImage();
-    state = form.findChild<QLabel*>("lbImageState")->text().toStdString();
+    EXPECT_EQ(Edit("Перечень_документов", 1), -1);
+    EXPECT_EQ(labels, c.kind + "/" + c.file + "/отсутствует/");
+    EXPECT_EQ(Column("Select Изображение_тип || '/' || Изображение_название || '/' || CStr(Изображение) || '/' || "
+                     "Coalesce(Length(Изображение_подпись), 'нет') As R From Перечень_документов",
+                     "R"),
+              c.kind + "/" + c.file + "/%PDF-1.4 image/нет");
+  }
+}
+
+// The signature has a column of its own: loading and clearing it leave the image as it was.
+TEST_F(SprEditTest, ASignatureIsLoadedAndClearedApartFromTheImage) {
+  Exec("Insert Into Перечень_документов (ID, Наименование, Изображение, Изображение_тип) "
+       "Values (1, 'Документ', X'0102', 'PDF')");
+  const std::string file = folder / "Подпись.sig";
+  zdtest::WriteAll(file, "SIGNATURE");
+  const auto stored = [&] {
+    return Column("Select Length(Изображение) || '/' || Case When Изображение_подпись Is Null Then 'нет' Else "
+                  "CStr(Изображение_подпись) End As R From Перечень_документов",
+                  "R");
+  };
+  const struct {
+    bool load;
+    const char *labels, *stored;  // the signature's and the image's labels; the image's length, the signature
+  } steps[] = {{true, "ЭЦП/PDF", "2/SIGNATURE"}, {false, "отсутствует/PDF", "2/нет"}};
+  for (const auto& step : steps) {
+    std::string labels;
+    Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+      if (step.load) {
+        PickNextFile(file);
+        form.LoadSignature();
+      } else {
+        form.ClearSignature();
+      }
+      labels = form.findChild<QLabel*>("lbSignState")->text().toStdString() + "/" +
+               form.findChild<QLabel*>("lbImageState")->text().toStdString();
+      form.bbOkClick();
+    });
+    EXPECT_EQ(Edit("Перечень_документов", 1), -1);
+    EXPECT_EQ(labels, step.labels);
+    EXPECT_EQ(stored(), step.stored);
+  }
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "Вы действительно хотите удалить прикрепленное файл подписи?");
+}
+
+// The button beside the kind stores the kind picked from the full list; the name stays the row's.
+TEST_F(SprEditTest, TheKindPickedFromTheFullListIsStoredAsTheDocumentsKind) {
+  AddLists();
+  Exec("Insert Or Replace Into dAllDocuments (ID, Content) Values ('558219010000', 'Свидетельство')");
+  Exec("Insert Into Перечень_документов (ID, Тип, Наименование, Nn) Values (1, '558101010000', 'Свой документ', 1)");
+  std::string shown;
+  Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+    Answer<TfmSprSelect>([](TfmSprSelect& select) {
+      ASSERT_TRUE(select.Query().Locate("ID", db::TValue(std::string("558219010000"))));
+      select.OkButton().click();
+    });
+    ui::SetControlValue(form, "sbDocKind", "click");
+    shown = form.findChild<QComboBox*>("cbDocKind")->currentText().toStdString();
     form.bbOkClick();
   });
   EXPECT_EQ(Edit("Перечень_документов", 1), -1);
-  EXPECT_EQ(state, "PDF");
-  EXPECT_EQ(Column("Select Изображение_тип || '/' || Изображение_название || '/' || CStr(Изображение) As R "
-                   "From Перечень_документов",
-                   "R"),
-            "PDF/Скан.PdF/%PDF-1.4 image");
+  EXPECT_EQ(shown, "Свидетельство");
+  EXPECT_EQ(Column("Select Тип || '/' || Наименование As R From Перечень_документов", "R"), "558219010000/Свой документ");
+  EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(SprEditTest, CancellingLeavesTheStoredRowAsItWas) {
@@ -501,15 +681,26 @@ TEST_F(SprEditTest, ARowTheDatabaseRefusesIsReportedAndGivenUp) {
   EXPECT_EQ(Column("Select Субъект From Субъекты_права", "Субъект"), "Прежний");
 }
 
-TEST_F(SprEditTest, ThePanelsOfTheListsPickedInOtherDialogsAreShownWithTheirSizes) {
+// Every table's panel, with the window's size and the first control focused.
+TEST_F(SprEditTest, EachTablesPanelIsShownWithItsSizeAndFirstFocus) {
+  AddLists();
   struct TCase {
     std::string table, panel;
     int width, height;
     std::string focus;
   };
   for (const TCase& c : {TCase{"Кадастровые_инженеры", "pnCI", 494, 460, "edCadF"},
+                         {"Заказчики", "pnCustMP", 494, 260, "cbCustMPType"},
+                         {"Средства_измерения", "pnDevices", 494, 240, "edDevicesName"},
+                         {"Геопункты", "pnGeo", 494, 400, "cbGeoNet"},
+                         {"Организации", "pnCust", 494, 400, "edCustOrg"},
+                         {"dCadastralContents", "pnCause", 494, 220, "mmCause"},
+                         {"Заключения_КИ", "pnCadRes", 494, 420, "mmCadRes"},
+                         {"Перечень_документов_картаплан", "pnDocs", 494, 495, "edDocsName"},
+                         {"Субъекты_права", "pnSubjects", 494, 230, "edSubjName"},
+                         {"Виды_обременений_док", "pnEncDoc", 494, 200, "edEncDoc"},
                          {"Размеры_листов", "pnPapers", 294, 170, "edPaperName"},
-                         {"Организации", "pnCust", 494, 400, "edCustOrg"}}) {
+                         {"Culturals", "pnCulturals", 500, 210, "edCultName"}}) {
     std::string panel, focus;
     QSize size;
     Answer<TfmSprEdit>([&](TfmSprEdit& form) {
