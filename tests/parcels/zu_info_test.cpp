@@ -257,8 +257,9 @@ TEST_F(ZUInfoTest, TheLinkedRecordsAreShownEachInItsBox) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-// The buildings' pick over a parcel that two registered buildings stand on: each is added once as
-// a cadastral number, however often the pick runs, beside a number of another kind it already has.
+// The buildings' pick over a parcel that three registered buildings stand on: each is added once as
+// a cadastral number without blanks, however often the pick runs, beside a number of another kind
+// it already has.
 TEST_F(ZUInfoTest, TheBuildingsPickAddsEachBuildingOnTheParcelOnce) {
   OpenTables();
   // A new parcel over both of the sample's buildings.
@@ -266,6 +267,9 @@ TEST_F(ZUInfoTest, TheBuildingsPickAddsEachBuildingOnTheParcelOnce) {
   engine.Do("Create Region Into Variable e 1 4 (1345500, 537840) (1345690, 537840) (1345690, 537940) (1345500, 537940)");
   engine.Do("Insert Into Участки (ID_участка, Квартал, Номер_участка, Тип_участка, Статус_участка, Тип_контура, "
             "Номер_контура, obj) Values (\"99\", \"26:05:060402\", \"ЗУ9\", \"ЗУ\", \"образ\", \"образ\", 1, e)");
+  // A third building inside it whose number the layer keeps between blanks.
+  engine.Do("Create Region Into Variable e 1 4 (1345520, 537850) (1345530, 537850) (1345530, 537860) (1345520, 537860)");
+  engine.Do("Insert Into ГКН_Объекты_КС (Квартал, Номер, obj) Values (\"26:05:060402\", \" 190 \", e)");
   engine.Do("Undim e");
   Open("ЗУ9", "ЗУ", "образ", [](TfmZUInfo&) {});
   con->Execute("Insert Into ObjectsRealty (Parcel_ID, Kind, Number) Select ID, '02', '178' From Информация_о_участках "
@@ -275,7 +279,7 @@ TEST_F(ZUInfoTest, TheBuildingsPickAddsEachBuildingOnTheParcelOnce) {
   }
   EXPECT_EQ(Column("Select r.Kind || ':' || r.Number As R From ObjectsRealty r Join Информация_о_участках i On "
                    "r.Parcel_ID = i.ID Where i.Номер_участка = 'ЗУ9' Order By r.Kind, r.Number"),
-            "02:178|03:178|03:181");
+            "02:178|03:178|03:181|03:190");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
