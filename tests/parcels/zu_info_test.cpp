@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/automation.h"
@@ -21,6 +22,7 @@
 #include "support/dialogs.h"
 #include "support/library.h"
 #include "support/message_boxes.h"
+#include "support/program_copy.h"
 #include "support/temp_folder.h"
 #include "zemdesk/zemdesk.h"
 
@@ -425,6 +427,64 @@ TEST_F(ZUInfoTest, TheAccessListShowsEachColumnUnderItsTitleAndRowsGoOnlyOnYes) 
   });
   EXPECT_EQ(rows(), "0/0");
   EXPECT_EQ(boxes.Boxes().size(), 2u);
+}
+
+// An editor that deletes its record (its "Удалить") leaves the parcel without the link.
+TEST_F(ZUInfoTest, APickersRecordDeletedInItsEditorEmptiesTheLink) {
+  OpenTables();
+  con->Execute("Insert Into Encumbrances (ID, Content) Values (9004, 'Проход')");
+  con->Execute("Insert Into Natural_Objects (ID, Forestry) Values (9002, 'Лесничество')");
+  con->Execute("Update Информация_о_участках Set Encumbrance_ID = 9004, NaturalObject_ID = 9002 Where Номер_участка = "
+               "'ЗУ1'");
+  const struct {
+    const char *picker, *column;
+  } cases[] = {{"sbCategorySpr", "Category_ID"},
+               {"sbEncumbranceSpr", "Encumbrance_ID"},
+               {"sbNaturalObjectSpr", "NaturalObject_ID"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picker);
+    Open("ЗУ1", "ЗУ", "образ", [&](TfmZUInfo& f) {
+      answers.Next([](QDialog& d) { ui::SetControlValue(d, "bbDel", "click"); });
+      ui::SetControlValue(f, c.picker, "click");
+    });
+    EXPECT_EQ(Column(std::string("Select Coalesce(") + c.column + ", 'нет') As R From Информация_о_участках Where "
+                     "Номер_участка = 'ЗУ1'"),
+              "нет");
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The title's XML generation chooses the permitted-use editor and the address editor's version
+// (the register's date of update is a part of the newer addresses only).
+TEST_F(ZUInfoTest, TheTitlesGenerationChoosesTheUseEditorAndTheAddressVersion) {
+  OpenTables();
+  zdtest::AddSampleRegionAddresses(program.Path());
+  const struct {
+    const char* xmlType;
+    const char* useEditor;
+    bool registerDate;
+  } cases[] = {{"0", "fmUtilization", true}, {"1", "fmUtilization_06", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.xmlType);
+    con->Execute(std::string("Update Титульный Set Xml_Type = ") + c.xmlType);
+    std::string useEditor;
+    std::optional<bool> registerDate;
+    Open("ЗУ1", "ЗУ", "образ", [&](TfmZUInfo& f) {
+      answers.Next([&](QDialog& d) {
+        useEditor = d.objectName().toStdString();
+        d.reject();
+      });
+      ui::SetControlValue(f, "sbUtilizationSpr", "click");
+      answers.Next([&](QDialog& d) {
+        registerDate = !d.findChild<QWidget*>("pnLastDate")->isHidden();
+        d.reject();
+      });
+      ui::SetControlValue(f, "sbLocationSpr", "click");
+    });
+    EXPECT_EQ(useEditor, c.useEditor);
+    EXPECT_EQ(registerDate, c.registerDate);
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(ZUInfoTest, WithoutTheRegisterLayersTheWindowStillEditsTheDatabase) {

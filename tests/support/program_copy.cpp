@@ -13,7 +13,7 @@ namespace zdtest {
 std::string MakeProgramCopy(const std::string& folder) {
   namespace fsys = std::filesystem;
   const std::string built = std::string(ZEMDESK_BINARY_DIR) + "/program";
-  fsys::create_directories(folder + "/КЛАДР");
+  fsys::create_directories(folder);
   for (const auto& entry : fsys::directory_iterator(built)) {
     // Logs of other runs stay behind: the run writes its own.
     if (entry.path().filename().string().rfind("log_", 0) == 0) continue;
@@ -24,10 +24,16 @@ std::string MakeProgramCopy(const std::string& folder) {
       fsys::create_symlink(entry.path(), target);
     }
   }
-  fsys::copy_file(std::string(ZEMDESK_BINARY_DIR) + "/fixtures/db/ФИАС_26.mdb", folder + "/КЛАДР/ФИАС_26.mdb");
+  AddSampleRegionAddresses(folder);
+  return folder;
+}
+
+void AddSampleRegionAddresses(const std::string& folder) {
+  std::filesystem::create_directories(folder + "/КЛАДР");
+  std::filesystem::copy_file(std::string(ZEMDESK_BINARY_DIR) + "/fixtures/db/ФИАС_26.mdb",
+                             folder + "/КЛАДР/ФИАС_26.mdb");
   zemdesk::db::TConnection("Data Source=" + folder + "/Справочники.mdb")
       .Execute("Update dRegionsRF Set Id_Fias = '2601', Updated = '2024-02-01' Where ID = '26'");
-  return folder;
 }
 
 std::string UnprivilegedGisdesk(const std::string& folder) {

@@ -11,6 +11,10 @@ namespace zdtest {
 // Makes the folder (which must not exist yet) and returns it.
 std::string MakeProgramCopy(const std::string& folder);
 
+// Gives the program folder `folder`, which holds its reference book, the sample region's address
+// database and marks that region as loaded.
+void AddSampleRegionAddresses(const std::string& folder);
+
 // Makes in `folder` (an existing one) a gisdesk of its own with a program folder beside it and
 // Qt's runtime folder, all usable by another user, and returns the start of a command that runs
 // that gisdesk, under Qt's offscreen platform, as a user whom file permissions bind: root drops
