@@ -86,12 +86,15 @@ class SprEditTest : public ReferenceTest {
     Exec("Insert Into dCategoryOKN_01 (ID, Content) Values ('1', 'федерального значения'), "
          "('2', 'регионального значения')");
     Exec("Insert Into CoordSystems (ID, SRF, Content) Values ('50.1', '50', 'МСК-50 зона 1')");
-    Exec("Create Table Перечень_документов_картаплан (ID INTEGER PRIMARY KEY AUTOINCREMENT, Nn INTEGER, "
-         "Тип VARCHAR(12), Наименование TEXT, Серия VARCHAR(45), Номер VARCHAR(45), Дата_выдачи DATETIME, "
-         "Автор VARCHAR(255), Включать_в_XML BOOLEAN DEFAULT -1, Масштаб_карты VARCHAR(20), "
-         "Дата_создания_карты DATETIME, Дата_обновления_карты DATETIME, Изображение BLOB, "
-         "Изображение_тип VARCHAR(10), Изображение_название VARCHAR(255), Изображение_подпись BLOB, "
-         "Дата_публикации DATETIME, Публикация VARCHAR(255))");
+    // Two of the project's lists of documents: the map-plan's, and the attachments'.
+    for (const char* table : {"Перечень_документов_картаплан", "Приложения"}) {
+      Exec(std::string("Create Table ") + table + " (ID INTEGER PRIMARY KEY AUTOINCREMENT, Nn INTEGER, "
+           "Тип VARCHAR(12), Наименование TEXT, Серия VARCHAR(45), Номер VARCHAR(45), Дата_выдачи DATETIME, "
+           "Автор VARCHAR(255), Включать_в_XML BOOLEAN DEFAULT -1, Масштаб_карты VARCHAR(20), "
+           "Дата_создания_карты DATETIME, Дата_обновления_карты DATETIME, Изображение BLOB, "
+           "Изображение_тип VARCHAR(10), Изображение_название VARCHAR(255), Изображение_подпись BLOB, "
+           "Дата_публикации DATETIME, Публикация VARCHAR(255))");
+    }
     Exec("Create Table Culturals (ID INTEGER PRIMARY KEY AUTOINCREMENT, CulturalName TEXT, "
          "CadastralNumber VARCHAR(40), Category VARCHAR(12))");
   }
@@ -250,6 +253,7 @@ TEST_F(SprEditTest, EveryTextBoxWritesTheColumnItsCaptionNames) {
       {"Заключения_КИ", "", {{"Заключение кадастрового инженера", {"Заключение_КИ"}}}},
       {"Перечень_документов", "", published},
       {"Перечень_документов_картаплан", "", documents},
+      {"Приложения", "", published},
       {"Субъекты_права", "",
        {{"Субъект права", {"Субъект"}}, {"Реквизиты", {"Реквизиты"}}, {"Сведения о правах", {"Сведения_о_правах"}}}},
       {"Виды_обременений_док", "", {{"Описание вида обременения по документам", {"Наименование"}}}},
@@ -561,7 +565,8 @@ TEST_F(SprEditTest, AnImageIsStoredWithItsKindInCapitalsAndItsBareName) {
   }
 }
 
-// The signature has a column of its own: loading and clearing it leave the image as it was.
+// The signature has a column of its own: loading and clearing it leave the image as it was, and its
+// label shows it whether or not there is an image.
 TEST_F(SprEditTest, ASignatureIsLoadedAndClearedApartFromTheImage) {
   Exec("Insert Into Перечень_документов (ID, Наименование, Изображение, Изображение_тип) "
        "Values (1, 'Документ', X'0102', 'PDF')");
@@ -595,6 +600,16 @@ TEST_F(SprEditTest, ASignatureIsLoadedAndClearedApartFromTheImage) {
   }
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "Вы действительно хотите удалить прикрепленное файл подписи?");
+  // A signature without an image is shown as such.
+  Exec("Insert Into Перечень_документов (ID, Наименование, Изображение_подпись) Values (2, 'Подписанный', X'01')");
+  std::string labels;
+  Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+    labels = form.findChild<QLabel*>("lbSignState")->text().toStdString() + "/" +
+             form.findChild<QLabel*>("lbImageState")->text().toStdString();
+    form.bbCancelClick();
+  });
+  EXPECT_EQ(Edit("Перечень_документов", 2), 0);
+  EXPECT_EQ(labels, "ЭЦП/отсутствует");
 }
 
 // The button beside the kind stores the kind picked from the full list; the name stays the row's.
