@@ -23,13 +23,13 @@ namespace {
 class SprEditTest : public ReferenceTest {
  protected:
   // Opens the editor on the table's row of the ID (a new row when none is given).
-  int32_t Edit(const std::string& table, std::optional<int> id, int32_t progId = 1) {
+  int32_t Edit(const std::string& table, std::optional<int> id, int32_t progId = 1, int32_t winScale = 100) {
     tab = std::make_unique<db::TTable>(spr, table);
     tab->Open();
     if (id) {
       EXPECT_TRUE(tab->Locate("ID", *id));
     }
-    return EditSprRecord(nullptr, nullptr, progId, spr, spr, table, *tab, id.has_value(), 100);
+    return EditSprRecord(nullptr, nullptr, progId, spr, spr, table, *tab, id.has_value(), winScale);
   }
 
   static void Set(QDialog& form, const std::string& control, const std::string& value) {
@@ -577,16 +577,22 @@ TEST_F(SprEditTest, ASignatureIsLoadedAndClearedApartFromTheImage) {
                   "CStr(Изображение_подпись) End As R From Перечень_документов",
                   "R");
   };
+  enum TStep { stLoad, stClearAnsweredNo, stClear };
   const struct {
-    bool load;
+    TStep step;
     const char *labels, *stored;  // the signature's and the image's labels; the image's length, the signature
-  } steps[] = {{true, "ЭЦП/PDF", "2/SIGNATURE"}, {false, "отсутствует/PDF", "2/нет"}};
+  } steps[] = {{stLoad, "ЭЦП/PDF", "2/SIGNATURE"},
+               {stClearAnsweredNo, "ЭЦП/PDF", "2/SIGNATURE"},
+               {stClear, "отсутствует/PDF", "2/нет"}};
   for (const auto& step : steps) {
     std::string labels;
     Answer<TfmSprEdit>([&](TfmSprEdit& form) {
-      if (step.load) {
+      if (step.step == stLoad) {
         PickNextFile(file);
         form.LoadSignature();
+      } else if (step.step == stClearAnsweredNo) {
+        zdtest::TMessageBoxRecorder no{ui::TModalResult::mrNo};
+        form.ClearSignature();
       } else {
         form.ClearSignature();
       }
@@ -696,13 +702,16 @@ TEST_F(SprEditTest, ARowTheDatabaseRefusesIsReportedAndGivenUp) {
   EXPECT_EQ(Column("Select Субъект From Субъекты_права", "Субъект"), "Прежний");
 }
 
-// Every table's panel, with the window's size and the first control focused.
+// Every table's panel, with the window's size and the first control focused. A scaled window's
+// height is scaled and cut to whole pixels; its width is what its captions need in the scaled
+// font (0 below).
 TEST_F(SprEditTest, EachTablesPanelIsShownWithItsSizeAndFirstFocus) {
   AddLists();
   struct TCase {
     std::string table, panel;
     int width, height;
     std::string focus;
+    int scale = 100;
   };
   for (const TCase& c : {TCase{"Кадастровые_инженеры", "pnCI", 494, 460, "edCadF"},
                          {"Заказчики", "pnCustMP", 494, 260, "cbCustMPType"},
@@ -715,19 +724,22 @@ TEST_F(SprEditTest, EachTablesPanelIsShownWithItsSizeAndFirstFocus) {
                          {"Субъекты_права", "pnSubjects", 494, 230, "edSubjName"},
                          {"Виды_обременений_док", "pnEncDoc", 494, 200, "edEncDoc"},
                          {"Размеры_листов", "pnPapers", 294, 170, "edPaperName"},
-                         {"Culturals", "pnCulturals", 500, 210, "edCultName"}}) {
+                         {"Culturals", "pnCulturals", 500, 210, "edCultName"},
+                         {"Размеры_листов", "pnPapers", 0, 212, "edPaperName", 125},
+                         {"Геопункты", "pnGeo", 0, 500, "cbGeoNet", 125}}) {
     std::string panel, focus;
     QSize size;
     Answer<TfmSprEdit>([&](TfmSprEdit& form) {
       panel = form.ShownPanel()->objectName().toStdString();
       size = form.size();
       if (QWidget* f = form.focusWidget()) focus = f->objectName().toStdString();
-      ui::SaveFormPicture(form, zdtest::PicturePath("spr_edit_" + c.panel + ".png"));
+      if (c.scale == 100) ui::SaveFormPicture(form, zdtest::PicturePath("spr_edit_" + c.panel + ".png"));
       form.bbCancelClick();
     });
-    EXPECT_EQ(Edit(c.table, std::nullopt), 0);
+    EXPECT_EQ(Edit(c.table, std::nullopt, 1, c.scale), 0);
     EXPECT_EQ(panel, c.panel);
-    EXPECT_EQ(size, QSize(c.width, c.height)) << c.table;
+    EXPECT_EQ(size.height(), c.height) << c.table;
+    if (c.width) EXPECT_EQ(size.width(), c.width) << c.table;
     EXPECT_EQ(focus, c.focus) << c.table;
   }
 }
