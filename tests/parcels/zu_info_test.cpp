@@ -487,6 +487,36 @@ TEST_F(ZUInfoTest, TheTitlesGenerationChoosesTheUseEditorAndTheAddressVersion) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// Every field of the row's own that the window edits as text, each given its own number, writes
+// the column it stands for: a field bound to its neighbour's column is caught.
+TEST_F(ZUInfoTest, EveryTextFieldOfTheRowWritesItsOwnColumn) {
+  OpenTables();
+  const std::pair<const char*, const char*> fields[] = {
+      {"edEZ", "Номер_ЕЗ"},           {"cbKvFact", "Квартал_факт"},     {"edMinArea", "Min_Area"},
+      {"edMaxArea", "Max_Area"},      {"mmNote", "Note"},               {"edAreaGKN", "Area_GKN"},
+      {"edZoneName", "Обозначение_зоны"}, {"edZoneKind", "Вид_зоны"},   {"edUslNumber", "Усл_номер_ЗУ"},
+      {"edPMNumber", "Учетный_номер_ПМ"}, {"mmReestrNumber", "Реестровый_номер"}, {"cbExtInfo", "Доп_сведения"}};
+  Open("ЗУ1", "ЗУ", "образ", [&](TfmZUInfo& f) {
+    int value = 101;
+    for (const auto& [control, column] : fields) {
+      const QString text = QString::number(value++);
+      // The quarter and the additional facts are typed into their combo boxes.
+      if (auto* combo = f.findChild<QComboBox*>(control)) {
+        combo->setEditText(text);
+      } else {
+        ui::SetControlValue(f, control, text.toStdString());
+      }
+    }
+  });
+  int value = 101;
+  for (const auto& [control, column] : fields) {
+    EXPECT_EQ(Column(std::string("Select ") + column + " + 0 As R From Информация_о_участках Where Номер_участка = 'ЗУ1'"),
+              std::to_string(value++))
+        << control;
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(ZUInfoTest, WithoutTheRegisterLayersTheWindowStillEditsTheDatabase) {
   OpenTables({"ГКН_Кварталы", "ГКН_Участки"});
   int quarters = -1;
