@@ -14,7 +14,6 @@
 
 #include "_common/register_ordinate.h"
 #include "loader/store_records.h"
-#include "loader/vertex_set.h"
 #include "loader/write_queue.h"
 #include "platform/firebird/firebird.h"
 #include "platform/text/format.h"
@@ -185,17 +184,13 @@ class TdmFib {
   void SetVertexTrigger(bool active);
   // Drops the vertex table's primary key or adds it again; the engine's refusal leaves it as is.
   void SetVertexKey(bool present);
-  // Vertices by their map coordinates in hundredths, as the columns keep them.
-  struct TVertexKey {
-    std::int64_t x = 0, y = 0;
-  };
-  // Within a load, the key of `v` when it can be compared in memory (the store's vertices then
-  // being known); none when the engine must compare it.
-  std::optional<TVertexKey> KnownVertexKey(const TCoordXY& v);
-  // Inserts one vertex, keeping its stored coordinates when the vertices are known.
-  void InsertVertex(const TCoordXY& v);
-  // Inserts the vertices waiting to be written, in order, and empties the list.
-  void InsertVertices(std::vector<const TCoordXY*>& pending);
+  // Makes the table of a load's vertex notes when the store lacks it.
+  void PrepareVertexNotes();
+  // Within a load, notes the vertices in order after those noted before.
+  void NoteVertices(const std::vector<const TCoordXY*>& vertices);
+  // At a load's end, writes each noted vertex that the store does not hold from its first note,
+  // in the order of the notes.
+  void StoreNotedVertices();
   // Rows of an object table by the text of their key; kAskTheEngine for a key several rows share.
   static constexpr std::int64_t kAskTheEngine = -1;
   struct TKnownRows {
@@ -220,9 +215,8 @@ class TdmFib {
   // directories do not change while a file loads, and a look-up waits for every queued write.
   std::map<std::pair<std::string, std::string>, std::string> contents_;
   int objects_ = 0;
-  // Within a load, the store's vertices are known in memory after the first look at them.
-  TVertexSet vertices_;
-  bool verticesRead_ = false;
+  // The vertices the load has noted so far.
+  std::int64_t notedVertices_ = 0;
   // The names of the vertex table's primary key as last seen in the catalogue.
   struct TKeyNames {
     std::string constraint, index;

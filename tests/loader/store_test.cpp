@@ -395,6 +395,36 @@ TEST_F(TStoreTest, SharedVerticesAreStoredOnce) {
                 {"2", "учтен", "", "", "0.1", "2296747.28", "478170.11", "Symbol(41,0,6,\"MapInfo Cartographic\",0,0)"}}));
 }
 
+// Within loads a vertex that parcels share, in one file or in files loaded one after the other, is
+// stored once, with the number, mark and error of its first occurrence, and the vertices are
+// numbered in the order they first came; a vertex the store held before is left as it was.
+TEST_F(TStoreTest, AVertexRepeatedAcrossParcelsAndLoadsIsStoredOnceFromItsFirstOccurrence) {
+  const auto vertex = [](double x, double y, const std::string& number, const std::string& mark, double error) {
+    return TCoordXY{number, x, y, error, mark};
+  };
+  const auto parcel = [](std::vector<TCoordXY> vertices) {
+    TEntitySpatial es(1);
+    es[0].Coords = std::move(vertices);
+    return es;
+  };
+  store.InsertParcelPoints(parcel({vertex(5, 5, "1", "до загрузок", 0.5)}));
+  const auto load = [&](const std::vector<TEntitySpatial>& parcels) {
+    TdmFib::TLoadBatch batch(store);
+    for (const TEntitySpatial& es : parcels) store.InsertParcelPoints(es);
+    batch.Commit();
+  };
+  load({parcel({vertex(10, 10, "1", "первый", 0.1), vertex(20, 20, "2", "", 0.1), vertex(10, 10, "9", "", 0.9)}),
+        parcel({vertex(20, 20, "7", "второй", 0.7), vertex(30, 30, "3", "", 0.3), vertex(5, 5, "8", "", 0.8)})});
+  load({parcel({vertex(40, 40, "4", "", 0.4), vertex(30, 30, "6", "повтор", 0.6), vertex(10, 10, "5", "", 0.5)})});
+  EXPECT_EQ(Rows("select ID, \"Номер\", \"Закрепление\", MT, X, Y from POINTS order by ID"),
+            (std::vector<std::vector<std::string>>{{"1", "1", "до загрузок", "0.5", "5", "5"},
+                                                   {"2", "1", "первый", "0.1", "10", "10"},
+                                                   {"3", "2", "", "0.1", "20", "20"},
+                                                   {"4", "3", "", "0.3", "30", "30"},
+                                                   {"5", "4", "", "0.4", "40", "40"}}));
+  EXPECT_TRUE(boxes.empty());
+}
+
 // The engine compares a vertex with the column's two decimals, so coordinates that round alike
 // find the same row; minus zero is zero. A load, which knows the vertices in memory, must find
 // exactly the rows the engine finds, halves that round either way and vertices stored before
@@ -477,7 +507,7 @@ TEST_F(TStoreTest, VertexKeyIsBackAfterEveryLoad) {
     TdmFib::TLoadBatch batch(store);
     EXPECT_TRUE(Rows(key).empty());
     store.InsertParcelPoints({Ring({{at, at}, {at + 1, at + 1}})});
-    // A broken-off load's rows were written before it ended: their IDs are used up.
+    // A broken-off load's vertices were noted, never written: their IDs are not used up.
     batch.Flush();
     if (commit) batch.Commit();
   };
@@ -491,7 +521,7 @@ TEST_F(TStoreTest, VertexKeyIsBackAfterEveryLoad) {
   load(30, true);
   EXPECT_EQ(Rows(key).size(), 1u);
   EXPECT_EQ(Rows("select ID, X from POINTS order by ID"),
-            (std::vector<std::vector<std::string>>{{"1", "10"}, {"2", "11"}, {"5", "30"}, {"6", "31"}}));
+            (std::vector<std::vector<std::string>>{{"1", "10"}, {"2", "11"}, {"3", "30"}, {"4", "31"}}));
   zemdesk::firebird::TFbQuery twice(store.Connection(), "update PARCELS_POINTS set ID = 1 where ID = 2");
   EXPECT_THROW(twice.ExecSQL(), zemdesk::firebird::TFbError);
   EXPECT_TRUE(boxes.empty());

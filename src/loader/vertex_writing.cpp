@@ -1,0 +1,173 @@
+// The vertices of parcels and their parts, each stored once. Outside a load a vertex is looked up
+// in the store as it comes. Within a load no vertex is looked up (the vertex indexes are down, and
+// a set of every vertex in memory would grow with the store and the file): each occurrence is noted
+// with its place in the load, and the load's end has the engine pick, for every vertex the store
+// does not hold yet, its first occurrence, and write those in the order they came. The engine
+// sorts in bounded memory, spilling to its temporary files, so a load's memory stays the same
+// whatever the size of the file and of the store.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "loader/store.h"
+#include "platform/text/format.h"
+
+namespace regfeed {
+
+namespace fb = zemdesk::firebird;
+namespace text = zemdesk::text;
+
+namespace {
+
+// The notes of a load's vertices: rows of the load's transaction alone, gone at its commit or
+// rollback. The columns have the vertex table's types, so each value is converted, or refused in
+// the engine's words, as a row of the vertex table converts it.
+const char* const kNotesDefinition =
+    "Create Global Temporary Table LOAD_VERTICES (SEQ BigInt Not Null Primary Key, POINT_NUMBER Integer, ZACREP VarChar(150), "
+    "INACCURACY Decimal(8,2), SW_X Decimal(18,2), SW_Y Decimal(18,2)) On Commit Delete Rows";
+
+// A vertex's row; its ID and its values take the places of the %s.
+const char* const kVertexInsert =
+    "Insert Into PARCELS_POINTS (ID, POINT_NUMBER, POINT_STATE, DISPOSITION, ZACREP, INACCURACY, SW_STYLE, SW_X, "
+    "SW_Y) Values (%s, %s, 'учтен', '', %s, %s, 'Symbol(41,0,6,\"MapInfo Cartographic\",0,0)', %s, %s)";
+
+// Values of one vertex's row besides the constant ones.
+void AddVertexValues(std::vector<fb::TFbValue>& values, const TCoordXY& v) {
+  values.push_back(v.No.empty() ? fb::TFbValue{} : fb::TFbValue{v.No});
+  values.push_back(v.GeopointZacrep);
+  // CheckVertex has made sure that every number is finite and fits its column.
+  values.push_back(v.DeltaGeopoint);
+  values.push_back(v.Y);
+  values.push_back(v.X);
+}
+
+// Vertices noted by one statement; blocks of fewer rows take the tail of a parcel's vertices.
+constexpr size_t kVerticesPerBlock = 32;
+
+// The statement noting `n` vertices at once, the first at the place given by its first parameter.
+// Its other parameters have the columns' own types, so each value is converted as a single row
+// would convert it.
+const std::string& NotesBlock(size_t n) {
+  static const std::vector<std::string> blocks = [] {
+    std::vector<std::string> texts(kVerticesPerBlock + 1);
+    for (size_t count = 1; count <= kVerticesPerBlock; count *= 2) {
+      std::string params = "s BigInt = ?", body;
+      for (size_t i = 0; i < count; ++i) {
+        const std::string k = std::to_string(i);
+        params += text::Format(", n%s Integer = ?, z%s VarChar(150) = ?, d%s Decimal(8,2) = ?, "
+                               "x%s Decimal(18,2) = ?, y%s Decimal(18,2) = ?",
+                               {k, k, k, k, k});
+        body += text::Format("Insert Into LOAD_VERTICES (SEQ, POINT_NUMBER, ZACREP, INACCURACY, SW_X, SW_Y) "
+                             "Values (:s + %s, :n%s, :z%s, :d%s, :x%s, :y%s);\n",
+                             {k, k, k, k, k, k});
+      }
+      texts[count] = "Execute Block (" + params + ") As\nBegin\n" + body + "End";
+    }
+    return texts;
+  }();
+  return blocks.at(n);
+}
+
+// Each noted vertex the store does not hold yet, from its first note, in the order of the notes.
+// Among the rows of equal coordinates, as the columns keep them, the store's come first, so a
+// vertex the store holds is not written again. The engine's sort carries the coordinates and the
+// place alone; each first note is then read by its place.
+std::string StoreNotesStatement() {
+  return "Execute Block As\n"
+         "Declare s BigInt;\n"
+         "Declare n Type Of Column LOAD_VERTICES.POINT_NUMBER;\n"
+         "Declare z Type Of Column LOAD_VERTICES.ZACREP;\n"
+         "Declare d Type Of Column LOAD_VERTICES.INACCURACY;\n"
+         "Declare x Type Of Column LOAD_VERTICES.SW_X;\n"
+         "Declare y Type Of Column LOAD_VERTICES.SW_Y;\n"
+         "Begin\n"
+         "For Select FIRST_ From (Select Min(SEQ) As FIRST_ From (Select -1 As SEQ, SW_X, SW_Y From PARCELS_POINTS "
+         "Union All Select SEQ, SW_X, SW_Y From LOAD_VERTICES) Group By SW_X, SW_Y) Where FIRST_ >= 0 Order By 1 "
+         "Into :s Do\n"
+         "Begin\n"
+         "Select POINT_NUMBER, ZACREP, INACCURACY, SW_X, SW_Y From LOAD_VERTICES Where SEQ = :s "
+         "Into :n, :z, :d, :x, :y;\n" +
+         text::Format(kVertexInsert, {"Gen_Id(PARCELS_POINTS_GEN_ID, 1)", ":n", ":z", ":d", ":x", ":y"}) +
+         ";\nEnd\nEnd";
+}
+
+}  // namespace
+
+void TdmFib::PrepareVertexNotes() {
+  fb::TFbQuery present(connection_, "Select 1 From RDB$RELATIONS Where RDB$RELATION_NAME = 'LOAD_VERTICES'", true);
+  present.Open();
+  const bool found = !present.Eof();
+  present.Close();
+  if (found) return;
+  // A store made before loads took notes gets the table at its first load.
+  fb::TFbQuery(connection_, kNotesDefinition).ExecSQL();
+  connection_.Commit();
+}
+
+void TdmFib::NoteVertices(const std::vector<const TCoordXY*>& vertices) {
+  const auto note = [&](size_t at, size_t n) {
+    fb::TFbQuery& block = Prepared(NotesBlock(n));
+    std::vector<fb::TFbValue> values;
+    values.reserve(1 + n * 5);
+    values.push_back(static_cast<std::int64_t>(notedVertices_ + at));
+    for (size_t i = at; i < at + n; ++i) AddVertexValues(values, *vertices[i]);
+    block.SetParams(std::move(values));
+    block.ExecSQL();
+  };
+  for (size_t at = 0; at < vertices.size();) {
+    size_t n = kVerticesPerBlock;
+    while (n > vertices.size() - at) n /= 2;
+    try {
+      note(at, n);
+    } catch (const fb::TFbError&) {
+      // A block the engine refuses left nothing behind: its vertices go one at a time, so that
+      // the fault reported is the faulty vertex's own.
+      if (n == 1) throw;
+      for (size_t i = at; i < at + n; ++i) note(i, 1);
+    }
+    at += n;
+  }
+  notedVertices_ += vertices.size();
+}
+
+void TdmFib::StoreNotedVertices() {
+  if (notedVertices_ == 0) return;
+  fb::TFbQuery(connection_, StoreNotesStatement()).ExecSQL();
+}
+
+void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
+  Guarded({}, [this, ES] {
+    // Every vertex is checked before the first is written or noted: the vertices go in blocks,
+    // so a check made there would come after the engine had taken, or refused in its own words,
+    // the vertices before the one the store cannot hold.
+    std::vector<const TCoordXY*> vertices;
+    for (const TSpatialElement& element : ES) {
+      for (const TCoordXY& v : element.Coords) {
+        CheckVertex(v);
+        vertices.push_back(&v);
+      }
+    }
+    if (loading_) {
+      NoteVertices(vertices);
+      return;
+    }
+    // A vertex shared by several parcels is stored once: one already at these coordinates, as
+    // the columns keep them, is left as it is. The trigger numbers a new row.
+    for (const TCoordXY* v : vertices) {
+      fb::TFbQuery& lookup = Prepared("Select ID From PARCELS_POINTS Where SW_X = ? and SW_Y = ?");
+      lookup.SetParams({v->Y, v->X});
+      lookup.Open();
+      const bool present = !lookup.Eof();
+      lookup.Close();
+      if (present) continue;
+      fb::TFbQuery& insert = Prepared(text::Format(kVertexInsert, {"Null", "?", "?", "?", "?", "?"}));
+      std::vector<fb::TFbValue> values;
+      AddVertexValues(values, *v);
+      insert.SetParams(std::move(values));
+      insert.ExecSQL();
+      Posted();
+    }
+  });
+}
+
+}  // namespace regfeed
