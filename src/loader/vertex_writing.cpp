@@ -94,6 +94,8 @@ std::string StoreNotesStatement() {
 }  // namespace
 
 void TdmFib::PrepareVertexNotes() {
+  // Without a store there is nothing to note: the load's first write names the fault.
+  if (!connection_.IsOpen()) return;
   fb::TFbQuery present(connection_, "Select 1 From RDB$RELATIONS Where RDB$RELATION_NAME = 'LOAD_VERTICES'", true);
   present.Open();
   const bool found = !present.Eof();
