@@ -454,6 +454,9 @@ std::string TdmFib::InsertParcel(const std::string& Block, const std::string& Pa
 
 void TdmFib::ForgetLoad() {
   contents_.clear();
+  vertices_.Clear();
+  verticesRead_ = false;
+  storeVerticesKnown_ = false;
   notedVertices_ = 0;
   knownRows_.clear();
 }

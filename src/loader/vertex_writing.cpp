@@ -1,14 +1,20 @@
 // The vertices of parcels and their parts, each stored once. Outside a load a vertex is looked up
-// in the store as it comes. Within a load no vertex is looked up (the vertex indexes are down, and
-// a set of every vertex in memory would grow with the store and the file): each occurrence is noted
-// with its place in the load, and the load's end has the engine pick, for every vertex the store
-// does not hold yet, its first occurrence, and write those in the order they came. The engine
-// sorts in bounded memory, spilling to its temporary files, so a load's memory stays the same
-// whatever the size of the file and of the store.
+// in the store as it comes. Within a load the vertex indexes are down: the store's vertices and the
+// load's own are known in memory, by their coordinates in the hundredths the columns keep, so a
+// vertex met again is passed over and a new one is written at once. That set grows with the store
+// and the file, so it is bounded: past the bound (and for a vertex whose rounding only the engine
+// can tell) each occurrence is noted with its place in the load, and the load's end has the engine
+// pick, for every noted vertex the store does not hold yet, its first occurrence. The engine sorts
+// in bounded memory, spilling to its temporary files, so a load's memory stops growing at the
+// bound whatever the size of the file and of the store, while a load within it keeps its speed.
+#include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "loader/free_memory.h"
 #include "loader/store.h"
 #include "platform/text/format.h"
 
@@ -18,6 +24,20 @@ namespace fb = zemdesk::firebird;
 namespace text = zemdesk::text;
 
 namespace {
+
+// A map coordinate in the hundredths that the columns keep, as the engine rounds a compared
+// value; none when the rounding could go either way or overflow: then the engine compares it.
+std::optional<std::int64_t> Hundredths(double value) {
+  const double scaled = value * 100;
+  if (!std::isfinite(scaled) || std::fabs(scaled) > 1e15) return std::nullopt;
+  if (std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-6) return std::nullopt;
+  return static_cast<std::int64_t>(std::nearbyint(scaled));
+}
+
+// A stored coordinate, which is whole hundredths.
+std::int64_t StoredHundredths(const fb::TFbValue& value) {
+  return static_cast<std::int64_t>(std::llround(fb::ValueNumber(value) * 100));
+}
 
 // The notes of a load's vertices: rows of the load's transaction alone, gone at its commit or
 // rollback. The columns have the vertex table's types, so each value is converted, or refused in
@@ -33,16 +53,60 @@ const char* const kVertexInsert =
 
 // Values of one vertex's row besides the constant ones.
 void AddVertexValues(std::vector<fb::TFbValue>& values, const TCoordXY& v) {
-  values.push_back(v.No.empty() ? fb::TFbValue{} : fb::TFbValue{v.No});
-  values.push_back(v.GeopointZacrep);
+  if (v.No.empty()) {
+    values.emplace_back();
+  } else {
+    values.emplace_back(std::in_place_type<std::string>, v.No);
+  }
+  values.emplace_back(std::in_place_type<std::string>, v.GeopointZacrep);
   // CheckVertex has made sure that every number is finite and fits its column.
-  values.push_back(v.DeltaGeopoint);
-  values.push_back(v.Y);
-  values.push_back(v.X);
+  for (const double number : {v.DeltaGeopoint, v.Y, v.X}) values.emplace_back(std::in_place_type<double>, number);
 }
 
-// Vertices noted by one statement; blocks of fewer rows take the tail of a parcel's vertices.
+// Vertices written or noted by one statement; blocks of fewer rows take the tail of a parcel's
+// vertices.
 constexpr size_t kVerticesPerBlock = 32;
+
+// Writes `count` vertices in blocks, `write(at, n)` sending the n from `at`. A block the engine
+// refuses left nothing behind: its vertices go one at a time, so that the fault reported is the
+// faulty vertex's own.
+void InBlocks(size_t count, const std::function<void(size_t, size_t)>& write) {
+  for (size_t at = 0; at < count;) {
+    size_t n = kVerticesPerBlock;
+    while (n > count - at) n /= 2;
+    try {
+      write(at, n);
+    } catch (const fb::TFbError&) {
+      if (n == 1) throw;
+      for (size_t i = at; i < at + n; ++i) write(i, 1);
+    }
+    at += n;
+  }
+}
+
+// The statement writing `n` vertices at once, which takes their IDs from the generator in one
+// step (within a load the trigger that would number each row is off). Its parameters have the
+// columns' own types, so each value is converted as a single insert would convert it.
+const std::string& VertexBlock(size_t n) {
+  static const std::vector<std::string> blocks = [] {
+    std::vector<std::string> texts(kVerticesPerBlock + 1);
+    for (size_t count = 1; count <= kVerticesPerBlock; count *= 2) {
+      std::string params, body;
+      for (size_t i = 0; i < count; ++i) {
+        const std::string k = std::to_string(i);
+        params += (i == 0 ? "" : ", ") + text::Format("n%s Integer = ?, z%s VarChar(150) = ?, d%s Decimal(8,2) = ?, "
+                                                      "x%s Decimal(18,2) = ?, y%s Decimal(18,2) = ?",
+                                                      {k, k, k, k, k});
+        const std::string id = ":id - " + std::to_string(count - 1 - i);
+        body += text::Format(kVertexInsert, {id, ":n" + k, ":z" + k, ":d" + k, ":x" + k, ":y" + k}) + ";\n";
+      }
+      texts[count] = "Execute Block (" + params + ") As\nDeclare Variable id BigInt;\nBegin\nid = Gen_Id(PARCELS_POINTS_GEN_ID, " +
+                     std::to_string(count) + ");\n" + body + "End";
+    }
+    return texts;
+  }();
+  return blocks.at(n);
+}
 
 // The statement noting `n` vertices at once, the first at the place given by its first parameter.
 // Its other parameters have the columns' own types, so each value is converted as a single row
@@ -107,33 +171,96 @@ void TdmFib::PrepareVertexNotes() {
 }
 
 void TdmFib::NoteVertices(const std::vector<const TCoordXY*>& vertices) {
-  const auto note = [&](size_t at, size_t n) {
+  InBlocks(vertices.size(), [&](size_t at, size_t n) {
     fb::TFbQuery& block = Prepared(NotesBlock(n));
     std::vector<fb::TFbValue> values;
     values.reserve(1 + n * 5);
-    values.push_back(static_cast<std::int64_t>(notedVertices_ + at));
+    values.emplace_back(std::in_place_type<std::int64_t>, static_cast<std::int64_t>(notedVertices_ + at));
     for (size_t i = at; i < at + n; ++i) AddVertexValues(values, *vertices[i]);
     block.SetParams(std::move(values));
     block.ExecSQL();
-  };
-  for (size_t at = 0; at < vertices.size();) {
-    size_t n = kVerticesPerBlock;
-    while (n > vertices.size() - at) n /= 2;
-    try {
-      note(at, n);
-    } catch (const fb::TFbError&) {
-      // A block the engine refuses left nothing behind: its vertices go one at a time, so that
-      // the fault reported is the faulty vertex's own.
-      if (n == 1) throw;
-      for (size_t i = at; i < at + n; ++i) note(i, 1);
-    }
-    at += n;
-  }
+  });
   notedVertices_ += vertices.size();
+}
+
+void TdmFib::InsertVertices(const std::vector<const TCoordXY*>& vertices) {
+  InBlocks(vertices.size(), [&](size_t at, size_t n) {
+    fb::TFbQuery& block = Prepared(VertexBlock(n));
+    std::vector<fb::TFbValue> values;
+    values.reserve(n * 5);
+    for (size_t i = at; i < at + n; ++i) AddVertexValues(values, *vertices[i]);
+    block.SetParams(std::move(values));
+    block.ExecSQL();
+  });
+}
+
+void TdmFib::ReadStoreVertices() {
+  if (verticesRead_) return;
+  verticesRead_ = true;
+  storeVerticesKnown_ = true;
+  fb::TFbQuery& all = Prepared("Select SW_X, SW_Y From PARCELS_POINTS Where SW_X is not null and SW_Y is not null");
+  for (all.Open(); !all.Eof(); all.Next()) {
+    // A store beyond the bound is not known whole: what is known still spares notes.
+    if (vertices_.Size() >= knownVerticesBound_) {
+      storeVerticesKnown_ = false;
+      break;
+    }
+    vertices_.Insert(StoredHundredths(all.Field(0)), StoredHundredths(all.Field(1)));
+  }
+  all.Close();
+}
+
+bool TdmFib::VertexStored(const TCoordXY& v) {
+  fb::TFbQuery& lookup = Prepared("Select ID From PARCELS_POINTS Where SW_X = ? and SW_Y = ?");
+  lookup.SetParams({v.Y, v.X});
+  lookup.Open();
+  const bool present = !lookup.Eof();
+  lookup.Close();
+  return present;
+}
+
+void TdmFib::InsertVertex(const TCoordXY& v, bool numbered) {
+  // Within a load the trigger that would number the row is off.
+  fb::TFbQuery& insert = Prepared(
+      text::Format(kVertexInsert, {numbered ? "Gen_Id(PARCELS_POINTS_GEN_ID, 1)" : "Null", "?", "?", "?", "?", "?"}) +
+      " Returning SW_X, SW_Y");
+  std::vector<fb::TFbValue> values;
+  AddVertexValues(values, v);
+  insert.SetParams(std::move(values));
+  insert.ExecSQL();
+  if (verticesRead_) vertices_.Insert(StoredHundredths(insert.Field(0)), StoredHundredths(insert.Field(1)));
+}
+
+void TdmFib::WriteLoadVertices(const std::vector<const TCoordXY*>& vertices) {
+  ReadStoreVertices();
+  // Once the known vertices reach the bound, or when the store's are not known whole, every vertex
+  // not known is noted: the notes keep the rest of the load's vertices in their order.
+  std::vector<const TCoordXY*> fresh, noted;
+  for (const TCoordXY* v : vertices) {
+    const std::optional<std::int64_t> x = Hundredths(v->Y), y = Hundredths(v->X);
+    // A vertex shared by several parcels is stored once.
+    if (x && y && vertices_.Contains(*x, *y)) continue;
+    if (!storeVerticesKnown_ || vertices_.Size() >= knownVerticesBound_) {
+      noted.push_back(v);
+    } else if (x && y) {
+      vertices_.Insert(*x, *y);
+      fresh.push_back(v);
+    } else {
+      // Only the engine can compare it: it looks for it once the vertices before it are written.
+      InsertVertices(fresh);
+      fresh.clear();
+      if (!VertexStored(*v)) InsertVertex(*v, true);
+    }
+  }
+  InsertVertices(fresh);
+  NoteVertices(noted);
 }
 
 void TdmFib::StoreNotedVertices() {
   if (notedVertices_ == 0) return;
+  // The engine's sort takes memory of its own: the known vertices, no longer asked, make room.
+  vertices_.Clear();
+  ReturnFreeMemory();
   fb::TFbQuery(connection_, StoreNotesStatement()).ExecSQL();
 }
 
@@ -150,23 +277,14 @@ void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
       }
     }
     if (loading_) {
-      NoteVertices(vertices);
+      WriteLoadVertices(vertices);
       return;
     }
     // A vertex shared by several parcels is stored once: one already at these coordinates, as
     // the columns keep them, is left as it is. The trigger numbers a new row.
     for (const TCoordXY* v : vertices) {
-      fb::TFbQuery& lookup = Prepared("Select ID From PARCELS_POINTS Where SW_X = ? and SW_Y = ?");
-      lookup.SetParams({v->Y, v->X});
-      lookup.Open();
-      const bool present = !lookup.Eof();
-      lookup.Close();
-      if (present) continue;
-      fb::TFbQuery& insert = Prepared(text::Format(kVertexInsert, {"Null", "?", "?", "?", "?", "?"}));
-      std::vector<fb::TFbValue> values;
-      AddVertexValues(values, *v);
-      insert.SetParams(std::move(values));
-      insert.ExecSQL();
+      if (VertexStored(*v)) continue;
+      InsertVertex(*v, false);
       Posted();
     }
   });
