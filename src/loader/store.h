@@ -93,6 +93,9 @@ class TdmFib {
                              const std::string& OMSClass, double Xgeo, double Ygeo, const std::string& Doc);
 
   zemdesk::firebird::TFbDatabase& Connection() { return connection_; }
+  // How many vertices a load knows in memory before it notes the rest for the engine to compare;
+  // the default suits every store, a small one lets a small file take both ways.
+  void SetKnownVerticesBound(size_t bound) { knownVerticesBound_ = bound; }
 
   // One file's load: everything it posts is one transaction, committed by Commit. A load that
   // ends otherwise (an object that cannot be read or written) is rolled back, so the store keeps
@@ -185,17 +188,24 @@ class TdmFib {
   void SetVertexTrigger(bool active);
   // Drops the vertex table's primary key or adds it again; the engine's refusal leaves it as is.
   void SetVertexKey(bool present);
-  // Vertices by their map coordinates in hundredths, as the columns keep them.
-  struct TVertexKey {
-    std::int64_t x = 0, y = 0;
-  };
-  // Within a load, the key of `v` when it can be compared in memory (the store's vertices then
-  // being known); none when the engine must compare it.
-  std::optional<TVertexKey> KnownVertexKey(const TCoordXY& v);
-  // Inserts one vertex, keeping its stored coordinates when the vertices are known.
-  void InsertVertex(const TCoordXY& v);
-  // Inserts the vertices waiting to be written, in order, and empties the list.
-  void InsertVertices(std::vector<const TCoordXY*>& pending);
+  // Makes the table of a load's vertex notes when the store lacks it.
+  void PrepareVertexNotes();
+  // Within a load, writes the vertices not known yet, or notes them past the bound of the known.
+  void WriteLoadVertices(const std::vector<const TCoordXY*>& vertices);
+  // Within a load, reads the store's vertices into the known ones once, up to the bound.
+  void ReadStoreVertices();
+  // Whether the store holds a vertex at v's coordinates, as the columns keep them.
+  bool VertexStored(const TCoordXY& v);
+  // Writes one vertex, its ID from the generator when `numbered`, else from the trigger; a vertex
+  // known in memory is known by its stored coordinates.
+  void InsertVertex(const TCoordXY& v, bool numbered);
+  // Within a load, writes the vertices in blocks, in order.
+  void InsertVertices(const std::vector<const TCoordXY*>& vertices);
+  // Within a load, notes the vertices in order after those noted before.
+  void NoteVertices(const std::vector<const TCoordXY*>& vertices);
+  // At a load's end, writes each noted vertex that the store does not hold from its first note,
+  // in the order of the notes.
+  void StoreNotedVertices();
   // Rows of an object table by the text of their key; kAskTheEngine for a key several rows share.
   static constexpr std::int64_t kAskTheEngine = -1;
   struct TKnownRows {
@@ -220,9 +230,15 @@ class TdmFib {
   // directories do not change while a file loads, and a look-up waits for every queued write.
   std::map<std::pair<std::string, std::string>, std::string> contents_;
   int objects_ = 0;
-  // Within a load, the store's vertices are known in memory after the first look at them.
+  // Within a load, the vertices known in memory: the store's, when they were read, and the
+  // load's own written since; the known vertices are the store's whole while storeVerticesKnown_.
   TVertexSet vertices_;
   bool verticesRead_ = false;
+  bool storeVerticesKnown_ = false;
+  // About 16 MB of known vertices: a plan of territory of 300 MB stays within it.
+  size_t knownVerticesBound_ = 1'600'000;
+  // The vertices the load has noted so far.
+  std::int64_t notedVertices_ = 0;
   // The names of the vertex table's primary key as last seen in the catalogue.
   struct TKeyNames {
     std::string constraint, index;

@@ -71,8 +71,9 @@ void TdmFib::Posted() {
 
 namespace {
 
-// The vertex table's indexes serve look-ups outside a load; within one the vertices are known in
-// memory, and an index built once at the end costs far less than one kept up row by row.
+// The vertex table's indexes serve look-ups outside a load; within one no vertex is looked up (the
+// load's end compares them all at once), and an index built once at the end costs far less than
+// one kept up row by row.
 const char* const kVertexIndexes[] = {"PARCELS_POINTS_PNT_NO", "PARCELS_POINTS_PNT_X", "PARCELS_POINTS_PNT_Y"};
 
 // A name from the engine's catalogue as a delimited identifier.
@@ -117,8 +118,8 @@ void TdmFib::SetVertexKey(bool present) {
 }
 
 // The trigger that numbers each new vertex from the generator is called row by row, a good part
-// of what a vertex costs the engine: within a load each block of vertices takes its IDs from the
-// generator at once. A trigger that stays active meanwhile numbers the rows anew, from the same
+// of what a vertex costs the engine: within a load the statement that writes the vertices takes
+// their IDs from the generator itself. A trigger that stays active meanwhile numbers the rows anew, from the same
 // generator, so the IDs stay unique either way.
 void TdmFib::SetVertexTrigger(bool active) {
   try {
@@ -153,6 +154,7 @@ void TdmFib::SetVertexIndexes(bool active) {
 }
 
 TdmFib::TLoadBatch::TLoadBatch(TdmFib& store, std::function<std::string()> objectInHand) : store_(store) {
+  store_.PrepareVertexNotes();
   // Indexes that a broken-off load left unbuilt are built at this one's end; within an upload
   // the first load lets them go for all.
   if (!store_.indexesDown_) store_.SetVertexIndexes(false);
@@ -181,6 +183,7 @@ void TdmFib::TLoadBatch::Commit() {
   if (!store_.loading_) return;
   Flush();
   store_.queue_.reset();
+  store_.StoreNotedVertices();
   store_.connection_.Commit();
   End();
 }
@@ -449,129 +452,13 @@ std::string TdmFib::InsertParcel(const std::string& Block, const std::string& Pa
   });
 }
 
-namespace {
-
-// A map coordinate in the hundredths that the columns keep, as the engine rounds a compared
-// value; none when the rounding could go either way or overflow: then the engine is asked.
-std::optional<std::int64_t> Hundredths(double value) {
-  const double scaled = value * 100;
-  if (!std::isfinite(scaled) || std::fabs(scaled) > 1e15) return std::nullopt;
-  if (std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-6) return std::nullopt;
-  return static_cast<std::int64_t>(std::nearbyint(scaled));
-}
-
-// A stored coordinate, which is whole hundredths.
-std::int64_t StoredHundredths(const fb::TFbValue& value) {
-  return static_cast<std::int64_t>(std::llround(fb::ValueNumber(value) * 100));
-}
-
-}  // namespace
-
 void TdmFib::ForgetLoad() {
   contents_.clear();
   vertices_.Clear();
   verticesRead_ = false;
+  storeVerticesKnown_ = false;
+  notedVertices_ = 0;
   knownRows_.clear();
-}
-
-std::optional<TdmFib::TVertexKey> TdmFib::KnownVertexKey(const TCoordXY& v) {
-  const std::optional<std::int64_t> x = Hundredths(v.Y), y = Hundredths(v.X);
-  if (!loading_ || !x || !y) return std::nullopt;
-  if (!verticesRead_) {
-    fb::TFbQuery& all = Prepared("Select SW_X, SW_Y From PARCELS_POINTS Where SW_X is not null and SW_Y is not null");
-    for (all.Open(); !all.Eof(); all.Next()) {
-      vertices_.Insert(StoredHundredths(all.Field(0)), StoredHundredths(all.Field(1)));
-    }
-    all.Close();
-    verticesRead_ = true;
-  }
-  return TVertexKey{*x, *y};
-}
-
-namespace {
-
-// Values of one vertex's row besides the constant ones.
-void AddVertexValues(std::vector<fb::TFbValue>& values, const TCoordXY& v) {
-  values.push_back(v.No.empty() ? fb::TFbValue{} : Text(v.No));
-  values.push_back(Text(v.GeopointZacrep));
-  values.push_back(Number(v.DeltaGeopoint));
-  values.push_back(Number(v.Y));
-  values.push_back(Number(v.X));
-}
-
-// The first value is the row's ID: within a load the trigger that would number the row is off.
-const char* const kVertexInsert =
-    "Insert Into PARCELS_POINTS (ID, POINT_NUMBER, POINT_STATE, DISPOSITION, ZACREP, INACCURACY, SW_STYLE, SW_X, "
-    "SW_Y) Values (%s, %s, 'учтен', '', %s, %s, 'Symbol(41,0,6,\"MapInfo Cartographic\",0,0)', %s, %s)";
-
-// Vertices inserted by one statement; blocks of fewer rows take the tail of a batch.
-constexpr size_t kVerticesPerBlock = 32;
-
-// The statement inserting `n` vertices at once, which takes their IDs from the generator in one
-// step. Its parameters have the columns' own types, so each value is converted as a single insert
-// would convert it.
-const std::string& VertexBlock(size_t n) {
-  static const std::vector<std::string> blocks = [] {
-    std::vector<std::string> texts(kVerticesPerBlock + 1);
-    for (size_t count = 1; count <= kVerticesPerBlock; count *= 2) {
-      std::string params, body;
-      for (size_t i = 0; i < count; ++i) {
-        const std::string k = std::to_string(i);
-        params += (i == 0 ? "" : ", ") + text::Format("n%s Integer = ?, z%s VarChar(150) = ?, d%s Decimal(8,2) = ?, "
-                                                      "x%s Decimal(18,2) = ?, y%s Decimal(18,2) = ?",
-                                                      {k, k, k, k, k});
-        const std::string id = ":id - " + std::to_string(count - 1 - i);
-        body += text::Format(kVertexInsert, {id, ":n" + k, ":z" + k, ":d" + k, ":x" + k, ":y" + k}) + ";\n";
-      }
-      texts[count] = "Execute Block (" + params + ") As\nDeclare Variable id BigInt;\nBegin\nid = Gen_Id(PARCELS_POINTS_GEN_ID, " +
-                     std::to_string(count) + ");\n" + body + "End";
-    }
-    return texts;
-  }();
-  return blocks.at(n);
-}
-
-}  // namespace
-
-void TdmFib::InsertVertex(const TCoordXY& v) {
-  // Outside a load the trigger numbers the row.
-  const char* const id = loading_ ? "Gen_Id(PARCELS_POINTS_GEN_ID, 1)" : "Null";
-  fb::TFbQuery& insert = Prepared(text::Format(kVertexInsert, {id, "?", "?", "?", "?", "?"}) + " Returning SW_X, SW_Y");
-  std::vector<fb::TFbValue> values;
-  AddVertexValues(values, v);
-  insert.SetParams(std::move(values));
-  insert.ExecSQL();
-  if (verticesRead_) vertices_.Insert(StoredHundredths(insert.Field(0)), StoredHundredths(insert.Field(1)));
-  Posted();
-}
-
-void TdmFib::InsertVertices(std::vector<const TCoordXY*>& pending) {
-  size_t at = 0;
-  try {
-    while (at < pending.size()) {
-      size_t n = kVerticesPerBlock;
-      while (n > pending.size() - at) n /= 2;
-      fb::TFbQuery& block = Prepared(VertexBlock(n));
-      std::vector<fb::TFbValue> values;
-      values.reserve(n * 5);
-      for (size_t i = at; i < at + n; ++i) AddVertexValues(values, *pending[i]);
-      block.SetParams(std::move(values));
-      block.ExecSQL();
-      Posted();
-      at += n;
-    }
-  } catch (const fb::TFbError&) {
-    // A block the engine refuses left nothing behind: its vertices go one at a time, so that
-    // the fault reported is the faulty vertex's own.
-    for (size_t i = at; i < pending.size(); ++i) {
-      const TVertexKey key = *KnownVertexKey(*pending[i]);
-      vertices_.Erase(key.x, key.y);
-    }
-    const std::vector<const TCoordXY*> rest(pending.begin() + static_cast<std::ptrdiff_t>(at), pending.end());
-    pending.clear();
-    for (const TCoordXY* v : rest) InsertVertex(*v);
-  }
-  pending.clear();
 }
 
 const TdmFib::TVertexLimits& TdmFib::VertexLimits() {
@@ -603,38 +490,6 @@ void TdmFib::CheckVertex(const TCoordXY& v) {
         [&] { return "погрешности " + text::FloatToGeneral(v.DeltaGeopoint); });
   check("SW_X", v.Y, limits.x, [&] { return "координаты Y=" + text::FloatToGeneral(v.Y); });
   check("SW_Y", v.X, limits.y, [&] { return "координаты X=" + text::FloatToGeneral(v.X); });
-}
-
-void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
-  Guarded({}, [this, ES] {
-    // Every vertex is checked before the first is written: the writing below sends full blocks
-    // and looks vertices up as it goes, so a check made there would come after the engine had
-    // taken, or refused in its own words, the vertices before the one the store cannot hold.
-    for (const TSpatialElement& element : ES) {
-      for (const TCoordXY& v : element.Coords) CheckVertex(v);
-    }
-    // Within a load the new vertices are written in blocks; a vertex whose coordinates only the
-    // engine can compare is looked up there once the vertices before it are written.
-    std::vector<const TCoordXY*> pending;
-    for (const TSpatialElement& element : ES) {
-      for (const TCoordXY& v : element.Coords) {
-        if (const std::optional<TVertexKey> key = KnownVertexKey(v)) {
-          // A vertex shared by several parcels is stored once.
-          if (vertices_.Insert(key->x, key->y)) pending.push_back(&v);
-          if (pending.size() == kVerticesPerBlock) InsertVertices(pending);
-          continue;
-        }
-        InsertVertices(pending);
-        fb::TFbQuery& lookup = Prepared("Select ID From PARCELS_POINTS Where SW_X = ? and SW_Y = ?");
-        lookup.SetParams({Number(v.Y), Number(v.X)});
-        lookup.Open();
-        const bool present = !lookup.Eof();
-        lookup.Close();
-        if (!present) InsertVertex(v);
-      }
-    }
-    InsertVertices(pending);
-  });
 }
 
 std::string TdmFib::InsertSubParcel(const std::string& Block, const std::string& SubParcelNumber,

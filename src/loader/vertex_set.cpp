@@ -53,26 +53,10 @@ bool TVertexSet::Insert(std::int64_t x, std::int64_t y) {
   return true;
 }
 
-void TVertexSet::Erase(std::int64_t x, std::int64_t y) {
+bool TVertexSet::Contains(std::int64_t x, std::int64_t y) const {
   const std::optional<std::uint64_t> key = Packed(x, y);
-  if (!key) {
-    wide_.erase({x, y});
-    return;
-  }
-  if (slots_.empty()) return;
-  size_t hole = SlotOf(*key);
-  if (slots_[hole] != *key) return;
-  // Backward shift: each later key of the run that may sit in the hole moves into it.
-  const size_t mask = slots_.size() - 1;
-  for (size_t next = (hole + 1) & mask; slots_[next] != kEmpty; next = (next + 1) & mask) {
-    const size_t home = Mixed(slots_[next]) & mask;
-    if (((next - home) & mask) >= ((next - hole) & mask)) {
-      slots_[hole] = slots_[next];
-      hole = next;
-    }
-  }
-  slots_[hole] = kEmpty;
-  --size_;
+  if (!key) return wide_.count({x, y}) != 0;
+  return !slots_.empty() && slots_[SlotOf(*key)] == *key;
 }
 
 void TVertexSet::Clear() {

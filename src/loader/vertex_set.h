@@ -15,7 +15,8 @@ class TVertexSet {
  public:
   // True when the vertex was not in the set yet.
   bool Insert(std::int64_t x, std::int64_t y);
-  void Erase(std::int64_t x, std::int64_t y);
+  bool Contains(std::int64_t x, std::int64_t y) const;
+  size_t Size() const { return size_ + wide_.size(); }
   void Clear();
 
  private:

@@ -395,10 +395,48 @@ TEST_F(TStoreTest, SharedVerticesAreStoredOnce) {
                 {"2", "учтен", "", "", "0.1", "2296747.28", "478170.11", "Symbol(41,0,6,\"MapInfo Cartographic\",0,0)"}}));
 }
 
+// Within loads a vertex that parcels share, in one file or in files loaded one after the other, is
+// stored once, with the number, mark and error of its first occurrence, and the vertices are
+// numbered in the order they first came; a vertex the store held before is left as it was. So
+// whether the load knows every vertex in memory, knows the store's only in part (its bound is
+// reached while it reads them, or in the middle of the first file), or notes every one.
+TEST_F(TStoreTest, AVertexRepeatedAcrossParcelsAndLoadsIsStoredOnceFromItsFirstOccurrence) {
+  const auto vertex = [](double x, double y, const std::string& number, const std::string& mark, double error) {
+    return TCoordXY{number, x, y, error, mark};
+  };
+  const auto parcel = [](std::vector<TCoordXY> vertices) {
+    TEntitySpatial es(1);
+    es[0].Coords = std::move(vertices);
+    return es;
+  };
+  const auto load = [&](const std::vector<TEntitySpatial>& parcels) {
+    TdmFib::TLoadBatch batch(store);
+    for (const TEntitySpatial& es : parcels) store.InsertParcelPoints(es);
+    batch.Commit();
+  };
+  for (const size_t bound : {std::numeric_limits<size_t>::max(), size_t{2}, size_t{1}, size_t{0}}) {
+    SCOPED_TRACE("known vertices at most " + std::to_string(bound));
+    zemdesk::firebird::TFbQuery(store.Connection(), "delete from PARCELS_POINTS").ExecSQL();
+    store.Connection().Commit();
+    store.SetKnownVerticesBound(bound);
+    store.InsertParcelPoints(parcel({vertex(5, 5, "1", "до загрузок", 0.5)}));
+    load({parcel({vertex(10, 10, "1", "первый", 0.1), vertex(20, 20, "2", "", 0.1), vertex(10, 10, "9", "", 0.9)}),
+          parcel({vertex(20, 20, "7", "второй", 0.7), vertex(30, 30, "3", "", 0.3), vertex(5, 5, "8", "", 0.8)})});
+    load({parcel({vertex(40, 40, "4", "", 0.4), vertex(30, 30, "6", "повтор", 0.6), vertex(10, 10, "5", "", 0.5)})});
+    EXPECT_EQ(Rows("select \"Номер\", \"Закрепление\", MT, X, Y from POINTS order by ID"),
+              (std::vector<std::vector<std::string>>{{"1", "до загрузок", "0.5", "5", "5"},
+                                                     {"1", "первый", "0.1", "10", "10"},
+                                                     {"2", "", "0.1", "20", "20"},
+                                                     {"3", "", "0.3", "30", "30"},
+                                                     {"4", "", "0.4", "40", "40"}}));
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
 // The engine compares a vertex with the column's two decimals, so coordinates that round alike
 // find the same row; minus zero is zero. A load, which knows the vertices in memory, must find
 // exactly the rows the engine finds, halves that round either way and vertices stored before
-// the load included.
+// the load included, and so must a load that notes its vertices for the engine to compare.
 TEST_F(TStoreTest, VerticesAreComparedAsTheColumnKeepsThem) {
   const TEntitySpatial es = {Ring({{10.004, 20.5}, {10.004, 20.5}, {10, 20.5}, {-0.0, 0}, {0, 0}, {10.006, 20.5},
                                    {30.005, 1}, {30.01, 1}, {30, 1}, {0.125, 1}, {0.125, 1}, {0.13, 1}, {0.12, 1}})};
@@ -406,24 +444,28 @@ TEST_F(TStoreTest, VerticesAreComparedAsTheColumnKeepsThem) {
       {"1", "20.5", "10"}, {"4", "0", "0"}, {"6", "20.5", "10.01"}, {"7", "1", "30.01"}, {"9", "1", "30"},
       {"10", "1", "0.13"}, {"13", "1", "0.12"}};
   const std::string points = "select \"Номер\", X, Y from POINTS order by ID";
-  for (const bool inLoad : {false, true}) {
-    SCOPED_TRACE(inLoad ? "in a load" : "alone");
-    zemdesk::firebird::TFbQuery(store.Connection(), "delete from PARCELS_POINTS").ExecSQL();
+  for (const size_t bound : {std::numeric_limits<size_t>::max(), size_t{0}}) {
+    SCOPED_TRACE(bound == 0 ? "every vertex noted" : "every vertex known");
+    store.SetKnownVerticesBound(bound);
+    for (const bool inLoad : {false, true}) {
+      SCOPED_TRACE(inLoad ? "in a load" : "alone");
+      zemdesk::firebird::TFbQuery(store.Connection(), "delete from PARCELS_POINTS").ExecSQL();
+      {
+        std::optional<TdmFib::TLoadBatch> load;
+        if (inLoad) load.emplace(store);
+        store.InsertParcelPoints(es);
+        store.InsertParcelPoints(es);
+        if (load) load->Commit();
+      }
+      EXPECT_EQ(Rows(points), expected);
+    }
     {
-      std::optional<TdmFib::TLoadBatch> load;
-      if (inLoad) load.emplace(store);
+      TdmFib::TLoadBatch load(store);
       store.InsertParcelPoints(es);
-      store.InsertParcelPoints(es);
-      if (load) load->Commit();
+      load.Commit();
     }
     EXPECT_EQ(Rows(points), expected);
   }
-  {
-    TdmFib::TLoadBatch load(store);
-    store.InsertParcelPoints(es);
-    load.Commit();
-  }
-  EXPECT_EQ(Rows(points), expected);
   EXPECT_TRUE(boxes.empty());
 }
 
