@@ -38,9 +38,9 @@ const char* const kMif =
     "  4\n"
     "40 40\n60 40\n60 60\n40 60\n"
     "    Pen (1,2,255)\n"
-    "    Brush (2,16777215,16777215)\n"
+    "    Brush (2,16711680,255)\n"
     "Point 50 150\n"
-    "    Symbol (35,0,12)\n"
+    "    Symbol (33,255,12,\"UZgeopunkt\",16,45)\n"
     "Pline Multiple 2\n"
     "  2\n"
     "0 200\n10 210\n"
@@ -63,6 +63,13 @@ class FilesTest : public TEngineTest {
 };
 
 TEST_F(FilesTest, ImportedMifOpensAsATableWithCyrillicNamesObjectsAndStyles) {
+  // The MIF itself: a brush's two colours, a font symbol's border and rotation.
+  Do("Open Table \"" + (folder / "ГКН.mif") + "\" As Источник");
+  Do("Fetch First From Источник");
+  EXPECT_EQ(Eval("ObjectInfo(Источник.obj, 3)"), "Brush (2,16711680,255)");
+  Do("Fetch Next From Источник");
+  EXPECT_EQ(Eval("ObjectInfo(Источник.obj, 2)"), "Symbol (33,255,12,\"UZgeopunkt\",16,45)");
+  Do("Close Table Источник");
   Do("Import \"" + (folder / "ГКН.mif") + "\" Type \"MIF\" Into \"" + (folder / "ГКН_Участки.tab") + "\" Overwrite");
   Do("Open Table \"" + (folder / "ГКН_Участки.TAB") + "\" As Гкн Hide ReadOnly");
   EXPECT_EQ(Eval("TableInfo(Гкн, 8)"), "3");
@@ -72,7 +79,7 @@ TEST_F(FilesTest, ImportedMifOpensAsATableWithCyrillicNamesObjectsAndStyles) {
   EXPECT_EQ(Eval("Round(CartesianArea(Гкн.obj, \"sq m\"), \"0.01\")"), "9600");
   EXPECT_EQ(Eval("ObjectInfo(Гкн.obj, 21)"), "2");
   EXPECT_EQ(Eval("ObjectInfo(Гкн.obj, 2)"), "Pen (1,2,255)");
-  EXPECT_EQ(Eval("ObjectInfo(Гкн.obj, 3)"), "Brush (2,16777215,16777215)");
+  EXPECT_EQ(Eval("ObjectInfo(Гкн.obj, 3)"), "Brush (2,16711680,255)");
   EXPECT_EQ(Eval("ColumnInfo(Гкн, \"Col3\", 3)"), "2");
   EXPECT_EQ(Eval("ColumnInfo(Гкн, \"Площадь\", 5)"), "2");
   Do("Fetch Last From Гкн");

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "engine/table_set.h"
 #include "support/file_faults.h"
 #include "table_save_fixture.h"
 
@@ -127,6 +128,22 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
                      PlantNewSet(root + "project/");
                      zdtest::WriteAll(journal, "\x01\xfe garbage\n");
                    }, Undone});
+  // Journals this program never writes: one without the header would put part of a set in place
+  // and take the rest of the old one away, one that names a file twice is not the list of a set.
+  cases.push_back({"its own set without the header", [this](const std::string& root, const std::string& journal) {
+                     PlantNewSet(root + "project/");
+                     zdtest::WriteAll(journal, Lines({kFormatLine, kGroup + "DAT", "Точки.DAT", kGroup + "MAP", "Точки.MAP", "end"}));
+                   }, Told});
+  cases.push_back({"a file of its own set twice", [this](const std::string& root, const std::string& journal) {
+                     PlantNewSet(root + "project/");
+                     std::vector<std::string> lines = {kFormatLine, kGroup + "DAT", "Точки.DAT"};
+                     for (const char* ext : {"DAT", "MAP", "ID", "TAB"}) {
+                       lines.push_back(kGroup + ext);
+                       lines.push_back(std::string("Точки.") + ext);
+                     }
+                     lines.push_back("end");
+                     zdtest::WriteAll(journal, Lines(lines));
+                   }, Told});
   cases.push_back({"its own save's journal", [this](const std::string& root, const std::string& journal) {
                      zdtest::WriteAll(journal, PlantNewSet(root + "project/"));
                    }, Completed});
@@ -165,6 +182,39 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
   }
 }
 
+// A save cut short with the old header moved aside, its journal complete: the table opened under
+// another letter case than its files' gets the new set in place, with the access the old files
+// had, and loses the index the new set has not.
+TEST_F(SaveJournalTest, ACompleteJournalFinishesItsSaveWhateverTheCaseTheTableIsOpenedUnder) {
+  for (const char* opened : {"Точки", "ТОЧКИ", "точки"}) {
+    SCOPED_TRACE(opened);
+    const std::string project = Sandbox(std::string("case_") + opened) + "project/";
+    zdtest::WriteAll(project + kGroup + "save", PlantNewSet(project));
+    zdtest::WriteAll(project + "Точки.IND", "an index of the old data file");
+    for (const char* ext : {".TAB", ".DAT", ".MAP", ".ID", ".IND"}) {
+      ASSERT_EQ(chmod((project + "Точки" + ext).c_str(), 0640), 0);
+    }
+    stdfs::rename(project + "Точки.TAB", project + kGroup + "old.TAB");
+
+    const std::string error = DoError("Open Table \"" + project + opened + ".TAB\" As back");
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(Eval("TableInfo(back, 8)"), "65");
+    Do("Close Table back");
+    TFiles expected;
+    for (const auto& [file, bytes] : newSet) expected[file] = bytes;
+    TFiles tables;
+    for (const auto& [file, bytes] : FilesOf(project)) {
+      if (!file.starts_with("Соседи") && file != "Точки.wor") tables[file] = bytes;
+    }
+    EXPECT_TRUE(AreTheSet(tables, expected)) << AreTheSet(tables, expected).message();
+    for (const auto& [file, bytes] : tables) {
+      struct stat st {};
+      ASSERT_EQ(stat((project + file).c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0640u) << file;
+    }
+  }
+}
+
 // A table named "Точки.0123456789abcdef" whose save is at work beside "Точки": its files are its
 // own, and opening "Точки" leaves them, its journal locked by its writer included.
 TEST_F(SaveJournalTest, TheSaveOfANeighbourWhoseNameEndsInHexDigitsIsNotTakenForOne) {
@@ -178,7 +228,40 @@ TEST_F(SaveJournalTest, TheSaveOfANeighbourWhoseNameEndsInHexDigitsIsNotTakenFor
 
   EXPECT_EQ(OpenedRows(project), "60");
   EXPECT_TRUE(FilesOf(project) == before) << Names(FilesOf(project));
+  EXPECT_EQ(gis::FolderTables(project, ".TAB"), (std::vector<std::string>{project + "Соседи.TAB", project + "Точки.TAB"}))
+      << "the neighbour's new set is no table yet";
   ::close(journal);
+}
+
+// Names that only look like a save's (a user's copy, a name without the dot before its digits,
+// one digit short) are the user's files: opening the table leaves them, and the copy is a table.
+TEST_F(SaveJournalTest, NamesThatOnlyLookLikeASavesAreTheUsersFiles) {
+  const std::string project = Sandbox("lookalike") + "project/";
+  for (const char* name : {"~Точки.backup_2024_0501.TAB", "~Точки_0123456789abcdef.DAT", "~Точки.0123456789abcde.DAT"}) {
+    zdtest::WriteAll(project + name, "the user's own");
+  }
+  const TFiles before = FilesOf(project);
+  EXPECT_EQ(OpenedRows(project), "60");
+  EXPECT_TRUE(FilesOf(project) == before) << Names(FilesOf(project));
+  EXPECT_EQ(gis::FolderTables(project, ".TAB"),
+            (std::vector<std::string>{project + "~Точки.backup_2024_0501.TAB", project + "Соседи.TAB", project + "Точки.TAB"}));
+}
+
+// What an earlier version of the save left when it was cut short: the old header and map file
+// kept aside under second names, part of the new set, and a journal cut short or none. The open
+// puts the old files back and takes the rest away: the old set is whole again.
+TEST_F(SaveJournalTest, AnOlderSavesLeftoverGivesTheOldSetBack) {
+  for (const bool journal : {false, true}) {
+    SCOPED_TRACE(journal ? "a journal cut short" : "no journal");
+    const std::string project = Sandbox(journal ? "older_cut" : "older") + "project/";
+    const TFiles before = FilesOf(project);
+    for (const char* ext : {"DAT", "TAB"}) zdtest::WriteAll(project + kGroup + ext, newSet.at(std::string("Точки.") + ext));
+    for (const char* ext : {"TAB", "MAP"}) stdfs::rename(project + "Точки." + ext, project + kGroup + "old." + ext);
+    if (journal) zdtest::WriteAll(project + kGroup + "save", Lines({kFormatLine, kGroup + "DAT"}));
+
+    EXPECT_EQ(OpenedRows(project), "60");
+    EXPECT_TRUE(AreTheSet(FilesOf(project), before)) << AreTheSet(FilesOf(project), before).message();
+  }
 }
 
 // Two processes save the table at once, each step of theirs slowed as on a network share: the

@@ -164,19 +164,56 @@ TEST_F(TableCoordinatesTest, DeclaredBoundsThatKeepTheNodesStayTheTablesBounds) 
   }
 }
 
-// Declared bounds whose grid would move a node by half a millimetre, though within the half
-// centimetre a survey tolerates, give way to bounds drawn around the objects, which keep it.
-TEST_F(TableCoordinatesTest, DeclaredBoundsThatMoveANodeByHalfAMillimetreGiveWayToBoundsOfTheTablesOwn) {
-  // A grid of a millimetre: two billion steps over two thousand kilometres.
-  const std::string declared = "CoordSys NonEarth Units \"m\" Bounds (-1000000, -1000000) (1000000, 1000000)";
-  const std::vector<std::string> nodes = {"1.0005 2.0005", "101.25 202.5"};
-  const std::string file = SaveObjects("halfmm", declared, nodes);
-  Do("Commit Table Узлы");
-  Do("Close Table Узлы");
-  EXPECT_EQ(GdalNodes(file), Typed(nodes));
-  Do("Open Table \"" + file + "\" As Узлы");
-  EXPECT_NE(Eval("TableInfo(Узлы, 29)"), declared);
-  Do("Close Table Узлы");
+// Declared bounds whose grid would move a node, by half a millimetre or by the rounding of the
+// reading to the grid's power of ten, though within the half centimetre a survey tolerates, give
+// way to bounds drawn around the objects, which keep it.
+TEST_F(TableCoordinatesTest, DeclaredBoundsThatMoveANodeByMillimetresGiveWayToBoundsOfTheTablesOwn) {
+  const struct {
+    const char* name;
+    const char* clause;
+    std::vector<std::string> nodes;
+  } cases[] = {
+      // Two billion steps over two thousand kilometres: a grid of a millimetre.
+      {"half a millimetre off a millimetre grid", "CoordSys NonEarth Units \"m\" Bounds (-1000000, -1000000) (1000000, 1000000)",
+       {"1.0005 2.0005", "101.25 202.5"}},
+      // A grid of 4 mm holds these nodes exactly, but its scale of 250 is read back to the
+      // nearest 100: to the centimetre, 2 mm off.
+      {"2 mm off in the reading of a 4 mm grid", "CoordSys NonEarth Units \"m\" Bounds (-4000000, -4000000) (4000000, 4000000)",
+       {"0.012 0.012", "4.004 8.008"}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = SaveObjects("mm" + std::to_string(++n), c.clause, c.nodes);
+    Do("Commit Table Узлы");
+    Do("Close Table Узлы");
+    EXPECT_EQ(GdalNodes(file), Typed(c.nodes));
+    Do("Open Table \"" + file + "\" As Узлы");
+    EXPECT_NE(Eval("TableInfo(Узлы, 29)"), c.clause);
+    Do("Close Table Узлы");
+  }
+}
+
+// Objects 30,000 km apart under declared bounds whose grid is coarser than a centimetre, and
+// 100,000 km apart in a system in kilometres: neither the declared bounds nor bounds drawn around
+// the objects keep them to the centimetre, and the save is refused, naming the far one.
+TEST_F(TableCoordinatesTest, ObjectsThatNoGridKeepsToTheCentimetreRefuseTheSaveWhateverTheBoundsOrUnits) {
+  const struct {
+    const char* clause;
+    std::vector<std::string> nodes;
+  } cases[] = {
+      {"CoordSys NonEarth Units \"m\" Bounds (-100000000, -100000000) (100000000, 100000000)", {"0.01 0.02", "30000000.37 0.03"}},
+      {"CoordSys NonEarth Units \"km\"", {"0.00001 0.00002", "100000.00037 0.00003"}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clause);
+    SaveObjects("far" + std::to_string(++n), c.clause, c.nodes);
+    const std::string error = DoError("Commit Table Узлы");
+    EXPECT_NE(error.find("row 2"), std::string::npos) << error;
+    EXPECT_NE(error.find("too far"), std::string::npos) << error;
+    Do("Close Table Узлы");
+  }
 }
 
 // An ordinate no centimetre grid can hold beside the others, or none at all, refuses the save:

@@ -16,16 +16,16 @@ using Strings = std::vector<std::string>;
 
 class TableFileCasesTest : public TEngineTest {
  protected:
-  // Every object's nodes as the GIS reads them, to the millimetre.
+  // Every object's first node as the GIS reads it, with every digit it has.
   Strings Nodes(const std::string& table) {
-    return Values(table, "Str$(Round(ObjectNodeX(" + table + ".obj, 1, 1), 0.001)) + \" \" + Str$(Round(ObjectNodeY(" +
-                             table + ".obj, 1, 1), 0.001))");
+    return Values(table, "Str$(ObjectNodeX(" + table + ".obj, 1, 1)) + \" \" + Str$(ObjectNodeY(" + table + ".obj, 1, 1))");
   }
   zdtest::TTempFolder folder;
 };
 
 // A MIF without a CoordSys line holds its coordinates as they are: saved as a MIF and as a TAB
-// table they come back the same, as do its rows.
+// table they come back the same to the last digit, as do its rows, and both copies declare the
+// same bounds drawn around the objects with room beside them.
 TEST_F(TableFileCasesTest, AMifWithoutACoordinateSystemKeepsItsCoordinatesThroughBothSaves) {
   zdtest::WriteAll(folder / "Пункты.mif", zdtest::Ansi("Version 300\nCharset \"WindowsCyrillic\"\nDelimiter \",\"\n"
                                                        "Columns 1\n  Имя Char(10)\nData\n\n"
@@ -33,23 +33,24 @@ TEST_F(TableFileCasesTest, AMifWithoutACoordinateSystemKeepsItsCoordinatesThroug
   zdtest::WriteAll(folder / "Пункты.mid", zdtest::Ansi("\"п1\"\n\"п2\"\n"));
   Do("Open Table \"" + (folder / "Пункты.mif") + "\" As Пункты");
   const Strings nodes = Nodes("Пункты");
-  EXPECT_EQ(nodes, (Strings{"44.123 45.654", "39.5 47.25"}));
-  const std::string system = Eval("TableInfo(Пункты, 29)");
+  EXPECT_EQ(nodes, (Strings{"44.123456 45.654321", "39.5 47.25"}));
+  EXPECT_EQ(Eval("TableInfo(Пункты, 29)"), "CoordSys NonEarth Units \"m\"");
   for (const char* copy : {"Копия.mif", "Копия.TAB"}) {
     SCOPED_TRACE(copy);
     Do("Commit Table Пункты As \"" + (folder / copy) + "\"");
     Do("Open Table \"" + (folder / copy) + "\" As Копия");
     EXPECT_EQ(Rows("Копия", "Имя"), (Strings{"п1", "п2"}));
     EXPECT_EQ(Nodes("Копия"), nodes);
-    // The copy's system is the source's, with bounds drawn around the objects.
-    const std::string copied = Eval("TableInfo(Копия, 29)");
-    EXPECT_EQ(copied.substr(0, copied.find(" Bounds")), system.substr(0, system.find(" Bounds")));
+    // Centred on the whole units nearest the objects' middle (42, 46), reaching 10 either way: a
+    // step of 1e-8 over the two billion of the map file's grid, the finest that reaches 2.5 from 42.
+    EXPECT_EQ(Eval("TableInfo(Копия, 29)"), "CoordSys NonEarth Units \"m\" Bounds (32, 36) (52, 56)");
     Do("Close Table Копия");
   }
 }
 
 // A MIF holds no metadata: a table that has some is saved as a MIF the GIS reads back whole, and
-// as a TAB table that keeps it.
+// as a TAB table that keeps it. Metadata given to a table opened from a MIF stays with the table,
+// never in its MIF, and goes into the TAB table it is saved as.
 TEST_F(TableFileCasesTest, ATableWithMetadataSavedAsAMifStaysAReadableMif) {
   Do("Create Table Слой (Имя Char(10)) File \"" + (folder / "Слой.TAB") + "\"");
   Do("Create Map For Слой CoordSys NonEarth Units \"m\" Bounds (0, 0) (1000, 1000)");
@@ -63,6 +64,11 @@ TEST_F(TableFileCasesTest, ATableWithMetadataSavedAsAMifStaysAReadableMif) {
   Do("Open Table \"" + (folder / "Копия.mif") + "\" As Копия");
   EXPECT_EQ(Rows("Копия", "Имя"), Strings{"т1"});
   EXPECT_EQ(Nodes("Копия"), Strings{"10.25 20.5"});
+  Do("MetaData Table Копия SetKey \"\\Источник\" To \"обмен\"");
+  EXPECT_EQ(zdtest::ReadAll(folder / "Копия.mif"), mif);
+  Do("Commit Table Копия As \"" + (folder / "Из_mif.TAB") + "\"");
+  Do("Open Table \"" + (folder / "Из_mif.TAB") + "\"");
+  EXPECT_EQ(Eval("GetMetadata$(Из_mif, \"\\Источник\")"), "обмен");
   Do("Close Table Слой");
   Do("Open Table \"" + (folder / "Слой.TAB") + "\"");
   EXPECT_EQ(Eval("GetMetadata$(Слой, \"\\Проект\\Версия\")"), "2 \"бета\"");
@@ -88,13 +94,18 @@ TEST_F(TableFileCasesTest, RowsKeepTheirTextsThroughEverySave) {
 }
 
 // Each file of a saved table keeps the access it had, narrower or wider than a new file's; a
-// new table's files get a new file's.
+// new table's files get a new file's, as the process's file mask gives it (one that keeps the
+// others out, unlike the usual 022).
 TEST_F(TableFileCasesTest, ASaveKeepsTheAccessOfEachFileOfTheTable) {
   const auto mode = [](const stdfs::path& file) {
     struct stat st {};
     EXPECT_EQ(stat(file.c_str(), &st), 0) << file;
     return st.st_mode & 07777;
   };
+  const struct TMask {
+    mode_t before;
+    ~TMask() { umask(before); }
+  } mask{umask(027)};
   zdtest::WriteAll(folder / "probe", "");
   const mode_t fresh = mode(folder / "probe");
   Do("Create Table Слой (N Integer) File \"" + (folder / "Слой.TAB") + "\"");
@@ -107,7 +118,7 @@ TEST_F(TableFileCasesTest, ASaveKeepsTheAccessOfEachFileOfTheTable) {
   }
   ASSERT_GE(files.size(), 3u);
   for (const stdfs::path& file : files) EXPECT_EQ(mode(file), fresh) << file;
-  for (const mode_t wanted : {mode_t{0640}, mode_t{0664}}) {
+  for (const mode_t wanted : {mode_t{0600}, mode_t{0664}}) {
     SCOPED_TRACE(wanted);
     for (const stdfs::path& file : files) ASSERT_EQ(chmod(file.c_str(), wanted), 0);
     Do("Insert Into Слой (N, obj) Values (2, CreatePoint(3, 4))");
@@ -115,6 +126,19 @@ TEST_F(TableFileCasesTest, ASaveKeepsTheAccessOfEachFileOfTheTable) {
     for (const stdfs::path& file : files) EXPECT_EQ(mode(file), wanted) << file;
   }
   EXPECT_EQ(Eval("TableInfo(Слой, 8)"), "3");
+}
+
+// A MIF keeps its coordinates as text: objects no centimetre grid of a map file holds together
+// are saved in it exactly, though a TAB table refuses them.
+TEST_F(TableFileCasesTest, AMifKeepsObjectsTooFarApartForATabTable) {
+  Do("Create Table Дальние (N Integer)");
+  Do("Create Map For Дальние CoordSys NonEarth Units \"m\"");
+  Do("Insert Into Дальние (N, obj) Values (1, CreatePoint(0.01, 0.02))");
+  Do("Insert Into Дальние (N, obj) Values (2, CreatePoint(3000000000.37, -0.03))");
+  Do("Commit Table Дальние As \"" + (folder / "Дальние.mif") + "\"");
+  Do("Open Table \"" + (folder / "Дальние.mif") + "\" As Копия");
+  EXPECT_EQ(Nodes("Копия"), (Strings{"0.01 0.02", "3000000000.37 -0.03"}));
+  EXPECT_NE(DoError("Commit Table Дальние As \"" + (folder / "Дальние.TAB") + "\"").find("too far"), std::string::npos);
 }
 
 }  // namespace

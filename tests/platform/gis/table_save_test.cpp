@@ -35,7 +35,8 @@ std::string CopyBeside(const std::string& f, const std::string& name, const TFil
 // folder, and either leaves one whole set, with nothing of the save cut short. A copy of the
 // folder listed as the host lists a project's tables holds "Точки" alone, never a file the save
 // left, even while the header is moved aside (the host itself opens such a folder once); a
-// read-only copy opens whole, with the set the writable folder ends with, and stays as it was.
+// read-only copy opens whole, with the set the writable folder ends with, read-only while that set
+// waits to be put in place, and stays as it was.
 TEST_F(TableSaveTest, ASaveKilledAtAnyStepIsRolledBackOrCompletedByTheNextOpenOrSave) {
   bool hostRan = false;
   const auto checkAfterKill = [&](const std::string& f, const std::string& step) {
@@ -69,7 +70,14 @@ TEST_F(TableSaveTest, ASaveKilledAtAnyStepIsRolledBackOrCompletedByTheNextOpenOr
     }
     stdfs::permissions(readOnly, stdfs::perms::owner_write | stdfs::perms::group_write | stdfs::perms::others_write,
                        stdfs::perm_options::remove);
-    EXPECT_EQ(OpenedRows(readOnly), count) << "read-only";
+    // A whole new set that waits there (its journal complete) is read as it is, and the table is
+    // read-only; the set in place opens as the table it is.
+    const bool waits = std::any_of(raw.begin(), raw.end(),
+                                   [](const auto& f) { return f.first.ends_with(".save") && f.second.ends_with("end\n"); });
+    Do("Open Table \"" + readOnly + "Точки.TAB\" As back");
+    EXPECT_EQ(Eval("TableInfo(back, 8)"), count) << "read-only";
+    EXPECT_EQ(Eval("TableInfo(back, 6)"), waits ? "T" : "F") << "read-only";
+    Do("Close Table back");
     stdfs::permissions(readOnly, stdfs::perms::owner_write, stdfs::perm_options::add);
     EXPECT_TRUE(FilesOf(readOnly) == raw) << "the read-only copy changed: " << Names(FilesOf(readOnly));
 

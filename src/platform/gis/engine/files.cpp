@@ -556,7 +556,9 @@ std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::st
   strays = std::move(recovery.strays);
   if (recovery.unplaced.empty()) {
     const TTableFolderLock lock(path, false);
-    return ReadFileRows(path, name);
+    // A header the recovery has just put in place is found under any letter case, as one that
+    // was in place before.
+    return ReadFileRows(zemdesk::fs::NativePath(path), name);
   }
   // A whole new set that waits in a folder that may not be changed (a copy on read-only media) is
   // read from a copy of its files, and the table opens read-only.

@@ -87,11 +87,22 @@ void RemoveStaleFiles(const stdfs::path& folder, const std::vector<TPlacement>& 
   }
 }
 
+// A new file keeps the permissions of the file it replaces, when that is a file: a save never
+// widens (or narrows) the access the user gave a table.
+void KeepAccess(const stdfs::path& fresh, const stdfs::path& replaced) {
+  const stdfs::file_status old = stdfs::symlink_status(replaced);
+  if (stdfs::is_regular_file(old)) stdfs::permissions(fresh, old.permissions());
+}
+
 // The rest of a save whose journal lists its new set: each file not yet in place is put there,
-// what was moved aside and what the new set has not go.
+// with the access of the file it replaces (still in place, or moved aside), and what was moved
+// aside and what the new set has not go.
 void CompleteSave(const stdfs::path& folder, const std::string& group, const std::vector<TPlacement>& placements) {
   for (const TPlacement& p : placements) {
-    if (IsPlainFile(folder / p.fresh)) stdfs::rename(folder / p.fresh, folder / p.target);
+    const stdfs::path fresh = folder / p.fresh, target = folder / p.target;
+    if (!IsPlainFile(fresh)) continue;
+    KeepAccess(fresh, stdfs::exists(stdfs::symlink_status(target)) ? target : folder / AsideName(group, p.target));
+    stdfs::rename(fresh, target);
   }
   RemoveGroupFiles(folder, group);
   RemoveStaleFiles(folder, placements);
@@ -303,10 +314,8 @@ void TNewTableSet::Place() {
   try {
     for (; placed < placements.size(); ++placed) {
       const stdfs::path fresh = folder / placements[placed].fresh, target = folder / placements[placed].target;
-      const stdfs::file_status old = stdfs::symlink_status(target);
-      if (stdfs::exists(old)) {
-        // The new file keeps the permissions of the one it replaces.
-        if (stdfs::is_regular_file(old)) stdfs::permissions(fresh, old.permissions());
+      if (stdfs::exists(stdfs::symlink_status(target))) {
+        KeepAccess(fresh, target);
         stdfs::rename(target, folder / AsideName(group_, placements[placed].target));
         aside[placed] = true;
       }
