@@ -739,7 +739,9 @@ TEST_F(SprEditTest, EachTablesPanelIsShownWithItsSizeAndFirstFocus) {
     EXPECT_EQ(Edit(c.table, std::nullopt, 1, c.scale), 0);
     EXPECT_EQ(panel, c.panel);
     EXPECT_EQ(size.height(), c.height) << c.table;
-    if (c.width) EXPECT_EQ(size.width(), c.width) << c.table;
+    if (c.width) {
+      EXPECT_EQ(size.width(), c.width) << c.table;
+    }
     EXPECT_EQ(focus, c.focus) << c.table;
   }
 }
