@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <filesystem>
@@ -13,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "_common/log.h"
 #include "_common/settings.h"
 #include "land_management/map_plan_dialog.h"
 #include "map_plan_fixture.h"
 #include "parcels/applied_files.h"
 #include "parcels/location_edit.h"
+#include "platform/text/codepage.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/modal.h"
@@ -163,6 +166,35 @@ TEST_F(MapPlanListsTest, CustomersAndApprovingBodiesPickedFromTheBooksKeepEveryC
   Close(form);
 }
 
+// A customer added and changed through its editor: each press leaves its lines in the list's log,
+// the change and the reopening naming the row's key.
+TEST_F(MapPlanListsTest, TheCustomersListLogsAnAddAndAChangeWithTheRowsKey) {
+  Exec("Delete From Заказчики_картаплан");
+  auto form = OpenDocument(books_.Path());
+  CreateLog(books_.Path(), 4, "начало");
+  Run(*form, "Select Nn, ФЛ_Фамилия From Заказчики_картаплан",
+      [](TfmKPDoc& f) { return f.qClients->FieldByName("ФЛ_Фамилия").AsString(); },
+      {{"add", {}, "sbClientsAdd", {Fill({{"cbKind", "0"}, {"edFam", "Новиков"}, {"edIm", "Ник"}})}, kYes, {},
+        {"1|Новиков"}, "Новиков"},
+       {"change", Row(&TfmKPDoc::grClients, 1), "sbClientsEdit", {Fill({{"edFam", "Никонов"}})}, kYes, {},
+        {"1|Никонов"}, "Никонов"}});
+  Close(form);
+  const std::string key = Value("Select ID From Заказчики_картаплан");
+  std::vector<std::string> lines;
+  const QString log = QString::fromStdString(text::AnsiToUtf8(zdtest::ReadAll(books_.Path() + LogFileName(4))));
+  for (const QString& line : log.split("\r\n", Qt::SkipEmptyParts)) lines.push_back(line.section("] ", 1).toStdString());
+  const std::vector<std::string> reopened = {"Обновление сведений.", "Установка на ID: " + key, "Установлен.",
+                                             "Выделение строки.", "Изменение клиентов: End"};
+  std::vector<std::string> expected = {"начало", "Изменение клиентов: Begin", "Тип операции", "Добавление клиента ID: ",
+                                       "Добавлен."};
+  expected.insert(expected.end(), reopened.begin(), reopened.end());
+  for (const std::string line : {"Изменение клиентов: Begin", "Тип операции"}) expected.push_back(line);
+  expected.push_back("Изменение клиента ID: " + key);
+  expected.push_back("Изменен.");
+  expected.insert(expected.end(), reopened.begin(), reopened.end());
+  EXPECT_EQ(lines, expected);
+}
+
 TEST_F(MapPlanListsTest, TheDocumentsListAddsChangesMovesPicksAndDeletesAfterTheQuestion) {
   Exec("Delete From Перечень_документов_картаплан");
   auto form = OpenDocument(books_.Path());
@@ -216,11 +248,24 @@ TEST_F(MapPlanListsTest, CodeRowsAndLocationsChangeTheRowTheyAreAbout) {
       });
   // A location the editor deletes leaves the list. The editor's own box: the private books have
   // no address register.
+  const std::string fias = "Ошибка: Файл справочника ФИАС для региона \"26\" не найден.";
   Run(*form, "Select Count(*) From Местоположения_картаплан Union All Select Count(*) From Locations Where ID = 900",
       {},
       {{"the editor's Delete", Row(&TfmKPDoc::grAddrLst, 1), "sbAddrLstEdit",
-        {[](QDialog& dialog) { dialog.findChild<QPushButton*>("bbDel")->click(); }}, kYes,
-        {"Ошибка: Файл справочника ФИАС для региона \"26\" не найден."}, {"0", "0"}, nullptr}});
+        {[](QDialog& dialog) { dialog.findChild<QPushButton*>("bbDel")->click(); }}, kYes, {fias}, {"0", "0"},
+        nullptr}});
+  // An address the editor stores joins the list under its new key. The editor opens on the first
+  // region in use, which here has its address register.
+  std::filesystem::create_directories(books_ / "КЛАДР");
+  std::filesystem::copy_file(std::string(ZEMDESK_BINARY_DIR) + "/fixtures/db/ФИАС_50.mdb",
+                             books_ / "КЛАДР/ФИАС_50.mdb");
+  booksCon_->Execute(
+      "Update dRegionsRF Set Used = 0, Id_Fias = Null; "
+      "Update dRegionsRF Set Used = -1, Id_Fias = '1001', Updated = '2024-02-01' Where ID = '50'");
+  Run(*form,
+      "Select Count(*) From Местоположения_картаплан Union All Select Count(*) From Местоположения_картаплан Where "
+      "Location_ID = (Select Max(ID) From Locations)",
+      {}, {{"the editor's OK on a new address", {}, "sbAddrLstAdd", {Fill({})}, kYes, {}, {"1", "1"}, nullptr}});
   Close(form);
 }
 
@@ -308,27 +353,36 @@ TEST_F(MapPlanListsTest, BuildingUsesStayOnTheEditedRowAndAreDeletedAfterTheQues
 TEST_F(MapPlanListsTest, TheTitlesPicksFillTheirOwnColumns) {
   auto form = OpenDocument(books_.Path());
   const auto title = [](const char* columns) { return std::string("Select ") + columns + " From Титульный_картаплан"; };
+  // The window's boxes show what the pick stored.
+  const auto shown = [](std::vector<const char*> boxes) {
+    return [boxes](TfmKPDoc& f) {
+      std::string texts;
+      for (const char* box : boxes) texts += (texts.empty() ? "" : "|") + f.findChild<QLineEdit*>(box)->text().toStdString();
+      return texts;
+    };
+  };
   Run(*form,
       title("Орг_Наименование, Орг_ОГРН, Орг_Телефон, Орг_Адрес, Орг_ОЛ_Фамилия, Орг_ОЛ_Имя, Орг_ОЛ_Отчество, "
             "Орг_ОЛ_Должность"),
-      {},
+      shown({"edOrgName", "edOrgOgrn"}),
       {{"the contractor", {}, "sbContOrgSpr", {PickBookRow("Организация", "Книжная палата")}, kYes, {},
         {"Книжная палата|1022600000009|+7 (865) 000-00-01|г. Ставрополь, ул. Книжная, 1|Палатов|Пётр|Павлович|"
          "Председатель"},
-        nullptr}});
+        "Книжная палата|1022600000009"}});
   Run(*form,
       title("КИ_Фамилия, КИ_Имя, КИ_Отчество, КИ_Номер, КИ_Телефон, КИ_Адрес, КИ_EMail, КИ_ИНН, КИ_СРО, "
             "КИ_Организация"),
-      {},
+      shown({"edCadFam", "edCadIm"}),
       {{"the cadastral engineer", {}, "bbCadSpr", {PickBookRow("КИ_Фамилия", "Инженеров")}, kYes, {},
         {"Инженеров|Игорь|Ильич|26-11-001|+7 (865) 000-00-02|г. Ставрополь, ул. Межевая, 2|ki@example.ru|"
          "260000000026|СРО КИ|Кадастровое бюро"},
-        nullptr}});
-  Run(*form, title("Хранение_Организация, Орган_власти"), {},
+        "Инженеров|Игорь"}});
+  const std::string keeper = "Книжная палата|" + Value("Select Орган_власти From Титульный_картаплан");
+  Run(*form, title("Хранение_Организация, Орган_власти"), shown({"edStoreOrg", "edZoneAuthority"}),
       {{"the keeper", {}, "sbStoreSpr", {PickBookRow("Организация", "Книжная палата")}, kYes, {},
-        {"Книжная палата|" + Value("Select Орган_власти From Титульный_картаплан")}, nullptr},
+        {keeper}, keeper.c_str()},
        {"the authority", {}, "sbZoneAuthoritySpr", {PickBookRow("Организация", "Книжная палата")}, kYes, {},
-        {"Книжная палата|Книжная палата"}, nullptr}});
+        {"Книжная палата|Книжная палата"}, "Книжная палата|Книжная палата"}});
   Close(form);
 }
 
