@@ -232,19 +232,25 @@ TEST_F(MapPlanListsTest, CodeRowsAndLocationsChangeTheRowTheyAreAbout) {
   Exec("Insert Into Местоположения_картаплан (Nn, Location_ID) Values (1, 900)");
   auto form = OpenDocument(books_.Path());
   Run(*form, "Select Region From Список_Округов_картаплан Order By ID",
-      [](TfmKPDoc& f) { return f.qCadRegs->FieldByName("Region").AsString(); },
+      // The current code and the number of rows the grid shows.
+      [](TfmKPDoc& f) {
+        return f.qCadRegs->FieldByName("Region").AsString() + "|" + std::to_string(f.grCadRegs->model()->rowCount());
+      },
       {
           {"change on the empty list opens nothing", {}, "sbCadRegEdit", {}, kYes, {}, {}, nullptr},
-          {"add a district", {}, "sbCadRegAdd", {PickCode("23")}, kYes, {}, {"23"}, "23"},
-          {"add another", {}, "sbCadRegAdd", {PickCode("61")}, kYes, {}, {"23", "61"}, "61"},
+          {"add a district", {}, "sbCadRegAdd", {PickCode("23")}, kYes, {}, {"23"}, "23|1"},
+          {"add another", {}, "sbCadRegAdd", {PickCode("61")}, kYes, {}, {"23", "61"}, "61|2"},
           {"change the first", Row(&TfmKPDoc::grCadRegs, 1), "sbCadRegEdit", {PickCode("26")}, kYes, {},
-           {"26", "61"}, "26"},
+           {"26", "61"}, "26|2"},
           // The picker opens on the row's own code: OK as it opens keeps it.
           {"change the second, OK at once", Row(&TfmKPDoc::grCadRegs, 2), "sbCadRegEdit", {PickAsOpened()}, kYes, {},
-           {"26", "61"}, "61"},
-          {"add a code the list holds", {}, "sbCadRegAdd", {PickCode("26")}, kYes, {}, {"26", "61", "26"}, "26"},
+           {"26", "61"}, "61|2"},
+          {"add a code the list holds", {}, "sbCadRegAdd", {PickCode("26")}, kYes, {}, {"26", "61", "26"}, "26|3"},
           {"delete without a question", Row(&TfmKPDoc::grCadRegs, 1), "sbCadRegDel", {}, kNo, {}, {"61", "26"},
-           "26"},
+           "26|2"},
+          // The list is in the codes' order: the changed row moves to the end and stays current.
+          {"change to a code after the others", Row(&TfmKPDoc::grCadRegs, 1), "sbCadRegEdit", {PickCode("78")}, kYes,
+           {}, {"61", "78"}, "78|2"},
       });
   // A location the editor deletes leaves the list. The editor's own box: the private books have
   // no address register.
@@ -335,17 +341,21 @@ TEST_F(MapPlanListsTest, BuildingUsesStayOnTheEditedRowAndAreDeletedAfterTheQues
   const std::string question = "Предупреждение: Вы действительно хотите удалить выбранный вид использования?";
   auto form = OpenDocument(books_.Path());
   Run(*form, "Select ID, PermittedUse From Utilizations_KP_Oks Order By ID",
-      [](TfmKPDoc& f) { return f.qOksUses->FieldByName("PermittedUse").AsString(); },
+      // The current use and the number of rows the grid shows.
+      [](TfmKPDoc& f) {
+        return f.qOksUses->FieldByName("PermittedUse").AsString() + "|" +
+               std::to_string(f.grOksUses->model()->rowCount());
+      },
       {
           {"change the second", Row(&TfmKPDoc::grOksUses, 2), "tbOksUsesEdit",
            {Fill({{"mmPermittedUse", "Гараж на два места"}})}, kYes, {}, {"3|Жилой дом", "4|Гараж на два места"},
-           "Гараж на два места"},
+           "Гараж на два места|2"},
           {"add", Row(&TfmKPDoc::grOksUses, 1), "tbOksUsesAdd", {Fill({{"mmPermittedUse", "Баня"}})}, kYes, {},
-           {"3|Жилой дом", "4|Гараж на два места", "5|Баня"}, "Баня"},
+           {"3|Жилой дом", "4|Гараж на два места", "5|Баня"}, "Баня|3"},
           {"delete answered No", Row(&TfmKPDoc::grOksUses, 1), "tbOksUsesDel", {}, kNo, {question},
-           {"3|Жилой дом", "4|Гараж на два места", "5|Баня"}, "Жилой дом"},
+           {"3|Жилой дом", "4|Гараж на два места", "5|Баня"}, "Жилой дом|3"},
           {"delete answered Yes", Row(&TfmKPDoc::grOksUses, 1), "tbOksUsesDel", {}, kYes, {question},
-           {"4|Гараж на два места", "5|Баня"}, nullptr},
+           {"4|Гараж на два места", "5|Баня"}, "Гараж на два места|2"},
       });
   Close(form);
 }
