@@ -448,7 +448,8 @@ TEST_F(PlanValuesTest, AChangedParcelWritesItsEntriesNoteRealtyAndAccessBesideTh
 
 // Each changed parcel, of either kind, has a part of its own in the order of its contours'
 // identifiers, with only its own entries (a part of another status within it is none of them),
-// note, realty and access; a parcel with none of them shows "-" in each.
+// note, realty and access; a parcel with none of them shows "-" in each, and one whose only
+// contour is removed has no entries but its note.
 TEST_F(PlanValuesTest, EachChangedParcelWritesOnlyItsOwnValues) {
   const auto [x, y] = Centroid("77");
   const struct {
@@ -462,9 +463,11 @@ TEST_F(PlanValuesTest, EachChangedParcelWritesOnlyItsOwnValues) {
                   {"0301", "чзу7", "ЧУ", "измен", "удал", 202, 1},
                   {"0302", "чзу8", "ЧУ", "измен", "образ", 204, 1},
                   {"0303", "чзу9", "ЧУ", "образ", "образ", 206, 1},
-                  {"9301", "301", "ЗУ", "измен", "учтен", 300, 10}};
+                  {"9301", "301", "ЗУ", "измен", "учтен", 300, 10},
+                  {"9302", "302", "ЗУ", "измен", "удал", 400, 10}};
   for (const auto& c : contours) InsertSquare(c.id, c.number, c.type, c.status, c.contourType, x + c.dx, y, c.size);
-  Exec("Insert Into Информация_о_участках (Квартал, Номер_участка, Note) Values ('26:05:060402', '300', 'Единое')");
+  Exec("Insert Into Информация_о_участках (Квартал, Номер_участка, Note) Values ('26:05:060402', '300', 'Единое'), "
+       "('26:05:060402', '302', 'Только исключаемый контур')");
   Exec("Insert Into ObjectsRealty (Parcel_ID, Kind, Number) Select ID, '03', '26:05:060402:310' From "
        "Информация_о_участках Where Номер_участка = '300'");
   Exec("Insert Into Объекты_доступа (Квартал, Номер_участка, Иное) Values ('26:05:060402', '300', 'проезд')");
@@ -481,7 +484,8 @@ TEST_F(PlanValuesTest, EachChangedParcelWritesOnlyItsOwnValues) {
   const std::vector<Texts> expected = {
       {"26:05:060402:300", "26:05:060402:чзу7", "26:05:060402:чзу8", "26:05:060402:310", "проезд", "Единое"},
       {"26:05:060402:77", "-", "-", "-", "26:05:060402:9", "Раздел"},
-      {"26:05:060402:301", "-", "-", "-", "-", "-"}};
+      {"26:05:060402:301", "-", "-", "-", "-", "-"},
+      {"26:05:060402:302", "-", "-", "-", "-", "Только исключаемый контур"}};
   ASSERT_EQ(parts.size(), expected.size());
   for (size_t n = 0; n < parts.size(); ++n) EXPECT_EQ(Values(parts[n], labels), expected[n]) << n;
 }
