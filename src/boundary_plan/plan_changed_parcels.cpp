@@ -60,35 +60,35 @@ void TReport::mpChangeData(db::TDataSet& q) {
         boundary_plan::TAccessEntries access(
             *part, table, table.xmlRoot.SelectSingleNode(".//w:tr[.//w:t = '%zu_access_cnt']"));
         part->InsertXMLParam(part->Body, "%zu", designation, "");
+        // The contours stay open for the entries' query. A parcel whose contours are all removed has
+        // no entries within it, but its note, realty and access are still its own and are written.
         SelectParcelContours(mi, quarter, number, "измен", "q_cnt");
-        TQueryTable contours(mi, "q_cnt");
-        if (contours.RowCount() > 0) {
-          Entries(mi, *part);
-          db::TQuery info(con);
-          OpenParcelQuery(info,
-                          "Select ID, Note From Информация_о_участках Where Квартал = :Квартал and Номер_участка = "
-                          ":Номер_участка",
-                          quarter, number);
-          part->InsertXMLParam(part->Body, "%zu_other", boundary_plan::FieldText(info, "Note"), "-");
-          std::string objects;
-          ObjectNumbers(static_cast<int32_t>(info.FieldByName("ID").AsInteger()), objects, false);
-          part->InsertXMLParam(part->Body, "%zu_obj", objects, "-");
+        const TQueryTable contours(mi, "q_cnt");
+        Entries(mi, *part);
+        db::TQuery info(con);
+        OpenParcelQuery(info,
+                        "Select ID, Note From Информация_о_участках Where Квартал = :Квартал and Номер_участка = "
+                        ":Номер_участка",
+                        quarter, number);
+        part->InsertXMLParam(part->Body, "%zu_other", boundary_plan::FieldText(info, "Note"), "-");
+        std::string objects;
+        ObjectNumbers(static_cast<int32_t>(info.FieldByName("ID").AsInteger()), objects, false);
+        part->InsertXMLParam(part->Body, "%zu_obj", objects, "-");
 
-          auto& rows = dynamic_cast<db::TQuery&>(q);
-          rows.Close();
-          OpenParcelQuery(
-              rows,
-              "Select Кадастровый_номер, Обозначение, Иное From Объекты_доступа Where Квартал=:Квартал and "
-              "Номер_участка=:Номер_участка Group By Кадастровый_номер, Обозначение, Иное Order By Иное, Обозначение, "
-              "Кадастровый_номер",
-              quarter, number);
-          for (rows.First(); !rows.Eof(); rows.Next()) {
-            access.Add(AccessText(boundary_plan::FieldText(rows, "Кадастровый_номер"),
-                                  boundary_plan::FieldText(rows, "Обозначение"),
-                                  boundary_plan::FieldText(rows, "Иное")));
-          }
-          rows.Close();
+        auto& rows = dynamic_cast<db::TQuery&>(q);
+        rows.Close();
+        OpenParcelQuery(
+            rows,
+            "Select Кадастровый_номер, Обозначение, Иное From Объекты_доступа Where Квартал=:Квартал and "
+            "Номер_участка=:Номер_участка Group By Кадастровый_номер, Обозначение, Иное Order By Иное, Обозначение, "
+            "Кадастровый_номер",
+            quarter, number);
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+          access.Add(AccessText(boundary_plan::FieldText(rows, "Кадастровый_номер"),
+                                boundary_plan::FieldText(rows, "Обозначение"),
+                                boundary_plan::FieldText(rows, "Иное")));
         }
+        rows.Close();
         access.Finish();
       }
       AppendPart(*part);

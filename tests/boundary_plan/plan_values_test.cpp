@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boundary_plan/plan_sample_fixture.h"
@@ -148,6 +149,24 @@ class PlanValuesTest : public zdtest::TPlanSampleTest {
     }
     Do("Close Table q_s");
     return total;
+  }
+  // The centroid of the first contour of a parcel of the layer.
+  std::pair<double, double> Centroid(const std::string& number) {
+    const std::string select = "Select * From Участки Where Номер_участка = \"" + number + "\"";
+    return {std::stod(GisValue(select, "CentroidX(q_v.obj)")), std::stod(GisValue(select, "CentroidY(q_v.obj)"))};
+  }
+  // A square first contour of the parcels' layer, `size` metres wide, its lower left corner at (x, y).
+  void InsertSquare(const std::string& id, const std::string& number, const std::string& type,
+                    const std::string& status, const std::string& contourType, double x, double y, double size) {
+    const std::string a = std::to_string(x), b = std::to_string(x + size);
+    const std::string c = std::to_string(y), d = std::to_string(y + size);
+    Do("Dim e As Object");
+    Do("Create Region Into Variable e 1 4 (" + a + ", " + c + ") (" + b + ", " + c + ") (" + b + ", " + d + ") (" + a +
+       ", " + d + ")");
+    Do("Insert Into Участки (ID_участка, Квартал, Номер_участка, Тип_участка, Статус_участка, Тип_контура, "
+       "Номер_контура, obj) Values (\"" + id + "\", \"26:05:060402\", \"" + number + "\", \"" + type + "\", \"" +
+       status + "\", \"" + contourType + "\", 1, e)");
+    Do("Undim e");
   }
   // One value of the GIS over the first row of a select.
   std::string GisValue(const std::string& select, const std::string& expression) {
@@ -300,6 +319,39 @@ TEST_F(PlanValuesTest, TheGeodeticSectionWritesEachNetworkPointAndInstrumentUnde
 }
 
 
+// Without network points or instruments each table keeps its row of dashes, and without a date
+// the blank date form stands; a network code in small letters counts, and a point's own X and Y
+// columns, when set, are printed instead of its object's place.
+TEST_F(PlanValuesTest, TheGeodeticSectionKeepsItsBlankRowsAndReadsThePointsOwnCoordinates) {
+  const std::string points = "Сведения о геодезической основе";
+  const std::string devices = "Сведения о средствах измерений";
+  const std::string dateRow = "Система координат, сведения о состоянии пунктов на ";
+  WithoutPdfCopies();
+  Do("Delete From Геодезические_измерения");
+  Exec("Delete From Средства_измерения");
+  Exec("Update Титульный Set Дата_геопунктов = NULL");
+  ASSERT_TRUE(Build({piGeoData}));
+  std::vector<TDocTable> tables = DocumentTables();
+  ASSERT_EQ(Headed(tables, points).size(), 1u);
+  ASSERT_EQ(Headed(tables, devices).size(), 1u);
+  EXPECT_EQ(RowsBelow(Headed(tables, points)[0], "№ п/п"), Texts{"-|-|-|-|-|-|-|-|-"});
+  EXPECT_EQ(RowsBelow(Headed(tables, devices)[0], "№ п/п"), Texts{"-|-|-|-"});
+  EXPECT_EQ(Headed(tables, points)[0][1][0], dateRow + "\"__\"______________20  г.");
+
+  Do("Insert Into Геодезические_измерения (Тип, Наименование_сети, Класс_сети, Система_координат, Наименование_знака, "
+     "Тип_знака, X, Y, obj) Values (\"гссн\", \"ОМС\", \"\", \"26.1\", \"ОМЗ-7\", \"1 а\", 1345900.126, 538100.554, "
+     "CreatePoint(1345700, 538000))");
+  ASSERT_TRUE(Build({piGeoData}));
+  tables = DocumentTables();
+  ASSERT_EQ(Headed(tables, points).size(), 1u);
+  const std::string net = Record("Select Наименование From dGeoNets Where Code = 'гссн'").at("Наименование");
+  const std::string system = Record("Select Content From CoordSystems Where ID = '26.1'").at("Content");
+  ASSERT_FALSE(system.empty());
+  EXPECT_EQ(RowsBelow(Headed(tables, points)[0], "№ п/п"),
+            Texts{"1|" + net + " ОМС, сведения о наименовании (классе, разряде) геодезической сети отсутствуют|ОМЗ-7, 1 а|" +
+                  system + "|538100.55|1345900.13|-|-|-"});
+}
+
 // The conclusion: a paragraph per line of the title row's text, broken only at CR LF, other
 // control characters but a bare line feed as blanks, in order and each once; without a text the template's cell stays.
 TEST_F(PlanValuesTest, TheConclusionWritesEachLineOfItsTextAsAParagraph) {
@@ -343,24 +395,15 @@ TEST_F(PlanValuesTest, TheConclusionWritesEachLineOfItsTextAsAParagraph) {
 // heading; a parcel without rows shows "-".
 TEST_F(PlanValuesTest, AChangedParcelWritesItsEntriesNoteRealtyAndAccessBesideTheirHeadings) {
   // Entries of the changed parcel: squares inside its first contour.
-  const double x = std::stod(GisValue("Select * From Участки Where Номер_участка = \"77\"", "CentroidX(q_v.obj)"));
-  const double y = std::stod(GisValue("Select * From Участки Where Номер_участка = \"77\"", "CentroidY(q_v.obj)"));
+  const auto [x, y] = Centroid("77");
   const struct {
     const char* number;
     const char* contourType;
     int dx;
   } entries[] = {{"чзу2", "образ", 0}, {"77/5", "образ", 2}, {"чзу1", "удал", 4}, {"чзу3", "учтен", -2}};
-  Do("Dim e As Object");
   for (const auto& e : entries) {
-    const std::string a = std::to_string(x + e.dx), b = std::to_string(x + e.dx + 1);
-    const std::string c = std::to_string(y), d = std::to_string(y + 1);
-    Do("Create Region Into Variable e 1 4 (" + a + ", " + c + ") (" + b + ", " + c + ") (" + b + ", " + d + ") (" + a +
-       ", " + d + ")");
-    Do("Insert Into Участки (ID_участка, Квартал, Номер_участка, Тип_участка, Статус_участка, Тип_контура, "
-       "Номер_контура, obj) Values (\"e" + std::string(e.number) + "\", \"26:05:060402\", \"" + e.number +
-       "\", \"ЧУ\", \"измен\", \"" + e.contourType + "\", 1, e)");
+    InsertSquare("e" + std::string(e.number), e.number, "ЧУ", "измен", e.contourType, x + e.dx, y, 1);
   }
-  Do("Undim e");
   Exec("Update Информация_о_участках Set Note = 'Изменяется в связи с разделом' Where Номер_участка = '77'");
   Exec("Insert Into ObjectsRealty (Parcel_ID, Kind, Number) Select ID, '03', '26:05:060402:301' From "
        "Информация_о_участках Where Номер_участка = '77'");
@@ -402,6 +445,50 @@ TEST_F(PlanValuesTest, AChangedParcelWritesItsEntriesNoteRealtyAndAccessBesideTh
   EXPECT_EQ(changed, "26:05:060402:чзу2 26:05:060402:чзу3");
 }
 
+
+// Each changed parcel, of either kind, has a part of its own in the order of its contours'
+// identifiers, with only its own entries (a part of another status within it is none of them),
+// note, realty and access; a parcel with none of them shows "-" in each, and one whose only
+// contour is removed has no entries but its note.
+TEST_F(PlanValuesTest, EachChangedParcelWritesOnlyItsOwnValues) {
+  const auto [x, y] = Centroid("77");
+  const struct {
+    const char* id;
+    const char* number;
+    const char* type;
+    const char* status;
+    const char* contourType;
+    double dx, size;
+  } contours[] = {{"0300", "300", "ЕЗ", "измен", "учтен", 200, 10},
+                  {"0301", "чзу7", "ЧУ", "измен", "удал", 202, 1},
+                  {"0302", "чзу8", "ЧУ", "измен", "образ", 204, 1},
+                  {"0303", "чзу9", "ЧУ", "образ", "образ", 206, 1},
+                  {"9301", "301", "ЗУ", "измен", "учтен", 300, 10},
+                  {"9302", "302", "ЗУ", "измен", "удал", 400, 10}};
+  for (const auto& c : contours) InsertSquare(c.id, c.number, c.type, c.status, c.contourType, x + c.dx, y, c.size);
+  Exec("Insert Into Информация_о_участках (Квартал, Номер_участка, Note) Values ('26:05:060402', '300', 'Единое'), "
+       "('26:05:060402', '302', 'Только исключаемый контур')");
+  Exec("Insert Into ObjectsRealty (Parcel_ID, Kind, Number) Select ID, '03', '26:05:060402:310' From "
+       "Информация_о_участках Where Номер_участка = '300'");
+  Exec("Insert Into Объекты_доступа (Квартал, Номер_участка, Иное) Values ('26:05:060402', '300', 'проезд')");
+  Exec("Update Информация_о_участках Set Note = 'Раздел' Where Номер_участка = '77'");
+  Exec("Delete From ObjectsRealty Where Parcel_ID In (Select ID From Информация_о_участках Where Номер_участка = '77')");
+  Exec("Delete From Объекты_доступа Where Номер_участка = '77'");
+  Exec("Insert Into Объекты_доступа (Квартал, Номер_участка, Кадастровый_номер) Values ('26:05:060402', '77', "
+       "'26:05:060402:9')");
+  ASSERT_TRUE(Build({piChangeData}));
+  const std::vector<TDocTable> parts = Headed(DocumentTables(), "Сведения об измененных земельных участках");
+  const Texts labels = {"Кадастровый номер земельного участка", "Учетные номера частей, подлежащих исключению",
+                        "Учетные номера частей, изменяемых", "Кадастровые номера зданий", "Сведения о земельных",
+                        "Иные сведения"};
+  const std::vector<Texts> expected = {
+      {"26:05:060402:300", "26:05:060402:чзу7", "26:05:060402:чзу8", "26:05:060402:310", "проезд", "Единое"},
+      {"26:05:060402:77", "-", "-", "-", "26:05:060402:9", "Раздел"},
+      {"26:05:060402:301", "-", "-", "-", "-", "-"},
+      {"26:05:060402:302", "-", "-", "-", "-", "Только исключаемый контур"}};
+  ASSERT_EQ(parts.size(), expected.size());
+  for (size_t n = 0; n < parts.size(); ++n) EXPECT_EQ(Values(parts[n], labels), expected[n]) << n;
+}
 
 // The act of agreement, one per formed or specified parcel: its designation, area and engineer,
 // then the parcel's own record (each contour from its first point round to it with the length

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <filesystem>
@@ -13,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "_common/log.h"
 #include "_common/settings.h"
 #include "land_management/map_plan_dialog.h"
 #include "map_plan_fixture.h"
 #include "parcels/applied_files.h"
 #include "parcels/location_edit.h"
+#include "platform/text/codepage.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/modal.h"
@@ -163,6 +166,35 @@ TEST_F(MapPlanListsTest, CustomersAndApprovingBodiesPickedFromTheBooksKeepEveryC
   Close(form);
 }
 
+// A customer added and changed through its editor: each press leaves its lines in the list's log,
+// the change and the reopening naming the row's key.
+TEST_F(MapPlanListsTest, TheCustomersListLogsAnAddAndAChangeWithTheRowsKey) {
+  Exec("Delete From Заказчики_картаплан");
+  auto form = OpenDocument(books_.Path());
+  CreateLog(books_.Path(), 4, "начало");
+  Run(*form, "Select Nn, ФЛ_Фамилия From Заказчики_картаплан",
+      [](TfmKPDoc& f) { return f.qClients->FieldByName("ФЛ_Фамилия").AsString(); },
+      {{"add", {}, "sbClientsAdd", {Fill({{"cbKind", "0"}, {"edFam", "Новиков"}, {"edIm", "Ник"}})}, kYes, {},
+        {"1|Новиков"}, "Новиков"},
+       {"change", Row(&TfmKPDoc::grClients, 1), "sbClientsEdit", {Fill({{"edFam", "Никонов"}})}, kYes, {},
+        {"1|Никонов"}, "Никонов"}});
+  Close(form);
+  const std::string key = Value("Select ID From Заказчики_картаплан");
+  std::vector<std::string> lines;
+  const QString log = QString::fromStdString(text::AnsiToUtf8(zdtest::ReadAll(books_.Path() + LogFileName(4))));
+  for (const QString& line : log.split("\r\n", Qt::SkipEmptyParts)) lines.push_back(line.section("] ", 1).toStdString());
+  const std::vector<std::string> reopened = {"Обновление сведений.", "Установка на ID: " + key, "Установлен.",
+                                             "Выделение строки.", "Изменение клиентов: End"};
+  std::vector<std::string> expected = {"начало", "Изменение клиентов: Begin", "Тип операции", "Добавление клиента ID: ",
+                                       "Добавлен."};
+  expected.insert(expected.end(), reopened.begin(), reopened.end());
+  for (const std::string line : {"Изменение клиентов: Begin", "Тип операции"}) expected.push_back(line);
+  expected.push_back("Изменение клиента ID: " + key);
+  expected.push_back("Изменен.");
+  expected.insert(expected.end(), reopened.begin(), reopened.end());
+  EXPECT_EQ(lines, expected);
+}
+
 TEST_F(MapPlanListsTest, TheDocumentsListAddsChangesMovesPicksAndDeletesAfterTheQuestion) {
   Exec("Delete From Перечень_документов_картаплан");
   auto form = OpenDocument(books_.Path());
@@ -200,27 +232,46 @@ TEST_F(MapPlanListsTest, CodeRowsAndLocationsChangeTheRowTheyAreAbout) {
   Exec("Insert Into Местоположения_картаплан (Nn, Location_ID) Values (1, 900)");
   auto form = OpenDocument(books_.Path());
   Run(*form, "Select Region From Список_Округов_картаплан Order By ID",
-      [](TfmKPDoc& f) { return f.qCadRegs->FieldByName("Region").AsString(); },
+      // The current code and the number of rows the grid shows.
+      [](TfmKPDoc& f) {
+        return f.qCadRegs->FieldByName("Region").AsString() + "|" + std::to_string(f.grCadRegs->model()->rowCount());
+      },
       {
           {"change on the empty list opens nothing", {}, "sbCadRegEdit", {}, kYes, {}, {}, nullptr},
-          {"add a district", {}, "sbCadRegAdd", {PickCode("23")}, kYes, {}, {"23"}, "23"},
-          {"add another", {}, "sbCadRegAdd", {PickCode("61")}, kYes, {}, {"23", "61"}, "61"},
+          {"add a district", {}, "sbCadRegAdd", {PickCode("23")}, kYes, {}, {"23"}, "23|1"},
+          {"add another", {}, "sbCadRegAdd", {PickCode("61")}, kYes, {}, {"23", "61"}, "61|2"},
           {"change the first", Row(&TfmKPDoc::grCadRegs, 1), "sbCadRegEdit", {PickCode("26")}, kYes, {},
-           {"26", "61"}, "26"},
+           {"26", "61"}, "26|2"},
           // The picker opens on the row's own code: OK as it opens keeps it.
           {"change the second, OK at once", Row(&TfmKPDoc::grCadRegs, 2), "sbCadRegEdit", {PickAsOpened()}, kYes, {},
-           {"26", "61"}, "61"},
-          {"add a code the list holds", {}, "sbCadRegAdd", {PickCode("26")}, kYes, {}, {"26", "61", "26"}, "26"},
+           {"26", "61"}, "61|2"},
+          {"add a code the list holds", {}, "sbCadRegAdd", {PickCode("26")}, kYes, {}, {"26", "61", "26"}, "26|3"},
           {"delete without a question", Row(&TfmKPDoc::grCadRegs, 1), "sbCadRegDel", {}, kNo, {}, {"61", "26"},
-           "26"},
+           "26|2"},
+          // The list is in the codes' order: the changed row moves to the end and stays current.
+          {"change to a code after the others", Row(&TfmKPDoc::grCadRegs, 1), "sbCadRegEdit", {PickCode("78")}, kYes,
+           {}, {"61", "78"}, "78|2"},
       });
   // A location the editor deletes leaves the list. The editor's own box: the private books have
   // no address register.
+  const std::string fias = "Ошибка: Файл справочника ФИАС для региона \"26\" не найден.";
   Run(*form, "Select Count(*) From Местоположения_картаплан Union All Select Count(*) From Locations Where ID = 900",
       {},
       {{"the editor's Delete", Row(&TfmKPDoc::grAddrLst, 1), "sbAddrLstEdit",
-        {[](QDialog& dialog) { dialog.findChild<QPushButton*>("bbDel")->click(); }}, kYes,
-        {"Ошибка: Файл справочника ФИАС для региона \"26\" не найден."}, {"0", "0"}, nullptr}});
+        {[](QDialog& dialog) { dialog.findChild<QPushButton*>("bbDel")->click(); }}, kYes, {fias}, {"0", "0"},
+        nullptr}});
+  // An address the editor stores joins the list under its new key. The editor opens on the first
+  // region in use, which here has its address register.
+  std::filesystem::create_directories(books_ / "КЛАДР");
+  std::filesystem::copy_file(std::string(ZEMDESK_BINARY_DIR) + "/fixtures/db/ФИАС_50.mdb",
+                             books_ / "КЛАДР/ФИАС_50.mdb");
+  booksCon_->Execute(
+      "Update dRegionsRF Set Used = 0, Id_Fias = Null; "
+      "Update dRegionsRF Set Used = -1, Id_Fias = '1001', Updated = '2024-02-01' Where ID = '50'");
+  Run(*form,
+      "Select Count(*) From Местоположения_картаплан Union All Select Count(*) From Местоположения_картаплан Where "
+      "Location_ID = (Select Max(ID) From Locations)",
+      {}, {{"the editor's OK on a new address", {}, "sbAddrLstAdd", {Fill({})}, kYes, {}, {"1", "1"}, nullptr}});
   Close(form);
 }
 
@@ -290,17 +341,21 @@ TEST_F(MapPlanListsTest, BuildingUsesStayOnTheEditedRowAndAreDeletedAfterTheQues
   const std::string question = "Предупреждение: Вы действительно хотите удалить выбранный вид использования?";
   auto form = OpenDocument(books_.Path());
   Run(*form, "Select ID, PermittedUse From Utilizations_KP_Oks Order By ID",
-      [](TfmKPDoc& f) { return f.qOksUses->FieldByName("PermittedUse").AsString(); },
+      // The current use and the number of rows the grid shows.
+      [](TfmKPDoc& f) {
+        return f.qOksUses->FieldByName("PermittedUse").AsString() + "|" +
+               std::to_string(f.grOksUses->model()->rowCount());
+      },
       {
           {"change the second", Row(&TfmKPDoc::grOksUses, 2), "tbOksUsesEdit",
            {Fill({{"mmPermittedUse", "Гараж на два места"}})}, kYes, {}, {"3|Жилой дом", "4|Гараж на два места"},
-           "Гараж на два места"},
+           "Гараж на два места|2"},
           {"add", Row(&TfmKPDoc::grOksUses, 1), "tbOksUsesAdd", {Fill({{"mmPermittedUse", "Баня"}})}, kYes, {},
-           {"3|Жилой дом", "4|Гараж на два места", "5|Баня"}, "Баня"},
+           {"3|Жилой дом", "4|Гараж на два места", "5|Баня"}, "Баня|3"},
           {"delete answered No", Row(&TfmKPDoc::grOksUses, 1), "tbOksUsesDel", {}, kNo, {question},
-           {"3|Жилой дом", "4|Гараж на два места", "5|Баня"}, "Жилой дом"},
+           {"3|Жилой дом", "4|Гараж на два места", "5|Баня"}, "Жилой дом|3"},
           {"delete answered Yes", Row(&TfmKPDoc::grOksUses, 1), "tbOksUsesDel", {}, kYes, {question},
-           {"4|Гараж на два места", "5|Баня"}, nullptr},
+           {"4|Гараж на два места", "5|Баня"}, "Гараж на два места|2"},
       });
   Close(form);
 }
@@ -308,27 +363,36 @@ TEST_F(MapPlanListsTest, BuildingUsesStayOnTheEditedRowAndAreDeletedAfterTheQues
 TEST_F(MapPlanListsTest, TheTitlesPicksFillTheirOwnColumns) {
   auto form = OpenDocument(books_.Path());
   const auto title = [](const char* columns) { return std::string("Select ") + columns + " From Титульный_картаплан"; };
+  // The window's boxes show what the pick stored.
+  const auto shown = [](std::vector<const char*> boxes) {
+    return [boxes](TfmKPDoc& f) {
+      std::string texts;
+      for (const char* box : boxes) texts += (texts.empty() ? "" : "|") + f.findChild<QLineEdit*>(box)->text().toStdString();
+      return texts;
+    };
+  };
   Run(*form,
       title("Орг_Наименование, Орг_ОГРН, Орг_Телефон, Орг_Адрес, Орг_ОЛ_Фамилия, Орг_ОЛ_Имя, Орг_ОЛ_Отчество, "
             "Орг_ОЛ_Должность"),
-      {},
+      shown({"edOrgName", "edOrgOgrn"}),
       {{"the contractor", {}, "sbContOrgSpr", {PickBookRow("Организация", "Книжная палата")}, kYes, {},
         {"Книжная палата|1022600000009|+7 (865) 000-00-01|г. Ставрополь, ул. Книжная, 1|Палатов|Пётр|Павлович|"
          "Председатель"},
-        nullptr}});
+        "Книжная палата|1022600000009"}});
   Run(*form,
       title("КИ_Фамилия, КИ_Имя, КИ_Отчество, КИ_Номер, КИ_Телефон, КИ_Адрес, КИ_EMail, КИ_ИНН, КИ_СРО, "
             "КИ_Организация"),
-      {},
+      shown({"edCadFam", "edCadIm"}),
       {{"the cadastral engineer", {}, "bbCadSpr", {PickBookRow("КИ_Фамилия", "Инженеров")}, kYes, {},
         {"Инженеров|Игорь|Ильич|26-11-001|+7 (865) 000-00-02|г. Ставрополь, ул. Межевая, 2|ki@example.ru|"
          "260000000026|СРО КИ|Кадастровое бюро"},
-        nullptr}});
-  Run(*form, title("Хранение_Организация, Орган_власти"), {},
+        "Инженеров|Игорь"}});
+  const std::string keeper = "Книжная палата|" + Value("Select Орган_власти From Титульный_картаплан");
+  Run(*form, title("Хранение_Организация, Орган_власти"), shown({"edStoreOrg", "edZoneAuthority"}),
       {{"the keeper", {}, "sbStoreSpr", {PickBookRow("Организация", "Книжная палата")}, kYes, {},
-        {"Книжная палата|" + Value("Select Орган_власти From Титульный_картаплан")}, nullptr},
+        {keeper}, keeper.c_str()},
        {"the authority", {}, "sbZoneAuthoritySpr", {PickBookRow("Организация", "Книжная палата")}, kYes, {},
-        {"Книжная палата|Книжная палата"}, nullptr}});
+        {"Книжная палата|Книжная палата"}, "Книжная палата|Книжная палата"}});
   Close(form);
 }
 
