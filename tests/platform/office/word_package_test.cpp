@@ -269,8 +269,9 @@ TEST(WordPackageTest, AReferenceToANameOfSeveralBookmarksTakesTheFirst) {
 }
 
 // Names of each vocabulary in the package's spelling: the word-processing ones renamed, the shared
-// drawing ones under their prefixes, a vocabulary the package does not know gives up its markup
-// and keeps its content; a run's or a table's style the document does not define goes.
+// drawing ones under their prefixes, a vocabulary the package does not know and an annotation
+// other than a bookmark give up their markup and keep their content; a run's or a table's style
+// the document does not define goes.
 TEST(WordPackageTest, EachVocabularyKeepsItsNamesOrItsContent) {
   const zdtest::TTempFolder tmp;
   auto parts = Package(
@@ -280,7 +281,8 @@ TEST(WordPackageTest, EachVocabularyKeepsItsNamesOrItsContent) {
       "<w:r><w:rPr><w:rStyle w:val=\"Emphasis\"/></w:rPr><w:t>б</w:t></w:r>"
       "<st1:place xmlns:st1=\"urn:schemas-microsoft-com:office:smarttags\"><st1:City><w:r><w:t>Борисоглебск</w:t>"
       "</w:r></st1:City></st1:place>"
-      "<w:r><w:pict><v:shape xmlns:w10=\"urn:schemas-microsoft-com:office:word\"><w10:wrap type=\"topAndBottom\"/>"
+      "<aml:annotation aml:id=\"5\" w:type=\"Word.Insertion\"><aml:content><w:r><w:t>, центр</w:t></w:r></aml:content>"
+      "</aml:annotation><w:r><w:pict><v:shape xmlns:w10=\"urn:schemas-microsoft-com:office:word\"><w10:wrap type=\"topAndBottom\"/>"
       "</v:shape></w:pict></w:r></w:p>"
       "<w:tbl><w:tblPr><w:tblStyle w:val=\"Grid\"/></w:tblPr><w:tr><w:tc><w:tcPr><w:hmerge w:val=\"restart\"/>"
       "</w:tcPr></w:tc><w:tc><w:tcPr><w:hmerge/></w:tcPr></w:tc></w:tr></w:tbl>"
@@ -288,7 +290,7 @@ TEST(WordPackageTest, EachVocabularyKeepsItsNamesOrItsContent) {
   EXPECT_EQ(Content(parts["word/document.xml"]),
             "<w:body><w:p><w:r><w:rPr><w:rStyle w:val=\"Strong\"/></w:rPr><w:t xml:space=\"preserve\">а</w:t></w:r>"
             "<w:r><w:rPr/><w:t xml:space=\"preserve\">б</w:t></w:r>"
-            "<w:r><w:t xml:space=\"preserve\">Борисоглебск</w:t></w:r>"
+            "<w:r><w:t xml:space=\"preserve\">Борисоглебск</w:t></w:r><w:r><w:t xml:space=\"preserve\">, центр</w:t></w:r>"
             "<w:r><w:pict><v:shape><w10:wrap type=\"topAndBottom\"/></v:shape></w:pict></w:r></w:p>"
             "<w:tbl><w:tblPr><w:tblStyle w:val=\"Grid\"/></w:tblPr><w:tr><w:tc><w:tcPr><w:hMerge w:val=\"restart\"/>"
             "</w:tcPr></w:tc><w:tc><w:tcPr><w:hMerge/></w:tcPr></w:tc></w:tr></w:tbl>"
