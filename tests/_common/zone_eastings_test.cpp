@@ -60,6 +60,31 @@ TEST(ZoneEastingTest, TheLimitAndBeyondAreRefusedNamingTheText) {
   }
 }
 
+// The limit as the refusal tells it, 100 000 km, written out: a centimetre short of it is a
+// coordinate, the limit itself in any spelling is not.
+TEST(ZoneEastingTest, TheLimitIsAHundredThousandKilometres) {
+  const struct {
+    const char* written;
+    bool taken;
+  } cases[] = {
+      {"99999999.99", true},   {"-99999999.99", true},  {"61000000.01", true}, {"100000000", false},
+      {"-100000000", false},   {"1e8", false},          {"100000000.00", false}, {"100000000.01", false},
+      {"-100000000.01", false}, {"999999999", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    double value = 7;
+    const std::string fault = OrdinateFault(c.written, value);
+    if (c.taken) {
+      EXPECT_EQ(fault, "");
+      EXPECT_EQ(value, std::stod(c.written));
+    } else {
+      EXPECT_EQ(fault, std::string("координата ") + c.written + " лежит дальше 100 000 км от начала системы координат");
+      EXPECT_EQ(value, 7);
+    }
+  }
+}
+
 TEST(ZoneEastingTest, WhatIsNoFiniteNumberIsRefusedAsSuch) {
   for (const char* written : {"NaN", "nan", "-nan", "inf", "-Infinity", "", "26537842,28.1", "12 345"}) {
     SCOPED_TRACE(written);
@@ -89,6 +114,28 @@ TEST(ZoneEastingTest, CoordinatesAreTakenBesideWhatALayerHolds) {
   EXPECT_NE(belowLayer.find("от координаты 2000 объектов слоя \"ГКН_Участки\", уже бывших в проекте"),
             std::string::npos)
       << belowLayer;
+}
+
+// Each layer held widens both ends of its axis, and the first coordinate of an empty axis is both
+// of its ends: a coordinate lies too far from whichever end is farther.
+TEST(ZoneEastingTest, EveryLayerAndAnAxisFirstCoordinateSetBothEnds) {
+  TOrdinateReach reach;
+  reach.Hold(TOrdinateReach::aX, 1000, 2000, "ГКН_Участки");
+  reach.Hold(TOrdinateReach::aX, 500, 3000, "ГКН_Здания");
+  const auto object = [] { return std::string("26:05:060402:57"); };
+  EXPECT_EQ(reach.Take(TOrdinateReach::aX, -19997000, object),
+            "координата -19997000 лежит дальше 19 999 999 м от координаты 3000 объектов слоя \"ГКН_Здания\", уже "
+            "бывших в проекте: в одном слое их не удержать с точностью до сантиметра");
+  EXPECT_EQ(reach.Take(TOrdinateReach::aX, 20000500, object),
+            "координата 20000500 лежит дальше 19 999 999 м от координаты 500 объектов слоя \"ГКН_Здания\", уже "
+            "бывших в проекте: в одном слое их не удержать с точностью до сантиметра");
+  EXPECT_EQ(reach.Take(TOrdinateReach::aY, 50000000, object), "");
+  EXPECT_EQ(reach.Take(TOrdinateReach::aY, 30000000, object),
+            "координата 30000000 лежит дальше 19 999 999 м от координаты 50000000 объекта 26:05:060402:57 того же "
+            "файла: в одном слое их не удержать с точностью до сантиметра");
+  EXPECT_EQ(reach.Take(TOrdinateReach::aY, 70000000, object),
+            "координата 70000000 лежит дальше 19 999 999 м от координаты 50000000 объекта 26:05:060402:57 того же "
+            "файла: в одном слое их не удержать с точностью до сантиметра");
 }
 
 }  // namespace

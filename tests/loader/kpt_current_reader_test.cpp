@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "loader/kpt_current_reader.h"
 #include "loader/store_fixture.h"
 #include "platform/text/datetime.h"
@@ -82,6 +84,56 @@ TEST_F(TKptCurrentTest, PlanFillsBlockParcelsBuildingsBoundsAndZones) {
   EXPECT_EQ(Scalar("select count(*) from OMS"), "0");
 }
 
+// The plan with every easting moved by `shift` metres: a zone's number in front of them (10 000 to
+// 61 000 km) loads them exactly; the first that reaches 100 000 km refuses the file by its text.
+struct TFarEasting {
+  long long shift;
+  const char* firstEastings;  // of the first parcel's vertices; empty when the file is refused
+  const char* refused;        // the easting the refusal names
+};
+
+class TFarEastingTest : public TKptCurrentTest, public ::testing::WithParamInterface<TFarEasting> {};
+
+TEST_P(TFarEastingTest, LoadsUpToTheLimitAndTheLimitRefusesTheFile) {
+  const TFarEasting& c = GetParam();
+  const std::string plan = zdtest::ReadAll(kPlan);
+  const std::regex easting("<y>([0-9]+)</y>");
+  std::string moved;
+  auto from = plan.cbegin();
+  for (std::sregex_iterator y(plan.begin(), plan.end(), easting), end; y != end; ++y) {
+    moved.append(from, plan.cbegin() + y->position());
+    moved += "<y>" + std::to_string(std::stoll((*y)[1]) + c.shift) + "</y>";
+    from = plan.cbegin() + y->position() + y->length();
+  }
+  moved.append(from, plan.cend());
+  const std::string path = folder / "far.xml";
+  zdtest::WriteAll(path, moved);
+  TPrepareData data;
+  data.XmlFile = path;
+  const std::uint8_t loaded = regfeed::LoadKPT11(data, store, {}, {});
+  if (*c.firstEastings) {
+    EXPECT_EQ(loaded, 2);
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    std::string eastings;
+    for (const auto& row : Rows("select X from POINTS order by ID rows 3")) eastings += (eastings.empty() ? "" : " ") + row[0];
+    EXPECT_EQ(eastings, c.firstEastings);
+  } else {
+    EXPECT_EQ(loaded, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_THAT(boxes[0].text, ::testing::HasSubstr(std::string("координата ") + c.refused + " лежит дальше 100 000 км"));
+    EXPECT_EQ(Scalar("select count(*) from POINTS"), "0");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eastings, TFarEastingTest,
+    ::testing::Values(TFarEasting{10000000, "10000200 10000210 10000210", ""},  // the first zone
+                      // The farthest zone-numbered easting, 61 000 km, at the block's far corner.
+                      TFarEasting{61000000 - 2000, "60998200 60998210 60998210", ""},
+                      // The far corner one metre short of the limit, and at it.
+                      TFarEasting{100000000 - 2001, "99998199 99998209 99998209", ""},
+                      TFarEasting{100000000 - 2000, "", "100000000"}));
+
 // A parcel's place: its readable address, or without one the address composed of its parts, and
 // after either the reference point its position is given against.
 TEST_F(TKptCurrentTest, APlaceIsTheReadableAddressOrItsPartsThenTheReferencePoint) {
@@ -105,6 +157,30 @@ TEST_F(TKptCurrentTest, APlaceIsTheReadableAddressOrItsPartsThenTheReferencePoin
   EXPECT_EQ(Rows("select distinct \"Номер\", \"Местоположение\" from PARCELS where \"Номер\" in ('10', '11') order by 1"),
             (Table{{"10", "Воронежская область, г. Борисоглебск, жилой дом"},
                    {"11", "Борисоглебск г, ул Садовая, школа"}}));
+}
+
+// Each part of an address without its readable text in its place of the line, the region named,
+// a village council standing for the city; a reference point alone when there is no address; the
+// settlement's code in its own column; nothing of one object's place left over for the next. The
+// parcel extract of the current format reads its address alike.
+TEST_F(TKptCurrentTest, EveryAddressPartAndReferencePointLandsInItsColumn) {
+  LoadFile(ZEMDESK_SOURCE_DIR "/tests/fixtures/loader/kpt_current_places.xml");
+  LoadFile(ZEMDESK_SOURCE_DIR "/tests/fixtures/loader/kvzu_current_place.xml");
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  EXPECT_EQ(Rows("select \"Квартал\", \"Номер\", \"Код_КЛАДР\", \"Местоположение\" from PARCELS order by ID"),
+            (Table{{"36:04:0103073", "1", "3600500100001",
+                    "Воронежская область, Борисоглебский р-н, Борисоглебск г, Северный мкр, п Заречный, ул Садовая, "
+                    "д 5, корп 2, стр 1, кв 7, участок 3, школа"},
+                   {"36:04:0103073", "2", "", "Воронежская область, Новосельский с/с, с Новое"},
+                   {"36:04:0103073", "3", "", "в 500 м к северу от моста"},
+                   {"36:04:0103073", "4", "3600500100002", "Воронежская обл., г. Борисоглебск, ул. Мира, д. 2, у реки"},
+                   {"36:04:0103073", "5", "", ""},
+                   {"26:04:170401", "26", "26019001000013001",
+                    "Ставропольский край, Изобильненский р-н, Каменнобродский с/с, х Спорный, пер Южный, влд 12, "
+                    "ориентир - водонапорная башня"}}));
+  EXPECT_EQ(Rows("select \"Тип\", \"Номер\", \"Местоположение\" from OKS order by ID"),
+            (Table{{"ЗД", "36:04:0103073:50", "Воронежская область, х Верхний, д 9, жилой дом"},
+                   {"СО", "36:04:0103073:60", "опора линии связи"}}));
 }
 
 TEST_F(TKptCurrentTest, FailuresEndTheLoadAndKeepNothingOfTheFile) {

@@ -268,6 +268,100 @@ TEST(WordPackageTest, AReferenceToANameOfSeveralBookmarksTakesTheFirst) {
   EXPECT_NE(document.find("<w:bookmarkStart w:id=\"3\" w:name=\"SECTION\"/>"), std::string::npos);
 }
 
+// Names of each vocabulary in the package's spelling: the word-processing ones renamed, the shared
+// drawing ones under their prefixes, a vocabulary the package does not know and an annotation
+// other than a bookmark give up their markup and keep their content; a run's or a table's style
+// the document does not define goes.
+TEST(WordPackageTest, EachVocabularyKeepsItsNamesOrItsContent) {
+  const zdtest::TTempFolder tmp;
+  auto parts = Package(
+      tmp,
+      "<w:styles><w:style w:type=\"character\" w:styleId=\"Strong\"/><w:style w:type=\"table\" w:styleId=\"Grid\"/>"
+      "</w:styles><w:body><w:p><w:r><w:rPr><w:rStyle w:val=\"Strong\"/></w:rPr><w:t>а</w:t></w:r>"
+      "<w:r><w:rPr><w:rStyle w:val=\"Emphasis\"/></w:rPr><w:t>б</w:t></w:r>"
+      "<st1:place xmlns:st1=\"urn:schemas-microsoft-com:office:smarttags\"><st1:City><w:r><w:t>Борисоглебск</w:t>"
+      "</w:r></st1:City></st1:place>"
+      "<aml:annotation aml:id=\"5\" w:type=\"Word.Insertion\"><aml:content><w:r><w:t>, центр</w:t></w:r></aml:content>"
+      "</aml:annotation><w:r><w:pict><v:shape xmlns:w10=\"urn:schemas-microsoft-com:office:word\"><w10:wrap type=\"topAndBottom\"/>"
+      "</v:shape></w:pict></w:r></w:p>"
+      "<w:tbl><w:tblPr><w:tblStyle w:val=\"Grid\"/></w:tblPr><w:tr><w:tc><w:tcPr><w:hmerge w:val=\"restart\"/>"
+      "</w:tcPr></w:tc><w:tc><w:tcPr><w:hmerge/></w:tcPr></w:tc></w:tr></w:tbl>"
+      "<w:tbl><w:tblPr><w:tblStyle w:val=\"TableGrid\"/></w:tblPr></w:tbl><w:sectPr/></w:body>");
+  EXPECT_EQ(Content(parts["word/document.xml"]),
+            "<w:body><w:p><w:r><w:rPr><w:rStyle w:val=\"Strong\"/></w:rPr><w:t xml:space=\"preserve\">а</w:t></w:r>"
+            "<w:r><w:rPr/><w:t xml:space=\"preserve\">б</w:t></w:r>"
+            "<w:r><w:t xml:space=\"preserve\">Борисоглебск</w:t></w:r><w:r><w:t xml:space=\"preserve\">, центр</w:t></w:r>"
+            "<w:r><w:pict><v:shape><w10:wrap type=\"topAndBottom\"/></v:shape></w:pict></w:r></w:p>"
+            "<w:tbl><w:tblPr><w:tblStyle w:val=\"Grid\"/></w:tblPr><w:tr><w:tc><w:tcPr><w:hMerge w:val=\"restart\"/>"
+            "</w:tcPr></w:tc><w:tc><w:tcPr><w:hMerge/></w:tcPr></w:tc></w:tr></w:tbl>"
+            "<w:tbl><w:tblPr/></w:tbl><w:sectPr></w:sectPr></w:body>");
+}
+
+// Every header and footer of every section is a part of its own, numbered per kind across the
+// sections; the 2003 format's "odd" pages, or pages of no type, are the default ones, the even
+// and the first pages keep their type.
+TEST(WordPackageTest, HeadersAndFootersOfEveryTypeAndSection) {
+  const zdtest::TTempFolder tmp;
+  const auto text = [](const char* t) { return std::string("<w:p><w:r><w:t>") + t + "</w:t></w:r></w:p>"; };
+  auto parts = Package(tmp, "<w:body><w:p><w:pPr><w:sectPr><w:hdr w:type=\"even\">" + text("чётная") +
+                                "</w:hdr><w:hdr w:type=\"odd\">" + text("нечётная") + "</w:hdr><w:ftr>" + text("низ") +
+                                "</w:ftr></w:sectPr></w:pPr></w:p><w:sectPr><w:hdr w:type=\"first\">" +
+                                text("первая") + "</w:hdr><w:ftr w:type=\"first\">" + text("низ первой") +
+                                "</w:ftr></w:sectPr></w:body>");
+  EXPECT_EQ(Content(parts["word/document.xml"]),
+            "<w:body><w:p><w:pPr><w:sectPr><w:headerReference w:type=\"even\" r:id=\"rId3\"/>"
+            "<w:headerReference w:type=\"default\" r:id=\"rId4\"/><w:footerReference w:type=\"default\" r:id=\"rId5\"/>"
+            "</w:sectPr></w:pPr></w:p><w:sectPr><w:headerReference w:type=\"first\" r:id=\"rId6\"/>"
+            "<w:footerReference w:type=\"first\" r:id=\"rId7\"/></w:sectPr></w:body>");
+  const struct {
+    const char* id;
+    const char* kind;
+    const char* part;
+    const char* text;
+  } references[] = {{"rId3", "header", "header1.xml", "чётная"},   {"rId4", "header", "header2.xml", "нечётная"},
+                    {"rId5", "footer", "footer1.xml", "низ"},      {"rId6", "header", "header3.xml", "первая"},
+                    {"rId7", "footer", "footer2.xml", "низ первой"}};
+  for (const auto& r : references) {
+    SCOPED_TRACE(r.part);
+    EXPECT_NE(parts["word/_rels/document.xml.rels"].find(std::string("Id=\"") + r.id +
+                                                         "\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+                                                         "2006/relationships/" + r.kind + "\" Target=\"" + r.part + "\""),
+              std::string::npos);
+    const std::string& part = parts[std::string("word/") + r.part];
+    EXPECT_EQ(Content(part), std::string("<w:p><w:r><w:t xml:space=\"preserve\">") + r.text + "</w:t></w:r></w:p>");
+    const std::string root = std::string("<w:") + (r.kind == std::string("header") ? "hdr" : "ftr") + " ";
+    EXPECT_EQ(part.find('<', part.find("?>")), part.find(root)) << part;
+    EXPECT_NE(parts["[Content_Types].xml"].find(std::string("<Override PartName=\"/word/") + r.part +
+                                                "\" ContentType=\"application/vnd.openxmlformats-officedocument."
+                                                "wordprocessingml." + r.kind + "+xml\"/>"),
+              std::string::npos);
+  }
+}
+
+// Bookmarks that overlap each hold their own text to their own end; a field whose result is runs
+// keeps them with their properties.
+TEST(WordPackageTest, OverlappingBookmarksAndAFieldOfRuns) {
+  const zdtest::TTempFolder tmp;
+  auto parts = Package(
+      tmp,
+      "<w:body><w:p><w:r><w:fldSimple w:instr=\" REF OUTER \"><w:t>?</w:t></w:fldSimple>"
+      "<w:fldSimple w:instr=\" REF INNER \"><w:t>?</w:t></w:fldSimple></w:r></w:p>"
+      "<w:p><aml:annotation aml:id=\"1\" w:type=\"Word.Bookmark.Start\" w:name=\"OUTER\"/><w:r><w:t>Раздел </w:t></w:r>"
+      "<aml:annotation aml:id=\"2\" w:type=\"Word.Bookmark.Start\" w:name=\"INNER\"/><w:r><w:t>2</w:t></w:r>"
+      "<aml:annotation aml:id=\"1\" w:type=\"Word.Bookmark.End\"/><w:r><w:t>.1</w:t></w:r>"
+      "<aml:annotation aml:id=\"2\" w:type=\"Word.Bookmark.End\"/></w:p>"
+      "<w:p><w:fldSimple w:instr=\" PAGE \"><w:r><w:rPr><w:b/></w:rPr><w:t>3</w:t></w:r></w:fldSimple></w:p>"
+      "<w:sectPr/></w:body>");
+  const std::string document = Content(parts["word/document.xml"]);
+  EXPECT_EQ(document.substr(0, document.find("</w:p>") + 6),
+            "<w:body><w:p><w:r><w:t xml:space=\"preserve\">Раздел 2</w:t></w:r>"
+            "<w:r><w:t xml:space=\"preserve\">2.1</w:t></w:r></w:p>");
+  EXPECT_NE(document.find("<w:p><w:fldSimple w:instr=\" PAGE \"><w:r><w:rPr><w:b/></w:rPr>"
+                          "<w:t xml:space=\"preserve\">3</w:t></w:r></w:fldSimple></w:p>"),
+            std::string::npos)
+      << document;
+}
+
 TEST(WordPackageTest, ADocumentOfAnotherKindIsRefused) {
   const zdtest::TTempFolder tmp;
   for (const char* text : {"<doc/>", "<w:wordDocument xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\"/>"}) {
