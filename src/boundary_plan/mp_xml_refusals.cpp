@@ -4,13 +4,14 @@
 
 #include "_common/schema_refusal.h"
 #include "_common/xml.h"
+#include "parcels/location_parts.h"
 #include "platform/text/format.h"
 
 namespace zemdesk::boundary_plan {
 
 namespace {
 
-constexpr std::string_view kAddress = "Адрес или местоположение";
+constexpr std::string_view kAddress = kLocationWindowCaption;
 constexpr std::string_view kParcel = "Информация об участке";
 constexpr std::string_view kType = "тип";
 

@@ -1,12 +1,14 @@
 #include "exchange/boundary_captions.h"
 
+#include "parcels/location_parts.h"
+
 namespace zemdesk::exchange {
 
 namespace {
 
 constexpr std::string_view kClient = "Сведения о заказчике";
 constexpr std::string_view kAgreement = "Сведения об органе согласования";
-constexpr std::string_view kAddress = "Адрес или местоположение";
+constexpr std::string_view kAddress = kLocationWindowCaption;
 constexpr std::string_view kUse = "Вид использования";
 constexpr std::string_view kBuildingUse = "Вид использования ОКСа";
 constexpr std::string_view kType = "тип";

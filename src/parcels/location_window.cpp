@@ -49,7 +49,7 @@ TfmLocation::TfmLocation(QWidget* owner, std::string appPath, TConnectionPtr con
   this->con = std::move(con);
   WinScale = ws;
   setObjectName("fmLocation");
-  setWindowTitle("Адрес или местоположение");
+  setWindowTitle(QString::fromUtf8(kLocationWindowCaption.data(), static_cast<qsizetype>(kLocationWindowCaption.size())));
   auto* main = new QVBoxLayout(this);
   BuildRegionRow(*main);
   BuildPages(*main);
