@@ -19,6 +19,10 @@ std::string OrdinateFault(std::string_view written, double& value) {
   return {};
 }
 
+bool RingCloses(double firstX, double firstY, double lastX, double lastY) {
+  return firstX == lastX && firstY == lastY;
+}
+
 void TOrdinateReach::Hold(TAxis axis, double min, double max, const std::string& layer) {
   const std::string holder = text::Format("объектов слоя \"%s\", уже бывших в проекте", {layer});
   TEnds& e = axes_[axis];

@@ -21,6 +21,10 @@ inline constexpr double kLayerReach = 2e7 - 1;
 // kOrdinateLimit metres); empty when `value` holds it.
 std::string OrdinateFault(std::string_view written, double& value);
 
+// Whether a ring from (firstX, firstY) to (lastX, lastY) is closed: its ends are one point, their
+// coordinates equal as numbers however the file writes them ("+537841.74", "537841.740").
+bool RingCloses(double firstX, double firstY, double lastX, double lastY);
+
 // The coordinates of one file taken so far, per axis: the least and the greatest, each with what
 // holds it (an object of the file, or a layer of the project that keeps coordinates already).
 class TOrdinateReach {

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "_common/register_ordinate.h"
 #include "_common/text_routines.h"
 #include "import/document_kind.h"
 #include "import/file_number.h"
@@ -43,11 +44,12 @@ uint8_t TGeometryImport::KindOf(const xml::TXmlNodeList& ordinates) const {
   const int n = ordinates.Length();
   if (n == 0) return ekEmpty;
   if (n == 1) return ekPoint;
-  // Texts, not numbers: "10.5" and "10.50" are different ends, so such a ring stays a line.
+  // Read as regfeed reads them, so that both loading paths make the same ring of one file.
   const xml::TXmlNode first = ordinates.Item(0);
   const xml::TXmlNode last = ordinates.Item(n - 1);
-  const bool closed = OrdinateX(first, DocumentCode) == OrdinateX(last, DocumentCode) &&
-                      OrdinateY(first, DocumentCode) == OrdinateY(last, DocumentCode);
+  const bool closed =
+      RingCloses(CoordinateValue(OrdinateX(first, DocumentCode)), CoordinateValue(OrdinateY(first, DocumentCode)),
+                 CoordinateValue(OrdinateX(last, DocumentCode)), CoordinateValue(OrdinateY(last, DocumentCode)));
   return closed ? ekRegion : ekPolyline;
 }
 

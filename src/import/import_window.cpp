@@ -1,6 +1,5 @@
 #include "import/import_window.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -30,6 +29,7 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/open_file_dialog.h"
 #include "platform/xml/xml_sax_reader.h"
 #include "zemdesk/zemdesk.h"
 
@@ -264,11 +264,8 @@ void TfmImport::BuildStatus(QVBoxLayout* layout) {
 }
 
 void TfmImport::BuildOpenDialog() {
-  od = new QFileDialog(this, {}, {}, QString::fromUtf8("Файлы КВ/КПТ (*.xml)"));
-  od->setObjectName("od");
-  od->setFileMode(QFileDialog::ExistingFile);
+  od = new ui::TOpenFileDialog(this, QString::fromUtf8("Файлы КВ/КПТ (*.xml)"), false);
   od->setDefaultSuffix("xml");
-  od->setOption(QFileDialog::DontUseNativeDialog);
 }
 
 void TfmImport::ConnectControls() {

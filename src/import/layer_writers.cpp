@@ -73,7 +73,10 @@ void TLayerWriters::ShowProgress(const TObjectNode& node) {
   if (S.Progress) S.Progress(Tree.QuarterNode.Caption + "\\" + node.Caption, node.AbsoluteIndex);
 }
 
-std::string TLayerWriters::QuarterText() const { return QuoteMI(text::Trim(Tree.QuarterNode.Caption)); }
+// A plan may hold several quarters: each object is stamped with its own, as regfeed stamps it.
+std::string TLayerWriters::QuarterText(const TObjectNode& node) const {
+  return QuoteMI(text::Trim(QuarterOf(Tree, node.Element).Caption));
+}
 
 uint8_t TLayerWriters::Geometry(const xml::TXmlNode& element, std::string_view table, TStrList& vars,
                                 std::string_view pen, std::string_view brush, bool SingleElement, bool SwapXY,
@@ -150,13 +153,14 @@ void TLayerWriters::ImportOmsPoints(std::string_view table, bool Delete) {
       continue;
     }
     TObjectRow row;
-    Put(row, table, QuarterText(), "Квартал");
+    Put(row, table, QuarterText(node), "Квартал");
     Put(row, table, QuoteMI("ГССН"), "Тип");
     if (const auto v = Find(node.Element, path("p_nmb", "PNmb"))) {
       PutText(row, table, text::Trim(*v), cuts, object, "Тип_знака", "Номер");
     }
+    // The name as the file writes it, blanks at its ends included, as regfeed keeps it.
     if (const auto v = Find(node.Element, path("p_name", "PName"))) {
-      PutText(row, table, text::Trim(*v), cuts, object, "Наименование_знака", "Название");
+      PutText(row, table, *v, cuts, object, "Наименование_знака", "Название");
     }
     if (const auto v = Find(node.Element, path("p_klass", "PKlass"))) {
       PutText(row, table, *v, cuts, object, "Класс_сети", "Класс");
@@ -252,7 +256,7 @@ void TLayerWriters::ImportZoneGroup(const TObjectNodes& nodes, const TZonePathRo
         if (const auto v = Find(element, "number_pp")) contour = *v;
       }
       TObjectRow row;
-      Put(row, table, QuarterText(), "Квартал");
+      Put(row, table, QuarterText(node), "Квартал");
       PutText(row, table, object, cuts, object, "Учетный_номер");
       PutText(row, table, contour, cuts, object, "Номер_контура");
       if (!name.empty()) PutText(row, table, name, cuts, object, "Наименование");
@@ -380,8 +384,8 @@ void TLayerWriters::WriteBuildingRow(const TObjectNode& node, const TBuildingDet
   }
   TObjectRow row;
   // A building of a neighbouring quarter carries its own quarter in its full number.
-  Put(row, table, std::count(number.begin(), number.end(), ':') >= 3 ? QuoteMI(CadNumberQuarter(number)) : QuarterText(),
-      "Квартал");
+  const bool ownQuarter = std::count(number.begin(), number.end(), ':') >= 3;
+  Put(row, table, ownQuarter ? QuoteMI(CadNumberQuarter(number)) : QuarterText(node), "Квартал");
   Put(row, table, QuoteMI(type), "Тип");
   PutText(row, table, number, cuts, number, "Номер");
   PutText(row, table, contour, cuts, number, "Номер_контура");

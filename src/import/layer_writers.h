@@ -55,7 +55,8 @@ class TLayerWriters {
   // cuts it.
   void PutText(TObjectRow& row, std::string_view table, const std::string& value, TCutTexts& cuts,
                const std::string& object, std::string_view name, std::string_view second = {});
-  std::string QuarterText() const;
+  // The quarter that holds the object in the file, quoted.
+  std::string QuarterText(const TObjectNode& node) const;
 
   const TImportContext& S;
   const TImportTree& Tree;

@@ -359,4 +359,14 @@ std::vector<const TObjectNode*> Quarters(const TImportTree& tree) {
   return quarters;
 }
 
+const TObjectNode& QuarterOf(const TImportTree& tree, const xml::TXmlNode& element) {
+  const std::vector<const TObjectNode*> quarters = Quarters(tree);
+  for (xml::TXmlNode e = element; e; e = e.ParentNode()) {
+    for (const TObjectNode* quarter : quarters) {
+      if (quarter->Element == e) return *quarter;
+    }
+  }
+  return tree.QuarterNode;
+}
+
 }  // namespace zemdesk::import

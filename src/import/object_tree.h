@@ -43,4 +43,9 @@ int CountNodes(const TImportTree& tree);
 // The root's quarter and the plan's further ones, in document order.
 std::vector<const TObjectNode*> Quarters(const TImportTree& tree);
 
+// The quarter that holds the element in the file: of the root's and the further quarters, the one
+// whose element encloses it; the root's when none does (a file whose root stands for no element,
+// or for a zone or boundary of its own).
+const TObjectNode& QuarterOf(const TImportTree& tree, const xml::TXmlNode& element);
+
 }  // namespace zemdesk::import

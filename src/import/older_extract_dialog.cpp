@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,6 +21,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/open_file_dialog.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::import {
@@ -110,11 +110,8 @@ TfmImportFromXML::TfmImportFromXML() {
   bbOk->setDefault(true);
   bbCancel = NewButton(this, "bbCancel", "Отмена", 330, 294);
 
-  od = new QFileDialog(this, {}, {}, QString::fromUtf8("Файлы выписки (*.xml)"));
-  od->setObjectName("od");
-  od->setFileMode(QFileDialog::ExistingFiles);
+  od = new ui::TOpenFileDialog(this, QString::fromUtf8("Файлы выписки (*.xml)"), true);
   od->setDefaultSuffix("xml");
-  od->setOption(QFileDialog::DontUseNativeDialog);
 
   bbDel->setEnabled(false);
   bbClear->setEnabled(false);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "_common/register_ordinate.h"
 #include "loader/store.h"
 
 namespace regfeed {
@@ -30,7 +31,7 @@ std::uint8_t GeometryType(const TSpatialElement& first) {
   const auto& c = first.Coords;
   if (c.size() == 1) return 1;
   // A first element without vertices is written as a line: it has nothing to close.
-  if (c.size() >= 2 && c.front().X == c.back().X && c.front().Y == c.back().Y) return 5;
+  if (c.size() >= 2 && zemdesk::RingCloses(c.front().X, c.front().Y, c.back().X, c.back().Y)) return 5;
   return 4;
 }
 

@@ -170,7 +170,7 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
     file.State = 0;
   }
   if (loaded.empty()) {
-    store.WriteLog("Нет фоступных файлов для импорта.");
+    store.WriteLog("Нет доступных файлов для импорта.");
     return;
   }
   // The vertices the loads knew are let go by now; the allocator would keep their pages, a few

@@ -183,8 +183,9 @@ TEST_F(GeometryImport, ElementsBecomeOneObjectOrSeparateObjectsByTheirKinds) {
        {Element({{"50", "50"}}), Element(kSquare), Element(kIsland)}, {"Point", "Region", "Region"}, {0, 1, 1}},
       {"an open line is a polyline of one section",
        {Element({{"0", "0"}, {"0", "10"}, {"10", "10"}, {"10", "20"}, {"20", "20"}})}, {"Polyline"}, {1}},
-      {"ends differing only in trailing zeros stay open",
-       {Element({{"10.5", "0"}, {"10.5", "30"}, {"40", "30"}, {"10.50", "0"}})}, {"Polyline"}, {1}},
+      // As regfeed reads them: the ends are one point however the file writes its numbers.
+      {"ends written apart but equal as numbers close the ring",
+       {Element({{"537841.74", "0"}, {"537841.74", "30"}, {"537871", "30"}, {"+537841.740", "0.0"}})}, {"Region"}, {1}},
       {"open lines together are sections of one polyline",
        {Element({{"0", "0"}, {"0", "10"}, {"3", "10"}}), Element({{"5", "5"}, {"5", "15"}})}, {"Polyline"}, {2}},
       {"a ring and a line are separate objects",

@@ -224,6 +224,22 @@ TEST_F(ImportWindow, TheOpenButtonTakesTheChosenFileAndTheLogFollowsTheWindow) {
   }
 }
 
+// A name of no file is told in the library's box, which a run without a person answers as any
+// box; the dialog takes no such name and the window keeps the file it shows.
+TEST_F(ImportWindow, ANameOfNoFileIsToldInAnAnsweredBoxAndChangesNothing) {
+  const zdtest::TForeignBoxGuard guard;
+  Open(Sample("kvzu_v07/rrstudio_KVZU_7.xml"), [&](TfmImport& form) {
+    zdtest::TDialogAnswers chosen;
+    chosen.Next({{"fileNameEdit", files / "нет.xml"}}, true);
+    form.sbOpen->click();
+    EXPECT_EQ(Text(form.llFileName), "Имя файла:  rrstudio_KVZU_7.xml");
+    EXPECT_TRUE(form.sbImport->isEnabled());
+  });
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
+  EXPECT_EQ(boxes.Boxes()[0].text, "нет.xml\nФайл не найден.\nПроверьте правильность указанного имени файла.");
+}
+
 // ---- the tree ----
 
 TEST_F(ImportWindow, APlanOfTerritoryListsItsGroupsInOrderWithTheCountsOfTheFile) {

@@ -237,6 +237,24 @@ TEST_F(OlderExtractImport, FileButtonsFillAndEmptyTheList) {
   EXPECT_EQ(Column("Участки", "Участки.Квартал"), Texts{});
 }
 
+// A name of no file is told in the library's box, which a run without a person answers as any
+// box; the dialog takes no such name.
+TEST_F(OlderExtractImport, ANameOfNoFileIsToldAndAddsNothing) {
+  const zdtest::TForeignBoxGuard guard;
+  answers.Next([&](QDialog& d) {
+    auto& form = dynamic_cast<TfmImportFromXML&>(d);
+    zdtest::TDialogAnswers chosen;
+    chosen.Next({{"fileNameEdit", files / "нет.xml"}}, true);
+    form.bbAdd->click();
+    EXPECT_EQ(form.lb->count(), 0);
+    form.bbCancel->click();
+  });
+  Call();
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
+  EXPECT_EQ(boxes.Boxes()[0].text, "нет.xml\nФайл не найден.\nПроверьте правильность указанного имени файла.");
+}
+
 TEST_F(OlderExtractImport, CurrentFormatSamplesAndBrokenFilesAddNothing) {
   const std::string samples = std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/kvzu_v07/";
   zdtest::WriteAll(files / "broken.xml", "<Region_Cadastr><Parcels>");

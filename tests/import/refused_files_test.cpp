@@ -13,16 +13,13 @@
 #include <regex>
 #include <string>
 
+#include "both_paths.h"
 #include "support/command.h"
-#include "support/temp_folder.h"
 
 namespace {
 
 namespace fsys = std::filesystem;
 using ::testing::HasSubstr;
-
-const char* const kLayers[] = {"ГКН_Кварталы", "ГКН_Участки",    "ГКН_Участки_точки", "ГКН_Участки_части",
-                               "ГКН_Пункты_ОМС", "ГКН_Границы", "ГКН_Зоны",          "ГКН_Объекты_КС"};
 
 // The fixture plan of three parcels with its one unsound coordinate, the first vertex of parcel
 // 57, made the same as its last, which closes the contour.
@@ -80,38 +77,8 @@ struct TCase {
   bool beside = false;
 };
 
-class RefusedFiles : public ::testing::Test {
+class RefusedFiles : public zdtest::TBothPaths {
  protected:
-  void SetUp() override {
-    project = tmp / "quarter";
-    fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project, fsys::copy_options::recursive);
-    fsys::create_directories(tmp / "tmp");
-    fsys::create_directories(tmp / "files");
-  }
-
-  std::string Env() const {
-    return "env QT_QPA_PLATFORM=offscreen ZEMDESK_OPEN_COMMAND=true TMPDIR=" + zdtest::ShellQuote(tmp / "tmp") + " ";
-  }
-
-  zdtest::TProgramRun Upload(const std::string& database, const std::string& file) {
-    return zdtest::RunProgram(Env() + ZEMDESK_PROGRAM_DIR + "/regfeed/regfeed --upload " +
-                              zdtest::ShellQuote(project + "/" + database) + " " + zdtest::ShellQuote(file));
-  }
-
-  // The import of the file into the project's register layers with the options `options` gives
-  // (by default every earlier object of the targets deleted first); prints the layers' row counts
-  // as "layer=N" lines.
-  zdtest::TProgramRun Import(const std::string& file, const std::string& options = "ok:chDelete=1") {
-    std::string command = Env() + ZEMDESK_BINARY_DIR + "/gisdesk --project " + zdtest::ShellQuote(project) +
-                          " --answer 'ok:sbOpen=1;sbImport=1' --answer " + zdtest::ShellQuote("ok:fileNameEdit=" + file) +
-                          " --answer " + zdtest::ShellQuote(options);
-    for (const char* layer : kLayers) {
-      const std::string l(layer);
-      command += " --then " + zdtest::ShellQuote("Print \"" + l + "=\" + TableInfo(" + l + ", 8)");
-    }
-    return zdtest::RunProgram(command + " ImportDialog 1");
-  }
-
   // The bytes of every file of the register layers.
   std::map<std::string, std::string> LayerFiles() const {
     std::map<std::string, std::string> files;
@@ -124,16 +91,13 @@ class RefusedFiles : public ::testing::Test {
 
   static std::string Counts(const std::string& out) {
     std::string counts;
-    for (const char* layer : kLayers) {
+    for (const char* layer : zdtest::kRegisterLayers) {
       const size_t at = out.find(std::string(layer) + "=");
       counts += at == std::string::npos ? std::string("?") : out.substr(at, out.find('\n', at) - at);
       counts += ";";
     }
     return counts;
   }
-
-  zdtest::TTempFolder tmp;
-  std::string project;
 };
 
 TEST_F(RefusedFiles, EachFileIsLoadedWholeOrRefusedWholeTheSameOnBothPaths) {
@@ -188,9 +152,15 @@ TEST_F(RefusedFiles, EachFileIsLoadedWholeOrRefusedWholeTheSameOnBothPaths) {
     EXPECT_THAT(upload.err, HasSubstr(named)) << upload.err;
     EXPECT_THAT(upload.err, HasSubstr(c.said)) << upload.err;
     EXPECT_TRUE(LayerFiles() == layers) << "a refused upload changed the layers";
-    // The import window's open dialog takes only a file that is there.
-    if (!c.content) continue;
     const zdtest::TProgramRun import = c.beside ? Import(path, "ok") : Import(path);
+    // The import window's open dialog takes only a file that is there: it tells a name of none in
+    // its own box, and the window imports nothing.
+    if (!c.content) {
+      EXPECT_EQ(import.exitCode, 3) << import.out << import.err;
+      EXPECT_THAT(import.out + import.err, HasSubstr(std::string(c.name) + "\n" + c.said));
+      EXPECT_EQ(Counts(import.out), countsBefore);
+      continue;
+    }
     EXPECT_EQ(import.exitCode, 3) << import.out << import.err;
     const std::string shown = import.out + import.err;
     EXPECT_THAT(shown, HasSubstr(named + "импортирован.")) << shown;

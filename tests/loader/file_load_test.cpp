@@ -203,7 +203,7 @@ TEST_F(TFileLoadTest, AnUploadOfRefusedFilesLeavesTheIndexesBuilt) {
   std::vector<regfeed::TXmlFileRow> files = {ListedFile(2, 2, BrokenPlan(), "26", "2", 100, 0)};
   Upload(files, {});
   EXPECT_EQ(files[0].State, 0);
-  EXPECT_EQ(log.back(), "Нет фоступных файлов для импорта.");
+  EXPECT_EQ(log.back(), "Нет доступных файлов для импорта.");
   EXPECT_EQ(VertexIndexes(), (TRows{{"0", "1"}}));
   EXPECT_FALSE(std::filesystem::exists(folder / "ГКН_Участки.TAB"));
 }
@@ -223,7 +223,7 @@ TEST_F(TFileLoadTest, AnUploadThatLoadsNothingBuildsNoIndex) {
   store.Connection().Commit();
   std::vector<regfeed::TXmlFileRow> loaded = {ListedFile(-1, 2, kPlan, "26", "1", 100, 0)};
   Upload(loaded, {});
-  EXPECT_EQ(log.back(), "Нет фоступных файлов для импорта.");
+  EXPECT_EQ(log.back(), "Нет доступных файлов для импорта.");
   EXPECT_EQ(Rows(statistics), built);
   // A load, even a refused one, lets them go, and the upload's end builds them with their statistics.
   std::vector<regfeed::TXmlFileRow> refused = {ListedFile(2, 2, BrokenPlan(), "26", "2", 100, 0)};

@@ -358,7 +358,7 @@ TEST_F(TLinkTest, UploadWithNothingLoadedLeavesTheGisAlone) {
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log.front(), "\r\nЗагрузка xml-файлов в БД...");
   EXPECT_THAT(log[1], ::testing::HasSubstr("absent.xml"));
-  EXPECT_EQ(log.back(), "Нет фоступных файлов для импорта.");
+  EXPECT_EQ(log.back(), "Нет доступных файлов для импорта.");
   // The refused file leaves the list rather than waiting to fail every upload after.
   EXPECT_EQ(files[2].State, 0);
   EXPECT_EQ(posted, 0);

@@ -77,7 +77,7 @@ TEST(TUploadAction, UploadButtonLoadsLinksAndRecordsTheAddedPlan) {
   };
   ASSERT_EQ(linkings(), 1);
   form->tbUpload().trigger();
-  EXPECT_EQ(form->Log().back(), "Нет фоступных файлов для импорта.");
+  EXPECT_EQ(form->Log().back(), "Нет доступных файлов для импорта.");
   EXPECT_EQ(linkings(), 1);
   EXPECT_EQ(regfeed::ReadXmlFiles(form->dm()).back().State, -1);
 }

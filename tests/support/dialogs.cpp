@@ -1,5 +1,10 @@
 #include "support/dialogs.h"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <filesystem>
 #include <vector>
 
@@ -23,6 +28,23 @@ void TDialogAnswers::Next(std::initializer_list<std::pair<std::string, std::stri
 }
 
 void TDialogAnswers::Next(zemdesk::ui::TDialogAnswer answer) { zemdesk::ui::AnswerNextDialog(std::move(answer)); }
+
+TForeignBoxGuard::TForeignBoxGuard() : timer_(std::make_unique<QTimer>()) {
+  zemdesk::ui::EnsureApplication();
+  // The timer runs only inside an event loop, as the box's own is, so whenever such a box is
+  // open the next tick finds it.
+  QObject::connect(timer_.get(), &QTimer::timeout, [] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(window);
+      if (!box || !box->isVisible()) continue;
+      ADD_FAILURE() << "a box no answer reaches: " << box->text().toStdString();
+      box->reject();
+    }
+  });
+  timer_->start(20);
+}
+
+TForeignBoxGuard::~TForeignBoxGuard() = default;
 
 std::string PicturePath(const std::string& name) {
   const std::filesystem::path folder = std::filesystem::path(ZEMDESK_BINARY_DIR) / "pictures";
