@@ -10,6 +10,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -466,6 +467,49 @@ TEST_F(DocumentPagesTest, LegendSignsPrintAtTheirSize) {
       EXPECT_EQ(signs.Item(i).GetAttribute("style"), "width:1.00cm;height:0.50cm") << "sign " << i + 1;
     }
   }
+}
+
+// Every picture that prints a scale is drawn at it, as an engineer measures the printed sheet: the
+// ground the picture shows (which the GIS records in the picture) over the picture's width on the
+// page. Each row: the document, the scale printed with the picture and the one it is drawn at.
+TEST_F(DocumentPagesTest, EachPictureIsDrawnAtTheScaleItPrints) {
+  std::vector<std::string> rows, expected;
+  for (const char* kind : {"catalogue", "act", "boundary plan", "land-survey project", "map-plan",
+                           "location description", "object scheme", "scheme on the plan"}) {
+    zemdesk::xml::TXmlDocument word;
+    ASSERT_TRUE(word.Load(words_[kind])) << logs_[kind];
+    const zemdesk::xml::TXmlNodeList shapes = word.DocumentElement().SelectNodes("//w:pict/v:shape");
+    int scaled = 0;
+    for (int i = 0; i < shapes.Length(); ++i) {
+      // A legend's sign (beside its text) is drawn at its own size.
+      if (shapes.Item(i).SelectSingleNode("ancestor::w:tr[1][count(w:tc) = 2 and w:tc[2]//w:t]")) continue;
+      // The scale a picture prints stands in the outermost table that holds it, or in the
+      // paragraph above a picture of its own.
+      const zemdesk::xml::TXmlNode table = shapes.Item(i).SelectSingleNode("ancestor::w:tbl[last()]");
+      const zemdesk::xml::TXmlNode scale =
+          table ? table.SelectSingleNode(".//w:t[starts-with(., 'Масштаб 1:')]")
+                : shapes.Item(i).SelectSingleNode(
+                      "ancestor::w:p[1]/preceding-sibling::w:p[1]//w:t[starts-with(., 'Масштаб 1:')]");
+      if (!scale) continue;
+      ++scaled;
+      std::smatch width;
+      const std::string style = shapes.Item(i).GetAttribute("style");
+      ASSERT_TRUE(std::regex_search(style, width, std::regex(R"(width:([\d.]+)cm)"))) << style;
+      const std::string data = shapes.Item(i).SelectSingleNode("../w:binData").Text();
+      const QImage picture = QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(data)));
+      double west = 0, south = 0, east = 0, north = 0;
+      ASSERT_EQ(std::sscanf(picture.text("Ground").toStdString().c_str(), "%lf %lf %lf %lf", &west, &south, &east,
+                            &north),
+                4)
+          << kind << " picture " << i + 1;
+      const long measured = std::lround((east - west) * 100 / std::stod(width[1]));
+      const std::string printed = scale.Text().substr(scale.Text().find("1:"));
+      rows.push_back(std::string(kind) + ": " + printed + " drawn at 1:" + std::to_string(measured));
+      expected.push_back(std::string(kind) + ": " + printed + " drawn at " + printed);
+    }
+    EXPECT_GT(scaled, 0) << kind << " prints no scale";
+  }
+  EXPECT_EQ(rows, expected);
 }
 
 // Each parcel's section of the coordinate catalogue ends with the pictures of the drawing's sheets,
