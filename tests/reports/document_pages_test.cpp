@@ -819,6 +819,50 @@ TEST_F(DocumentPagesTest, LongTablesRepeatTheirHeadingsAndKeepRowsWhole) {
   }
 }
 
+// The general-information tables of the boundary plan go on to the next page under their headings
+// repeated, and a row (its caption over several lines) is never split between pages: a page that
+// goes on with the table opens with the table's title, and its first row after the column headings
+// starts with the row's number (or is a contour's or member's own line).
+TEST_F(DocumentPagesTest, GeneralTablesRepeatTheirHeadingsAndKeepRowsWhole) {
+  const struct {
+    const char* title;     // the table's first heading line
+    const char* partMark;  // a line each part of the section holds once, on its first page
+    const char* headEnd;   // the last line of the column headings; none when the table has none
+    int continued;         // the sample's pages that go on with the table
+  } cases[] = {
+      {"Общие сведения о кадастровых работах", "1. Межевой план подготовлен", nullptr, 1},
+      {"4. Общие сведения об образуемых земельных участках", "Обозначение земельного участка", R"(п/п( .*)?)", 0},
+      {"3. Общие сведения об уточняемом земельном участке", "Кадастровый номер уточняемого", R"(п/п( .*)?)", 3},
+  };
+  const std::vector<TPage> pages = PagesOf("boundary plan");
+  ASSERT_FALSE(pages.empty());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    int continued = 0;
+    for (size_t i = 1; i < pages.size(); ++i) {
+      const Texts before = Lines(pages[i - 1].text);
+      const Texts lines = Lines(pages[i].text);
+      const auto holds = [](const Texts& l, const std::string& start) {
+        return std::any_of(l.begin(), l.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+      };
+      // A page of the same section, not a part's first, after a page that holds the table.
+      if (lines.size() < 3 || before.size() < 2 || lines[1] != before[1] || holds(lines, c.partMark) ||
+          !holds(before, c.title)) {
+        continue;
+      }
+      ++continued;
+      SCOPED_TRACE("page " + std::to_string(i + 1));
+      EXPECT_EQ(lines[2].rfind(c.title, 0), 0u) << pages[i].text;
+      if (!c.headEnd) continue;
+      const auto headEnd = std::find_if(lines.begin() + 2, lines.end(),
+                                        [&](const std::string& l) { return std::regex_match(l, std::regex(c.headEnd)); });
+      ASSERT_TRUE(headEnd != lines.end() && headEnd + 1 != lines.end()) << pages[i].text;
+      EXPECT_TRUE(std::regex_match(*(headEnd + 1), std::regex(R"((\d+|\(.*\)) .*)"))) << "a row split: " << *(headEnd + 1);
+    }
+    EXPECT_GE(continued, c.continued) << testing::PrintToString(Summary(pages));
+  }
+}
+
 // The boundary plan's stored copies, each a section alone: the schemes on their sheet with the
 // sheet header and legend, the source data on A4 under the plan's header.
 TEST_F(DocumentPagesTest, StoredCopiesKeepTheSheetHeaderAndPaper) {
