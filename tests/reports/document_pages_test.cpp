@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -512,6 +513,50 @@ TEST_F(DocumentPagesTest, EachPictureIsDrawnAtTheScaleItPrints) {
   EXPECT_EQ(rows, expected);
 }
 
+// The boxes of the text objects of a sample table, as its MIF file gives them: west, south, east, north.
+std::vector<std::array<double, 4>> SampleTextBoxes(const std::string& table) {
+  const std::string mif = zdtest::ReadAll(std::string(ZEMDESK_SOURCE_DIR) + "/examples/quarter/" + table + ".mif");
+  std::vector<std::array<double, 4>> boxes;
+  static const std::regex kText(R"(Text\s+"[^"]*"\s+(\S+) (\S+) (\S+) (\S+))");
+  for (std::sregex_iterator m(mif.begin(), mif.end(), kText), end; m != end; ++m) {
+    boxes.push_back({std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4])});
+  }
+  return boxes;
+}
+
+// The outline of a point fits its half of the outline table, and the texts it shows (the parcels'
+// designations, the points' numbers, the ties' lengths) stand whole in it: none is cut by the
+// picture's edge.
+TEST_F(DocumentPagesTest, TheOutlineFitsItsCellAndShowsItsTextsWhole) {
+  zemdesk::xml::TXmlDocument word;
+  ASSERT_TRUE(word.Load(words_["boundary plan"])) << logs_["boundary plan"];
+  const zemdesk::xml::TXmlNodeList shapes =
+      word.DocumentElement().SelectNodes("//w:tbl[w:tr[1]//w:t = 'Абрисы узловых точек']//w:pict/v:shape");
+  ASSERT_EQ(shapes.Length(), 1);
+  std::smatch width;
+  const std::string style = shapes.Item(0).GetAttribute("style");
+  ASSERT_TRUE(std::regex_search(style, width, std::regex(R"(width:([\d.]+)cm)"))) << style;
+  const zemdesk::xml::TXmlNode cell = shapes.Item(0).SelectSingleNode("ancestor::w:tc[1]");
+  EXPECT_LE(std::stod(width[1]) * 567 + 2 * 108, std::stod(cell.SelectSingleNode("w:tcPr/w:tcW").GetAttribute("w:w")))
+      << style;
+
+  const std::string data = shapes.Item(0).SelectSingleNode("../w:binData").Text();
+  const QImage picture = QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(data)));
+  double west = 0, south = 0, east = 0, north = 0;
+  ASSERT_EQ(std::sscanf(picture.text("Ground").toStdString().c_str(), "%lf %lf %lf %lf", &west, &south, &east, &north),
+            4);
+  int shown = 0;
+  for (const char* table : {"Участки_оформление", "Абрисы"}) {
+    for (const auto& [x1, y1, x2, y2] : SampleTextBoxes(table)) {
+      if (x2 <= west || x1 >= east || y2 <= south || y1 >= north) continue;
+      ++shown;
+      EXPECT_TRUE(x1 >= west && x2 <= east && y1 >= south && y2 <= north)
+          << table << " text at " << x1 << " " << y1 << " cut by " << west << " " << south << " " << east << " " << north;
+    }
+  }
+  EXPECT_GT(shown, 5);
+}
+
 // Each parcel's section of the coordinate catalogue ends with the pictures of the drawing's sheets,
 // each on the paper its size at the sheet's scale takes.
 TEST_F(DocumentPagesTest, TheCatalogueShowsTheSheetPictureOfEachParcel) {
@@ -714,23 +759,28 @@ TEST_F(DocumentPagesTest, TheSourceDocumentsNameTheirKindInWholeWords) {
 }
 
 // A plan sheet's header names its document as the document's other pages do, with the kind of its
-// object said once, and its section beside the sheet's number; the object scheme names itself over
-// its object and leaves its signature line to be signed where nobody is named to sign it.
+// object said once, and its section beside the sheet's number; the row over the picture names what
+// it shows; the object scheme names itself over its object and leaves its signature line to be
+// signed where nobody is named to sign it.
 TEST_F(DocumentPagesTest, PlanSheetsNameTheirDocumentAndSection) {
   const struct {
     const char* kind;
     Texts header;         // the header's lines above the sheet-number line
     const char* section;  // on the sheet-number line
+    const char* picture;  // the title over the picture, the line after the sheet-number line
     const char* last;     // the sheet's last line; any when null
   } cases[] = {
       {"map-plan",
        {"КАРТА (ПЛАН)", "в отношении зоны с особыми условиями использования территорий (далее - ЗОУИТ)"},
        "Раздел 4. План границ: ЗОУИТ",
+       "Раздел 4. План границ: ЗОУИТ",
        nullptr},
-      {"location description", {"ОПИСАНИЕ МЕСТОПОЛОЖЕНИЯ ГРАНИЦ"}, "Раздел 4. План границ ЗОУИТ", nullptr},
+      {"location description", {"ОПИСАНИЕ МЕСТОПОЛОЖЕНИЯ ГРАНИЦ"}, "Раздел 4. План границ ЗОУИТ",
+       "Раздел 4. План границ ЗОУИТ", nullptr},
       {"object scheme",
        {"СХЕМА ОБЪЕКТА ЗЕМЛЕУСТРОЙСТВА", "Охранная зона воздушной линии электропередачи ВЛ-10 кВ"},
        "",
+       "Схема границ объекта землеустройства",
        "_________________________"},
   };
   for (const auto& c : cases) {
@@ -745,6 +795,8 @@ TEST_F(DocumentPagesTest, PlanSheetsNameTheirDocumentAndSection) {
       ASSERT_GE(number - lines.begin(), static_cast<std::ptrdiff_t>(c.header.size())) << page.text;
       EXPECT_EQ(Texts(number - static_cast<std::ptrdiff_t>(c.header.size()), number), c.header) << page.text;
       EXPECT_NE(number->find(c.section), std::string::npos) << *number;
+      ASSERT_NE(number + 1, lines.end()) << page.text;
+      EXPECT_EQ(*(number + 1), c.picture) << page.text;
       if (c.last) {
         EXPECT_EQ(lines.back(), c.last) << page.text;
       }
