@@ -12,6 +12,7 @@ Map x is the register's Y (easting) and map y its X (northing), as the project t
 """
 import math
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -516,6 +517,45 @@ def object_decoration(points):
     return table
 
 
+# The outline window's size on paper and scale: two outlines stand side by side on an A4 page.
+OUTLINE_SIZE = (8.5, 10.0)
+OUTLINE_SCALE = 6
+
+
+def outline_view(point_at, ties, decorations, points):
+    """The centre of the outline of `point_at`: nearest the middle of the point and its tied marks,
+    with every tie inside and no text or point sign cut by the picture's edge."""
+    half_w, half_h = OUTLINE_SIZE[0] * OUTLINE_SCALE / 2, OUTLINE_SIZE[1] * OUTLINE_SCALE / 2
+    boxes = []
+    for table in decorations:
+        for _, obj in table.rows:
+            m = re.match(r'Text\n\s+".*"\n\s+(\S+) (\S+) (\S+) (\S+)', obj)
+            if m:
+                boxes.append(tuple(float(v) for v in m.groups()))
+    sign = 1.5  # half a point sign's width on the ground at the outline's scale
+    boxes += [(x - sign, y - sign, x + sign, y + sign) for x, y in points]
+    kept = [point_at] + ties
+    start = bounds_centre(kept)
+
+    def fits(cx, cy):
+        west, south, east, north = cx - half_w, cy - half_h, cx + half_w, cy + half_h
+        if any(not (west + sign < x < east - sign and south + sign < y < north - sign) for x, y in kept):
+            return False
+        for x1, y1, x2, y2 in boxes:
+            meets = x2 > west and x1 < east and y2 > south and y1 < north
+            inside = x1 >= west and x2 <= east and y1 >= south and y2 <= north
+            if meets and not inside:
+                return False
+        return True
+
+    steps = [(dx / 2, dy / 2) for dx in range(-40, 41) for dy in range(-40, 41)]
+    steps.sort(key=lambda d: math.hypot(*d))
+    for dx, dy in steps:
+        if fits(start[0] + dx, start[1] + dy):
+            return (start[0] + dx, start[1] + dy)
+    raise SystemExit("no view of the outline leaves its texts whole")
+
+
 # The sample's map windows, as a GIS user keeps them in the project's workspace: each scheme's
 # window by the title its document looks for, with the layers an engineer draws it from (the top
 # layer first) and the view of its sheet (the outline of point н1 around the point).
@@ -540,8 +580,10 @@ def write_workspace(folder, views):
     lines = ["!Workspace", "!Version 300", "!Charset WindowsCyrillic"]
     for title, view, layers in WINDOWS:
         (x, y), scale = views[view]
-        lines += ["Map From " + ", ".join(layers), "Set Window FrontWindow() Title " + q(title),
-                  'Set Map Window FrontWindow() Center (%.2f, %.2f) Scale 1 Units "cm" For %g Units "m"' % (x, y, scale)]
+        lines += ["Map From " + ", ".join(layers), "Set Window FrontWindow() Title " + q(title)]
+        if view == "Абрис":
+            lines.append('Set Window FrontWindow() Width %g Units "cm" Height %g Units "cm"' % OUTLINE_SIZE)
+        lines.append('Set Map Window FrontWindow() Center (%.2f, %.2f) Scale 1 Units "cm" For %g Units "m"' % (x, y, scale))
     with open(os.path.join(folder, WORKSPACE), "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
 
@@ -1187,13 +1229,14 @@ def main(source, folder):
     ozu_sheets = Table("Объекты_земл_листы", [("Номер_листа", "SmallInt"), ("ID_объекта", "Char(40)"), ("Масштаб", "Float")])
     ozu_sheets.add([1, "1", 5.0], frame(centre, 18, 27, 5))
     views["Объекты_земл_листы"] = (centre, 5)
-    # The outline of н1 shows its ties, some 25 m long.
-    views["Абрис"] = (new_points[0], 5)
     ozu = land_objects(divided)
-
+    ties = outline_ties(new_points[0], pnt)
     decorations = [geodetic_decoration(geo, new_points, numbers),
-                   scheme_decoration(designations(formed, neighbours), listed), object_decoration(ozu[1]),
-                   outline_ties(new_points[0], pnt)]
+                   scheme_decoration(designations(formed, neighbours), listed), object_decoration(ozu[1]), ties]
+    # The outline of н1 shows its ties, some 25 m long, and the texts about them whole.
+    tied = [tuple(map(float, obj.split()[3:5])) for _, obj in ties.rows if obj.startswith("Line")]
+    views["Абрис"] = (outline_view(new_points[0], tied, [ann, ties], [(v[10], v[11]) for v, _ in pnt.rows]),
+                      OUTLINE_SCALE)
     os.makedirs(folder, exist_ok=True)
     empty_layers = [Table(name, columns) for name, columns in REGISTER_LAYERS.items()
                     if name not in (kv.name, gkn.name, oks.name)]

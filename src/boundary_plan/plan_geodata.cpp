@@ -11,6 +11,7 @@
 #include "boundary_plan/plan_dates.h"
 #include "boundary_plan/plan_parts.h"
 #include "platform/db/db.h"
+#include "platform/text/unicode.h"
 #include "reports/document_export.h"
 #include "reports/document_sections.h"
 #include "reports/report.h"
@@ -26,15 +27,22 @@ constexpr std::string_view kGeoTemplate =
 // The texts of a point row of the query table's current row.
 std::vector<std::string> GeoPointRow(TMapInfo& mi, const TConnectionPtr& con, std::string_view table, int n) {
   const auto column = [&](std::string_view name) { return ColumnText(mi, table, name); };
+  const std::string netName = column("Наименование_сети");
   const std::string netClass = column("Класс_сети");
   const std::string signType = column("Тип_знака");
+  std::string network = LookupByCode(con, "dGeoNets", "Code", column("Тип"), "Наименование") + " " + netName;
+  // A class that only repeats the network's name (the survey network "ОМС" of the class "ОМС")
+  // is not said twice.
+  if (netClass.empty() || !text::SameText(text::Trim(netClass), text::Trim(netName))) {
+    network += ", " + (netClass.empty() ? std::string("сведения о наименовании (классе, разряде) геодезической сети "
+                                                      "отсутствуют")
+                                        : netClass);
+  }
   double x = 0;
   double y = 0;
   PointXY(mi, table, x, y);
   return {std::to_string(n),
-          LookupByCode(con, "dGeoNets", "Code", column("Тип"), "Наименование") + " " + column("Наименование_сети") +
-              ", " + (netClass.empty() ? "сведения о наименовании (классе, разряде) геодезической сети отсутствуют"
-                                       : netClass),
+          network,
           column("Наименование_знака") + ", " + (signType.empty() ? "тип знака отсутствует" : signType),
           LookupByCode(con, "CoordSystems", "ID", column("Система_координат"), "Content"),
           mi.RoundMIStr(y, "0.01"),

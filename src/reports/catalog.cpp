@@ -194,6 +194,10 @@ void TReport::Catalog() {
     PBMaxTotal = parcels.RowCount();
     if (PBMaxTotal < 1) return;
 
+    // The picture window is sized in centimetres and scaled in metres per centimetre: in the GIS's
+    // own units (inches) the pictures would show 2.54 times the ground their scale says.
+    mi.SetPaperUnits("cm");
+    mi.SetDistanceUnits("m");
     TPictureWindow pictures(mi);
     for (mi.Fetch(parcels.Name(), fdFirst); !mi.EOT(parcels.Name()); mi.Fetch(parcels.Name(), fdNext)) {
       const std::string quarter = ColumnText(mi, parcels.Name(), "Квартал");

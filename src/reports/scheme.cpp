@@ -24,6 +24,9 @@ namespace {
 constexpr double kLegendSignWidth = 4;
 constexpr double kLegendSignHeight = 2;
 
+// What the object scheme's sheets show, over their pictures.
+constexpr std::string_view kObjectSchemeTitle = "Схема границ объекта землеустройства";
+
 // A signature line a sheet leaves to be signed by hand.
 constexpr std::string_view kSignatureBlank = "_________________________";
 
@@ -166,6 +169,12 @@ void FillKindFields(TXmlReport& part, const TKindFields& f, int32_t& page) {
     part.InsertXMLParam(whole, "%cust_fl", signer, "");
   } else if (f.kind == 81) {
     part.InsertXMLParam(whole, "%title", "План границ объекта", "-");
+  }
+  // The object scheme's sheets belong to no section of a document: the row over the picture,
+  // which other kinds fill with their section's title, names what the picture shows.
+  if (f.kind == 8 || f.kind == 81) {
+    const xml::TXmlNode titleRow = part.Body.SelectSingleNode("w:tbl/w:tr");
+    if (titleRow) part.InsertXMLParam(titleRow, "%gr_title", kObjectSchemeTitle, "");
   }
 }
 

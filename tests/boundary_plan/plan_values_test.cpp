@@ -291,11 +291,14 @@ TEST_F(PlanValuesTest, TheGeodeticSectionWritesEachNetworkPointAndInstrumentUnde
     if (kind != "ГГС" && kind != "ГССН") continue;
     const std::string net = Record("Select Наименование From dGeoNets Where Code = '" + kind + "'")
                                 .at("Наименование");
+    const std::string netName = Eval("q_g.Наименование_сети");
     const std::string netClass = Eval("q_g.Класс_сети");
     const std::string signType = Eval("q_g.Тип_знака");
+    // A class that repeats the network's name is not said twice.
+    const std::string classText =
+        netClass == netName ? "" : ", " + Or(netClass, "сведения о наименовании (классе, разряде) геодезической сети отсутствуют");
     expected.push_back(
-        std::to_string(expected.size() + 1) + "|" + net + " " + Eval("q_g.Наименование_сети") + ", " +
-        Or(netClass, "сведения о наименовании (классе, разряде) геодезической сети отсутствуют") + "|" +
+        std::to_string(expected.size() + 1) + "|" + net + " " + netName + classText + "|" +
         Eval("q_g.Наименование_знака") + ", " + Or(signType, "тип знака отсутствует") + "|" +
         Record("Select Content From CoordSystems Where ID = '" + Eval("q_g.Система_координат") + "'")
             .at("Content") +
@@ -350,6 +353,37 @@ TEST_F(PlanValuesTest, TheGeodeticSectionKeepsItsBlankRowsAndReadsThePointsOwnCo
   EXPECT_EQ(RowsBelow(Headed(tables, points)[0], "№ п/п"),
             Texts{"1|" + net + " ОМС, сведения о наименовании (классе, разряде) геодезической сети отсутствуют|ОМЗ-7, 1 а|" +
                   system + "|538100.55|1345900.13|-|-|-"});
+}
+
+// A network's class is printed after its name once: a class that only repeats the name (the
+// register's survey points are of the network "ОМС" and often of the class "ОМС") is not said
+// twice, any other class is, and a missing one is said to be missing.
+TEST_F(PlanValuesTest, TheGeodeticSectionNamesANetworksClassOnce) {
+  const struct {
+    const char* name;
+    const char* klass;
+    const char* text;  // after the network's kind
+  } cases[] = {
+      {"ОМС", "ОМС", "ОМС"},
+      {"ОМС", " омс ", "ОМС"},
+      {"ОМС", "ОМС2", "ОМС, ОМС2"},
+      {"ОМС", "", "ОМС, сведения о наименовании (классе, разряде) геодезической сети отсутствуют"},
+  };
+  WithoutPdfCopies();
+  const std::string net = Record("Select Наименование From dGeoNets Where Code = 'ГССН'").at("Наименование");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " / " + c.klass);
+    Do("Delete From Геодезические_измерения");
+    Do(std::string("Insert Into Геодезические_измерения (Тип, Наименование_сети, Класс_сети, Система_координат, "
+                   "Наименование_знака, Тип_знака, obj) Values (\"ГССН\", \"") +
+       c.name + "\", \"" + c.klass + "\", \"26.1\", \"ОМЗ-7\", \"1 а\", CreatePoint(1345700, 538000))");
+    ASSERT_TRUE(Build({piGeoData}));
+    const std::vector<TDocTable> points = Headed(DocumentTables(), "Сведения о геодезической основе");
+    ASSERT_EQ(points.size(), 1u);
+    const Texts rows = RowsBelow(points[0], "№ п/п");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].substr(0, rows[0].find('|', 2)), "1|" + net + " " + c.text);
+  }
 }
 
 // The conclusion: a paragraph per line of the title row's text, broken only at CR LF, other

@@ -9,7 +9,9 @@
 #include <QByteArray>
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -468,6 +470,93 @@ TEST_F(DocumentPagesTest, LegendSignsPrintAtTheirSize) {
   }
 }
 
+// Every picture that prints a scale is drawn at it, as an engineer measures the printed sheet: the
+// ground the picture shows (which the GIS records in the picture) over the picture's width on the
+// page. Each row: the document, the scale printed with the picture and the one it is drawn at.
+TEST_F(DocumentPagesTest, EachPictureIsDrawnAtTheScaleItPrints) {
+  std::vector<std::string> rows, expected;
+  for (const char* kind : {"catalogue", "act", "boundary plan", "land-survey project", "map-plan",
+                           "location description", "object scheme", "scheme on the plan"}) {
+    zemdesk::xml::TXmlDocument word;
+    ASSERT_TRUE(word.Load(words_[kind])) << logs_[kind];
+    const zemdesk::xml::TXmlNodeList shapes = word.DocumentElement().SelectNodes("//w:pict/v:shape");
+    int scaled = 0;
+    for (int i = 0; i < shapes.Length(); ++i) {
+      // A legend's sign (beside its text) is drawn at its own size.
+      if (shapes.Item(i).SelectSingleNode("ancestor::w:tr[1][count(w:tc) = 2 and w:tc[2]//w:t]")) continue;
+      // The scale a picture prints stands in the outermost table that holds it, or in the
+      // paragraph above a picture of its own.
+      const zemdesk::xml::TXmlNode table = shapes.Item(i).SelectSingleNode("ancestor::w:tbl[last()]");
+      const zemdesk::xml::TXmlNode scale =
+          table ? table.SelectSingleNode(".//w:t[starts-with(., 'Масштаб 1:')]")
+                : shapes.Item(i).SelectSingleNode(
+                      "ancestor::w:p[1]/preceding-sibling::w:p[1]//w:t[starts-with(., 'Масштаб 1:')]");
+      if (!scale) continue;
+      ++scaled;
+      std::smatch width;
+      const std::string style = shapes.Item(i).GetAttribute("style");
+      ASSERT_TRUE(std::regex_search(style, width, std::regex(R"(width:([\d.]+)cm)"))) << style;
+      const std::string data = shapes.Item(i).SelectSingleNode("../w:binData").Text();
+      const QImage picture = QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(data)));
+      double west = 0, south = 0, east = 0, north = 0;
+      ASSERT_EQ(std::sscanf(picture.text("Ground").toStdString().c_str(), "%lf %lf %lf %lf", &west, &south, &east,
+                            &north),
+                4)
+          << kind << " picture " << i + 1;
+      const long measured = std::lround((east - west) * 100 / std::stod(width[1]));
+      const std::string printed = scale.Text().substr(scale.Text().find("1:"));
+      rows.push_back(std::string(kind) + ": " + printed + " drawn at 1:" + std::to_string(measured));
+      expected.push_back(std::string(kind) + ": " + printed + " drawn at " + printed);
+    }
+    EXPECT_GT(scaled, 0) << kind << " prints no scale";
+  }
+  EXPECT_EQ(rows, expected);
+}
+
+// The boxes of the text objects of a sample table, as its MIF file gives them: west, south, east, north.
+std::vector<std::array<double, 4>> SampleTextBoxes(const std::string& table) {
+  const std::string mif = zdtest::ReadAll(std::string(ZEMDESK_SOURCE_DIR) + "/examples/quarter/" + table + ".mif");
+  std::vector<std::array<double, 4>> boxes;
+  static const std::regex kText(R"(Text\s+"[^"]*"\s+(\S+) (\S+) (\S+) (\S+))");
+  for (std::sregex_iterator m(mif.begin(), mif.end(), kText), end; m != end; ++m) {
+    boxes.push_back({std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4])});
+  }
+  return boxes;
+}
+
+// The outline of a point fits its half of the outline table, and the texts it shows (the parcels'
+// designations, the points' numbers, the ties' lengths) stand whole in it: none is cut by the
+// picture's edge.
+TEST_F(DocumentPagesTest, TheOutlineFitsItsCellAndShowsItsTextsWhole) {
+  zemdesk::xml::TXmlDocument word;
+  ASSERT_TRUE(word.Load(words_["boundary plan"])) << logs_["boundary plan"];
+  const zemdesk::xml::TXmlNodeList shapes =
+      word.DocumentElement().SelectNodes("//w:tbl[w:tr[1]//w:t = 'Абрисы узловых точек']//w:pict/v:shape");
+  ASSERT_EQ(shapes.Length(), 1);
+  std::smatch width;
+  const std::string style = shapes.Item(0).GetAttribute("style");
+  ASSERT_TRUE(std::regex_search(style, width, std::regex(R"(width:([\d.]+)cm)"))) << style;
+  const zemdesk::xml::TXmlNode cell = shapes.Item(0).SelectSingleNode("ancestor::w:tc[1]");
+  EXPECT_LE(std::stod(width[1]) * 567 + 2 * 108, std::stod(cell.SelectSingleNode("w:tcPr/w:tcW").GetAttribute("w:w")))
+      << style;
+
+  const std::string data = shapes.Item(0).SelectSingleNode("../w:binData").Text();
+  const QImage picture = QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(data)));
+  double west = 0, south = 0, east = 0, north = 0;
+  ASSERT_EQ(std::sscanf(picture.text("Ground").toStdString().c_str(), "%lf %lf %lf %lf", &west, &south, &east, &north),
+            4);
+  int shown = 0;
+  for (const char* table : {"Участки_оформление", "Абрисы"}) {
+    for (const auto& [x1, y1, x2, y2] : SampleTextBoxes(table)) {
+      if (x2 <= west || x1 >= east || y2 <= south || y1 >= north) continue;
+      ++shown;
+      EXPECT_TRUE(x1 >= west && x2 <= east && y1 >= south && y2 <= north)
+          << table << " text at " << x1 << " " << y1 << " cut by " << west << " " << south << " " << east << " " << north;
+    }
+  }
+  EXPECT_GT(shown, 5);
+}
+
 // Each parcel's section of the coordinate catalogue ends with the pictures of the drawing's sheets,
 // each on the paper its size at the sheet's scale takes.
 TEST_F(DocumentPagesTest, TheCatalogueShowsTheSheetPictureOfEachParcel) {
@@ -670,23 +759,28 @@ TEST_F(DocumentPagesTest, TheSourceDocumentsNameTheirKindInWholeWords) {
 }
 
 // A plan sheet's header names its document as the document's other pages do, with the kind of its
-// object said once, and its section beside the sheet's number; the object scheme names itself over
-// its object and leaves its signature line to be signed where nobody is named to sign it.
+// object said once, and its section beside the sheet's number; the row over the picture names what
+// it shows; the object scheme names itself over its object and leaves its signature line to be
+// signed where nobody is named to sign it.
 TEST_F(DocumentPagesTest, PlanSheetsNameTheirDocumentAndSection) {
   const struct {
     const char* kind;
     Texts header;         // the header's lines above the sheet-number line
     const char* section;  // on the sheet-number line
+    const char* picture;  // the title over the picture, the line after the sheet-number line
     const char* last;     // the sheet's last line; any when null
   } cases[] = {
       {"map-plan",
        {"КАРТА (ПЛАН)", "в отношении зоны с особыми условиями использования территорий (далее - ЗОУИТ)"},
        "Раздел 4. План границ: ЗОУИТ",
+       "Раздел 4. План границ: ЗОУИТ",
        nullptr},
-      {"location description", {"ОПИСАНИЕ МЕСТОПОЛОЖЕНИЯ ГРАНИЦ"}, "Раздел 4. План границ ЗОУИТ", nullptr},
+      {"location description", {"ОПИСАНИЕ МЕСТОПОЛОЖЕНИЯ ГРАНИЦ"}, "Раздел 4. План границ ЗОУИТ",
+       "Раздел 4. План границ ЗОУИТ", nullptr},
       {"object scheme",
        {"СХЕМА ОБЪЕКТА ЗЕМЛЕУСТРОЙСТВА", "Охранная зона воздушной линии электропередачи ВЛ-10 кВ"},
        "",
+       "Схема границ объекта землеустройства",
        "_________________________"},
   };
   for (const auto& c : cases) {
@@ -701,6 +795,8 @@ TEST_F(DocumentPagesTest, PlanSheetsNameTheirDocumentAndSection) {
       ASSERT_GE(number - lines.begin(), static_cast<std::ptrdiff_t>(c.header.size())) << page.text;
       EXPECT_EQ(Texts(number - static_cast<std::ptrdiff_t>(c.header.size()), number), c.header) << page.text;
       EXPECT_NE(number->find(c.section), std::string::npos) << *number;
+      ASSERT_NE(number + 1, lines.end()) << page.text;
+      EXPECT_EQ(*(number + 1), c.picture) << page.text;
       if (c.last) {
         EXPECT_EQ(lines.back(), c.last) << page.text;
       }
@@ -772,6 +868,50 @@ TEST_F(DocumentPagesTest, LongTablesRepeatTheirHeadingsAndKeepRowsWhole) {
       rowsBefore = rows;
     }
     EXPECT_GE(continued, c.continued);
+  }
+}
+
+// The general-information tables of the boundary plan go on to the next page under their headings
+// repeated, and a row (its caption over several lines) is never split between pages: a page that
+// goes on with the table opens with the table's title, and its first row after the column headings
+// starts with the row's number (or is a contour's or member's own line).
+TEST_F(DocumentPagesTest, GeneralTablesRepeatTheirHeadingsAndKeepRowsWhole) {
+  const struct {
+    const char* title;     // the table's first heading line
+    const char* partMark;  // a line each part of the section holds once, on its first page
+    const char* headEnd;   // the last line of the column headings; none when the table has none
+    int continued;         // the sample's pages that go on with the table
+  } cases[] = {
+      {"Общие сведения о кадастровых работах", "1. Межевой план подготовлен", nullptr, 1},
+      {"4. Общие сведения об образуемых земельных участках", "Обозначение земельного участка", R"(п/п( .*)?)", 0},
+      {"3. Общие сведения об уточняемом земельном участке", "Кадастровый номер уточняемого", R"(п/п( .*)?)", 3},
+  };
+  const std::vector<TPage> pages = PagesOf("boundary plan");
+  ASSERT_FALSE(pages.empty());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    int continued = 0;
+    for (size_t i = 1; i < pages.size(); ++i) {
+      const Texts before = Lines(pages[i - 1].text);
+      const Texts lines = Lines(pages[i].text);
+      const auto holds = [](const Texts& l, const std::string& start) {
+        return std::any_of(l.begin(), l.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+      };
+      // A page of the same section, not a part's first, after a page that holds the table.
+      if (lines.size() < 3 || before.size() < 2 || lines[1] != before[1] || holds(lines, c.partMark) ||
+          !holds(before, c.title)) {
+        continue;
+      }
+      ++continued;
+      SCOPED_TRACE("page " + std::to_string(i + 1));
+      EXPECT_EQ(lines[2].rfind(c.title, 0), 0u) << pages[i].text;
+      if (!c.headEnd) continue;
+      const auto headEnd = std::find_if(lines.begin() + 2, lines.end(),
+                                        [&](const std::string& l) { return std::regex_match(l, std::regex(c.headEnd)); });
+      ASSERT_TRUE(headEnd != lines.end() && headEnd + 1 != lines.end()) << pages[i].text;
+      EXPECT_TRUE(std::regex_match(*(headEnd + 1), std::regex(R"((\d+|\(.*\)) .*)"))) << "a row split: " << *(headEnd + 1);
+    }
+    EXPECT_GE(continued, c.continued) << testing::PrintToString(Summary(pages));
   }
 }
 

@@ -275,6 +275,10 @@ TEST_F(SchemeTest, KindsFillTheirSheetsOneByOne) {
     for (size_t i = 0; i < sheets.size(); ++i)
       EXPECT_NE(sheets[i].find(c.sheets[i]), std::string::npos) << i << ": " << sheets[i];
     EXPECT_EQ(sheets[0].find("План границ объекта"), std::string::npos);
+    // The object scheme's sheets, of no document's section, name what the picture shows over it.
+    for (const std::string& sheet : sheets) {
+      EXPECT_EQ(sheet.find("Схема границ объекта землеустройства") != std::string::npos, c.kind == 8) << sheet;
+    }
     // Each sheet headed "Лист №" carries its number, counted by the word processor.
     if (c.kind != 5) {
       EXPECT_EQ(doc_.SelectNodes("//w:hdr//w:r[w:t = 'Лист № ']/w:fldSimple[@w:instr = ' PAGE \\* MERGEFORMAT ']")

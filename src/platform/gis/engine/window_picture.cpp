@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/expression.h"
 #include "engine/lexer.h"
+#include "platform/text/format.h"
 #include "platform/text/locale_guard.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/window_platform.h"
@@ -101,6 +102,13 @@ class TMapPainter {
 
   void DrawLayer(const TMapLayer& layer);
   void DrawLabels(const TMapLayer& layer);
+  // The ground the whole picture shows: west, south, east and north.
+  TBounds Ground() const {
+    TBounds b;
+    b.Add(TPoint{centerX_ - halfWidth_ / pixelsPerUnit_, centerY_ - halfHeight_ / pixelsPerUnit_});
+    b.Add(TPoint{centerX_ + halfWidth_ / pixelsPerUnit_, centerY_ + halfHeight_ / pixelsPerUnit_});
+    return b;
+  }
   void DrawObject(const TGeoObject& o, const TStyles& s);
 
  private:
@@ -364,6 +372,16 @@ void TMapPainter::DrawLabels(const TMapLayer& layer) {
   }
 }
 
+// The picture's own record of the ground it shows, in the window's coordinates ("west south east
+// north"): with the picture's size on paper it gives the scale the picture is drawn at.
+constexpr const char* kGroundKey = "Ground";
+
+std::string GroundText(const TBounds& b) {
+  std::string out;
+  for (const double v : {b.minX, b.minY, b.maxX, b.maxY}) out += (out.empty() ? "" : " ") + text::FloatToFixed(v, 3);
+  return out;
+}
+
 void WriteTiff(const QImage& image, const TPictureRequest& r) {
   GDALAllRegister();
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
@@ -377,6 +395,8 @@ void WriteTiff(const QImage& image, const TPictureRequest& r) {
   ds->SetMetadataItem("TIFFTAG_XRESOLUTION", dpi.c_str());
   ds->SetMetadataItem("TIFFTAG_YRESOLUTION", dpi.c_str());
   ds->SetMetadataItem("TIFFTAG_RESOLUTIONUNIT", "2");  // inches
+  ds->SetMetadataItem("TIFFTAG_IMAGEDESCRIPTION",
+                      (std::string(kGroundKey) + ": " + image.text(kGroundKey).toStdString()).c_str());
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
   int bands[] = {1, 2, 3};
   const CPLErr rc = ds->RasterIO(GF_Write, 0, 0, rgb.width(), rgb.height(), const_cast<uchar*>(rgb.constBits()), rgb.width(),
@@ -410,6 +430,7 @@ void SaveWindowPicture(TEngine& engine, const TWindow& window, const TPictureReq
     for (size_t i = window.layers.size(); i-- > 0;) painter.DrawLayer(window.layers[i]);
     for (size_t i = window.layers.size(); i-- > 0;) painter.DrawLabels(window.layers[i]);
     for (const TObjectPtr& o : window.cosmetic) painter.DrawObject(*o, {});
+    image.setText(kGroundKey, QString::fromStdString(GroundText(painter.Ground())));
   }
   WriteImage(image, request);
 }
