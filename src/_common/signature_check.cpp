@@ -70,8 +70,7 @@ bool SignAndVerifyFiles(std::string_view programFolder, const TSignFiles& files)
   return SignFiles(programFolder, files) && VerifySignatures(files);
 }
 
-std::string SaveStoredSignature(std::string_view folder, std::string_view fileName, const db::TField* signature,
-                                TSignFiles* list) {
+std::string SaveStoredSignature(std::string_view folder, std::string_view fileName, const db::TField* signature) {
   if (!signature || signature->IsNull()) return {};
   const std::string file = fs::IncludeTrailingDelimiter(folder) + SafeFileName(fileName);
   const db::TBlob& blob = signature->AsBlob();
@@ -84,7 +83,7 @@ std::string SaveStoredSignature(std::string_view folder, std::string_view fileNa
         "Подпись файла %s, прикрепленная в проекте, не подтверждается: %s. Прикрепите верную подпись или удалите ее.",
         {file, fault});
   }
-  SaveBlobToFile(folder, std::string(fileName) + ".sig", signature, list);
+  SaveBlobToFile(folder, std::string(fileName) + ".sig", signature, nullptr);
   return {};
 }
 
