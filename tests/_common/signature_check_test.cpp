@@ -27,7 +27,7 @@ const TSignerCase kSigners[] = {
     {"Proper", TSigner::Proper, ""},
     {"Garbage", TSigner::Garbage, "a.xml"},
     {"Nothing", TSigner::Nothing, "a.xml"},
-    {"FirstFilesSignature", TSigner::FirstFilesSignature, "b.pdf"},
+    {"FirstFilesSignature", TSigner::FirstFilesSignature, "AppliedFiles/b.pdf"},
 };
 
 class SignatureCheck : public ::testing::TestWithParam<TSignerCase> {
@@ -35,8 +35,9 @@ class SignatureCheck : public ::testing::TestWithParam<TSignerCase> {
   SignatureCheck() {
     store_.AddSigner("signer.pem", "Кадастровый инженер", "");
     std::filesystem::create_directories(program_ / "Win64");
+    std::filesystem::create_directories(files_ / "AppliedFiles");
     zdtest::WriteAll(files_ / "a.xml", "<a/>");
-    zdtest::WriteAll(files_ / "b.pdf", "%PDF-1.4 b");
+    zdtest::WriteAll(files_ / "AppliedFiles/b.pdf", "%PDF-1.4 b");
   }
 
   std::string Script(TSigner signer) const {
@@ -44,12 +45,13 @@ class SignatureCheck : public ::testing::TestWithParam<TSignerCase> {
       case TSigner::Proper:
         return store_.SignerScript("signer.pem");
       case TSigner::Garbage:
-        return "#!/bin/sh\nfor f in '" + files_ / "a.xml" + "' '" + files_ / "b.pdf" +
+        return "#!/bin/sh\nfor f in '" + files_ / "a.xml" + "' '" + files_ / "AppliedFiles/b.pdf" +
                "'; do echo signed > \"$f.sig\"; done\n";
       case TSigner::Nothing:
         return "#!/bin/sh\nexit 0\n";
       case TSigner::FirstFilesSignature:
-        return store_.SignerScript("signer.pem") + "cp '" + files_ / "a.xml.sig" + "' '" + files_ / "b.pdf.sig" + "'\n";
+        return store_.SignerScript("signer.pem") + "cp '" + files_ / "a.xml.sig" + "' '" +
+               files_ / "AppliedFiles/b.pdf.sig" + "'\n";
     }
     return {};
   }
@@ -63,7 +65,8 @@ TEST_P(SignatureCheck, OnlySignaturesThatHoldForTheirFilesCountAsSigned) {
   const TSignerCase& c = GetParam();
   zdtest::WriteAll(program_ / "Win64/sign.exe", Script(c.signer));
   ::chmod((program_ / "Win64/sign.exe").c_str(), 0755);
-  const bool signedOk = SignAndVerifyFiles(program_.Path(), {files_ / "a.xml", files_ / "b.pdf"});
+  // The attachment is listed as the exports write it, its subfolder joined with a backslash.
+  const bool signedOk = SignAndVerifyFiles(program_.Path(), {files_ / "a.xml", files_ / "AppliedFiles\\b.pdf"});
   if (std::string(c.namedFile).empty()) {
     EXPECT_TRUE(signedOk);
     EXPECT_TRUE(boxes_.Boxes().empty());
@@ -73,6 +76,7 @@ TEST_P(SignatureCheck, OnlySignaturesThatHoldForTheirFilesCountAsSigned) {
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
   EXPECT_EQ(boxes_.Boxes()[0].caption, "Ошибка");
   EXPECT_NE(boxes_.Boxes()[0].text.find(files_ / c.namedFile), std::string::npos) << boxes_.Boxes()[0].text;
+  EXPECT_EQ(boxes_.Boxes()[0].text.find('\\'), std::string::npos) << boxes_.Boxes()[0].text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signers, SignatureCheck, ::testing::ValuesIn(kSigners),
