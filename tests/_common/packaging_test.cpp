@@ -145,6 +145,19 @@ TEST_F(ZipFolderTest, AnArchiveMadeOnAnotherFileSystemIsCopiedIntoPlace) {
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
+// A name may hold a backslash on this system: that file is packed with its own bytes, not with
+// those of the file its name would lead to were the backslash a separator, before both are removed.
+TEST_F(ZipFolderTest, ANameWithABackslashIsPackedWithItsOwnBytes) {
+  zdtest::WriteAll(folder_ + "AppliedFiles\\Схема.pdf", "the signer's own file");
+  ASSERT_TRUE(ZipFolder(folder_, "GKUZU_1", true));
+  std::vector<std::string> entries;
+  for (const auto& e : zip::ReadZipEntries(folder_ + "GKUZU_1.zip", true)) entries.push_back(e.name + "=" + e.bytes);
+  EXPECT_EQ(entries, (std::vector<std::string>{"AppliedFiles/sub/a.sig=sig", "AppliedFiles/Схема.pdf=%PDF",
+                                               "AppliedFiles\\Схема.pdf=the signer's own file", "GKUZU_1.xml=<xml/>"}));
+  EXPECT_EQ(FolderContent(folder_), (std::vector<std::string>{"GKUZU_1.zip"}));
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
 TEST_F(ZipFolderTest, MissingFolderShowsTheBoxAndGivesFalse) {
   EXPECT_FALSE(ZipFolder(tmp_ / "missing/", "GKUZU_1", true));
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
