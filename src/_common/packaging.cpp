@@ -253,7 +253,7 @@ bool ZipFolder(std::string_view folder, std::string_view name, bool deletePacked
     const fs::TPrivateFolder aside("zemdesk_zip_");
     const stdfs::path made = stdfs::path(aside.Path()) / "package.zip";
     zip::TZipWriter writer(made.string());
-    for (const auto& f : files) writer.AddFile(f.entry, f.path.string());
+    for (const auto& f : files) writer.AddNativeFile(f.entry, f.path.string());
     writer.Close();
     VerifyArchive(made, files);
     PlaceArchive(made, archive);

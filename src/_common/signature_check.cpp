@@ -46,8 +46,11 @@ std::string ReadSignatureFile(const std::string& path) {
 }
 
 bool VerifySignatures(const TSignFiles& files) {
-  for (const std::string& file : files) {
-    const std::string signature = fs::NativePath(file) + ".sig";
+  for (const std::string& listed : files) {
+    // Named as the file system names it: a listed path may join the folder and its attachment
+    // subfolder with the other separator.
+    const std::string file = fs::NativePath(listed);
+    const std::string signature = file + ".sig";
     if (!std::filesystem::is_regular_file(signature)) {
       ui::ShowError(text::Format("Программа подписи не создала подпись файла %s.", {file}));
       return false;
@@ -70,10 +73,9 @@ bool SignAndVerifyFiles(std::string_view programFolder, const TSignFiles& files)
   return SignFiles(programFolder, files) && VerifySignatures(files);
 }
 
-std::string SaveStoredSignature(std::string_view folder, std::string_view fileName, const db::TField* signature,
-                                TSignFiles* list) {
+std::string SaveStoredSignature(std::string_view folder, std::string_view fileName, const db::TField* signature) {
   if (!signature || signature->IsNull()) return {};
-  const std::string file = fs::IncludeTrailingDelimiter(folder) + SafeFileName(fileName);
+  const std::string file = fs::NativePath(fs::IncludeTrailingDelimiter(folder) + SafeFileName(fileName));
   const db::TBlob& blob = signature->AsBlob();
   const std::string fault =
       static_cast<std::streamsize>(blob.size()) > kMaxSignatureBytes
@@ -84,7 +86,7 @@ std::string SaveStoredSignature(std::string_view folder, std::string_view fileNa
         "Подпись файла %s, прикрепленная в проекте, не подтверждается: %s. Прикрепите верную подпись или удалите ее.",
         {file, fault});
   }
-  SaveBlobToFile(folder, std::string(fileName) + ".sig", signature, list);
+  SaveBlobToFile(folder, std::string(fileName) + ".sig", signature, nullptr);
   return {};
 }
 

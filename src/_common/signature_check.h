@@ -29,11 +29,11 @@ bool VerifySignatures(const TSignFiles& files);
 bool SignAndVerifyFiles(std::string_view programFolder, const TSignFiles& files);
 
 // The signature a project stores with an attachment, saved as the attachment's ".sig" in the
-// folder (and added to the list, as SaveBlobToFile does) only when it holds for the attachment
-// already saved there under `fileName`. A missing or NULL field saves nothing. Result: "" when
+// folder only when it holds for the attachment already saved there under `fileName`. It goes on
+// no signing list: a signature of a signature is of no use to the register, and the attachment
+// itself is signed when the export signs. A missing or NULL field saves nothing. Result: "" when
 // saved or nothing to save; otherwise nothing is saved and the result is the message naming the
 // file, for the caller's failed check.
-std::string SaveStoredSignature(std::string_view folder, std::string_view fileName, const db::TField* signature,
-                                TSignFiles* list);
+std::string SaveStoredSignature(std::string_view folder, std::string_view fileName, const db::TField* signature);
 
 }  // namespace zemdesk

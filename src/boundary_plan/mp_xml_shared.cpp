@@ -106,7 +106,7 @@ std::string TfmMPXml::SaveAttachment(const std::string& fileName, const db::TFie
 }
 
 void TfmMPXml::SaveSignature(const std::string& fileName, const db::TField* sign) {
-  const std::string fault = SaveStoredSignature(imgPath, fileName, sign, nullptr);
+  const std::string fault = SaveStoredSignature(imgPath, fileName, sign);
   if (!fault.empty()) Fail(fault);
 }
 

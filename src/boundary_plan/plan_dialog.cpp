@@ -300,6 +300,7 @@ std::vector<reports::TSection> TfmMPDoc::Sections() {
 }
 
 void TfmMPDoc::bbOkClick() {
+  RequireShown();
   // Every section writes to the project's database and the plan lands in its folder: a folder the
   // user may not write is told once, before anything is built.
   if (!fs::FolderWritable(PrjPath)) {

@@ -110,7 +110,7 @@ std::string TInteractWriter::SaveAttachment(const std::string& fileName, const d
 
 void TInteractWriter::SaveSignature(const std::string& written, const db::TField* signature) {
   if (written.empty()) return;
-  const std::string fault = SaveStoredSignature(AppliedFilesDir, written, signature, SignFiles);
+  const std::string fault = SaveStoredSignature(AppliedFilesDir, written, signature);
   if (!fault.empty()) Fail(fault);
 }
 

@@ -88,8 +88,8 @@ class TInteractWriter {
   // Saves a blob into the attachment folder under a name of its own there and lists it; the name
   // written, or "" when there is none.
   std::string SaveAttachment(const std::string& fileName, const db::TField* field);
-  // The stored signature of the attachment written as `written` ("" when none was), saved and
-  // listed only when it holds for that file; one that does not is a failed check.
+  // The stored signature of the attachment written as `written` ("" when none was), saved only
+  // when it holds for that file (never listed for signing); one that does not is a failed check.
   void SaveSignature(const std::string& written, const db::TField* signature);
   // The names of the points' fixing kinds, read from the reference books at the first call.
   const reports::TFixingKinds& FixingKinds();

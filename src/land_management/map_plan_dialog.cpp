@@ -591,14 +591,14 @@ void TfmKPDoc::FormShow() {
     ~TShown() { showing = false; }
   } shown{showing_};
   AppendLogLine(AppPath, kLogKind, "Отрытие окна карты-плана.");
+  // A failure is shown once the log has it; the report is then refused with the same words.
   try {
     OpenTitle();
     OpenLists();
     ShowSections();
   } catch (...) {
-    const std::string message = CurrentErrorText();
-    AppendLogLine(AppPath, kLogKind, "TfmKPDoc.FormShow: " + message);
-    ui::ShowError(message);
+    AppendLogLine(AppPath, kLogKind, "TfmKPDoc.FormShow: " + CurrentErrorText());
+    throw;
   }
 }
 

@@ -39,6 +39,7 @@ bool RunSteps(reports::TReport& r, const std::vector<reports::TSection>& steps) 
 }  // namespace
 
 void TfmKPDoc::bbOkClick() {
+  RequireShown();
   db::TTable& title = *tabKP;
   const auto col = [&](const char* name) { return title.FieldByName(name).AsString(); };
   const int32_t reportKind = static_cast<int32_t>(title.FieldByName("Тип_отчета").AsInteger());

@@ -173,6 +173,7 @@ void TfmOzuScheme::sbPasteClick() {
 }
 
 void TfmOzuScheme::bbOkClick() {
+  RequireShown();
   tabOzuSc.Post();
   const std::string title = ReplaceControlChars(tabOzuSc.Table().FieldByName("Ozu_Name").AsString(), " ");
   const reports::TDocumentRun run = RunDocument(

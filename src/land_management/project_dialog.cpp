@@ -431,6 +431,7 @@ void TfmPMDoc::tbDocClick(int tag) {
 }
 
 void TfmPMDoc::bbOkClick() {
+  RequireShown();
   clbClick();
   const db::TTable& title = tabTitle.Table();
   const std::string target = text::Trim(text::Format(

@@ -183,6 +183,7 @@ void TfmPMTDoc::dtClearClick(ui::TDateEdit* edit) {
 }
 
 void TfmPMTDoc::bbOkClick() {
+  RequireShown();
   tabTitle.Post();
   const uint8_t legend = static_cast<uint8_t>(cbUslPlan->currentIndex());
   const std::string firstPage = edPage->text().toStdString();

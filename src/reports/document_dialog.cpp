@@ -155,6 +155,7 @@ void TGeneralDocumentForm::accept() {
 }
 
 void TGeneralDocumentForm::bbOkClick() {
+  RequireShown();
   db::TTable& row = Row();
   edits.Store();
   row.Post();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -20,7 +22,9 @@
 #include "platform/office/opener_processes.h"
 #include "platform/text/codepage.h"
 #include "platform/zip/zip_archive.h"
+#include "support/file_faults.h"
 #include "support/message_boxes.h"
+#include "support/process_state.h"
 #include "support/temp_folder.h"
 
 extern char** environ;
@@ -97,6 +101,61 @@ TEST_F(ZipFolderTest, DeletingLeavesOnlyTheArchive) {
   ASSERT_TRUE(ZipFolder(folder_, "GKUZU_1", true));
   EXPECT_EQ(FolderContent(folder_), (std::vector<std::string>{"GKUZU_1.zip"}));
   EXPECT_EQ(zip::ReadZipEntries(folder_ + "GKUZU_1.zip").size(), 3u);
+}
+
+// The archive is made in the private folder and moved into the export's folder; where the two lie
+// on different file systems it cannot be renamed there and is copied, over an earlier archive of
+// the same name. Both a failing rename and a private folder on another file system take that way.
+TEST_F(ZipFolderTest, AnArchiveMadeOnAnotherFileSystemIsCopiedIntoPlace) {
+  struct stat package {};
+  ASSERT_EQ(::stat(folder_.c_str(), &package), 0);
+  std::string otherFileSystem;
+  for (const char* candidate : {"/dev/shm", "/run/shm", "/var/tmp", "/tmp"}) {
+    struct stat st {};
+    if (::stat(candidate, &st) == 0 && st.st_dev != package.st_dev && ::access(candidate, W_OK) == 0) {
+      otherFileSystem = candidate;
+      break;
+    }
+  }
+  for (const bool renameFails : {true, false}) {
+    SCOPED_TRACE(renameFails ? "a rename that fails" : otherFileSystem);
+    if (!renameFails && otherFileSystem.empty()) continue;
+    const std::string folder = tmp_ / (renameFails ? "renamed/" : "copied/");
+    stdfs::create_directories(folder + "AppliedFiles");
+    zdtest::WriteAll(folder + "GKUZU_1.xml", "<xml/>");
+    zdtest::WriteAll(folder + "AppliedFiles/Схема.pdf", "%PDF");
+    // The archive of the export before, under the same name.
+    zdtest::WriteAll(folder + "GKUZU_1.zip", "an archive of an earlier run");
+    std::optional<zdtest::TTempFolder> temp;
+    std::optional<TEnvironment> tmpdir;
+    if (!renameFails) {
+      temp.emplace(otherFileSystem);
+      tmpdir.emplace("TMPDIR", temp->Path());
+    }
+    std::optional<zdtest::TFailingRename> failing;
+    if (renameFails) failing.emplace(1);
+    ASSERT_TRUE(ZipFolder(folder, "GKUZU_1", true));
+    if (failing) EXPECT_TRUE(failing->Failed());
+    EXPECT_EQ(FolderContent(folder), (std::vector<std::string>{"GKUZU_1.zip"}));
+    std::vector<std::string> names;
+    for (const auto& e : zip::ReadZipEntries(folder + "GKUZU_1.zip", true)) names.push_back(e.name + "=" + e.bytes);
+    EXPECT_EQ(names, (std::vector<std::string>{"AppliedFiles/Схема.pdf=%PDF", "GKUZU_1.xml=<xml/>"}));
+    if (temp) EXPECT_TRUE(stdfs::is_empty(temp->Path()));
+  }
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+// A name may hold a backslash on this system: that file is packed with its own bytes, not with
+// those of the file its name would lead to were the backslash a separator, before both are removed.
+TEST_F(ZipFolderTest, ANameWithABackslashIsPackedWithItsOwnBytes) {
+  zdtest::WriteAll(folder_ + "AppliedFiles\\Схема.pdf", "the signer's own file");
+  ASSERT_TRUE(ZipFolder(folder_, "GKUZU_1", true));
+  std::vector<std::string> entries;
+  for (const auto& e : zip::ReadZipEntries(folder_ + "GKUZU_1.zip", true)) entries.push_back(e.name + "=" + e.bytes);
+  EXPECT_EQ(entries, (std::vector<std::string>{"AppliedFiles/sub/a.sig=sig", "AppliedFiles/Схема.pdf=%PDF",
+                                               "AppliedFiles\\Схема.pdf=the signer's own file", "GKUZU_1.xml=<xml/>"}));
+  EXPECT_EQ(FolderContent(folder_), (std::vector<std::string>{"GKUZU_1.zip"}));
+  EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
 TEST_F(ZipFolderTest, MissingFolderShowsTheBoxAndGivesFalse) {
@@ -279,6 +338,40 @@ TEST_F(SignFilesTest, ASignerThatNeverEndsIsStopped) {
   EXPECT_TRUE(stdfs::is_empty(temp_));
 }
 
+// A signer waiting for a PIN does not outlive a host that dies meanwhile.
+TEST_F(SignFilesTest, ASignerEndsWhenItsHostIsKilled) {
+  TEnvironment tmpdir("TMPDIR", temp_);
+  const std::string pidFile = program_ + "signer.pid";
+  zdtest::WriteAll(program_ + "Win64/sign.exe", "#!/bin/sh\necho $$ > '" + pidFile + "'\nexec sleep 600\n");
+  const pid_t host = ::fork();
+  ASSERT_GE(host, 0);
+  if (host == 0) {
+    // The host's copy of the test program never returns into the test runner.
+    try {
+      SignFiles(program_, {"a"});
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  pid_t signer = 0;
+  for (int i = 0; i < 1000 && signer <= 0; ++i) {
+    const std::string text = stdfs::exists(pidFile) ? zdtest::ReadAll(pidFile) : "";
+    if (text.ends_with("\n")) signer = std::stoi(text);
+    if (signer <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const bool started = signer > 0 && zdtest::ProcessRuns(signer);
+  ::kill(host, SIGKILL);
+  ::waitpid(host, nullptr, 0);
+  ASSERT_TRUE(started) << "the signer did not start";
+  bool ended = false;
+  for (int i = 0; i < 1000 && !ended; ++i) {
+    ended = !zdtest::ProcessRuns(signer);
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (!ended) ::kill(signer, SIGKILL);
+  EXPECT_TRUE(ended) << "the signer outlived its killed host";
+}
+
 // ---- The list and attachments ----
 
 TEST(SignList, AddSignFileAppendsInOrderAndIgnoresNoList) {
@@ -399,6 +492,14 @@ TEST(PreparePackageFolder, TakesOnlyANewOrEmptyFolder) {
   ASSERT_TRUE(MakeDirectory(root / "used"));
   zdtest::WriteAll(root / "used/letter.doc", "the user's own file");
   zdtest::WriteAll(root / "file", "x");
+  // What an earlier package of an export leaves, without the prefix of an export that names one:
+  // an export that names none takes no folder for its earlier package.
+  const std::string guid = "0f6b8c1e-3d2a-4b5c-9e8f-7a6b5c4d3e2f";
+  ASSERT_TRUE(MakeDirectory(root / "archive"));
+  zdtest::WriteAll(root / ("archive/" + guid + ".zip"), "the user's own archive");
+  ASSERT_TRUE(MakeDirectory(root / "exchange"));
+  zdtest::WriteAll(root / ("exchange/" + guid + ".xml"), "<a Name=\"b.pdf\"/>");
+  zdtest::WriteAll(root / "exchange/b.pdf", "%PDF");
   struct TCase {
     std::string folder;
     bool ready;
@@ -407,7 +508,9 @@ TEST(PreparePackageFolder, TakesOnlyANewOrEmptyFolder) {
                                            {root / "empty", true},
                                            {root / "used", false},
                                            {root / "file", false},
-                                           {root / "missing/new", false}}) {
+                                           {root / "missing/new", false},
+                                           {root / "archive", false},
+                                           {root / "exchange", false}}) {
     zdtest::TMessageBoxRecorder boxes;
     EXPECT_EQ(PreparePackageFolder(c.folder), c.ready) << c.folder;
     EXPECT_EQ(boxes.Boxes().size(), c.ready ? 0u : 1u) << c.folder;
@@ -417,6 +520,8 @@ TEST(PreparePackageFolder, TakesOnlyANewOrEmptyFolder) {
   }
   EXPECT_TRUE(stdfs::is_directory(root / "new"));
   EXPECT_EQ(zdtest::ReadAll(root / "used/letter.doc"), "the user's own file");
+  EXPECT_EQ(zdtest::ReadAll(root / ("archive/" + guid + ".zip")), "the user's own archive");
+  EXPECT_EQ(FolderContent(root / "exchange"), (std::vector<std::string>{guid + ".xml", "b.pdf"}));
 }
 
 TEST(PreparePackageFolder, TakesAFolderHoldingOnlyTheExportsEarlierPackageAndEmptiesIt) {

@@ -470,6 +470,31 @@ TEST_F(MPXmlExportTest, ASchemaRefusalNamesTheParcelAndTheWindowsField) {
   EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
 }
 
+// The geometry names its coordinate system as the list of systems does; the register takes a name
+// of at most 2046 characters, and a longer one fails the export instead of passing as written.
+TEST_F(MPXmlExportTest, ACoordinateSystemNameOverTheRegistersLengthFailsTheSchema) {
+  for (const size_t length : {2046u, 2047u}) {
+    SCOPED_TRACE(length);
+    const std::string name(length, 'z');
+    Exec("Delete From CoordSystems Where ID = '26.1'");
+    Exec("Insert Into CoordSystems (ID, Content) Values ('26.1', '" + name + "')");
+    const std::string package = work_ / ("Пакет" + std::to_string(length));
+    const std::vector<std::string> boxes = Export(package, true, false, false);
+    TXmlDocument doc;
+    ASSERT_TRUE(doc.Load(XmlIn(package)));
+    EXPECT_EQ(doc.SelectSingleNode("//EntitySpatial").GetAttribute("Name"), name);
+    if (length == 2046) {
+      EXPECT_EQ(boxes, std::vector<std::string>{"Экспорт успешно завершен."});
+      ExpectValid(XmlIn(package));
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0].rfind("Ошибка XML-файла:\r\n", 0), 0u) << boxes[0];
+    EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
+    EXPECT_NE(Lint(XmlIn(package)).exitCode, 0);
+  }
+}
+
 // A failed export is not packed: its files stay in the folder for the user to mend.
 TEST_F(MPXmlExportTest, WithoutTheRegisterSchemaTheExportSaysSoAndPacksNothing) {
   program_.RemoveSchema();

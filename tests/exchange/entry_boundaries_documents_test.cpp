@@ -46,10 +46,13 @@ TEST_F(EntryBoundariesDocuments, ASourceDocumentComesWithItsSignatureAndMeetingN
        "(1, X'01', 'plan.pdf', " + BlobLiteral(SignatureOf("\x01")) + "), (2, X'03', 'plan.pdf', " +
        BlobLiteral(second) + "), (3, X'05', '../../escape.pdf', NULL)");
   Exec("Insert Into Basic_Documents (Nn, Document_ID) Values (1, 1), (2, 2), (3, 3)");
-  EXPECT_EQ(Written(true), (std::vector<std::string>{"AppliedFiles/plan.pdf", "AppliedFiles/plan.pdf.sig",
-                                                     "AppliedFiles/plan_2.pdf", "AppliedFiles/plan_2.pdf.sig",
+  // The stored signatures lie beside their files but are not signed again: the signing list
+  // holds the files alone.
+  EXPECT_EQ(Written(true), (std::vector<std::string>{"AppliedFiles/plan.pdf", "AppliedFiles/plan_2.pdf",
                                                      "AppliedFiles/escape.pdf"}));
   EXPECT_EQ(ReadAll(package_ / "AppliedFiles/plan_2.pdf.sig"), second);
+  EXPECT_TRUE(std::filesystem::is_regular_file(package_ / "AppliedFiles/plan.pdf.sig"));
+  EXPECT_FALSE(std::filesystem::exists(package_ / "AppliedFiles/escape.pdf.sig"));
 }
 
 TEST_F(EntryBoundariesDocuments, MapPlanFilesWithoutNamesGetMadeUpOnes) {
@@ -63,15 +66,15 @@ TEST_F(EntryBoundariesDocuments, MapPlanFilesWithoutNamesGetMadeUpOnes) {
   Exec("Insert Into План_границ_картаплан (File_Name, File_Kind, File_Obj) Values ('', 'pdf', X'06'), "
        "('  ', 'xml', X'07'), ('scheme.jpg', 'pdf', X'08')");
   const std::vector<std::string> names = Written(false);
-  ASSERT_EQ(names.size(), 7u) << ::testing::PrintToString(names);
+  ASSERT_EQ(names.size(), 6u) << ::testing::PrintToString(names);
   EXPECT_EQ(names[0], "AppliedFiles/Постановление__N12_от_2021-03-05.pdf");
-  EXPECT_EQ(names[1], "AppliedFiles/Постановление__N12_от_2021-03-05.pdf.sig");
-  EXPECT_EQ(names[2], "AppliedFiles/Очень длинное наимен__N3_от_.pdf");
-  EXPECT_TRUE(names[3].starts_with("AppliedFiles/") && names[3].ends_with("_N7_от_.pdf")) << names[3];
-  EXPECT_NE(names[3], "AppliedFiles/__N7_от_.pdf");
-  EXPECT_EQ(names[4], "AppliedFiles/План_границ_1.pdf");
-  EXPECT_EQ(names[5], "AppliedFiles/План_границ_2.xml");
-  EXPECT_EQ(names[6], "AppliedFiles/scheme.jpg");
+  EXPECT_TRUE(std::filesystem::is_regular_file(package_ / (names[0] + ".sig")));
+  EXPECT_EQ(names[1], "AppliedFiles/Очень длинное наимен__N3_от_.pdf");
+  EXPECT_TRUE(names[2].starts_with("AppliedFiles/") && names[2].ends_with("_N7_от_.pdf")) << names[2];
+  EXPECT_NE(names[2], "AppliedFiles/__N7_от_.pdf");
+  EXPECT_EQ(names[3], "AppliedFiles/План_границ_1.pdf");
+  EXPECT_EQ(names[4], "AppliedFiles/План_границ_2.xml");
+  EXPECT_EQ(names[5], "AppliedFiles/scheme.jpg");
 }
 
 }  // namespace

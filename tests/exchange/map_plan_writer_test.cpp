@@ -7,6 +7,7 @@
 #include <set>
 
 #include "map_plan_fixture.h"
+#include "platform/fs/paths.h"
 #include "support/cert_store.h"
 
 namespace zdtest {
@@ -192,6 +193,12 @@ TEST_F(MapPlanTest, ScansMeetingUnderOneNameAreAllKeptAndNamedAsWritten) {
   EXPECT_EQ(FilesIn(package_ / "AppliedFiles"),
             (std::set<std::string>{"решение.pdf", "решение_2.pdf", "решение_3.pdf", "решение_3.pdf.sig",
                                    "Письмо о согласован_А_N12_от_2024-04-10.pdf", "План.pdf"}));
+  // Every scan goes to the signer, the stored signature does not: it would come back signed again.
+  std::set<std::string> listed;
+  for (const std::string& path : signFiles_) listed.insert(stdfs::path(zemdesk::fs::NativePath(path)).filename());
+  EXPECT_EQ(listed, (std::set<std::string>{"решение.pdf", "решение_2.pdf", "решение_3.pdf",
+                                           "Письмо о согласован_А_N12_от_2024-04-10.pdf", "План.pdf",
+                                           stdfs::path(MapPlanPath()).filename()}));
 }
 
 // Scans and border plans stored without a name get one numbered in their turn, so that none

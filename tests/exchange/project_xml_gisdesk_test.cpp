@@ -59,12 +59,11 @@ TEST_F(ProjectXmlGisdesk, TheSampleProjectBecomesOneSignedZippedPackage) {
   const std::string unpacked = work_ / "unpacked";
   ASSERT_EQ(Unpack(folder + "/" + archive, unpacked), 0);
   const std::string xml = "interact_entry_boundaries_" + guid + ".xml";
-  // The signer signs every file on the list, the documents' stored signatures among them (the
+  // Each file with its one signature: a document's stored signature is not signed again (the
   // sample's own extract stores none).
   EXPECT_EQ(Files(unpacked),
             (std::set<std::string>{xml, xml + ".sig", "AppliedFiles/решение_о_подготовке.pdf",
-                                   "AppliedFiles/решение_о_подготовке.pdf.sig",
-                                   "AppliedFiles/решение_о_подготовке.pdf.sig.sig", "AppliedFiles/Выписка ЕГРН.pdf",
+                                   "AppliedFiles/решение_о_подготовке.pdf.sig", "AppliedFiles/Выписка ЕГРН.pdf",
                                    "AppliedFiles/Выписка ЕГРН.pdf.sig"}));
 
   TMessageBoxRecorder boxes;

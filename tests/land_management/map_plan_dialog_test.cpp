@@ -3,6 +3,8 @@
 // tree, the order of the lists, the passages generated from the GIS, and the window state.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileDialog>
@@ -428,11 +430,28 @@ TEST_F(MapPlanDialogTest, WhatIsTypedIsKeptWhicheverButtonClosesTheDialog) {
             std::vector<std::string>{"Зона \"Север\"|1|1|01.05.2024"});
 }
 
-TEST_F(MapPlanDialogTest, AnErrorWhileOpeningIsShownAndTheDialogStaysUsable) {
+// The dialog still opens over a project it could not open, the error shown; the report is then
+// refused with the same words instead of one about a field of a row never read.
+TEST_F(MapPlanDialogTest, AnErrorWhileOpeningIsShownAndTheReportRefusedWithIt) {
   std::filesystem::remove(project_ / "Проект.mdb");
-  auto form = OpenDocument(AppPath());
+  zemdesk::GetConProvider(AppPath(), 1);
+  auto form = std::make_unique<zemdesk::land_management::TfmKPDoc>();
+  form->AppPath = AppPath();
+  form->MI = std::make_unique<zemdesk::TMapInfo>(&automation_, AppPath());
+  form->show();
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
   EXPECT_EQ(boxes_.Boxes()[0].caption, "Ошибка");
+  const std::string told = boxes_.Boxes()[0].text;
+  EXPECT_THROW(
+      {
+        try {
+          form->bbOkClick();
+        } catch (const std::runtime_error& e) {
+          EXPECT_EQ(e.what(), told);
+          throw;
+        }
+      },
+      std::runtime_error);
   Close(form);
 }
 

@@ -66,18 +66,21 @@ void TZipWriter::Write(const char* data, size_t size) {
 void TZipWriter::End() { Check(zipCloseFileInZip(Handle(zip_)), "entry end", path_); }
 
 void TZipWriter::AddFile(std::string_view entryName, std::string_view sourcePath) {
-  const std::string native = fs::NativePath(sourcePath);
+  AddNativeFile(entryName, fs::NativePath(sourcePath));
+}
+
+void TZipWriter::AddNativeFile(std::string_view entryName, const std::string& nativePath) {
   // stdio rather than a stream: a read error must not pass for the end of the file.
-  std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(native.c_str(), "rb"), std::fclose);
+  std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(nativePath.c_str(), "rb"), std::fclose);
   struct stat st {};
   if (!in || ::fstat(fileno(in.get()), &st) != 0) {
-    throw std::runtime_error(text::Format("Не удалось прочитать файл %s: %s", {std::string(sourcePath), std::string(std::strerror(errno))}));
+    throw std::runtime_error(text::Format("Не удалось прочитать файл %s: %s", {nativePath, std::string(std::strerror(errno))}));
   }
   Begin(entryName, static_cast<uint64_t>(st.st_size), st.st_mtime);
   std::vector<char> chunk(1 << 20);
   size_t got = 0;
   while ((got = std::fread(chunk.data(), 1, chunk.size(), in.get())) > 0) Write(chunk.data(), got);
-  if (std::ferror(in.get())) throw std::runtime_error(text::Format("Не удалось прочитать файл %s.", {std::string(sourcePath)}));
+  if (std::ferror(in.get())) throw std::runtime_error(text::Format("Не удалось прочитать файл %s.", {nativePath}));
   End();
 }
 

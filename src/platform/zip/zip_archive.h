@@ -22,8 +22,12 @@ class TZipWriter {
   TZipWriter(const TZipWriter&) = delete;
   TZipWriter& operator=(const TZipWriter&) = delete;
 
-  // Adds a file under `entryName` ("/" between folders), compressed with Deflate.
+  // Adds a file under `entryName` ("/" between folders), compressed with Deflate. `sourcePath` is
+  // a path as the system writes it, with either separator.
   void AddFile(std::string_view entryName, std::string_view sourcePath);
+  // The same for a path the file system gave, read exactly as it is: a name in it may hold a
+  // backslash, which AddFile would take for a separator.
+  void AddNativeFile(std::string_view entryName, const std::string& nativePath);
   void AddBytes(std::string_view entryName, std::string_view bytes);
   // Writes the central directory; throws when that fails.
   void Close();

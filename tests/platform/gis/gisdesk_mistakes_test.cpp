@@ -108,16 +108,23 @@ std::string WithProject(const char* text, const std::string& project) {
   return result;
 }
 
-// The first line of a message box in gisdesk's output ("[caption] text"; dialogs print "[dialog ...").
-std::string FirstBox(const std::string& out) {
+// Every message box in gisdesk's output, in order: its lines "[caption] text" (dialogs print
+// "[dialog ...").
+std::vector<std::string> Boxes(const std::string& out) {
+  std::vector<std::string> boxes;
   size_t start = 0;
   while (start < out.size()) {
     const size_t end = std::min(out.find('\n', start), out.size());
     const std::string line = out.substr(start, end - start);
-    if (line.starts_with("[") && !line.starts_with("[dialog ")) return line;
+    if (line.starts_with("[") && !line.starts_with("[dialog ")) boxes.push_back(line);
     start = end + 1;
   }
-  return "";
+  return boxes;
+}
+
+std::string FirstBox(const std::string& out) {
+  const std::vector<std::string> boxes = Boxes(out);
+  return boxes.empty() ? "" : boxes.front();
 }
 
 std::vector<std::string> Entries(const std::string& folder) {
@@ -185,6 +192,9 @@ TEST(GisdeskMistakes, EveryExportOnAFolderWithoutAProjectSaysSoFirstAndLeavesNot
     if (c.firstBox) {
       EXPECT_EQ(run.exitCode, 3) << run.out << run.err;
       EXPECT_EQ(FirstBox(run.out), WithProject(c.firstBox, project)) << run.out;
+      // Pressing the dialog's button after it is told gives the same reason again, not a word
+      // about a row, a field or a folder that was never opened.
+      for (const std::string& box : Boxes(run.out)) EXPECT_EQ(box, WithProject(c.firstBox, project)) << run.out;
     } else {
       EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 3) << run.exitCode << run.out << run.err;
     }
