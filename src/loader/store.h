@@ -57,6 +57,8 @@ class TdmFib {
   // One line per store column that cut texts since the last call, naming the table, the column,
   // its width and the objects (block and own number); the cuts are forgotten.
   std::vector<std::string> TakeCutLines();
+  // The characters a text column of a store table holds, as its catalogue says.
+  size_t TextWidth(const std::string& table, std::string_view column);
 
   static std::string ConvertParcelKind(const std::string& kindID, const std::vector<std::string>& d_xml);
   static std::string ConvertParcelState(const std::string& stateID, const std::vector<std::string>& d_xml);

@@ -327,6 +327,13 @@ void TdmFib::NoteCut(const std::string& table, std::string_view column, size_t w
   if (cut->objects.empty() || cut->objects.back() != object) cut->objects.push_back(object);
 }
 
+size_t TdmFib::TextWidth(const std::string& table, std::string_view column) {
+  const auto& widths = ColumnLimits(table).widths;
+  const auto width = widths.find(CatalogueName(column));
+  if (width == widths.end()) throw std::runtime_error("Нет текстового столбца " + std::string(column) + " в таблице " + table + ".");
+  return width->second;
+}
+
 std::vector<std::string> TdmFib::TakeCutLines() {
   std::vector<std::string> lines;
   for (const TCut& cut : cuts_) {
