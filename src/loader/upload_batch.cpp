@@ -128,7 +128,9 @@ class TBatchUpload {
 int UploadWithoutWindow(const std::string& programFolder, const std::string& database,
                         const std::vector<std::string>& files) {
   TBatchUpload batch(programFolder);
-  const std::vector<std::string> known = batch.KnownKinds(files);
+  std::vector<std::string> listed;
+  for (const std::string& file : files) listed.push_back(FullPath(file));
+  const std::vector<std::string> known = batch.KnownKinds(listed);
   batch.PrepareAhead(known);
   if (batch.Open(database) && batch.Add(known)) batch.Upload();
   return batch.Finish();
