@@ -185,6 +185,7 @@ void TdmFib::TLoadBatch::Commit() {
   store_.queue_.reset();
   store_.StoreNotedVertices();
   store_.connection_.Commit();
+  store_.loaded_ = true;
   End();
 }
 
