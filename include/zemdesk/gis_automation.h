@@ -25,13 +25,28 @@ typedef struct ZdGisAutomationVtbl {
   int version; /* ZD_GIS_AUTOMATION_VERSION */
   int (*Do)(ZdGisAutomation* self, const char* statement, char** error);
   int (*Eval)(ZdGisAutomation* self, const char* expression, char** value, char** error);
-  /* Registers the caller's callback object; hosts without callbacks succeed and ignore it. */
+  /* Registers the caller's callback object, a ZdGisCallback (null takes it away); hosts without
+   * callbacks succeed and ignore it. */
   int (*SetCallBack)(ZdGisAutomation* self, void* callback, char** error);
   void (*FreeText)(ZdGisAutomation* self, char* text);
 } ZdGisAutomationVtbl;
 
 struct ZdGisAutomation {
   const ZdGisAutomationVtbl* vtbl;
+};
+
+/* The caller's callback object: the GIS hands each line it writes in its message window (a file
+ * it left alone beside a table it saved or opened, say) to Print, in UTF-8, while the object is
+ * registered. A GIS without a window of its own to show it in (an embedded one) has no other
+ * way to tell it. */
+typedef struct ZdGisCallback ZdGisCallback;
+
+typedef struct ZdGisCallbackVtbl {
+  void (*Print)(ZdGisCallback* self, const char* text);
+} ZdGisCallbackVtbl;
+
+struct ZdGisCallback {
+  const ZdGisCallbackVtbl* vtbl;
 };
 
 /* regfeed attaches to a GIS or starts one; on Linux it asks the factory of the GIS stand-in,

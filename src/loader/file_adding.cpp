@@ -11,7 +11,12 @@
 
 namespace regfeed {
 
-void AddXmlFile(TdmFib& store, const std::string& path, const TPreparePass& prepare) {
+std::string FullPath(const std::string& path) {
+  return std::filesystem::absolute(path).lexically_normal().string();
+}
+
+void AddXmlFile(TdmFib& store, const std::string& given, const TPreparePass& prepare) {
+  const std::string path = FullPath(given);
   const std::uint16_t kind = DetectXmlType(path);
   if (RequeueXmlFile(store, path, static_cast<std::int16_t>(kind))) return;
   TPrepareData data;

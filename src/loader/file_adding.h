@@ -16,7 +16,11 @@ namespace regfeed {
 // file's pass at hand.
 using TPreparePass = std::function<void(std::uint16_t kind, const std::string& path, TPrepareData& data)>;
 
-// Adds one file: a file the list holds already (the same path ignoring letter case) is queued
+// The path the list keeps a file by: its full path, so that the same file given by a relative and
+// by an absolute path is one row. Links are not followed: a link is a file of its own.
+std::string FullPath(const std::string& path);
+
+// Adds one file by its full path: a file the list holds already (the same path ignoring letter case) is queued
 // again with the kind its head shows; another gets a new row from its kind's prepare pass
 // (`prepare`, PrepareXmlFile when empty). A failed prepare pass throws, naming the file.
 void AddXmlFile(TdmFib& store, const std::string& path, const TPreparePass& prepare = {});

@@ -30,20 +30,26 @@ const TWideColumn kWideColumns[] = {
 std::vector<std::string> LayerCutLines(TdmFib& store) {
   std::vector<std::string> lines;
   for (const TWideColumn& wide : kWideColumns) {
+    // A text that fills the store's column may have been cut there too: the line says what the
+    // store holds of it, never more.
+    const size_t storeWidth = store.TextWidth(wide.table, wide.column);
     // Names from the table above, never from a file.
     fb::TFbQuery query(store.Connection(),
-                       text::Format("Select Distinct \"BLOCK\", %s From %s Where Char_Length(%s) > %d Order By 1, 2",
-                                    {wide.number, wide.table, wide.column, kLayerTextWidth}),
+                       text::Format("Select Distinct \"BLOCK\", %s, Case When Char_Length(%s) >= %d Then 1 Else 0 End From %s "
+                                    "Where Char_Length(%s) > %d Order By 1, 2",
+                                    {wide.number, wide.column, storeWidth, wide.table, wide.column, kLayerTextWidth}),
                        true);
-    std::string objects;
+    std::string whole, cut;
     for (query.Open(); !query.Eof(); query.Next()) {
+      std::string& objects = fb::ValueNumber(query.Field(2)) != 0 ? cut : whole;
       objects += (objects.empty() ? "" : ", ") + fb::ValueText(query.Field(0)) + ":" + fb::ValueText(query.Field(1));
     }
-    if (objects.empty()) continue;
-    lines.push_back(text::Format(
-        "Слой \"%s\": текст не поместился в столбец \"%s\" (знаков - %d) и обрезан у объектов: %s; в базе он "
-        "сохранен полностью.",
-        {wide.layer, wide.layerColumn, kLayerTextWidth, objects}));
+    const std::string head = text::Format("Слой \"%s\": текст не поместился в столбец \"%s\" (знаков - %d) и обрезан у объектов: ",
+                                          {wide.layer, wide.layerColumn, kLayerTextWidth});
+    if (!whole.empty()) lines.push_back(head + whole + "; в базе он сохранен полностью.");
+    if (!cut.empty()) {
+      lines.push_back(head + cut + text::Format("; в базе сохранены только его первые %d знаков.", {storeWidth}));
+    }
   }
   return lines;
 }

@@ -18,6 +18,7 @@
 #include "platform/fs/private_folder.h"
 #include "platform/text/connection_string.h"
 #include "platform/text/datetime.h"
+#include "zemdesk/gis_automation.h"
 
 namespace regfeed {
 
@@ -90,6 +91,27 @@ void RunEachRegardless(zemdesk::TMapInfo& MI, std::initializer_list<std::functio
 void DropLinkedTable(zemdesk::TMapInfo& MI, const std::string& table) {
   RunEachRegardless(MI, {[&] { MI.Exec("Unlink %s", {table}); }, [&] { MI.DropTable(table); }});
 }
+
+// What the GIS writes in its message window while it lives, written to the log: the GIS has no
+// window of its own here, and a file it left alone beside a layer it saved (another program's
+// save journal) would otherwise be told nowhere.
+class TMessagesToLog : public ZdGisCallback {
+ public:
+  TMessagesToLog(zemdesk::TMapInfo& MI, TdmFib& store) : ZdGisCallback{&kVtbl}, MI_(MI), store_(store) {
+    MI_.SetCallBack(this);
+  }
+  ~TMessagesToLog() { MI_.SetCallBack(nullptr); }
+  TMessagesToLog(const TMessagesToLog&) = delete;
+  TMessagesToLog& operator=(const TMessagesToLog&) = delete;
+
+ private:
+  static void Print(ZdGisCallback* self, const char* text) {
+    static_cast<TMessagesToLog*>(self)->store_.WriteLog("  ГИС: %s", {std::string(text)});
+  }
+  static constexpr ZdGisCallbackVtbl kVtbl{&Print};
+  zemdesk::TMapInfo& MI_;
+  TdmFib& store_;
+};
 
 // The folder of the store's open database file, with a trailing delimiter.
 std::string DatabaseFolder(TdmFib& store) {
@@ -230,6 +252,7 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
   const zemdesk::fs::TPrivateFolder own("regfeed_");
   const std::string workspace = own.Path() + "Egrn.wor";
   store.WriteLog("Сохранение слоев в проекте...");
+  const TMessagesToLog messages(MI, store);
   int server = 0;
   bool saved = false;
   std::vector<std::string> failed;

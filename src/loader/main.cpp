@@ -33,6 +33,15 @@ bool AsksForHelp(int argc, char** argv) {
   return argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
 }
 
+// The first argument that looks like an option and is none in its place; null when there is none.
+// A file whose name starts with "-" is given as "./-name".
+const char* UnknownOption(int argc, char** argv, bool batch) {
+  for (int i = batch ? 2 : 1; i < argc; ++i) {
+    if (argv[i][0] == '-') return argv[i];
+  }
+  return nullptr;
+}
+
 // Qt's platforms that draw nowhere a person could see, named by QT_QPA_PLATFORM (it chooses the
 // platform whatever the display): a window there would wait for ever.
 bool WindowsAreInvisible() {
@@ -73,9 +82,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: regfeed --upload DATABASE FILE.xml...\n");
     return 2;
   }
-  // A misspelt option would otherwise be taken for the name of a database.
-  if (argc > 1 && !batch && argv[1][0] == '-') {
-    std::fprintf(stderr, "regfeed: неизвестный параметр \"%s\"; параметры перечисляет regfeed --help.\n", argv[1]);
+  // The whole line is checked before anything is opened: a misspelt option, or one put after the
+  // files, would otherwise be taken for the name of a database or of a file to load.
+  if (const char* unknown = UnknownOption(argc, argv, batch)) {
+    std::fprintf(stderr, "regfeed: неизвестный параметр \"%s\"; параметры перечисляет regfeed --help.\n", unknown);
     return 2;
   }
   // No window is shown in a batch upload: it needs no display.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "loader/store_template.h"
 
@@ -36,10 +37,51 @@ TdmFib::TdmFib(std::string path) : AppPath(std::move(path)) {
 TdmFib::~TdmFib() {
   queries_.clear();
   try {
+    SettlePrevious();
     connection_.Close();
   } catch (...) {
     // Nothing to tell at destruction.
   }
+}
+
+TdmFib::THold::THold(TdmFib& store) : store_(store) {
+  if (store_.holds_ == 0) {
+    TStoreWait wait = store_.Wait;
+    if (!wait.tell) wait.tell = [this](const std::string& notice) { store_.WriteLog(notice); };
+    store_.lock_ = std::make_unique<TStoreLock>(WithDelimiter(store_.dbPath), wait);
+  }
+  ++store_.holds_;
+}
+
+TdmFib::THold::~THold() {
+  if (--store_.holds_ == 0) store_.lock_.reset();
+}
+
+void TdmFib::SettlePrevious() {
+  if (!fresh_) return;
+  const THold hold(*this);
+  fresh_ = false;
+  const std::string previous = std::exchange(previous_, {});
+  std::error_code error;
+  if (loaded_) {
+    if (!previous.empty()) std::filesystem::remove(previous, error);
+    return;
+  }
+  queries_.clear();
+  connection_.Close();
+  const std::string placed = freshPath_;
+  if (previous.empty()) {
+    std::filesystem::remove(placed, error);
+    WriteLog("Ни один файл не загружен: новая база сведений ЕГРН \"%s\" не оставлена.", {placed});
+    return;
+  }
+  std::filesystem::rename(previous, placed, error);
+  if (error) {
+    ShowError(text::Format("Прежняя база сведений ЕГРН осталась в файле \"%s\": ее не удалось вернуть на место (%s).",
+                           {previous, error.message()}));
+    return;
+  }
+  WriteLog("Ни один файл не загружен: база сведений ЕГРН \"%s\" оставлена прежней.", {placed});
 }
 
 void TdmFib::ShowError(const std::string& text) {
@@ -70,6 +112,10 @@ bool TdmFib::Connect() {
     return false;
   }
   try {
+    // A store that another program is filling is neither replaced nor read half-written.
+    const THold hold(*this);
+    // A store chosen anew ends the start of the one before.
+    SettlePrevious();
     queries_.clear();
     columnLimits_.clear();
     vertexLimits_.reset();
@@ -79,7 +125,10 @@ bool TdmFib::Connect() {
     ForgetLoad();
     connection_.Close();
     // A start through a project database always begins with an empty store.
-    PrepareStoreFile(AppPath, dbPath, dbName);
+    previous_ = PrepareStoreFile(AppPath, dbPath, dbName, KeepPrevious);
+    fresh_ = KeepPrevious && dbName != kStoreName;
+    freshPath_ = dbPath + kStoreName;
+    loaded_ = false;
     dbName = kStoreName;
     // The store's texts are Windows-1251: spoken so, the engine converts none of a load's values.
     connection_.Open(dbPath + kStoreName, fb::TFbCharSet::Win1251);

@@ -185,6 +185,7 @@ void TdmFib::TLoadBatch::Commit() {
   store_.queue_.reset();
   store_.StoreNotedVertices();
   store_.connection_.Commit();
+  store_.loaded_ = true;
   End();
 }
 
@@ -325,6 +326,13 @@ void TdmFib::NoteCut(const std::string& table, std::string_view column, size_t w
   auto cut = std::find_if(cuts_.begin(), cuts_.end(), same);
   if (cut == cuts_.end()) cut = cuts_.insert(cuts_.end(), TCut{table, std::string(column), width, {}});
   if (cut->objects.empty() || cut->objects.back() != object) cut->objects.push_back(object);
+}
+
+size_t TdmFib::TextWidth(const std::string& table, std::string_view column) {
+  const auto& widths = ColumnLimits(table).widths;
+  const auto width = widths.find(CatalogueName(column));
+  if (width == widths.end()) throw std::runtime_error("Нет текстового столбца " + std::string(column) + " в таблице " + table + ".");
+  return width->second;
 }
 
 std::vector<std::string> TdmFib::TakeCutLines() {

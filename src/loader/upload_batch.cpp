@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ class TBatchUpload {
   explicit TBatchUpload(const std::string& programFolder) : store_(programFolder) {
     store_.Handle = [this](const std::string& text, const std::string& caption) { Message(text, caption); };
     store_.Log = &log_;
+    // The batch is one command: a file it refuses leaves the store as the command found it.
+    store_.KeepPrevious = true;
+    // The log is printed at the end: a wait for another upload is told at once.
+    store_.Wait.tell = [](const std::string& notice) {
+      std::printf("%s\n", notice.c_str());
+      std::fflush(stdout);
+    };
   }
 
   void Message(const std::string& text, const std::string& caption) {
@@ -55,10 +63,12 @@ class TBatchUpload {
     if (!files.empty()) ahead_ = std::make_unique<TPassesAhead>(store_, files);
   }
 
-  // The window's start: the named database opened and its list read.
+  // The window's start: the named database opened and its list read. The store is the batch's
+  // alone from here to its end, so that another upload neither loads its files nor replaces it.
   bool Open(const std::string& database) {
     store_.NameDatabase(database);
-    return store_.Connect() && Handled([this] { listed_ = ReadXmlFiles(store_).size(); });
+    return Handled([this] { hold_.emplace(store_); }) && store_.Connect() &&
+           Handled([this] { listed_ = ReadXmlFiles(store_).size(); });
   }
 
   // The add button with the files chosen, the list read again after them.
@@ -88,8 +98,10 @@ class TBatchUpload {
     });
   }
 
-  // Prints the log; the exit code.
-  int Finish() const {
+  // Ends the store's start, lets the store go and prints the log; the exit code.
+  int Finish() {
+    Handled([this] { store_.SettlePrevious(); });
+    hold_.reset();
     for (const std::string& line : log_) std::printf("%s\n", line.c_str());
     return failed_ || log_.empty() || log_.back() != "Импорт завершен." ? 1 : 0;
   }
@@ -119,7 +131,8 @@ class TBatchUpload {
   // The GIS wrapper outlives the store, as the window's does.
   std::unique_ptr<zemdesk::TMapInfo> MI_;
   TdmFib store_;
-  // Refers to the store: gone before it.
+  // Refer to the store: gone before it.
+  std::optional<TdmFib::THold> hold_;
   std::unique_ptr<TPassesAhead> ahead_;
 };
 
@@ -128,7 +141,9 @@ class TBatchUpload {
 int UploadWithoutWindow(const std::string& programFolder, const std::string& database,
                         const std::vector<std::string>& files) {
   TBatchUpload batch(programFolder);
-  const std::vector<std::string> known = batch.KnownKinds(files);
+  std::vector<std::string> listed;
+  for (const std::string& file : files) listed.push_back(FullPath(file));
+  const std::vector<std::string> known = batch.KnownKinds(listed);
   batch.PrepareAhead(known);
   if (batch.Open(database) && batch.Add(known)) batch.Upload();
   return batch.Finish();

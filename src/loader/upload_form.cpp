@@ -15,9 +15,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <thread>
 
 #include "loader/file_adding.h"
 #include "loader/progress_log.h"
@@ -83,6 +85,15 @@ TfmUpload::TfmUpload(const std::string& programFolder, std::optional<std::string
     tbDatabase_->setEnabled(false);
   }
   dm_.Log = &log_;
+  // A wait for another program's upload says why the window waits and keeps it drawn.
+  dm_.Wait.tell = [this](const std::string& notice) {
+    dm_.WriteLog(notice);
+    ShowLog();
+  };
+  dm_.Wait.pause = [this] {
+    ProcessMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  };
 }
 
 TfmUpload::~TfmUpload() { dm_.Log = nullptr; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/command.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ TEST(RegfeedProgram, PrintsItsHelpAndRefusesToStartWithoutADisplay) {
       // A misspelt option is a mistake in the command line, not the name of a database.
       {"--uplod Проект.mdb plan.xml", 2, "",
        "regfeed: неизвестный параметр \"--uplod\"; параметры перечисляет regfeed --help.\n"},
+      {"Проект.mdb --force", 2, "", "regfeed: неизвестный параметр \"--force\"; параметры перечисляет regfeed --help.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
@@ -54,6 +56,23 @@ TEST(RegfeedProgram, RefusesAWindowThatNobodyCanSee) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, refusal);
   }
+}
+
+// The whole command line is checked before anything is done: an option after the files is a
+// mistake in it, not a file to load, and the project stays as it was.
+TEST(RegfeedProgram, AnOptionAfterTheFilesChangesNothing) {
+  const zdtest::TTempFolder folder;
+  zdtest::WriteAll(folder / "Проект.mdb", "the project");
+  zdtest::WriteAll(folder / "EGRN.fdb", "the store");
+  const zdtest::TProgramRun run =
+      zdtest::RunProgram("QT_QPA_PLATFORM=offscreen " + std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed --upload " +
+                         zdtest::ShellQuote(folder / "Проект.mdb") + " " +
+                         zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/kitangelov_kvzu07.xml") + " --force");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "regfeed: неизвестный параметр \"--force\"; параметры перечисляет regfeed --help.\n");
+  EXPECT_EQ(zdtest::ReadAll(folder / "EGRN.fdb"), "the store");
+  EXPECT_EQ(zdtest::ReadAll(folder / "Проект.mdb"), "the project");
 }
 
 TEST(RegfeedProgram, HelpSaysWhatEachExitCodeMeans) {

@@ -197,29 +197,56 @@ TEST_F(TReaderCasesTest, ExtractWithoutDateAndWithAttributeAddressLoads) {
             (Table{{"26:04:170401", "19", "<null>", "Ставропольский край, Новоалександровский р-н, Новоалександровск г, ул Васильевская"}}));
 }
 
-// A reference mark that takes the location past a layer's column: the store keeps the whole text,
-// and the upload's log names every object whose text the layer cuts.
-TEST_F(TReaderCasesTest, ALongLocationIsKeptWholeAndTheLayersCutIsNamed) {
-  std::string text = zdtest::ReadAll(kFixtures + "kpt10_nan.xml");
-  text.replace(text.find("X=\"NaN\""), 7, "X=\"537954.15\"");
+// A reference mark that takes the location past a layer's column: the log names every object whose
+// text the layer cuts and says what the store keeps of it, whole or as much as its column holds.
+TEST_F(TReaderCasesTest, ALongLocationIsToldAsTheStoreAndTheLayerKeepIt) {
   const std::string mark =
       "Почтовый адрес ориентира: край Ставропольский, р-н Труновский, п. Правоегорлыкский, ул. Юбилейная, "
       "дом 1, квартира 1; участок находится примерно в 120 м от ориентира по направлению на северо-восток "
       "(бывшие земли колхоза, поле 4 - 1,2)";
-  const std::string placed = "<Placed>И0</Placed>";
-  text.insert(text.find(placed) + placed.size(), "<Elaboration><ReferenceMark>" + mark + "</ReferenceMark></Elaboration>");
-  const std::string path = folder / "long_mark.xml";
-  zdtest::WriteAll(path, text);
+  std::string longMark;
+  while (zemdesk::text::DecodeUtf8(longMark).size() <= 4000) longMark += mark + "; ";
+  const std::string head =
+      "Слой \"ГКН_Участки\": текст не поместился в столбец \"Местоположение\" (знаков - 254) и обрезан у объектов: ";
+  const struct {
+    const char* name;
+    std::string mark;
+    size_t stored;  // characters of the location the store keeps; 0: all
+    Numbers storeLines, layerLines;
+  } cases[] = {
+      {"fits the store", mark, 0, {}, {head + "26:05:060402:2, 26:05:060402:57; в базе он сохранен полностью."}},
+      {"past the store's column",
+       longMark,
+       4000,
+       {"Таблица базы PARCELS_CONTOURS: текст не поместился в столбец LOCATION (знаков - 4000) и обрезан у объектов: "
+        "26:05:060402:57."},
+       {head + "26:05:060402:2; в базе он сохранен полностью.",
+        head + "26:05:060402:57; в базе сохранены только его первые 4000 знаков."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = zdtest::ReadAll(kFixtures + "kpt10_nan.xml");
+    text.replace(text.find("X=\"NaN\""), 7, "X=\"537954.15\"");
+    const std::string placed = "<Placed>И0</Placed>";
+    text.insert(text.find(placed) + placed.size(),
+                "<Elaboration><ReferenceMark>" + c.mark + "</ReferenceMark></Elaboration>");
+    const std::string path = folder / "long_mark.xml";
+    zdtest::WriteAll(path, text);
 
-  ASSERT_EQ(Load(path), 2) << (boxes.empty() ? "" : boxes.front().text);
-  const std::string location =
-      "край Ставропольский, р-н Труновский, п. Правоегорлыкский,, ул. Юбилейная, дом 1, квартира 1, " + mark;
-  ASSERT_GT(zemdesk::text::DecodeUtf8(location).size(), 254u);
-  EXPECT_EQ(Scalar("select LOCATION from PARCELS_CONTOURS where PARCEL_NUMBER = '57'"), location);
-  // The parcel of the over-long address line is cut in the layer too.
-  EXPECT_EQ(regfeed::LayerCutLines(store),
-            (Numbers{"Слой \"ГКН_Участки\": текст не поместился в столбец \"Местоположение\" (знаков - 254) и "
-                     "обрезан у объектов: 26:05:060402:2, 26:05:060402:57; в базе он сохранен полностью."}));
+    log.clear();
+    ASSERT_EQ(Load(path), 2) << (boxes.empty() ? "" : boxes.front().text);
+    std::string location =
+        "край Ставропольский, р-н Труновский, п. Правоегорлыкский,, ул. Юбилейная, дом 1, квартира 1, " + c.mark;
+    ASSERT_GT(zemdesk::text::DecodeUtf8(location).size(), 254u);
+    if (c.stored != 0) location = FirstChars(location, c.stored);
+    EXPECT_EQ(Scalar("select LOCATION from PARCELS_CONTOURS where PARCEL_NUMBER = '57'"), location);
+    Numbers storeLines;
+    for (const std::string& line : log) {
+      if (line.find("столбец LOCATION") != std::string::npos) storeLines.push_back(line);
+    }
+    EXPECT_EQ(storeLines, c.storeLines);
+    EXPECT_EQ(regfeed::LayerCutLines(store), c.layerLines);
+  }
 }
 
 // A coordinate no layer can hold refuses the whole file with a message that names the file, the

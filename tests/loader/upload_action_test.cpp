@@ -4,16 +4,21 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <filesystem>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "_common/gis/map_info.h"
 #include "engine/automation.h"
 #include "loader/upload_action.h"
+#include "loader/store_lock.h"
 #include "loader/upload_form.h"
+#include "loader/xml_files.h"
 #include "platform/db/db.h"
 #include "platform/ui/application.h"
+#include "support/command.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
 
@@ -80,6 +85,60 @@ TEST(TUploadAction, UploadButtonLoadsLinksAndRecordsTheAddedPlan) {
   EXPECT_EQ(form->Log().back(), "Нет доступных файлов для импорта.");
   EXPECT_EQ(linkings(), 1);
   EXPECT_EQ(regfeed::ReadXmlFiles(form->dm()).back().State, -1);
+}
+
+// The window's upload meets a scripted one: it waits while the script holds the store, says so in
+// its log, and then finds the files the script loaded (its own queued plan among them) loaded, so
+// that no parcel is stored twice.
+TEST(TUploadAction, TheWindowsUploadWaitsForAScriptedOneAndLoadsNothingTwice) {
+  zemdesk::ui::EnsureApplication();
+  zemdesk::SetAutomationFactory(&gis::StartEmbeddedGis);
+  zdtest::TTempFolder folder;
+  zdtest::CopyProgramFile("Проект_шаблон.mdb", folder.Path());
+  fsys::rename(folder / "Проект_шаблон.mdb", folder / "Проект.mdb");
+  std::vector<std::string> boxes;
+  auto form = std::make_unique<regfeed::TfmUpload>(ZEMDESK_PROGRAM_DIR "/", folder / "Проект.mdb");
+  form->ShowMessage = [&boxes](const std::string& text, const std::string&) { boxes.push_back(text); };
+  form->ChooseXmlFiles = [] { return std::vector<std::string>{kPlan}; };
+  regfeed::ConnectUpload(*form);
+  form->show();
+  form->tmrTimer();
+  form->tbAdd().trigger();
+
+  // The script starts while the window's list waits; it takes the store once the test lets go.
+  std::optional<regfeed::TStoreLock> script(std::in_place, folder.Path(), regfeed::TStoreWait{});
+  int scripted = -1;
+  regfeed::TStoreWait& wait = form->dm().Wait;
+  wait.tellAfter = std::chrono::milliseconds(0);
+  const auto windowPause = wait.pause;
+  wait.pause = [&] {
+    if (script) {
+      script.reset();
+      scripted = zdtest::RunProgram(std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed --upload " +
+                                    zdtest::ShellQuote(folder / "EGRN.fdb") + " " +
+                                    zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/rrstudio_doc9359401.xml"))
+                     .exitCode;
+    }
+    windowPause();
+  };
+  form->tbUpload().trigger();
+
+  EXPECT_EQ(scripted, 0);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  const auto& log = form->Log();
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+    return line.find("сейчас загружает другая программа") != std::string::npos;
+  }));
+  EXPECT_EQ(log.back(), "Нет фоступных файлов для импорта.");
+  const auto rows = regfeed::ReadXmlFiles(form->dm());
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& row : rows) EXPECT_EQ(row.State, -1) << row.XmlFile;
+  zemdesk::firebird::TFbQuery doubled(form->dm().Connection(),
+                                      "select count(*) - count(distinct \"BLOCK\" || '/' || PARCEL_NUMBER || '/' || "
+                                      "coalesce(CONTOUR, '')) from PARCELS_CONTOURS",
+                                      true);
+  doubled.Open();
+  EXPECT_EQ(zemdesk::firebird::ValueText(doubled.Field(0)), "0");
 }
 
 }  // namespace

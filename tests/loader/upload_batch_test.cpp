@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "_common/gis/map_info.h"
 #include "engine/automation.h"
 #include "loader/store.h"
+#include "loader/store_fixture.h"
 #include "loader/upload_batch.h"
 #include "loader/xml_files.h"
 #include "platform/ui/application.h"
@@ -41,12 +44,51 @@ class TUploadBatchTest : public ::testing::Test {
     return rc;
   }
 
-  size_t ListedFiles() {
+  // Runs the upload of `files` into `database` of the folder; its exit code, and what it printed.
+  int Run(const std::string& database, const std::vector<std::string>& files, std::string& out, std::string& errors) {
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    const int rc = regfeed::UploadWithoutWindow(ZEMDESK_PROGRAM_DIR "/", folder / database, files);
+    errors = ::testing::internal::GetCapturedStderr();
+    out = ::testing::internal::GetCapturedStdout();
+    return rc;
+  }
+
+  std::vector<regfeed::TXmlFileRow> Listed() {
     regfeed::TdmFib store(ZEMDESK_PROGRAM_DIR "/");
     store.dbPath = folder.Path() + "/";
     store.dbName = "EGRN.fdb";
     EXPECT_TRUE(store.Connect());
-    return regfeed::ReadXmlFiles(store).size();
+    return regfeed::ReadXmlFiles(store);
+  }
+
+  size_t ListedFiles() { return Listed().size(); }
+
+  // How many rows each object table of the store and its list hold.
+  std::string StoreCounts() {
+    regfeed::TdmFib store(ZEMDESK_PROGRAM_DIR "/");
+    store.dbPath = folder.Path();
+    store.dbName = "EGRN.fdb";
+    EXPECT_TRUE(store.Connect());
+    std::string counts;
+    for (const char* table : {"BLOCKS_CONTOURS", "PARCELS_CONTOURS", "PARCELS_POINTS", "SUBPARCELS_CONTOURS",
+                              "OKS_CONTOURS", "BOUNDS_CONTOURS", "ZONES_CONTOURS", "OMS_POINTS", "XMLFILES"}) {
+      zemdesk::firebird::TFbQuery query(store.Connection(), std::string("select count(*) from ") + table, true);
+      query.Open();
+      counts += std::string(table) + "=" + zemdesk::firebird::ValueText(query.Field(0)) + " ";
+    }
+    return counts;
+  }
+
+  // Every file of the folder but the store and its lock file, by name, with the digest of its bytes.
+  std::map<std::string, std::string> LayerFiles() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fsys::directory_iterator(folder.Path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("EGRN.fdb", 0) == 0 || !entry.is_regular_file()) continue;
+      files[name] = regfeed_test::Digest(zdtest::ReadAll(entry.path().string()));
+    }
+    return files;
   }
 
   zdtest::TTempFolder folder;
@@ -115,7 +157,8 @@ TEST_F(TUploadBatchTest, AFileOfNoKnownKindIsNamedWithItsReasonAndNotListed) {
     std::string errors;
     EXPECT_EQ(Upload(path, errors), 1);
     EXPECT_EQ(errors, std::string("[Ошибка] Файл \"") + c.name + "\" не загружен. " + c.reason + "\n");
-    EXPECT_EQ(ListedFiles(), 0u);
+    // The store the upload started is not left behind.
+    EXPECT_FALSE(fsys::exists(folder / "EGRN.fdb"));
   }
 }
 
@@ -127,7 +170,7 @@ TEST_F(TUploadBatchTest, ATruncatedPlanIsNamedBesideTheLineThatBroke) {
   EXPECT_EQ(Upload(path, errors), 1);
   EXPECT_THAT(errors, StartsWith("[Ошибка] Файл \"cut.xml\" не добавлен. "));
   EXPECT_THAT(errors, HasSubstr("строке"));
-  EXPECT_EQ(ListedFiles(), 0u);
+  EXPECT_FALSE(fsys::exists(folder / "EGRN.fdb"));
 }
 
 // One coordinate of a plan beyond the Earth's reach: the plan is refused whole with its file and
@@ -200,8 +243,75 @@ TEST_F(TUploadBatchTest, FilesReadWhileTheStoreOpensAreAddedAsTheAddButtonAddsTh
     ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(rc, 1);
     EXPECT_THAT(errors, StartsWith("[Ошибка] Файл \"cut.xml\" не добавлен. "));
-    EXPECT_EQ(ListedFiles(), 0u);
+    // Nothing was loaded: the store of the run before is back, with its one plan.
+    EXPECT_EQ(ListedFiles(), 1u);
   }
+}
+
+// A file given by a relative path is listed by its full path: given again by its absolute path,
+// it is the same row.
+TEST_F(TUploadBatchTest, AFileIsListedByItsFullPathHoweverItIsGiven) {
+  const std::string plan = ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/kitangelov_kvzu07.xml";
+  const std::string relative = fsys::relative(plan, fsys::current_path()).string();
+  ASSERT_NE(relative.front(), '/');
+  std::string out, errors;
+  EXPECT_EQ(Run("Проект.mdb", {relative}, out, errors), 0) << errors;
+  EXPECT_EQ(Run("EGRN.fdb", {plan}, out, errors), 0) << errors;
+  const auto rows = Listed();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows.front().XmlFile, fsys::path(plan).lexically_normal().string());
+}
+
+// A refused file leaves the store and the layers as the upload found them, whichever database the
+// upload names: through the project database the store started afresh is given up again and the
+// log says that the previous one was kept.
+TEST_F(TUploadBatchTest, ARefusedFileLeavesTheStoreAndTheLayersAsTheyWere) {
+  std::string plan = zdtest::ReadAll(ZEMDESK_SOURCE_DIR "/tests/fixtures/loader/kpt10_nan.xml");
+  plan.replace(plan.find("X=\"NaN\""), 7, "X=\"1e9\"");
+  const std::string far = folder / "far.xml";
+  zdtest::WriteAll(far, plan);
+  std::string out, errors;
+  ASSERT_EQ(Run("Проект.mdb", {ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml"}, out, errors), 0) << errors;
+  const std::string counts = StoreCounts();
+  const auto layers = LayerFiles();
+  ASSERT_EQ(counts.find(" PARCELS_CONTOURS=0 "), std::string::npos) << counts;
+  ASSERT_TRUE(layers.count("ГКН_Участки.DAT"));
+
+  for (const char* database : {"Проект.mdb", "EGRN.fdb"}) {
+    SCOPED_TRACE(database);
+    EXPECT_EQ(Run(database, {far}, out, errors), 1);
+    EXPECT_THAT(errors, StartsWith("[Ошибка] Файл \"far.xml\" не загружен. "));
+    EXPECT_EQ(StoreCounts(), counts);
+    EXPECT_EQ(LayerFiles(), layers);
+    EXPECT_FALSE(fsys::exists(folder / "EGRN.fdb.прежняя"));
+    if (std::string(database) == "Проект.mdb") {
+      EXPECT_THAT(out, HasSubstr("Ни один файл не загружен: база сведений ЕГРН \"" + folder / "EGRN.fdb" +
+                                 "\" оставлена прежней."));
+    }
+  }
+}
+
+// A previous store kept aside by an upload that was broken off is neither replaced nor dropped:
+// the upload through the project database stops and names it.
+TEST_F(TUploadBatchTest, AStoreKeptAsideByABrokenOffUploadStopsTheNextFreshStart) {
+  zdtest::WriteAll(folder / "EGRN.fdb.прежняя", "the store of an earlier run");
+  std::string out, errors;
+  EXPECT_EQ(Run("Проект.mdb", {ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/kitangelov_kvzu07.xml"}, out, errors), 1);
+  EXPECT_THAT(errors, HasSubstr("лежит \"EGRN.fdb.прежняя\" - прежняя база сведений ЕГРН"));
+  EXPECT_EQ(zdtest::ReadAll(folder / "EGRN.fdb.прежняя"), "the store of an earlier run");
+  EXPECT_FALSE(fsys::exists(folder / "EGRN.fdb"));
+}
+
+// Another program's save journal beside a register layer is left alone by the layer's save, and
+// the log says so, naming it.
+TEST_F(TUploadBatchTest, AJournalBesideALayerThatTheSaveLeavesAloneIsTold) {
+  const std::string journal = folder / "~ГКН_Участки.0123456789abcdef.save";
+  fsys::create_directory(journal);
+  std::string out, errors;
+  EXPECT_EQ(Run("Проект.mdb", {ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/kitangelov_kvzu07.xml"}, out, errors), 0) << errors;
+  EXPECT_THAT(out, HasSubstr("  ГИС: File " + journal + " is not a save journal of table "));
+  EXPECT_THAT(out, HasSubstr("ГКН_Участки.TAB: it was left alone."));
+  EXPECT_TRUE(fsys::is_directory(journal));
 }
 
 }  // namespace

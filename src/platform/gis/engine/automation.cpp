@@ -41,8 +41,14 @@ int Eval(ZdGisAutomation* self, const char* expression, char** value, char** err
   }
 }
 
-int SetCallBack(ZdGisAutomation*, void*, char** error) {
+int SetCallBack(ZdGisAutomation* self, void* callback, char** error) {
   if (error) *error = nullptr;
+  auto* caller = static_cast<ZdGisCallback*>(callback);
+  if (!caller) {
+    EngineOf(self).SetPrinter({});
+    return 0;
+  }
+  EngineOf(self).SetPrinter([caller](const std::string& text) { caller->vtbl->Print(caller, text.c_str()); });
   return 0;
 }
 

@@ -209,7 +209,7 @@ void TEngine::CloseTable(const std::string& name) {
   constexpr size_t kLargeTable = 10000;
   const bool large = !t.IsQuery() && t.RowCount() >= kLargeTable;
   // A closed table leaves its file behind.
-  if (auto* base = dynamic_cast<TBaseTable*>(&t)) WritePendingFile(*base);
+  if (auto* base = dynamic_cast<TBaseTable*>(&t)) Tell(WritePendingFile(*base));
   linked_.erase(t.UpperName());
   // Queries over the table close with it, as their rows are its rows.
   for (size_t i = tables_.size(); i-- > 0;) {
@@ -290,6 +290,11 @@ void TEngine::Print(const std::string& text) {
   }
   messages_ += text;
   messages_ += '\n';
+  if (printer_) printer_(text);
+}
+
+void TEngine::Tell(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) Print(line);
 }
 
 TTable* TEngine::Selection() const {

@@ -3,6 +3,7 @@
 // automation interface returns. Failures throw TGisError with the GIS's message.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -96,6 +97,10 @@ class TEngine {
   // The text of the message window (Print); Print Chr$(12) clears it.
   const std::string& Messages() const { return messages_; }
   void Print(const std::string& text);
+  // Prints each line, as a save or an open tells the files it left alone.
+  void Tell(const std::vector<std::string>& lines);
+  // The host's reader of the message window: each printed line is handed to it too; empty for none.
+  void SetPrinter(std::function<void(const std::string&)> printer) { printer_ = std::move(printer); }
   std::string& ProgramDirectory() { return programDirectory_; }
 
   // The selection: the query table of the last Select without NoSelect.
@@ -125,6 +130,7 @@ class TEngine {
   int front_ = 0;
   int windowCounter_ = 0;
   std::string messages_;
+  std::function<void(const std::string&)> printer_;
   std::string programDirectory_;
   std::string selection_;
   int queryCounter_ = 0;

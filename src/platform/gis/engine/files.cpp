@@ -574,8 +574,8 @@ std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::st
   return table;
 }
 
-void DeleteTableFiles(const std::string& path) {
-  RecoverTableSaves(path);
+std::vector<std::string> DeleteTableFiles(const std::string& path) {
+  std::vector<std::string> strays = RecoverTableSaves(path).strays;
   const std::filesystem::path p(path);
   const std::filesystem::path folder = p.has_parent_path() ? p.parent_path() : ".";
   const TTableFolderLock lock(path, true);
@@ -583,6 +583,7 @@ void DeleteTableFiles(const std::string& path) {
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     if (IsOwnFile(path, entry.path())) std::filesystem::remove(entry.path(), ec);
   }
+  return strays;
 }
 
 namespace {
@@ -777,7 +778,8 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
   if (!tab || extent.empty) return;
   const double tolerance = HalfCentimetreIn(clause);
   if (grid.Shift() <= std::min(tolerance, std::max(kNegligibleShift, TMapGrid(GridBoundsAround(extent)).HalfStep()))) return;
-  DeleteTableFiles(path);
+  // The save's own new set at its own name: nothing beside it is anyone else's to tell of.
+  (void)DeleteTableFiles(path);
   WriteOverOwnBounds(table, path, clause, ct.get(), extent, tolerance);
 }
 
@@ -826,7 +828,7 @@ void MatchExtensionCase(const std::string& path) {
 
 }  // namespace
 
-void WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys) {
+std::vector<std::string> WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys) {
   TNewTableSet set(path);
   const std::string& written = set.Path();
   try {
@@ -838,12 +840,14 @@ void WriteTableFile(const TTable& table, const std::string& path, const std::str
   } catch (const std::filesystem::filesystem_error& e) {
     throw TGisError("Cannot write to table " + path + ": " + e.code().message());
   }
+  return set.Strays();
 }
 
-void WritePendingFile(TBaseTable& table) {
-  if (!table.file.pending) return;
-  WriteTableFile(table, table.file.path);
+std::vector<std::string> WritePendingFile(TBaseTable& table) {
+  if (!table.file.pending) return {};
+  std::vector<std::string> strays = WriteTableFile(table, table.file.path);
   table.file.pending = false;
+  return strays;
 }
 
 void SaveMetadata(const TBaseTable& table, const std::string& path) {

@@ -16,17 +16,21 @@ namespace gis {
 std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::string& name, std::vector<std::string>& strays);
 
 // Writes the live rows of `table` to `path` (.TAB, or MIF/MID for a .MIF path), replacing
-// what was there; `coordSys` overrides the table's own clause when not empty.
-void WriteTableFile(const TTable& table, const std::string& path, const std::string& coordSys = "");
+// what was there; `coordSys` overrides the table's own clause when not empty. Gives a sentence
+// for each file found beside the table and left alone, for the caller to tell.
+[[nodiscard]] std::vector<std::string> WriteTableFile(const TTable& table, const std::string& path,
+                                                      const std::string& coordSys = "");
 
-// Writes the file of a table whose rows are the file's but whose file is pending (nothing else).
-void WritePendingFile(TBaseTable& table);
+// Writes the file of a table whose rows are the file's but whose file is pending (nothing else);
+// what was left alone, as WriteTableFile gives it.
+[[nodiscard]] std::vector<std::string> WritePendingFile(TBaseTable& table);
 
 // Writes the metadata of a base table saved as a TAB file into that file (nothing for MIF).
 void SaveMetadata(const TBaseTable& table, const std::string& path);
 
-// Removes a table's own files: .TAB, .DAT, .MAP, .ID and .IND, or .MIF and .MID for a .MIF path.
-void DeleteTableFiles(const std::string& path);
+// Removes a table's own files: .TAB, .DAT, .MAP, .ID and .IND, or .MIF and .MID for a .MIF path;
+// what was left alone beside them, as WriteTableFile gives it.
+[[nodiscard]] std::vector<std::string> DeleteTableFiles(const std::string& path);
 
 // A path as the system writes it (backslashes, any letter case) made native.
 std::string TablePath(const std::string& path);

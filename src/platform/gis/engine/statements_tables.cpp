@@ -114,7 +114,7 @@ void MoveCursor(TTable& table, size_t from, int step) {
 std::unique_ptr<TBaseTable> ReadTable(TEngine& engine, const std::string& path, const std::string& name) {
   std::vector<std::string> strays;
   auto table = ReadTableFile(path, name, strays);
-  for (const std::string& stray : strays) engine.Print(stray);
+  engine.Tell(strays);
   return table;
 }
 
@@ -240,7 +240,7 @@ void DoCommit(TEngine& engine, TTokens& t) {
     if (base->file.readOnly) throw TGisError("Table " + table.Name() + " is read-only.");
     path = base->file.path;
   }
-  WriteTableFile(table, path, coordSys);
+  engine.Tell(WriteTableFile(table, path, coordSys));
   if (base && path == base->file.path) {
     base->Pack();
     base->MarkSaved();
@@ -255,7 +255,7 @@ void DoRollback(TEngine& engine, TTokens& t) {
   auto* base = dynamic_cast<TBaseTable*>(&table);
   if (!base) throw TGisError("Table " + table.Name() + " is a query; roll back its base table.");
   // The saved rows are the file's: read it again rather than keep a copy of every table.
-  WritePendingFile(*base);
+  engine.Tell(WritePendingFile(*base));
   if (base->file.path.empty()) {
     base->ReplaceRows(TBaseTable(base->Name(), {}, ""));
   } else {
@@ -289,7 +289,7 @@ void DoCreateTable(TEngine& engine, TTokens& t) {
   auto table = std::make_unique<TBaseTable>(name, std::move(columns), "");
   if (!file.empty()) {
     table->file.path = file;
-    WriteTableFile(*table, file);
+    engine.Tell(WriteTableFile(*table, file));
     table->MarkSaved();
   }
   engine.AddTable(std::move(table));
@@ -306,7 +306,7 @@ void DoCreateMap(TEngine& engine, TTokens& t) {
   if (clause.empty()) clause = "CoordSys Earth Projection 1, 104";
   base->SetCoordSys(clause);
   if (!base->file.path.empty()) {
-    WriteTableFile(*base, base->file.path);
+    engine.Tell(WriteTableFile(*base, base->file.path));
     base->MarkSaved();
     base->file.pending = false;
   }
@@ -328,7 +328,7 @@ void DoDrop(TEngine& engine, TTokens& t) {
   const std::string path = base->file.path;
   base->file.pending = false;  // a file about to be removed need not be written first
   engine.CloseTable(base->Name());
-  if (!path.empty()) DeleteTableFiles(path);
+  if (!path.empty()) engine.Tell(DeleteTableFiles(path));
 }
 
 void DoInsert(TEngine& engine, TTokens& t) {
@@ -515,7 +515,7 @@ void DoImport(TEngine& engine, TTokens& t) {
   if (target.empty()) target = source.substr(0, source.size() - std::min<size_t>(4, source.size())) + ".TAB";
   if (!overwrite && std::filesystem::exists(target)) throw TGisError("File " + target + " already exists.");
   auto table = ReadTable(engine, source, TableNameOfPath(target));
-  WriteTableFile(*table, target);
+  engine.Tell(WriteTableFile(*table, target));
 }
 
 namespace {
@@ -598,7 +598,7 @@ void DoMetadata(TEngine& engine, TTokens& t) {
   ExpectEnd(t);
   // The GIS keeps metadata with the table's file at once, without Commit.
   if (base->file.path.empty()) return;
-  WritePendingFile(*base);
+  engine.Tell(WritePendingFile(*base));
   SaveMetadata(*base, base->file.path);
 }
 

@@ -257,8 +257,7 @@ TTableFolderLock::~TTableFolderLock() {
   if (folder_ >= 0) ::close(folder_);
 }
 
-TNewTableSet::TNewTableSet(const std::string& path) : path_(path) {
-  RecoverTableSaves(path);
+TNewTableSet::TNewTableSet(const std::string& path) : path_(path), strays_(RecoverTableSaves(path).strays) {
   const stdfs::path folder = FolderOf(path);
   std::error_code ec;
   for (const auto& entry : stdfs::directory_iterator(folder, ec)) {

@@ -83,9 +83,12 @@ class TNewTableSet {
   const std::string& Path() const { return written_; }
   // Puts the new set in place of the table's files; a step that fails puts the old set back.
   void Place();
+  // What the recovery before the save left alone: a sentence naming each stray file.
+  const std::vector<std::string>& Strays() const { return strays_; }
 
  private:
   std::string path_, group_, written_;
+  std::vector<std::string> strays_;
   std::filesystem::path journal_;
   int journalFile_ = -1;
   // Put in place, or left for the next open to complete: nothing for the destructor to take away.

@@ -95,7 +95,7 @@ void DoSaveWorkspace(TEngine& engine, TTokens& t) {
   ExpectEnd(t);
   // The workspace opens the tables from their files: those not yet written are written now.
   for (const auto& table : engine.Tables()) {
-    if (auto* base = dynamic_cast<TBaseTable*>(table.get())) WritePendingFile(*base);
+    if (auto* base = dynamic_cast<TBaseTable*>(table.get())) engine.Tell(WritePendingFile(*base));
   }
   zemdesk::fs::WriteFileBytes(zemdesk::fs::NativePath(file), text::Utf8ToAnsi(WorkspaceText(engine)));
 }

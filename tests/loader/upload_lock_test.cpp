@@ -1,0 +1,164 @@
+// One upload of a store at a time: the store's lock excludes every other holder, in this process
+// or another; a waiting upload says so; two uploads started at once each store their own files,
+// once.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <future>
+#include <thread>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "_common/gis/map_info.h"
+#include "engine/automation.h"
+#include "loader/store.h"
+#include "loader/store_lock.h"
+#include "loader/upload_batch.h"
+#include "loader/xml_files.h"
+#include "platform/ui/application.h"
+#include "support/command.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fsys = std::filesystem;
+using ::testing::HasSubstr;
+
+const char* const kWaitNotice = "сейчас загружает другая программа";
+
+// A second holder waits for the first: it tells the wait once and takes the lock as soon as the
+// first lets it go. The barrier is the notice, never a time.
+TEST(StoreLockTest, ASecondHolderWaitsSayingSoUntilTheFirstLetsGo) {
+  zdtest::TTempFolder folder;
+  std::optional<regfeed::TStoreLock> first(std::in_place, folder.Path(), regfeed::TStoreWait{});
+  std::promise<std::string> told;
+  std::promise<void> taken;
+  regfeed::TStoreWait wait;
+  wait.tellAfter = std::chrono::milliseconds(0);
+  wait.tell = [&told](const std::string& notice) { told.set_value(notice); };
+  std::thread second([&] {
+    const regfeed::TStoreLock lock(folder.Path(), wait);
+    taken.set_value();
+  });
+  const std::string notice = told.get_future().get();
+  EXPECT_THAT(notice, HasSubstr(folder.Path()));
+  EXPECT_THAT(notice, HasSubstr(kWaitNotice));
+  std::future<void> secondTook = taken.get_future();
+  first.reset();
+  secondTook.get();
+  second.join();
+}
+
+// The lock file's name may hold anything: what is no plain file is neither followed nor waited
+// on, and the refusal names it.
+TEST(StoreLockTest, ALockFileThatIsNoPlainFileIsRefusedByName) {
+  const struct {
+    const char* name;
+    void (*plant)(const std::string& path, const std::string& outside);
+  } cases[] = {
+      {"folder", [](const std::string& path, const std::string&) { fsys::create_directory(path); }},
+      {"link", [](const std::string& path, const std::string& outside) { fsys::create_symlink(outside, path); }},
+      {"pipe", [](const std::string& path, const std::string&) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zdtest::TTempFolder folder;
+    const std::string outside = folder / "outside";
+    zdtest::WriteAll(outside, "someone else's");
+    fsys::create_directory(folder / "project");
+    const std::string path = folder / "project/EGRN.fdb.lock";
+    c.plant(path, outside);
+    try {
+      regfeed::TStoreLock lock(folder / "project/", {});
+      ADD_FAILURE() << "locked";
+    } catch (const std::runtime_error& e) {
+      EXPECT_THAT(e.what(), HasSubstr(path));
+    }
+    EXPECT_EQ(zdtest::ReadAll(outside), "someone else's");
+  }
+}
+
+// A started program and what it printed, read line by line as it goes.
+class TStartedProgram {
+ public:
+  explicit TStartedProgram(const std::string& command) : pipe_(::popen(command.c_str(), "r")) {}
+  ~TStartedProgram() {
+    if (pipe_) Finish();
+  }
+  TStartedProgram(const TStartedProgram&) = delete;
+  TStartedProgram& operator=(const TStartedProgram&) = delete;
+
+  // Reads until a line holding `text`; false when the program ended first.
+  bool ReadUntil(const std::string& text) {
+    char line[4096];
+    while (std::fgets(line, sizeof line, pipe_)) {
+      out_ += line;
+      if (std::string(line).find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  // Reads the rest and waits for the end; the exit code.
+  int Finish() {
+    ReadUntil("\x01");
+    const int status = ::pclose(pipe_);
+    pipe_ = nullptr;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  const std::string& Out() const { return out_; }
+
+ private:
+  FILE* pipe_;
+  std::string out_;
+};
+
+// Two scripted uploads into one store started at once, while a third holds it: each waits, saying
+// so, then each loads its own file; no parcel is stored twice and both end clean.
+TEST(StoreLockTest, TwoUploadsStartedAtOnceStoreEachFileOnce) {
+  zemdesk::ui::EnsureApplication();
+  zemdesk::SetAutomationFactory(&gis::StartEmbeddedGis);
+  zdtest::TTempFolder folder;
+  zdtest::CopyProgramFile("Проект_шаблон.mdb", folder.Path());
+  fsys::rename(folder / "Проект_шаблон.mdb", folder / "Проект.mdb");
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  const int first = regfeed::UploadWithoutWindow(ZEMDESK_PROGRAM_DIR "/", folder / "Проект.mdb",
+                                                 {ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml"});
+  ::testing::internal::GetCapturedStdout();
+  ASSERT_EQ(first, 0) << ::testing::internal::GetCapturedStderr();
+
+  std::optional<regfeed::TStoreLock> held(std::in_place, folder.Path(), regfeed::TStoreWait{});
+  const std::string program = std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed --upload " +
+                              zdtest::ShellQuote(folder / "EGRN.fdb") + " ";
+  TStartedProgram nine(program + zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_9.xml"));
+  TStartedProgram other(program + zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/rrstudio_doc9359401.xml"));
+  EXPECT_TRUE(nine.ReadUntil(kWaitNotice)) << nine.Out();
+  EXPECT_TRUE(other.ReadUntil(kWaitNotice)) << other.Out();
+  held.reset();
+  EXPECT_EQ(nine.Finish(), 0) << nine.Out();
+  EXPECT_EQ(other.Finish(), 0) << other.Out();
+
+  regfeed::TdmFib store(ZEMDESK_PROGRAM_DIR "/");
+  store.dbPath = folder.Path();
+  store.dbName = "EGRN.fdb";
+  ASSERT_TRUE(store.Connect());
+  const auto scalar = [&store](const std::string& sql) {
+    zemdesk::firebird::TFbQuery query(store.Connection(), sql, true);
+    query.Open();
+    return zemdesk::firebird::ValueText(query.Field(0));
+  };
+  EXPECT_EQ(scalar("select count(*) from PARCELS_CONTOURS"),
+            scalar("select count(*) from (select distinct \"BLOCK\", PARCEL_NUMBER, CONTOUR from PARCELS_CONTOURS)"));
+  EXPECT_EQ(scalar("select count(*) from PARCELS_POINTS"),
+            scalar("select count(*) from (select distinct SW_X, SW_Y from PARCELS_POINTS)"));
+  EXPECT_EQ(scalar("select count(*) from XMLFILES where STATE = -1"), "3");
+}
+
+}  // namespace
