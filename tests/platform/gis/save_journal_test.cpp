@@ -70,8 +70,9 @@ class SaveJournalTest : public TableSaveTest {
 };
 
 // A journal found beside "Точки" that is not one of its own saves' is left alone, and the open
-// says which file it left; nothing changes, in the folder or outside it. Each journal that names
-// files is tried as it was written before it had a format line and with the format line.
+// says which file it left and how to be rid of it; nothing changes, in the folder or outside it.
+// Each journal that names files is tried as it was written before it had a format line and with
+// the format line.
 TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAndTold) {
   enum TOutcome { Told, Undone, Completed };
   struct TCase {
@@ -147,6 +148,10 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
   cases.push_back({"its own save's journal", [this](const std::string& root, const std::string& journal) {
                      zdtest::WriteAll(journal, PlantNewSet(root + "project/"));
                    }, Completed});
+  // The previous version wrote the same journal without its format line.
+  cases.push_back({"its own save's journal without the format line", [this](const std::string& root, const std::string& journal) {
+                     zdtest::WriteAll(journal, PlantNewSet(root + "project/").substr(std::string(kFormatLine).size() + 1));
+                   }, Completed});
 
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,7 +165,9 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
     const std::string rows = OpenedRows(project);
 
     TFiles after = TreeOf(root);
-    const bool told = engine.Messages().find(journal) != std::string::npos;
+    // Told with the way out: the journal removed.
+    const bool told = engine.Messages().find(journal) != std::string::npos &&
+                      engine.Messages().find("the next open of the table") != std::string::npos;
     switch (c.outcome) {
       case Told:
         EXPECT_EQ(rows, "60");
@@ -179,6 +186,72 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
         EXPECT_TRUE(after == expected) << "files changed";
       }
     }
+  }
+}
+
+// A save of the previous version, whose journal had no format line, cut short at each step of its
+// placement: each file of the old set moved aside, then the new one put in its place, the header
+// last; then what was moved aside removed. The host lists the table and the open completes the
+// save: the new set in place, nothing else changed. Cut short while its journal was written, the
+// save is undone.
+TEST_F(SaveJournalTest, APreviousVersionsSaveCutShortAtAnyStepIsCompletedOrUndone) {
+  std::vector<std::function<void(const std::string& project)>> steps;
+  for (const char* ext : {"DAT", "MAP", "ID", "TAB"}) {
+    steps.push_back([ext](const std::string& project) {
+      stdfs::rename(project + "Точки." + ext, project + kGroup + "old." + ext);
+    });
+    steps.push_back([ext](const std::string& project) { stdfs::rename(project + kGroup + ext, project + "Точки." + ext); });
+  }
+  steps.push_back([](const std::string& project) { stdfs::remove(project + kGroup + "old.DAT"); });
+  for (size_t taken = 0; taken <= steps.size(); ++taken) {
+    for (const bool whole : {true, false}) {
+      if (!whole && taken > 0) continue;  // the journal was whole before the first rename
+      SCOPED_TRACE(std::to_string(taken) + " steps taken" + (whole ? "" : ", the journal cut short"));
+      const std::string root = Sandbox("previous" + std::to_string(taken) + (whole ? "" : "_cut"));
+      const std::string project = root + "project/";
+      const std::string journal = PlantNewSet(project).substr(std::string(kFormatLine).size() + 1);
+      zdtest::WriteAll(project + kGroup + "save", whole ? journal : journal.substr(0, journal.size() / 2));
+      for (size_t i = 0; i < taken; ++i) steps[i](project);
+      TFiles expected = TreeOf(root);
+      for (auto it = expected.begin(); it != expected.end();) it = it->first.starts_with("project/~") ? expected.erase(it) : std::next(it);
+      for (const auto& [file, bytes] : whole ? newSet : oldSet) expected["project/" + file] = bytes;
+
+      const std::vector<std::string> tables = gis::FolderTables(project, ".TAB");
+      const std::string rows = OpenedRows(project);
+
+      EXPECT_NE(std::find(tables.begin(), tables.end(), project + "Точки.TAB"), tables.end()) << "the host lists the table";
+      EXPECT_EQ(rows, whole ? "65" : "60");
+      EXPECT_TRUE(TreeOf(root) == expected) << Names(FilesOf(project));
+      EXPECT_EQ(engine.Messages(), "");
+    }
+  }
+}
+
+// Every name of a save is taken apart into what it was made of, whatever dots and hex digits the
+// table's own name holds; a journal's place names only its own save's files.
+TEST_F(SaveJournalTest, TheNamesOfASaveAreTakenApartAsTheyWereMade) {
+  for (const std::string stem : {"Точки", "t.0123456789abcdef", "a.b"}) {
+    const std::string group = gis::NewSaveGroup(stem);
+    for (const std::string ext : {".TAB", ".dat", ".Id", ".MIF"}) {
+      SCOPED_TRACE(stem + ext);
+      const std::pair<std::string, gis::TSaveFile> names[] = {
+          {gis::FreshName(group, ext), gis::TSaveFile::Fresh}, {gis::AsideName(group, ext), gis::TSaveFile::Aside}};
+      for (const auto& [name, kind] : names) {
+        const auto parsed = gis::ParseSaveName(name);
+        ASSERT_TRUE(parsed.has_value()) << name;
+        EXPECT_EQ(parsed->stem, stem);
+        EXPECT_EQ(parsed->group, group);
+        EXPECT_EQ(parsed->kind, kind);
+        EXPECT_EQ(parsed->ext, ext);
+      }
+    }
+    const auto journal = gis::ParseSaveName(gis::JournalName(group));
+    ASSERT_TRUE(journal.has_value());
+    EXPECT_EQ(journal->stem, stem);
+    EXPECT_EQ(journal->kind, gis::TSaveFile::Journal);
+    const std::string placed = gis::JournalText({{gis::FreshName(group, ".DAT"), stem + ".DAT"}, {gis::FreshName(group, ".TAB"), stem + ".TAB"}});
+    EXPECT_EQ(gis::ParseJournal(placed, group).state, gis::TJournal::TState::Complete);
+    EXPECT_EQ(gis::ParseJournal(placed, gis::NewSaveGroup(stem)).state, gis::TJournal::TState::Foreign) << "another save's journal";
   }
 }
 

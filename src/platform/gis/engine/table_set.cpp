@@ -57,7 +57,7 @@ std::vector<stdfs::path> GroupFiles(const stdfs::path& folder, const std::string
   std::error_code ec;
   for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
     const auto name = ParseSaveName(entry.path().filename().string());
-    if (name && name->group == group && name->rest != "save") files.push_back(entry.path());
+    if (name && name->group == group && name->kind != TSaveFile::Journal) files.push_back(entry.path());
   }
   return files;
 }
@@ -69,9 +69,9 @@ void RemoveGroupFiles(const stdfs::path& folder, const std::string& group) {
   }
 }
 
-// Where the file of the old set goes while the new one takes its place: "~<stem>.<hex>.old.DAT".
-std::string AsideName(const std::string& group, const std::string& target) {
-  return group + "old" + stdfs::path(target).extension().string();
+// Where the file of the old set goes while the new one takes its place.
+stdfs::path AsidePath(const stdfs::path& folder, const std::string& group, const std::string& target) {
+  return folder / AsideName(group, stdfs::path(target).extension().string());
 }
 
 // Files of the old set that the new set has not (an index, the map file of a table that lost its
@@ -101,7 +101,7 @@ void CompleteSave(const stdfs::path& folder, const std::string& group, const std
   for (const TPlacement& p : placements) {
     const stdfs::path fresh = folder / p.fresh, target = folder / p.target;
     if (!IsPlainFile(fresh)) continue;
-    KeepAccess(fresh, stdfs::exists(stdfs::symlink_status(target)) ? target : folder / AsideName(group, p.target));
+    KeepAccess(fresh, stdfs::exists(stdfs::symlink_status(target)) ? target : AsidePath(folder, group, p.target));
     stdfs::rename(fresh, target);
   }
   RemoveGroupFiles(folder, group);
@@ -111,12 +111,11 @@ void CompleteSave(const stdfs::path& folder, const std::string& group, const std
 // A save cut short before its new set was whole: the new files go. A file of the old set that an
 // earlier version of this save had kept aside under a second name goes back to its place.
 void UndoSave(const stdfs::path& folder, const std::string& group) {
-  const std::string stem = ParseSaveName(group + "save")->stem;
   std::error_code ec;
   for (const stdfs::path& file : GroupFiles(folder, group)) {
-    const std::string rest = ParseSaveName(file.filename().string())->rest;
-    if (rest.starts_with("old.")) {
-      if (IsPlainFile(file)) stdfs::rename(file, folder / (stem + rest.substr(3)), ec);
+    const TSaveName name = *ParseSaveName(file.filename().string());
+    if (name.kind == TSaveFile::Aside) {
+      if (IsPlainFile(file)) stdfs::rename(file, folder / (name.stem + name.ext), ec);
     } else if (IsRemovable(file)) {
       stdfs::remove(file, ec);
     }
@@ -152,8 +151,10 @@ std::optional<std::string> ReadJournalBytes(int file) {
   return bytes;
 }
 
+// A journal the recovery does not follow; without it the next open would undo the save.
 void TellStray(TRecovery& out, const stdfs::path& file, const std::string& path) {
-  out.strays.push_back("File " + file.string() + " is not a save journal of table " + path + ": it was left alone.");
+  out.strays.push_back("File " + file.string() + " is not a save journal of table " + path +
+                       ": it was left alone; once it is removed, the next open of the table undoes that save.");
 }
 
 // Where each file of a complete new set is while the save waits to be put in place.
@@ -167,7 +168,7 @@ std::vector<TPlacement> UnplacedSet(const stdfs::path& folder, const std::vector
 }
 
 void RecoverSave(const stdfs::path& folder, const std::string& group, const std::string& path, TRecovery& out) {
-  const stdfs::path journalPath = folder / (group + "save");
+  const stdfs::path journalPath = folder / JournalName(group);
   // No link is followed and no writer of a pipe waited for.
   const TFileHandle file(::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0 && errno != ENOENT) return TellStray(out, journalPath, path);
@@ -267,8 +268,8 @@ TNewTableSet::TNewTableSet(const std::string& path) : path_(path) {
     }
   }
   group_ = NewSaveGroup(stdfs::path(path).stem().string());
-  written_ = (folder / (group_.substr(0, group_.size() - 1) + stdfs::path(path).extension().string())).string();
-  journal_ = folder / (group_ + "save");
+  written_ = (folder / FreshName(group_, stdfs::path(path).extension().string())).string();
+  journal_ = folder / JournalName(group_);
   // A recovery sees the journal only once its writer holds it.
   const TTableFolderLock lock(path, false);
   journalFile_ = ::open(journal_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -316,7 +317,7 @@ void TNewTableSet::Place() {
       const stdfs::path fresh = folder / placements[placed].fresh, target = folder / placements[placed].target;
       if (stdfs::exists(stdfs::symlink_status(target))) {
         KeepAccess(fresh, target);
-        stdfs::rename(target, folder / AsideName(group_, placements[placed].target));
+        stdfs::rename(target, AsidePath(folder, group_, placements[placed].target));
         aside[placed] = true;
       }
       stdfs::rename(fresh, target);
@@ -326,7 +327,7 @@ void TNewTableSet::Place() {
     for (size_t i = std::min(placed, placements.size() - 1) + 1; i-- > 0 && !ec;) {
       const stdfs::path target = folder / placements[i].target;
       if (i < placed) stdfs::rename(target, folder / placements[i].fresh, ec);
-      if (aside[i] && !ec) stdfs::rename(folder / AsideName(group_, placements[i].target), target, ec);
+      if (aside[i] && !ec) stdfs::rename(AsidePath(folder, group_, placements[i].target), target, ec);
     }
     // A step that could not be taken back leaves the journal to complete the save later.
     if (ec) settled_ = true;
@@ -337,7 +338,7 @@ void TNewTableSet::Place() {
   bool asideGone = true;
   for (const TPlacement& p : placements) {
     std::error_code ec;
-    stdfs::remove(folder / AsideName(group_, p.target), ec);
+    stdfs::remove(AsidePath(folder, group_, p.target), ec);
     asideGone = asideGone && !ec;
   }
   RemoveStaleFiles(folder, placements);
