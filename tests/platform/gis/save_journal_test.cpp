@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "engine/table_set.h"
+#include "support/command.h"
 #include "support/file_faults.h"
 #include "table_save_fixture.h"
 
@@ -34,6 +35,28 @@ std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& l : lines) text += l + "\n";
   return text;
+}
+
+// What a name of a project folder may hold instead of a file.
+enum class TOther { Folder, Link, Pipe };
+
+const char* NameOf(TOther other) {
+  switch (other) {
+    case TOther::Folder: return "a folder";
+    case TOther::Link: return "a link";
+    case TOther::Pipe: return "a pipe";
+  }
+  return "";
+}
+
+// Puts `other` at `path` in place of what was there; a link leads to `linked`.
+void PutOther(const std::string& path, TOther other, const std::string& linked) {
+  stdfs::remove(path);
+  switch (other) {
+    case TOther::Folder: stdfs::create_directory(path); break;
+    case TOther::Link: stdfs::create_symlink(linked, path); break;
+    case TOther::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path; break;
+  }
 }
 
 constexpr const char* kFormatLine = "zemdesk table save 1";
@@ -71,10 +94,10 @@ class SaveJournalTest : public TableSaveTest {
 
 // A journal found beside "Точки" that is not one of its own saves' is left alone, and the open
 // says which file it left and how to be rid of it; nothing changes, in the folder or outside it.
-// Each journal that names files is tried as it was written before it had a format line and with
-// the format line.
+// So is a save that would act on a name holding a folder, a link or a pipe. Each journal that
+// names files is tried as it was written before it had a format line and with the format line.
 TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAndTold) {
-  enum TOutcome { Told, Undone, Completed };
+  enum TOutcome { Told, ToldAndRefused, Undone, Completed };
   struct TCase {
     std::string name;
     // Puts the journal at `journal` in the sandbox `root` (the new set planted or not).
@@ -129,6 +152,17 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
                      PlantNewSet(root + "project/");
                      zdtest::WriteAll(journal, "\x01\xfe garbage\n");
                    }, Undone});
+  // A folder, a link or a pipe under a name the save would act on is someone else's: the new set's
+  // files, the table's own files (whose open is then refused as well), an old file moved aside.
+  for (const TOther other : {TOther::Folder, TOther::Link, TOther::Pipe}) {
+    for (const std::string& name : {kGroup + "TAB", kGroup + "DAT", kGroup + "old.MAP", std::string("Точки.DAT"),
+                                   std::string("Точки.TAB"), std::string("Точки.IND")}) {
+      cases.push_back({std::string(NameOf(other)) + " as " + name, [this, other, name](const std::string& root, const std::string& journal) {
+                         zdtest::WriteAll(journal, PlantNewSet(root + "project/"));
+                         PutOther(root + "project/" + name, other, root + "outside/secret.txt");
+                       }, name.starts_with("Точки") ? ToldAndRefused : Told});
+    }
+  }
   // Journals this program never writes: one without the header would put part of a set in place
   // and take the rest of the old one away, one that names a file twice is not the list of a set.
   cases.push_back({"its own set without the header", [this](const std::string& root, const std::string& journal) {
@@ -165,12 +199,14 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
     const std::string rows = OpenedRows(project);
 
     TFiles after = TreeOf(root);
-    // Told with the way out: the journal removed.
+    // Told with the way out: the journal or what stands in the save's way moved away.
     const bool told = engine.Messages().find(journal) != std::string::npos &&
                       engine.Messages().find("the next open of the table") != std::string::npos;
     switch (c.outcome) {
       case Told:
-        EXPECT_EQ(rows, "60");
+      case ToldAndRefused:
+        if (c.outcome == Told) EXPECT_EQ(rows, "60");
+        else EXPECT_NE(rows.find(", not a file."), std::string::npos) << rows;
         EXPECT_TRUE(after == before) << "files changed";
         EXPECT_TRUE(told) << engine.Messages();
         break;
@@ -223,6 +259,32 @@ TEST_F(SaveJournalTest, APreviousVersionsSaveCutShortAtAnyStepIsCompletedOrUndon
       EXPECT_EQ(rows, whole ? "65" : "60");
       EXPECT_TRUE(TreeOf(root) == expected) << Names(FilesOf(project));
       EXPECT_EQ(engine.Messages(), "");
+    }
+  }
+}
+
+// A folder, a link or a pipe under a name of a table's own files is no file of it: the open is
+// refused naming it, and nothing is read through it or changed. The host that opens the project
+// says the same instead of waiting for a writer of the pipe.
+TEST_F(SaveJournalTest, AFolderALinkOrAPipeUnderATableFilesNameIsRefusedNamingIt) {
+  for (const TOther other : {TOther::Folder, TOther::Link, TOther::Pipe}) {
+    for (const char* ext : {".TAB", ".DAT", ".MAP", ".ID"}) {
+      SCOPED_TRACE(std::string(NameOf(other)) + " as " + ext);
+      const std::string root = Sandbox(std::string("other_") + NameOf(other) + ext);
+      const std::string file = root + "project/Точки" + ext;
+      PutOther(file, other, root + "outside/secret.txt");
+      const TFiles before = TreeOf(root);
+
+      const std::string error = OpenedRows(root + "project/");
+
+      EXPECT_NE(error.find(file + " is " + NameOf(other) + ", not a file."), std::string::npos) << error;
+      EXPECT_TRUE(TreeOf(root) == before) << "files changed";
+      if (other != TOther::Pipe || (ext != std::string(".TAB") && ext != std::string(".DAT"))) continue;
+      // No run waits for ever: the timeout only turns a hang into a failure.
+      const zdtest::TProgramRun run = zdtest::RunProgram("timeout 300 " + std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --project " +
+                                                         zdtest::ShellQuote(root + "project") + " --do 'Print NumTables()'");
+      EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+      EXPECT_NE(run.err.find(file + " is a pipe, not a file."), std::string::npos) << run.err;
     }
   }
 }

@@ -110,12 +110,20 @@ void MoveCursor(TTable& table, size_t from, int step) {
 }
 
 // A table read from its file; what was found beside it and left alone is told in the message
-// window.
+// window, also when the table cannot be read.
 std::unique_ptr<TBaseTable> ReadTable(TEngine& engine, const std::string& path, const std::string& name) {
   std::vector<std::string> strays;
-  auto table = ReadTableFile(path, name, strays);
-  for (const std::string& stray : strays) engine.Print(stray);
-  return table;
+  const auto tell = [&] {
+    for (const std::string& stray : strays) engine.Print(stray);
+  };
+  try {
+    auto table = ReadTableFile(path, name, strays);
+    tell();
+    return table;
+  } catch (...) {
+    tell();
+    throw;
+  }
 }
 
 }  // namespace
