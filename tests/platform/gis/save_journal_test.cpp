@@ -3,6 +3,7 @@
 // outside them changes, a save's leftovers are no tables, one save is placed at a time and a
 // reader finds one whole set.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -285,6 +286,57 @@ TEST_F(SaveJournalTest, AFolderALinkOrAPipeUnderATableFilesNameIsRefusedNamingIt
                                                          zdtest::ShellQuote(root + "project") + " --do 'Print NumTables()'");
       EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
       EXPECT_NE(run.err.find(file + " is a pipe, not a file."), std::string::npos) << run.err;
+    }
+  }
+}
+
+// Opening any table of a folder while another program holds the folder for a save (a process
+// stopped by its user part way through placing its set) is told, naming the table being saved
+// when its journal is held, and goes on once the folder is free. The holder here lets the folder
+// go only once the wait is told, so the notice can never come too late or too early for the test.
+TEST_F(SaveJournalTest, AWaitForAnotherProgramsSaveIsToldNamingTheTable) {
+  for (const bool journalHeld : {true, false}) {
+    SCOPED_TRACE(journalHeld ? "a save's journal held" : "the folder alone held");
+    const std::string project = Sandbox(journalHeld ? "wait_save" : "wait_folder") + "project/";
+    int held[2], release[2];
+    ASSERT_EQ(pipe(held), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+      const int folder = ::open(project.c_str(), O_RDONLY | O_DIRECTORY);
+      const int journal = ::open((project + kGroup + "save").c_str(), O_RDWR | O_CREAT, 0644);
+      const bool locked = ::flock(folder, LOCK_EX) == 0 && (!journalHeld || ::flock(journal, LOCK_EX) == 0);
+      if (write(held[1], locked ? "1" : "0", 1) != 1) _exit(2);
+      // Until the wait is told; a while at most, so that a wait never told fails the test
+      // instead of hanging it.
+      pollfd told{release[0], POLLIN, 0};
+      poll(&told, 1, 30000);
+      _exit(0);
+    }
+    char locked = '0';
+    ASSERT_EQ(read(held[0], &locked, 1), 1);
+    ASSERT_EQ(locked, '1');
+    std::vector<std::string> notices;
+    const gis::TFolderWaitNotice before = gis::SetFolderWaitNotice({std::chrono::milliseconds(0), [&](const std::string& sentence) {
+                                                                      notices.push_back(sentence);
+                                                                      EXPECT_EQ(write(release[1], "1", 1), 1);
+                                                                    }});
+
+    const std::string error = DoError("Open Table \"" + project + "Соседи.TAB\" As n");
+
+    gis::SetFolderWaitNotice(before);
+    int status = 0;
+    ASSERT_EQ(waitpid(holder, &status, 0), holder);
+    for (const int fd : {held[0], held[1], release[0], release[1]}) ::close(fd);
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(notices.size(), 1u);
+    const std::string expected = journalHeld ? "Another program is saving table " + project + "Точки: waiting for the save to end."
+                                             : "Another program is changing the tables of folder " + project.substr(0, project.size() - 1) +
+                                                   ": waiting for it to finish.";
+    EXPECT_EQ(notices[0], expected);
+    if (error.empty()) {
+      EXPECT_EQ(Eval("TableInfo(n, 8)"), "60");
+      Do("Close Table n");
     }
   }
 }

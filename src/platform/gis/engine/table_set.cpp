@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "engine/errors.h"
@@ -274,6 +277,45 @@ bool IsFileAt(int fd, const stdfs::path& path) {
   return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
+std::mutex noticeMutex;
+
+TFolderWaitNotice& WaitNotice() {
+  static TFolderWaitNotice notice;
+  return notice;
+}
+
+// The tables of `folder` that another program is saving: those whose journal its writer holds.
+std::set<std::string> TablesBeingSaved(const stdfs::path& folder) {
+  std::set<std::string> tables;
+  std::error_code ec;
+  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
+    const auto name = ParseSaveName(entry.path().filename().string());
+    if (!name || name->kind != TSaveFile::Journal) continue;
+    const TFileHandle journal(::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (journal.Get() < 0 || ::fstat(journal.Get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::flock(journal.Get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) tables.insert((folder / name->stem).string());
+  }
+  return tables;
+}
+
+std::string WaitSentence(const stdfs::path& folder) {
+  const std::set<std::string> tables = TablesBeingSaved(folder);
+  if (tables.empty()) return "Another program is changing the tables of folder " + folder.string() + ": waiting for it to finish.";
+  std::string names;
+  for (const std::string& table : tables) names += (names.empty() ? "" : ", ") + table;
+  return "Another program is saving table " + names + ": waiting for the save to end.";
+}
+
+// Whether another holder keeps the lock `how` from being taken now; false once it is taken, or
+// when the folder's file system has no locks (it goes unlocked).
+bool LockBusy(int folder, int how) {
+  while (::flock(folder, how | LOCK_NB) != 0) {
+    if (errno != EINTR) return errno == EWOULDBLOCK;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsMifPath(const std::string& path) { return text::UpperCase(stdfs::path(path).extension().string()) == ".MIF"; }
@@ -319,9 +361,36 @@ void RefuseToRead(const std::string& path) {
   }
 }
 
+TFolderWaitNotice SetFolderWaitNotice(TFolderWaitNotice notice) {
+  const std::lock_guard<std::mutex> lock(noticeMutex);
+  std::swap(WaitNotice(), notice);
+  return notice;
+}
+
 TTableFolderLock::TTableFolderLock(const std::string& path, bool exclusive)
     : folder_(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-  while (folder_ >= 0 && ::flock(folder_, exclusive ? LOCK_EX : LOCK_SH) != 0 && errno == EINTR) {
+  const int how = exclusive ? LOCK_EX : LOCK_SH;
+  if (folder_ < 0 || !LockBusy(folder_, how)) return;
+  // A save stopped part way (a process stopped by its user) holds the lock for as long as it is
+  // stopped: the wait is told once it has gone on for a while.
+  TFolderWaitNotice notice;
+  {
+    const std::lock_guard<std::mutex> lock(noticeMutex);
+    notice = WaitNotice();
+  }
+  const auto due = std::chrono::steady_clock::now() + notice.delay;
+  for (auto pause = std::chrono::milliseconds(1); std::chrono::steady_clock::now() < due;
+       pause = std::min(pause * 2, std::chrono::milliseconds(50))) {
+    std::this_thread::sleep_for(pause);
+    if (!LockBusy(folder_, how)) return;
+  }
+  const std::string sentence = WaitSentence(FolderOf(path));
+  if (notice.tell) {
+    notice.tell(sentence);
+  } else {
+    std::fprintf(stderr, "%s\n", sentence.c_str());
+  }
+  while (::flock(folder_, how) != 0 && errno == EINTR) {
   }
 }
 

@@ -25,7 +25,9 @@
 // apart, "Участки" and "УЧАСТКИ" are two tables.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,8 +67,18 @@ std::vector<std::string> FolderTables(const std::string& folder, const std::stri
 // special file (a pipe would keep the reader waiting for a writer for ever), naming it.
 void RefuseToRead(const std::string& path);
 
+// How a wait for the lock of a table's folder is told: when `delay` has passed without the lock,
+// `tell` gets a sentence naming the table another program is saving there; the wait goes on.
+struct TFolderWaitNotice {
+  std::chrono::milliseconds delay{3000};
+  std::function<void(const std::string&)> tell;  // none: the standard error stream
+};
+// The notice of every wait of the process from now on; returns the one it replaces.
+TFolderWaitNotice SetFolderWaitNotice(TFolderWaitNotice notice);
+
 // A shared (reading) or exclusive (placing) lock on the folder of the table at `path`, held while
-// it lives. The folder that cannot be opened (gone) is not locked: what follows reports it.
+// it lives; a wait for it is told (TFolderWaitNotice). The folder that cannot be opened (gone) is
+// not locked: what follows reports it.
 class TTableFolderLock {
  public:
   TTableFolderLock(const std::string& path, bool exclusive);
