@@ -3,6 +3,7 @@
 // outside them changes, a save's leftovers are no tables, one save is placed at a time and a
 // reader finds one whole set.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <functional>
 
 #include "engine/table_set.h"
+#include "support/command.h"
 #include "support/file_faults.h"
 #include "table_save_fixture.h"
 
@@ -34,6 +36,28 @@ std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& l : lines) text += l + "\n";
   return text;
+}
+
+// What a name of a project folder may hold instead of a file.
+enum class TOther { Folder, Link, Pipe };
+
+const char* NameOf(TOther other) {
+  switch (other) {
+    case TOther::Folder: return "a folder";
+    case TOther::Link: return "a link";
+    case TOther::Pipe: return "a pipe";
+  }
+  return "";
+}
+
+// Puts `other` at `path` in place of what was there; a link leads to `linked`.
+void PutOther(const std::string& path, TOther other, const std::string& linked) {
+  stdfs::remove(path);
+  switch (other) {
+    case TOther::Folder: stdfs::create_directory(path); break;
+    case TOther::Link: stdfs::create_symlink(linked, path); break;
+    case TOther::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path; break;
+  }
 }
 
 constexpr const char* kFormatLine = "zemdesk table save 1";
@@ -70,10 +94,11 @@ class SaveJournalTest : public TableSaveTest {
 };
 
 // A journal found beside "Точки" that is not one of its own saves' is left alone, and the open
-// says which file it left; nothing changes, in the folder or outside it. Each journal that names
-// files is tried as it was written before it had a format line and with the format line.
+// says which file it left and how to be rid of it; nothing changes, in the folder or outside it.
+// So is a save that would act on a name holding a folder, a link or a pipe. Each journal that
+// names files is tried as it was written before it had a format line and with the format line.
 TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAndTold) {
-  enum TOutcome { Told, Undone, Completed };
+  enum TOutcome { Told, ToldAndRefused, Undone, Completed };
   struct TCase {
     std::string name;
     // Puts the journal at `journal` in the sandbox `root` (the new set planted or not).
@@ -128,6 +153,17 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
                      PlantNewSet(root + "project/");
                      zdtest::WriteAll(journal, "\x01\xfe garbage\n");
                    }, Undone});
+  // A folder, a link or a pipe under a name the save would act on is someone else's: the new set's
+  // files, the table's own files (whose open is then refused as well), an old file moved aside.
+  for (const TOther other : {TOther::Folder, TOther::Link, TOther::Pipe}) {
+    for (const std::string& name : {kGroup + "TAB", kGroup + "DAT", kGroup + "old.MAP", std::string("Точки.DAT"),
+                                   std::string("Точки.TAB"), std::string("Точки.IND")}) {
+      cases.push_back({std::string(NameOf(other)) + " as " + name, [this, other, name](const std::string& root, const std::string& journal) {
+                         zdtest::WriteAll(journal, PlantNewSet(root + "project/"));
+                         PutOther(root + "project/" + name, other, root + "outside/secret.txt");
+                       }, name.starts_with("Точки") ? ToldAndRefused : Told});
+    }
+  }
   // Journals this program never writes: one without the header would put part of a set in place
   // and take the rest of the old one away, one that names a file twice is not the list of a set.
   cases.push_back({"its own set without the header", [this](const std::string& root, const std::string& journal) {
@@ -147,6 +183,10 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
   cases.push_back({"its own save's journal", [this](const std::string& root, const std::string& journal) {
                      zdtest::WriteAll(journal, PlantNewSet(root + "project/"));
                    }, Completed});
+  // The previous version wrote the same journal without its format line.
+  cases.push_back({"its own save's journal without the format line", [this](const std::string& root, const std::string& journal) {
+                     zdtest::WriteAll(journal, PlantNewSet(root + "project/").substr(std::string(kFormatLine).size() + 1));
+                   }, Completed});
 
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,10 +200,14 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
     const std::string rows = OpenedRows(project);
 
     TFiles after = TreeOf(root);
-    const bool told = engine.Messages().find(journal) != std::string::npos;
+    // Told with the way out: the journal or what stands in the save's way moved away.
+    const bool told = engine.Messages().find(journal) != std::string::npos &&
+                      engine.Messages().find("the next open of the table") != std::string::npos;
     switch (c.outcome) {
       case Told:
-        EXPECT_EQ(rows, "60");
+      case ToldAndRefused:
+        if (c.outcome == Told) EXPECT_EQ(rows, "60");
+        else EXPECT_NE(rows.find(", not a file."), std::string::npos) << rows;
         EXPECT_TRUE(after == before) << "files changed";
         EXPECT_TRUE(told) << engine.Messages();
         break;
@@ -179,6 +223,149 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
         EXPECT_TRUE(after == expected) << "files changed";
       }
     }
+  }
+}
+
+// A save of the previous version, whose journal had no format line, cut short at each step of its
+// placement: each file of the old set moved aside, then the new one put in its place, the header
+// last; then what was moved aside removed. The host lists the table and the open completes the
+// save: the new set in place, nothing else changed. Cut short while its journal was written, the
+// save is undone.
+TEST_F(SaveJournalTest, APreviousVersionsSaveCutShortAtAnyStepIsCompletedOrUndone) {
+  std::vector<std::function<void(const std::string& project)>> steps;
+  for (const char* ext : {"DAT", "MAP", "ID", "TAB"}) {
+    steps.push_back([ext](const std::string& project) {
+      stdfs::rename(project + "Точки." + ext, project + kGroup + "old." + ext);
+    });
+    steps.push_back([ext](const std::string& project) { stdfs::rename(project + kGroup + ext, project + "Точки." + ext); });
+  }
+  steps.push_back([](const std::string& project) { stdfs::remove(project + kGroup + "old.DAT"); });
+  for (size_t taken = 0; taken <= steps.size(); ++taken) {
+    for (const bool whole : {true, false}) {
+      if (!whole && taken > 0) continue;  // the journal was whole before the first rename
+      SCOPED_TRACE(std::to_string(taken) + " steps taken" + (whole ? "" : ", the journal cut short"));
+      const std::string root = Sandbox("previous" + std::to_string(taken) + (whole ? "" : "_cut"));
+      const std::string project = root + "project/";
+      const std::string journal = PlantNewSet(project).substr(std::string(kFormatLine).size() + 1);
+      zdtest::WriteAll(project + kGroup + "save", whole ? journal : journal.substr(0, journal.size() / 2));
+      for (size_t i = 0; i < taken; ++i) steps[i](project);
+      TFiles expected = TreeOf(root);
+      for (auto it = expected.begin(); it != expected.end();) it = it->first.starts_with("project/~") ? expected.erase(it) : std::next(it);
+      for (const auto& [file, bytes] : whole ? newSet : oldSet) expected["project/" + file] = bytes;
+
+      const std::vector<std::string> tables = gis::FolderTables(project, ".TAB");
+      const std::string rows = OpenedRows(project);
+
+      EXPECT_NE(std::find(tables.begin(), tables.end(), project + "Точки.TAB"), tables.end()) << "the host lists the table";
+      EXPECT_EQ(rows, whole ? "65" : "60");
+      EXPECT_TRUE(TreeOf(root) == expected) << Names(FilesOf(project));
+      EXPECT_EQ(engine.Messages(), "");
+    }
+  }
+}
+
+// A folder, a link or a pipe under a name of a table's own files is no file of it: the open is
+// refused naming it, and nothing is read through it or changed. The host that opens the project
+// says the same instead of waiting for a writer of the pipe.
+TEST_F(SaveJournalTest, AFolderALinkOrAPipeUnderATableFilesNameIsRefusedNamingIt) {
+  for (const TOther other : {TOther::Folder, TOther::Link, TOther::Pipe}) {
+    for (const char* ext : {".TAB", ".DAT", ".MAP", ".ID"}) {
+      SCOPED_TRACE(std::string(NameOf(other)) + " as " + ext);
+      const std::string root = Sandbox(std::string("other_") + NameOf(other) + ext);
+      const std::string file = root + "project/Точки" + ext;
+      PutOther(file, other, root + "outside/secret.txt");
+      const TFiles before = TreeOf(root);
+
+      const std::string error = OpenedRows(root + "project/");
+
+      EXPECT_NE(error.find(file + " is " + NameOf(other) + ", not a file."), std::string::npos) << error;
+      EXPECT_TRUE(TreeOf(root) == before) << "files changed";
+      if (other != TOther::Pipe || (ext != std::string(".TAB") && ext != std::string(".DAT"))) continue;
+      // No run waits for ever: the timeout only turns a hang into a failure.
+      const zdtest::TProgramRun run = zdtest::RunProgram("timeout 300 " + std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --project " +
+                                                         zdtest::ShellQuote(root + "project") + " --do 'Print NumTables()'");
+      EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+      EXPECT_NE(run.err.find(file + " is a pipe, not a file."), std::string::npos) << run.err;
+    }
+  }
+}
+
+// Opening any table of a folder while another program holds the folder for a save (a process
+// stopped by its user part way through placing its set) is told, naming the table being saved
+// when its journal is held, and goes on once the folder is free. The holder here lets the folder
+// go only once the wait is told, so the notice can never come too late or too early for the test.
+TEST_F(SaveJournalTest, AWaitForAnotherProgramsSaveIsToldNamingTheTable) {
+  for (const bool journalHeld : {true, false}) {
+    SCOPED_TRACE(journalHeld ? "a save's journal held" : "the folder alone held");
+    const std::string project = Sandbox(journalHeld ? "wait_save" : "wait_folder") + "project/";
+    int held[2], release[2];
+    ASSERT_EQ(pipe(held), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+      const int folder = ::open(project.c_str(), O_RDONLY | O_DIRECTORY);
+      const int journal = ::open((project + kGroup + "save").c_str(), O_RDWR | O_CREAT, 0644);
+      const bool locked = ::flock(folder, LOCK_EX) == 0 && (!journalHeld || ::flock(journal, LOCK_EX) == 0);
+      if (write(held[1], locked ? "1" : "0", 1) != 1) _exit(2);
+      // Until the wait is told; a while at most, so that a wait never told fails the test
+      // instead of hanging it.
+      pollfd told{release[0], POLLIN, 0};
+      poll(&told, 1, 30000);
+      _exit(0);
+    }
+    char locked = '0';
+    ASSERT_EQ(read(held[0], &locked, 1), 1);
+    ASSERT_EQ(locked, '1');
+    std::vector<std::string> notices;
+    const gis::TFolderWaitNotice before = gis::SetFolderWaitNotice({std::chrono::milliseconds(0), [&](const std::string& sentence) {
+                                                                      notices.push_back(sentence);
+                                                                      EXPECT_EQ(write(release[1], "1", 1), 1);
+                                                                    }});
+
+    const std::string error = DoError("Open Table \"" + project + "Соседи.TAB\" As n");
+
+    gis::SetFolderWaitNotice(before);
+    int status = 0;
+    ASSERT_EQ(waitpid(holder, &status, 0), holder);
+    for (const int fd : {held[0], held[1], release[0], release[1]}) ::close(fd);
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(notices.size(), 1u);
+    const std::string expected = journalHeld ? "Another program is saving table " + project + "Точки: waiting for the save to end."
+                                             : "Another program is changing the tables of folder " + project.substr(0, project.size() - 1) +
+                                                   ": waiting for it to finish.";
+    EXPECT_EQ(notices[0], expected);
+    if (error.empty()) {
+      EXPECT_EQ(Eval("TableInfo(n, 8)"), "60");
+      Do("Close Table n");
+    }
+  }
+}
+
+// Every name of a save is taken apart into what it was made of, whatever dots and hex digits the
+// table's own name holds; a journal's place names only its own save's files.
+TEST_F(SaveJournalTest, TheNamesOfASaveAreTakenApartAsTheyWereMade) {
+  for (const std::string stem : {"Точки", "t.0123456789abcdef", "a.b"}) {
+    const std::string group = gis::NewSaveGroup(stem);
+    for (const std::string ext : {".TAB", ".dat", ".Id", ".MIF"}) {
+      SCOPED_TRACE(stem + ext);
+      const std::pair<std::string, gis::TSaveFile> names[] = {
+          {gis::FreshName(group, ext), gis::TSaveFile::Fresh}, {gis::AsideName(group, ext), gis::TSaveFile::Aside}};
+      for (const auto& [name, kind] : names) {
+        const auto parsed = gis::ParseSaveName(name);
+        ASSERT_TRUE(parsed.has_value()) << name;
+        EXPECT_EQ(parsed->stem, stem);
+        EXPECT_EQ(parsed->group, group);
+        EXPECT_EQ(parsed->kind, kind);
+        EXPECT_EQ(parsed->ext, ext);
+      }
+    }
+    const auto journal = gis::ParseSaveName(gis::JournalName(group));
+    ASSERT_TRUE(journal.has_value());
+    EXPECT_EQ(journal->stem, stem);
+    EXPECT_EQ(journal->kind, gis::TSaveFile::Journal);
+    const std::string placed = gis::JournalText({{gis::FreshName(group, ".DAT"), stem + ".DAT"}, {gis::FreshName(group, ".TAB"), stem + ".TAB"}});
+    EXPECT_EQ(gis::ParseJournal(placed, group).state, gis::TJournal::TState::Complete);
+    EXPECT_EQ(gis::ParseJournal(placed, gis::NewSaveGroup(stem)).state, gis::TJournal::TState::Foreign) << "another save's journal";
   }
 }
 

@@ -144,20 +144,73 @@ TEST_F(TableSaveTest, AReadOnlyFileOfTheTableRefusesTheSaveAndNamesTheFile) {
 }
 
 // What the save leaves: the new set under the table's name, and of the old set nothing, whatever
-// the letter case of its files' names: no file kept for the way back, no index of the old data.
+// the letter case of its files' extensions: no file kept for the way back, no index of the old
+// data. A file under another spelling of the table's name is another table's and stays.
 TEST_F(TableSaveTest, ASaveLeavesTheNewSetAloneUnderTheTablesName) {
   const std::string f = FolderWithTheOldSet("stale");
-  zdtest::WriteAll(f + "точки.ind", "an index of the old data file");
-  zdtest::WriteAll(f + "ТОЧКИ.ID", "");
-  stdfs::rename(f + "Точки.ID", f + "ТОЧКИ.ID");
+  zdtest::WriteAll(f + "Точки.ind", "an index of the old data file");
+  stdfs::rename(f + "Точки.ID", f + "Точки.id");
+  zdtest::WriteAll(f + "ТОЧКИ.ID", "another table's");
   zdtest::WriteAll(f + "Точки.wor", "!Workspace");
   Do("Create Table Без_карты (Номер Char(10))");
   Do("Insert Into Без_карты (Номер) Values (\"1\")");
   Do("Commit Table Без_карты As \"" + f + "Точки.TAB\"");
   const TFiles files = FilesOf(f);
-  EXPECT_EQ(Names(files), "Точки.DAT Точки.ID Точки.MAP Точки.TAB Точки.wor ");
+  EXPECT_EQ(Names(files), "ТОЧКИ.ID Точки.DAT Точки.ID Точки.MAP Точки.TAB Точки.wor ");
+  EXPECT_EQ(files.at("ТОЧКИ.ID"), "another table's");
   Do("Open Table \"" + f + "Точки.TAB\" As back");
   EXPECT_EQ(Rows("back", "Номер"), (std::vector<std::string>{"1"}));
+}
+
+// Two tables whose names differ only in letter case, as a folder that tells cases apart holds
+// them: a save or a drop of either, opened under its own name, changes its own files only, and
+// each opens with its own rows.
+TEST_F(TableSaveTest, ASaveOrADropOfOneOfTwoTablesNamedAlikeLeavesTheOther) {
+  const auto under = [](const TFiles& set, const std::string& stem) {
+    TFiles files;
+    for (const auto& [name, bytes] : set) files[stem + stdfs::path(name).extension().string()] = bytes;
+    return files;
+  };
+  const auto filesOf = [](const TFiles& files, const std::string& stem) {
+    TFiles own;
+    for (const auto& [name, bytes] : files) {
+      if (stdfs::path(name).stem() == stem) own[name] = bytes;
+    }
+    return own;
+  };
+  const std::map<std::string, std::string> rows = {{"Точки", "60"}, {"ТОЧКИ", "65"}};
+  // The rows of a table as opened, or the open's error.
+  const auto opened = [&](const std::string& f, const std::string& stem) {
+    const std::string error = DoError("Open Table \"" + f + stem + ".TAB\" As back");
+    if (!error.empty()) return error;
+    const std::string count = Eval("TableInfo(back, 8)");
+    Do("Close Table back");
+    return count;
+  };
+  for (const auto& [stem, count] : rows) {
+    for (const bool drop : {false, true}) {
+      SCOPED_TRACE((drop ? "a drop of " : "a save of ") + stem);
+      const std::string other = stem == "Точки" ? "ТОЧКИ" : "Точки";
+      const std::string f = FolderWithTheOldSet("twins_" + stem + (drop ? "_drop" : "_save"));
+      PutFiles(f, under(newSet, "ТОЧКИ"));
+      const TFiles before = FilesOf(f);
+      Do("Open Table \"" + f + stem + ".TAB\" As t");
+      EXPECT_EQ(Eval("TableInfo(t, 8)"), count);
+
+      Do(drop ? "Drop Table t" : "Commit Table t");
+
+      const TFiles after = FilesOf(f);
+      EXPECT_TRUE(AreTheSet(filesOf(after, other), filesOf(before, other))) << AreTheSet(filesOf(after, other), filesOf(before, other)).message();
+      EXPECT_EQ(opened(f, other), rows.at(other));
+      if (drop) {
+        EXPECT_EQ(Names(after), Names(filesOf(before, other)));
+        continue;
+      }
+      EXPECT_EQ(Names(after), Names(before));
+      Do("Close Table t");
+      EXPECT_EQ(opened(f, stem), count);
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/errors.h"
 #include "platform/fs/paths.h"
 #include "engine/lexer.h"
+#include "engine/save_journal.h"
 #include "platform/text/codepage.h"
 #include "platform/text/unicode.h"
 
@@ -133,7 +134,9 @@ std::vector<std::filesystem::path> TableFiles(const std::filesystem::path& path)
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (entry.path().stem() == path.stem()) files.push_back(entry.path());
+    // Only files, and the table's own: a pipe or a folder under the table's name is not read.
+    const bool own = entry.path().stem() == path.stem() && IsTableFileExtension(entry.path().extension().string());
+    if (own && entry.symlink_status(ec).type() == std::filesystem::file_type::regular) files.push_back(entry.path());
   }
   return files;
 }

@@ -24,7 +24,7 @@ struct TDeclaredHeader {
 // Reads the header of `path`; an unreadable or unexpected header gives an empty result.
 TDeclaredHeader ReadDeclaredHeader(const std::string& path);
 
-// The files of a table: those beside `path` with its name and any extension.
+// The files of a table: the plain files beside `path` with its name and a table file's extension.
 std::vector<std::filesystem::path> TableFiles(const std::filesystem::path& path);
 // The map file (.MAP in any letter case) of a native table; empty when there is none.
 std::filesystem::path MapFileOf(const std::filesystem::path& tabPath);

@@ -510,6 +510,8 @@ namespace {
 
 // The rows of the table whose files are at `path`.
 std::unique_ptr<TBaseTable> ReadFileRows(const std::string& path, const std::string& name) {
+  // A pipe under a table's name would keep the open waiting for a writer for ever.
+  RefuseToRead(path);
   if (!std::filesystem::exists(path)) throw TGisError("File " + path + " not found.");
   const char* drivers[] = {"MapInfo File", nullptr};
   const TPenReading pens(path);
@@ -581,7 +583,9 @@ std::vector<std::string> DeleteTableFiles(const std::string& path) {
   const TTableFolderLock lock(path, true);
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (IsOwnFile(path, entry.path())) std::filesystem::remove(entry.path(), ec);
+    // A folder under the table's name is someone else's; a link goes, never what it leads to.
+    const bool folderEntry = entry.symlink_status(ec).type() == std::filesystem::file_type::directory;
+    if (IsOwnFile(path, entry.path()) && !folderEntry) std::filesystem::remove(entry.path(), ec);
   }
   return strays;
 }

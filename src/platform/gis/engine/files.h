@@ -11,8 +11,10 @@
 namespace gis {
 
 // Reads a .TAB or .MIF file into a base table named `name`, once the table's cut short saves are
-// recovered; `strays` gets a sentence for each file found beside it and left alone. A table whose
-// whole new set waits in a folder that may not be changed is read from that set, read-only.
+// recovered; `strays` gets a sentence for each file found beside it and left alone, also when the
+// table cannot be read after all. A table whose whole new set waits in a folder that may not be
+// changed is read from that set, read-only. A file of the table that is a folder, a link or a
+// special file is refused, named.
 std::unique_ptr<TBaseTable> ReadTableFile(const std::string& path, const std::string& name, std::vector<std::string>& strays);
 
 // Writes the live rows of `table` to `path` (.TAB, or MIF/MID for a .MIF path), replacing

@@ -17,7 +17,8 @@ namespace {
 constexpr size_t kHexDigits = 16;
 constexpr std::string_view kFormatLine = "zemdesk table save 1\n";
 constexpr std::string_view kEndLine = "end\n";
-constexpr std::string_view kAside = "old.";
+constexpr std::string_view kJournal = "save";
+constexpr std::string_view kAside = "old";
 
 bool Listed(const std::vector<std::string>& list, const std::string& ext) {
   return std::find(list.begin(), list.end(), text::UpperCase(ext)) != list.end();
@@ -33,12 +34,24 @@ std::string ExtensionOfRest(std::string_view rest) {
   return rest.find('.') == std::string_view::npos && IsTableFileExtension(ext) ? ext : std::string();
 }
 
-// The extension shared by `fresh` ("<group>DAT") and `target` ("<stem>.DAT"); empty when the
-// pair is not one of the table's own files.
-std::string PlacedExtension(const TPlacement& p, const std::string& group, const std::string& stem) {
-  if (!p.fresh.starts_with(group) || !p.target.starts_with(stem)) return {};
-  const std::string ext = ExtensionOfRest(std::string_view(p.fresh).substr(group.size()));
-  return !ext.empty() && p.target.size() == stem.size() + ext.size() && p.target.ends_with(ext) ? ext : std::string();
+// What `rest`, the part of a name after its group, makes of the name: "save", "<ext>" or
+// "old.<ext>"; nothing when it is none of them.
+std::optional<TSaveName> NameOfRest(std::string_view rest) {
+  if (rest == kJournal) return TSaveName{{}, {}, TSaveFile::Journal, {}};
+  if (std::string ext = ExtensionOfRest(rest); !ext.empty()) return TSaveName{{}, {}, TSaveFile::Fresh, ext};
+  if (!rest.starts_with(kAside) || rest.substr(kAside.size(), 1) != ".") return std::nullopt;
+  std::string ext = ExtensionOfRest(rest.substr(kAside.size() + 1));
+  if (ext.empty()) return std::nullopt;
+  return TSaveName{{}, {}, TSaveFile::Aside, ext};
+}
+
+// The extension of the table's file that `p` puts in place of save `group`, when `fresh` is
+// a file of that save's new set and `target` the table's file of the same extension; empty
+// otherwise.
+std::string PlacedExtension(const TPlacement& p, const std::string& group) {
+  const auto fresh = ParseSaveName(p.fresh);
+  if (!fresh || fresh->group != group || fresh->kind != TSaveFile::Fresh) return {};
+  return p.target == fresh->stem + fresh->ext ? fresh->ext : std::string();
 }
 
 }  // namespace
@@ -63,14 +76,14 @@ std::optional<TSaveName> ParseSaveName(const std::string& name) {
   if (lastDot == std::string::npos) return std::nullopt;
   const size_t dotBefore = name.rfind('.', lastDot - 1);
   for (const size_t groupEnd : {lastDot + 1, dotBefore + 1}) {
-    const std::string rest = name.substr(groupEnd);
-    const bool known = rest == "save" || !ExtensionOfRest(rest).empty() ||
-                       (rest.starts_with(kAside) && !ExtensionOfRest(rest.substr(kAside.size())).empty());
+    auto parsed = NameOfRest(std::string_view(name).substr(groupEnd));
     // "~" + stem + "." + hex + "." + rest, the stem not empty.
-    if (!known || groupEnd < kHexDigits + 4) continue;
+    if (!parsed || groupEnd < kHexDigits + 4) continue;
     const size_t hexStart = groupEnd - 1 - kHexDigits;
     if (name[hexStart - 1] != '.' || !IsHex(std::string_view(name).substr(hexStart, kHexDigits))) continue;
-    return TSaveName{name.substr(1, hexStart - 2), name.substr(0, groupEnd), rest};
+    parsed->stem = name.substr(1, hexStart - 2);
+    parsed->group = name.substr(0, groupEnd);
+    return parsed;
   }
   return std::nullopt;
 }
@@ -85,6 +98,12 @@ std::string NewSaveGroup(const std::string& stem) {
   return "~" + stem + "." + suffix + ".";
 }
 
+std::string JournalName(const std::string& group) { return group + std::string(kJournal); }
+
+std::string FreshName(const std::string& group, const std::string& ext) { return group + ext.substr(1); }
+
+std::string AsideName(const std::string& group, const std::string& ext) { return group + std::string(kAside) + ext; }
+
 std::string JournalText(const std::vector<TPlacement>& placements) {
   std::string out(kFormatLine);
   for (const TPlacement& p : placements) out += p.fresh + "\n" + p.target + "\n";
@@ -96,10 +115,12 @@ TJournal ParseJournal(std::string_view bytes, const std::string& group) {
   // Without its closing line the journal was being written when the save was cut short.
   if (!bytes.ends_with(kEndLine)) return journal;
   journal.state = TJournal::TState::Foreign;
-  const auto name = ParseSaveName(group + "save");
-  if (!name || name->group != group || !bytes.starts_with(kFormatLine)) return journal;
+  const auto name = ParseSaveName(JournalName(group));
+  if (!name || name->group != group) return journal;
+  // A journal of the previous version has no format line; its pairs are checked alike.
   std::vector<std::string> lines;
-  for (size_t at = kFormatLine.size(), end; (end = bytes.find('\n', at)) != std::string_view::npos; at = end + 1) {
+  for (size_t at = bytes.starts_with(kFormatLine) ? kFormatLine.size() : 0, end; (end = bytes.find('\n', at)) != std::string_view::npos;
+       at = end + 1) {
     lines.emplace_back(bytes.substr(at, end - at));
   }
   lines.pop_back();
@@ -108,7 +129,7 @@ TJournal ParseJournal(std::string_view bytes, const std::string& group) {
   std::set<std::string> extensions;
   for (size_t i = 0; i < lines.size(); i += 2) {
     const TPlacement p{lines[i], lines[i + 1]};
-    const std::string ext = PlacedExtension(p, group, name->stem);
+    const std::string ext = PlacedExtension(p, group);
     if (ext.empty() || !extensions.insert(text::UpperCase(ext)).second) return journal;
     placements.push_back(p);
   }

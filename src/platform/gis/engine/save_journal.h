@@ -1,11 +1,13 @@
 // The names a TAB save writes beside its table and the journal that tells how its new set goes
 // in place. A project folder comes from someone else: a journal found in it is taken only for
 // the names the reader derives itself from the journal's own name, never for a path to act on.
+// Every name of a save is built and taken apart here alone.
 //
 // A save of table "<stem>" writes its files as "~<stem>.<16 hex digits>.<ext>", moves the old
 // ones aside as "~<stem>.<hex>.old.<ext>" and keeps its journal as "~<stem>.<hex>.save": the
 // format line, then for each file of the new set its name and the name of the table's file it
-// replaces (one line each, the header last), then "end".
+// replaces (one line each, the header last), then "end". The previous version wrote the same
+// journal without its format line.
 #pragma once
 
 #include <optional>
@@ -18,12 +20,19 @@ namespace gis {
 // A journal is a few short names: anything larger is not one.
 constexpr size_t kMaxJournalBytes = 16 * 1024;
 
-// A file name a save leaves: "~<stem>.<hex>.<rest>", `rest` being "save", a table file's
-// extension, or "old." and one.
+// What a file a save leaves is to that save.
+enum class TSaveFile {
+  Journal,  // "~<stem>.<hex>.save"
+  Fresh,    // a file of the new set, "~<stem>.<hex>.<ext>"
+  Aside,    // a file of the old set moved aside, "~<stem>.<hex>.old.<ext>"
+};
+
+// A file name a save leaves, taken apart.
 struct TSaveName {
   std::string stem;   // the table's name
   std::string group;  // "~<stem>.<hex>.", which every file of that save begins with
-  std::string rest;
+  TSaveFile kind = TSaveFile::Journal;
+  std::string ext;  // of a table's file (".DAT", in the letter case of the name); empty for the journal
 };
 
 // The parts of `name` when it is a file a save leaves, else nothing. The table's name may hold
@@ -33,6 +42,12 @@ std::optional<TSaveName> ParseSaveName(const std::string& name);
 
 // "~<stem>.<hex>." of a new save of table `stem`.
 std::string NewSaveGroup(const std::string& stem);
+
+// The names of the files of save `group`: its journal, the new set's file with extension `ext`
+// (".DAT") and the old set's file moved aside while the new one takes its place.
+std::string JournalName(const std::string& group);
+std::string FreshName(const std::string& group, const std::string& ext);
+std::string AsideName(const std::string& group, const std::string& ext);
 
 // The extensions of a TAB table's files (".TAB", ".DAT", ".MAP", ".ID", ".IND") or of a MIF
 // table's (".MIF", ".MID"), in upper case.
@@ -60,9 +75,9 @@ struct TJournal {
   std::vector<TPlacement> placements;  // when Complete: each of the table's own files, the header last
 };
 
-// What the bytes of the journal of save `group` say. Complete only when each placement puts
-// `group` + ext in place of "<stem>" + ext, for the files of one table kind with its header last,
-// no file twice.
+// What the bytes of the journal of save `group` say, in this version's format or the previous
+// one's. Complete only when each placement puts `group` + ext in place of "<stem>" + ext, for the
+// files of one table kind with its header last, no file twice.
 TJournal ParseJournal(std::string_view bytes, const std::string& group);
 
 }  // namespace gis

@@ -110,12 +110,17 @@ void MoveCursor(TTable& table, size_t from, int step) {
 }
 
 // A table read from its file; what was found beside it and left alone is told in the message
-// window.
+// window, also when the table cannot be read.
 std::unique_ptr<TBaseTable> ReadTable(TEngine& engine, const std::string& path, const std::string& name) {
   std::vector<std::string> strays;
-  auto table = ReadTableFile(path, name, strays);
-  engine.Tell(strays);
-  return table;
+  try {
+    auto table = ReadTableFile(path, name, strays);
+    engine.Tell(strays);
+    return table;
+  } catch (...) {
+    engine.Tell(strays);
+    throw;
+  }
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "engine/errors.h"
@@ -31,22 +34,79 @@ bool IsPlainFile(const stdfs::path& p) {
   return stdfs::symlink_status(p, ec).type() == stdfs::file_type::regular;
 }
 
-// Anything but a folder: what a save may remove of its own.
+// "a folder", "a link", ...: what stands under a name instead of a file.
+std::string KindOfEntry(const stdfs::path& entry) {
+  std::error_code ec;
+  switch (stdfs::symlink_status(entry, ec).type()) {
+    case stdfs::file_type::directory: return "a folder";
+    case stdfs::file_type::symlink: return "a link";
+    case stdfs::file_type::fifo: return "a pipe";
+    case stdfs::file_type::socket: return "a socket";
+    case stdfs::file_type::block:
+    case stdfs::file_type::character: return "a device";
+    default: return "no plain file";
+  }
+}
+
+// Anything but a folder: what a save may remove of its own, a link at its name included (the link,
+// never what it leads to).
 bool IsRemovable(const stdfs::path& p) {
   std::error_code ec;
   const stdfs::file_type type = stdfs::symlink_status(p, ec).type();
   return !ec && type != stdfs::file_type::directory && type != stdfs::file_type::not_found;
 }
 
-// The groups ("~<stem>.<hex>.") of the saves of table `stem` (in any letter case) that left files
-// in `folder`.
+// The first of `entries` that is there and is not a plain file.
+std::optional<stdfs::path> FirstOtherEntry(const std::vector<stdfs::path>& entries) {
+  for (const stdfs::path& entry : entries) {
+    std::error_code ec;
+    const stdfs::file_type type = stdfs::symlink_status(entry, ec).type();
+    if (type != stdfs::file_type::regular && type != stdfs::file_type::not_found) return entry;
+  }
+  return std::nullopt;
+}
+
+// The entries of `folder` that are files of the table at `header`.
+std::vector<stdfs::path> OwnEntries(const stdfs::path& folder, const std::string& header) {
+  std::vector<stdfs::path> own;
+  std::error_code ec;
+  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
+    if (IsOwnFile(header, entry.path())) own.push_back(entry.path());
+  }
+  return own;
+}
+
+// The name of the table `stem` as `folder` spells it: as given when a file of the table or of one
+// of its saves has that name; else the one other spelling in any letter case that such a file
+// has, when there is exactly one; else as given.
+std::string OwnStem(const stdfs::path& folder, const std::string& stem) {
+  std::set<std::string> others;
+  std::error_code ec;
+  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    const auto save = ParseSaveName(name);
+    const bool tableFile = IsTableFileExtension(entry.path().extension().string());
+    if (!save && !tableFile) continue;
+    const std::string candidate = save ? save->stem : entry.path().stem().string();
+    if (candidate == stem) return stem;
+    if (text::SameText(candidate, stem)) others.insert(candidate);
+  }
+  return others.size() == 1 ? *others.begin() : stem;
+}
+
+// `path` with the table's name as its folder spells it (OwnStem).
+std::string OwnHeader(const std::string& path) {
+  const stdfs::path p(path);
+  return (FolderOf(p) / (OwnStem(FolderOf(p), p.stem().string()) + p.extension().string())).string();
+}
+
+// The groups ("~<stem>.<hex>.") of the saves of table `stem` that left files in `folder`.
 std::set<std::string> SaveGroups(const stdfs::path& folder, const std::string& stem) {
   std::set<std::string> groups;
-  const std::string upperStem = text::UpperCase(stem);
   std::error_code ec;
   for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
     const auto name = ParseSaveName(entry.path().filename().string());
-    if (name && text::UpperCase(name->stem) == upperStem) groups.insert(name->group);
+    if (name && name->stem == stem) groups.insert(name->group);
   }
   return groups;
 }
@@ -57,7 +117,7 @@ std::vector<stdfs::path> GroupFiles(const stdfs::path& folder, const std::string
   std::error_code ec;
   for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
     const auto name = ParseSaveName(entry.path().filename().string());
-    if (name && name->group == group && name->rest != "save") files.push_back(entry.path());
+    if (name && name->group == group && name->kind != TSaveFile::Journal) files.push_back(entry.path());
   }
   return files;
 }
@@ -65,25 +125,24 @@ std::vector<stdfs::path> GroupFiles(const stdfs::path& folder, const std::string
 void RemoveGroupFiles(const stdfs::path& folder, const std::string& group) {
   std::error_code ec;
   for (const stdfs::path& file : GroupFiles(folder, group)) {
-    if (IsRemovable(file)) stdfs::remove(file, ec);
+    if (IsPlainFile(file)) stdfs::remove(file, ec);
   }
 }
 
-// Where the file of the old set goes while the new one takes its place: "~<stem>.<hex>.old.DAT".
-std::string AsideName(const std::string& group, const std::string& target) {
-  return group + "old" + stdfs::path(target).extension().string();
+// Where the file of the old set goes while the new one takes its place.
+stdfs::path AsidePath(const stdfs::path& folder, const std::string& group, const std::string& target) {
+  return folder / AsideName(group, stdfs::path(target).extension().string());
 }
 
 // Files of the old set that the new set has not (an index, the map file of a table that lost its
 // objects) would be read with it: they go. `placements` name the table's own files, the header
 // last.
 void RemoveStaleFiles(const stdfs::path& folder, const std::vector<TPlacement>& placements) {
-  const std::string header = (folder / placements.back().target).string();
   std::error_code ec;
-  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
+  for (const stdfs::path& file : OwnEntries(folder, (folder / placements.back().target).string())) {
+    const std::string name = file.filename().string();
     const bool placed = std::any_of(placements.begin(), placements.end(), [&](const TPlacement& p) { return p.target == name; });
-    if (!placed && IsOwnFile(header, entry.path()) && IsRemovable(entry.path())) stdfs::remove(entry.path(), ec);
+    if (!placed && IsRemovable(file)) stdfs::remove(file, ec);
   }
 }
 
@@ -101,7 +160,7 @@ void CompleteSave(const stdfs::path& folder, const std::string& group, const std
   for (const TPlacement& p : placements) {
     const stdfs::path fresh = folder / p.fresh, target = folder / p.target;
     if (!IsPlainFile(fresh)) continue;
-    KeepAccess(fresh, stdfs::exists(stdfs::symlink_status(target)) ? target : folder / AsideName(group, p.target));
+    KeepAccess(fresh, stdfs::exists(stdfs::symlink_status(target)) ? target : AsidePath(folder, group, p.target));
     stdfs::rename(fresh, target);
   }
   RemoveGroupFiles(folder, group);
@@ -111,13 +170,13 @@ void CompleteSave(const stdfs::path& folder, const std::string& group, const std
 // A save cut short before its new set was whole: the new files go. A file of the old set that an
 // earlier version of this save had kept aside under a second name goes back to its place.
 void UndoSave(const stdfs::path& folder, const std::string& group) {
-  const std::string stem = ParseSaveName(group + "save")->stem;
   std::error_code ec;
   for (const stdfs::path& file : GroupFiles(folder, group)) {
-    const std::string rest = ParseSaveName(file.filename().string())->rest;
-    if (rest.starts_with("old.")) {
-      if (IsPlainFile(file)) stdfs::rename(file, folder / (stem + rest.substr(3)), ec);
-    } else if (IsRemovable(file)) {
+    if (!IsPlainFile(file)) continue;
+    const TSaveName name = *ParseSaveName(file.filename().string());
+    if (name.kind == TSaveFile::Aside) {
+      stdfs::rename(file, folder / (name.stem + name.ext), ec);
+    } else {
       stdfs::remove(file, ec);
     }
   }
@@ -152,8 +211,15 @@ std::optional<std::string> ReadJournalBytes(int file) {
   return bytes;
 }
 
-void TellStray(TRecovery& out, const stdfs::path& file, const std::string& path) {
-  out.strays.push_back("File " + file.string() + " is not a save journal of table " + path + ": it was left alone.");
+// A journal the recovery does not follow; without it the next open would undo the save.
+void TellStray(TRecovery& out, const stdfs::path& file, const std::string& header) {
+  out.strays.push_back("File " + file.string() + " is not a save journal of table " + header +
+                       ": it was left alone; once it is removed, the next open of the table undoes that save.");
+}
+
+void TellOtherEntry(TRecovery& out, const stdfs::path& journal, const stdfs::path& entry, const std::string& header) {
+  out.strays.push_back("Save " + journal.string() + " of table " + header + " was left alone: " + entry.string() + " is " +
+                       KindOfEntry(entry) + ", not a file; once it is moved away, the next open of the table completes or undoes that save.");
 }
 
 // Where each file of a complete new set is while the save waits to be put in place.
@@ -166,25 +232,27 @@ std::vector<TPlacement> UnplacedSet(const stdfs::path& folder, const std::vector
   return set;
 }
 
-void RecoverSave(const stdfs::path& folder, const std::string& group, const std::string& path, TRecovery& out) {
-  const stdfs::path journalPath = folder / (group + "save");
+// Completes or undoes save `group` of the table at `header`, the table's name spelled as in its
+// folder.
+void RecoverSave(const stdfs::path& folder, const std::string& group, const std::string& header, TRecovery& out) {
+  const stdfs::path journalPath = folder / JournalName(group);
   // No link is followed and no writer of a pipe waited for.
   const TFileHandle file(::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (file.Get() < 0 && errno != ENOENT) return TellStray(out, journalPath, path);
+  if (file.Get() < 0 && errno != ENOENT) return TellStray(out, journalPath, header);
   TJournal journal;
   if (file.Get() >= 0) {
     const auto bytes = ReadJournalBytes(file.Get());
-    if (!bytes) return TellStray(out, journalPath, path);
+    if (!bytes) return TellStray(out, journalPath, header);
     // One its writer still holds is a save at work.
     if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) return;
     journal = ParseJournal(*bytes, group);
   }
+  if (journal.state == TJournal::TState::Foreign) return TellStray(out, journalPath, header);
+  // Every name the recovery would act on holds a file or nothing.
+  std::vector<stdfs::path> entries = GroupFiles(folder, group);
+  for (stdfs::path& own : OwnEntries(folder, header)) entries.push_back(std::move(own));
+  if (const auto other = FirstOtherEntry(entries)) return TellOtherEntry(out, journalPath, *other, header);
   const bool complete = journal.state == TJournal::TState::Complete;
-  // A new set's file is a file: a link or a folder under its name is someone else's.
-  const auto notAFile = [&](const TPlacement& p) { return IsRemovable(folder / p.fresh) && !IsPlainFile(folder / p.fresh); };
-  if (journal.state == TJournal::TState::Foreign || std::any_of(journal.placements.begin(), journal.placements.end(), notAFile)) {
-    return TellStray(out, journalPath, path);
-  }
   // A cut short save in a folder that may not be changed is left as it is.
   if (zemdesk::fs::IsReadOnlyFolder(folder.string())) {
     if (complete) out.unplaced = UnplacedSet(folder, journal.placements);
@@ -194,7 +262,7 @@ void RecoverSave(const stdfs::path& folder, const std::string& group, const std:
     try {
       CompleteSave(folder, group, journal.placements);
     } catch (const stdfs::filesystem_error& e) {
-      throw TGisError("Cannot complete the interrupted save of table " + path + ": " + e.code().message());
+      throw TGisError("Cannot complete the interrupted save of table " + header + ": " + e.code().message());
     }
   } else {
     UndoSave(folder, group);
@@ -209,12 +277,51 @@ bool IsFileAt(int fd, const stdfs::path& path) {
   return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
+std::mutex noticeMutex;
+
+TFolderWaitNotice& WaitNotice() {
+  static TFolderWaitNotice notice;
+  return notice;
+}
+
+// The tables of `folder` that another program is saving: those whose journal its writer holds.
+std::set<std::string> TablesBeingSaved(const stdfs::path& folder) {
+  std::set<std::string> tables;
+  std::error_code ec;
+  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
+    const auto name = ParseSaveName(entry.path().filename().string());
+    if (!name || name->kind != TSaveFile::Journal) continue;
+    const TFileHandle journal(::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (journal.Get() < 0 || ::fstat(journal.Get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::flock(journal.Get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) tables.insert((folder / name->stem).string());
+  }
+  return tables;
+}
+
+std::string WaitSentence(const stdfs::path& folder) {
+  const std::set<std::string> tables = TablesBeingSaved(folder);
+  if (tables.empty()) return "Another program is changing the tables of folder " + folder.string() + ": waiting for it to finish.";
+  std::string names;
+  for (const std::string& table : tables) names += (names.empty() ? "" : ", ") + table;
+  return "Another program is saving table " + names + ": waiting for the save to end.";
+}
+
+// Whether another holder keeps the lock `how` from being taken now; false once it is taken, or
+// when the folder's file system has no locks (it goes unlocked).
+bool LockBusy(int folder, int how) {
+  while (::flock(folder, how | LOCK_NB) != 0) {
+    if (errno != EINTR) return errno == EWOULDBLOCK;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsMifPath(const std::string& path) { return text::UpperCase(stdfs::path(path).extension().string()) == ".MIF"; }
 
 bool IsOwnFile(const std::string& path, const stdfs::path& file) {
-  if (text::UpperCase(file.stem().string()) != text::UpperCase(stdfs::path(path).stem().string())) return false;
+  if (file.stem() != stdfs::path(path).stem()) return false;
   const std::vector<std::string>& own = TableFileExtensions(IsMifPath(path));
   return std::find(own.begin(), own.end(), text::UpperCase(file.extension().string())) != own.end();
 }
@@ -222,10 +329,11 @@ bool IsOwnFile(const std::string& path, const stdfs::path& file) {
 TRecovery RecoverTableSaves(const std::string& path) {
   const stdfs::path folder = FolderOf(path);
   TRecovery out;
-  const std::set<std::string> groups = SaveGroups(folder, stdfs::path(path).stem().string());
+  const std::string header = OwnHeader(path);
+  const std::set<std::string> groups = SaveGroups(folder, stdfs::path(header).stem().string());
   if (groups.empty()) return out;
-  const TTableFolderLock lock(path, true);
-  for (const std::string& group : groups) RecoverSave(folder, group, path, out);
+  const TTableFolderLock lock(header, true);
+  for (const std::string& group : groups) RecoverSave(folder, group, header, out);
   return out;
 }
 
@@ -247,9 +355,42 @@ std::vector<std::string> FolderTables(const std::string& folder, const std::stri
   return {headers.begin(), headers.end()};
 }
 
+void RefuseToRead(const std::string& path) {
+  if (const auto other = FirstOtherEntry(OwnEntries(FolderOf(path), path))) {
+    throw TGisError("Cannot open table " + path + ": " + other->string() + " is " + KindOfEntry(*other) + ", not a file.");
+  }
+}
+
+TFolderWaitNotice SetFolderWaitNotice(TFolderWaitNotice notice) {
+  const std::lock_guard<std::mutex> lock(noticeMutex);
+  std::swap(WaitNotice(), notice);
+  return notice;
+}
+
 TTableFolderLock::TTableFolderLock(const std::string& path, bool exclusive)
     : folder_(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-  while (folder_ >= 0 && ::flock(folder_, exclusive ? LOCK_EX : LOCK_SH) != 0 && errno == EINTR) {
+  const int how = exclusive ? LOCK_EX : LOCK_SH;
+  if (folder_ < 0 || !LockBusy(folder_, how)) return;
+  // A save stopped part way (a process stopped by its user) holds the lock for as long as it is
+  // stopped: the wait is told once it has gone on for a while.
+  TFolderWaitNotice notice;
+  {
+    const std::lock_guard<std::mutex> lock(noticeMutex);
+    notice = WaitNotice();
+  }
+  const auto due = std::chrono::steady_clock::now() + notice.delay;
+  for (auto pause = std::chrono::milliseconds(1); std::chrono::steady_clock::now() < due;
+       pause = std::min(pause * 2, std::chrono::milliseconds(50))) {
+    std::this_thread::sleep_for(pause);
+    if (!LockBusy(folder_, how)) return;
+  }
+  const std::string sentence = WaitSentence(FolderOf(path));
+  if (notice.tell) {
+    notice.tell(sentence);
+  } else {
+    std::fprintf(stderr, "%s\n", sentence.c_str());
+  }
+  while (::flock(folder_, how) != 0 && errno == EINTR) {
   }
 }
 
@@ -257,26 +398,26 @@ TTableFolderLock::~TTableFolderLock() {
   if (folder_ >= 0) ::close(folder_);
 }
 
-TNewTableSet::TNewTableSet(const std::string& path) : path_(path), strays_(RecoverTableSaves(path).strays) {
-  const stdfs::path folder = FolderOf(path);
-  std::error_code ec;
-  for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
-    if (IsOwnFile(path, entry.path()) && zemdesk::fs::IsReadOnlyFile(entry.path().string())) {
-      throw TGisError("Cannot write to table " + path + ": file " + entry.path().string() + " is read-only.");
+TNewTableSet::TNewTableSet(const std::string& path) : strays_(RecoverTableSaves(path).strays) {
+  path_ = OwnHeader(path);
+  const stdfs::path folder = FolderOf(path_);
+  for (const stdfs::path& own : OwnEntries(folder, path_)) {
+    if (zemdesk::fs::IsReadOnlyFile(own.string())) {
+      throw TGisError("Cannot write to table " + path_ + ": file " + own.string() + " is read-only.");
     }
   }
-  group_ = NewSaveGroup(stdfs::path(path).stem().string());
-  written_ = (folder / (group_.substr(0, group_.size() - 1) + stdfs::path(path).extension().string())).string();
-  journal_ = folder / (group_ + "save");
+  group_ = NewSaveGroup(stdfs::path(path_).stem().string());
+  written_ = (folder / FreshName(group_, stdfs::path(path_).extension().string())).string();
+  journal_ = folder / JournalName(group_);
   // A recovery sees the journal only once its writer holds it.
-  const TTableFolderLock lock(path, false);
+  const TTableFolderLock lock(path_, false);
   journalFile_ = ::open(journal_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (journalFile_ < 0 || ::flock(journalFile_, LOCK_EX) != 0 || !IsFileAt(journalFile_, journal_)) {
     const std::string reason = std::strerror(errno);
     if (journalFile_ >= 0) ::close(journalFile_);
     journalFile_ = -1;
     journal_.clear();
-    throw TGisError("Cannot write to table " + path + ": " + reason);
+    throw TGisError("Cannot write to table " + path_ + ": " + reason);
   }
 }
 
@@ -315,7 +456,7 @@ void TNewTableSet::Place() {
       const stdfs::path fresh = folder / placements[placed].fresh, target = folder / placements[placed].target;
       if (stdfs::exists(stdfs::symlink_status(target))) {
         KeepAccess(fresh, target);
-        stdfs::rename(target, folder / AsideName(group_, placements[placed].target));
+        stdfs::rename(target, AsidePath(folder, group_, placements[placed].target));
         aside[placed] = true;
       }
       stdfs::rename(fresh, target);
@@ -325,7 +466,7 @@ void TNewTableSet::Place() {
     for (size_t i = std::min(placed, placements.size() - 1) + 1; i-- > 0 && !ec;) {
       const stdfs::path target = folder / placements[i].target;
       if (i < placed) stdfs::rename(target, folder / placements[i].fresh, ec);
-      if (aside[i] && !ec) stdfs::rename(folder / AsideName(group_, placements[i].target), target, ec);
+      if (aside[i] && !ec) stdfs::rename(AsidePath(folder, group_, placements[i].target), target, ec);
     }
     // A step that could not be taken back leaves the journal to complete the save later.
     if (ec) settled_ = true;
@@ -336,7 +477,7 @@ void TNewTableSet::Place() {
   bool asideGone = true;
   for (const TPlacement& p : placements) {
     std::error_code ec;
-    stdfs::remove(folder / AsideName(group_, p.target), ec);
+    stdfs::remove(AsidePath(folder, group_, p.target), ec);
     asideGone = asideGone && !ec;
   }
   RemoveStaleFiles(folder, placements);

@@ -17,9 +17,17 @@
 // The placing of a set, the completing or undoing of one and the reading of a table take a lock
 // on the table's folder (exclusive, exclusive and shared): two processes saving one table place
 // their sets one after the other, and a reader finds the old set or the new one, never a mix.
+//
+// A folder, a link or a special file under a name of the table or of its save is someone else's:
+// it is never followed or read, never taken for a file of the set, and a cut short save that
+// meets one is left alone and told. A new save replaces a link at the table's name, as any
+// file write does. Names are the table's own only as spelled: on a folder that tells letter cases
+// apart, "Участки" and "УЧАСТКИ" are two tables.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,9 +37,9 @@ namespace gis {
 
 bool IsMifPath(const std::string& path);
 
-// Whether `file` is one of the files of the table saved at `path`, whatever the letter case of
-// its name. A MIF/MID pair beside a TAB table of the same name (the source of an import, say) is
-// another table's.
+// Whether `file` is one of the files of the table saved at `path`: the table's name as `path`
+// spells it, the extension in any letter case. A MIF/MID pair beside a TAB table of the same name
+// (the source of an import, say) is another table's.
 bool IsOwnFile(const std::string& path, const std::filesystem::path& file);
 
 // What the recovery of a table's cut short saves left.
@@ -55,8 +63,22 @@ TRecovery RecoverTableSaves(const std::string& path);
 // save leaves beside a table is never one of them.
 std::vector<std::string> FolderTables(const std::string& folder, const std::string& ext);
 
+// Refuses (TGisError) to read the table at `path` when any of its files is a folder, a link or a
+// special file (a pipe would keep the reader waiting for a writer for ever), naming it.
+void RefuseToRead(const std::string& path);
+
+// How a wait for the lock of a table's folder is told: when `delay` has passed without the lock,
+// `tell` gets a sentence naming the table another program is saving there; the wait goes on.
+struct TFolderWaitNotice {
+  std::chrono::milliseconds delay{3000};
+  std::function<void(const std::string&)> tell;  // none: the standard error stream
+};
+// The notice of every wait of the process from now on; returns the one it replaces.
+TFolderWaitNotice SetFolderWaitNotice(TFolderWaitNotice notice);
+
 // A shared (reading) or exclusive (placing) lock on the folder of the table at `path`, held while
-// it lives. The folder that cannot be opened (gone) is not locked: what follows reports it.
+// it lives; a wait for it is told (TFolderWaitNotice). The folder that cannot be opened (gone) is
+// not locked: what follows reports it.
 class TTableFolderLock {
  public:
   TTableFolderLock(const std::string& path, bool exclusive);
@@ -72,7 +94,8 @@ class TTableFolderLock {
 class TNewTableSet {
  public:
   // Completes or undoes the saves of the table cut short before; refuses (TGisError) a table one
-  // of whose files is read-only, naming the file.
+  // of whose files is read-only, naming the file. A `path` matching none of the folder's tables
+  // as spelled is the one table it matches in any letter case.
   explicit TNewTableSet(const std::string& path);
   // Gives the new set up unless it was put in place: the old set stays as it was.
   ~TNewTableSet();
