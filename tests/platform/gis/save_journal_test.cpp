@@ -258,6 +258,32 @@ TEST_F(SaveJournalTest, ACompleteJournalFinishesItsSaveWhateverTheCaseTheTableIs
   }
 }
 
+// A MIF table's save cut short once its journal listed the new pair: the next open puts the pair
+// in place.
+TEST_F(SaveJournalTest, ACompleteJournalOfAMifTableFinishesItsSave) {
+  const std::string project = work / "mif/", fresh = work / "mif_new/";
+  stdfs::create_directories(project);
+  stdfs::create_directories(fresh);
+  Do("Open Table \"" + FolderWithTheOldSet("mif_old") + "Точки.TAB\" As Прежние");
+  Do("Commit Table Прежние As \"" + project + "Точки.MIF\"");
+  Do("Close Table Прежние");
+  Do("Commit Table Новые As \"" + fresh + "Точки.MIF\"");
+  const TFiles newPair = FilesOf(fresh);
+  std::vector<std::string> lines = {kFormatLine};
+  for (const char* ext : {"MID", "MIF"}) {
+    zdtest::WriteAll(project + kGroup + ext, newPair.at(std::string("Точки.") + ext));
+    lines.push_back(kGroup + ext);
+    lines.push_back(std::string("Точки.") + ext);
+  }
+  lines.push_back("end");
+  zdtest::WriteAll(project + kGroup + "save", Lines(lines));
+
+  Do("Open Table \"" + project + "Точки.MIF\" As back");
+  EXPECT_EQ(Eval("TableInfo(back, 8)"), "65");
+  Do("Close Table back");
+  EXPECT_TRUE(AreTheSet(FilesOf(project), newPair)) << AreTheSet(FilesOf(project), newPair).message();
+}
+
 // A table named "Точки.0123456789abcdef" whose save is at work beside "Точки": its files are its
 // own, and opening "Точки" leaves them, its journal locked by its writer included.
 TEST_F(SaveJournalTest, TheSaveOfANeighbourWhoseNameEndsInHexDigitsIsNotTakenForOne) {
