@@ -12,7 +12,8 @@
 #   fuzz_table_save        rows made from the input saved over a saved TAB table, seeded with
 #                          tests/fuzz/table_seeds;
 #   fuzz_save_journal      the input as the journal of a cut short save found beside a table that
-#                          is then opened, seeded with tests/fuzz/journal_seeds.
+#                          is then opened (a first line "folder:<name>" puts a folder under that
+#                          name first), seeded with tests/fuzz/journal_seeds.
 # A finding stops its target, leaves the input in build-fuzz/artifacts/ and fails the script.
 # Usage: scripts/run-fuzz.sh [target...]   (JOBS: build jobs, the machine's cores by default)
 set -euo pipefail

@@ -1,8 +1,11 @@
 // Fuzz target: the input is the journal of a cut short save of table "T", found beside it in a
 // project folder with the new set the save wrote (a copy of T's files under the save's names),
-// another table "U" and a workspace; a folder beside the project holds a file of the user's. The
-// table is opened: it must open with its two rows (the old set or the new, alike) or fail with
-// the GIS's error, and nothing but T's own files and its save's may change. Anything else aborts.
+// another table "U" and a workspace; a folder beside the project holds a file of the user's. An
+// input whose first line is "folder:<name>" first makes a folder of that name in the project (in
+// place of the file of that name, if any), holding a file of the user's; the rest is the journal.
+// The table is opened: it must open with its two rows (the old set or the new, alike) wherever it
+// opened before the save's files were put beside it, and may fail only with the GIS's error where
+// it did not; nothing but T's own files and its save's may change. Anything else aborts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -43,13 +47,41 @@ std::map<std::string, std::string> TreeOf(const stdfs::path& root) {
   return tree;
 }
 
-// Whether `name` is one of T's own files or one of its save's.
+// Whether `name` is one of T's own files or one of its save's (what a folder under such a name
+// holds is not).
 bool IsTablesOwn(const std::string& name) {
-  if (name.starts_with("project/" + kGroup)) return true;
+  const std::string prefix = "project/";
+  if (!name.starts_with(prefix) || name.find('/', prefix.size()) != std::string::npos) return false;
+  const std::string file = name.substr(prefix.size());
+  if (file.starts_with(kGroup)) return true;
   for (const char* ext : {".TAB", ".DAT", ".MAP", ".ID", ".IND"}) {
-    if (name == std::string("project/T") + ext) return true;
+    if (file == std::string("T") + ext) return true;
   }
   return false;
+}
+
+// The name of the folder the input's first line asks for ("folder:<name>"), or nothing; the rest
+// of the input is the journal.
+std::string FolderName(std::string& input) {
+  const std::string prefix = "folder:";
+  const size_t end = input.find('\n');
+  if (!input.starts_with(prefix) || end == std::string::npos) return {};
+  const std::string name = input.substr(prefix.size(), end - prefix.size());
+  input.erase(0, end + 1);
+  const bool plain = !name.empty() && name.size() <= 200 && name != "." && name != ".." &&
+                     name.find_first_of(std::string("/\0", 2)) == std::string::npos;
+  return plain ? name : std::string();
+}
+
+// The rows T opens with, or nothing when it does not open.
+std::optional<std::string> OpenedRows(const stdfs::path& project) {
+  gis::TEngine engine;
+  try {
+    engine.Do("Open Table \"" + (project / "T.TAB").string() + "\" As back");
+    return engine.Eval("TableInfo(back, 8)");
+  } catch (const gis::TGisError&) {
+    return std::nullopt;
+  }
 }
 
 void Abort(const char* what) {
@@ -86,27 +118,35 @@ const TSandbox& Sandbox() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TSandbox& sandbox = Sandbox();
+  std::string journal(reinterpret_cast<const char*>(data), size);
+  const std::string folder = FolderName(journal);
   const stdfs::path root = sandbox.root, project = root / "project";
   stdfs::remove_all(project);
   stdfs::remove_all(root / "outside");
   stdfs::create_directories(project);
   stdfs::create_directories(root / "outside");
-  for (const auto& [name, bytes] : sandbox.tables) {
-    WriteAll(project / name, bytes);
-    if (name.starts_with("T.")) WriteAll(project / (kGroup + name.substr(2)), bytes);
-  }
+  for (const auto& [name, bytes] : sandbox.tables) WriteAll(project / name, bytes);
   WriteAll(project / "T.wor", "!Workspace\n");
   WriteAll(root / "outside" / "secret.txt", "the user's own file");
-  WriteAll(project / (kGroup + "save"), std::string(reinterpret_cast<const char*>(data), size));
+  if (!folder.empty()) {
+    stdfs::remove(project / folder);
+    stdfs::create_directory(project / folder);
+    WriteAll(project / folder / "inside.txt", "the user's own file");
+  }
+  // Whether T opens before its save's files are there: where it does, it must open after.
+  const bool opened = OpenedRows(project).has_value();
+  const auto put = [&](const std::string& name, const std::string& bytes) {
+    if (name != folder) WriteAll(project / name, bytes);
+  };
+  for (const auto& [name, bytes] : sandbox.tables) {
+    if (name.starts_with("T.")) put(kGroup + name.substr(2), bytes);
+  }
+  put(kGroup + "save", journal);
   const auto before = TreeOf(root);
 
-  gis::TEngine engine;
-  try {
-    engine.Do("Open Table \"" + (project / "T.TAB").string() + "\" As back");
-    if (engine.Eval("TableInfo(back, 8)") != "2") Abort("the table opened with rows it never had");
-  } catch (const gis::TGisError&) {
-    // a journal that could not be followed, told as the GIS's error
-  }
+  const std::optional<std::string> rows = OpenedRows(project);
+  if (opened && !rows) Abort("the table no longer opens");
+  if (rows && *rows != "2") Abort("the table opened with rows it never had");
 
   const auto after = TreeOf(root);
   for (const auto& [name, bytes] : before) {

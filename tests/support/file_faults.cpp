@@ -1,12 +1,18 @@
 #include "support/file_faults.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -28,6 +34,46 @@ void CountStep() {
 template <typename TFunction>
 TFunction Next(const char* name) {
   return reinterpret_cast<TFunction>(dlsym(RTLD_NEXT, name));
+}
+
+// 0: folders are listed as the file system keeps them; 1: by name; -1: by name, the last first.
+std::atomic<int> listingOrder{0};
+
+// The entries of a folder being listed in order, and the next one to give.
+struct TListing {
+  std::vector<dirent> entries;
+  size_t next = 0;
+};
+
+std::mutex listingsLock;
+// The folders listed in order that are still open: while there are none and no order is asked
+// for, a listing takes no lock.
+std::atomic<size_t> listingsOpen{0};
+
+// Never destroyed: a folder may still be listed while the program ends.
+std::map<DIR*, TListing>& Listings() {
+  static auto* listings = new std::map<DIR*, TListing>;
+  return *listings;
+}
+
+// Every entry left in `folder`, in the order asked for.
+TListing ReadInOrder(DIR* folder, dirent* (*read)(DIR*), int order) {
+  TListing listing;
+  for (const dirent* e; (e = read(folder)) != nullptr;) {
+    // Field by field: the system's entry may be shorter than the structure.
+    dirent copy{};
+    copy.d_ino = e->d_ino;
+    copy.d_off = e->d_off;
+    copy.d_reclen = e->d_reclen;
+    copy.d_type = e->d_type;
+    std::memcpy(copy.d_name, e->d_name, strnlen(e->d_name, sizeof copy.d_name - 1));
+    listing.entries.push_back(copy);
+  }
+  std::sort(listing.entries.begin(), listing.entries.end(), [order](const dirent& a, const dirent& b) {
+    const int c = std::strcmp(a.d_name, b.d_name);
+    return order > 0 ? c < 0 : c > 0;
+  });
+  return listing;
 }
 
 }  // namespace
@@ -77,6 +123,31 @@ extern "C" __attribute__((visibility("default"))) int linkat(int fromFolder, con
   return next(fromFolder, from, toFolder, to, flags);
 }
 
+extern "C" __attribute__((visibility("default"))) dirent* readdir(DIR* folder) {
+  static const auto next = Next<dirent* (*)(DIR*)>("readdir");
+  if (listingOrder.load() == 0 && listingsOpen.load() == 0) return next(folder);
+  const std::lock_guard<std::mutex> lock(listingsLock);
+  auto it = Listings().find(folder);
+  if (it == Listings().end()) {
+    const int order = listingOrder.load();
+    if (order == 0) return next(folder);
+    it = Listings().emplace(folder, ReadInOrder(folder, next, order)).first;
+    listingsOpen = Listings().size();
+  }
+  TListing& listing = it->second;
+  return listing.next < listing.entries.size() ? &listing.entries[listing.next++] : nullptr;
+}
+
+extern "C" __attribute__((visibility("default"))) int closedir(DIR* folder) {
+  static const auto next = Next<int (*)(DIR*)>("closedir");
+  if (listingsOpen.load() != 0) {
+    const std::lock_guard<std::mutex> lock(listingsLock);
+    Listings().erase(folder);
+    listingsOpen = Listings().size();
+  }
+  return next(folder);
+}
+
 namespace zdtest {
 
 TFailingRename::TFailingRename(int nth) : nth_(nth) {
@@ -91,6 +162,10 @@ int TFailingRename::Renames() const { return renamesAsked.load(); }
 TNoHardLinks::TNoHardLinks() { noHardLinks = true; }
 
 TNoHardLinks::~TNoHardLinks() { noHardLinks = false; }
+
+TListingOrder::TListingOrder(bool reversed) { listingOrder = reversed ? -1 : 1; }
+
+TListingOrder::~TListingOrder() { listingOrder = 0; }
 
 void KillAtFileStep(int nth) {
   stepsTaken = 0;

@@ -2,7 +2,7 @@
 // without hard links or a process killed part way through a save meets them. The program's own
 // `rename`, `unlink`, `remove`, `link` and `linkat` stand before the C library's and the program
 // exports them, so the calls of the shared libraries (the standard library's file system, GDAL)
-// come through them too.
+// come through them too; so do its `readdir` and `closedir`, for the order folders are listed in.
 #pragma once
 
 namespace zdtest {
@@ -31,6 +31,17 @@ class TNoHardLinks {
   ~TNoHardLinks();
   TNoHardLinks(const TNoHardLinks&) = delete;
   TNoHardLinks& operator=(const TNoHardLinks&) = delete;
+};
+
+// While it lives, every folder is listed in the order of its entries' names (`reversed`: the last
+// first) rather than the order the file system keeps, which may change from run to run with the
+// names: code that acts on entries in the order it finds them meets each order in a test.
+class TListingOrder {
+ public:
+  explicit TListingOrder(bool reversed);
+  ~TListingOrder();
+  TListingOrder(const TListingOrder&) = delete;
+  TListingOrder& operator=(const TListingOrder&) = delete;
 };
 
 // The `nth` change of a folder's entries from now on (a rename, unlink, remove or link; 1 the

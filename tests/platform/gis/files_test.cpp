@@ -217,13 +217,19 @@ TEST_F(FilesTest, ASaveOrDropReplacesOnlyTheTablesOwnFilesBesideOthersOfItsName)
     EXPECT_FALSE(std::filesystem::exists(folder / (std::string("ГКН") + ext))) << ext;
   }
 
-  // A MIF save replaces the MIF pair and leaves the TAB files of its name.
-  Do("Create Table t (a Integer) File \"" + (folder / "ГКН.TAB") + "\"");
-  Do("Insert Into t (a) Values (7)");
-  Do("Commit Table t As \"" + (folder / "ГКН.mif") + "\"");
-  EXPECT_TRUE(std::filesystem::exists(folder / "ГКН.TAB"));
-  EXPECT_NE(zdtest::ReadAll(folder / "ГКН.mid"), mid);
-  EXPECT_EQ(zdtest::ReadAll(folder / "ГКН.wor"), "!Workspace");
+  // A MIF save replaces the MIF pair and leaves the TAB files of its name, whichever of the pair
+  // the folder lists first.
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "listed last first" : "listed in order");
+    const zdtest::TListingOrder order(reversed);
+    Do("Create Table t (a Integer) File \"" + (folder / "ГКН.TAB") + "\"");
+    Do("Insert Into t (a) Values (7)");
+    Do("Commit Table t As \"" + (folder / "ГКН.mif") + "\"");
+    Do("Close Table t");
+    EXPECT_TRUE(std::filesystem::exists(folder / "ГКН.TAB"));
+    EXPECT_NE(zdtest::ReadAll(folder / "ГКН.mid"), mid);
+    EXPECT_EQ(zdtest::ReadAll(folder / "ГКН.wor"), "!Workspace");
+  }
 }
 
 // Sixty points saved as "Участки_точки"; then more, with long texts, whose save is made to fail

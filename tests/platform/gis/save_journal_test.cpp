@@ -79,13 +79,13 @@ class SaveJournalTest : public TableSaveTest {
     return root;
   }
 
-  // The new set of "Точки" written under the names of the save `kGroup`, as a save that was cut
+  // The new set of "Точки" written under the names of the save `group`, as a save that was cut
   // short leaves it; returns the journal that completes that save.
-  std::string PlantNewSet(const std::string& project) {
+  std::string PlantNewSet(const std::string& project, const std::string& group = kGroup) {
     std::vector<std::string> lines = {kFormatLine};
     for (const char* ext : {"DAT", "MAP", "ID", "TAB"}) {
-      zdtest::WriteAll(project + kGroup + ext, newSet.at(std::string("Точки.") + ext));
-      lines.push_back(kGroup + ext);
+      zdtest::WriteAll(project + group + ext, newSet.at(std::string("Точки.") + ext));
+      lines.push_back(group + ext);
       lines.push_back(std::string("Точки.") + ext);
     }
     lines.push_back("end");
@@ -126,6 +126,49 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
                      }, Told});
     cases.push_back({"another project's folder" + f, named(with({"../other_project", "../moved_project"})), Told});
     cases.push_back({"a name of its own group over a workspace" + f, named(with({kGroup + "TAB", "Точки.wor"})), Told});
+  }
+  // Its own set with the data file placed elsewhere: under a longer name that begins with the
+  // table's, through a folder of the table's name out of the project, over a neighbour whose name
+  // has as many bytes.
+  const auto dataPlacedAt = [this](const std::string& target) {
+    return [this, target](const std::string& root, const std::string& journal) {
+      std::string text = PlantNewSet(root + "project/");
+      const std::string line = "\nТочки.DAT\n";
+      text.replace(text.find(line), line.size(), "\n" + target + "\n");
+      zdtest::WriteAll(journal, text);
+    };
+  };
+  cases.push_back({"its data file under a longer name", dataPlacedAt("Точки_копия.DAT"), Told});
+  cases.push_back({"its data file through a folder of the table's name",
+                   [dataPlacedAt](const std::string& root, const std::string& journal) {
+                     stdfs::create_directory(root + "project/Точки");
+                     dataPlacedAt("Точки/../../outside/placed.DAT")(root, journal);
+                   }, Told});
+  cases.push_back({"its data file over a neighbour's of as many bytes", [dataPlacedAt](const std::string& root, const std::string& journal) {
+                     zdtest::WriteAll(root + "project/Точка.DAT", "the neighbour's data");
+                     dataPlacedAt("Точка.DAT")(root, journal);
+                   }, Told});
+  cases.push_back({"a data file with a MIF header", [this](const std::string& root, const std::string& journal) {
+                     PlantNewSet(root + "project/");
+                     zdtest::WriteAll(root + "project/" + kGroup + "MIF", "Version 300\n");
+                     zdtest::WriteAll(journal, Lines({kFormatLine, kGroup + "DAT", "Точки.DAT", kGroup + "MIF", "Точки.MIF", "end"}));
+                   }, Told});
+  cases.push_back({"a link among its own set's files", [this](const std::string& root, const std::string& journal) {
+                     const std::string project = root + "project/";
+                     zdtest::WriteAll(journal, PlantNewSet(project));
+                     zdtest::WriteAll(root + "outside/data", newSet.at("Точки.DAT"));
+                     stdfs::remove(project + kGroup + "DAT");
+                     stdfs::create_symlink(root + "outside/data", project + kGroup + "DAT");
+                   }, Told});
+  // A journal is read up to its size limit: one cut short at exactly that size is undone, one a
+  // byte longer is not read.
+  for (const size_t size : {gis::kMaxJournalBytes, gis::kMaxJournalBytes + 1}) {
+    cases.push_back({"a journal cut short at " + std::to_string(size) + " bytes", [this, size](const std::string& root, const std::string& journal) {
+                       PlantNewSet(root + "project/");
+                       std::string text = std::string(kFormatLine) + "\n";
+                       while (text.size() < size) text += kGroup + "DAT\nТочки.DAT\n";
+                       zdtest::WriteAll(journal, text.substr(0, size));
+                     }, size == gis::kMaxJournalBytes ? Undone : Told});
   }
   cases.push_back({"a pipe", [](const std::string&, const std::string& journal) { ASSERT_EQ(mkfifo(journal.c_str(), 0644), 0); }, Told});
   cases.push_back({"a link to a journal elsewhere", [this](const std::string& root, const std::string& journal) {
@@ -402,6 +445,32 @@ TEST_F(SaveJournalTest, ACompleteJournalFinishesItsSaveWhateverTheCaseTheTableIs
   }
 }
 
+// A MIF table's save cut short once its journal listed the new pair: the next open puts the pair
+// in place.
+TEST_F(SaveJournalTest, ACompleteJournalOfAMifTableFinishesItsSave) {
+  const std::string project = work / "mif/", fresh = work / "mif_new/";
+  stdfs::create_directories(project);
+  stdfs::create_directories(fresh);
+  Do("Open Table \"" + FolderWithTheOldSet("mif_old") + "Точки.TAB\" As Прежние");
+  Do("Commit Table Прежние As \"" + project + "Точки.MIF\"");
+  Do("Close Table Прежние");
+  Do("Commit Table Новые As \"" + fresh + "Точки.MIF\"");
+  const TFiles newPair = FilesOf(fresh);
+  std::vector<std::string> lines = {kFormatLine};
+  for (const char* ext : {"MID", "MIF"}) {
+    zdtest::WriteAll(project + kGroup + ext, newPair.at(std::string("Точки.") + ext));
+    lines.push_back(kGroup + ext);
+    lines.push_back(std::string("Точки.") + ext);
+  }
+  lines.push_back("end");
+  zdtest::WriteAll(project + kGroup + "save", Lines(lines));
+
+  Do("Open Table \"" + project + "Точки.MIF\" As back");
+  EXPECT_EQ(Eval("TableInfo(back, 8)"), "65");
+  Do("Close Table back");
+  EXPECT_TRUE(AreTheSet(FilesOf(project), newPair)) << AreTheSet(FilesOf(project), newPair).message();
+}
+
 // A table named "Точки.0123456789abcdef" whose save is at work beside "Точки": its files are its
 // own, and opening "Точки" leaves them, its journal locked by its writer included.
 TEST_F(SaveJournalTest, TheSaveOfANeighbourWhoseNameEndsInHexDigitsIsNotTakenForOne) {
@@ -421,17 +490,44 @@ TEST_F(SaveJournalTest, TheSaveOfANeighbourWhoseNameEndsInHexDigitsIsNotTakenFor
 }
 
 // Names that only look like a save's (a user's copy, a name without the dot before its digits,
-// one digit short) are the user's files: opening the table leaves them, and the copy is a table.
+// one digit short, one without the leading "~", one without a table's name) are the user's files:
+// opening the table leaves them, and the copies are tables.
 TEST_F(SaveJournalTest, NamesThatOnlyLookLikeASavesAreTheUsersFiles) {
   const std::string project = Sandbox("lookalike") + "project/";
-  for (const char* name : {"~Точки.backup_2024_0501.TAB", "~Точки_0123456789abcdef.DAT", "~Точки.0123456789abcde.DAT"}) {
+  for (const char* name : {"~Точки.backup_2024_0501.TAB", "~Точки_0123456789abcdef.DAT", "~Точки.0123456789abcde.DAT",
+                           "_Точки.0123456789abcdef.DAT", "~.0123456789abcdef.TAB"}) {
     zdtest::WriteAll(project + name, "the user's own");
   }
   const TFiles before = FilesOf(project);
   EXPECT_EQ(OpenedRows(project), "60");
   EXPECT_TRUE(FilesOf(project) == before) << Names(FilesOf(project));
-  EXPECT_EQ(gis::FolderTables(project, ".TAB"),
-            (std::vector<std::string>{project + "~Точки.backup_2024_0501.TAB", project + "Соседи.TAB", project + "Точки.TAB"}));
+  EXPECT_EQ(gis::FolderTables(project, ".TAB"), (std::vector<std::string>{project + "~.0123456789abcdef.TAB", project + "~Точки.backup_2024_0501.TAB",
+                                                                          project + "Соседи.TAB", project + "Точки.TAB"}));
+}
+
+// The parts of the names a save leaves, taken from the end: a table's name of one byte is the
+// shortest, and may itself end in dots and hex digits.
+TEST(SaveNameTest, ASavesNameIsTakenApartFromTheEnd) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      // name, "stem|group|rest" or "" for a name no save leaves
+      {"~Точки.0123456789abcdef.DAT", "Точки|~Точки.0123456789abcdef.|DAT"},
+      {"~Точки.0123456789abcdef.old.TAB", "Точки|~Точки.0123456789abcdef.|old.TAB"},
+      {"~Точки.0123456789abcdef.save", "Точки|~Точки.0123456789abcdef.|save"},
+      {"~Точки.0123456789abcdef.mid", "Точки|~Точки.0123456789abcdef.|mid"},
+      {"~T.0123456789abcdef.save", "T|~T.0123456789abcdef.|save"},
+      {"~t.0123456789abcdef.fedcba9876543210.DAT", "t.0123456789abcdef|~t.0123456789abcdef.fedcba9876543210.|DAT"},
+      {"~.0123456789abcdef.TAB", ""},
+      {"_Точки.0123456789abcdef.DAT", ""},
+      {"~Точки_0123456789abcdef.DAT", ""},
+      {"~Точки.0123456789abcdeg.DAT", ""},
+      {"~Точки.0123456789abcdef.wor", ""},
+      {"~Точки.0123456789abcdef.old.save", ""},
+      {"~Точки/0.0123456789abcdef.DAT", ""},
+  };
+  for (const auto& [name, parts] : cases) {
+    const auto parsed = gis::ParseSaveName(name);
+    EXPECT_EQ(parsed ? parsed->stem + "|" + parsed->group + "|" + parsed->rest : "", parts) << name;
+  }
 }
 
 // What an earlier version of the save left when it was cut short: the old header and map file
@@ -448,6 +544,49 @@ TEST_F(SaveJournalTest, AnOlderSavesLeftoverGivesTheOldSetBack) {
 
     EXPECT_EQ(OpenedRows(project), "60");
     EXPECT_TRUE(AreTheSet(FilesOf(project), before)) << AreTheSet(FilesOf(project), before).message();
+  }
+}
+
+// An older save's leftover whose old header, kept aside, is a link: it is someone else's, never
+// put back in the table's place, and the old set stays as it was.
+TEST_F(SaveJournalTest, ALinkUnderAnAsideNameIsNotPutBackInTheTablesPlace) {
+  for (const bool journal : {false, true}) {
+    SCOPED_TRACE(journal ? "a journal cut short" : "no journal");
+    const std::string root = Sandbox(journal ? "aside_link_cut" : "aside_link"), project = root + "project/";
+    zdtest::WriteAll(root + "outside/header", newSet.at("Точки.TAB"));
+    stdfs::create_symlink(root + "outside/header", project + kGroup + "old.TAB");
+    if (journal) zdtest::WriteAll(project + kGroup + "save", Lines({kFormatLine, kGroup + "DAT"}));
+    const TFiles outside = FilesOf(root + "outside/");
+
+    EXPECT_EQ(OpenedRows(project), "60");
+    EXPECT_FALSE(stdfs::is_symlink(project + "Точки.TAB"));
+    for (const auto& [file, bytes] : oldSet) EXPECT_EQ(zdtest::ReadAll(project + file), bytes) << file;
+    EXPECT_TRUE(FilesOf(root + "outside/") == outside);
+  }
+}
+
+// A read-only copy of a folder where two saves were cut short, one once its journal listed the
+// new set and one before: whichever of them is taken first, the table opens read-only with the
+// complete save's set, and the folder stays as it was.
+TEST_F(SaveJournalTest, AReadOnlyFolderWithACompleteSaveAndACutOneOpensTheCompleteSet) {
+  const std::string later = "~Точки.fedcba9876543210.";
+  for (const bool completeFirst : {true, false}) {
+    SCOPED_TRACE(completeFirst ? "the complete save first" : "the cut save first");
+    const std::string project = Sandbox(completeFirst ? "complete_first" : "cut_first") + "project/";
+    const std::string complete = completeFirst ? kGroup : later, cut = completeFirst ? later : kGroup;
+    zdtest::WriteAll(project + complete + "save", PlantNewSet(project, complete));
+    zdtest::WriteAll(project + cut + "DAT", newSet.at("Точки.DAT"));
+    zdtest::WriteAll(project + cut + "save", Lines({kFormatLine, cut + "DAT"}));
+    const TFiles before = FilesOf(project);
+    const auto writable = stdfs::perms::owner_write | stdfs::perms::group_write | stdfs::perms::others_write;
+    stdfs::permissions(project, writable, stdfs::perm_options::remove);
+
+    Do("Open Table \"" + project + "Точки.TAB\" As back");
+    EXPECT_EQ(Eval("TableInfo(back, 8)"), "65");
+    EXPECT_EQ(Eval("TableInfo(back, 6)"), "T") << "read-only";
+    Do("Close Table back");
+    stdfs::permissions(project, stdfs::perms::owner_write, stdfs::perm_options::add);
+    EXPECT_TRUE(FilesOf(project) == before) << Names(FilesOf(project));
   }
 }
 
