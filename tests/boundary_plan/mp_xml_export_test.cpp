@@ -412,13 +412,13 @@ std::vector<TRefusedValue> RefusedValues() {
   };
   return {
       {"country", "Update Locations Set RussianFederation = 'Россия' " + location,
-       "Страна " + parcel + " указана как \"Россия\": допускается только \"Российская Федерация\"."},
+       "Поле \"РФ\" " + parcel + " указано как \"Россия\": допускается только \"Российская Федерация\"."},
       {"district", "Update Locations Set District_Name = '" + letters(256) + "', District_Type = 'р-н' " + location,
-       "Наименование адресного элемента \"Район\" " + parcel + " содержит 256 символов, допускается не более 255."},
+       "Значение в поле \"Район\" " + parcel + " содержит 256 символов, допускается не более 255."},
       {"street_type", "Update Locations Set Street_Type = '" + letters(256) + "' " + location,
-       "Тип адресного элемента \"Улица\" " + parcel + " содержит 256 символов, допускается не более 255."},
+       "Тип в поле \"Улица\" " + parcel + " содержит 256 символов, допускается не более 255."},
       {"house", "Update Locations Set Level1_Value = '" + letters(300) + "' " + location,
-       "Значение адресного элемента \"Дом\" " + parcel + " содержит 300 символов, допускается не более 255."},
+       "Первое значение в поле \"Адресный элемент\" " + parcel + " содержит 300 символов, допускается не более 255."},
       {"permitted_use", "Update Utilizations Set ByDoc = '" + letters(4001) + "' " + use,
        "Разрешенное использование участка \"26:05:060402:ЗУ1\" содержит 4001 символов, допускается не более 4000."},
       // A redistribution whose pieces were never drawn.
