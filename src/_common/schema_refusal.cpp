@@ -10,9 +10,13 @@ namespace zemdesk {
 
 namespace {
 
+constexpr const char* kUnfilled = "не заполнено";
+constexpr const char* kNotTaken = "значение не принято схемой реестра";
+
 struct TRefused {
   std::vector<std::string> names;  // the refused node's local names from the root down
   std::string what;
+  std::vector<std::string> unexpected;  // the element found in place of the expected one, if any
 };
 
 std::vector<std::string> Names(const std::vector<xml::TXmlStep>& path) {
@@ -27,11 +31,11 @@ std::string ValueFault(const std::string& message) {
   static const std::regex minimum("minimum length of '(\\d+)'");
   std::smatch m;
   if (std::regex_search(message, m, maximum)) return text::Format("значение длиннее %s символов", {m[1].str()});
-  if (message.find("has a length of '0'") != std::string::npos) return "не заполнено";
+  if (message.find("has a length of '0'") != std::string::npos) return kUnfilled;
   if (std::regex_search(message, m, minimum)) return text::Format("значение короче %s символов", {m[1].str()});
   if (message.find("[facet 'enumeration']") != std::string::npos) return "значения нет в классификаторе";
   if (message.find("[facet 'pattern']") != std::string::npos) return "значение не по образцу реестра";
-  return "значение не принято схемой реестра";
+  return kNotTaken;
 }
 
 // The node an error is about and what is wrong with it. An element or attribute the schema
@@ -43,18 +47,21 @@ TRefused Refused(const xml::TXmlError& error) {
   static const std::regex expected("Expected is (?:one of )?\\( (?:\\{[^}]*\\})?([^ ,)]+)");
   const std::string& message = error.message;
   std::smatch m;
-  TRefused refused{Names(error.path), ""};
+  TRefused refused{Names(error.path), "", {}};
   if (refused.names.empty() && std::regex_search(message, m, element)) refused.names.push_back(m[1]);
   if (std::regex_search(message, m, expected)) {
-    if (message.find("is not expected") != std::string::npos && !refused.names.empty()) refused.names.pop_back();
+    if (message.find("is not expected") != std::string::npos && !refused.names.empty()) {
+      refused.unexpected = refused.names;
+      refused.names.pop_back();
+    }
     refused.names.push_back(m[1]);
-    refused.what = "не заполнено";
+    refused.what = kUnfilled;
     return refused;
   }
   if (std::regex_search(message, m, attribute)) {
     refused.names.push_back("@" + m[1].str());
     if (message.find("is required but missing") != std::string::npos) {
-      refused.what = "не заполнено";
+      refused.what = kUnfilled;
       return refused;
     }
   }
@@ -87,8 +94,8 @@ size_t Matched(const std::vector<std::string>& names, std::string_view key) {
   return steps.size();
 }
 
-// The caption of the key of most steps the node's names hold; the node's name in the file when none.
-std::string FieldWords(const std::vector<std::string>& names, std::span<const TFieldCaption> captions) {
+// The caption of the key of most steps the node's names hold; none when no key fits.
+const TFieldCaption* FieldCaption(const std::vector<std::string>& names, std::span<const TFieldCaption> captions) {
   const TFieldCaption* best = nullptr;
   size_t bestSteps = 0;
   for (const TFieldCaption& entry : captions) {
@@ -98,25 +105,52 @@ std::string FieldWords(const std::vector<std::string>& names, std::span<const TF
       bestSteps = steps;
     }
   }
+  return best;
+}
+
+// The field in the words of its window; the node's name in the file when no window fills it.
+std::string FieldWords(const std::vector<std::string>& names, std::span<const TFieldCaption> captions) {
+  const TFieldCaption* best = FieldCaption(names, captions);
   if (!best) {
     if (names.empty()) return "файл";
     const bool ofElement = names.back().starts_with("@") && names.size() > 1;
     const std::string name = ofElement ? names[names.size() - 2] + "/" + names.back() : names.back();
     return text::Format("элемент файла \"%s\"", {name});
   }
-  std::string words = best->part.empty() ? "поле" : std::string(best->part) + " в поле";
-  words += text::Format(" \"%s\"", {std::string(best->caption)});
+  std::string words = best->caption.empty() ? "" : text::Format("поле \"%s\"", {std::string(best->caption)});
+  if (!best->part.empty()) words = std::string(best->part) + (words.empty() ? "" : " в " + words);
+  if (!best->page.empty()) words += text::Format(" на странице \"%s\"", {std::string(best->page)});
   if (!best->window.empty()) words += text::Format(" окна \"%s\"", {std::string(best->window)});
   return words;
 }
 
+// An element a field put where the schema takes none of it is the refused one, not the element
+// the schema expected there, which no field fills.
+void BlameTheUnexpected(TRefused& refused, std::span<const TFieldCaption> captions) {
+  if (refused.unexpected.empty() || FieldCaption(refused.names, captions)) return;
+  if (!FieldCaption(refused.unexpected, captions)) return;
+  refused.names = refused.unexpected;
+  refused.what = kNotTaken;
+}
+
 }  // namespace
+
+std::string RefusedParcel(const std::vector<xml::TXmlStep>& path, std::string_view whole) {
+  for (auto step = path.rbegin(); step != path.rend(); ++step) {
+    for (const auto& [name, value] : step->attributes) {
+      if (name != "Definition" && name != "CadastralNumber") continue;
+      return text::Format(step->name == "NewSubParcel" ? "Часть участка %s" : "Участок %s", {value});
+    }
+  }
+  return std::string(whole);
+}
 
 std::vector<std::string> SchemaRefusals(const std::vector<xml::TXmlError>& errors,
                                         std::span<const TFieldCaption> captions, const TRefusedObject& object) {
   std::vector<std::string> told, lines;
   for (const xml::TXmlError& error : errors) {
-    const TRefused refused = Refused(error);
+    TRefused refused = Refused(error);
+    BlameTheUnexpected(refused, captions);
     const std::string field = text::Format("%s: %s", {object(error.path), FieldWords(refused.names, captions)});
     if (std::find(told.begin(), told.end(), field) != told.end()) continue;
     told.push_back(field);

@@ -15,17 +15,25 @@ namespace zemdesk {
 
 // The field a node of the file is filled from. `key` is the node's local name with as many of its
 // ancestors' as tell it apart, each after a "/" ("fio/name"; "District/@Name" for an attribute);
-// the caption is the field's in the window named by `window` ("" for the object's own window);
-// `part` says which part of the field it is ("тип" for the type beside a name), "" for the field.
+// the caption is the field's in the window named by `window` ("" for the object's own window),
+// on its page `page` ("" for a window of one page); `part` says which part of the field it is
+// ("тип" for the type beside a name), "" for the field. A box of no caption is named by its
+// part alone.
 struct TFieldCaption {
-  std::string_view key, caption, window, part;
+  std::string_view key, caption, window, part, page = {};
 };
 
 // The object a refused node belongs to, in the user's words, from the node's path.
 using TRefusedObject = std::function<std::string(const std::vector<xml::TXmlStep>&)>;
 
+// The parcel or part nearest the node, by the designation or the cadastral number the file gives
+// it ("Участок :ЗУ1", "Часть участка ..."); `whole` for a node outside every parcel.
+std::string RefusedParcel(const std::vector<xml::TXmlStep>& path, std::string_view whole);
+
 // One line per refused field of an object (its first reason): "<object>: <field> — <what>.".
-// A node of no caption is named by its name in the file.
+// A node of no caption is named by its name in the file. An element in place of another the
+// schema expects is the one refused when a field fills it and none fills the expected one (a
+// branch the schema does not take); otherwise the expected one is what was left unfilled.
 std::vector<std::string> SchemaRefusals(const std::vector<xml::TXmlError>& errors,
                                         std::span<const TFieldCaption> captions, const TRefusedObject& object);
 

@@ -97,7 +97,7 @@ bool CheckWrittenXml(std::string_view xmlPath, std::string_view xsdPath, const T
   } catch (const std::exception& e) {
     reason = e.what();
   }
-  ui::ShowMessage("Ошибка XML-файла:\r\n" + std::string(xmlPath) + "\r\n\r\n" + reason);
+  ui::ShowError("Ошибка XML-файла:\r\n" + std::string(xmlPath) + "\r\n\r\n" + reason);
   return false;
 }
 

@@ -58,9 +58,9 @@ bool ValidateXmlBySchema(uintptr_t owner, std::string_view xmlPath, std::string_
 using TSchemaTelling = std::function<std::string(const std::vector<xml::TXmlError>&)>;
 
 // The exports' own check of the file they wrote: valid, true; otherwise "Ошибка XML-файла:" with
-// the file and the reasons as `tell` gives them (without it, the first reason) in a message box,
-// false. Without the register's schema the file cannot be checked: that counts as a failed check,
-// and the reason names what is missing.
+// the file and the reasons as `tell` gives them (without it, the first reason) in the "Ошибка"
+// box, as every export tells a refused file, false. Without the register's schema the file cannot
+// be checked: that counts as a failed check, and the reason names what is missing.
 bool CheckWrittenXml(std::string_view xmlPath, std::string_view xsdPath, const TSchemaTelling& tell = {});
 
 }  // namespace zemdesk

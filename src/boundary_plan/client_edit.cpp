@@ -9,6 +9,8 @@
 #include "_common/export_guard.h"
 #include "_common/project_lookups.h"
 #include "_common/window_errors.h"
+#include "boundary_plan/client_captions.h"
+#include "parcels/document_captions.h"
 #include "parcels/document_edit.h"
 #include "parcels/form_rows.h"
 #include "parcels/location_edit.h"
@@ -53,7 +55,7 @@ TAddressVersion AddressVersionOf(TClientType type) {
 
 TfmClientEdit::TfmClientEdit(QWidget* owner, std::string appPath, TConnectionPtr con, TConnectionPtr conSpr,
                              TClientType clientType, int32_t winScale, std::string id)
-    : TRowEditor(owner, std::move(con), std::move(id), "fmClientEdit", "Сведения о заказчике", "Clients",
+    : TRowEditor(owner, std::move(con), std::move(id), "fmClientEdit", kClientEditCaption, "Clients",
                  kSelect),
       ClientType(clientType) {
   AppPath = std::move(appPath);
@@ -78,7 +80,7 @@ void TfmClientEdit::BuildPersonPanel(TFormRows& top) {
   pnPerson->setObjectName("pnPerson");
   top.Span(pnPerson);
   TFormRows person(pnPerson, 4);
-  edPersonF = person.Add<QLineEdit>("edPersonF", "ФИО", &llPersonFIO);
+  edPersonF = person.Add<QLineEdit>("edPersonF", kClientFullNameCaption, &llPersonFIO);
   llPersonFIO->setObjectName("llPersonFIO");
   edPersonI = new QLineEdit(pnPerson);
   edPersonI->setObjectName("edPersonI");
@@ -90,9 +92,9 @@ void TfmClientEdit::BuildPersonPanel(TFormRows& top) {
   links.Bind(edPersonI, "Person_FirstName");
   links.Bind(edPersonO, "Person_Patronymic");
   for (auto [name, caption, hint, field] :
-       {std::tuple{"edPersonSNILS", "СНИЛС", "(11 цифр)", "Person_SNILS"},
-        {"edPersonINN", "ИНН", "(12 цифр)", "Person_INN"},
-        {"edPersonOGRNIP", "ОГРНИП", "(15 цифр, первая цифра 3)", "Person_OGRNIP"}}) {
+       {std::tuple{"edPersonSNILS", kClientSnilsCaption, "(11 цифр)", "Person_SNILS"},
+        {"edPersonINN", kClientInnCaption, "(12 цифр)", "Person_INN"},
+        {"edPersonOGRNIP", kClientOgrnipCaption, "(15 цифр, первая цифра 3)", "Person_OGRNIP"}}) {
     auto* edit = person.Add<QLineEdit>(name, caption);
     edit->setToolTip(hint);
     links.Bind(edit, field);
@@ -100,17 +102,17 @@ void TfmClientEdit::BuildPersonPanel(TFormRows& top) {
   edPersonSNILS = Body()->findChild<QLineEdit*>("edPersonSNILS");
   edPersonINN = Body()->findChild<QLineEdit*>("edPersonINN");
   edPersonOGRNIP = Body()->findChild<QLineEdit*>("edPersonOGRNIP");
-  edPersonDocument = ReadOnly(person.Add<QLineEdit>("edPersonDocument", "Документ:"));
+  edPersonDocument = ReadOnly(person.Add<QLineEdit>("edPersonDocument", kClientDocumentCaption));
   auto* sbPersonDocumentSpr = new QPushButton("...", pnPerson);
   sbPersonDocumentSpr->setObjectName("sbPersonDocumentSpr");
   sbPersonDocumentSpr->setToolTip("Выбрать документ");
   person.Beside(sbPersonDocumentSpr);
   connect(sbPersonDocumentSpr, &QPushButton::clicked, this,
           [this] { RunHandled([this] { sbPersonDocumentSprClick(); }); });
-  edPersonDocSeries = ReadOnly(person.Add<QLineEdit>("edPersonDocSeries", "Серия"));
-  edPersonDocNumber = ReadOnly(person.Add<QLineEdit>("edPersonDocNumber", "№"));
-  edPersonDocDate = ReadOnly(person.Add<QLineEdit>("edPersonDocDate", "Дата выдачи"));
-  edPersonDocIssueOrgan = ReadOnly(person.Add<QLineEdit>("edPersonDocIssueOrgan", "Организация, выдавшая документ"));
+  edPersonDocSeries = ReadOnly(person.Add<QLineEdit>("edPersonDocSeries", parcels::kDocumentSeriesCaption));
+  edPersonDocNumber = ReadOnly(person.Add<QLineEdit>("edPersonDocNumber", parcels::kDocumentNumberCaption));
+  edPersonDocDate = ReadOnly(person.Add<QLineEdit>("edPersonDocDate", parcels::kDocumentDateCaption));
+  edPersonDocIssueOrgan = ReadOnly(person.Add<QLineEdit>("edPersonDocIssueOrgan", parcels::kDocumentIssuerCaption));
   BuildPersonLocation(person);
 }
 
@@ -134,12 +136,12 @@ void TfmClientEdit::BuildOrgPanel(TFormRows& top) {
   pnOrg->setObjectName("pnOrg");
   top.Span(pnOrg);
   TFormRows org(pnOrg);
-  edOrgName = org.Add<QLineEdit>("edOrgName", "Название организации", &llOrgName);
-  edOrgINN = org.Add<QLineEdit>("edOrgINN", "ИНН юр. лица", &llOrgINN);
+  edOrgName = org.Add<QLineEdit>("edOrgName", kOrgNameCaption, &llOrgName);
+  edOrgINN = org.Add<QLineEdit>("edOrgINN", kOrgInnCaption, &llOrgINN);
   edOrgINN->setToolTip("(10 цифр)");
-  edOrgOGRN = org.Add<QLineEdit>("edOrgOGRN", "ОГРН юр. лица", &llOrgOgrn);
+  edOrgOGRN = org.Add<QLineEdit>("edOrgOGRN", kOrgOgrnCaption, &llOrgOgrn);
   edOrgOGRN->setToolTip("(13 цифр)");
-  edOrgCountry = org.Add<QLineEdit>("edOrgCountry", "Страна регистрации", &llOrgCountry);
+  edOrgCountry = org.Add<QLineEdit>("edOrgCountry", kOrgCountryCaption, &llOrgCountry);
   llOrgName->setObjectName("llOrgName");
   llOrgINN->setObjectName("llOrgINN");
   llOrgOgrn->setObjectName("llOrgOgrn");

@@ -20,6 +20,7 @@
 #include "_common/text_routines.h"
 #include "_common/window_errors.h"
 #include "boundary_plan/geo_points.h"
+#include "boundary_plan/mp_info_captions.h"
 #include "parcels/form_rows.h"
 #include "parcels/list_page.h"
 #include "platform/db/db.h"
@@ -46,7 +47,7 @@ constexpr int32_t kLogKind = 1;
 
 TfmMPInfo::TfmMPInfo() : links(*this, nullptr) {
   setObjectName("fmMPInfo");
-  setWindowTitle("Информация о межевом плане");
+  setWindowTitle(kMPInfoCaption);
   setWindowFlag(Qt::Tool);
   tabMP = std::make_unique<db::TTable>(nullptr, "Титульный");
   tabDevices = std::make_unique<db::TTable>(nullptr, "Средства_измерения");
@@ -101,10 +102,10 @@ TfmMPInfo::~TfmMPInfo() {
 // ---- layout ----
 
 void TfmMPInfo::BuildBasic() {
-  tsBasic = NewPage(pc, "tsBasic", "Общая информация");
+  tsBasic = NewPage(pc, "tsBasic", kBasicPageCaption);
   TFormRows rows(tsBasic, 4);
   cbRegion = rows.Add<QComboBox>("cbRegion", "Субъект РФ кад. работ");
-  dtpBuiltDate = rows.Add<ui::TDateEdit>("dtpBuiltDate", "Дата завершения КР");
+  dtpBuiltDate = rows.Add<ui::TDateEdit>("dtpBuiltDate", kBuiltDateCaption);
   dtpBuiltDate->setToolTip("Указать дату подготовки межевого плана");
   cbDogType = rows.Add<QComboBox>("cbDogType", "");
   cbDogType->setEditable(true);
@@ -112,14 +113,14 @@ void TfmMPInfo::BuildBasic() {
   auto* edDogNo = new QLineEdit(tsBasic);
   edDogNo->setObjectName("edDogNo");
   edDogNo->setToolTip("Указать номер договора кадастровых работ");
-  rows.Place(edDogNo, "№");
-  dtDogDate = rows.Add<ui::TDateEdit>("dtDogDate", "от");
+  rows.Place(edDogNo, kContractNumberCaption);
+  dtDogDate = rows.Add<ui::TDateEdit>("dtDogDate", kContractDateCaption);
   dtDogDate->setToolTip("Указать дату договора кадастровых работ");
   links.Bind(edDogNo, "Номер_договора");
   links.Bind(dtDogDate, "Дата_договора");
   cbMethod = rows.Add<QComboBox>("cbMethod", "Вид межевого плана");
   cbMethod->setMaxVisibleItems(12);
-  mmCause = rows.Add<QPlainTextEdit>("mmCause", "Межевой план подготовлен в результате выполнения КР в связи с:");
+  mmCause = rows.Add<QPlainTextEdit>("mmCause", kWorksCauseCaption);
   links.Bind(mmCause, "Описание_КР");
   auto* sbCauseSpr = NewButton(tsBasic, "sbCauseSpr", "...", "Выбрать из справочника описание кадастровых работ ");
   rows.Beside(sbCauseSpr);
@@ -143,34 +144,34 @@ void TfmMPInfo::BuildBasic() {
 }
 
 void TfmMPInfo::BuildCad() {
-  tsCad = NewPage(pc, "tsCad", "Сведения о КИ");
+  tsCad = NewPage(pc, "tsCad", kCadPageCaption);
   auto* outer = new QVBoxLayout(tsCad);
   outer->addWidget(new QLabel("Сведения о кадастровом инженере", tsCad));
   auto* body = new QWidget(tsCad);
   outer->addWidget(body, 1);
   TFormRows rows(body);
   for (auto [name, caption, field, hint] :
-       {std::tuple{"edCadF", "Фамилия", "КИ_Фамилия", ""},
-        {"edCadI", "Имя", "КИ_Имя", ""},
-        {"edCadO", "Отчество", "КИ_Отчество", ""},
-        {"edCadSNILS", "СНИЛС", "КИ_СНИЛС", "(11 цифр)"},
-        {"edCadOgrnip", "ОГРНИП", "КИ_ОГРНИП", "(15 цифр, первая цифра 3)"},
+       {std::tuple{"edCadF", kCadFamilyNameCaption, "КИ_Фамилия", ""},
+        {"edCadI", kCadFirstNameCaption, "КИ_Имя", ""},
+        {"edCadO", kCadPatronymicCaption, "КИ_Отчество", ""},
+        {"edCadSNILS", kCadSnilsCaption, "КИ_СНИЛС", "(11 цифр)"},
+        {"edCadOgrnip", kCadOgrnipCaption, "КИ_ОГРНИП", "(15 цифр, первая цифра 3)"},
         {"edCadNo", "№ квал.ат. (устар.)", "КИ_Номер", ""},
         {"edCadNoReg", "N регистр. (устар.)", "КИ_Номер_регистрации", ""},
-        {"edCadSRONo", "№ в СРО", "КИ_СРО_Номер", ""}}) {
+        {"edCadSRONo", kCadSroNumberCaption, "КИ_СРО_Номер", ""}}) {
     auto* edit = rows.Add<QLineEdit>(name, caption);
     edit->setToolTip(hint);
     links.Bind(edit, field);
   }
-  links.Bind(rows.Add<ui::TDateEdit>("dtCadSRODate", "Дата вступления в СРО"), "КИ_СРО_Дата");
-  links.Bind(rows.Add<QPlainTextEdit>("mmCadSRO", "Наименование СРО"), "КИ_СРО");
-  for (auto [name, caption, field] : {std::tuple{"edCadPhone", "Телефон", "КИ_Телефон"},
-                                      {"edCadAddr", "Почтовый адрес", "КИ_Адрес"},
-                                      {"edCadEmail", "E-mail", "КИ_EMail"},
-                                      {"edCadOrg", "Юридическое лицо", "КИ_Организация"}}) {
+  links.Bind(rows.Add<ui::TDateEdit>("dtCadSRODate", kCadSroDateCaption), "КИ_СРО_Дата");
+  links.Bind(rows.Add<QPlainTextEdit>("mmCadSRO", kCadSroCaption), "КИ_СРО");
+  for (auto [name, caption, field] : {std::tuple{"edCadPhone", kCadPhoneCaption, "КИ_Телефон"},
+                                      {"edCadAddr", kCadAddressCaption, "КИ_Адрес"},
+                                      {"edCadEmail", kCadEmailCaption, "КИ_EMail"},
+                                      {"edCadOrg", kCadOrganizationCaption, "КИ_Организация"}}) {
     links.Bind(rows.Add<QLineEdit>(name, caption), field);
   }
-  links.Bind(rows.Add<QPlainTextEdit>("mmCadOrgAddress", "Адрес юридического лица"), "КИ_Организация_Адрес");
+  links.Bind(rows.Add<QPlainTextEdit>("mmCadOrgAddress", kCadOrganizationAddressCaption), "КИ_Организация_Адрес");
   auto* bbCISpr = NewButton(tsCad, "bbCISpr", "Выбрать из справочника", "Выбрать из справочника");
   outer->addWidget(bbCISpr, 0, Qt::AlignLeft);
   connect(bbCISpr, &QPushButton::clicked, this, [this] { RunHandled([this] { bbCISprClick(); }); });
@@ -252,9 +253,9 @@ void TfmMPInfo::BuildCoordSystems() {
 }
 
 void TfmMPInfo::BuildConclusion() {
-  tsConclusion = NewPage(pc, "tsConclusion", "Заключение КИ");
+  tsConclusion = NewPage(pc, "tsConclusion", kConclusionPageCaption);
   auto* layout = new QVBoxLayout(tsConclusion);
-  layout->addWidget(new QLabel("Заключение кадастрового инженера", tsConclusion));
+  layout->addWidget(new QLabel(kConclusionCaption, tsConclusion));
   mmCadRes = new QPlainTextEdit(tsConclusion);
   mmCadRes->setObjectName("mmCadRes");
   mmCadRes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

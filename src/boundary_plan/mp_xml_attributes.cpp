@@ -10,6 +10,7 @@
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
 #include "boundary_plan/mp_xml_form.h"
+#include "parcels/location_captions.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -24,6 +25,29 @@ constexpr const char* kCadastralNumber = "\\d{2}:\\d{2}:\\d{6,7}:\\d{1,}";
 constexpr const char* kRussianFederation = "Российская Федерация";
 // The register's limit for an address part's name, type and value.
 constexpr size_t kAddressPartLimit = 255;
+
+// An address part: its columns, its element, and its field as the address editor shows it. The
+// building's three levels share one row of the editor and are told apart by their place in it.
+struct TAddressPart {
+  const char *name, *type, *tag;
+  bool nameFirst;
+  const char* caption;
+  const char* valueWords = "Значение";
+  const char* typeWords = "Тип";
+};
+
+constexpr TAddressPart kAddressParts[] = {
+    {"District_Name", "District_Type", "District", true, kDistrictCaption},
+    {"City_Name", "City_Type", "City", true, kCityCaption},
+    {"Urban_District_Name", "Urban_District_Type", "UrbanDistrict", true, kUrbanDistrictCaption},
+    {"SovietVillage_Name", "SovietVillage_Type", "SovietVillage", true, kSovietVillageCaption},
+    {"Locality_Name", "Locality_Type", "Locality", true, kLocalityCaption},
+    {"Street_Name", "Street_Type", "Street", true, kStreetCaption},
+    {"Level1_Value", "Level1_Type", "Level1", false, kLevelCaption, "Первое значение", "Тип первого значения"},
+    {"Level2_Value", "Level2_Type", "Level2", false, kLevelCaption, "Второе значение", "Тип второго значения"},
+    {"Level3_Value", "Level3_Type", "Level3", false, kLevelCaption, "Третье значение", "Тип третьего значения"},
+    {"Apartment_Value", "Apartment_Type", "Apartment", false, kApartmentCaption},
+};
 
 std::string Trimmed(const db::TDataSet& data, std::string_view column) {
   return text::Trim(data.FieldByName(column).AsString());
@@ -99,46 +123,36 @@ TXmlNode TfmMPXml::WriteAddress(TXmlNode parent, std::string_view locationId, st
   const std::string rf = country.empty() ? std::string(kRussianFederation) : country;
   // The register knows the country by this one text only.
   if (rf != kRussianFederation) {
-    Fail(text::Format("Страна в адресе %s указана как \"%s\": допускается только \"%s\".",
-                      {parcelName, rf, kRussianFederation}));
+    Fail(text::Format("Поле \"%s\" в адресе %s указано как \"%s\": допускается только \"%s\".",
+                      {kRussianFederationCaption, parcelName, rf, kRussianFederation}));
   }
   AddText(address, "RussianFederation", rf);
   AddText(address, "Region", LookupByCode(conSpr, "dRegionsRF", "ID", l.FieldByName("Region").AsString(), "ID_RR"));
-  const auto typed = [&](const char* name, const char* type, const char* tag, bool nameFirst, const char* caption) {
-    const std::string value = Trimmed(l, name);
-    if (value.empty()) return;
-    const std::string kind = Trimmed(l, type);
+  for (const TAddressPart& part : kAddressParts) {
+    const std::string value = Trimmed(l, part.name);
+    if (value.empty()) continue;
+    const std::string kind = Trimmed(l, part.type);
     if (kind.empty()) Fail(text::Format("Не указан тип адресного элемента \"%s\".", {value}));
-    const std::string part = text::Format("адресного элемента \"%s\" в адресе %s", {caption, parcelName});
-    CheckLength(value, kAddressPartLimit, (nameFirst ? "Наименование " : "Значение ") + part);
-    CheckLength(kind, kAddressPartLimit, "Тип " + part);
-    const TXmlNode element = Add(address, tag);
-    if (nameFirst) {
+    const std::string where = text::Format(" в поле \"%s\" в адресе %s", {part.caption, parcelName});
+    CheckLength(value, kAddressPartLimit, part.valueWords + where);
+    CheckLength(kind, kAddressPartLimit, part.typeWords + where);
+    const TXmlNode element = Add(address, part.tag);
+    if (part.nameFirst) {
       Attr(element, "Name", value);
       Attr(element, "Type", kind);
     } else {
       Attr(element, "Type", kind);
       Attr(element, "Value", value);
     }
-  };
-  typed("District_Name", "District_Type", "District", true, "Район");
-  typed("City_Name", "City_Type", "City", true, "Муниципальное образование");
-  typed("Urban_District_Name", "Urban_District_Type", "UrbanDistrict", true, "Городской район");
-  typed("SovietVillage_Name", "SovietVillage_Type", "SovietVillage", true, "Сельсовет");
-  typed("Locality_Name", "Locality_Type", "Locality", true, "Населённый пункт");
-  typed("Street_Name", "Street_Type", "Street", true, "Улица");
-  typed("Level1_Value", "Level1_Type", "Level1", false, "Дом");
-  typed("Level2_Value", "Level2_Type", "Level2", false, "Корпус");
-  typed("Level3_Value", "Level3_Type", "Level3", false, "Строение");
-  typed("Apartment_Value", "Apartment_Type", "Apartment", false, "Помещение");
+  }
   const std::string other = Trimmed(l, "Other");
   if (!other.empty()) {
-    CheckLength(other, 2500, "Иное описание местоположения в адресе " + std::string(parcelName));
+    CheckLength(other, 2500, text::Format("Поле \"%s\" в адресе %s", {kOtherCaption, parcelName}));
     AddText(address, "Other", other);
   }
   const std::string note = Trimmed(l, "Note_Value");
   if (!note.empty()) {
-    CheckLength(note, 4000, "Неформализованное описание в адресе " + std::string(parcelName));
+    CheckLength(note, 4000, text::Format("Поле \"%s\" в адресе %s", {kNoteCaption, parcelName}));
     AddText(address, "Note", note);
   }
   const std::string isAddress = l.IsEmpty() ? std::string() : l.FieldByName("Is_Address").AsString();

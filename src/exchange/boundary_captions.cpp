@@ -1,6 +1,7 @@
 #include "exchange/boundary_captions.h"
 
-#include "parcels/location_parts.h"
+#include "land_management/map_plan_captions.h"
+#include "parcels/location_captions.h"
 
 namespace zemdesk::exchange {
 
@@ -16,7 +17,10 @@ constexpr std::string_view kType = "тип";
 // A key names the node's own name last; the names before it are ancestors, in order, that tell
 // apart the windows and fields filling elements of one name: the key of more names wins.
 constexpr TFieldCaption kCaptions[] = {
-    // The object's window.
+    // The object's window. The kind fills the type's code and chooses the branch of the file: a
+    // branch the schema does not take is named by the kind too.
+    {"type_boundary", land_management::kBoundTypeCaption, "", ""},
+    {"information_boundary/agricultural_land", land_management::kBoundTypeCaption, "", ""},
     {"name_object", "Название объекта", "", ""},
     {"cadastral_district", "Номер района (nn:nn)", "", ""},
     {"quarter_cad_number", "Номер квартала", "", ""},
@@ -131,23 +135,23 @@ constexpr TFieldCaption kCaptions[] = {
     {"letterhead_document/document_date", "Дата выдачи", kAgreement, ""},
     {"letterhead_document/document_issuer", "Организация, выдавшая документ. Автор документа", kAgreement, ""},
     // Addresses and locations.
-    {"locations/other", "Иное описание", kAddress, ""},
-    {"location/other", "Иное описание", kAddress, ""},
-    {"fias", "Код ФИАС", kAddress, ""},
-    {"postal_code", "Индекс", kAddress, ""},
-    {"kladr", "Код КЛАДР", kAddress, ""},
-    {"oktmo", "ОКТМО", kAddress, ""},
-    {"okato", "ОКАТО", kAddress, ""},
-    {"name_district", "Район", kAddress, ""},
-    {"type_district", "Район", kAddress, kType},
-    {"name_city", "Муниципал. образование", kAddress, ""},
-    {"type_city", "Муниципал. образование", kAddress, kType},
-    {"name_urban_district", "Городской район", kAddress, ""},
-    {"type_urban_district", "Городской район", kAddress, kType},
-    {"name_soviet_village", "Сельсовет", kAddress, ""},
-    {"type_soviet_village", "Сельсовет", kAddress, kType},
-    {"name_locality", "Населённый пункт", kAddress, ""},
-    {"type_locality", "Населённый пункт", kAddress, kType},
+    {"locations/other", kOtherCaption, kAddress, ""},
+    {"location/other", kOtherCaption, kAddress, ""},
+    {"fias", kFiasCaption, kAddress, ""},
+    {"postal_code", kPostalCodeCaption, kAddress, ""},
+    {"kladr", kKladrCaption, kAddress, ""},
+    {"oktmo", kOktmoCaption, kAddress, ""},
+    {"okato", kOkatoCaption, kAddress, ""},
+    {"name_district", kDistrictCaption, kAddress, ""},
+    {"type_district", kDistrictCaption, kAddress, kType},
+    {"name_city", kCityCaption, kAddress, ""},
+    {"type_city", kCityCaption, kAddress, kType},
+    {"name_urban_district", kUrbanDistrictCaption, kAddress, ""},
+    {"type_urban_district", kUrbanDistrictCaption, kAddress, kType},
+    {"name_soviet_village", kSovietVillageCaption, kAddress, ""},
+    {"type_soviet_village", kSovietVillageCaption, kAddress, kType},
+    {"name_locality", kLocalityCaption, kAddress, ""},
+    {"type_locality", kLocalityCaption, kAddress, kType},
 };
 
 }  // namespace

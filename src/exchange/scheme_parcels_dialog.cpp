@@ -12,6 +12,7 @@
 #include "_common/package_finish.h"
 #include "_common/window_errors.h"
 #include "_common/xml.h"
+#include "exchange/scheme_parcels_refusals.h"
 #include "exchange/scheme_parcels_writer.h"
 #include "parcels/applied_files.h"
 #include "platform/db/db.h"
@@ -156,7 +157,7 @@ void TfmSKPTXml::Report() {
 }
 
 bool TfmSKPTXml::ValidateXml(const std::string& fileName, const std::string& schemaPath) {
-  return CheckWrittenXml(fileName, schemaPath);
+  return CheckWrittenXml(fileName, schemaPath, exchange::SchemeSchemaReport);
 }
 
 }  // namespace zemdesk

@@ -25,6 +25,7 @@
 #include "_common/settings.h"
 #include "_common/table_folder.h"
 #include "_common/window_errors.h"
+#include "land_management/map_plan_captions.h"
 #include "land_management/map_plan_parts.h"
 #include "parcels/form_rows.h"
 #include "parcels/list_page.h"
@@ -213,7 +214,7 @@ void TfmKPDoc::BuildBoundary() {
   auto* head = new QWidget(content);
   column->addWidget(head);
   TFormRows rows(head);
-  cbBoundType = rows.Add<ui::TLookupCombo>("cbBoundType", "Тип объекта");
+  cbBoundType = rows.Add<ui::TLookupCombo>("cbBoundType", kBoundTypeCaption);
   cbOzuState = rows.Add<QComboBox>("cbOzuState", "Статус объекта");
   cbOzuState->addItems({"Образуемый объект", "Изменяемый объект", "Ликвидируемый объект"});
   auto* mmTarget = rows.Add<QPlainTextEdit>("mmTarget", "Название объекта:");

@@ -8,6 +8,7 @@
 
 #include "_common/window_errors.h"
 #include "parcels/confirm_button.h"
+#include "parcels/document_captions.h"
 #include "parcels/document_block.h"
 #include "parcels/document_edit.h"
 #include "parcels/editor_runner.h"
@@ -24,7 +25,7 @@ TfmBasicDocEdit::TfmBasicDocEdit(QWidget* owner, std::shared_ptr<db::TConnection
                                  std::shared_ptr<db::TConnection> conSpr, std::string id, int32_t winScale)
     : TRecordForm(owner, std::move(con), std::move(conSpr), std::move(id), winScale) {
   setObjectName("fmBasicDocEdit");
-  setWindowTitle("Исходный документ");
+  setWindowTitle(kBasicDocWindowCaption);
   auto* grid = new QGridLayout(this);
   int row = 0;
   cbInputData = new QCheckBox("Включать документ в список исходных документов", this);
@@ -33,7 +34,7 @@ TfmBasicDocEdit::TfmBasicDocEdit(QWidget* owner, std::shared_ptr<db::TConnection
   cbAppendix = new QCheckBox("Включать документ в Приложение", this);
   cbAppendix->setObjectName("cbAppendix");
   grid->addWidget(cbAppendix, row++, 0, 1, 3);
-  lbDocument = new QLabel("Исходный документ:", this);
+  lbDocument = new QLabel(kBasicDocumentCaption, this);
   lbDocument->setObjectName("lbDocument");
   auto* sbDocument = new QPushButton("Выбрать документ - основание", this);
   sbDocument->setObjectName("sbDocument");
@@ -48,7 +49,7 @@ TfmBasicDocEdit::TfmBasicDocEdit(QWidget* owner, std::shared_ptr<db::TConnection
   };
   document_ = std::make_unique<TDocumentFields>(this, *grid, row, "", true);
   grid->addWidget(new QLabel("Информация о картографическом произведении:", this), row++, 0, 1, 3);
-  edScale = line("edScale", "Масштаб");
+  edScale = line("edScale", kMapScaleCaption);
   edScale->setMaxLength(255);
   auto date = [&](const char* name, const char* caption) {
     auto* edit = new ui::TDateEdit(this);
@@ -57,8 +58,8 @@ TfmBasicDocEdit::TfmBasicDocEdit(QWidget* owner, std::shared_ptr<db::TConnection
     grid->addWidget(edit, row++, 1);
     return edit;
   };
-  dtCreate = date("dtCreate", "Дата создания");
-  dtUpdate = date("dtUpdate", "Дата последнего обновления");
+  dtCreate = date("dtCreate", kMapCreatedCaption);
+  dtUpdate = date("dtUpdate", kMapUpdatedCaption);
   bbOk = AddOkCancel(this, grid, row, 1, [this] { bbOkClick(); });
 
   connect(sbDocument, &QPushButton::clicked, this, [this] { RunHandled([this] { sbDocumentClick(); }); });

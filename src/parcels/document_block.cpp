@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "_common/project_lookups.h"
+#include "parcels/document_captions.h"
 #include "parcels/document_edit.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
@@ -29,10 +30,10 @@ TDocumentBlock::TDocumentBlock(const QString& caption, QWidget* parent) : QGroup
     grid->addWidget(edit, row, column + 1);
     return edit;
   };
-  edSeries = line("edSeries", "Серия", 1, 0);
-  edNumber = line("edNumber", "№", 1, 2);
-  edDateDoc = line("edDateDoc", "Дата выдачи", 2, 0);
-  edIssueOrgan = line("edIssueOrgan", "Организация, выдавшая документ", 3, 0);
+  edSeries = line("edSeries", kDocumentSeriesCaption, 1, 0);
+  edNumber = line("edNumber", kDocumentNumberCaption, 1, 2);
+  edDateDoc = line("edDateDoc", kDocumentDateCaption, 2, 0);
+  edIssueOrgan = line("edIssueOrgan", kDocumentIssuerCaption, 3, 0);
   grid->addWidget(edIssueOrgan, 3, 1, 1, 3);
   for (QLineEdit* edit : {edDocument, edSeries, edNumber, edDateDoc, edIssueOrgan}) edit->setReadOnly(true);
   lbImage = new QLabel("К документу приложен отсканированный образ.", this);
@@ -95,10 +96,10 @@ TDocumentFields::TDocumentFields(QWidget* parent, QGridLayout& grid, int& row, c
     return edit;
   };
   edName = line("edName", "");
-  edSeries = line("edSeries", "Серия");
-  edNumber = line("edNumber", "№");
-  edDate = line("edDate", "Дата выдачи");
-  edIssueOrgan = line("edIssueOrgan", "Организация, выдавшая документ");
+  edSeries = line("edSeries", kDocumentSeriesCaption);
+  edNumber = line("edNumber", kDocumentNumberCaption);
+  edDate = line("edDate", kDocumentDateCaption);
+  edIssueOrgan = line("edIssueOrgan", kDocumentIssuerCaption);
   if (!imageNote) return;
   lbImage = new QLabel("К документу приложен отсканированный образ.", parent);
   lbImage->setObjectName("lbImage" + suffix);

@@ -13,6 +13,7 @@
 #include "_common/project_lookups.h"
 #include "_common/window_errors.h"
 #include "parcels/confirm_button.h"
+#include "parcels/document_captions.h"
 #include "parcels/editor_runner.h"
 #include "parcels/label_colour.h"
 #include "parcels/record_id.h"
@@ -58,7 +59,7 @@ TfmDocument::TfmDocument(QWidget* owner, uint8_t prgMask, TConnectionPtr con, TC
       Def(std::move(def)),
       PrgMask(prgMask) {
   setObjectName("fmDocument");
-  setWindowTitle("Документ");
+  setWindowTitle(kDocumentWindowCaption);
   auto* grid = new QGridLayout(this);
   int row = 0;
   BuildKindRows(*grid, row);
@@ -94,7 +95,7 @@ void TfmDocument::BuildKindRows(QGridLayout& grid, int& row) {
                        "Версия 05 (Межевой план xml-09, Технический план xml-06)"});
   grid.addWidget(cbSprType, row++, 1, 1, 3);
   edGroup = AddLine(grid, row, "edGroup", "Группа документов");
-  edKind = AddLine(grid, row, "edKind", "Наименование документа", &lbKind);
+  edKind = AddLine(grid, row, "edKind", kDocumentKindCaption, &lbKind);
   for (QLineEdit* e : {edGroup, edKind}) e->setReadOnly(true);
   auto* sbGroup = new QPushButton("...", this);
   sbGroup->setObjectName("sbGroup");
@@ -104,7 +105,7 @@ void TfmDocument::BuildKindRows(QGridLayout& grid, int& row) {
   sbKind->setObjectName("sbKind");
   sbKind->setToolTip("Выбрать вид документа");
   grid.addWidget(sbKind, row - 1, 4);
-  edName = AddLine(grid, row, "edName", "Неформализованное название документа");
+  edName = AddLine(grid, row, "edName", kDocumentNameCaption);
   auto* sbName = new QPushButton("Создать неформализованное описание", this);
   sbName->setObjectName("sbName");
   grid.addWidget(sbName, row++, 1, 1, 3);
@@ -118,17 +119,17 @@ void TfmDocument::BuildKindRows(QGridLayout& grid, int& row) {
 
 // Series, number, date, issuer and remarks.
 void TfmDocument::BuildDetailRows(QGridLayout& grid, int& row) {
-  edSeries = AddLine(grid, row, "edSeries", "Серия");
+  edSeries = AddLine(grid, row, "edSeries", kDocumentSeriesCaption);
   edSeries->setMaxLength(45);
-  edNumber = AddLine(grid, row, "edNumber", "№", &lbNumber);
+  edNumber = AddLine(grid, row, "edNumber", kDocumentNumberCaption, &lbNumber);
   edNumber->setMaxLength(45);
-  grid.addWidget(new QLabel("Дата выдачи", this), row, 0);
+  grid.addWidget(new QLabel(kDocumentDateCaption, this), row, 0);
   dtDate = new ui::TDateEdit(this);
   dtDate->setObjectName("dtDate");
   grid.addWidget(dtDate, row++, 1);
-  edIssueOrgan = AddLine(grid, row, "edIssueOrgan", "Организация, выдавшая документ");
+  edIssueOrgan = AddLine(grid, row, "edIssueOrgan", kDocumentIssuerCaption);
   edIssueOrgan->setMaxLength(255);
-  edDesc = AddLine(grid, row, "edDesc", "Особые отметки");
+  edDesc = AddLine(grid, row, "edDesc", kDocumentRemarksCaption);
   edDesc->setMaxLength(255);
   connect(edNumber, &QLineEdit::textChanged, this, [this] {
     if (IsBeginEdit) CheckInput();

@@ -2,14 +2,9 @@
 // exchange schemas describe addresses differently, and the caller knows which one it enters.
 #pragma once
 
-#include <string_view>
-
 #include "parcels/location.h"
 
 namespace zemdesk {
-
-// The address editor's caption: the register files' refusals name an address field by it.
-inline constexpr std::string_view kLocationWindowCaption = "Адрес или местоположение";
 
 struct TLocationParts {
   bool addrOrLocation;   // "Вид адреса"

@@ -18,6 +18,7 @@
 #include "_common/window_errors.h"
 #include "parcels/confirm_button.h"
 #include "parcels/document_block.h"
+#include "parcels/location_captions.h"
 #include "platform/ui/controls.h"
 
 namespace zemdesk {
@@ -49,7 +50,7 @@ TfmLocation::TfmLocation(QWidget* owner, std::string appPath, TConnectionPtr con
   this->con = std::move(con);
   WinScale = ws;
   setObjectName("fmLocation");
-  setWindowTitle(QString::fromUtf8(kLocationWindowCaption.data(), static_cast<qsizetype>(kLocationWindowCaption.size())));
+  setWindowTitle(kLocationWindowCaption);
   auto* main = new QVBoxLayout(this);
   BuildRegionRow(*main);
   BuildPages(*main);
@@ -112,12 +113,12 @@ void TfmLocation::BuildCodeRows(QVBoxLayout& main) {
     codes->addWidget(edit, row, column + 1);
     return edit;
   };
-  edGuid = code("edGuid", "Код ФИАС", 0, 0);
+  edGuid = code("edGuid", kFiasCaption, 0, 0);
   codes->addWidget(edGuid, 0, 1, 1, 3);
-  edPostal = code("edPostal", "Индекс", 1, 0);
-  edKladr = code("edKladr", "Код КЛАДР", 1, 2);
-  edOktmo = code("edOktmo", "ОКТМО", 2, 0);
-  edOkato = code("edOkato", "ОКАТО", 2, 2);
+  edPostal = code("edPostal", kPostalCodeCaption, 1, 0);
+  edKladr = code("edKladr", kKladrCaption, 1, 2);
+  edOktmo = code("edOktmo", kOktmoCaption, 2, 0);
+  edOkato = code("edOkato", kOkatoCaption, 2, 2);
   main.addLayout(codes);
 }
 
@@ -223,17 +224,17 @@ TfmLocation::TPart TfmLocation::AddPart(QVBoxLayout* page, const QString& stem, 
 
 void TfmLocation::BuildParts(QVBoxLayout* page) {
   BuildKindRows(page);
-  District = AddPart(page, "District", "Район", 2, "Выбрать район/область",
+  District = AddPart(page, "District", kDistrictCaption, 2, "Выбрать район/область",
                      [this] { bbFiasSprClick(2, "Выбрать район/область"); });
-  City = AddPart(page, "City", "Муниципал. образование", 4, "Выбрать муниципальное образование",
+  City = AddPart(page, "City", kCityCaption, 4, "Выбрать муниципальное образование",
                  [this] { bbCitySprClick(); });
-  UrbanDistrict = AddPart(page, "UrbanDistrict", "Городской район", 101, "", nullptr);
-  SovietVillage = AddPart(page, "SovietVillage", "Сельсовет", 102, "", nullptr);
-  Locality = AddPart(page, "Locality", "Населённый пункт", 6, "Выбрать населенный пункт",
+  UrbanDistrict = AddPart(page, "UrbanDistrict", kUrbanDistrictCaption, 101, "", nullptr);
+  SovietVillage = AddPart(page, "SovietVillage", kSovietVillageCaption, 102, "", nullptr);
+  Locality = AddPart(page, "Locality", kLocalityCaption, 6, "Выбрать населенный пункт",
                      [this] { bbFiasSprClick(6, "Выбрать населенный пункт"); });
   PlanningElement = AddPart(page, "PlanningElement", "Элемент планир. стр.", 7, "Выбрать элемент планировочной структуры",
                             [this] { bbFiasSprClick(7, "Выбрать элемент планировочной структуры"); });
-  Street = AddPart(page, "Street", "Улица", 8, "Выбрать улицу", [this] { bbFiasSprClick(8, "Выбрать улицу"); });
+  Street = AddPart(page, "Street", kStreetCaption, 8, "Выбрать улицу", [this] { bbFiasSprClick(8, "Выбрать улицу"); });
   BuildBuildingRows(page);
   BuildOtherPanel(page);
 }
@@ -251,7 +252,7 @@ void TfmLocation::BuildKindRows(QVBoxLayout* page) {
   }
   auto [p, row] = PartPanel(page, "RF");
   pnRF = p;
-  PartLabel(p, row, "llRF", "РФ");
+  PartLabel(p, row, "llRF", kRussianFederationCaption);
   cbRF = new QComboBox(p);
   cbRF->setObjectName("cbRF");
   cbRF->setEditable(true);
@@ -264,7 +265,7 @@ void TfmLocation::BuildKindRows(QVBoxLayout* page) {
 void TfmLocation::BuildBuildingRows(QVBoxLayout* page) {
   {
     auto [p, row] = PartPanel(page, "Level");
-    PartLabel(p, row, "llLevel", "Адресный элемент");
+    PartLabel(p, row, "llLevel", kLevelCaption);
     Level1 = {p, nullptr, PartValue(p, row, "edLevel1"), PartType(p, row, "cbLevelType1")};
     Level2 = {p, nullptr, PartValue(p, row, "edLevel2"), PartType(p, row, "cbLevelType2")};
     Level3 = {p, nullptr, PartValue(p, row, "edLevel3"), PartType(p, row, "cbLevelType3")};
@@ -272,7 +273,7 @@ void TfmLocation::BuildBuildingRows(QVBoxLayout* page) {
     PartButton(p, row, "bbLevelDel", "X", "", 9, [this] { bbFiasDelClick(9); });
   }
   auto [p, row] = PartPanel(page, "Apart");
-  PartLabel(p, row, "llApart", "Помещение");
+  PartLabel(p, row, "llApart", kApartmentCaption);
   Apart = {p, nullptr, PartValue(p, row, "edApart"), PartType(p, row, "cbApartType")};
   PartButton(p, row, "bbApartSpr", "...", "Выбрать улицу", 11, [this] { bbApartSprClick(); });
   PartButton(p, row, "bbApartDel", "X", "", 11, [this] { bbFiasDelClick(11); });
@@ -292,7 +293,7 @@ void TfmLocation::BuildOtherPanel(QVBoxLayout* page) {
   pcOtherNote->setObjectName("pcOtherNote");
   mmOther = new QPlainTextEdit(pcOtherNote);
   mmOther->setObjectName("mmOther");
-  pcOtherNote->addTab(mmOther, "Иное описание");
+  pcOtherNote->addTab(mmOther, kOtherCaption);
   auto* notePage = new QWidget(pcOtherNote);
   notePage->setObjectName("tsNote");
   auto* note = new QHBoxLayout(notePage);
@@ -311,7 +312,7 @@ void TfmLocation::BuildOtherPanel(QVBoxLayout* page) {
   note->addLayout(noteButtons);
   connect(bbBuildNote, &QPushButton::clicked, this, [this] { RunHandled([this] { bbNoteClick(1); }); });
   connect(bbClearNote, &QPushButton::clicked, this, [this] { RunHandled([this] { bbNoteClick(2); }); });
-  pcOtherNote->addTab(notePage, "Неформализованное описание местоположения");
+  pcOtherNote->addTab(notePage, kNoteCaption);
   Document = new parcels::TDocumentBlock("Реквизиты акта органа, уполномоченного присваивать адрес", pcOtherNote);
   Document->setObjectName("tsDoc");
   Document->SetConnections(con, conSpr);

@@ -15,6 +15,7 @@
 #include "_common/window_errors.h"
 #include "parcels/owner_grid.h"
 #include "parcels/zu_info.h"
+#include "parcels/zu_info_captions.h"
 #include "platform/db/db.h"
 #include "platform/ui/db_grid.h"
 
@@ -80,7 +81,7 @@ QPushButton* TfmZUInfo::CopyButton(QWidget* parent, const char* name, const char
 
 TfmZUInfo::TfmZUInfo() {
   setObjectName("fmZUInfo");
-  setWindowTitle("Информация об участке");
+  setWindowTitle(kZUInfoCaption);
   setWindowFlag(Qt::Tool);
   resize(620, 560);
   tabInfo = std::make_unique<db::TTable>(nullptr, "Информация_о_участках");
@@ -122,7 +123,7 @@ void TfmZUInfo::BuildInfoTab() {
   column->addStretch();
   sbInfo->setWidget(page);
   (new QVBoxLayout(tsInfo))->addWidget(sbInfo);
-  pcMain->addTab(tsInfo, "Информация об участке");
+  pcMain->addTab(tsInfo, kZUInfoCaption);
 }
 // The single-use holding and the kind of parcel.
 void TfmZUInfo::BuildEZPanel(QWidget* page, QVBoxLayout& column) {
@@ -150,7 +151,7 @@ void TfmZUInfo::BuildParcelPanel(QWidget* page, QVBoxLayout& column) {
   cbKvFact->setObjectName("cbKvFact");
   cbKvFact->setEditable(true);
   info_.Bind(cbKvFact, "Квартал_факт");
-  g->addWidget(new QLabel("Номер кадастрового квартала", pnParcel), 0, 0);
+  g->addWidget(new QLabel(kCadastralBlockCaption, pnParcel), 0, 0);
   g->addWidget(cbKvFact, 0, 1);
   g->addWidget(CopyButton(pnParcel, "sbCopyKv", "Скопировать квартал", [this] { CopyItem({"Квартал_факт"}, ""); }), 0, 2);
   auto* edMinArea = new QLineEdit(pnParcel);
@@ -228,12 +229,12 @@ void TfmZUInfo::BuildZonePanel(QWidget* page, QVBoxLayout& column) {
   auto* edZoneName = new QLineEdit(pnZone);
   edZoneName->setObjectName("edZoneName");
   info_.Bind(edZoneName, "Обозначение_зоны");
-  g->addWidget(new QLabel("Обозначение территориальной зоны", pnZone), 1, 0);
+  g->addWidget(new QLabel(kZoneDesignationCaption, pnZone), 1, 0);
   g->addWidget(edZoneName, 1, 1);
   auto* edZoneKind = new QLineEdit(pnZone);
   edZoneKind->setObjectName("edZoneKind");
   info_.Bind(edZoneKind, "Вид_зоны");
-  g->addWidget(new QLabel("Вид зоны", pnZone), 2, 0);
+  g->addWidget(new QLabel(kZoneKindCaption, pnZone), 2, 0);
   g->addWidget(edZoneKind, 2, 1);
   cbCommonUse = new QComboBox(pnZone);
   cbCommonUse->setObjectName("cbCommonUse");
@@ -276,7 +277,7 @@ void TfmZUInfo::BuildLinkRows(QWidget* page, QGridLayout& grid, int& row) {
   g->addWidget(CopyButton(page, "sbCopyAddress", "Скопировать значение", [this] { CopyItem({"Location_ID"}, "Locations"); }),
                row++, 3);
   edCategory = ReadOnlyLine(page, "edCategory");
-  g->addWidget(new QLabel("Категория земель", page), row, 0);
+  g->addWidget(new QLabel(kCategoryCaption, page), row, 0);
   g->addWidget(edCategory, row, 1);
   g->addWidget(Picker(page, "sbCategorySpr", "Выбрать категорию земель", &TfmZUInfo::sbCategorySprClick), row, 2);
   g->addWidget(
@@ -289,7 +290,7 @@ void TfmZUInfo::BuildLinkRows(QWidget* page, QGridLayout& grid, int& row) {
   g->addWidget(CopyButton(page, "sbCopyUtilization", "Скопировать вид использования",
                           [this] { CopyItem({"Utilization_ID"}, "Utilizations"); }),
                row++, 3);
-  lbUtilizationDoc = new QLabel("Вид использования участка по документу", page);
+  lbUtilizationDoc = new QLabel(kUtilizationDocCaption, page);
   lbUtilizationDoc->setObjectName("lbUtilizationDoc");
   mmUtilizationDoc = Memo(page, "mmUtilizationDoc", true, 38);
   g->addWidget(lbUtilizationDoc, row, 0);

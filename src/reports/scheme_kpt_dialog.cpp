@@ -20,6 +20,7 @@
 #include "reports/document_export.h"
 #include "reports/document_run.h"
 #include "reports/report.h"
+#include "reports/scheme_kpt_captions.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk {
@@ -29,18 +30,18 @@ using reports::NewLabel;
 
 TfmSKPTDoc::TfmSKPTDoc() {
   setObjectName("fmSKPTDoc");
-  setWindowTitle("Схема расположения участков на КПТ");
+  setWindowTitle(kSchemeKPTCaption);
   setFixedSize(473, 222);
 
-  NewLabel(this, "", "Наименование вида документа", 8, 8);
+  NewLabel(this, "", kSchemeDocNameCaption, 8, 8);
   edDocName = NewEdit<QLineEdit>(this, "edDocName", 8, 26, 457, 22);
-  NewLabel(this, "", "Номер документа", 8, 54);
+  NewLabel(this, "", kSchemeDocNumberCaption, 8, 54);
   edDocNumber = NewEdit<QLineEdit>(this, "edDocNumber", 8, 72, 220, 22);
-  NewLabel(this, "", "Дата выдачи", 245, 54);
+  NewLabel(this, "", kSchemeDocDateCaption, 245, 54);
   dtDocDate = new ui::TDateEdit(this);
   dtDocDate->setObjectName("dtDocDate");
   dtDocDate->setGeometry(245, 72, 220, 22);
-  NewLabel(this, "", "Организация, выдавшая документ. Автор документа", 8, 100);
+  NewLabel(this, "", kSchemeDocIssuerCaption, 8, 100);
   edDocIssueOrgan = NewEdit<QLineEdit>(this, "edDocIssueOrgan", 8, 118, 457, 22);
   edDocIssueOrgan->setMaxLength(500);
 

@@ -32,22 +32,26 @@ std::vector<std::string> Files(const std::string& folder) {
   return names;
 }
 
-std::vector<std::string> Texts(const zdtest::TMessageBoxRecorder& boxes) {
+std::vector<std::string> Texts(const std::vector<zemdesk::ui::TMessageBoxCall>& boxes) {
   std::vector<std::string> texts;
-  for (const auto& box : boxes.Boxes()) texts.push_back(box.text);
+  for (const auto& box : boxes) texts.push_back(box.text);
   return texts;
 }
 
 class MPXmlExportTest : public zdtest::TSampleProjectTest {
  protected:
   // Runs the export with the check boxes and the package path answered; the boxes it showed.
-  std::vector<std::string> Export(const std::string& package, bool folder = true, bool sign = true, bool zip = true) {
+  std::vector<zemdesk::ui::TMessageBoxCall> ExportBoxes(const std::string& package, bool folder, bool sign, bool zip) {
     zdtest::TDialogAnswers answers;
     answers.Next({{"cbFolder", folder ? "1" : "0"}, {"cbSign", sign ? "1" : "0"}, {"cbZip", zip ? "1" : "0"}}, true);
     answers.Next({{"fileNameEdit", package}}, true);
     zdtest::TMessageBoxRecorder boxes;
     MPXmlDialog(Gis(), 0, zemdesk::text::Utf8ToAnsi(program_.Path()).c_str());
-    return Texts(boxes);
+    return boxes.Boxes();
+  }
+  // The texts of the boxes alone.
+  std::vector<std::string> Export(const std::string& package, bool folder = true, bool sign = true, bool zip = true) {
+    return Texts(ExportBoxes(package, folder, sign, zip));
   }
 
   // The archive unpacked into a folder of the test; the exchange file's name.
@@ -412,13 +416,13 @@ std::vector<TRefusedValue> RefusedValues() {
   };
   return {
       {"country", "Update Locations Set RussianFederation = 'Россия' " + location,
-       "Страна " + parcel + " указана как \"Россия\": допускается только \"Российская Федерация\"."},
+       "Поле \"РФ\" " + parcel + " указано как \"Россия\": допускается только \"Российская Федерация\"."},
       {"district", "Update Locations Set District_Name = '" + letters(256) + "', District_Type = 'р-н' " + location,
-       "Наименование адресного элемента \"Район\" " + parcel + " содержит 256 символов, допускается не более 255."},
+       "Значение в поле \"Район\" " + parcel + " содержит 256 символов, допускается не более 255."},
       {"street_type", "Update Locations Set Street_Type = '" + letters(256) + "' " + location,
-       "Тип адресного элемента \"Улица\" " + parcel + " содержит 256 символов, допускается не более 255."},
+       "Тип в поле \"Улица\" " + parcel + " содержит 256 символов, допускается не более 255."},
       {"house", "Update Locations Set Level1_Value = '" + letters(300) + "' " + location,
-       "Значение адресного элемента \"Дом\" " + parcel + " содержит 300 символов, допускается не более 255."},
+       "Первое значение в поле \"Адресный элемент\" " + parcel + " содержит 300 символов, допускается не более 255."},
       {"permitted_use", "Update Utilizations Set ByDoc = '" + letters(4001) + "' " + use,
        "Разрешенное использование участка \"26:05:060402:ЗУ1\" содержит 4001 символов, допускается не более 4000."},
       // A redistribution whose pieces were never drawn.
@@ -493,6 +497,25 @@ TEST_F(MPXmlExportTest, ACoordinateSystemNameOverTheRegistersLengthFailsTheSchem
     EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
     EXPECT_NE(Lint(XmlIn(package)).exitCode, 0);
   }
+}
+
+// The engineer and the customer fill elements of one name; each is told by the field of its own
+// window, so neither refusal hides the other. A refusal of the schema alone is an error of the
+// export, told in the error box as every export tells it.
+TEST_F(MPXmlExportTest, TheSchemaRefusesBothPersonsSurnamesAndEachIsToldAsAnError) {
+  Exec("Update Титульный Set КИ_Фамилия = 'Obraztsov'");
+  Exec("Update Clients Set Person_FamilyName = 'Zakazchikov' Where Nn = 1");
+
+  const auto boxes = ExportBoxes(work_ / "Пакет", false, false, false);
+  ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(Texts(boxes));
+  EXPECT_EQ(boxes[0].caption, "Ошибка");
+  const std::string told = zemdesk::SchemaErrorReport({
+      "Межевой план: поле \"Фамилия\" на странице \"Сведения о КИ\" окна \"Информация о межевом плане\" — значение "
+      "не по образцу реестра.",
+      "Межевой план: фамилия в поле \"ФИО\" окна \"Сведения о заказчике\" — значение не по образцу реестра.",
+  });
+  EXPECT_NE(boxes[0].text.find("\r\n\r\n" + told), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(boxes[1].text, "Экспорт выполнен с ошибками.");
 }
 
 // A failed export is not packed: its files stay in the folder for the user to mend.

@@ -50,5 +50,63 @@ TEST(PlanSchemaReport, NamesTheParcelOrThePlanAndTheFieldOfItsWindow) {
             }));
 }
 
+std::string Pattern(const char* element) {
+  return std::string("Element '") + element + "': [facet 'pattern'] The value 'x' is not accepted by the pattern.";
+}
+
+// The plan's general part: the engineer, the contract and the conclusion on the pages of the
+// information dialog, the customer in its editor, and the documents each in the window that
+// shows them, so that no two persons or documents share a line.
+TEST(PlanSchemaReport, NamesTheGeneralPartsFieldsByTheirWindowsEachPersonApart) {
+  const std::vector<TXmlStep> works = {{"MP", {}}, {"GeneralCadastralWorks", {}}};
+  const std::vector<TXmlStep> contractor = Within(works, {"Contractor"});
+  const std::vector<TXmlStep> person = Within(works, {"Clients", "Client", "Person"});
+  const std::vector<TXmlStep> input = {{"MP", {}}, {"InputData", {}}, {"Documents", {}}, {"Document", {}}};
+  const std::string engineerPage = "на странице \"Сведения о КИ\" окна \"Информация о межевом плане\"";
+  const std::string contractPage = "на странице \"Общая информация\" окна \"Информация о межевом плане\"";
+  // A report tells five lines: the cases come five at a time.
+  const std::vector<std::pair<std::vector<TXmlError>, std::vector<std::string>>> cases = {
+      {{{0, Pattern("FamilyName"), Within(contractor, {"FamilyName"})},
+        {0, Pattern("FamilyName"), Within(person, {"FamilyName"})},
+        {0, Pattern("FirstName"), Within(person, {"FirstName"})},
+        {0, Pattern("SelfRegulatoryOrganization"), Within(contractor, {"SelfRegulatoryOrganization"})},
+        {0, Pattern("Name"), Within(contractor, {"Organization", "Name"})}},
+       {"Межевой план: поле \"Фамилия\" " + engineerPage + " — значение не по образцу реестра.",
+        "Межевой план: фамилия в поле \"ФИО\" окна \"Сведения о заказчике\" — значение не по образцу реестра.",
+        "Межевой план: имя в поле \"ФИО\" окна \"Сведения о заказчике\" — значение не по образцу реестра.",
+        "Межевой план: поле \"Наименование СРО\" " + engineerPage + " — значение не по образцу реестра.",
+        "Межевой план: поле \"Юридическое лицо\" " + engineerPage + " — значение не по образцу реестра."}},
+      {{{0, "Element 'AgreementCadWork': Missing child element(s). Expected is ( Name ).",
+         Within(contractor, {"AgreementCadWork"})},
+        {0, "Element 'DateAgreement': 'x' is not a valid value of the atomic type 'xs:date'.",
+         Within(contractor, {"AgreementCadWork", "DateAgreement"})},
+        {0, "Element 'Date': This element is not expected. Expected is ( Number ).", Within(input, {"Date"})},
+        {0, "Element 'Date': This element is not expected. Expected is ( Number ).",
+         Within(person, {"Document", "Date"})},
+        {0, Pattern("Name"), Within(works, {"Clients", "Client", "Governance", "Name"})}},
+       {"Межевой план: вид договора " + contractPage + " — не заполнено.",
+        "Межевой план: дата договора в поле \"от\" " + contractPage + " — значение не принято схемой реестра.",
+        "Межевой план: поле \"№\" окна \"Исходный документ\" — не заполнено.",
+        "Межевой план: поле \"№\" окна \"Сведения о заказчике\" — не заполнено.",
+        "Межевой план: поле \"Название организации\" окна \"Сведения о заказчике\" — значение не по образцу "
+        "реестра."}},
+      {{{0, Pattern("Name"), Within(person, {"Document", "Name"})},
+        {0, Pattern("INN"), Within(person, {"INN"})},
+        {0, Pattern("Address"), Within(contractor, {"Address"})},
+        {0, "Element 'Date': This element is not expected. Expected is ( Number ).",
+         Within(kNewParcel, {"Address", "Document", "Date"})},
+        {0, Pattern("Scale"), Within(input, {"AdditionalMap", "Scale"})}},
+       {"Межевой план: поле \"Неформализованное название документа\" окна \"Документ\" — значение не по образцу "
+        "реестра.",
+        "Межевой план: поле \"ИНН\" окна \"Сведения о заказчике\" — значение не по образцу реестра.",
+        "Межевой план: поле \"Почтовый адрес\" " + engineerPage + " — значение не по образцу реестра.",
+        "Участок :ЗУ1: поле \"№\" окна \"Документ\" — не заполнено.",
+        "Межевой план: поле \"Масштаб\" окна \"Исходный документ\" — значение не по образцу реестра."}},
+  };
+  for (const auto& [errors, told] : cases) {
+    EXPECT_EQ(zemdesk::boundary_plan::PlanSchemaReport(errors), zemdesk::SchemaErrorReport(told));
+  }
+}
+
 }  // namespace
 }  // namespace zdtest

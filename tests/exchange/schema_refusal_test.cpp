@@ -57,6 +57,29 @@ const TRefusalCase kRefusalCases[] = {
               "water_object_type ).",
        Path({"interact_entry_boundaries", "water"})}},
      {std::string(kCoastline) + ": поле \"Тип водного объекта\" — не заполнено."}},
+    // A missing child whose key holds its parent's name.
+    {"MissingChildNamedByItsParent",
+     {{0, std::string("Element '") + kNs + "object_zones_and_territories': Missing child element(s). Expected is ( " +
+              kNs + "number ).",
+       Path({"interact_entry_boundaries", "object_zones_and_territories"})}},
+     {std::string(kCoastline) + ": поле \"Номер зоны\" — не заполнено."}},
+    // A field's element found where the schema expects another field's: the expected one is unfilled.
+    {"FieldBeforeItsNeighbourLeftUnfilled",
+     {{0, std::string("Element '") + kNs + "water_object_name': This element is not expected. Expected is ( " + kNs +
+              "water_object_type ).",
+       Path({"interact_entry_boundaries", "water", "water_object_name"})}},
+     {std::string(kCoastline) + ": поле \"Тип водного объекта\" — не заполнено."}},
+    // A branch of the object's kind where the schema takes only others, none of which a field fills.
+    {"BranchTheSchemaDoesNotTake",
+     {{0, std::string("Element '") + kNs + "agricultural_land': This element is not expected. Expected is one of ( " +
+              kNs + "state_boundary, " + kNs + "inhabited_locality_boundary ).",
+       Path({"interact_entry_boundaries", "information_boundary", "agricultural_land"})}},
+     {std::string(kCoastline) + ": поле \"Тип объекта\" — значение не принято схемой реестра."}},
+    {"AttributeOfNoCaption",
+     {{0, std::string("Element '") + kNs + "district', attribute 'code': [facet 'pattern'] The value '1' is not accepted "
+                                           "by the pattern.",
+       Path({"interact_entry_boundaries", "locations", "district"})}},
+     {std::string(kCoastline) + ": элемент файла \"district/@code\" — значение не по образцу реестра."}},
     {"ElementOutsideTheWindow",
      {{0, std::string("Element '") + kNs + "sk_code': [facet 'pattern'] The value '1' is not accepted by the pattern.",
        {}}},
@@ -139,6 +162,20 @@ TEST_F(EntryBoundariesTest, ARefusalOfTheSchemaNamesTheObjectAndTheWindowsField)
   EXPECT_FALSE(Run(Info(5, 0, {{"BoundaryName", "'" + std::string(1001, 'w') + "'"}})));
   // The box keeps the report's shape, its lines wrapped as every schema report is.
   const std::string told = std::string(kCoastline) + ": поле \"Название объекта\" — значение длиннее 1000 символов.";
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Ошибка XML-файла:\r\n" + XmlPath() + "\r\n\r\n" +
+                                                 zemdesk::SchemaErrorReport({told})});
+}
+
+// The register's schema the program folder holds (its 2024 text) takes no agricultural land: the
+// refusal names the kind the user chose, not a branch of the file the user never sees.
+TEST_F(EntryBoundariesTest, AKindTheSchemaDoesNotTakeIsNamedByTheObjectsKind) {
+  const std::filesystem::path schemas = std::filesystem::path(program_.Path()) / "Схемы" / "interact_entry_boundaries_v02";
+  std::filesystem::remove_all(schemas);
+  std::filesystem::copy(std::filesystem::path(ZEMDESK_PROGRAM_DIR) / "Схемы" / "interact_entry_boundaries_v02", schemas,
+                        std::filesystem::copy_options::recursive);
+  EXPECT_FALSE(Run(Info(22, 0)));
+  // The kind's code outside the classifier and its branch refused are one field: told once.
+  const std::string told = "Сельскохозяйственные угодья: поле \"Тип объекта\" — значения нет в классификаторе.";
   EXPECT_EQ(Messages(), std::vector<std::string>{"Ошибка XML-файла:\r\n" + XmlPath() + "\r\n\r\n" +
                                                  zemdesk::SchemaErrorReport({told})});
 }

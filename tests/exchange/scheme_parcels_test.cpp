@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "_common/xml.h"
 #include "scheme_parcels_fixture.h"
 #include "support/scoped_env.h"
 
@@ -251,18 +252,18 @@ TEST_P(SchemeParcelsCase, WritesAndReports) {
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, SchemeParcelsCase, ::testing::Range<size_t>(0, Cases().size()));
 
-// Data that passes the field checks but not the schema: the first reason in a plain box.
-TEST_F(SchemeParcelsExport, ASchemaErrorIsShownWithTheFileAndItsFirstReason) {
+// Data that passes the field checks but not the schema: the error box names the parcel and the
+// field of the window it was typed in, not the validator's words.
+TEST_F(SchemeParcelsExport, ASchemaErrorNamesTheParcelAndTheFieldOfItsWindow) {
   Exec("Update Информация_о_участках Set Квартал_факт = '26:05' Where Номер_участка = 'ЗУ2'");
   Export({}, folder_);
   const std::string xml = XmlOf(folder_);
   ASSERT_EQ(boxes_.Boxes().size(), 3u);
   const auto& box = boxes_.Boxes()[1];
-  EXPECT_EQ(box.caption, "zemdesk");
-  const std::string head = "Ошибка XML-файла:\r\n" + xml + "\r\n\r\n";
-  EXPECT_EQ(box.text.substr(0, head.size()), head);
-  EXPECT_NE(box.text.find("CadastralBlock"), std::string::npos) << box.text;
-  EXPECT_EQ(box.text.find('\n', head.size()), std::string::npos) << "one reason only";
+  EXPECT_EQ(box.caption, "Ошибка");
+  EXPECT_EQ(box.text, "Ошибка XML-файла:\r\n" + xml + "\r\n\r\n" +
+                          zemdesk::SchemaErrorReport({"Участок 26:05:060402:ЗУ2: поле \"Номер кадастрового квартала\" "
+                                                      "окна \"Информация об участке\" — значение короче 12 символов."}));
   EXPECT_EQ(boxes_.Boxes().back().text, kFailure);
 }
 

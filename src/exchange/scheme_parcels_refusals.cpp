@@ -1,0 +1,39 @@
+#include "exchange/scheme_parcels_refusals.h"
+
+#include <string_view>
+
+#include "_common/schema_refusal.h"
+#include "_common/xml.h"
+#include "parcels/zu_info_captions.h"
+#include "reports/scheme_kpt_captions.h"
+
+namespace zemdesk::exchange {
+
+namespace {
+
+using namespace parcels;  // the parcel window's captions
+
+// The document the scheme refers to is typed in the scheme's own window; a parcel's data in the
+// parcel window.
+constexpr TFieldCaption kCaptions[] = {
+    {"Document/Name", kSchemeDocNameCaption, kSchemeKPTCaption, ""},
+    {"Document/Number", kSchemeDocNumberCaption, kSchemeKPTCaption, ""},
+    {"Document/Date", kSchemeDocDateCaption, kSchemeKPTCaption, ""},
+    {"Document/IssueOrgans", kSchemeDocIssuerCaption, kSchemeKPTCaption, ""},
+    {"Document/IssueOrgan", kSchemeDocIssuerCaption, kSchemeKPTCaption, ""},
+    {"NewParcel/CadastralBlock", kCadastralBlockCaption, kZUInfoCaption, ""},
+    {"Utilization/@ByDoc", kUtilizationDocCaption, kZUInfoCaption, ""},
+    {"Category/@Category", kCategoryCaption, kZUInfoCaption, ""},
+    {"TerritorialZone/AccountNumber", kZoneDesignationCaption, kZUInfoCaption, ""},
+    {"TerritorialZone/NameZone", kZoneKindCaption, kZUInfoCaption, ""},
+};
+
+}  // namespace
+
+std::string SchemeSchemaReport(const std::vector<xml::TXmlError>& errors) {
+  return SchemaErrorReport(SchemaRefusals(errors, kCaptions, [](const std::vector<xml::TXmlStep>& path) {
+    return RefusedParcel(path, "Схема расположения ЗУ на КПТ");
+  }));
+}
+
+}  // namespace zemdesk::exchange

@@ -1,0 +1,23 @@
+// The captions of the document editor and of the blocks that show a cited document's
+// requisites: the register files' refusals name a document's field by them.
+#pragma once
+
+namespace zemdesk::parcels {
+
+inline constexpr char kDocumentWindowCaption[] = "Документ";
+inline constexpr char kDocumentKindCaption[] = "Наименование документа";
+inline constexpr char kDocumentNameCaption[] = "Неформализованное название документа";
+inline constexpr char kDocumentSeriesCaption[] = "Серия";
+inline constexpr char kDocumentNumberCaption[] = "№";
+inline constexpr char kDocumentDateCaption[] = "Дата выдачи";
+inline constexpr char kDocumentIssuerCaption[] = "Организация, выдавшая документ";
+inline constexpr char kDocumentRemarksCaption[] = "Особые отметки";
+
+// The source document of a plan: the document it cites and the map it may be.
+inline constexpr char kBasicDocWindowCaption[] = "Исходный документ";
+inline constexpr char kBasicDocumentCaption[] = "Исходный документ:";
+inline constexpr char kMapScaleCaption[] = "Масштаб";
+inline constexpr char kMapCreatedCaption[] = "Дата создания";
+inline constexpr char kMapUpdatedCaption[] = "Дата последнего обновления";
+
+}  // namespace zemdesk::parcels
