@@ -264,7 +264,7 @@ void TfmImport::BuildStatus(QVBoxLayout* layout) {
 }
 
 void TfmImport::BuildOpenDialog() {
-  od = new ui::TOpenFileDialog(this, QString::fromUtf8("Файлы КВ/КПТ (*.xml)"), false);
+  od = new ui::TOpenFileDialog(this, QString::fromUtf8("Файлы КВ/КПТ (*.xml)"), ui::TFileChoice::fcOpenOne);
   od->setDefaultSuffix("xml");
 }
 

@@ -110,7 +110,7 @@ TfmImportFromXML::TfmImportFromXML() {
   bbOk->setDefault(true);
   bbCancel = NewButton(this, "bbCancel", "Отмена", 330, 294);
 
-  od = new ui::TOpenFileDialog(this, QString::fromUtf8("Файлы выписки (*.xml)"), true);
+  od = new ui::TOpenFileDialog(this, QString::fromUtf8("Файлы выписки (*.xml)"), ui::TFileChoice::fcOpenMany);
   od->setDefaultSuffix("xml");
 
   bbDel->setEnabled(false);

@@ -1,6 +1,5 @@
 #include "land_management/map_plan_scan.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -15,7 +14,7 @@
 #include "platform/fs/private_folder.h"
 #include "platform/office/document_opener.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/modal.h"
+#include "platform/ui/open_file_dialog.h"
 
 namespace zemdesk::land_management {
 
@@ -27,13 +26,8 @@ const QString kPdfFilter = "Документы (*.pdf);;PDF документ (*.
 namespace {
 
 std::string PickScan(QWidget* owner, const QString& filter) {
-  QFileDialog od(owner, "Открыть документ");
-  od.setObjectName("od");
-  od.setOption(QFileDialog::DontUseNativeDialog);
-  od.setFileMode(QFileDialog::ExistingFile);
-  od.setNameFilter(filter);
-  if (ui::ExecModal(od) != QDialog::Accepted || od.selectedFiles().isEmpty()) return {};
-  return od.selectedFiles().front().toStdString();
+  ui::TOpenFileDialog od(owner, filter, ui::TFileChoice::fcOpenOne, "Открыть документ");
+  return ui::ChosenFile(od);
 }
 
 }  // namespace

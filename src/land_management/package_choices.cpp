@@ -37,11 +37,8 @@ TPackageControls NewPackageControls(QDialog* form, int top, int buttonsTop, std:
 }
 
 TFolderSaveDialog::TFolderSaveDialog(QWidget* parent, const QString& filter, const std::string& defaultName)
-    : QFileDialog(parent) {
+    : ui::TOpenFileDialog(parent, filter, ui::TFileChoice::fcSave) {
   setObjectName("sd");
-  setOption(QFileDialog::DontUseNativeDialog);
-  setAcceptMode(QFileDialog::AcceptSave);
-  setNameFilter(filter);
   selectFile(QString::fromStdString(defaultName));
 }
 
@@ -58,7 +55,7 @@ void TFolderSaveDialog::accept() {
     QDialog::accept();
     return;
   }
-  QFileDialog::accept();
+  ui::TOpenFileDialog::accept();
 }
 
 }  // namespace zemdesk::land_management

@@ -2,9 +2,10 @@
 // subfolder, signing, zip) and the save dialog that picks the package folder.
 #pragma once
 
-#include <QFileDialog>
 #include <functional>
 #include <string>
+
+#include "platform/ui/open_file_dialog.h"
 
 class QCheckBox;
 class QDialog;
@@ -27,7 +28,7 @@ TPackageControls NewPackageControls(QDialog* form, int top, int buttonsTop, std:
 // The save dialog that picks the package folder: a typed name of a folder that exists is taken
 // as the choice (the file dialog would open that folder instead), so that the export can refuse
 // a folder that already holds files.
-class TFolderSaveDialog : public QFileDialog {
+class TFolderSaveDialog : public ui::TOpenFileDialog {
  public:
   // A non-native save dialog named "sd" over `parent`, with the filter and the default name.
   TFolderSaveDialog(QWidget* parent, const QString& filter, const std::string& defaultName);

@@ -1,6 +1,5 @@
 #include "parcels/applied_files.h"
 
-#include <QFileDialog>
 #include <algorithm>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -16,6 +15,7 @@
 #include "platform/fs/paths.h"
 #include "platform/ui/db_grid.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/open_file_dialog.h"
 
 namespace zemdesk::parcels {
 
@@ -82,10 +82,9 @@ void TfmAppliedFiles::FormShow() {
 }
 
 void TfmAppliedFiles::AddFiles() {
-  QFileDialog od(this, {}, {}, "Файлы изображений (*.pdf;*.tiff;*.tif;*.jpg) (*.pdf *.tiff *.tif *.jpg)");
+  ui::TOpenFileDialog od(this, "Файлы изображений (*.pdf;*.tiff;*.tif;*.jpg) (*.pdf *.tiff *.tif *.jpg)",
+                         ui::TFileChoice::fcOpenMany);
   od.setObjectName("OpenDialog1");
-  od.setOption(QFileDialog::DontUseNativeDialog);
-  od.setFileMode(QFileDialog::ExistingFiles);
   if (ui::ExecModal(od) != QDialog::Accepted) return;
   const QStringList files = od.selectedFiles();
   // Whatever was stored before a failing file stays and is shown.

@@ -1,7 +1,6 @@
 #include "parcels/document_edit.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -23,7 +22,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/modal.h"
+#include "platform/ui/open_file_dialog.h"
 #include "reference/pickers.h"
 
 namespace zemdesk::parcels {
@@ -255,14 +254,9 @@ void TfmDocument::CheckInput() {
 }
 
 std::string TfmDocument::PickFile(const QString& suffix, const QString& filter) {
-  QFileDialog od(this, "Открыть образ документа");
-  od.setObjectName("od");
-  od.setOption(QFileDialog::DontUseNativeDialog);
-  od.setFileMode(QFileDialog::ExistingFile);
+  ui::TOpenFileDialog od(this, filter, ui::TFileChoice::fcOpenOne, "Открыть образ документа");
   od.setDefaultSuffix(suffix);
-  od.setNameFilter(filter);
-  if (ui::ExecModal(od) != QDialog::Accepted || od.selectedFiles().isEmpty()) return {};
-  return od.selectedFiles().front().toStdString();
+  return ui::ChosenFile(od);
 }
 
 namespace {

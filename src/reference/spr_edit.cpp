@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +24,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
 #include "platform/ui/modal.h"
+#include "platform/ui/open_file_dialog.h"
 
 namespace zemdesk::reference {
 
@@ -154,10 +154,7 @@ TfmSprEdit::TfmSprEdit(QWidget* owner) : TShownForm(owner) {
   bbOk->setDefault(true);
   bbCancel = new QPushButton("Отмена", this);
   bbCancel->setObjectName("bbCancel");
-  od_ = new QFileDialog(this, "Открыть образ документа");
-  od_->setObjectName("od");
-  od_->setOption(QFileDialog::DontUseNativeDialog);
-  od_->setFileMode(QFileDialog::ExistingFile);
+  od_ = new ui::TOpenFileDialog(this, {}, ui::TFileChoice::fcOpenOne, "Открыть образ документа");
   connect(bbOk, &QPushButton::clicked, this, [this] { bbOkClick(); });
   connect(bbCancel, &QPushButton::clicked, this, [this] { bbCancelClick(); });
   BuildPanels();
@@ -554,8 +551,7 @@ void TfmSprEdit::sbDocNameClick() {
 std::string TfmSprEdit::PickFile(const QString& suffix, const QString& filter) {
   od_->setDefaultSuffix(suffix);
   od_->setNameFilter(filter);
-  if (ui::ExecModal(*od_) != QDialog::Accepted || od_->selectedFiles().isEmpty()) return {};
-  return od_->selectedFiles().front().toStdString();
+  return ui::ChosenFile(*od_);
 }
 
 std::string TfmSprEdit::LoadFileInto(const QString& suffix, const QString& filter, const std::string& column) {

@@ -367,6 +367,26 @@ TEST_F(MapPlanDialogTest, ThePowerOfAttorneyIsLoadedIntoTheTitleRowAndRemovedAft
   Close(form);
 }
 
+// A name of no file is told in the library's box, which a run without a person answers; the
+// loaded scan stays.
+TEST_F(MapPlanDialogTest, ANameOfNoScanIsToldAndKeepsTheLoadedOne) {
+  const std::string scan = project_ / "доверенность.Pdf";
+  zdtest::WriteAll(scan, "%PDF-1.4 scan");
+  const zdtest::TForeignBoxGuard guard;
+  auto form = OpenDocument(AppPath());
+  answers_.Next([&](QDialog& dialog) {
+    static_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(scan));
+    dialog.accept();
+  });
+  form->findChild<QPushButton*>("sbOLDocImage")->click();
+  answers_.Next({{"fileNameEdit", project_ / "нет.pdf"}}, true);
+  form->findChild<QPushButton*>("sbOLDocImage")->click();
+  EXPECT_EQ(form->llOLDocImage->text().toStdString(), "PDF");
+  EXPECT_EQ(form->llOLDocImageName->text().toStdString(), "доверенность.Pdf");
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Ошибка: " + zdtest::NoFileText("нет.pdf")});
+  Close(form);
+}
+
 TEST_F(MapPlanDialogTest, LocationsOpenTheAddressEditorAndDeleteWithoutAQuestion) {
   auto form = OpenDocument(AppPath());
   ASSERT_EQ(form->qLocations->RecordCount(), 1);

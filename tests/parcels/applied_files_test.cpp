@@ -85,6 +85,29 @@ TEST_F(AppliedFilesTest, AddedFilesAreStoredWholeWithNameAndKindAndCounted) {
   EXPECT_EQ(std::string(blob.begin(), blob.end()), std::string("II*\0body", 8));
 }
 
+// A name of no file is told in the library's box, which a run without a person answers, and
+// nothing is added.
+TEST_F(AppliedFilesTest, ANameOfNoFileIsToldAndAddsNothing) {
+  StoreRows({"старый.pdf"});
+  const zdtest::TForeignBoxGuard guard;
+  // Several names of no file are told by the first.
+  const std::vector<std::vector<std::string>> cases = {{folder / "нет.pdf"}, {folder / "нет.pdf", folder / "нет2.pdf"}};
+  OnList([&](TfmAppliedFiles& form) {
+    for (const std::vector<std::string>& chosen : cases) {
+      ChooseFiles(chosen);
+      form.AddFiles();
+      EXPECT_EQ(form.Grid().model()->rowCount(), 1) << chosen.size();
+    }
+  });
+  EXPECT_EQ(ShowAppliedFiles(nullptr, con, "Select * From Input_Data"), 1);
+  EXPECT_EQ(Column("Select File_Name As R From Input_Data", "R"), "старый.pdf");
+  ASSERT_EQ(boxes.Boxes().size(), 2u);
+  for (const ui::TMessageBoxCall& box : boxes.Boxes()) {
+    EXPECT_EQ(box.caption, "Ошибка");
+    EXPECT_EQ(box.text, zdtest::NoFileText("нет.pdf"));
+  }
+}
+
 TEST_F(AppliedFilesTest, DeletesTheSelectedRowsOrElseTheCurrentOneAfterAYes) {
   struct TCase {
     std::vector<int> selected;  // record numbers

@@ -109,6 +109,36 @@ TEST_F(DocumentEditTest, ClearingTheStoredImageEmptiesItAndKeepsTheSignature) {
   EXPECT_EQ(boxes.Boxes()[0].text, "Вы действительно хотите удалить прикрепленный образ документа?");
 }
 
+// A name of no file, for the image or the signature, is told in the library's box, which a run
+// without a person answers; the stored image and signature stay.
+TEST_F(DocumentEditTest, ANameOfNoFileIsToldAndKeepsTheStoredFiles) {
+  Exec(con, "Insert Into Documents (ID, Code_Document, NameDoc, Number, AppliedFile, AppliedFile_Type, "
+            "AppliedFile_Name, AppliedFile_Size, AppliedFile_Sign) Values (7, '990100000000', 'Свой', '1', "
+            "X'0102', 'ZIP', 'a.zip', 1, X'09')");
+  const zdtest::TForeignBoxGuard guard;
+  OnForm([&](TfmDocument& form) {
+    for (void (TfmDocument::*load)() : {&TfmDocument::LoadImage, &TfmDocument::LoadSign}) {
+      answers.Next({{"fileNameEdit", folder / "нет.pdf"}}, true);
+      (form.*load)();
+    }
+    EXPECT_EQ(form.AppliedState(), TAppliedState::asApplied);
+    EXPECT_EQ(Text(form, "lbFileName").toStdString(), "a.zip");
+    EXPECT_EQ(Text(form, "lbSignType").toStdString(), "ЭЦП");
+    form.findChild<QPushButton*>("bbOk")->click();
+  });
+  std::string id = "7";
+  ASSERT_TRUE(EditDocument(1, nullptr, con, spr, id, "0700", "", 100));
+  EXPECT_EQ(Column("Select AppliedFile_Type || '/' || AppliedFile_Name || '/' || Len(AppliedFile) || '/' || "
+                   "Len(AppliedFile_Sign) As R From Documents",
+                   "R"),
+            "ZIP/a.zip/2/1");
+  ASSERT_EQ(boxes.Boxes().size(), 2u);
+  for (const ui::TMessageBoxCall& box : boxes.Boxes()) {
+    EXPECT_EQ(box.caption, "Ошибка");
+    EXPECT_EQ(box.text, zdtest::NoFileText("нет.pdf"));
+  }
+}
+
 TEST_F(DocumentEditTest, DeleteRemovesTheRowAndHandsBackAnEmptyId) {
   Exec(con, "Insert Into Documents (ID, Number) Values (5, '1')");
   OnForm([](TfmDocument& form) { form.findChild<QPushButton*>("bbDelete")->click(); });

@@ -539,6 +539,38 @@ TEST_F(SprEditTest, AGeodeticPointsCoordinateSystemGivesItsCodeOrNone) {
   }
 }
 
+// A name of no file, for the image or the signature, is told in the library's box, which a run
+// without a person answers; the row gets no file.
+TEST_F(SprEditTest, ANameOfNoFileIsToldAndLeavesTheRowWithoutFiles) {
+  Exec("Insert Into Перечень_документов (ID, Наименование) Values (1, 'Документ')");
+  struct TCase {
+    void (TfmSprEdit::*load)();
+    std::string name;
+  };
+  const zdtest::TForeignBoxGuard guard;
+  for (const TCase& c : {TCase{&TfmSprEdit::LoadImage, "нет.pdf"}, {&TfmSprEdit::LoadSignature, "нет.sig"}}) {
+    SCOPED_TRACE(c.name);
+    const size_t before = boxes.Boxes().size();
+    std::string labels;
+    Answer<TfmSprEdit>([&](TfmSprEdit& form) {
+      answers.Next({{"fileNameEdit", folder / c.name}}, true);
+      (form.*c.load)();
+      for (const char* label : {"lbImageState", "lbImageName", "lbSignState"})
+        labels += form.findChild<QLabel*>(label)->text().toStdString() + "/";
+      form.bbOkClick();
+    });
+    EXPECT_EQ(Edit("Перечень_документов", 1), -1);
+    EXPECT_EQ(labels, "отсутствует//отсутствует/");
+    EXPECT_EQ(Column("Select Coalesce(Изображение_тип, 'нет') || '/' || Coalesce(Length(Изображение), 'нет') || "
+                     "'/' || Coalesce(Length(Изображение_подпись), 'нет') As R From Перечень_документов",
+                     "R"),
+              "нет/нет/нет");
+    ASSERT_EQ(boxes.Boxes().size(), before + 1);
+    EXPECT_EQ(boxes.Boxes().back().caption, "Ошибка");
+    EXPECT_EQ(boxes.Boxes().back().text, zdtest::NoFileText(c.name));
+  }
+}
+
 // The kind is the extension in capitals, cut to ten letters; the labels show it and the bare name.
 TEST_F(SprEditTest, AnImageIsStoredWithItsKindInCapitalsAndItsBareName) {
   Exec("Insert Into Перечень_документов (ID, Наименование) Values (1, 'Документ')");

@@ -46,6 +46,10 @@ TForeignBoxGuard::TForeignBoxGuard() : timer_(std::make_unique<QTimer>()) {
 
 TForeignBoxGuard::~TForeignBoxGuard() = default;
 
+std::string NoFileText(const std::string& fileName) {
+  return fileName + "\nФайл не найден.\nПроверьте правильность указанного имени файла.";
+}
+
 std::string PicturePath(const std::string& name) {
   const std::filesystem::path folder = std::filesystem::path(ZEMDESK_BINARY_DIR) / "pictures";
   std::filesystem::create_directories(folder);

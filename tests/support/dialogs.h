@@ -33,6 +33,9 @@ class TForeignBoxGuard {
   std::unique_ptr<QTimer> timer_;
 };
 
+// The text of the library's box that tells an open dialog's name of no file.
+std::string NoFileText(const std::string& fileName);
+
 // build/pictures/<name>, the folder made when missing.
 std::string PicturePath(const std::string& name);
 

@@ -3,27 +3,58 @@
 #include <QFileInfo>
 
 #include "platform/ui/message_box.h"
+#include "platform/ui/modal.h"
 
 namespace zemdesk::ui {
 
-TOpenFileDialog::TOpenFileDialog(QWidget* parent, const QString& filter, bool multiple)
-    : QFileDialog(parent, {}, {}, filter) {
+TOpenFileDialog::TOpenFileDialog(QWidget* parent, const QString& filter, TFileChoice choice, const QString& caption)
+    : QFileDialog(parent, caption, {}, filter) {
   setObjectName("od");
-  setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   setOption(QFileDialog::DontUseNativeDialog);
+  if (choice == TFileChoice::fcSave) {
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    return;
+  }
+  setFileMode(choice == TFileChoice::fcOpenMany ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
 }
 
+// Qt's own boxes for a missing file and for a file to replace run loops of their own that no
+// answer of an unattended run reaches: both questions are asked here instead.
 void TOpenFileDialog::accept() {
-  // Qt's own box for a missing file would run a loop of its own that no answer of an unattended
-  // run reaches.
+  if (acceptMode() == QFileDialog::AcceptOpen) {
+    if (AllChosenExist()) QFileDialog::accept();
+    return;
+  }
+  const bool ask = !testOption(QFileDialog::DontConfirmOverwrite);
+  if (ask && !ReplaceAgreed()) return;
+  setOption(QFileDialog::DontConfirmOverwrite);
+  QFileDialog::accept();
+  setOption(QFileDialog::DontConfirmOverwrite, !ask);
+}
+
+bool TOpenFileDialog::AllChosenExist() const {
   for (const QString& file : selectedFiles()) {
     const QFileInfo info(file);
     if (info.exists()) continue;
     ShowError(info.fileName().toStdString() + "\nФайл не найден.\nПроверьте правильность указанного имени файла.",
               static_cast<uintptr_t>(internalWinId()));
-    return;
+    return false;
   }
-  QFileDialog::accept();
+  return true;
+}
+
+bool TOpenFileDialog::ReplaceAgreed() const {
+  const QFileInfo info(selectedFiles().value(0));
+  if (!info.exists() || info.isDir()) return true;
+  return MessageBox({static_cast<uintptr_t>(internalWinId()),
+                     info.fileName().toStdString() + " уже существует.\nХотите заменить его?", "Предупреждение",
+                     TMsgButtons::mbYesNo}) == TModalResult::mrYes;
+}
+
+std::string ChosenFile(QFileDialog& dialog) {
+  if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front().toStdString();
 }
 
 }  // namespace zemdesk::ui
