@@ -138,5 +138,41 @@ TEST(ZoneEastingTest, EveryLayerAndAnAxisFirstCoordinateSetBothEnds) {
             "файла: в одном слое их не удержать с точностью до сантиметра");
 }
 
+// The reach around two held layers, one narrower than the other at its high end: a coordinate is
+// taken up to kLayerReach from the farther end, whichever side of the layers it lies on, and one
+// a centimetre farther is refused naming the end it lies too far from and the layer holding it.
+// A coordinate taken before at a held end, or between the ends, leaves both ends as they were.
+TEST(ZoneEastingTest, ACoordinateReachesTheFartherEndOfTheHeldLayersExactly) {
+  const std::string beyond = " лежит дальше 19 999 999 м от координаты ";
+  const std::string tail = ", уже бывших в проекте: в одном слое их не удержать с точностью до сантиметра";
+  const std::string parcelsEnd = beyond + "3000 объектов слоя \"ГКН_Участки\"" + tail;
+  const std::string buildingsEnd = beyond + "500 объектов слоя \"ГКН_Здания\"" + tail;
+  const struct {
+    double before, value;
+    std::string fault;
+  } cases[] = {
+      {1500, 3000 - kLayerReach, ""},
+      {1500, 3000 - kLayerReach - 0.01, "координата -19996999.01" + parcelsEnd},
+      {500, 3000 - kLayerReach - 0.01, "координата -19996999.01" + parcelsEnd},
+      {3000, 3000 - kLayerReach - 0.01, "координата -19996999.01" + parcelsEnd},
+      {1500, 500 + kLayerReach, ""},
+      {1500, 500 + kLayerReach + 0.01, "координата 20000499.01" + buildingsEnd},
+      {3000, 500 + kLayerReach + 0.01, "координата 20000499.01" + buildingsEnd},
+      {500, 500 + kLayerReach + 0.01, "координата 20000499.01" + buildingsEnd},
+      {1500, 1e7, ""},
+      {1500, 5e7, "координата 50000000" + buildingsEnd},
+  };
+  const auto object = [] { return std::string("26:05:060402:57"); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + " " + std::to_string(c.value));
+    TOrdinateReach reach;
+    reach.Hold(TOrdinateReach::aX, 1000, 3000, "ГКН_Участки");
+    reach.Hold(TOrdinateReach::aX, 500, 2000, "ГКН_Здания");
+    ASSERT_EQ(reach.Take(TOrdinateReach::aX, c.before, object), "");
+    EXPECT_EQ(reach.Take(TOrdinateReach::aX, c.value, object), c.fault);
+    EXPECT_EQ(reach.Take(TOrdinateReach::aY, c.value, object), "") << "the other axis holds nothing";
+  }
+}
+
 }  // namespace
 }  // namespace zemdesk

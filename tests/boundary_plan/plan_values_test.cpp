@@ -168,6 +168,15 @@ class PlanValuesTest : public zdtest::TPlanSampleTest {
        status + "\", \"" + contourType + "\", 1, e)");
     Do("Undim e");
   }
+  // The text of the run each bookmark of the name starts in, in document order.
+  Texts Bookmarked(const std::string& name) {
+    const auto doc = zdtest::ReadReport(GetTempDir() + "report.xml");
+    const xml::TXmlNodeList starts = doc->xmlRoot.DocumentElement().SelectNodes(
+        "//aml:annotation[@w:type='Word.Bookmark.Start' and @w:name='" + name + "']");
+    Texts out;
+    for (int i = 0; i < starts.Length(); ++i) out.push_back(zdtest::Texts(starts.Item(i).ParentNode()));
+    return out;
+  }
   // One value of the GIS over the first row of a select.
   std::string GisValue(const std::string& select, const std::string& expression) {
     Do(select + " Into q_v NoSelect");
@@ -309,6 +318,9 @@ TEST_F(PlanValuesTest, TheGeodeticSectionWritesEachNetworkPointAndInstrumentUnde
   Do("Close Table q_g");
   ASSERT_EQ(expected.size(), 3u);
   EXPECT_EQ(RowsBelow(points[0], "№ п/п"), expected);
+  // Built alone, the section is named by the heading of its pages and starts at its first table.
+  EXPECT_EQ(Bookmarked("BASICDATA_NAME"), Texts{"Сведения о выполненных измерениях и расчетах"});
+  EXPECT_EQ(Bookmarked("BASICDATA_PAGE"), Texts{points[0][0][0]});
   EXPECT_EQ(points[0][1][0], "Система координат, сведения о состоянии пунктов на 09 февраля 2024 г.");
 
   const std::vector<TDocTable> devices = Headed(tables, "Сведения о средствах измерений");

@@ -42,7 +42,8 @@ TEST(ZUInfoVisibilityTest, TypeStatusAndRegisterFlagDecideTabsAndPanels) {
       {"ЗУ", "уточн", false, "101011 01100"},  {"ЗУ", "учтен", false, "101011 01100"},
       {"ЗУ", "удал", false, "101011 01100"},   {"ЗУ", "образ", true, "111110 01010"},
       {"ЗУС", "уточн", false, "001011 01100"}, {"ЕЗ", "образ", false, "101011 11000"},
-      {"ЕЗСП", "учтен", false, "101011 11100"}, {"ЧУ", "образ", false, "100000 00001"},
+      {"ЕЗСП", "учтен", false, "101011 11100"}, {"ЕЗС", "учтен", false, "101011 11100"},
+      {"ЗУСП", "уточн", false, "101011 01100"}, {"ЧУ", "образ", false, "100000 00001"},
       {"ЧУ", "измен", false, "100010 00001"},  {"УП", "образ", false, "100000 00000"},
       {"УП", "измен", true, "100010 00000"},   {"зу", "образ", false, "100000 00001"},
       {"", "", false, "100000 00001"},
@@ -139,6 +140,60 @@ TEST_F(ZUInfoTest, TheRegisterPicksAddEachIntersectingNumberOnceWithoutBlanks) {
   EXPECT_EQ(Column("Select Count(*) - Count(Distinct Number) As R From ObjectsRealty r Join Информация_о_участках i On "
                    "r.Parcel_ID = i.ID Where i.Номер_участка = 'ЗУ1'"),
             "0");
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The previous numbers and the access rows the window lists and picks for are its parcel's own:
+// another parcel of the quarter and a parcel of the same number in another quarter have rows of
+// their own, a number the pick then adds to this parcel too, and keep them.
+TEST_F(ZUInfoTest, TheListsHoldTheParcelsOwnRowsAlone) {
+  OpenTables();
+  for (const char* other : {"'26:05:060402', 'ЗУ2'", "'26:05:060403', 'ЗУ1'"}) {
+    con->Execute(std::string("Insert Into Объекты_образования (Квартал, Номер_участка, Кадастровый_номер) Values (") +
+                 other + ", '26:05:060402:125')");
+    con->Execute(std::string("Insert Into Объекты_доступа (Квартал, Номер_участка, Номер_контура, Иное) Values (") +
+                 other + ", 7, 'чужой проезд')");
+  }
+  // The rows of a table in their order: `own` those of the parcel, `others` those of every other
+  // parcel after its quarter and number.
+  using TRows = std::pair<const char*, const char*>;  // the columns of a row as a text, and the table
+  const TRows kPrev{"Кадастровый_номер", "Объекты_образования"};
+  const TRows kAccess{"Coalesce(Номер_контура, '') || '/' || Иное", "Объекты_доступа"};
+  const auto own = [&](const TRows& rows) {
+    return Column(std::string("Select ") + rows.first + " As R From " + rows.second +
+                  " Where Квартал = '26:05:060402' And Номер_участка = 'ЗУ1' Order By RowID");
+  };
+  const auto others = [&](const TRows& rows) {
+    return Column(std::string("Select Квартал || ' ' || Номер_участка || ' ' || ") + rows.first + " As R From " +
+                  rows.second + " Where Номер_участка <> 'ЗУ1' Or Квартал <> '26:05:060402' Order By RowID");
+  };
+  const auto rowsOf = [](TfmZUInfo& f, const char* grid, const std::vector<int>& columns) {
+    const auto& model = f.findChild<ui::TDBGrid*>(grid)->Model();
+    std::string rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+      rows += row ? "|" : "";
+      for (size_t c = 0; c < columns.size(); ++c) {
+        rows += (c ? "/" : "") + model.data(model.index(row, columns[c]), Qt::DisplayRole).toString().toStdString();
+      }
+    }
+    return rows;
+  };
+  const std::string prevBefore = own(kPrev), accessRows = own(kAccess);
+  const std::string otherPrev = others(kPrev), otherAccess = others(kAccess);
+  std::string prevShown, accessShown, prevPicked;
+  Open("ЗУ1", "ЗУ", "образ", [&](TfmZUInfo& f) {
+    prevShown = rowsOf(f, "grPrev", {0});
+    accessShown = rowsOf(f, "grAccess", {0, 3});
+    ui::SetControlValue(f, "sbPrevSpr", "click");
+    prevPicked = rowsOf(f, "grPrev", {0});
+  });
+  EXPECT_EQ(prevShown, prevBefore);
+  EXPECT_EQ(prevShown, "26:05:060402:77");
+  EXPECT_EQ(accessShown, accessRows);
+  EXPECT_EQ(prevPicked, "26:05:060402:77|26:05:060402:125");
+  EXPECT_EQ(own(kPrev), prevPicked);
+  EXPECT_EQ(others(kPrev), otherPrev);
+  EXPECT_EQ(others(kAccess), otherAccess);
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -260,8 +315,8 @@ TEST_F(ZUInfoTest, TheLinkedRecordsAreShownEachInItsBox) {
 }
 
 // The buildings' pick over a parcel that three registered buildings stand on: each is added once as
-// a cadastral number without blanks, however often the pick runs, beside a number of another kind
-// it already has.
+// a cadastral number without blanks, to an empty list as to one holding a number of another kind,
+// however often the pick runs.
 TEST_F(ZUInfoTest, TheBuildingsPickAddsEachBuildingOnTheParcelOnce) {
   OpenTables();
   // A new parcel over both of the sample's buildings.
@@ -273,15 +328,21 @@ TEST_F(ZUInfoTest, TheBuildingsPickAddsEachBuildingOnTheParcelOnce) {
   engine.Do("Create Region Into Variable e 1 4 (1345520, 537850) (1345530, 537850) (1345530, 537860) (1345520, 537860)");
   engine.Do("Insert Into ГКН_Объекты_КС (Квартал, Номер, obj) Values (\"26:05:060402\", \" 190 \", e)");
   engine.Do("Undim e");
-  Open("ЗУ9", "ЗУ", "образ", [](TfmZUInfo&) {});
+  const auto numbers = [&] {
+    return Column("Select r.Kind || ':' || r.Number As R From ObjectsRealty r Join Информация_о_участках i On "
+                  "r.Parcel_ID = i.ID Where i.Номер_участка = 'ЗУ9' Order By r.Kind, r.Number");
+  };
+  // The first pick fills the parcel's empty list.
+  Open("ЗУ9", "ЗУ", "образ", [](TfmZUInfo& f) { ui::SetControlValue(f, "sbRealtySpr", "click"); });
+  EXPECT_EQ(numbers(), "03:178|03:181|03:190");
+  con->Execute("Delete From ObjectsRealty Where Parcel_ID In (Select ID From Информация_о_участках Where "
+               "Номер_участка = 'ЗУ9')");
   con->Execute("Insert Into ObjectsRealty (Parcel_ID, Kind, Number) Select ID, '02', '178' From Информация_о_участках "
                "Where Номер_участка = 'ЗУ9'");
   for (int run = 0; run < 2; ++run) {
     Open("ЗУ9", "ЗУ", "образ", [](TfmZUInfo& f) { ui::SetControlValue(f, "sbRealtySpr", "click"); });
   }
-  EXPECT_EQ(Column("Select r.Kind || ':' || r.Number As R From ObjectsRealty r Join Информация_о_участках i On "
-                   "r.Parcel_ID = i.ID Where i.Номер_участка = 'ЗУ9' Order By r.Kind, r.Number"),
-            "02:178|03:178|03:181|03:190");
+  EXPECT_EQ(numbers(), "02:178|03:178|03:181|03:190");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 

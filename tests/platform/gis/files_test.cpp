@@ -366,6 +366,37 @@ TEST_F(FilesTest, AMifKeepsItsDeclaredTypesAndItsCoordSysClause) {
   EXPECT_EQ(Eval("TableInfo(Флаги, 27)"), "100");
 }
 
+// Lines come back with every node where it was, in a TAB or a MIF: a polyline that ends where it
+// begins keeps its last node, which is no ring's repeated first, whether it stands alone or is a
+// section of several; a line of two nodes stays a line.
+TEST_F(FilesTest, LinesKeepEveryNodeThroughEverySave) {
+  Do("Create Table Контуры (N Integer) File \"" + (folder / "Контуры.TAB") + "\"");
+  Do("Create Map For Контуры CoordSys NonEarth Units \"m\" Bounds (-1000, -1000) (1000, 1000)");
+  Do("Dim l As Object");
+  for (const char* object : {"Pline Into Variable l 4 (0, 0) (10, 0) (10, 10) (0, 0)",
+                             "Pline Into Variable l Multiple 2 3 (20, 0) (30, 0) (30, 5) 5 (40, 0) (50, 0) (50, 10) "
+                             "(40, 10) (40, 0)",
+                             "Line Into Variable l (60, 0) (70, 5)"}) {
+    Do(std::string("Create ") + object);
+    Do("Insert Into Контуры (N, obj) Values (1, l)");
+  }
+  Do("Commit Table Контуры");
+  Do("Commit Table Контуры As \"" + (folder / "Контуры.MIF") + "\" Type MIF");
+  Do("Close Table Контуры");
+  // The sections and nodes of an object, and the last node of its last section.
+  const std::string sections = "ObjectInfo(Копия.obj, 21)", last = "ObjectInfo(Копия.obj, 21 + " + sections + ")";
+  const std::string shape = "Str$(Копия.obj) + \" \" + Str$(" + sections + ") + \":\" + Str$(ObjectInfo(Копия.obj, 20)) + "
+                            "\" \" + Str$(ObjectNodeX(Копия.obj, " + sections + ", " + last + ")) + \" \" + "
+                            "Str$(ObjectNodeY(Копия.obj, " + sections + ", " + last + "))";
+  for (const char* file : {"Контуры.TAB", "Контуры.MIF"}) {
+    SCOPED_TRACE(file);
+    Do("Open Table \"" + (folder / file) + "\" As Копия");
+    EXPECT_EQ(Values("Копия", shape),
+              (Strings{"Polyline 1:4 0 0", "Polyline 2:8 40 0", "Line 1:2 70 5"}));
+    Do("Close Table Копия");
+  }
+}
+
 TEST_F(FilesTest, TextsComeBackAsTextsWithTheirStringAngleAndHeight) {
   Do("Create Table Подписи (N Integer) File \"" + (folder / "Подписи.TAB") + "\"");
   Do("Create Map For Подписи CoordSys NonEarth Units \"m\" Bounds (-1000, -1000) (1000, 1000)");

@@ -271,7 +271,8 @@ TEST(WordPackageTest, AReferenceToANameOfSeveralBookmarksTakesTheFirst) {
 // Names of each vocabulary in the package's spelling: the word-processing ones renamed, the shared
 // drawing ones under their prefixes, a vocabulary the package does not know and an annotation
 // other than a bookmark give up their markup and keep their content; a run's or a table's style
-// the document does not define goes.
+// the document does not define goes. A field's instruction keeps its text, and a picture the
+// document does not hold stays where its shape names it.
 TEST(WordPackageTest, EachVocabularyKeepsItsNamesOrItsContent) {
   const zdtest::TTempFolder tmp;
   auto parts = Package(
@@ -283,7 +284,9 @@ TEST(WordPackageTest, EachVocabularyKeepsItsNamesOrItsContent) {
       "</w:r></st1:City></st1:place>"
       "<aml:annotation aml:id=\"5\" w:type=\"Word.Insertion\"><aml:content><w:r><w:t>, центр</w:t></w:r></aml:content>"
       "</aml:annotation><w:r><w:pict><v:shape xmlns:w10=\"urn:schemas-microsoft-com:office:word\"><w10:wrap type=\"topAndBottom\"/>"
-      "</v:shape></w:pict></w:r></w:p>"
+      "</v:shape></w:pict></w:r><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText> PAGE </w:instrText>"
+      "</w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>"
+      "<w:r><w:pict><v:shape><v:imagedata src=\"file:///C:/Эмблема.png\"/></v:shape></w:pict></w:r></w:p>"
       "<w:tbl><w:tblPr><w:tblStyle w:val=\"Grid\"/></w:tblPr><w:tr><w:tc><w:tcPr><w:hmerge w:val=\"restart\"/>"
       "</w:tcPr></w:tc><w:tc><w:tcPr><w:hmerge/></w:tcPr></w:tc></w:tr></w:tbl>"
       "<w:tbl><w:tblPr><w:tblStyle w:val=\"TableGrid\"/></w:tblPr></w:tbl><w:sectPr/></w:body>");
@@ -291,7 +294,10 @@ TEST(WordPackageTest, EachVocabularyKeepsItsNamesOrItsContent) {
             "<w:body><w:p><w:r><w:rPr><w:rStyle w:val=\"Strong\"/></w:rPr><w:t xml:space=\"preserve\">а</w:t></w:r>"
             "<w:r><w:rPr/><w:t xml:space=\"preserve\">б</w:t></w:r>"
             "<w:r><w:t xml:space=\"preserve\">Борисоглебск</w:t></w:r><w:r><w:t xml:space=\"preserve\">, центр</w:t></w:r>"
-            "<w:r><w:pict><v:shape><w10:wrap type=\"topAndBottom\"/></v:shape></w:pict></w:r></w:p>"
+            "<w:r><w:pict><v:shape><w10:wrap type=\"topAndBottom\"/></v:shape></w:pict></w:r>"
+            "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\"> PAGE </w:instrText>"
+            "</w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>"
+            "<w:r><w:pict><v:shape><v:imagedata src=\"file:///C:/Эмблема.png\"/></v:shape></w:pict></w:r></w:p>"
             "<w:tbl><w:tblPr><w:tblStyle w:val=\"Grid\"/></w:tblPr><w:tr><w:tc><w:tcPr><w:hMerge w:val=\"restart\"/>"
             "</w:tcPr></w:tc><w:tc><w:tcPr><w:hMerge/></w:tcPr></w:tc></w:tr></w:tbl>"
             "<w:tbl><w:tblPr/></w:tbl><w:sectPr></w:sectPr></w:body>");
@@ -339,7 +345,8 @@ TEST(WordPackageTest, HeadersAndFootersOfEveryTypeAndSection) {
 }
 
 // Bookmarks that overlap each hold their own text to their own end; a field whose result is runs
-// keeps them with their properties.
+// keeps them with their properties, and a field inside a run gives its bare result and the run's
+// pieces on either side of it the run's properties.
 TEST(WordPackageTest, OverlappingBookmarksAndAFieldOfRuns) {
   const zdtest::TTempFolder tmp;
   auto parts = Package(
@@ -351,6 +358,8 @@ TEST(WordPackageTest, OverlappingBookmarksAndAFieldOfRuns) {
       "<aml:annotation aml:id=\"1\" w:type=\"Word.Bookmark.End\"/><w:r><w:t>.1</w:t></w:r>"
       "<aml:annotation aml:id=\"2\" w:type=\"Word.Bookmark.End\"/></w:p>"
       "<w:p><w:fldSimple w:instr=\" PAGE \"><w:r><w:rPr><w:b/></w:rPr><w:t>3</w:t></w:r></w:fldSimple></w:p>"
+      "<w:p><w:r><w:rPr><w:i/></w:rPr><w:t>лист </w:t><w:fldSimple w:instr=\" PAGE \"><w:t>4</w:t></w:fldSimple>"
+      "<w:t> из 9</w:t></w:r></w:p>"
       "<w:sectPr/></w:body>");
   const std::string document = Content(parts["word/document.xml"]);
   EXPECT_EQ(document.substr(0, document.find("</w:p>") + 6),
@@ -358,6 +367,12 @@ TEST(WordPackageTest, OverlappingBookmarksAndAFieldOfRuns) {
             "<w:r><w:t xml:space=\"preserve\">2.1</w:t></w:r></w:p>");
   EXPECT_NE(document.find("<w:p><w:fldSimple w:instr=\" PAGE \"><w:r><w:rPr><w:b/></w:rPr>"
                           "<w:t xml:space=\"preserve\">3</w:t></w:r></w:fldSimple></w:p>"),
+            std::string::npos)
+      << document;
+  EXPECT_NE(document.find("<w:p><w:r><w:rPr><w:i/></w:rPr><w:t xml:space=\"preserve\">лист </w:t></w:r>"
+                          "<w:fldSimple w:instr=\" PAGE \"><w:r><w:rPr><w:i/></w:rPr><w:t xml:space=\"preserve\">4</w:t>"
+                          "</w:r></w:fldSimple><w:r><w:rPr><w:i/></w:rPr><w:t xml:space=\"preserve\"> из 9</w:t></w:r>"
+                          "</w:p>"),
             std::string::npos)
       << document;
 }
