@@ -129,7 +129,7 @@ TEST(TUploadAction, TheWindowsUploadWaitsForAScriptedOneAndLoadsNothingTwice) {
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
     return line.find("сейчас загружает другая программа") != std::string::npos;
   }));
-  EXPECT_EQ(log.back(), "Нет фоступных файлов для импорта.");
+  EXPECT_EQ(log.back(), "Нет доступных файлов для импорта.");
   const auto rows = regfeed::ReadXmlFiles(form->dm());
   ASSERT_EQ(rows.size(), 2u);
   for (const auto& row : rows) EXPECT_EQ(row.State, -1) << row.XmlFile;

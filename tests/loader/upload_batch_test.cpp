@@ -310,7 +310,7 @@ TEST_F(TUploadBatchTest, AJournalBesideALayerThatTheSaveLeavesAloneIsTold) {
   std::string out, errors;
   EXPECT_EQ(Run("Проект.mdb", {ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/kitangelov_kvzu07.xml"}, out, errors), 0) << errors;
   EXPECT_THAT(out, HasSubstr("  ГИС: File " + journal + " is not a save journal of table "));
-  EXPECT_THAT(out, HasSubstr("ГКН_Участки.TAB: it was left alone."));
+  EXPECT_THAT(out, HasSubstr("ГКН_Участки.TAB: it was left alone;"));
   EXPECT_TRUE(fsys::is_directory(journal));
 }
 

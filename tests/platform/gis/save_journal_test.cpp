@@ -524,9 +524,14 @@ TEST(SaveNameTest, ASavesNameIsTakenApartFromTheEnd) {
       {"~Точки.0123456789abcdef.old.save", ""},
       {"~Точки/0.0123456789abcdef.DAT", ""},
   };
+  // The part after the group as the name spells it, read back from the parsed kind.
+  const auto rest = [](const gis::TSaveName& n) {
+    if (n.kind == gis::TSaveFile::Journal) return std::string("save");
+    return (n.kind == gis::TSaveFile::Aside ? "old" + n.ext : n.ext.substr(1));
+  };
   for (const auto& [name, parts] : cases) {
     const auto parsed = gis::ParseSaveName(name);
-    EXPECT_EQ(parsed ? parsed->stem + "|" + parsed->group + "|" + parsed->rest : "", parts) << name;
+    EXPECT_EQ(parsed ? parsed->stem + "|" + parsed->group + "|" + rest(*parsed) : "", parts) << name;
   }
 }
 

@@ -30,7 +30,7 @@ TEST_F(TableSaveTest, ASaveTellsTheJournalItLeftAloneBesideTheTable) {
   Do("Commit Table Новые As \"" + folder + "Точки.TAB\"");
 
   ASSERT_EQ(gis.vtbl->SetCallBack(&gis, nullptr, &error), 0);
-  const std::string told = "File " + journal + " is not a save journal of table " + folder + "Точки.TAB: it was left alone.";
+  const std::string told = "File " + journal + " is not a save journal of table " + folder + "Точки.TAB: it was left alone; once it is removed, the next open of the table undoes that save.";
   EXPECT_THAT(engine.Messages(), HasSubstr(told));
   EXPECT_EQ(printed.lines, std::vector<std::string>{told});
   EXPECT_TRUE(stdfs::is_directory(journal));
