@@ -524,9 +524,13 @@ TEST(SaveNameTest, ASavesNameIsTakenApartFromTheEnd) {
       {"~Точки.0123456789abcdef.old.save", ""},
       {"~Точки/0.0123456789abcdef.DAT", ""},
   };
+  // What follows the group: "save" for the journal, the extension of a new file, "old." and that of one set aside.
+  const auto rest = [](const gis::TSaveName& n) {
+    return n.kind == gis::TSaveFile::Journal ? std::string("save") : (n.kind == gis::TSaveFile::Aside ? "old" : "") + n.ext.substr(n.kind == gis::TSaveFile::Aside ? 0 : 1);
+  };
   for (const auto& [name, parts] : cases) {
     const auto parsed = gis::ParseSaveName(name);
-    EXPECT_EQ(parsed ? parsed->stem + "|" + parsed->group + "|" + parsed->rest : "", parts) << name;
+    EXPECT_EQ(parsed ? parsed->stem + "|" + parsed->group + "|" + rest(*parsed) : "", parts) << name;
   }
 }
 
