@@ -620,12 +620,21 @@ std::unique_ptr<OGRGeometry> FileGeometry(const TGeoObject& o, OGRCoordinateTran
 using TFileRowSink = std::function<void(size_t row, const std::vector<TValue>& values, const TGeoObject* object,
                                         std::unique_ptr<OGRGeometry> geometry)>;
 
-// Every live row of `table` for the file; an object with a node that is not a finite number
-// refuses the save.
+// The driver writes each point of a multipoint and each part of a collection as an object of its
+// own row: the table would come back with more rows than it has.
+void CheckKeptWhole(const TGeoObject& o, const std::string& table, size_t row) {
+  if (o.type != TObjectType::Multipoint && o.type != TObjectType::Collection) return;
+  throw TGisError(text::Format("Cannot save table %s: the object in row %d is a %s, which the file would split into several rows.",
+                               {table, row, o.TypeName()}));
+}
+
+// Every live row of `table` for the file; a multipoint, a collection or an object with a node that
+// is not a finite number refuses the save.
 void WalkFileRows(const TTable& table, OGRCoordinateTransformation* ct, const std::string& clause, const TFileRowSink& sink) {
   WalkRows(table, [&](size_t row, const std::vector<TValue>& values, const TObjectPtr& o) {
     std::unique_ptr<OGRGeometry> g;
     if (o) {
+      CheckKeptWhole(*o, table.Name(), row);
       g = FileGeometry(*o, ct, clause);
       CheckFiniteNodes(*g, table.Name(), row);
     }
