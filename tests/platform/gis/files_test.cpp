@@ -397,6 +397,79 @@ TEST_F(FilesTest, LinesKeepEveryNodeThroughEverySave) {
   }
 }
 
+// The driver would write each part of a collection, and each point of a multipoint in a TAB, as a
+// row of its own: such a table refuses the save, naming the table and the row, and the files saved
+// before stay as they were.
+TEST_F(FilesTest, ACollectionOrATabsMultipointRefusesTheSaveRatherThanBecomeSeveralRows) {
+  Do("Create Table Пункты (N Integer) File \"" + (folder / "Пункты.TAB") + "\"");
+  Do("Create Map For Пункты CoordSys NonEarth Units \"m\" Bounds (-1000, -1000) (1000, 1000)");
+  Do("Insert Into Пункты (N, obj) Values (1, CreatePoint(5, 6))");
+  Do("Commit Table Пункты");
+  const std::string header = zdtest::ReadAll(folder / "Пункты.TAB"), map = zdtest::ReadAll(folder / "Пункты.MAP");
+  const auto files = [&] {
+    return std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator());
+  };
+  const auto before = files();
+  const std::string tab = "Commit Table Пункты", mif = "Commit Table Пункты As \"" + (folder / "Пункты.MIF") + "\" Type MIF";
+  Do("Dim m As Object");
+  const struct {
+    const char* create;
+    const char* kind;
+    Strings saves;
+  } objects[] = {
+      {"Multipoint Into Variable m 3 (10, 20) (30, 25) (15, 40) Symbol (34,255,9)", "Multipoint", {tab}},
+      {"Collection 2 Into Variable m Region 1 3 (0, 0) (10, 0) (10, 10) Multipoint 2 (20, 0) (30, 5)", "Collection", {tab, mif}},
+  };
+  for (const auto& o : objects) {
+    SCOPED_TRACE(o.kind);
+    Do(std::string("Create ") + o.create);
+    Do("Insert Into Пункты (N, obj) Values (2, m)");
+    Do("Insert Into Пункты (N, obj) Values (3, CreatePoint(7, 8))");
+    for (const std::string& save : o.saves) {
+      const std::string error = DoError(save);
+      for (const std::string& words : {std::string("table Пункты"), std::string("row 2"), std::string(o.kind)}) {
+        EXPECT_NE(error.find(words), std::string::npos) << save << ": " << error;
+      }
+    }
+    EXPECT_TRUE(zdtest::ReadAll(folder / "Пункты.TAB") == header && zdtest::ReadAll(folder / "Пункты.MAP") == map);
+    EXPECT_EQ(files(), before);
+    Do("Rollback Table Пункты");
+  }
+  Do("Close Table Пункты");
+  Do("Open Table \"" + (folder / "Пункты.TAB") + "\"");
+  EXPECT_EQ(Values("Пункты", "Str$(Пункты.N) + \" \" + Str$(Пункты.obj)"), (Strings{"1 Point"}));
+}
+
+// A multipoint read from a MIF, or saved to one, is one row with its points in their order and its
+// symbol; the rows after it keep their places.
+TEST_F(FilesTest, AMultipointReadFromOrSavedToAMifIsOneRowWithItsPointsInOrder) {
+  zdtest::WriteAll(folder / "Пункты.mif", zdtest::Ansi("Version 300\nCharset \"WindowsCyrillic\"\nDelimiter \",\"\n"
+                                                       "CoordSys NonEarth Units \"m\" Bounds (-2000000, 0) (2000000, 1000000)\n"
+                                                       "Columns 1\n  N Integer\nData\n\nPoint 1 2\n"
+                                                       "Multipoint 3\n1345581.17 537803.73\n-30 25\n15 40\n"
+                                                       "    Symbol (34,255,9)\nPoint 5 6\n"));
+  zdtest::WriteAll(folder / "Пункты.mid", "1\n2\n3\n");
+  const auto expectWhole = [&](const std::string& file) {
+    SCOPED_TRACE(file);
+    Do("Open Table \"" + (folder / file) + "\" As Пункты");
+    EXPECT_EQ(Values("Пункты", "Str$(Пункты.N) + \" \" + Str$(Пункты.obj)"), (Strings{"1 Point", "2 Multipoint", "3 Point"}));
+    Do("Fetch Rec 2 From Пункты");
+    EXPECT_EQ(Eval("ObjectInfo(Пункты.obj, 20)"), "3");
+    std::string nodes;
+    for (const char* i : {"1", "2", "3"}) {
+      const std::string node = std::string("(Пункты.obj, 1, ") + i + ")";
+      nodes += "(" + Eval("ObjectNodeX" + node) + " " + Eval("ObjectNodeY" + node) + ")";
+    }
+    EXPECT_EQ(nodes, "(1345581.17 537803.73)(-30 25)(15 40)");
+    EXPECT_EQ(Eval("ObjectInfo(Пункты.obj, 2)"), "Symbol (34,255,9)");
+  };
+  expectWhole("Пункты.mif");
+  Do("Commit Table Пункты As \"" + (folder / "Копия.MIF") + "\" Type MIF");
+  Do("Close Table Пункты");
+  expectWhole("Копия.MIF");
+  Do("Close Table Пункты");
+}
+
 TEST_F(FilesTest, TextsComeBackAsTextsWithTheirStringAngleAndHeight) {
   Do("Create Table Подписи (N Integer) File \"" + (folder / "Подписи.TAB") + "\"");
   Do("Create Map For Подписи CoordSys NonEarth Units \"m\" Bounds (-1000, -1000) (1000, 1000)");

@@ -21,6 +21,7 @@
 #include "engine/file_header.h"
 #include "engine/kept_nodes.h"
 #include "engine/map_grid.h"
+#include "engine/mif_multipoints.h"
 #include "engine/pen_widths.h"
 #include "engine/styles.h"
 #include "engine/table_set.h"
@@ -620,12 +621,24 @@ std::unique_ptr<OGRGeometry> FileGeometry(const TGeoObject& o, OGRCoordinateTran
 using TFileRowSink = std::function<void(size_t row, const std::vector<TValue>& values, const TGeoObject* object,
                                         std::unique_ptr<OGRGeometry> geometry)>;
 
-// Every live row of `table` for the file; an object with a node that is not a finite number
-// refuses the save.
-void WalkFileRows(const TTable& table, OGRCoordinateTransformation* ct, const std::string& clause, const TFileRowSink& sink) {
+// The driver writes each point of a multipoint and each part of a collection as an object of its
+// own row: the table would come back with more rows than it has. A MIF gets its multipoints
+// written whole after the driver (WriteMifMultipoints); a TAB's map file has no such way.
+void CheckKeptWhole(const TGeoObject& o, const std::string& table, size_t row, bool mif) {
+  if (o.type != TObjectType::Multipoint && o.type != TObjectType::Collection) return;
+  if (o.type == TObjectType::Multipoint && mif && o.NodeCount() > 0) return;
+  throw TGisError(text::Format("Cannot save table %s: the object in row %d is a %s, which the file would split into several rows.",
+                               {table, row, o.TypeName()}));
+}
+
+// Every live row of `table` for the file (a MIF when `mif`); a collection, a TAB's multipoint or an
+// object with a node that is not a finite number refuses the save.
+void WalkFileRows(const TTable& table, OGRCoordinateTransformation* ct, const std::string& clause, bool mif,
+                  const TFileRowSink& sink) {
   WalkRows(table, [&](size_t row, const std::vector<TValue>& values, const TObjectPtr& o) {
     std::unique_ptr<OGRGeometry> g;
     if (o) {
+      CheckKeptWhole(*o, table.Name(), row, mif);
       g = FileGeometry(*o, ct, clause);
       CheckFiniteNodes(*g, table.Name(), row);
     }
@@ -641,12 +654,18 @@ void AddEnvelope(const OGRGeometry& g, TBounds& extent) {
 }
 
 // The extent of the table's objects in the system of the file.
-TBounds FileExtent(const TTable& table, OGRCoordinateTransformation* ct, const std::string& clause) {
+TBounds FileExtent(const TTable& table, OGRCoordinateTransformation* ct, const std::string& clause, bool mif) {
   TBounds extent;
-  WalkFileRows(table, ct, clause, [&](size_t, const std::vector<TValue>&, const TGeoObject*, std::unique_ptr<OGRGeometry> g) {
+  WalkFileRows(table, ct, clause, mif, [&](size_t, const std::vector<TValue>&, const TGeoObject*, std::unique_ptr<OGRGeometry> g) {
     if (g) AddEnvelope(*g, extent);
   });
   return extent;
+}
+
+// The MIF file the driver has written for `path`: it names its files in lower case.
+std::string WrittenMifPath(const std::string& path) {
+  if (std::filesystem::exists(path)) return path;
+  return std::filesystem::path(path).replace_extension(".mif").string();
 }
 
 // Features handed to the driver at once, and batches made ahead of it.
@@ -692,21 +711,30 @@ TBounds WriteLayer(const TTable& table, const std::string& path, const std::stri
     return known->second;
   };
   TBounds extent;
+  std::vector<TMifMultipoint> multipoints;
+  size_t objects = 0;
   // The features are made on a thread of their own while the driver writes the ones before: the
   // driver's writing is most of a large table's save.
   OGRFeatureDefn* defn = layer->GetLayerDefn();
   zemdesk::ProduceOnThread<OGRFeatureUniquePtr>(
       [&](const std::function<void(OGRFeatureUniquePtr)>& hand) {
-        WalkFileRows(table, ct, clause, [&](size_t, const std::vector<TValue>& values, const TGeoObject* o, std::unique_ptr<OGRGeometry> g) {
+        WalkFileRows(table, ct, clause, IsMifPath(path), [&](size_t, const std::vector<TValue>& values, const TGeoObject* o, std::unique_ptr<OGRGeometry> g) {
           OGRFeatureUniquePtr feature(OGRFeature::CreateFeature(defn));
           for (size_t i = 0; i < columns.size(); ++i) SetField(*feature, static_cast<int>(i), columns[i], values[i], ansi);
           if (o) {
             AddEnvelope(*g, extent);
             if (grid) ForEachNode(*g, [grid](double x, double y) { grid->Pass(x, y); });
+            // A MIF's multipoint goes to the driver as its first point and is written whole after it.
+            if (o->type == TObjectType::Multipoint) {
+              multipoints.push_back({objects, {}});
+              ForEachNode(*g, [&multipoints](double x, double y) { multipoints.back().nodes.push_back({x, y}); });
+              g = std::make_unique<OGRPoint>(multipoints.back().nodes[0].x, multipoints.back().nodes[0].y);
+            }
             feature->SetGeometryDirectly(g.release());
             const std::string& style = styleOf(*o);
             if (!style.empty()) feature->SetStyleString(style.c_str());
           }
+          ++objects;
           hand(std::move(feature));
         });
       },
@@ -726,6 +754,7 @@ TBounds WriteLayer(const TTable& table, const std::string& path, const std::stri
   }
   ds.reset();
   if (BufferedWriteFailures() != failedBefore) throw TGisError("Cannot write to table " + path);
+  if (!multipoints.empty()) WriteMifMultipoints(WrittenMifPath(path), multipoints);
   return extent;
 }
 
@@ -744,7 +773,7 @@ void WriteOverOwnBounds(const TTable& table, const std::string& path, const std:
     if (grid.Shift() <= tolerance) return;
   }
   std::vector<TObjectExtent> objects;
-  WalkFileRows(table, ct, clause, [&](size_t row, const std::vector<TValue>&, const TGeoObject*, std::unique_ptr<OGRGeometry> g) {
+  WalkFileRows(table, ct, clause, false, [&](size_t row, const std::vector<TValue>&, const TGeoObject*, std::unique_ptr<OGRGeometry> g) {
     if (!g) return;
     objects.push_back({row, {}});
     AddEnvelope(*g, objects.back().bounds);
@@ -759,7 +788,7 @@ void WriteWithDriver(const TTable& table, const std::string& path, const std::st
   // A MIF keeps its coordinates as text: only a TAB table's map file has a grid to fit.
   if (!HasBounds(clause)) {
     // A system without bounds gets them drawn around the objects: they are all looked at first.
-    const TBounds extent = FileExtent(table, ct.get(), clause);
+    const TBounds extent = FileExtent(table, ct.get(), clause, !tab);
     if (tab && !extent.empty) return WriteOverOwnBounds(table, path, clause, ct.get(), extent, HalfCentimetreIn(clause));
     WriteLayer(table, path, clause, ct.get(), extent.empty ? extent : GridBoundsAround(extent), nullptr);
     return;
