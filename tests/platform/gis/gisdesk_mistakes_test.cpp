@@ -63,6 +63,15 @@ TEST(GisdeskMistakes, TheExitCodeSaysWhetherAnErrorBoxWasShown) {
   EXPECT_NE(help.find(" CatalogDialog "), std::string::npos) << help;
 }
 
+// A run that fails still shows what the message window was told before the failure: there lies
+// what an open left alone (another program's save journal) or why a table was refused.
+TEST(GisdeskMistakes, AFailedRunStillShowsTheMessageWindow) {
+  const zdtest::TProgramRun run = RunGisdesk("--do 'Print \"до ошибки\"' --do 'Selekt 1' GetWindowsTempDirEx");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("--- message window\nдо ошибки\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("gisdesk: "), std::string::npos) << run.err;
+}
+
 struct TEmptyFolderCase {
   const char* call;
   const char* args;      // "%s" stands for the project folder

@@ -127,8 +127,14 @@ int main(int argc, char** argv) {
     std::fputs(Usage().c_str(), stderr);
     return kMistake;
   }
+  // What the message window holds (a stray save journal the open left alone, say) is told
+  // however the run ends: a failed run needs it most.
+  std::optional<gis::TEngine> held;
+  const auto printMessages = [&held] {
+    if (held && !held->Messages().empty()) std::printf("--- message window\n%s", held->Messages().c_str());
+  };
   try {
-    gis::TEngine engine;
+    gis::TEngine& engine = held.emplace();
     engine.ProgramDirectory() = o.program;
     gis::TAutomation automation(engine);
     // A mistaken export is told before the project's tables take their time to open.
@@ -154,12 +160,13 @@ int main(int argc, char** argv) {
       rc = gisdesk::CallExport({*library, o.program, &automation}, name, o.args, o.signature);
     }
     for (const std::string& s : o.after) engine.Do(s);
-    if (!engine.Messages().empty()) std::printf("--- message window\n%s", engine.Messages().c_str());
+    printMessages();
     return rc == kDone && errorBoxes > 0 ? kErrorBoxShown : rc;
   } catch (const gisdesk::TExportMistake& e) {
     std::fprintf(stderr, "gisdesk: %s\n", e.what());
     return kMistake;
   } catch (const std::exception& e) {
+    printMessages();
     std::fprintf(stderr, "gisdesk: %s\n", e.what());
     return kFailed;
   }
