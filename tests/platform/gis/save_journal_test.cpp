@@ -12,12 +12,15 @@
 #include <functional>
 
 #include "engine/table_set.h"
+#include "platform/text/unicode.h"
 #include "support/command.h"
 #include "support/file_faults.h"
 #include "table_save_fixture.h"
 
 namespace gistest {
 namespace {
+
+namespace text = zemdesk::text;
 
 // Every entry under `root` by its path below it: a file's bytes, or what else the entry is.
 TFiles TreeOf(const std::string& root) {
@@ -213,6 +216,47 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
                      PlantNewSet(root + "project/");
                      zdtest::WriteAll(journal, Lines({kFormatLine, kGroup + "DAT", "Точки.DAT", kGroup + "MAP", "Точки.MAP", "end"}));
                    }, Told});
+  // Nor one that places part of a set: the files it does not list would be taken away as stale,
+  // the table's data or its objects with them.
+  for (const bool format : {false, true}) {
+    for (const std::vector<std::string>& placed : std::vector<std::vector<std::string>>{{"MAP", "ID", "TAB"}, {"DAT", "TAB"}, {"DAT", "MAP", "TAB"}}) {
+      std::string name = std::string("its own set with ") + (format ? "" : "(no format line) ");
+      for (const std::string& ext : placed) name += ext + " ";
+      cases.push_back({name + "only", [this, format, placed](const std::string& root, const std::string& journal) {
+                         PlantNewSet(root + "project/");
+                         std::vector<std::string> lines;
+                         if (format) lines.push_back(kFormatLine);
+                         for (const std::string& ext : placed) {
+                           lines.push_back(kGroup + ext);
+                           lines.push_back("Точки." + ext);
+                         }
+                         lines.push_back("end");
+                         zdtest::WriteAll(journal, Lines(lines));
+                       }, Told});
+    }
+  }
+  // Its own set in every way but one: the files it places are those moved aside, the names it
+  // places them at are a case twin's (a table of its own on a folder that tells cases apart).
+  cases.push_back({"its own set's aside files", [this](const std::string& root, const std::string& journal) {
+                     const std::string project = root + "project/";
+                     std::string text = PlantNewSet(project);
+                     for (const char* ext : {"DAT", "MAP", "ID", "TAB"}) {
+                       stdfs::rename(project + kGroup + ext, project + kGroup + "old." + ext);
+                       const std::string line = kGroup + ext + "\n";
+                       text.replace(text.find(line), line.size(), kGroup + "old." + ext + "\n");
+                     }
+                     zdtest::WriteAll(journal, text);
+                   }, Told});
+  cases.push_back({"its own set over a case twin", [this](const std::string& root, const std::string& journal) {
+                     const std::string project = root + "project/";
+                     std::string text = PlantNewSet(project);
+                     for (const char* ext : {"DAT", "MAP", "ID", "TAB"}) {
+                       zdtest::WriteAll(project + "ТОЧКИ." + ext, oldSet.at(std::string("Точки.") + ext));
+                       const std::string line = std::string("\nТочки.") + ext + "\n";
+                       text.replace(text.find(line), line.size(), std::string("\nТОЧКИ.") + ext + "\n");
+                     }
+                     zdtest::WriteAll(journal, text);
+                   }, Told});
   cases.push_back({"a file of its own set twice", [this](const std::string& root, const std::string& journal) {
                      PlantNewSet(root + "project/");
                      std::vector<std::string> lines = {kFormatLine, kGroup + "DAT", "Точки.DAT"};
@@ -225,6 +269,18 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
                    }, Told});
   cases.push_back({"its own save's journal", [this](const std::string& root, const std::string& journal) {
                      zdtest::WriteAll(journal, PlantNewSet(root + "project/"));
+                   }, Completed});
+  // A table whose files' extensions are in lower case saves them so.
+  cases.push_back({"its own save's journal of a table in lower case", [this](const std::string& root, const std::string& journal) {
+                     const std::string project = root + "project/";
+                     std::vector<std::string> lines = {kFormatLine};
+                     for (const std::string ext : {"dat", "map", "id", "tab"}) {
+                       stdfs::rename(project + "Точки." + text::UpperCase(ext), project + "Точки." + ext);
+                       zdtest::WriteAll(project + kGroup + ext, newSet.at("Точки." + text::UpperCase(ext)));
+                       lines.insert(lines.end(), {kGroup + ext, "Точки." + ext});
+                     }
+                     lines.push_back("end");
+                     zdtest::WriteAll(journal, Lines(lines));
                    }, Completed});
   // The previous version wrote the same journal without its format line.
   cases.push_back({"its own save's journal without the format line", [this](const std::string& root, const std::string& journal) {
@@ -260,8 +316,12 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
         EXPECT_FALSE(told) << engine.Messages();
         TFiles expected = before;
         for (auto it = expected.begin(); it != expected.end();) it = it->first.starts_with("project/~") ? expected.erase(it) : std::next(it);
+        // The new set takes the names of the old one, in their letter case.
         if (c.outcome == Completed) {
-          for (const auto& [file, bytes] : newSet) expected["project/" + file] = bytes;
+          for (const auto& [file, bytes] : newSet) {
+            const auto old = std::find_if(before.begin(), before.end(), [&](const auto& entry) { return text::SameText(entry.first, "project/" + file); });
+            expected[old == before.end() ? "project/" + file : old->first] = bytes;
+          }
         }
         EXPECT_TRUE(after == expected) << "files changed";
       }
@@ -309,7 +369,7 @@ TEST_F(SaveJournalTest, APreviousVersionsSaveCutShortAtAnyStepIsCompletedOrUndon
 
 // A folder, a link or a pipe under a name of a table's own files is no file of it: the open is
 // refused naming it, and nothing is read through it or changed. The host that opens the project
-// says the same instead of waiting for a writer of the pipe.
+// leaves the table out, saying the same, instead of waiting for a writer of the pipe.
 TEST_F(SaveJournalTest, AFolderALinkOrAPipeUnderATableFilesNameIsRefusedNamingIt) {
   for (const TOther other : {TOther::Folder, TOther::Link, TOther::Pipe}) {
     for (const char* ext : {".TAB", ".DAT", ".MAP", ".ID"}) {
@@ -327,8 +387,11 @@ TEST_F(SaveJournalTest, AFolderALinkOrAPipeUnderATableFilesNameIsRefusedNamingIt
       // No run waits for ever: the timeout only turns a hang into a failure.
       const zdtest::TProgramRun run = zdtest::RunProgram("timeout 300 " + std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --project " +
                                                          zdtest::ShellQuote(root + "project") + " --do 'Print NumTables()'");
-      EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-      EXPECT_NE(run.err.find(file + " is a pipe, not a file."), std::string::npos) << run.err;
+      EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+      EXPECT_NE(run.out.find("--- message window\nTable Точки was left out: Cannot open table " + root + "project/Точки.TAB: " + file +
+                             " is a pipe, not a file.\n1\n"),
+                std::string::npos)
+          << run.out;
     }
   }
 }
@@ -406,7 +469,9 @@ TEST_F(SaveJournalTest, TheNamesOfASaveAreTakenApartAsTheyWereMade) {
     ASSERT_TRUE(journal.has_value());
     EXPECT_EQ(journal->stem, stem);
     EXPECT_EQ(journal->kind, gis::TSaveFile::Journal);
-    const std::string placed = gis::JournalText({{gis::FreshName(group, ".DAT"), stem + ".DAT"}, {gis::FreshName(group, ".TAB"), stem + ".TAB"}});
+    std::vector<gis::TPlacement> set;
+    for (const std::string ext : {".DAT", ".MAP", ".ID", ".TAB"}) set.push_back({gis::FreshName(group, ext), stem + ext});
+    const std::string placed = gis::JournalText(set);
     EXPECT_EQ(gis::ParseJournal(placed, group).state, gis::TJournal::TState::Complete);
     EXPECT_EQ(gis::ParseJournal(placed, gis::NewSaveGroup(stem)).state, gis::TJournal::TState::Foreign) << "another save's journal";
   }
@@ -487,6 +552,22 @@ TEST_F(SaveJournalTest, TheSaveOfANeighbourWhoseNameEndsInHexDigitsIsNotTakenFor
   EXPECT_EQ(gis::FolderTables(project, ".TAB"), (std::vector<std::string>{project + "Соседи.TAB", project + "Точки.TAB"}))
       << "the neighbour's new set is no table yet";
   ::close(journal);
+}
+
+// A save that cannot be completed (a rename of its folder fails) stops its own table only: the
+// listing of the folder's tables names it, its header moved aside as it is, for its open to say
+// why, and the others.
+TEST_F(SaveJournalTest, ASaveThatCannotBeCompletedLeavesTheFoldersOtherTablesListed) {
+  const std::string project = Sandbox("unsettled") + "project/";
+  zdtest::WriteAll(project + kGroup + "save", PlantNewSet(project));
+  stdfs::rename(project + "Точки.TAB", project + kGroup + "old.TAB");
+  std::vector<std::string> tables;
+  {
+    const zdtest::TFailingRename failing(1);
+    EXPECT_NO_THROW(tables = gis::FolderTables(project, ".TAB"));
+    EXPECT_TRUE(failing.Failed());
+  }
+  EXPECT_EQ(tables, (std::vector<std::string>{project + "Соседи.TAB", project + "Точки.TAB"}));
 }
 
 // Names that only look like a save's (a user's copy, a name without the dot before its digits,

@@ -54,6 +54,15 @@ std::string PlacedExtension(const TPlacement& p, const std::string& group) {
   return p.target == fresh->stem + fresh->ext ? fresh->ext : std::string();
 }
 
+// Whether `extensions` (in upper case) are those of a whole table of their kind: every file of it
+// but the index, which a table may do without. The driver writes a native table's map file and its
+// object index whether or not the table has objects, and its header says nothing of them: a set
+// without them would lose the table's objects.
+bool IsWholeSet(const std::set<std::string>& extensions, bool mif) {
+  const std::vector<std::string>& kind = TableFileExtensions(mif);
+  return std::all_of(kind.begin(), kind.end(), [&](const std::string& e) { return e == ".IND" || extensions.count(e) != 0; });
+}
+
 }  // namespace
 
 const std::vector<std::string>& TableFileExtensions(bool mif) {
@@ -133,11 +142,13 @@ TJournal ParseJournal(std::string_view bytes, const std::string& group) {
     if (ext.empty() || !extensions.insert(text::UpperCase(ext)).second) return journal;
     placements.push_back(p);
   }
-  // One table kind, its header last (each extension is there once).
+  // One whole table of one kind, its header last (each extension is there once).
   const bool mif = extensions.count(".MIF") != 0;
   const std::vector<std::string>& kind = TableFileExtensions(mif);
   const bool oneKind = std::all_of(extensions.begin(), extensions.end(), [&](const std::string& e) { return Listed(kind, e); });
-  if (!oneKind || text::UpperCase(placements.back().target.substr(name->stem.size())) != kind.front()) return journal;
+  if (!oneKind || !IsWholeSet(extensions, mif) || text::UpperCase(placements.back().target.substr(name->stem.size())) != kind.front()) {
+    return journal;
+  }
   journal.state = TJournal::TState::Complete;
   journal.placements = std::move(placements);
   return journal;

@@ -77,7 +77,8 @@ struct TJournal {
 
 // What the bytes of the journal of save `group` say, in this version's format or the previous
 // one's. Complete only when each placement puts `group` + ext in place of "<stem>" + ext, for the
-// files of one table kind with its header last, no file twice.
+// files of one whole table (.TAB with .DAT, .MAP and .ID, its index or not; or .MIF with .MID)
+// with its header last, no file twice.
 TJournal ParseJournal(std::string_view bytes, const std::string& group);
 
 }  // namespace gis

@@ -5,8 +5,8 @@
 // The new set is written beside the old one with a journal (save_journal.h), which its writer
 // holds locked. When the set is whole the journal is given the list of its files and their places;
 // then each file of the old set is moved aside and the new one put in its place, the header last.
-// A journal that lists the files completes the save; one cut short undoes it; one that names
-// anything but the table's own files is left alone and reported. No hard links are needed, so a
+// A journal that lists the whole new set completes the save; one cut short undoes it; one that
+// names anything but the table's own files, or only part of them, is left alone and reported. No hard links are needed, so a
 // table on FAT or exFAT saves too.
 //
 // Nothing is flushed to disk on the way: the save survives a kill of its process at any step, but
@@ -60,7 +60,8 @@ TRecovery RecoverTableSaves(const std::string& path);
 // The headers ("<folder>/<name><ext>") of the tables of `folder` once each one's cut short saves
 // are recovered (or left as they are where the folder may not be changed), in sorted order:
 // those whose header is in place and those whose complete set waits to be put in place. What a
-// save leaves beside a table is never one of them.
+// save leaves beside a table is never one of them. A table whose save cannot be completed is
+// listed, for its open to say why.
 std::vector<std::string> FolderTables(const std::string& folder, const std::string& ext);
 
 // Refuses (TGisError) to read the table at `path` when any of its files is a folder, a link or a
