@@ -440,27 +440,34 @@ TEST_F(FilesTest, ACollectionOrATabsMultipointRefusesTheSaveRatherThanBecomeSeve
   EXPECT_EQ(Values("Пункты", "Str$(Пункты.N) + \" \" + Str$(Пункты.obj)"), (Strings{"1 Point"}));
 }
 
-// A multipoint read from a MIF, or saved to one, is one row with its points in their order and its
-// symbol; the rows after it keep their places.
+// A multipoint read from a MIF, or saved to one, is one row with its points in their order, every
+// digit of their coordinates and its symbol; the rows after it keep their places, also behind
+// objects of many node lines.
 TEST_F(FilesTest, AMultipointReadFromOrSavedToAMifIsOneRowWithItsPointsInOrder) {
   zdtest::WriteAll(folder / "Пункты.mif", zdtest::Ansi("Version 300\nCharset \"WindowsCyrillic\"\nDelimiter \",\"\n"
-                                                       "CoordSys NonEarth Units \"m\" Bounds (-2000000, 0) (2000000, 1000000)\n"
+                                                       "CoordSys NonEarth Units \"m\" Bounds (-10000000, 0) (10000000, 10000000)\n"
                                                        "Columns 1\n  N Integer\nData\n\nPoint 1 2\n"
-                                                       "Multipoint 3\n1345581.17 537803.73\n-30 25\n15 40\n"
+                                                       "Region  1\n  4\n0 0\n10 0\n10 10\n0 0\n    Pen (1,2,0)\n"
+                                                       "Pline 3\n0 0\n5 5\n-5 10\n"
+                                                       "Multipoint 3\n7412345.123456789 537803.73\n-30 25\n15 40\n"
                                                        "    Symbol (34,255,9)\nPoint 5 6\n"));
-  zdtest::WriteAll(folder / "Пункты.mid", "1\n2\n3\n");
+  zdtest::WriteAll(folder / "Пункты.mid", "1\n2\n3\n4\n5\n");
   const auto expectWhole = [&](const std::string& file) {
     SCOPED_TRACE(file);
     Do("Open Table \"" + (folder / file) + "\" As Пункты");
-    EXPECT_EQ(Values("Пункты", "Str$(Пункты.N) + \" \" + Str$(Пункты.obj)"), (Strings{"1 Point", "2 Multipoint", "3 Point"}));
-    Do("Fetch Rec 2 From Пункты");
+    EXPECT_EQ(Values("Пункты", "Str$(Пункты.N) + \" \" + Str$(Пункты.obj)"),
+              (Strings{"1 Point", "2 Region", "3 Polyline", "4 Multipoint", "5 Point"}));
+    Do("Fetch Rec 4 From Пункты");
     EXPECT_EQ(Eval("ObjectInfo(Пункты.obj, 20)"), "3");
-    std::string nodes;
-    for (const char* i : {"1", "2", "3"}) {
-      const std::string node = std::string("(Пункты.obj, 1, ") + i + ")";
-      nodes += "(" + Eval("ObjectNodeX" + node) + " " + Eval("ObjectNodeY" + node) + ")";
+    const struct {
+      const char* node;
+      const char* x;
+      const char* y;
+    } nodes[] = {{"1", "7412345.123456789", "537803.73"}, {"2", "-30", "25"}, {"3", "15", "40"}};
+    for (const auto& n : nodes) {
+      const std::string node = std::string("(Пункты.obj, 1, ") + n.node + ")";
+      EXPECT_EQ(Eval("ObjectNodeX" + node + " = " + n.x + " And ObjectNodeY" + node + " = " + n.y), "T") << "node " << n.node;
     }
-    EXPECT_EQ(nodes, "(1345581.17 537803.73)(-30 25)(15 40)");
     EXPECT_EQ(Eval("ObjectInfo(Пункты.obj, 2)"), "Symbol (34,255,9)");
   };
   expectWhole("Пункты.mif");

@@ -2,9 +2,11 @@
 // export run on a folder that holds no project says so first, in an error box, without a crash
 // and without leaving anything behind; and the exit code tells a script that an error box was shown.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -210,6 +212,58 @@ TEST(GisdeskMistakes, EveryExportOnAFolderWithoutAProjectSaysSoFirstAndLeavesNot
     EXPECT_EQ(Entries(work), std::vector<std::string>{}) << run.out;
     EXPECT_EQ(Entries(project), std::vector<std::string>{}) << run.out;
   }
+}
+
+// Every file under `folder` by its path below it, with its bytes (a pipe by what it is).
+std::map<std::string, std::string> TreeOf(const std::string& folder) {
+  std::map<std::string, std::string> tree;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string name = entry.path().lexically_relative(folder).string();
+    tree[name] = entry.is_regular_file() ? zdtest::ReadAll(entry.path().string()) : "not a file";
+  }
+  return tree;
+}
+
+// A table of the project folder that the host cannot open (a pipe under a table's name, a header
+// the GIS does not read) is left out and told in one line naming it and why: an export that does
+// not read it runs as without it, and one that reads it names it. The host's tables are opened
+// from the folder only: nothing else in it changes.
+TEST(GisdeskMistakes, ATableTheHostCannotOpenIsLeftOutAndToldAndOnlyAnExportThatNeedsItFails) {
+  zdtest::TTempFolder tmp;
+  const std::string project = tmp / "quarter";
+  std::filesystem::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project, std::filesystem::copy_options::recursive);
+  std::filesystem::create_directories(tmp / "tmp");
+  const std::string broken = "!table\n!version 300\nDefinition Table\n  Fields two\n";
+  const auto run = [&] {
+    return zdtest::RunProgram("env ZEMDESK_OPEN_COMMAND=true QT_QPA_PLATFORM=offscreen TMPDIR=" + zdtest::ShellQuote(tmp / "tmp") + " " +
+                              ZEMDESK_BINARY_DIR + "/gisdesk --project " + zdtest::ShellQuote(project) + " --answer ok ProtocolDialog");
+  };
+  const auto leftOut = [&](const std::string& table, const std::string& why) {
+    return "\nTable " + table + " was left out: Cannot open table " + project + "/" + table + ".TAB" + why;
+  };
+  const std::string document = "_Протокол образования ЗУ.xml";
+
+  ASSERT_EQ(mkfifo((project + "/Лишний.TAB").c_str(), 0644), 0);
+  zdtest::WriteAll(project + "/Сломанный.TAB", broken);
+  zdtest::WriteAll(project + "/Сломанный.DAT", "");
+  std::map<std::string, std::string> expected = TreeOf(project);
+  const zdtest::TProgramRun strays = run();
+  EXPECT_EQ(strays.exitCode, 0) << strays.out << strays.err;
+  EXPECT_EQ(FirstBox(strays.out), "") << strays.out;
+  EXPECT_NE(strays.out.find(leftOut("Лишний", ": " + project + "/Лишний.TAB is a pipe, not a file.\n")), std::string::npos) << strays.out;
+  EXPECT_NE(strays.out.find(leftOut("Сломанный", "")), std::string::npos) << strays.out;
+  std::map<std::string, std::string> after = TreeOf(project);
+  EXPECT_EQ(after.erase(document), 1u) << strays.out;
+  EXPECT_TRUE(after == expected) << "the folder changed";
+
+  zdtest::WriteAll(project + "/Участки.TAB", broken);
+  std::filesystem::remove(project + "/" + document);
+  expected = TreeOf(project);
+  const zdtest::TProgramRun needed = run();
+  EXPECT_EQ(needed.exitCode, 3) << needed.out << needed.err;
+  EXPECT_EQ(FirstBox(needed.out), "[Ошибка] Не найдена папка таблицы \"Участки\".") << needed.out;
+  EXPECT_NE(needed.out.find(leftOut("Участки", "")), std::string::npos) << needed.out;
+  EXPECT_TRUE(TreeOf(project) == expected) << "the folder changed";
 }
 
 }  // namespace

@@ -145,16 +145,20 @@ TEST_F(TableSaveTest, AReadOnlyFileOfTheTableRefusesTheSaveAndNamesTheFile) {
 
 // What the save leaves: the new set under the table's name, and of the old set nothing, whatever
 // the letter case of its files' extensions: no file kept for the way back, no index of the old
-// data. A file under another spelling of the table's name is another table's and stays.
+// data. A file under another spelling of the table's name is another table's and stays, and so
+// does a folder under a stale name, empty as it is.
 TEST_F(TableSaveTest, ASaveLeavesTheNewSetAloneUnderTheTablesName) {
   const std::string f = FolderWithTheOldSet("stale");
   zdtest::WriteAll(f + "Точки.ind", "an index of the old data file");
+  stdfs::create_directory(f + "Точки.IND");
   stdfs::rename(f + "Точки.ID", f + "Точки.id");
   zdtest::WriteAll(f + "ТОЧКИ.ID", "another table's");
   zdtest::WriteAll(f + "Точки.wor", "!Workspace");
   Do("Create Table Без_карты (Номер Char(10))");
   Do("Insert Into Без_карты (Номер) Values (\"1\")");
   Do("Commit Table Без_карты As \"" + f + "Точки.TAB\"");
+  EXPECT_TRUE(stdfs::is_directory(f + "Точки.IND"));
+  stdfs::remove(f + "Точки.IND");
   const TFiles files = FilesOf(f);
   EXPECT_EQ(Names(files), "ТОЧКИ.ID Точки.DAT Точки.ID Точки.MAP Точки.TAB Точки.wor ");
   EXPECT_EQ(files.at("ТОЧКИ.ID"), "another table's");
@@ -163,18 +167,19 @@ TEST_F(TableSaveTest, ASaveLeavesTheNewSetAloneUnderTheTablesName) {
 }
 
 // Two tables whose names differ only in letter case, as a folder that tells cases apart holds
-// them: a save or a drop of either, opened under its own name, changes its own files only, and
-// each opens with its own rows.
+// them: a save or a drop of either, opened under its own name, changes its own files only (a cut
+// short save of the other stays for the other's open), and each opens with its own rows.
 TEST_F(TableSaveTest, ASaveOrADropOfOneOfTwoTablesNamedAlikeLeavesTheOther) {
   const auto under = [](const TFiles& set, const std::string& stem) {
     TFiles files;
     for (const auto& [name, bytes] : set) files[stem + stdfs::path(name).extension().string()] = bytes;
     return files;
   };
+  // A table's own files and those its saves left.
   const auto filesOf = [](const TFiles& files, const std::string& stem) {
     TFiles own;
     for (const auto& [name, bytes] : files) {
-      if (stdfs::path(name).stem() == stem) own[name] = bytes;
+      if (stdfs::path(name).stem() == stem || name.starts_with("~" + stem + ".")) own[name] = bytes;
     }
     return own;
   };
@@ -193,6 +198,9 @@ TEST_F(TableSaveTest, ASaveOrADropOfOneOfTwoTablesNamedAlikeLeavesTheOther) {
       const std::string other = stem == "Точки" ? "ТОЧКИ" : "Точки";
       const std::string f = FolderWithTheOldSet("twins_" + stem + (drop ? "_drop" : "_save"));
       PutFiles(f, under(newSet, "ТОЧКИ"));
+      const std::string cut = "~" + other + ".0123456789abcdef.";
+      zdtest::WriteAll(f + cut + "DAT", "part of a new set");
+      zdtest::WriteAll(f + cut + "save", "zemdesk table save 1\n");
       const TFiles before = FilesOf(f);
       Do("Open Table \"" + f + stem + ".TAB\" As t");
       EXPECT_EQ(Eval("TableInfo(t, 8)"), count);

@@ -338,19 +338,28 @@ TRecovery RecoverTableSaves(const std::string& path) {
 }
 
 std::vector<std::string> FolderTables(const std::string& folder, const std::string& ext) {
-  std::set<std::string> stems, headers;
+  std::set<std::string> stems, headers, unsettled;
   for (const auto& entry : stdfs::directory_iterator(folder)) {
     if (const auto save = ParseSaveName(entry.path().filename().string())) stems.insert(save->stem);
   }
   for (const std::string& stem : stems) {
     const std::string header = (stdfs::path(folder) / (stem + ext)).string();
-    for (const TPlacement& p : RecoverTableSaves(header).unplaced) {
-      if (text::SameText(stdfs::path(p.target).extension().string(), ext)) headers.insert(header);
+    try {
+      for (const TPlacement& p : RecoverTableSaves(header).unplaced) {
+        if (text::SameText(stdfs::path(p.target).extension().string(), ext)) headers.insert(header);
+      }
+    } catch (const TGisError&) {
+      // A save that cannot be completed stops its own table only: the table is listed, for its
+      // open to say why, and so are the others.
+      unsettled.insert(header);
     }
   }
   for (const auto& entry : stdfs::directory_iterator(folder)) {
     const bool leftover = ParseSaveName(entry.path().filename().string()).has_value();
     if (!leftover && text::SameText(entry.path().extension().string(), ext)) headers.insert(entry.path().string());
+  }
+  for (const std::string& header : unsettled) {
+    if (std::none_of(headers.begin(), headers.end(), [&](const std::string& h) { return text::SameText(h, header); })) headers.insert(header);
   }
   return {headers.begin(), headers.end()};
 }
