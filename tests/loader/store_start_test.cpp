@@ -50,9 +50,10 @@ class TStoreStart : public ::testing::Test {
     }
   }
 
-  // The command of an upload of the plan into `database` by another user.
+  // The command of an upload of the plan into `database` by another user, with an engine folder of
+  // its own (not the one this process may have set up).
   std::string UploadCommand(const std::string& database, const std::string& environment = "") {
-    return "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen TMPDIR=" + zdtest::ShellQuote(temp) +
+    return "env -u DISPLAY -u WAYLAND_DISPLAY -u FIREBIRD -u FIREBIRD_LOCK QT_QPA_PLATFORM=offscreen TMPDIR=" + zdtest::ShellQuote(temp) +
            " XDG_RUNTIME_DIR=" + zdtest::ShellQuote(runtime) + " " + environment + " " + Unprivileged() + program +
            "regfeed/regfeed --upload " + zdtest::ShellQuote(database) + " " + kPlan;
   }
