@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <utility>
 
+#include "loader/store_names.h"
 #include "loader/store_template.h"
+#include "platform/fs/paths.h"
 
 namespace regfeed {
 
@@ -12,13 +14,6 @@ namespace fb = zemdesk::firebird;
 namespace text = zemdesk::text;
 
 namespace {
-
-const char* const kStoreName = "EGRN.fdb";
-
-std::string WithDelimiter(std::string path) {
-  if (!path.empty() && path.back() != '/') path += '/';
-  return path;
-}
 
 std::string PickText(const std::string& id, const std::vector<std::string>& d_xml, const char* fallback,
                      std::initializer_list<const char*> texts) {
@@ -35,53 +30,16 @@ TdmFib::TdmFib(std::string path) : AppPath(std::move(path)) {
 }
 
 TdmFib::~TdmFib() {
-  queries_.clear();
   try {
-    SettlePrevious();
-    connection_.Close();
+    Disconnect();
   } catch (...) {
     // Nothing to tell at destruction.
   }
 }
 
-TdmFib::THold::THold(TdmFib& store) : store_(store) {
-  if (store_.holds_ == 0) {
-    TStoreWait wait = store_.Wait;
-    if (!wait.tell) wait.tell = [this](const std::string& notice) { store_.WriteLog(notice); };
-    store_.lock_ = std::make_unique<TStoreLock>(WithDelimiter(store_.dbPath), wait);
-  }
-  ++store_.holds_;
-}
-
-TdmFib::THold::~THold() {
-  if (--store_.holds_ == 0) store_.lock_.reset();
-}
-
-void TdmFib::SettlePrevious() {
-  if (!fresh_) return;
-  const THold hold(*this);
-  fresh_ = false;
-  const std::string previous = std::exchange(previous_, {});
-  std::error_code error;
-  if (loaded_) {
-    if (!previous.empty()) std::filesystem::remove(previous, error);
-    return;
-  }
+void TdmFib::Disconnect() {
   queries_.clear();
   connection_.Close();
-  const std::string placed = freshPath_;
-  if (previous.empty()) {
-    std::filesystem::remove(placed, error);
-    WriteLog("Ни один файл не загружен: новая база сведений ЕГРН \"%s\" не оставлена.", {placed});
-    return;
-  }
-  std::filesystem::rename(previous, placed, error);
-  if (error) {
-    ShowError(text::Format("Прежняя база сведений ЕГРН осталась в файле \"%s\": ее не удалось вернуть на место (%s).",
-                           {previous, error.message()}));
-    return;
-  }
-  WriteLog("Ни один файл не загружен: база сведений ЕГРН \"%s\" оставлена прежней.", {placed});
 }
 
 void TdmFib::ShowError(const std::string& text) {
@@ -99,10 +57,10 @@ bool TdmFib::Connect() {
     const std::optional<std::string> chosen = ChooseFile ? ChooseFile() : std::nullopt;
     if (!chosen) return false;
     const std::filesystem::path file(*chosen);
-    dbPath = WithDelimiter(file.parent_path().string());
+    dbPath = zemdesk::fs::IncludeTrailingDelimiter(file.parent_path().string());
     dbName = file.filename().string();
   }
-  if (dbName != kStoreName && dbName != "Проект.mdb" && dbName != "Квадра.mdb") {
+  if (dbName != kStoreName && !IsProjectDatabase(dbName)) {
     if (Handle) {
       Handle(text::Format("Необходимо выбрать один из файлов данных:\r\n - Межевой план (%s)\r\n - Технический план "
                           "(%s)\r\n - Файл сведений ЕГРН (%s)",
@@ -112,10 +70,10 @@ bool TdmFib::Connect() {
     return false;
   }
   try {
+    // The log starts afresh with the connection, keeping what the store's hold says.
+    const size_t before = Log ? Log->size() : 0;
     // A store that another program is filling is neither replaced nor read half-written.
-    const THold hold(*this);
-    // A store chosen anew ends the start of the one before.
-    SettlePrevious();
+    const TStoreHold hold(*this);
     queries_.clear();
     columnLimits_.clear();
     vertexLimits_.reset();
@@ -124,16 +82,16 @@ bool TdmFib::Connect() {
     regionCodesKept_ = false;
     ForgetLoad();
     connection_.Close();
+    if (Starting) Starting();
     // A start through a project database always begins with an empty store.
-    previous_ = PrepareStoreFile(AppPath, dbPath, dbName, KeepPrevious);
-    fresh_ = KeepPrevious && dbName != kStoreName;
-    freshPath_ = dbPath + kStoreName;
+    PrepareStoreFile(AppPath, dbPath, dbName);
     loaded_ = false;
     dbName = kStoreName;
     // The store's texts are Windows-1251: spoken so, the engine converts none of a load's values.
     connection_.Open(dbPath + kStoreName, fb::TFbCharSet::Win1251);
     dbName.clear();
-    WriteLog("Соединение с базой данных \"%s\"", {connection_.Path()}, true);
+    if (Log) Log->erase(Log->begin(), Log->begin() + static_cast<std::ptrdiff_t>(before));
+    WriteLog("Соединение с базой данных \"%s\"", {connection_.Path()});
     return connection_.IsOpen();
   } catch (const std::exception& e) {
     ShowError(e.what());

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "_common/register_ordinate.h"
-#include "loader/store_lock.h"
+#include "loader/store_hold.h"
 #include "loader/store_records.h"
 #include "loader/vertex_set.h"
 #include "loader/write_queue.h"
@@ -41,6 +41,9 @@ class TdmFib {
   std::string dbName;
   TMessageHandle Handle;
   TChooseFile ChooseFile;
+  // Called by Connect once it holds the store, before it makes the store file ready: an upload
+  // keeps the previous store aside there.
+  std::function<void()> Starting;
   std::vector<std::string>* Log = nullptr;
   TFormatSettings FS;
   // The coordinates the register layers will hold beside a file loaded now: what the store kept
@@ -48,26 +51,9 @@ class TdmFib {
   // beside them is refused.
   zemdesk::TOrdinateReach Held;
   // How a wait for another program's upload into the store is told (by default in the log) and
-  // spent.
+  // spent; the holds of the store (TStoreHold) by this program.
   TStoreWait Wait;
-  // A start through a project database keeps the previous store aside until SettlePrevious, so
-  // that a run that loads nothing leaves it as it was.
-  bool KeepPrevious = false;
-
-  // While it lives no other program, nor another store of this one, changes the store of `dbPath`
-  // (its file, its list, its objects, its layers); holds of one store nest.
-  class THold {
-   public:
-    // Waits while another holds the store (Wait). Throws, naming the lock file, when it cannot
-    // be taken.
-    explicit THold(TdmFib& store);
-    ~THold();
-    THold(const THold&) = delete;
-    THold& operator=(const THold&) = delete;
-
-   private:
-    TdmFib& store_;
-  };
+  TStoreHolds Holds;
 
   // The database named by a path (on the command line): the next Connect opens it.
   void NameDatabase(const std::string& file);
@@ -79,10 +65,10 @@ class TdmFib {
   // One line per store column that cut texts since the last call, naming the table, the column,
   // its width and the objects (block and own number); the cuts are forgotten.
   std::vector<std::string> TakeCutLines();
-  // Ends a start afresh with KeepPrevious: once a file was loaded into the new store the previous
-  // one is removed; otherwise the connection is closed and the previous store put back in place
-  // of the new (the new one removed where there was none before), which the log says.
-  void SettlePrevious();
+  // Closes the connection.
+  void Disconnect();
+  // Whether a load has been committed since the store was opened.
+  bool Loaded() const { return loaded_; }
   // The characters a text column of a store table holds, as its catalogue says.
   size_t TextWidth(const std::string& table, std::string_view column);
 
@@ -246,12 +232,6 @@ class TdmFib {
   void ForgetLoad();
 
   zemdesk::firebird::TFbDatabase connection_;
-  std::unique_ptr<TStoreLock> lock_;
-  int holds_ = 0;
-  // A start afresh with KeepPrevious not settled yet, its store and the previous store it kept
-  // aside (empty when none); whether a load has been committed since the start.
-  bool fresh_ = false;
-  std::string freshPath_, previous_;
   bool loaded_ = false;
   bool loading_ = false;
   // Within an upload, a load's end leaves the vertex indexes to the upload's end.

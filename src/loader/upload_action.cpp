@@ -14,7 +14,7 @@ namespace regfeed {
 void UploadListedFiles(TdmFib& store, zemdesk::TMapInfo& MI, const TInitProgress& initProgress,
                        const TUpdateProgress& updateProgress, const TLinkSettings& settings) {
   // The list is read once no other upload is under way: each queued file is loaded by one upload.
-  const TdmFib::THold hold(store);
+  const TStoreHold hold(store);
   std::vector<TXmlFileRow> files = ReadXmlFiles(store);
   const auto post = [&store](const TXmlFileRow& file) { SetXmlFileState(store, file.ID, file.State); };
   UploadFiles(files, store, MI, initProgress, updateProgress, post, settings);

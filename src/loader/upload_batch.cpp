@@ -16,6 +16,7 @@
 #include "loader/passes_ahead.h"
 #include "loader/progress_log.h"
 #include "loader/store.h"
+#include "loader/store_aside.h"
 #include "loader/upload_action.h"
 #include "loader/xml_files.h"
 
@@ -29,8 +30,6 @@ class TBatchUpload {
   explicit TBatchUpload(const std::string& programFolder) : store_(programFolder) {
     store_.Handle = [this](const std::string& text, const std::string& caption) { Message(text, caption); };
     store_.Log = &log_;
-    // The batch is one command: a file it refuses leaves the store as the command found it.
-    store_.KeepPrevious = true;
     // The log is printed at the end: a wait for another upload is told at once.
     store_.Wait.tell = [](const std::string& notice) {
       std::printf("%s\n", notice.c_str());
@@ -65,9 +64,15 @@ class TBatchUpload {
 
   // The window's start: the named database opened and its list read. The store is the batch's
   // alone from here to its end, so that another upload neither loads its files nor replaces it.
+  // The batch is one command: through a project database the previous store is kept aside, so
+  // that a file it refuses leaves the store as the command found it.
   bool Open(const std::string& database) {
     store_.NameDatabase(database);
-    return Handled([this] { hold_.emplace(store_); }) && store_.Connect() &&
+    store_.Starting = [this] {
+      hold_.emplace(store_);
+      aside_.emplace(store_);
+    };
+    return store_.Connect() &&
            Handled([this] { listed_ = ReadXmlFiles(store_).size(); });
   }
 
@@ -100,7 +105,9 @@ class TBatchUpload {
 
   // Ends the store's start, lets the store go and prints the log; the exit code.
   int Finish() {
-    Handled([this] { store_.SettlePrevious(); });
+    Handled([this] {
+      if (aside_) aside_->Settle();
+    });
     hold_.reset();
     for (const std::string& line : log_) std::printf("%s\n", line.c_str());
     return failed_ || log_.empty() || log_.back() != "Импорт завершен." ? 1 : 0;
@@ -131,8 +138,9 @@ class TBatchUpload {
   // The GIS wrapper outlives the store, as the window's does.
   std::unique_ptr<zemdesk::TMapInfo> MI_;
   TdmFib store_;
-  // Refer to the store: gone before it.
-  std::optional<TdmFib::THold> hold_;
+  // Refer to the store: gone before it, the previous store settled while the store is held.
+  std::optional<TStoreHold> hold_;
+  std::optional<TAsideStore> aside_;
   std::unique_ptr<TPassesAhead> ahead_;
 };
 

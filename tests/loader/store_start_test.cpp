@@ -1,13 +1,18 @@
 // regfeed's upload started from a shell on a database it cannot use: each fault gets one message
 // in the user's words, naming what the user typed or can mend, exit code 1, and no earlier store
 // is loaded in place of a fresh one.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
+#include "loader/store_fixture.h"
+#include "loader/store_lock.h"
 #include "support/command.h"
 #include "support/temp_folder.h"
 
@@ -45,11 +50,25 @@ class TStoreStart : public ::testing::Test {
     }
   }
 
+  // The command of an upload of the plan into `database` by another user, with an engine folder of
+  // its own (not the one this process may have set up).
+  std::string UploadCommand(const std::string& database, const std::string& environment = "") {
+    return "env -u DISPLAY -u WAYLAND_DISPLAY -u FIREBIRD -u FIREBIRD_LOCK QT_QPA_PLATFORM=offscreen TMPDIR=" + zdtest::ShellQuote(temp) +
+           " XDG_RUNTIME_DIR=" + zdtest::ShellQuote(runtime) + " " + environment + " " + Unprivileged() + program +
+           "regfeed/regfeed --upload " + zdtest::ShellQuote(database) + " " + kPlan;
+  }
+
   zdtest::TProgramRun Upload(const std::string& database, const std::string& environment = "") {
-    return zdtest::RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen TMPDIR=" +
-                              zdtest::ShellQuote(temp) + " XDG_RUNTIME_DIR=" + zdtest::ShellQuote(runtime) + " " +
-                              environment + " " + Unprivileged() + program +
-                              "regfeed/regfeed --upload " + zdtest::ShellQuote(database) + " " + kPlan);
+    return zdtest::RunProgram(UploadCommand(database, environment));
+  }
+
+  // Every entry of the project folder by name, with the digest of a file's bytes.
+  std::map<std::string, std::string> Entries() {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fsys::directory_iterator(project)) {
+      entries[entry.path().filename().string()] = regfeed_test::Digest(zdtest::ReadAll(entry.path().string()));
+    }
+    return entries;
   }
 
   zdtest::TTempFolder tmp;
@@ -96,6 +115,19 @@ TEST_F(TStoreStart, EachFaultGetsOneMessageInTheUsersWordsAndExitCodeOne) {
        "",
        "[Ошибка] В папке проекта \"" + project +
            "\" не удалось начать новую базу сведений ЕГРН: Permission denied. Проверьте право записи в эту папку.\n"},
+      {"a read-only project folder with a store the user may write",
+       [&] {
+         // No upload has made the lock file yet.
+         fsys::remove(project + "EGRN.fdb.lock");
+         fsys::permissions(project + "EGRN.fdb", fsys::perms::all & ~(fsys::perms::owner_exec | fsys::perms::group_exec |
+                                                                      fsys::perms::others_exec));
+         fsys::permissions(project, readOnly);
+       },
+       project + "EGRN.fdb",
+       "",
+       "[Ошибка] Не удалось занять базу сведений ЕГРН для загрузки: файл \"" + project +
+           "EGRN.fdb.lock\" нельзя создать: в папку проекта нет права записи. Разрешите запись в нее всем, кто загружает "
+           "в базу, затем повторите загрузку.\n"},
       {"a temporary folder that may not be written",
        [&] {
          fsys::create_directories(tmp / "только_чтение");
@@ -131,6 +163,41 @@ TEST_F(TStoreStart, EachFaultGetsOneMessageInTheUsersWordsAndExitCodeOne) {
     } else {
       zdtest::CopyProgramFile("EGRN_Template.fdb", program);
     }
+  }
+}
+
+// Two users share the project folder, each may change it. The store's lock file that the first
+// makes is the second's lock too: the second's upload waits for the first's, saying so. A lock file
+// that the second may not write (left by an older program, or its mode changed) stops the second's
+// upload before it changes anything, naming the file.
+TEST_F(TStoreStart, ASecondUserTakesTheFirstUsersLockOrIsStoppedNamingIt) {
+  fsys::permissions(project, fsys::perms::all);
+  for (const auto& entry : fsys::directory_iterator(project)) {
+    fsys::permissions(entry.path(), fsys::perms::all & ~(fsys::perms::owner_exec | fsys::perms::group_exec |
+                                                         fsys::perms::others_exec));
+  }
+  const std::string lock = project + "EGRN.fdb.lock";
+  {
+    SCOPED_TRACE("a lock file the second user may not write");
+    zdtest::WriteAll(lock, "");
+    fsys::permissions(lock, fsys::perms::owner_read | fsys::perms::group_read | fsys::perms::others_read);
+    const auto entries = Entries();
+    const zdtest::TProgramRun run = Upload(project + "EGRN.fdb");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "[Ошибка] Не удалось занять базу сведений ЕГРН для загрузки: файл \"" + lock +
+                           "\" нельзя открыть для записи: его создал другой пользователь, не разрешив запись остальным. "
+                           "Разрешите запись в этот файл всем, кто загружает в базу, затем повторите загрузку.\n");
+    EXPECT_EQ(Entries(), entries);
+    fsys::remove(lock);
+  }
+  {
+    SCOPED_TRACE("the lock file the first user makes");
+    std::optional<regfeed::TStoreLock> first(std::in_place, project, regfeed::TStoreWait{});
+    zdtest::TStartedProgram second(UploadCommand(project + "EGRN.fdb"));
+    EXPECT_TRUE(second.ReadUntil("сейчас загружает другая программа")) << second.Out();
+    first.reset();
+    EXPECT_EQ(second.Finish(), 0) << second.Out();
+    EXPECT_THAT(second.Out(), ::testing::HasSubstr("Импорт завершен."));
   }
 }
 

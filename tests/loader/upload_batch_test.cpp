@@ -4,8 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,15 +20,21 @@
 #include "loader/store.h"
 #include "loader/store_fixture.h"
 #include "loader/upload_batch.h"
+#include "loader/upload_form.h"
 #include "loader/xml_files.h"
 #include "platform/ui/application.h"
+#include "support/file_faults.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fsys = std::filesystem;
+using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+
+const std::string kPlan5 = ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml";
+const std::string kExtract = ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/kitangelov_kvzu07.xml";
 
 class TUploadBatchTest : public ::testing::Test {
  protected:
@@ -63,6 +74,29 @@ class TUploadBatchTest : public ::testing::Test {
   }
 
   size_t ListedFiles() { return Listed().size(); }
+
+  // The rows of a table of the store.
+  std::int64_t Rows(const std::string& table) {
+    regfeed::TdmFib store(ZEMDESK_PROGRAM_DIR "/");
+    store.dbPath = folder.Path();
+    store.dbName = "EGRN.fdb";
+    EXPECT_TRUE(store.Connect());
+    zemdesk::firebird::TFbQuery query(store.Connection(), "select count(*) from " + table, true);
+    query.Open();
+    return std::stoll(zemdesk::firebird::ValueText(query.Field(0)));
+  }
+
+  // Every entry of the folder by name, with its kind and, for a file, the digest of its bytes.
+  std::map<std::string, std::string> Entries() {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fsys::directory_iterator(folder.Path())) {
+      const fsys::file_type type = entry.symlink_status().type();
+      entries[entry.path().filename().string()] =
+          type == fsys::file_type::regular ? regfeed_test::Digest(zdtest::ReadAll(entry.path().string()))
+                                            : std::to_string(static_cast<int>(type));
+    }
+    return entries;
+  }
 
   // How many rows each object table of the store and its list hold.
   std::string StoreCounts() {
@@ -291,15 +325,112 @@ TEST_F(TUploadBatchTest, ARefusedFileLeavesTheStoreAndTheLayersAsTheyWere) {
   }
 }
 
-// A previous store kept aside by an upload that was broken off is neither replaced nor dropped:
-// the upload through the project database stops and names it.
-TEST_F(TUploadBatchTest, AStoreKeptAsideByABrokenOffUploadStopsTheNextFreshStart) {
-  zdtest::WriteAll(folder / "EGRN.fdb.прежняя", "the store of an earlier run");
+// What an upload through the project database cut short after moving the store aside leaves: the
+// previous store under "EGRN.fdb.прежняя" and a new, empty one. Whoever holds the store next knows
+// that upload is over: every path that opens the store puts the previous one back first and says
+// so, and no list nor layer is built from the empty store.
+TEST_F(TUploadBatchTest, APreviousStoreLeftAsideIsPutBackByEveryPathThatOpensTheStore) {
   std::string out, errors;
-  EXPECT_EQ(Run("Проект.mdb", {ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/kitangelov_kvzu07.xml"}, out, errors), 1);
-  EXPECT_THAT(errors, HasSubstr("лежит \"EGRN.fdb.прежняя\" - прежняя база сведений ЕГРН"));
-  EXPECT_EQ(zdtest::ReadAll(folder / "EGRN.fdb.прежняя"), "the store of an earlier run");
-  EXPECT_FALSE(fsys::exists(folder / "EGRN.fdb"));
+  ASSERT_EQ(Run("Проект.mdb", {kPlan5}, out, errors), 0) << errors;
+  const std::int64_t parcels = Rows("PARCELS_CONTOURS");
+  ASSERT_GT(parcels, 0);
+  const auto leaveAside = [this] {
+    fsys::rename(folder / "EGRN.fdb", folder / "EGRN.fdb.прежняя");
+    fsys::copy_file(ZEMDESK_PROGRAM_DIR "/EGRN_Template.fdb", folder / "EGRN.fdb");
+  };
+  const std::string told = "Загрузка в базу сведений ЕГРН \"" + folder / "EGRN.fdb" +
+                           "\" была прервана: прежняя база возвращена на место из файла \"EGRN.fdb.прежняя\"";
+  // The window's start through the project database begins with an empty store, the uploads
+  // through it with their own files; through the store each keeps the earlier plan.
+  const struct {
+    bool window;
+    const char* database;
+    size_t listed;
+  } paths[] = {{true, "EGRN.fdb", 1}, {true, "Проект.mdb", 0}, {false, "EGRN.fdb", 2}, {false, "Проект.mdb", 1}};
+  for (const auto& path : paths) {
+    SCOPED_TRACE(std::string(path.window ? "the window's start" : "an upload") + " through " + path.database);
+    leaveAside();
+    if (path.window) {
+      auto form = std::make_unique<regfeed::TfmUpload>(ZEMDESK_PROGRAM_DIR "/", folder / path.database);
+      std::vector<std::string> boxes;
+      form->ShowMessage = [&boxes](const std::string& text, const std::string&) { boxes.push_back(text); };
+      form->show();
+      form->tmrTimer();
+      EXPECT_EQ(boxes, std::vector<std::string>{});
+      EXPECT_THAT(form->Log(), Contains(StartsWith(told)));
+      EXPECT_EQ(regfeed::ReadXmlFiles(form->dm()).size(), path.listed);
+    } else {
+      EXPECT_EQ(Run(path.database, {kExtract}, out, errors), 0) << errors;
+      EXPECT_THAT(out, HasSubstr(told));
+      EXPECT_EQ(ListedFiles(), path.listed);
+      // The file went into the store the project had.
+      if (path.listed == 2) {
+        EXPECT_GT(Rows("PARCELS_CONTOURS"), parcels);
+      }
+    }
+    EXPECT_FALSE(fsys::exists(folder / "EGRN.fdb.прежняя"));
+    // The next path starts from the earlier plan's store.
+    ASSERT_EQ(Run("Проект.mdb", {kPlan5}, out, errors), 0) << errors;
+  }
+}
+
+// A folder, a link or a pipe under the store's names is never read, written nor renamed as the
+// store, whichever database the upload names: the upload stops naming it in the user's words, and
+// nothing in the project folder, nor beyond the link, changes.
+TEST_F(TUploadBatchTest, AStoreNameHoldingNoFileStopsTheUploadNamingIt) {
+  std::string out, errors;
+  ASSERT_EQ(Run("Проект.mdb", {kPlan5}, out, errors), 0) << errors;
+  zdtest::TTempFolder elsewhere;
+  const std::string target = elsewhere / "EGRN.fdb";
+  fsys::copy_file(ZEMDESK_PROGRAM_DIR "/EGRN_Template.fdb", target);
+  const std::string targetBytes = zdtest::ReadAll(target);
+  const struct {
+    const char* kind;
+    std::function<void(const std::string&)> plant;
+  } kinds[] = {
+      {"папка", [](const std::string& path) { fsys::create_directory(path); }},
+      {"символическая ссылка", [&target](const std::string& path) { fsys::create_symlink(target, path); }},
+      {"именованный канал", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+  };
+  for (const char* name : {"EGRN.fdb", "EGRN.fdb.прежняя"}) {
+    for (const auto& kind : kinds) {
+      for (const char* database : {"Проект.mdb", "EGRN.fdb"}) {
+        SCOPED_TRACE(std::string(name) + " " + kind.kind + " through " + database);
+        const std::string path = folder / name;
+        const std::string store = folder / "EGRN.fdb.saved";
+        if (std::string(name) == "EGRN.fdb") fsys::rename(folder / "EGRN.fdb", store);
+        kind.plant(path);
+        const auto entries = Entries();
+        EXPECT_EQ(Run(database, {kExtract}, out, errors), 1);
+        EXPECT_EQ(errors, "[Ошибка] В папке проекта \"" + folder.Path() + "\" под именем \"" + name + "\" лежит " +
+                              kind.kind + ", а не файл базы сведений ЕГРН. Освободите это имя, затем повторите загрузку.\n");
+        EXPECT_EQ(Entries(), entries);
+        EXPECT_EQ(zdtest::ReadAll(target), targetBytes);
+        fsys::remove(path);
+        if (std::string(name) == "EGRN.fdb") fsys::rename(store, folder / "EGRN.fdb");
+      }
+    }
+  }
+}
+
+// The store is the upload's alone from its open to its end: its lock is taken once and kept, never
+// let go between two steps where another upload could slip in. Each take opens the lock file (made
+// by an upload before).
+TEST_F(TUploadBatchTest, TheStoreIsHeldFromItsOpenToTheEndOfTheUpload) {
+  zdtest::WriteAll(folder / "EGRN.fdb.lock", "");
+  for (const char* database : {"Проект.mdb", "EGRN.fdb"}) {
+    SCOPED_TRACE(database);
+    int takes = 0;
+    std::string out, errors;
+    {
+      const zdtest::TOpenWatch watch("EGRN.fdb.lock", [&takes] {
+        ++takes;
+        return 0;
+      });
+      EXPECT_EQ(Run(database, {kExtract}, out, errors), 0) << errors;
+    }
+    EXPECT_EQ(takes, 1);
+  }
 }
 
 // Another program's save journal beside a register layer is left alone by the layer's save, and

@@ -10,8 +10,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <future>
-#include <thread>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "loader/xml_files.h"
 #include "platform/ui/application.h"
 #include "support/command.h"
+#include "support/file_faults.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -32,27 +34,79 @@ using ::testing::HasSubstr;
 
 const char* const kWaitNotice = "сейчас загружает другая программа";
 
-// A second holder waits for the first: it tells the wait once and takes the lock as soon as the
-// first lets it go. The barrier is the notice, never a time.
-TEST(StoreLockTest, ASecondHolderWaitsSayingSoUntilTheFirstLetsGo) {
+// A second holder waits for the first: it tells the wait once, however long it lasts, and takes
+// the lock as soon as the first lets it go. The barriers are the notice and the pauses, never a time.
+TEST(StoreLockTest, ASecondHolderWaitsSayingSoOnceUntilTheFirstLetsGo) {
   zdtest::TTempFolder folder;
   std::optional<regfeed::TStoreLock> first(std::in_place, folder.Path(), regfeed::TStoreWait{});
-  std::promise<std::string> told;
-  std::promise<void> taken;
+  std::mutex mutex;
+  std::vector<std::string> notices;
+  int pausesAfterNotice = 0;
+  std::promise<void> waitedLong;
   regfeed::TStoreWait wait;
   wait.tellAfter = std::chrono::milliseconds(0);
-  wait.tell = [&told](const std::string& notice) { told.set_value(notice); };
-  std::thread second([&] {
-    const regfeed::TStoreLock lock(folder.Path(), wait);
-    taken.set_value();
-  });
-  const std::string notice = told.get_future().get();
-  EXPECT_THAT(notice, HasSubstr(folder.Path()));
-  EXPECT_THAT(notice, HasSubstr(kWaitNotice));
-  std::future<void> secondTook = taken.get_future();
+  wait.tell = [&](const std::string& notice) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    notices.push_back(notice);
+  };
+  wait.pause = [&] {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!notices.empty() && ++pausesAfterNotice == 5) waitedLong.set_value();
+    std::this_thread::yield();
+  };
+  std::thread second([&] { const regfeed::TStoreLock lock(folder.Path(), wait); });
+  waitedLong.get_future().get();
   first.reset();
-  secondTook.get();
   second.join();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_THAT(notices[0], HasSubstr(folder.Path()));
+  EXPECT_THAT(notices[0], HasSubstr(kWaitNotice));
+}
+
+// The lock file is made writable by everyone, whatever the maker's umask: another user who may
+// change the project takes the same lock instead of going on without it.
+TEST(StoreLockTest, TheLockFileIsEveryUsersWhateverTheUmask) {
+  zdtest::TTempFolder folder;
+  const mode_t before = ::umask(077);
+  { const regfeed::TStoreLock lock(folder.Path(), {}); }
+  ::umask(before);
+  struct stat status {};
+  ASSERT_EQ(::stat((folder / "EGRN.fdb.lock").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0666u);
+}
+
+// A lock file that cannot be opened in a folder this program may change stops the holder, naming
+// the file and the way out; only a folder where nothing can change goes unlocked. The suite runs as
+// root, whom no permission stops: the open's failure is put in.
+TEST(StoreLockTest, ALockFileThatCannotBeOpenedStopsTheHolderWhereTheFolderMayChange) {
+  const struct {
+    const char* name;
+    bool lockExists;
+    int error;  // 0: none put in
+    const char* told;  // nullptr: not locked, and not refused
+  } cases[] = {
+      {"another user's lock file", true, EACCES, "нельзя открыть для записи: его создал другой пользователь"},
+      {"a lock file made immutable", true, EPERM, "нельзя открыть для записи"},
+      {"no lock file and no right to make one", false, EACCES, "нельзя создать: в папку проекта нет права записи"},
+      {"a broken disk", true, EIO, "не открыт: Input/output error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zdtest::TTempFolder folder;
+    const std::string path = folder / "EGRN.fdb.lock";
+    if (c.lockExists) zdtest::WriteAll(path, "");
+    const zdtest::TOpenWatch failing("EGRN.fdb.lock", [&c] { return c.error; });
+    try {
+      const regfeed::TStoreLock lock(folder.Path(), {});
+      ADD_FAILURE() << "went on unlocked";
+    } catch (const std::runtime_error& e) {
+      EXPECT_THAT(e.what(), HasSubstr("\"" + path + "\" " + c.told));
+    }
+  }
+  // A missing folder: nothing there can change, and the step that would change it says so.
+  zdtest::TTempFolder folder;
+  EXPECT_NO_THROW(regfeed::TStoreLock(folder / "missing/", {}));
+  EXPECT_FALSE(fsys::exists(folder / "missing"));
 }
 
 // The lock file's name may hold anything: what is no plain file is neither followed nor waited
@@ -60,11 +114,14 @@ TEST(StoreLockTest, ASecondHolderWaitsSayingSoUntilTheFirstLetsGo) {
 TEST(StoreLockTest, ALockFileThatIsNoPlainFileIsRefusedByName) {
   const struct {
     const char* name;
+    std::string kind;
     void (*plant)(const std::string& path, const std::string& outside);
   } cases[] = {
-      {"folder", [](const std::string& path, const std::string&) { fsys::create_directory(path); }},
-      {"link", [](const std::string& path, const std::string& outside) { fsys::create_symlink(outside, path); }},
-      {"pipe", [](const std::string& path, const std::string&) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+      {"folder", "папка", [](const std::string& path, const std::string&) { fsys::create_directory(path); }},
+      {"link", "символическая ссылка",
+       [](const std::string& path, const std::string& outside) { fsys::create_symlink(outside, path); }},
+      {"pipe", "именованный канал",
+       [](const std::string& path, const std::string&) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,46 +135,11 @@ TEST(StoreLockTest, ALockFileThatIsNoPlainFileIsRefusedByName) {
       regfeed::TStoreLock lock(folder / "project/", {});
       ADD_FAILURE() << "locked";
     } catch (const std::runtime_error& e) {
-      EXPECT_THAT(e.what(), HasSubstr(path));
+      EXPECT_THAT(e.what(), HasSubstr("\"" + path + "\" - " + c.kind + ", а не файл"));
     }
     EXPECT_EQ(zdtest::ReadAll(outside), "someone else's");
   }
 }
-
-// A started program and what it printed, read line by line as it goes.
-class TStartedProgram {
- public:
-  explicit TStartedProgram(const std::string& command) : pipe_(::popen(command.c_str(), "r")) {}
-  ~TStartedProgram() {
-    if (pipe_) Finish();
-  }
-  TStartedProgram(const TStartedProgram&) = delete;
-  TStartedProgram& operator=(const TStartedProgram&) = delete;
-
-  // Reads until a line holding `text`; false when the program ended first.
-  bool ReadUntil(const std::string& text) {
-    char line[4096];
-    while (std::fgets(line, sizeof line, pipe_)) {
-      out_ += line;
-      if (std::string(line).find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-
-  // Reads the rest and waits for the end; the exit code.
-  int Finish() {
-    ReadUntil("\x01");
-    const int status = ::pclose(pipe_);
-    pipe_ = nullptr;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  const std::string& Out() const { return out_; }
-
- private:
-  FILE* pipe_;
-  std::string out_;
-};
 
 // Two scripted uploads into one store started at once, while a third holds it: each waits, saying
 // so, then each loads its own file; no parcel is stored twice and both end clean.
@@ -137,8 +159,8 @@ TEST(StoreLockTest, TwoUploadsStartedAtOnceStoreEachFileOnce) {
   std::optional<regfeed::TStoreLock> held(std::in_place, folder.Path(), regfeed::TStoreWait{});
   const std::string program = std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed --upload " +
                               zdtest::ShellQuote(folder / "EGRN.fdb") + " ";
-  TStartedProgram nine(program + zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_9.xml"));
-  TStartedProgram other(program + zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/rrstudio_doc9359401.xml"));
+  zdtest::TStartedProgram nine(program + zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_9.xml"));
+  zdtest::TStartedProgram other(program + zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/rrstudio_doc9359401.xml"));
   EXPECT_TRUE(nine.ReadUntil(kWaitNotice)) << nine.Out();
   EXPECT_TRUE(other.ReadUntil(kWaitNotice)) << other.Out();
   held.reset();

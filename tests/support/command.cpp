@@ -8,6 +8,30 @@
 
 namespace zdtest {
 
+TStartedProgram::TStartedProgram(const std::string& command) : pipe_(::popen(command.c_str(), "r")) {}
+
+TStartedProgram::~TStartedProgram() {
+  if (pipe_) Finish();
+}
+
+bool TStartedProgram::ReadUntil(const std::string& text) {
+  char line[4096];
+  while (pipe_ && std::fgets(line, sizeof line, pipe_)) {
+    out_ += line;
+    if (std::string(line).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+int TStartedProgram::Finish() {
+  if (!pipe_) return -1;
+  char buffer[4096];
+  while (const size_t n = std::fread(buffer, 1, sizeof buffer, pipe_)) out_.append(buffer, n);
+  const int status = ::pclose(pipe_);
+  pipe_ = nullptr;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TCommandRun RunCommand(const std::string& command) {
   TCommandRun run;
   FILE* pipe = popen(command.c_str(), "r");

@@ -9,9 +9,13 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,7 +80,50 @@ TListing ReadInOrder(DIR* folder, dirent* (*read)(DIR*), int order) {
   return listing;
 }
 
+// The file name whose opens are watched, and what each open of it calls first.
+struct TWatchedName {
+  std::string name;
+  std::function<int()> onOpen;
+};
+std::mutex watchLock;
+std::atomic<bool> opensWatched{false};
+
+// Never destroyed: a file may still be opened while the program ends.
+TWatchedName& Watched() {
+  static auto* watched = new TWatchedName;
+  return *watched;
+}
+
+// The error an open of `path` fails with; 0: it goes on.
+int WatchedOpen(const char* path) {
+  std::function<int()> onOpen;
+  {
+    const std::lock_guard<std::mutex> lock(watchLock);
+    const char* slash = std::strrchr(path, '/');
+    if (Watched().name == (slash ? slash + 1 : path)) onOpen = Watched().onOpen;
+  }
+  return onOpen ? onOpen() : 0;
+}
+
 }  // namespace
+
+extern "C" __attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
+  static const auto next = Next<int (*)(const char*, int, ...)>("open");
+  mode_t mode = 0;
+  if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+    va_list arguments;
+    va_start(arguments, flags);
+    mode = va_arg(arguments, mode_t);
+    va_end(arguments);
+  }
+  if (opensWatched.load()) {
+    if (const int error = WatchedOpen(path); error != 0) {
+      errno = error;
+      return -1;
+    }
+  }
+  return next(path, flags, mode);
+}
 
 // Visible, and exported by the program's link, so that the shared libraries' calls find them first.
 extern "C" __attribute__((visibility("default"))) int rename(const char* from, const char* to) {
@@ -173,5 +220,17 @@ void KillAtFileStep(int nth) {
 }
 
 void SlowFileSteps(int microseconds) { stepWait = microseconds; }
+
+TOpenWatch::TOpenWatch(std::string name, std::function<int()> onOpen) {
+  const std::lock_guard<std::mutex> lock(watchLock);
+  Watched() = {std::move(name), std::move(onOpen)};
+  opensWatched = true;
+}
+
+TOpenWatch::~TOpenWatch() {
+  const std::lock_guard<std::mutex> lock(watchLock);
+  opensWatched = false;
+  Watched() = {};
+}
 
 }  // namespace zdtest

@@ -3,7 +3,11 @@
 // `rename`, `unlink`, `remove`, `link` and `linkat` stand before the C library's and the program
 // exports them, so the calls of the shared libraries (the standard library's file system, GDAL)
 // come through them too; so do its `readdir` and `closedir`, for the order folders are listed in.
+// Its `open` stands before the C library's for the program's own code only.
 #pragma once
+
+#include <functional>
+#include <string>
 
 namespace zdtest {
 
@@ -52,5 +56,16 @@ void KillAtFileStep(int nth);
 // Each change of a folder's entries from now on waits `microseconds` first, as on a slow network
 // share, so that what another process does meets a save part way through.
 void SlowFileSteps(int microseconds);
+
+// While it lives, each open of a file named `name` (the last part of the path) by the program's own
+// code first calls `onOpen`: what it returns, when not 0, is the error the open fails with, as
+// another user's file or a broken disk makes it fail.
+class TOpenWatch {
+ public:
+  TOpenWatch(std::string name, std::function<int()> onOpen);
+  ~TOpenWatch();
+  TOpenWatch(const TOpenWatch&) = delete;
+  TOpenWatch& operator=(const TOpenWatch&) = delete;
+};
 
 }  // namespace zdtest

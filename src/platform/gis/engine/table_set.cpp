@@ -7,15 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <thread>
 #include <vector>
 
 #include "engine/errors.h"
+#include "platform/fs/lock_wait.h"
 #include "platform/fs/paths.h"
 #include "platform/text/unicode.h"
 
@@ -387,20 +386,11 @@ TTableFolderLock::TTableFolderLock(const std::string& path, bool exclusive)
     const std::lock_guard<std::mutex> lock(noticeMutex);
     notice = WaitNotice();
   }
-  const auto due = std::chrono::steady_clock::now() + notice.delay;
-  for (auto pause = std::chrono::milliseconds(1); std::chrono::steady_clock::now() < due;
-       pause = std::min(pause * 2, std::chrono::milliseconds(50))) {
-    std::this_thread::sleep_for(pause);
-    if (!LockBusy(folder_, how)) return;
-  }
-  const std::string sentence = WaitSentence(FolderOf(path));
-  if (notice.tell) {
-    notice.tell(sentence);
-  } else {
-    std::fprintf(stderr, "%s\n", sentence.c_str());
-  }
-  while (::flock(folder_, how) != 0 && errno == EINTR) {
-  }
+  zemdesk::fs::TLockWait wait;
+  wait.tellAfter = notice.delay;
+  wait.tell = notice.tell;
+  zemdesk::fs::WaitForLock([this, how] { return !LockBusy(folder_, how); }, [&path] { return WaitSentence(FolderOf(path)); },
+                           wait);
 }
 
 TTableFolderLock::~TTableFolderLock() {

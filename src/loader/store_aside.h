@@ -1,0 +1,45 @@
+// The previous store that an upload through a project database keeps aside ("EGRN.fdb.прежняя")
+// while it starts the store afresh: given back when the upload loads nothing, dropped once it has
+// loaded a file. An upload cut short leaves it behind; the next holder of the store puts it back,
+// as a cut short save of a table is undone.
+#pragma once
+
+#include <string>
+
+namespace regfeed {
+
+class TdmFib;
+
+// Puts the previous store that an upload cut short left aside in `folder` back over the store it
+// had started afresh; the sentence that says so, or empty when nothing was left. For a holder of
+// the store's lock only: the upload that left it is then known to be over. Throws, naming it in the
+// user's words, when a folder, a link or a pipe stands under the store's names, or when the store
+// cannot be put back.
+std::string SettleLeftAside(const std::string& folder);
+
+// An upload's start afresh of the store through a project database.
+class TAsideStore {
+ public:
+  // Moves the store of the named database's folder aside when the database is a project's and
+  // there is a store. The store's next Connect starts a new one from the template.
+  explicit TAsideStore(TdmFib& store);
+  // Settles, telling nothing of a failure.
+  ~TAsideStore();
+  TAsideStore(const TAsideStore&) = delete;
+  TAsideStore& operator=(const TAsideStore&) = delete;
+
+  // Ends the start: once a file was loaded into the new store the previous one is removed;
+  // otherwise the connection is closed and the previous store put back in place of the new (the
+  // new one removed where there was none before), which the log says. Throws, naming the previous
+  // store, when it can be neither removed nor put back.
+  void Settle();
+
+ private:
+  TdmFib& store_;
+  std::string folder_;
+  bool started_ = false;
+  // Empty when there was no store.
+  std::string previous_;
+};
+
+}  // namespace regfeed
