@@ -483,10 +483,15 @@ TEST_F(DocumentPagesTest, TheCatalogueShowsTheSheetPictureOfEachParcel) {
   ASSERT_FALSE(pages.empty());
   const std::map<int, int> pictures = PicturesByPage(files_["catalogue"]);
   int sections = 0;
+  const auto picturesOn = [&](size_t page) { return pictures.count(static_cast<int>(page) + 1) ? pictures.at(static_cast<int>(page) + 1) : 0; };
   for (size_t i = 0; i < pages.size(); ++i) {
     if (FirstLine(pages[i]) != "КАТАЛОГ КООРДИНАТ") continue;
     ++sections;
-    EXPECT_EQ(pictures.count(static_cast<int>(i) + 1) ? pictures.at(static_cast<int>(i) + 1) : 0, 1) << "page " << i + 1;
+    // The picture follows the parcel's table on its page, or opens the next page together with
+    // its scale when the table leaves no room for it.
+    const size_t at = picturesOn(i) == 0 && i + 1 < pages.size() && FirstLine(pages[i + 1]) != "КАТАЛОГ КООРДИНАТ" ? i + 1 : i;
+    EXPECT_EQ(picturesOn(at), 1) << "page " << i + 1;
+    EXPECT_NE(pages[at].text.find("Масштаб 1:"), std::string::npos) << "page " << at + 1;
     // The sample's sheet is 18 x 27 cm at its scale: more than A4 leaves beside the parcel's table.
     EXPECT_EQ(pages[i].paper, "A3");
   }
