@@ -96,7 +96,9 @@ TEST_F(LongTablesTest, ContinuedTablesRepeatTheirHeadingAndDesignationAndKeepRow
       {"catalogue", "Обозначение точки Дирекционный угол", kDenseParcel,
        R"((^| )н[1-4]\d\d \d{6,7}(\.\d+)? \d{6,7}(\.\d+)? )"},
       {"act", "Обозначение точки Вид закрепления", kDenseParcel, R"((^| )н[1-4]\d\d \d{6,7}\.\d\d \d{6,7}\.\d\d )"},
-      {"land-survey project", "Обозначение характерной точки Обозначение следующей точки", kDenseParcel,
+      // The project prints the column headings once, over its first parcel: each later parcel's
+      // table is headed by its designation alone.
+      {"land-survey project", "Земельный участок", kDenseParcel,
        R"((^| )н[1-4]\d\d н\d+ \d+\.\d\d )"},
       {"map-plan", "Обозначение характерных точек границ", "", R"(^[1-4]\d\d \d{6,7}\.\d\d \d{6,7}\.\d\d )"},
       {"location description", "Обозначение характерных точек границ", "",
