@@ -89,10 +89,14 @@ void WriteParcelNumber(TXmlReport& part, xml::TXmlNode clone, const std::string&
 }
 
 // One table of the parcel template per parcel of "q_zu_new", with its designation, area and
-// points; false when the user cancelled on the progress window.
+// points; false when the user cancelled on the progress window. Two tables that touch print as one
+// table whose heading, repeated on its pages, names the first parcel: each parcel's table after
+// the first follows a copy of the paragraph under the template table.
 bool WriteParcelTables(TReport& report, TXmlReport& part, TXmlTable& zuTable, int32_t parcels) {
   TMapInfo& MI = *report.MI;
   zuTable.IsTemplate = true;
+  const xml::TXmlNode gap = zuTable.xmlRoot.SelectSingleNode("following-sibling::w:p[1]");
+  bool first = true;
   MI.Fetch("q_zu_new", fdFirst);
   while (!MI.EOT("q_zu_new")) {
     const std::string quarter = Column(MI, "q_zu_new", "Квартал");
@@ -107,6 +111,8 @@ bool WriteParcelTables(TReport& report, TXmlReport& part, TXmlTable& zuTable, in
       return false;
     }
     ++report.PBPosTotal;
+    if (!first && gap) zuTable.xmlRoot.ParentNode().InsertBefore(gap.CloneNode(true), zuTable.xmlRoot);
+    first = false;
     xml::TXmlNode clone = zuTable.xmlRoot.CloneNode(true);
     zuTable.xmlRoot.ParentNode().InsertBefore(clone, zuTable.xmlRoot);
     WriteParcelNumber(part, clone, cadNumber, status == "образ", parcels);

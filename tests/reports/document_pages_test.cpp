@@ -24,6 +24,7 @@
 #include "_common/text_routines.h"
 #include "platform/db/db.h"
 #include "platform/xml/xml_document.h"
+#include "printed_documents.h"
 #include "support/command.h"
 #include "support/program_copy.h"
 #include "support/sample_plan.h"
@@ -32,57 +33,14 @@
 namespace {
 
 namespace fsys = std::filesystem;
-using Texts = std::vector<std::string>;
-
-std::string Shell(const std::string& command) { return zdtest::RunCommand(command + " 2>&1").output; }
-
-// One printed page: its paper ("A4", "A3 landscape", or its size in millimetres) and its text.
-struct TPage {
-  std::string paper;
-  std::string text;
-};
-
-std::string Paper(double widthPt, double heightPt) {
-  const int w = static_cast<int>(std::lround(widthPt * 25.4 / 72));
-  const int h = static_cast<int>(std::lround(heightPt * 25.4 / 72));
-  const std::map<std::pair<int, int>, std::string> kKnown = {
-      {{210, 297}, "A4"}, {{297, 210}, "A4 landscape"}, {{297, 420}, "A3"}, {{420, 297}, "A3 landscape"}};
-  for (const auto& [size, name] : kKnown) {
-    if (std::abs(size.first - w) <= 1 && std::abs(size.second - h) <= 1) return name;
-  }
-  return std::to_string(w) + "x" + std::to_string(h);
-}
-
-std::vector<TPage> Pages(const std::string& pdf) {
-  std::vector<TPage> pages;
-  const std::string info = Shell("pdfinfo -f 1 -l 10000 " + zdtest::ShellQuote(pdf));
-  static const std::regex kSize(R"(Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts)");
-  for (std::sregex_iterator m(info.begin(), info.end(), kSize), end; m != end; ++m) {
-    pages.push_back({Paper(std::stod((*m)[1]), std::stod((*m)[2])), ""});
-  }
-  const std::string text = Shell("pdftotext -layout " + zdtest::ShellQuote(pdf) + " -");
-  size_t start = 0;
-  for (TPage& page : pages) {
-    const size_t end = std::min(text.find('\f', start), text.size());
-    page.text = text.substr(start, end - start);
-    start = end + 1;
-  }
-  return pages;
-}
-
-// The page's lines without their layout blanks, empty ones left out.
-Texts Lines(const std::string& text) {
-  Texts lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = std::min(text.find('\n', start), text.size());
-    std::string line = std::regex_replace(text.substr(start, end - start), std::regex(R"(\s+)"), " ");
-    line = std::regex_replace(line, std::regex(R"(^ | $)"), "");
-    if (!line.empty()) lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
+using zdtest::Count;
+using zdtest::HoldsEveryWord;
+using zdtest::Lines;
+using zdtest::Pages;
+using zdtest::Shell;
+using zdtest::TDocumentRun;
+using zdtest::TPage;
+using zdtest::Texts;
 
 std::string FirstLine(const TPage& page) {
   const Texts lines = Lines(page.text);
@@ -96,18 +54,10 @@ Texts Summary(const std::vector<TPage>& pages) {
   return out;
 }
 
-struct TDocumentRun {
-  const char* kind;
-  const char* dialog;
-  std::string statements;
-  const char* answer;
-  const char* file;
-};
-
 class DocumentPagesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (zdtest::RunCommand("command -v soffice && command -v pdfinfo && command -v pdftotext").exitCode != 0) return;
+    if (!zdtest::CanPrintDocuments()) return;
     tmp_ = std::make_unique<zdtest::TTempFolder>();
     const std::string program = zdtest::MakeProgramCopy(*tmp_ / "program") + "/";
     const std::string project = *tmp_ / "quarter";
@@ -129,25 +79,11 @@ class DocumentPagesTest : public ::testing::Test {
         {"scheme on the plan", "SchemeKPTDialog", windows, "ok", "_Схема расположения на КПТ.xml"},
         {"object scheme", "OzuSchemeDialog", windows, "ok", "_Схема объекта землеустройства.xml"},
     };
-    const std::string words = *tmp_ / "words";
-    fsys::create_directories(words);
-    std::string files;
-    for (const TDocumentRun& r : runs) {
-      const std::string out = Shell("env ZEMDESK_OPEN_COMMAND=true " + std::string(ZEMDESK_BINARY_DIR) +
-                                    "/gisdesk --program " + zdtest::ShellQuote(program) + " --project " +
-                                    zdtest::ShellQuote(project) + r.statements + " --answer " +
-                                    zdtest::ShellQuote(r.answer) + " " + r.dialog);
-      logs_[r.kind] = out;
-      const std::string word = words + "/" + std::to_string(files_.size() + 1) + ".xml";
-      if (!fsys::exists(project + "/" + r.file)) continue;
-      fsys::rename(project + "/" + r.file, word);
-      files_[r.kind] = word;
-      words_[r.kind] = word;
-      files += " " + zdtest::ShellQuote(word);
-    }
+    const zdtest::TMadeDocuments made = zdtest::MakeDocuments(program, project, runs, tmp_->Path());
+    files_ = made.pdfs;
+    words_ = made.words;
+    logs_ = made.logs;
     const std::string pdfs = *tmp_ / "pdf";
-    logs_["pdf"] = Shell(std::string(ZEMDESK_BINARY_DIR) + "/zemdesk_pdf " + zdtest::ShellQuote(pdfs) + files);
-    for (auto& [kind, word] : files_) word = pdfs + "/" + fsys::path(word).stem().string() + ".pdf";
     // The plan's stored copies, as its exchange package takes them.
     auto con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project + "/Проект.mdb");
     for (const char* table : {"Input_Data", "New_Parcels", "Scheme_Geodesic", "Scheme_Disposition", "Diagram_Parcels"}) {
@@ -192,23 +128,6 @@ std::unique_ptr<zdtest::TTempFolder> DocumentPagesTest::tmp_;
 std::map<std::string, std::string> DocumentPagesTest::files_;
 std::map<std::string, std::string> DocumentPagesTest::words_;
 std::map<std::string, std::string> DocumentPagesTest::logs_;
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-  return n;
-}
-
-// Every word of `words` stands whole in the text, as often as `words` names it: a word broken
-// across the lines of a narrow cell is missing.
-bool HoldsEveryWord(const std::string& text, const std::string& words) {
-  std::map<std::string, int> wanted;
-  for (const std::string& word : Lines(std::regex_replace(words, std::regex(" "), "\n"))) ++wanted[word];
-  for (const auto& [word, times] : wanted) {
-    if (Count(text, word) < times) return false;
-  }
-  return true;
-}
 
 // How many pictures each page of a PDF shows, by page number from 1.
 std::map<int, int> PicturesByPage(const std::string& pdf) {
@@ -564,10 +483,15 @@ TEST_F(DocumentPagesTest, TheCatalogueShowsTheSheetPictureOfEachParcel) {
   ASSERT_FALSE(pages.empty());
   const std::map<int, int> pictures = PicturesByPage(files_["catalogue"]);
   int sections = 0;
+  const auto picturesOn = [&](size_t page) { return pictures.count(static_cast<int>(page) + 1) ? pictures.at(static_cast<int>(page) + 1) : 0; };
   for (size_t i = 0; i < pages.size(); ++i) {
     if (FirstLine(pages[i]) != "КАТАЛОГ КООРДИНАТ") continue;
     ++sections;
-    EXPECT_EQ(pictures.count(static_cast<int>(i) + 1) ? pictures.at(static_cast<int>(i) + 1) : 0, 1) << "page " << i + 1;
+    // The picture follows the parcel's table on its page, or opens the next page together with
+    // its scale when the table leaves no room for it.
+    const size_t at = picturesOn(i) == 0 && i + 1 < pages.size() && FirstLine(pages[i + 1]) != "КАТАЛОГ КООРДИНАТ" ? i + 1 : i;
+    EXPECT_EQ(picturesOn(at), 1) << "page " << i + 1;
+    EXPECT_NE(pages[at].text.find("Масштаб 1:"), std::string::npos) << "page " << at + 1;
     // The sample's sheet is 18 x 27 cm at its scale: more than A4 leaves beside the parcel's table.
     EXPECT_EQ(pages[i].paper, "A3");
   }

@@ -15,6 +15,14 @@ them into the project's tables. The database named by --database is a copy of th
 new parcel gets there what the sample's first formed parcel has (its information row with the
 same location, category and use, what it is formed from, its access and its neighbours), so that
 every export takes the new parcels as it takes the sample's own.
+
+With --object-points N the land-management object's outer ring ("Объекты_земл" object "1", ring 1)
+is remade as N points on the circle through its first point around the ring's centre, each with
+its row in "Объекты_земл_точки" as the ring's first point has it; the object's other rings and the
+other objects keep their points, numbered on after the ring's. One parcel and the object of many
+points make the project whose documents' coordinate tables run over several pages:
+
+    make_big_project.py examples/quarter OUT_DIR --parcels 1 --points 400 --object-points 400 ...
 """
 import argparse
 import math
@@ -29,6 +37,8 @@ REDISTRIBUTED = "77"
 PIECES = 3
 
 PARCEL_TABLES = ("Участки", "Участки_точки", "Участки_связи")
+OBJECT_TABLES = ("Объекты_земл", "Объекты_земл_точки")
+DENSE_OBJECT = "1"
 COLUMN = re.compile(r'^[ \t]+(\S+)[ \t]+\S', re.M)
 
 
@@ -57,10 +67,13 @@ def mid_row(names, values):
     return ",".join(text(values.get(n, "")) for n in names) + "\n"
 
 
+def mid_fields(line):
+    """A MID line's fields as written, quoted texts with their quotes."""
+    return re.findall(r'"(?:[^"]|"")*"|[^,]+', line)
+
+
 def first_row(mid, names):
-    values = next(iter(mid.splitlines()))
-    parts = re.findall(r'"(?:[^"]|"")*"|[^,]+', values)
-    return dict(zip(names, (p.strip('"') for p in parts)))
+    return dict(zip(names, (p.strip('"') for p in mid_fields(next(iter(mid.splitlines()))))))
 
 
 def ring(centre, radius, count):
@@ -102,12 +115,44 @@ def copy_information(database, quarter, numbers):
     con.close()
 
 
+def dense_object(sample, out, count):
+    """Remakes the outer ring of the land-management object DENSE_OBJECT as `count` points."""
+    head, _, body, _ = read_table(sample, OBJECT_TABLES[0])
+    # The object's outer ring is the first ring of the first region: its node count, then its nodes.
+    found = re.search(r'Region\s+\d+\n\s+(\d+)\n', body)
+    nodes_at = found.end()
+    old = body[nodes_at:].splitlines()[:int(found.group(1))]
+    points = [tuple(float(v) for v in line.split()) for line in old]
+    centre = (sum(p[0] for p in points) / len(points), sum(p[1] for p in points) / len(points))
+    radius = math.dist(centre, points[0])
+    nodes = ring(centre, radius, count)
+    new_body = (body[:found.start(1)] + str(count) + "\n" + "".join("%.2f %.2f\n" % p for p in nodes) +
+                "".join(line + "\n" for line in body[nodes_at:].splitlines()[len(old):]))
+    with open(os.path.join(out, OBJECT_TABLES[0] + ".mif"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(head + new_body)
+
+    head, names, _, mid = read_table(sample, OBJECT_TABLES[1])
+    rows = [dict(zip(names, mid_fields(line))) for line in mid.splitlines()]
+    ring_rows = [r for r in rows if r["ID_объекта"] == '"%s"' % DENSE_OBJECT and r["Nпол"] == "1"]
+    dense = [dict(ring_rows[0], Xнов="%.2f" % p[0], Yнов="%.2f" % p[1]) for p in nodes]
+    rows = dense + [r for r in rows if r not in ring_rows]
+    # The points of a ring are taken in the order of their identifiers.
+    for k, row in enumerate(rows):
+        row.update(ID_точки='"о%03d"' % (k + 1), Номер_точки=str(k + 1))
+    with open(os.path.join(out, OBJECT_TABLES[1] + ".mif"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(head + "".join("Point %s %s\n    Symbol (35,0,12)\n" % (r["Xнов"], r["Yнов"]) for r in rows))
+    with open(os.path.join(out, OBJECT_TABLES[1] + ".mid"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("".join(",".join(r[n] for n in names) + "\n" for r in rows))
+    shutil.copy(os.path.join(sample, OBJECT_TABLES[0] + ".mid"), os.path.join(out, OBJECT_TABLES[0] + ".mid"))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("sample")
     parser.add_argument("out")
     parser.add_argument("--parcels", type=int, default=200)
     parser.add_argument("--points", type=int, default=40)
+    parser.add_argument("--object-points", type=int, help="points of the land-management object's outer ring")
     parser.add_argument("--database", help="the copy of the sample's database that takes the new parcels' rows")
     args = parser.parse_args()
 
@@ -116,6 +161,8 @@ def main():
         stem, ext = os.path.splitext(f)
         if ext in (".mif", ".mid") and stem not in PARCEL_TABLES:
             shutil.copy(os.path.join(args.sample, f), os.path.join(args.out, f))
+    if args.object_points:
+        dense_object(args.sample, args.out, args.object_points)
 
     tables = {name: read_table(args.sample, name) for name in PARCEL_TABLES}
     parcel = first_row(tables["Участки"][3], tables["Участки"][1])

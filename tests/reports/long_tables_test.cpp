@@ -1,0 +1,152 @@
+// The coordinate tables of a parcel and of a land-management object of 400 points each (the sample
+// with them added by tools/big_project), which run over several pages: read in the Word document
+// (its heading rows repeat, its rows stay whole) and page by page in the PDF copies made by the
+// system's own route, as a reader holding one loose page reads them. The documents are made once,
+// as the GIS scripts make them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/xml/xml_document.h"
+#include "printed_documents.h"
+#include "support/program_copy.h"
+#include "support/sample_plan.h"
+#include "support/temp_folder.h"
+#include "support/word_tables.h"
+
+namespace {
+
+namespace fsys = std::filesystem;
+using zdtest::Texts;
+
+// The parcel of many points the project adds after the sample's own.
+constexpr const char* kDenseParcel = "26:05:060402:ЗУ3";
+
+class LongTablesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!zdtest::CanPrintDocuments()) return;
+    tmp_ = std::make_unique<zdtest::TTempFolder>();
+    const std::string program = zdtest::MakeProgramCopy(*tmp_ / "program") + "/";
+    const std::string project = *tmp_ / "dense_quarter";
+    fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/dense_quarter", project, fsys::copy_options::recursive);
+    const std::string windows = zdtest::SampleWindowStatements(project);
+    const std::vector<zdtest::TDocumentRun> runs = {
+        {"catalogue", "CatalogDialog", windows, "ok", "_Межевой план.xml"},
+        {"act", "ActMZDialog", "", "ok", "_Акт о сдаче межевых знаков.xml"},
+        {"land-survey project", "ProjectDialog", windows, "ok:cbCheckAll=1", "_Проект межевания.xml"},
+        {"map-plan", "KartaPlanDialog", windows, "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml"},
+        {"location description", "KartaPlanDialog", windows, "ok:cbRepType=1;cbCheckAll=click",
+         "_Карта (план).xml"},
+        {"scheme on the plan", "SchemeKPTDialog", windows, "ok", "_Схема расположения на КПТ.xml"},
+    };
+    made_ = zdtest::MakeDocuments(program, project, runs, tmp_->Path());
+  }
+
+  static void TearDownTestSuite() {
+    tmp_.reset();
+    made_ = {};
+  }
+
+  void SetUp() override {
+    if (!tmp_) GTEST_SKIP() << "soffice, pdfinfo or pdftotext is not installed";
+  }
+
+  static std::unique_ptr<zdtest::TTempFolder> tmp_;
+  static zdtest::TMadeDocuments made_;
+};
+
+std::unique_ptr<zdtest::TTempFolder> LongTablesTest::tmp_;
+zdtest::TMadeDocuments LongTablesTest::made_;
+
+// The rows of a table, each as its cells' texts joined with blanks.
+Texts RowTexts(const zemdesk::xml::TXmlNode& table) {
+  Texts rows;
+  for (const zdtest::TDocRow& cells : zdtest::TableCells(table, " ")) {
+    std::string row;
+    for (const std::string& cell : cells) row += (row.empty() ? "" : " ") + cell;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Whether the row's properties hold the flag ("w:cantSplit", "w:tblHeader").
+bool RowHas(const zemdesk::xml::TXmlNode& row, const std::string& flag) {
+  return static_cast<bool>(row.SelectSingleNode("w:trPr/" + flag));
+}
+
+// A continued table repeats its heading rows on every page and never splits a row between pages;
+// a coordinate table of a parcel names the parcel on every page, in a heading row. Each case's
+// table holds the rows of the 400 points: in the Word document, every table that holds them has
+// its heading marked as repeated (with the column headings and the designation) and each row kept
+// whole; in the PDF copy, every page that shows such rows shows the headings and the designation.
+TEST_F(LongTablesTest, ContinuedTablesRepeatTheirHeadingAndDesignationAndKeepRowsWhole) {
+  const struct {
+    const char* kind;
+    const char* heading;      // words of the column headings
+    const char* designation;  // the parcel the table lists; none for the object the whole document is about
+    const char* row;          // a row of one of the many points (numbered 100 and above), as its line reads
+  } cases[] = {
+      {"catalogue", "Обозначение точки Дирекционный угол", kDenseParcel,
+       R"((^| )н[1-4]\d\d \d{6,7}(\.\d+)? \d{6,7}(\.\d+)? )"},
+      {"act", "Обозначение точки Вид закрепления", kDenseParcel, R"((^| )н[1-4]\d\d \d{6,7}\.\d\d \d{6,7}\.\d\d )"},
+      // The project prints the column headings once, over its first parcel: each later parcel's
+      // table is headed by its designation alone.
+      {"land-survey project", "Земельный участок", kDenseParcel,
+       R"((^| )н[1-4]\d\d н\d+ \d+\.\d\d )"},
+      {"map-plan", "Обозначение характерных точек границ", "", R"(^[1-4]\d\d \d{6,7}\.\d\d \d{6,7}\.\d\d )"},
+      {"location description", "Обозначение характерных точек границ", "",
+       R"(^[1-4]\d\d \d{6,7}\.\d\d \d{6,7}\.\d\d )"},
+      {"scheme on the plan", "Обозначение характерных точек границ", kDenseParcel,
+       R"(^[1-4]\d\d \d{6,7}(\.\d+)? \d{6,7}(\.\d+)?$)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::regex row(c.row);
+    ASSERT_TRUE(made_.words.count(c.kind)) << made_.logs[c.kind];
+    zemdesk::xml::TXmlDocument word;
+    ASSERT_TRUE(word.Load(made_.words[c.kind])) << made_.logs[c.kind];
+    const zemdesk::xml::TXmlNodeList tables =
+        word.DocumentElement().SelectNodes("//w:body//w:tbl[not(ancestor::w:hdr) and not(ancestor::w:ftr)]");
+    int longTables = 0;
+    for (int t = 0; t < tables.Length(); ++t) {
+      const Texts texts = RowTexts(tables.Item(t));
+      if (std::none_of(texts.begin(), texts.end(), [&](const std::string& r) { return std::regex_search(r, row); })) {
+        continue;
+      }
+      ++longTables;
+      const zemdesk::xml::TXmlNodeList rows = tables.Item(t).SelectNodes("w:tr");
+      std::string heading;
+      for (int r = 0; r < rows.Length() && RowHas(rows.Item(r), "w:tblHeader"); ++r) heading += texts[r] + "\n";
+      EXPECT_TRUE(zdtest::HoldsEveryWord(heading, c.heading)) << "heading rows repeated: " << heading;
+      EXPECT_NE(heading.find(c.designation), std::string::npos) << "heading rows repeated: " << heading;
+      for (int r = 0; r < rows.Length(); ++r) {
+        EXPECT_TRUE(RowHas(rows.Item(r), "w:cantSplit")) << "a row that may split: " << texts[r];
+      }
+    }
+    EXPECT_GT(longTables, 0);
+
+    ASSERT_TRUE(fsys::exists(made_.pdfs[c.kind])) << made_.logs["pdf"];
+    int pages = 0;
+    for (const zdtest::TPage& page : zdtest::Pages(made_.pdfs[c.kind])) {
+      const Texts lines = zdtest::Lines(page.text);
+      if (std::none_of(lines.begin(), lines.end(), [&](const std::string& l) { return std::regex_search(l, row); })) {
+        continue;
+      }
+      ++pages;
+      SCOPED_TRACE("page " + std::to_string(pages) + " of the table");
+      EXPECT_TRUE(zdtest::HoldsEveryWord(page.text, c.heading)) << page.text;
+      EXPECT_NE(page.text.find(c.designation), std::string::npos) << page.text;
+    }
+    // 300 rows and more do not fit on one page.
+    EXPECT_GE(pages, 3);
+  }
+}
+
+}  // namespace
