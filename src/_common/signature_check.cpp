@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "platform/crypto/crypto.h"
 #include "platform/db/dataset.h"
@@ -51,7 +52,9 @@ bool VerifySignatures(const TSignFiles& files) {
     // subfolder with the other separator.
     const std::string file = fs::NativePath(listed);
     const std::string signature = file + ".sig";
-    if (!std::filesystem::is_regular_file(signature)) {
+    // Only a file the signer wrote under the name is its signature: a link there leads elsewhere.
+    std::error_code error;
+    if (std::filesystem::symlink_status(signature, error).type() != std::filesystem::file_type::regular) {
       ui::ShowError(text::Format("Программа подписи не создала подпись файла %s.", {file}));
       return false;
     }

@@ -280,10 +280,11 @@ TEST_F(SignFilesTest, TheBoxNamesTheSignersExitCode) {
 }
 
 // The time limit is a number of seconds above zero; anything else leaves the half hour, so a
-// signer that takes a moment is never stopped.
+// signer that takes a moment is never stopped. A minute is far beyond the moment on a loaded
+// machine, and a limit read in any smaller unit would stop it.
 TEST_F(SignFilesTest, ATimeLimitIsAPositiveNumberOfSeconds) {
   TEnvironment slow("SIGN_SECONDS", "0.3");
-  for (const char* limit : {"1", "0", "-5", "abc", "", "100000"}) {
+  for (const char* limit : {"60", "0", "-5", "abc", "", "100000"}) {
     SCOPED_TRACE(limit);
     TEnvironment setting("ZEMDESK_SIGN_TIMEOUT", limit);
     zdtest::TMessageBoxRecorder boxes;

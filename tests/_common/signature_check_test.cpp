@@ -19,19 +19,26 @@
 namespace zemdesk {
 namespace {
 
-enum class TSigner { Proper, Garbage, Nothing, FirstFilesSignature };
+enum class TSigner { Proper, Garbage, Nothing, FirstFilesSignature, FolderForSignature, LinkForSignature };
 
 struct TSignerCase {
   const char* name;
   TSigner signer;
   const char* namedFile;  // the file the box names; "" when every signature holds
+  const char* message;    // how the box begins
 };
 
+constexpr const char* kNotSigned = "Программа подписи не создала подпись файла ";
+constexpr const char* kNotHolding = "Подпись файла ";
+
 const TSignerCase kSigners[] = {
-    {"Proper", TSigner::Proper, ""},
-    {"Garbage", TSigner::Garbage, "a.xml"},
-    {"Nothing", TSigner::Nothing, "a.xml"},
-    {"FirstFilesSignature", TSigner::FirstFilesSignature, "AppliedFiles/b.pdf"},
+    {"Proper", TSigner::Proper, "", ""},
+    {"Garbage", TSigner::Garbage, "a.xml", kNotHolding},
+    {"Nothing", TSigner::Nothing, "a.xml", kNotSigned},
+    {"FirstFilesSignature", TSigner::FirstFilesSignature, "AppliedFiles/b.pdf", kNotHolding},
+    // A name that holds no file is no signature, whatever lies behind it.
+    {"FolderForSignature", TSigner::FolderForSignature, "a.xml", kNotSigned},
+    {"LinkForSignature", TSigner::LinkForSignature, "a.xml", kNotSigned},
 };
 
 class SignatureCheck : public ::testing::TestWithParam<TSignerCase> {
@@ -56,6 +63,13 @@ class SignatureCheck : public ::testing::TestWithParam<TSignerCase> {
       case TSigner::FirstFilesSignature:
         return store_.SignerScript("signer.pem") + "cp '" + files_ / "a.xml.sig" + "' '" +
                files_ / "AppliedFiles/b.pdf.sig" + "'\n";
+      case TSigner::FolderForSignature:
+        return store_.SignerScript("signer.pem") + "rm '" + files_ / "a.xml.sig" + "'\nmkdir '" +
+               files_ / "a.xml.sig" + "'\n";
+      case TSigner::LinkForSignature:
+        // The link leads to a signature that holds for the file.
+        return store_.SignerScript("signer.pem") + "mv '" + files_ / "a.xml.sig" + "' '" + files_ / "a.sig" +
+               "'\nln -s a.sig '" + files_ / "a.xml.sig" + "'\n";
     }
     return {};
   }
@@ -79,7 +93,7 @@ TEST_P(SignatureCheck, OnlySignaturesThatHoldForTheirFilesCountAsSigned) {
   EXPECT_FALSE(signedOk);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
   EXPECT_EQ(boxes_.Boxes()[0].caption, "Ошибка");
-  EXPECT_NE(boxes_.Boxes()[0].text.find(files_ / c.namedFile), std::string::npos) << boxes_.Boxes()[0].text;
+  EXPECT_EQ(boxes_.Boxes()[0].text.rfind(c.message + files_ / c.namedFile, 0), 0u) << boxes_.Boxes()[0].text;
   EXPECT_EQ(boxes_.Boxes()[0].text.find('\\'), std::string::npos) << boxes_.Boxes()[0].text;
 }
 

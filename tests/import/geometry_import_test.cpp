@@ -186,6 +186,10 @@ TEST_F(GeometryImport, ElementsBecomeOneObjectOrSeparateObjectsByTheirKinds) {
       // As regfeed reads them: the ends are one point however the file writes its numbers.
       {"ends written apart but equal as numbers close the ring",
        {Element({{"537841.74", "0"}, {"537841.74", "30"}, {"537871", "30"}, {"+537841.740", "0.0"}})}, {"Region"}, {1}},
+      {"ends a millimetre apart leave the line open",
+       {Element({{"100", "0"}, {"100", "30"}, {"130", "30"}, {"100.001", "0"}}),
+        Element({{"200", "0"}, {"200", "30"}, {"230", "30"}, {"200", "-0.001"}})},
+       {"Polyline"}, {2}},
       {"open lines together are sections of one polyline",
        {Element({{"0", "0"}, {"0", "10"}, {"3", "10"}}), Element({{"5", "5"}, {"5", "15"}})}, {"Polyline"}, {2}},
       {"a ring and a line are separate objects",

@@ -74,6 +74,9 @@ TEST(GeometryBlob, TypeIsDecidedByTheFirstElementOnly) {
   const TCase cases[] = {
       {{Ring({{1, 2}, {3, 4}, {5, 6}})}, 4},
       {{Ring({{1, 2}, {3, 4}, {1, 2}})}, 5},
+      // The ends are one point or the ring is open, however near they come.
+      {{Ring({{1, 2}, {3, 4}, {1.001, 2}})}, 4},
+      {{Ring({{1, 2}, {3, 4}, {1, 1.999}})}, 4},
       {{Ring({{1, 2}, {3, 4}, {1, 3}}), Ring({{0, 0}, {1, 1}, {0, 0}})}, 4},
       {{Ring({{7, 8}})}, 1},
       {{TSpatialElement{}}, 4},

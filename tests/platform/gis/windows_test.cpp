@@ -295,6 +295,17 @@ TEST_F(WindowsTest, SaveWindowWritesTiffPicturesWithTheirResolution) {
   EXPECT_EQ(QColor(rgb[0], rgb[1], rgb[2]), QColor(Qt::red));
 }
 
+// The picture keeps the ground it shows to the millimetre: with its width on paper that gives the
+// scale it is drawn at, and a ground rounded to whole metres would give another for a small sheet.
+TEST_F(WindowsTest, APictureRecordsTheGroundItShows) {
+  const std::string w = MakeFiguresMap();
+  Do("Set Map Window " + w + " Center(100.123, 50.456) Scale 1 Units \"cm\" For 0.7 Units \"m\"");
+  const QImage image = SavePicture(w, folder / "ground.png", "PNG");
+  ASSERT_FALSE(image.isNull());
+  // 10 x 5 cm at 0.7 m a centimetre: 7 x 3.5 m around the centre.
+  EXPECT_EQ(image.text("Ground").toStdString(), "96.623 48.706 103.623 52.206");
+}
+
 TEST_F(WindowsTest, ShadingLabelsAndCosmeticObjectsShowInThePicture) {
   const std::string w = MakeFiguresMap();
   Do("Shade Window " + w + " Фигуры With Вид Values \"a\" Brush (2,65280,16777215), \"zzz\" Brush (2,0,0)");
