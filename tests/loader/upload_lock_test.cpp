@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <thread>
@@ -18,6 +16,7 @@
 #include "_common/gis/map_info.h"
 #include "engine/automation.h"
 #include "loader/store.h"
+#include "loader/started_program.h"
 #include "loader/store_lock.h"
 #include "loader/upload_batch.h"
 #include "loader/xml_files.h"
@@ -84,41 +83,6 @@ TEST(StoreLockTest, ALockFileThatIsNoPlainFileIsRefusedByName) {
   }
 }
 
-// A started program and what it printed, read line by line as it goes.
-class TStartedProgram {
- public:
-  explicit TStartedProgram(const std::string& command) : pipe_(::popen(command.c_str(), "r")) {}
-  ~TStartedProgram() {
-    if (pipe_) Finish();
-  }
-  TStartedProgram(const TStartedProgram&) = delete;
-  TStartedProgram& operator=(const TStartedProgram&) = delete;
-
-  // Reads until a line holding `text`; false when the program ended first.
-  bool ReadUntil(const std::string& text) {
-    char line[4096];
-    while (std::fgets(line, sizeof line, pipe_)) {
-      out_ += line;
-      if (std::string(line).find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-
-  // Reads the rest and waits for the end; the exit code.
-  int Finish() {
-    ReadUntil("\x01");
-    const int status = ::pclose(pipe_);
-    pipe_ = nullptr;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  const std::string& Out() const { return out_; }
-
- private:
-  FILE* pipe_;
-  std::string out_;
-};
-
 // Two scripted uploads into one store started at once, while a third holds it: each waits, saying
 // so, then each loads its own file; no parcel is stored twice and both end clean.
 TEST(StoreLockTest, TwoUploadsStartedAtOnceStoreEachFileOnce) {
@@ -137,8 +101,8 @@ TEST(StoreLockTest, TwoUploadsStartedAtOnceStoreEachFileOnce) {
   std::optional<regfeed::TStoreLock> held(std::in_place, folder.Path(), regfeed::TStoreWait{});
   const std::string program = std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed --upload " +
                               zdtest::ShellQuote(folder / "EGRN.fdb") + " ";
-  TStartedProgram nine(program + zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_9.xml"));
-  TStartedProgram other(program + zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/rrstudio_doc9359401.xml"));
+  regfeed_test::TStartedProgram nine(program + zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_9.xml"));
+  regfeed_test::TStartedProgram other(program + zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/rrstudio_doc9359401.xml"));
   EXPECT_TRUE(nine.ReadUntil(kWaitNotice)) << nine.Out();
   EXPECT_TRUE(other.ReadUntil(kWaitNotice)) << other.Out();
   held.reset();
