@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QListView>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -73,6 +74,26 @@ TEST(OpenFileDialog, ANameIsChosenToldOrLookedIntoByWhatItNames) {
     for (const TMessageBoxCall& box : boxes.Boxes()) told.push_back(box.text);
     EXPECT_EQ(told, c.boxes);
     EXPECT_EQ(dialog.directory().canonicalPath(), QDir(QString::fromStdString(folder / c.shown)).canonicalPath());
+  }
+}
+
+// Typed names are taken whatever the dialog is for; in its list a person selects several files
+// only where the dialog is for several.
+TEST(OpenFileDialog, OnlyADialogForSeveralFilesSelectsSeveralInItsList) {
+  EnsureApplication();
+  const struct {
+    TFileChoice choice;
+    QAbstractItemView::SelectionMode selection;
+  } cases[] = {
+      {TFileChoice::fcOpenMany, QAbstractItemView::ExtendedSelection},
+      {TFileChoice::fcOpenOne, QAbstractItemView::SingleSelection},
+      {TFileChoice::fcSave, QAbstractItemView::SingleSelection},
+  };
+  for (const auto& c : cases) {
+    const TOpenFileDialog dialog(nullptr, "Документы (*.pdf)", c.choice);
+    const auto* list = dialog.findChild<QListView*>("listView");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->selectionMode(), c.selection) << static_cast<int>(c.choice);
   }
 }
 
