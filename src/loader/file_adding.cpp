@@ -8,11 +8,17 @@
 #include "loader/readers.h"
 #include "loader/xml_files.h"
 #include "platform/text/format.h"
+#include "platform/text/plural.h"
 
 namespace regfeed {
 
 std::string FullPath(const std::string& path) {
   return std::filesystem::absolute(path).lexically_normal().string();
+}
+
+std::string AddedText(std::int32_t count) {
+  return zemdesk::text::Format("%s %d %s.", {zemdesk::text::Plural(count, "Добавлен", "Добавлено", "Добавлено"), count,
+                                             zemdesk::text::Plural(count, "файл", "файла", "файлов")});
 }
 
 void AddXmlFile(TdmFib& store, const std::string& given, const TPreparePass& prepare) {
@@ -40,9 +46,11 @@ std::string AddXmlFiles(TdmFib& store, const std::vector<std::string>& files, co
   const auto count = static_cast<std::int32_t>(files.size());
   initProgress("\r\nДобавление xml-файлов...", count);
   std::string failure;
+  std::int32_t done = 0;
   try {
     for (const std::string& path : files) {
       AddXmlFile(store, path, prepare);
+      ++done;
       updateProgress("", false, -1);
     }
   } catch (const std::exception& e) {
@@ -50,7 +58,7 @@ std::string AddXmlFiles(TdmFib& store, const std::vector<std::string>& files, co
     failure = e.what();
   }
   added();
-  updateProgress(zemdesk::text::Format("Добавлено %d файлов.", {count}), true, -1);
+  updateProgress(AddedText(done), true, -1);
   return failure;
 }
 

@@ -25,8 +25,13 @@ std::string FullPath(const std::string& path);
 // (`prepare`, PrepareXmlFile when empty). A failed prepare pass throws, naming the file.
 void AddXmlFile(TdmFib& store, const std::string& path, const TPreparePass& prepare = {});
 
+// The closing line of an adding of `count` files: "Добавлен 1 файл.", "Добавлено 2 файла.",
+// "Добавлено 5 файлов.".
+std::string AddedText(std::int32_t count);
+
 // Adds `files` in their order between the progress lines "Добавление xml-файлов..." and
-// "Добавлено %d файлов.", which counts every file given; `added` runs before the closing line
+// AddedText, which counts the files added, so that a file refused after the line is never among
+// them; `added` runs before the closing line
 // (the window reads its list again there), and what it throws passes on. An error of a file ends
 // the adding at that file (those before it stay added) and is returned; empty when every file
 // was added.

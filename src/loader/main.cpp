@@ -26,6 +26,7 @@ constexpr const char* kUsage =
     "Загрузка выписок и кадастровых планов территории (КВ/КПТ) в базу и слои проекта.\n"
     "БАЗА: файл базы (Проект.mdb, Квадра.mdb или EGRN.fdb); без него программа спросит его в окне.\n"
     "--upload: загрузить файлы и перестроить слои реестра без окна.\n"
+    "--: конец параметров; имя базы или файла после него может начинаться с \"-\".\n"
     "Код завершения: 0 - загрузка прошла без сообщений; 1 - программа не запустилась (нет экрана, окно\n"
     "не видно, не стартовал движок базы) или загрузка выдала сообщение об ошибке; 2 - ошибка в командной строке.\n";
 
@@ -33,13 +34,28 @@ bool AsksForHelp(int argc, char** argv) {
   return argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
 }
 
-// The first argument that looks like an option and is none in its place; null when there is none.
-// A file whose name starts with "-" is given as "./-name".
-const char* UnknownOption(int argc, char** argv, bool batch) {
+// The names the command line gives after the program's options: the database, then in a batch the
+// files. "--" ends the options, so that a name after it may start with "-".
+struct TNames {
+  std::vector<std::string> names;
+  // The first argument before "--" that looks like an option and is none in its place; null when
+  // there is none.
+  const char* unknown = nullptr;
+};
+
+TNames Names(int argc, char** argv, bool batch) {
+  TNames given;
+  bool options = true;
   for (int i = batch ? 2 : 1; i < argc; ++i) {
-    if (argv[i][0] == '-') return argv[i];
+    if (options && std::strcmp(argv[i], "--") == 0) {
+      options = false;
+    } else if (options && argv[i][0] == '-') {
+      if (!given.unknown) given.unknown = argv[i];
+    } else {
+      given.names.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
+    }
   }
-  return nullptr;
+  return given;
 }
 
 // Qt's platforms that draw nowhere a person could see, named by QT_QPA_PLATFORM (it chooses the
@@ -51,17 +67,15 @@ bool WindowsAreInvisible() {
   return platform == "offscreen" || platform == "minimal";
 }
 
-int Run(QApplication& application, int argc, char** argv, bool batch) {
+int Run(QApplication& application, const std::vector<std::string>& names, bool batch) {
   // regfeed's GIS is the embedded one, started in this process when the first upload needs it.
   zemdesk::SetAutomationFactory(&gis::StartEmbeddedGis);
   const std::string programFolder = regfeed::ProgramFolder(QCoreApplication::applicationFilePath().toStdString());
   if (batch) {
-    std::vector<std::string> files;
-    for (int i = 3; i < argc; ++i) files.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
-    return regfeed::UploadWithoutWindow(programFolder, QString::fromLocal8Bit(argv[2]).toStdString(), files);
+    return regfeed::UploadWithoutWindow(programFolder, names.front(), {names.begin() + 1, names.end()});
   }
   std::optional<std::string> argument;
-  if (argc > 1) argument = QString::fromLocal8Bit(argv[1]).toStdString();
+  if (!names.empty()) argument = names.front();
   regfeed::TfmUpload form(programFolder, argument);
   regfeed::ConnectUpload(form);
   form.show();
@@ -78,14 +92,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   const bool batch = argc > 1 && std::string(argv[1]) == "--upload";
-  if (batch && argc < 4) {
-    std::fprintf(stderr, "usage: regfeed --upload DATABASE FILE.xml...\n");
-    return 2;
-  }
   // The whole line is checked before anything is opened: a misspelt option, or one put after the
   // files, would otherwise be taken for the name of a database or of a file to load.
-  if (const char* unknown = UnknownOption(argc, argv, batch)) {
-    std::fprintf(stderr, "regfeed: неизвестный параметр \"%s\"; параметры перечисляет regfeed --help.\n", unknown);
+  const TNames given = Names(argc, argv, batch);
+  if (given.unknown) {
+    std::fprintf(stderr, "regfeed: неизвестный параметр \"%s\"; параметры перечисляет regfeed --help.\n", given.unknown);
+    return 2;
+  }
+  if (batch && given.names.size() < 2) {
+    std::fprintf(stderr, "usage: regfeed --upload DATABASE FILE.xml...\n");
     return 2;
   }
   // No window is shown in a batch upload: it needs no display.
@@ -104,7 +119,7 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   try {
-    return Run(application, argc, argv, batch);
+    return Run(application, given.names, batch);
   } catch (const std::exception& e) {
     // A failure before the window opens (the database engine could not start) has no window to show it.
     std::fprintf(stderr, "regfeed: %s\n", e.what());

@@ -103,6 +103,7 @@ void TdmFib::WriteLog(const std::string& msg, std::initializer_list<text::Format
   if (!Log) return;
   if (isClear) Log->clear();
   Log->push_back(args.size() == 0 ? msg : text::Format(msg, args));
+  if (Logged) Logged(Log->back());
 }
 
 fb::TFbQuery& TdmFib::Prepared(const std::string& sql, bool readOnly) {

@@ -45,6 +45,8 @@ class TdmFib {
   // keeps the previous store aside there.
   std::function<void()> Starting;
   std::vector<std::string>* Log = nullptr;
+  // Told each line as the log gets it: the upload without a window prints it at once.
+  std::function<void(const std::string& line)> Logged;
   TFormatSettings FS;
   // The coordinates the register layers will hold beside a file loaded now: what the store kept
   // when the upload began and the files it has loaded since. A file that does not fit a layer

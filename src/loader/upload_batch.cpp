@@ -30,9 +30,10 @@ class TBatchUpload {
   explicit TBatchUpload(const std::string& programFolder) : store_(programFolder) {
     store_.Handle = [this](const std::string& text, const std::string& caption) { Message(text, caption); };
     store_.Log = &log_;
-    // The log is printed at the end: a wait for another upload is told at once.
-    store_.Wait.tell = [](const std::string& notice) {
-      std::printf("%s\n", notice.c_str());
+    // Each line reaches the screen as it is written, also where standard output is a pipe: a
+    // long upload is never a still screen, and one cut short has shown how far it came.
+    store_.Logged = [](const std::string& line) {
+      std::printf("%s\n", line.c_str());
       std::fflush(stdout);
     };
   }
@@ -103,13 +104,12 @@ class TBatchUpload {
     });
   }
 
-  // Ends the store's start, lets the store go and prints the log; the exit code.
+  // Ends the store's start and lets the store go; the exit code.
   int Finish() {
     Handled([this] {
       if (aside_) aside_->Settle();
     });
     hold_.reset();
-    for (const std::string& line : log_) std::printf("%s\n", line.c_str());
     return failed_ || log_.empty() || log_.back() != "Импорт завершен." ? 1 : 0;
   }
 
@@ -126,13 +126,21 @@ class TBatchUpload {
   }
 
   TInitProgress InitProgress() {
-    return [this](const std::string& Txt, std::int32_t) { LogProgressStart(store_, Txt); };
+    return [this](const std::string& Txt, std::int32_t pc) {
+      LogProgressStart(store_, Txt);
+      share_.Start(pc);
+    };
   }
+  // A position (pc from 0 up) is a load pass's: the log shows it where the window has its bar.
   TUpdateProgress UpdateProgress() {
-    return [this](const std::string& Txt, bool IsEnd, std::int32_t) { LogProgressStep(store_, Txt, IsEnd); };
+    return [this](const std::string& Txt, bool IsEnd, std::int32_t pc) {
+      LogProgressStep(store_, Txt, IsEnd);
+      if (const std::string line = pc < 0 ? std::string() : share_.Step(pc); !line.empty()) store_.WriteLog(line);
+    };
   }
 
   std::vector<std::string> log_;
+  TPassShare share_;
   bool failed_ = false;
   size_t listed_ = 0;
   // The GIS wrapper outlives the store, as the window's does.

@@ -8,8 +8,9 @@
 namespace regfeed {
 
 // Loads `files` into the store of `database` ("Проект.mdb", "Квадра.mdb" or "EGRN.fdb") and
-// rebuilds the register layers beside it. Returns the process's exit code: 0 when the upload
-// ended without a message, 1 otherwise (each message goes to standard error).
+// rebuilds the register layers beside it. Each line of the log goes to standard output as it is
+// written. Returns the process's exit code: 0 when the upload ended with the log's closing line
+// and without a message, 1 otherwise (each message goes to standard error).
 int UploadWithoutWindow(const std::string& programFolder, const std::string& database,
                         const std::vector<std::string>& files);
 

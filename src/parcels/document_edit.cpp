@@ -17,6 +17,7 @@
 #include "parcels/label_colour.h"
 #include "parcels/record_id.h"
 #include "platform/db/db.h"
+#include "platform/fs/paths.h"
 #include "platform/fs/private_folder.h"
 #include "platform/office/document_opener.h"
 #include "platform/ui/controls.h"
@@ -262,15 +263,14 @@ std::string TfmDocument::PickFile(const QString& suffix, const QString& filter) 
 namespace {
 
 // The chosen file, held open until the document is saved. The earlier choice is released
-// first; when the new file cannot be opened the attachment is left empty, so that a later save
-// never reads a file that is no longer held.
+// first; when the new file cannot be opened (or is a folder or a pipe, never held as a file) the
+// attachment is left empty, so that a later save never reads a file that is no longer held.
 void HoldFile(const std::string& path, std::unique_ptr<std::ifstream>& stream, TAppliedState& state) {
   stream.reset();
+  if (state == TAppliedState::asChanged) state = TAppliedState::asEmpty;
+  fs::RefuseToReadNoFile(path);
   auto opened = std::make_unique<std::ifstream>(path, std::ios::binary);
-  if (!*opened) {
-    if (state == TAppliedState::asChanged) state = TAppliedState::asEmpty;
-    throw std::runtime_error("Не удается открыть файл \"" + path + "\".");
-  }
+  if (!*opened) throw std::runtime_error("Не удается открыть файл \"" + path + "\".");
   stream = std::move(opened);
   state = TAppliedState::asChanged;
 }

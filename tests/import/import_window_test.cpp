@@ -19,7 +19,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -238,6 +241,28 @@ TEST_F(ImportWindow, ANameOfNoFileIsToldInAnAnsweredBoxAndChangesNothing) {
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
   EXPECT_EQ(boxes.Boxes()[0].text, "нет.xml\nФайл не найден.\nПроверьте правильность указанного имени файла.");
+}
+
+// A folder or a pipe under a register file's name is chosen in the dialog like a file and refused
+// by the window, naming it; nothing is read from it.
+TEST_F(ImportWindow, AFolderOrAPipeChosenAsAFileIsRefusedByName) {
+  const zdtest::TForeignBoxGuard guard;
+  std::filesystem::create_directory(files / "папка.xml");
+  ASSERT_EQ(mkfifo((files / "канал.xml").c_str(), 0644), 0);
+  for (const std::string name : {"папка.xml", "канал.xml"}) {
+    SCOPED_TRACE(name);
+    const size_t before = boxes.Boxes().size();
+    Run([&](TfmImport& form) {
+      zdtest::TDialogAnswers chosen;
+      chosen.Next({{"fileNameEdit", files / name}}, true);
+      form.sbOpen->click();
+      EXPECT_EQ(form.tv->topLevelItemCount(), 0);
+      EXPECT_FALSE(form.sbImport->isEnabled());
+    });
+    ASSERT_EQ(boxes.Boxes().size(), before + 1);
+    EXPECT_EQ(boxes.Boxes().back().caption, "Ошибка");
+    EXPECT_EQ(boxes.Boxes().back().text, "Файл \"" + name + "\" не импортирован. Это не файл.");
+  }
 }
 
 // ---- the tree ----

@@ -243,6 +243,29 @@ TEST_F(LayerWriters, GeodeticPointWithoutBothOrdinatesIsLeftOut) {
   EXPECT_EQ(Rows("ГКН_Пункты_ОМС", {"Номер", "Str$(Xгео)", "Str$(Yгео)"}), Texts{"2|2200300.25|500100.5"});
 }
 
+// Of a plan of several quarters, each object is written with the quarter that holds it in the
+// file; one that none holds, with the root's quarter, the first.
+TEST_F(LayerWriters, AnObjectTakesTheQuarterThatHoldsItOrElseTheRootsOne) {
+  std::string sample = Sample("rrstudio_doc9359401.xml");
+  const auto point = [](const std::string& number) {
+    return "<OMSPoint><PNmb>" + number + "</PNmb><OrdX>500100.5</OrdX><OrdY>2200300.25</OrdY></OMSPoint>";
+  };
+  sample.replace(sample.find("</CadastralBlocks>"), 18,
+                 "<CadastralBlock CadastralNumber=\"26:05:060403\"><OMSPoints>" + point("второй") +
+                     "</OMSPoints></CadastralBlock><CadastralBlock CadastralNumber=\"26:05:060404\"/>"
+                     "</CadastralBlocks><OMSPoints>" + point("ничей") + "</OMSPoints>");
+  Load(sample);
+  for (const TObjectNode& quarter : Nodes(".//*[local-name()=\"CadastralBlock\"][position() > 1]", "@CadastralNumber")) {
+    tree.OtherQuarters.push_back(quarter);
+  }
+  ASSERT_EQ(tree.OtherQuarters.size(), 2u);
+  tree.OmsNode.Children = Nodes(".//*[local-name()=\"OMSPoint\"]", "*[local-name()=\"PNmb\"]");
+  Table("ГКН_Пункты_ОМС", "Квартал Char(20), Номер Char(20)");
+  Writers().ImportOmsPoints("ГКН_Пункты_ОМС", false);
+  EXPECT_EQ(Rows("ГКН_Пункты_ОМС", {"Номер", "Квартал"}),
+            (Texts{"82346|26:05:060402", "второй|26:05:060403", "ничей|26:05:060402"}));
+}
+
 TEST_F(LayerWriters, ZonesOfAPlanOfTerritoryAreTheirOwnSpatialElements) {
   Load(Sample("kitangelov_kpt10_9.xml"));
   tree.ZonesNode.Children = Nodes(".//*[local-name()=\"Zone\"]", "*[local-name()=\"AccountNumber\"]");

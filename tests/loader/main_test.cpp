@@ -1,12 +1,19 @@
-// regfeed started from a shell: its help, and a clean refusal where no window can be shown.
+// regfeed started from a shell: its help, its command line, a clean refusal where no window can be
+// shown, and its log as the upload goes.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
+#include "engine/table_set.h"
 #include "support/command.h"
 #include "support/temp_folder.h"
 
 namespace {
+
+using ::testing::HasSubstr;
 
 TEST(RegfeedProgram, PrintsItsHelpAndRefusesToStartWithoutADisplay) {
   const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ";
@@ -28,6 +35,13 @@ TEST(RegfeedProgram, PrintsItsHelpAndRefusesToStartWithoutADisplay) {
       {"--uplod Проект.mdb plan.xml", 2, "",
        "regfeed: неизвестный параметр \"--uplod\"; параметры перечисляет regfeed --help.\n"},
       {"Проект.mdb --force", 2, "", "regfeed: неизвестный параметр \"--force\"; параметры перечисляет regfeed --help.\n"},
+      // "--" ends the options: a name after it is a name, whatever it starts with.
+      {"-- -Проект.mdb", 1, "", refusal},
+      {"Проект.mdb -- --force", 1, "", refusal},
+      {"--uplod -- Проект.mdb plan.xml", 2, "",
+       "regfeed: неизвестный параметр \"--uplod\"; параметры перечисляет regfeed --help.\n"},
+      // It is no file to load.
+      {"--upload Проект.mdb --", 2, "", "usage: regfeed --upload DATABASE FILE.xml...\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
@@ -73,6 +87,40 @@ TEST(RegfeedProgram, AnOptionAfterTheFilesChangesNothing) {
   EXPECT_EQ(run.err, "regfeed: неизвестный параметр \"--force\"; параметры перечисляет regfeed --help.\n");
   EXPECT_EQ(zdtest::ReadAll(folder / "EGRN.fdb"), "the store");
   EXPECT_EQ(zdtest::ReadAll(folder / "Проект.mdb"), "the project");
+}
+
+// A file whose name starts with "-" is loaded when it follows "--".
+TEST(RegfeedProgram, AFileAfterTheEndOfTheOptionsMayStartWithADash) {
+  const zdtest::TTempFolder folder;
+  zdtest::CopyProgramFile("Проект_шаблон.mdb", folder.Path());
+  std::filesystem::rename(folder / "Проект_шаблон.mdb", folder / "Проект.mdb");
+  std::filesystem::copy_file(ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/kitangelov_kvzu07.xml", folder / "-выписка.xml");
+  const zdtest::TProgramRun run =
+      zdtest::RunProgram("cd " + zdtest::ShellQuote(folder.Path()) + " && QT_QPA_PLATFORM=offscreen " +
+                         std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed --upload -- Проект.mdb -выписка.xml");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("\n  -выписка.xml\n"));
+  EXPECT_THAT(run.out, HasSubstr("Импорт завершен."));
+}
+
+// The log reaches standard output line by line as the upload goes, also through a pipe: while the
+// upload waits for the project folder that the test holds, what it has logged so far is there,
+// before the notice of the wait on its standard error.
+TEST(RegfeedProgram, TheLogReachesTheOutputWhileTheUploadGoesOn) {
+  const zdtest::TTempFolder folder;
+  zdtest::CopyProgramFile("Проект_шаблон.mdb", folder.Path());
+  std::filesystem::rename(folder / "Проект_шаблон.mdb", folder / "Проект.mdb");
+  std::optional<gis::TTableFolderLock> held(std::in_place, folder / "ГКН_Участки.TAB", true);
+  zdtest::TStartedProgram upload(
+      "QT_QPA_PLATFORM=offscreen " + std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed --upload " +
+      zdtest::ShellQuote(folder / "Проект.mdb") + " " +
+      zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/kitangelov_kvzu07.xml") + " 2>&1");
+  ASSERT_TRUE(upload.ReadUntil("Another program is changing the tables of folder")) << upload.Out();
+  EXPECT_THAT(upload.Out(), HasSubstr("Соединение с базой данных \"" + folder / "EGRN.fdb" + "\"\n"));
+  EXPECT_THAT(upload.Out(), HasSubstr("\nДобавлен 1 файл.\n"));
+  held.reset();
+  EXPECT_EQ(upload.Finish(), 0) << upload.Out();
+  EXPECT_THAT(upload.Out(), HasSubstr("\nИмпорт завершен.\n"));
 }
 
 TEST(RegfeedProgram, HelpSaysWhatEachExitCodeMeans) {

@@ -142,7 +142,7 @@ TEST_F(TUploadBatchTest, ACleanUploadPrintsTheWindowsLogAndEndsWithZero) {
     out.replace(at, out.find('\n', at) - at, "Время работы: T");
   }
   EXPECT_EQ(out, "Соединение с базой данных \"" + folder / "EGRN.fdb" + "\"\n"
-                 "\r\nДобавление xml-файлов...\nДобавлено 1 файлов.\nВремя работы: T\n"
+                 "\r\nДобавление xml-файлов...\nДобавлен 1 файл.\nВремя работы: T\n"
                  "\r\nЗагрузка xml-файлов в БД...\n  kitangelov_kvzu07.xml\nВремя работы: T\n"
                  "Сохранение слоев в проекте...\n"
                  "  ГКН_Кварталы\n  ГКН_Участки\n  ГКН_Участки_точки\n  ГКН_Участки_части\n"
@@ -172,8 +172,9 @@ TEST_F(TUploadBatchTest, AFileOfNoKnownKindIsNamedWithItsReasonAndNotListed) {
     const char* name;
     std::optional<std::string> content;  // none: the file does not exist
     std::string reason;
+    std::string given = {};  // the path given, in the folder; the name when empty
   };
-  const TCase cases[] = {
+  std::vector<TCase> cases = {
       {"missing.xml", std::nullopt, "Файл не найден."},
       {"empty.xml", "", "Файл пуст."},
       {"blank.xml", "\xEF\xBB\xBF \r\n", "Файл пуст."},
@@ -184,10 +185,16 @@ TEST_F(TUploadBatchTest, AFileOfNoKnownKindIsNamedWithItsReasonAndNotListed) {
        "Вид или версия файла реестра не поддерживается (корневой элемент \"KPT\", пространство имён \"" + kpt11 +
            "\")."},
   };
+  // A file is checked where it is loaded from: by its full path, in which "link/.." is the folder
+  // of the link, not that of the link's target, where a plan of the same name lies.
+  fsys::create_directories(folder / "a/b");
+  fsys::create_directory_symlink(folder / "a/b", folder / "link");
+  fsys::copy_file(ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/kitangelov_kvzu07.xml", folder / "a/beyond.xml");
+  cases.push_back({"beyond.xml", std::nullopt, "Файл не найден.", "link/../beyond.xml"});
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = folder / c.name;
-    if (c.content) zdtest::WriteAll(path, *c.content);
+    const std::string path = folder / (c.given.empty() ? c.name : c.given);
+    if (c.content) zdtest::WriteAll(folder / c.name, *c.content);
     std::string errors;
     EXPECT_EQ(Upload(path, errors), 1);
     EXPECT_EQ(errors, std::string("[Ошибка] Файл \"") + c.name + "\" не загружен. " + c.reason + "\n");
@@ -280,6 +287,46 @@ TEST_F(TUploadBatchTest, FilesReadWhileTheStoreOpensAreAddedAsTheAddButtonAddsTh
     // Nothing was loaded: the store of the run before is back, with its one plan.
     EXPECT_EQ(ListedFiles(), 1u);
   }
+}
+
+// The adding's closing line counts the files added, in the plural its number takes, so that it
+// agrees with the verdict on each file: one that was not added is not counted.
+TEST_F(TUploadBatchTest, TheAddingsClosingLineCountsWhatTheVerdictsSay) {
+  const std::string plan = ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml";
+  const std::string extract = ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/kitangelov_kvzu07.xml";
+  const std::string text = zdtest::ReadAll(plan);
+  const std::string cut = folder / "cut.xml";
+  zdtest::WriteAll(cut, text.substr(0, text.size() / 2));
+  const struct {
+    const char* name;
+    std::vector<std::string> files;
+    const char* closing;
+    bool refused;  // "Файл "cut.xml" не добавлен." said
+  } cases[] = {
+      {"one refused", {cut}, "Добавлено 0 файлов.", true},
+      {"one", {extract}, "Добавлен 1 файл.", false},
+      {"one before a refused one", {extract, cut, plan}, "Добавлен 1 файл.", true},
+      {"two", {extract, plan}, "Добавлено 2 файла.", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out, errors;
+    EXPECT_EQ(Run("Проект.mdb", c.files, out, errors), c.refused ? 1 : 0) << errors;
+    EXPECT_THAT(out, HasSubstr("\r\nДобавление xml-файлов...\n" + std::string(c.closing) + "\nВремя работы: "));
+    EXPECT_EQ(errors.find("[Ошибка] Файл \"cut.xml\" не добавлен. ") == 0, c.refused) << errors;
+  }
+}
+
+// A run that ends without the log's closing line has not uploaded what it was given, though it
+// said nothing on the standard error: it ends with 1.
+TEST_F(TUploadBatchTest, ARunWithoutTheClosingLineEndsWithOne) {
+  std::string out, errors;
+  ASSERT_EQ(Run("Проект.mdb", {ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/kitangelov_kvzu07.xml"}, out, errors), 0)
+      << errors;
+  // The store lists one file, loaded: nothing is left to upload.
+  EXPECT_EQ(Run("EGRN.fdb", {}, out, errors), 1);
+  EXPECT_EQ(errors, "");
+  EXPECT_THAT(out, ::testing::EndsWith("\nНет доступных файлов для импорта.\n"));
 }
 
 // A file given by a relative path is listed by its full path: given again by its absolute path,

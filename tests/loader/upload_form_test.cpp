@@ -164,11 +164,11 @@ TEST_F(TUploadFormTest, AddedFilesAreListedQueuedAndLoaded) {
 
   ASSERT_EQ(form->Log().size(), 4u);
   EXPECT_EQ(form->Log()[1], "\r\nДобавление xml-файлов...");
-  EXPECT_EQ(form->Log()[2], "Добавлено 2 файлов.");
+  EXPECT_EQ(form->Log()[2], "Добавлено 2 файла.");
   EXPECT_EQ(form->Log()[3].rfind("Время работы: ", 0), 0u);
   EXPECT_EQ(form->pbar().maximum(), 2);
   EXPECT_EQ(form->pbar().value(), 0);
-  EXPECT_NE(form->mmLog().toPlainText().toStdString().find("Добавлено 2 файлов."), std::string::npos);
+  EXPECT_NE(form->mmLog().toPlainText().toStdString().find("Добавлено 2 файла."), std::string::npos);
 
   std::filesystem::create_directories(ZEMDESK_BINARY_DIR "/pictures");
   EXPECT_TRUE(zemdesk::ui::SaveFormPicture(*form, ZEMDESK_BINARY_DIR "/pictures/regfeed_main_window.png"));
@@ -186,7 +186,7 @@ TEST_F(TUploadFormTest, AddedFilesAreListedQueuedAndLoaded) {
   chosenFiles = {kPlan};
   form->tbAddClick();
   EXPECT_EQ(Column(*form, 5), (std::vector<std::string>{"0", "2"}));
-  EXPECT_EQ(form->Log()[form->Log().size() - 2], "Добавлено 1 файлов.");
+  EXPECT_EQ(form->Log()[form->Log().size() - 2], "Добавлен 1 файл.");
 
   // Deleting takes the current row off the list at once.
   form->grXml().setCurrentCell(0, 0);
@@ -210,7 +210,8 @@ TEST_F(TUploadFormTest, AFileThatFailsEndsTheAdding) {
   EXPECT_EQ(form->grXml().rowCount(), 0) << "the files after the failed one are not added";
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Ошибка");
-  EXPECT_EQ(form->Log()[form->Log().size() - 2], "Добавлено 2 файлов.");
+  // The closing line counts the files added, none of the two.
+  EXPECT_EQ(form->Log()[form->Log().size() - 2], "Добавлено 0 файлов.");
   chosenFiles.clear();
   form->tbAddClick();  // a cancelled dialog changes nothing
   EXPECT_EQ(boxes.size(), 1u);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <algorithm>
+#include <filesystem>
+#include <stdexcept>
 #include <functional>
 #include <QToolButton>
 
@@ -106,6 +110,30 @@ TEST_F(AppliedFilesTest, ANameOfNoFileIsToldAndAddsNothing) {
     EXPECT_EQ(box.caption, "Ошибка");
     EXPECT_EQ(box.text, zdtest::NoFileText("нет.pdf"));
   }
+}
+
+// A folder or a pipe under a scan's name is chosen like a file and refused unread, naming it;
+// nothing is added.
+TEST_F(AppliedFilesTest, AFolderOrAPipeUnderAScansNameIsRefusedUnread) {
+  StoreRows({"старый.pdf"});
+  std::filesystem::create_directory(folder / "папка.pdf");
+  ASSERT_EQ(mkfifo((folder / "канал.pdf").c_str(), 0644), 0);
+  std::vector<std::string> refusals;
+  OnList([&](TfmAppliedFiles& form) {
+    for (const char* name : {"папка.pdf", "канал.pdf"}) {
+      ChooseFiles({folder / name});
+      try {
+        form.AddFiles();
+        ADD_FAILURE() << name << " added";
+      } catch (const std::runtime_error& e) {
+        refusals.push_back(e.what());
+      }
+    }
+  });
+  EXPECT_EQ(ShowAppliedFiles(nullptr, con, "Select * From Input_Data"), 1);
+  EXPECT_EQ(refusals, (std::vector<std::string>{"Файл \"" + folder / "папка.pdf" + "\" не прочитан. Это не файл.",
+                                                "Файл \"" + folder / "канал.pdf" + "\" не прочитан. Это не файл."}));
+  EXPECT_EQ(Column("Select File_Name As R From Input_Data", "R"), "старый.pdf");
 }
 
 TEST_F(AppliedFilesTest, DeletesTheSelectedRowsOrElseTheCurrentOneAfterAYes) {

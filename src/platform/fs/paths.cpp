@@ -126,7 +126,17 @@ bool DirectoryExists(std::string_view path) {
 
 bool FolderWritable(std::string_view path) { return ::access(NativePath(path).c_str(), W_OK | X_OK) == 0; }
 
+void RefuseToReadNoFile(std::string_view path) {
+  // A folder would read as no bytes at all, a pipe would keep the reader waiting for a writer.
+  const std::string native = NativePath(path);
+  std::error_code error;
+  if (std::filesystem::exists(native, error) && !std::filesystem::is_regular_file(native, error)) {
+    throw std::runtime_error("Файл \"" + std::string(path) + "\" не прочитан. Это не файл.");
+  }
+}
+
 std::string ReadFileBytes(std::string_view path) {
+  RefuseToReadNoFile(path);
   const std::string native = NativePath(path);
   std::ifstream in(native, std::ios::binary);
   if (!in) ThrowIo("Cannot open file", path);

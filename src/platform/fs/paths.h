@@ -47,7 +47,12 @@ bool IsReadOnlyFile(std::string_view path);
 // IsReadOnlyFile tells it of a file.
 bool IsReadOnlyFolder(std::string_view path);
 
-// Whole-file reads and writes; both throw std::runtime_error with the system's message.
+// Throws "Файл "<path>" не прочитан. Это не файл." when `path` names a folder, a pipe or a
+// device: what is read as a file's bytes. A missing name is left to the read that follows.
+void RefuseToReadNoFile(std::string_view path);
+
+// Whole-file reads and writes; both throw std::runtime_error with the system's message. A name
+// that is no file is refused unread (RefuseToReadNoFile).
 std::string ReadFileBytes(std::string_view path);
 // Writes through ReplaceFileBytes.
 void WriteFileBytes(std::string_view path, std::string_view bytes);

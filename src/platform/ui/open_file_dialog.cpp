@@ -1,6 +1,8 @@
 #include "platform/ui/open_file_dialog.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
@@ -23,7 +25,13 @@ TOpenFileDialog::TOpenFileDialog(QWidget* parent, const QString& filter, TFileCh
 // answer of an unattended run reaches: both questions are asked here instead.
 void TOpenFileDialog::accept() {
   if (acceptMode() == QFileDialog::AcceptOpen) {
-    if (AllChosenExist()) QFileDialog::accept();
+    if (!AllChosenExist()) return;
+    // Qt would look into the folder, and the choice would end in nothing said.
+    if (ChosenFolderNamedAsAFile()) {
+      QDialog::accept();
+      return;
+    }
+    QFileDialog::accept();
     return;
   }
   const bool ask = !testOption(QFileDialog::DontConfirmOverwrite);
@@ -42,6 +50,29 @@ bool TOpenFileDialog::AllChosenExist() const {
     return false;
   }
   return true;
+}
+
+namespace {
+
+// The patterns of the filter the dialog shows: "*.xml" of "Файлы КВ/КПТ (*.xml)". A pattern that
+// takes every name is left out: under it a folder is one to look into.
+QStringList NamedPatterns(const QString& filter) {
+  static const QRegularExpression kLastBrackets(R"(\(([^()]*)\)\s*$)");
+  const QRegularExpressionMatch match = kLastBrackets.match(filter);
+  QStringList patterns = (match.hasMatch() ? match.captured(1) : filter).split(QRegularExpression("[ ;]"), Qt::SkipEmptyParts);
+  patterns.removeAll("*");
+  return patterns;
+}
+
+}  // namespace
+
+bool TOpenFileDialog::ChosenFolderNamedAsAFile() const {
+  const QStringList patterns = NamedPatterns(selectedNameFilter());
+  for (const QString& file : selectedFiles()) {
+    const QFileInfo info(file);
+    if (info.isDir() && QDir::match(patterns, info.fileName())) return true;
+  }
+  return false;
 }
 
 bool TOpenFileDialog::ReplaceAgreed() const {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 #include "support/temp_folder.h"
 
@@ -31,6 +35,25 @@ TEST(NativePath, MissingTailIsKeptAsWrittenForCreation) {
   EXPECT_EQ(NativePath(tmp.Path() + "проект\\Новый.txt"), tmp.Path() + "Проект/Новый.txt");
   WriteFileBytes(tmp.Path() + "проект\\Новый.txt", "abc");
   EXPECT_EQ(ReadFileBytes(tmp.Path() + "ПРОЕКТ\\новый.TXT"), "abc");
+}
+
+// What is read as a file's bytes is a file: a folder would read as nothing, a pipe would keep the
+// read waiting for a writer; a link to a file is read as the file.
+TEST(ReadFileBytes, ANameThatIsNoFileIsRefusedUnread) {
+  zdtest::TTempFolder tmp;
+  zdtest::WriteAll(tmp / "файл.pdf", "%PDF");
+  std::filesystem::create_symlink(tmp / "файл.pdf", tmp / "ссылка.pdf");
+  std::filesystem::create_directory(tmp / "папка.pdf");
+  ASSERT_EQ(mkfifo((tmp / "канал.pdf").c_str(), 0644), 0);
+  EXPECT_EQ(ReadFileBytes(tmp / "ссылка.pdf"), "%PDF");
+  for (const std::string name : {"папка.pdf", "канал.pdf"}) {
+    try {
+      ReadFileBytes(tmp / name);
+      ADD_FAILURE() << name << " read";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), "Файл \"" + tmp / name + "\" не прочитан. Это не файл.");
+    }
+  }
 }
 
 TEST(NativePath, DoubledSeparatorOfAFolderWithItsBackslashIsAccepted) {
