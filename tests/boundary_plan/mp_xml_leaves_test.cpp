@@ -36,28 +36,41 @@ const std::map<std::string, std::string> kLeafFields = {
     {"Conclusion", "поле \"Заключение кадастрового инженера\" на странице \"Заключение КИ\" окна \"Информация о межевом плане\""},
     {"DiagramParcelsSubParcels/AppliedFile/@Kind", ""},
     {"DiagramParcelsSubParcels/AppliedFile/@Name", ""},
-    {"GeneralCadastralWorks/@DateCadastral", "поле \"Дата завершения КР\" на странице \"Общая информация\" окна \"Информация о межевом плане\""},
+    {"GeneralCadastralWorks/@DateCadastral", "поле \"Дата завершения КР\" на странице \"Общая информация\" окна "
+     "\"Информация о межевом плане\""},
     {"GeneralCadastralWorks/Clients/Client/Person/FamilyName", "фамилия в поле \"ФИО\" окна \"Сведения о заказчике\""},
     {"GeneralCadastralWorks/Clients/Client/Person/FirstName", "имя в поле \"ФИО\" окна \"Сведения о заказчике\""},
     {"GeneralCadastralWorks/Clients/Client/Person/INN", "поле \"ИНН\" окна \"Сведения о заказчике\""},
     {"GeneralCadastralWorks/Clients/Client/Person/Patronymic", "отчество в поле \"ФИО\" окна \"Сведения о заказчике\""},
     {"GeneralCadastralWorks/Clients/Client/Person/SNILS", "поле \"СНИЛС\" окна \"Сведения о заказчике\""},
-    {"GeneralCadastralWorks/Contractor/Address", "поле \"Почтовый адрес\" на странице \"Сведения о КИ\" окна \"Информация о межевом плане\""},
-    {"GeneralCadastralWorks/Contractor/AgreementCadWork/DateAgreement", "дата договора в поле \"от\" на странице \"Общая информация\" окна \"Информация о межевом плане\""},
-    {"GeneralCadastralWorks/Contractor/AgreementCadWork/Name", "вид договора на странице \"Общая информация\" окна \"Информация о межевом плане\""},
-    {"GeneralCadastralWorks/Contractor/AgreementCadWork/NumberAgreement", "номер договора в поле \"№\" на странице \"Общая информация\" окна \"Информация о межевом плане\""},
+    {"GeneralCadastralWorks/Contractor/Address", "поле \"Почтовый адрес\" на странице \"Сведения о КИ\" окна "
+     "\"Информация о межевом плане\""},
+    {"GeneralCadastralWorks/Contractor/AgreementCadWork/DateAgreement", "дата договора в поле \"от\" на странице "
+     "\"Общая информация\" окна \"Информация о межевом плане\""},
+    {"GeneralCadastralWorks/Contractor/AgreementCadWork/Name", "вид договора на странице \"Общая информация\" окна "
+     "\"Информация о межевом плане\""},
+    {"GeneralCadastralWorks/Contractor/AgreementCadWork/NumberAgreement", "номер договора в поле \"№\" на странице "
+     "\"Общая информация\" окна \"Информация о межевом плане\""},
     {"GeneralCadastralWorks/Contractor/CadastralEngineerRegistryNumber", "поле \"№ в СРО\" на странице \"Сведения о КИ\" окна \"Информация о межевом плане\""},
-    {"GeneralCadastralWorks/Contractor/DateEntering", "поле \"Дата вступления в СРО\" на странице \"Сведения о КИ\" окна \"Информация о межевом плане\""},
+    {"GeneralCadastralWorks/Contractor/DateEntering", "поле \"Дата вступления в СРО\" на странице \"Сведения о КИ\" "
+     "окна \"Информация о межевом плане\""},
     {"GeneralCadastralWorks/Contractor/Email", "поле \"E-mail\" на странице \"Сведения о КИ\" окна \"Информация о межевом плане\""},
-    {"GeneralCadastralWorks/Contractor/FamilyName", "поле \"Фамилия\" на странице \"Сведения о КИ\" окна \"Информация о межевом плане\""},
+    {"GeneralCadastralWorks/Contractor/FamilyName", "поле \"Фамилия\" на странице \"Сведения о КИ\" окна "
+     "\"Информация о межевом плане\""},
     {"GeneralCadastralWorks/Contractor/FirstName", "поле \"Имя\" на странице \"Сведения о КИ\" окна \"Информация о межевом плане\""},
-    {"GeneralCadastralWorks/Contractor/Organization/AddressOrganization", "поле \"Адрес юридического лица\" на странице \"Сведения о КИ\" окна \"Информация о межевом плане\""},
-    {"GeneralCadastralWorks/Contractor/Organization/Name", "поле \"Юридическое лицо\" на странице \"Сведения о КИ\" окна \"Информация о межевом плане\""},
-    {"GeneralCadastralWorks/Contractor/Patronymic", "поле \"Отчество\" на странице \"Сведения о КИ\" окна \"Информация о межевом плане\""},
+    {"GeneralCadastralWorks/Contractor/Organization/AddressOrganization", "поле \"Адрес юридического лица\" на "
+     "странице \"Сведения о КИ\" окна \"Информация о межевом плане\""},
+    {"GeneralCadastralWorks/Contractor/Organization/Name", "поле \"Юридическое лицо\" на странице \"Сведения о КИ\" "
+     "окна \"Информация о межевом плане\""},
+    {"GeneralCadastralWorks/Contractor/Patronymic", "поле \"Отчество\" на странице \"Сведения о КИ\" окна "
+     "\"Информация о межевом плане\""},
     {"GeneralCadastralWorks/Contractor/SNILS", "поле \"СНИЛС\" на странице \"Сведения о КИ\" окна \"Информация о межевом плане\""},
-    {"GeneralCadastralWorks/Contractor/SelfRegulatoryOrganization", "поле \"Наименование СРО\" на странице \"Сведения о КИ\" окна \"Информация о межевом плане\""},
-    {"GeneralCadastralWorks/Contractor/Telephone", "поле \"Телефон\" на странице \"Сведения о КИ\" окна \"Информация о межевом плане\""},
-    {"GeneralCadastralWorks/Reason", "поле \"Межевой план подготовлен в результате выполнения КР в связи с:\" на странице \"Общая информация\" окна \"Информация о межевом плане\""},
+    {"GeneralCadastralWorks/Contractor/SelfRegulatoryOrganization", "поле \"Наименование СРО\" на странице "
+     "\"Сведения о КИ\" окна \"Информация о межевом плане\""},
+    {"GeneralCadastralWorks/Contractor/Telephone", "поле \"Телефон\" на странице \"Сведения о КИ\" окна "
+     "\"Информация о межевом плане\""},
+    {"GeneralCadastralWorks/Reason", "поле \"Межевой план подготовлен в результате выполнения КР в связи с:\" на "
+     "странице \"Общая информация\" окна \"Информация о межевом плане\""},
     {"InputData/Documents/Document/AppliedFile/@Kind", ""},
     {"InputData/Documents/Document/AppliedFile/@Name", ""},
     {"InputData/Documents/Document/CodeDocument", "поле \"Исходный документ:\" окна \"Исходный документ\""},
@@ -95,14 +108,22 @@ const std::map<std::string, std::string> kLeafFields = {
     {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/Encumbrance/Type", ""},
     {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/@CsCode", ""},
     {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/@Name", ""},
-    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/@TypeUnit", ""},
-    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@DeltaGeopoint", ""},
-    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@Formula", ""},
-    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@GeopointOpred", ""},
-    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@NumGeopoint", ""},
-    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@PointPref", ""},
-    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@X", ""},
-    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@Y", ""},
+    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/"
+     "@TypeUnit", ""},
+    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@DeltaGeopoint", ""},
+    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@Formula", ""},
+    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@GeopointOpred", ""},
+    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@NumGeopoint", ""},
+    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@PointPref", ""},
+    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@X", ""},
+    {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@Y", ""},
     {"Package/FormParcels/NewParcel/@Definition", ""},
     {"Package/FormParcels/NewParcel/Address/@AddressOrLocation", ""},
     {"Package/FormParcels/NewParcel/Address/District/@Name", "поле \"Район\" окна \"Адрес или местоположение\""},
@@ -137,12 +158,18 @@ const std::map<std::string, std::string> kLeafFields = {
     {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/Borders/Border/Edge/Definition", ""},
     {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/Borders/Border/Edge/Length", ""},
     {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/@TypeUnit", ""},
-    {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@DeltaGeopoint", ""},
-    {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@Formula", ""},
-    {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@GeopointOpred", ""},
-    {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@GeopointZacrep", ""},
-    {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@NumGeopoint", ""},
-    {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@PointPref", ""},
+    {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@DeltaGeopoint", ""},
+    {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@Formula", ""},
+    {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@GeopointOpred", ""},
+    {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@GeopointZacrep", ""},
+    {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@NumGeopoint", ""},
+    {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@PointPref", ""},
     {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@X", ""},
     {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@Y", ""},
     {"Package/FormParcels/NewParcel/Contours/NewContour/ProvidingPassCadastralNumbers/Other", ""},
@@ -176,13 +203,20 @@ const std::map<std::string, std::string> kLeafFields = {
     {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/@CsCode", ""},
     {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/@Name", ""},
     {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/@TypeUnit", ""},
-    {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@DeltaGeopoint", ""},
-    {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@Formula", ""},
-    {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@GeopointOpred", ""},
-    {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@NumGeopoint", ""},
-    {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@PointPref", ""},
-    {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@X", ""},
-    {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@Y", ""},
+    {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@DeltaGeopoint", ""},
+    {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@Formula", ""},
+    {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@GeopointOpred", ""},
+    {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@NumGeopoint", ""},
+    {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@PointPref", ""},
+    {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@X", ""},
+    {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
+     "@Y", ""},
     {"Package/FormParcels/SpecifyRelatedParcel/@CadastralNumber", ""},
     {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/@CsCode", ""},
     {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/@Name", ""},
@@ -192,17 +226,28 @@ const std::map<std::string, std::string> kLeafFields = {
     {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/Borders/Border/Edge/Definition", ""},
     {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/Borders/Border/Edge/Length", ""},
     {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/@TypeUnit", ""},
-    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/@DeltaGeopoint", ""},
-    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/@Formula", ""},
-    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/@GeopointOpred", ""},
-    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/@GeopointZacrep", ""},
-    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/@NumGeopoint", ""},
-    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/@PointPref", ""},
-    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/@X", ""},
-    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/@Y", ""},
-    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/OldOrdinate/@NumGeopoint", ""},
-    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/OldOrdinate/@X", ""},
-    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/OldOrdinate/@Y", ""},
+    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/"
+     "@DeltaGeopoint", ""},
+    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/"
+     "@Formula", ""},
+    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/"
+     "@GeopointOpred", ""},
+    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/"
+     "@GeopointZacrep", ""},
+    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/"
+     "@NumGeopoint", ""},
+    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/"
+     "@PointPref", ""},
+    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/"
+     "@X", ""},
+    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/"
+     "@Y", ""},
+    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/OldOrdinate/"
+     "@NumGeopoint", ""},
+    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/OldOrdinate/"
+     "@X", ""},
+    {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/OldOrdinate/"
+     "@Y", ""},
 };
 
 class MPXmlLeavesTest : public TSampleProjectTest {

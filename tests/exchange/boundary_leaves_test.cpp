@@ -23,65 +23,110 @@ const std::map<std::string, std::string> kLeafFields = {
      ""},
     {"interact_entry_boundaries/@version",
      ""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/all_border_or_part_border",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/"
+     "all_border_or_part_border",
      ""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/contours_location",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/contours_location",
      ""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/object_public_easement/locations/location/city/name_city",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/city/name_city",
      "поле \"Муниципал. образование\" окна \"Адрес или местоположение\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/object_public_easement/locations/location/city/type_city",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/city/type_city",
      "тип в поле \"Муниципал. образование\" окна \"Адрес или местоположение\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/object_public_easement/locations/location/fias",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/fias",
      "поле \"Код ФИАС\" окна \"Адрес или местоположение\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/object_public_easement/locations/location/kladr",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/kladr",
      "поле \"Код КЛАДР\" окна \"Адрес или местоположение\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/object_public_easement/locations/location/okato",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/okato",
      "поле \"ОКАТО\" окна \"Адрес или местоположение\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/object_public_easement/locations/location/oktmo",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/oktmo",
      "поле \"ОКТМО\" окна \"Адрес или местоположение\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/object_public_easement/locations/location/postal_code",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/postal_code",
      "поле \"Индекс\" окна \"Адрес или местоположение\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/object_public_easement/locations/location/region",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/region",
      ""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/object_public_easement/name_by_doc",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/name_by_doc",
      "поле \"Вид, или наименование публичного сервитута (по документу)\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/object_public_easement/quarter_cad_number",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/quarter_cad_number",
      "поле \"Номер квартала\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/birth_date",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "birth_date",
      "поле \"Дата рождения\" окна \"Сведения о заказчике\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/birth_place",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "birth_place",
      "поле \"Место рождения\" окна \"Сведения о заказчике\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/citizenship/person_citizenship_country/code",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "citizenship/person_citizenship_country/code",
      ""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/citizenship/person_citizenship_country/value",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "citizenship/person_citizenship_country/value",
      ""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/contacts/email",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "contacts/email",
      "поле \"Адрес электронной почты\" окна \"Сведения о заказчике\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/contacts/mailing_addess",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "contacts/mailing_addess",
      "поле \"Почтовый адрес\" окна \"Сведения о заказчике\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/identity_doc/document_code",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "identity_doc/document_code",
      "поле \"Документ, удостоверяющий личность\" окна \"Сведения о заказчике\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/identity_doc/document_date",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "identity_doc/document_date",
      "поле \"Дата выдачи\" окна \"Сведения о заказчике\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/identity_doc/document_issuer",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "identity_doc/document_issuer",
      "поле \"Кем выдан\" окна \"Сведения о заказчике\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/identity_doc/document_name",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "identity_doc/document_name",
      ""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/identity_doc/document_number",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "identity_doc/document_number",
      "поле \"Номер\" окна \"Сведения о заказчике\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/identity_doc/document_series",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "identity_doc/document_series",
      "поле \"Серия\" окна \"Сведения о заказчике\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/individual_type",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "individual_type",
      ""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/name",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/name",
      "имя в поле \"Фамилия Имя Отчество\" окна \"Сведения о заказчике\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/patronymic",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "patronymic",
      "отчество в поле \"Фамилия Имя Отчество\" окна \"Сведения о заказчике\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/snils",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/snils",
      "поле \"СНИЛС\" окна \"Сведения о заказчике\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/surname",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "surname",
      "фамилия в поле \"Фамилия Имя Отчество\" окна \"Сведения о заказчике\""},
-    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/public_easement/establishment_public_easement/parameter_public_easement/purpose_public_easement",
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/purpose_public_easement",
      "поле \"Цель установления публичного сервитута\""},
     {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/name_object",
      "поле \"Название объекта:\""},
@@ -101,35 +146,53 @@ const std::map<std::string, std::string> kLeafFields = {
      ""},
     {"map_plan/information_registry_boundary/area/area_meter/value",
      ""},
-    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/cadastral_regions/cadastral_region/number_cadastral_region",
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "cadastral_regions/cadastral_region/number_cadastral_region",
      ""},
-    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/contours_location/borders/border/definition",
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/borders/border/definition",
      ""},
-    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/contours_location/borders/border/nmb_contour",
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/borders/border/nmb_contour",
      ""},
-    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/contours_location/borders/border/point1",
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/borders/border/point1",
      ""},
-    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/contours_location/borders/border/point2",
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/borders/border/point2",
      ""},
-    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/contours_location/borders/border/spatial_element",
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/borders/border/spatial_element",
      ""},
-    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/contours_location/contours/contour/entity_spatial/sk_code",
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/sk_code",
      ""},
-    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/delta_geopoint",
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/"
+     "delta_geopoint",
      ""},
-    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/geopoint_opred",
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/"
+     "geopoint_opred",
      ""},
-    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/num_geopoint",
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/"
+     "num_geopoint",
      ""},
-    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/ord_nmb",
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/ord_nmb",
      ""},
-    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/x",
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/x",
      ""},
-    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/y",
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/y",
      ""},
-    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/type_unit",
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/type_unit",
      ""},
-    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/neighbour_regions/neighbour_region/name_neighbour_region",
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "neighbour_regions/neighbour_region/name_neighbour_region",
      ""},
     {"map_plan/information_registry_boundary/name_land_object",
      "поле \"Название объекта:\""},
@@ -247,10 +310,12 @@ TEST_F(EntryBoundariesTest, EachLeafOfAPublicEasementRefusedIsToldByItsOwnWindow
        "'0701', '123456', '2001-02-03', 'ОВД', 'petrov@mail.ru', 'Ставрополь, ул. Мира, 1')");
   Exec("Insert Into Locations (ID, Region, Code_FIAS, Code_OKATO, Code_KLADR, Code_OKTMO, Postal_Code, City_Name, "
        "City_Type) Values (5, '26', '0C5B2444-70A0-4932-980C-B4DC0D3F02B5', '07401000000', '2600000100000', "
-       "'07701000', '355000', 'Ставрополь', 'г'); Insert Into Местоположения_картаплан (Nn, Location_ID) Values (1, 5)");
+       "'07701000', '355000', 'Ставрополь', 'г'); Insert Into Местоположения_картаплан (Nn, Location_ID) Values (1, "
+       "5)");
   ASSERT_TRUE(Run(Info(18, 0, {{"Purpose", "'1'"}, {"NameByDoc", "'Сервитут'"}}))) << ::testing::PrintToString(Messages());
   ExpectEachLeafToldByItsField(XmlPath(), program_.Path() + "/Схемы/interact_entry_boundaries_v02/"
-                                                             "interact_entry_boundaries/interact_entry_boundaries_v02.xsd");
+                                                             "interact_entry_boundaries/"
+                                                             "interact_entry_boundaries_v02.xsd");
 }
 
 }  // namespace
