@@ -145,6 +145,19 @@ std::string RefusedParcel(const std::vector<xml::TXmlStep>& path, std::string_vi
   return std::string(whole);
 }
 
+std::string InListedRows(std::string object, const std::vector<xml::TXmlStep>& path,
+                         std::span<const TListedElement> listed) {
+  std::vector<std::string> names;
+  for (const xml::TXmlStep& step : path) {
+    names.push_back(step.name);
+    if (step.place == 0) continue;
+    const auto row = std::find_if(listed.begin(), listed.end(),
+                                  [&](const TListedElement& entry) { return Matched(names, entry.key) > 0; });
+    if (row != listed.end()) object += text::Format(", %s %s", {std::string(row->word), std::to_string(step.place)});
+  }
+  return object;
+}
+
 std::vector<std::string> SchemaRefusals(const std::vector<xml::TXmlError>& errors,
                                         std::span<const TFieldCaption> captions, const TRefusedObject& object) {
   std::vector<std::string> told, lines;

@@ -23,12 +23,24 @@ struct TFieldCaption {
   std::string_view key, caption, window, part, page = {};
 };
 
+// An element the file repeats once for each row of a list the user fills: `key` as a caption's
+// key, `word` the name of one row ("заказчик"), followed by its place in the list.
+struct TListedElement {
+  std::string_view key, word;
+};
+
 // The object a refused node belongs to, in the user's words, from the node's path.
 using TRefusedObject = std::function<std::string(const std::vector<xml::TXmlStep>&)>;
 
 // The parcel or part nearest the node, by the designation or the cadastral number the file gives
 // it ("Участок :ЗУ1", "Часть участка ..."); `whole` for a node outside every parcel.
 std::string RefusedParcel(const std::vector<xml::TXmlStep>& path, std::string_view whole);
+
+// `object` followed by the row of each list the node lies in, by its word and its place among the
+// elements of its name, so that a fault of one row never reads as a fault of another: "Межевой
+// план, заказчик 2". A list of one row adds nothing.
+std::string InListedRows(std::string object, const std::vector<xml::TXmlStep>& path,
+                         std::span<const TListedElement> listed);
 
 // One line per refused field of an object (its first reason): "<object>: <field> — <what>.".
 // A node of no caption is named by its name in the file. An element in place of another the

@@ -109,11 +109,22 @@ constexpr TFieldCaption kCaptions[] = {
     {"PermittedUsesOther/@PermittedUseText", kUtilizationDocCaption, kZUInfoCaption, ""},
 };
 
+// The plan's lists: a row is told by its place in the list of its window.
+constexpr TListedElement kListed[] = {
+    {"Clients/Client", "заказчик"},
+    {"InputData/Documents/Document", "исходный документ"},
+};
+
 }  // namespace
 
+std::vector<std::string> PlanSchemaRefusals(const std::vector<xml::TXmlError>& errors) {
+  return SchemaRefusals(errors, kCaptions, [](const std::vector<xml::TXmlStep>& path) {
+    return InListedRows(RefusedParcel(path, "Межевой план"), path, kListed);
+  });
+}
+
 std::string PlanSchemaReport(const std::vector<xml::TXmlError>& errors) {
-  return SchemaErrorReport(SchemaRefusals(
-      errors, kCaptions, [](const std::vector<xml::TXmlStep>& path) { return RefusedParcel(path, "Межевой план"); }));
+  return SchemaErrorReport(PlanSchemaRefusals(errors));
 }
 
 }  // namespace zemdesk::boundary_plan

@@ -9,6 +9,9 @@
 
 namespace zemdesk::boundary_plan {
 
+// The refusals, one line for each refused field of each parcel, part or row of a list.
+std::vector<std::string> PlanSchemaRefusals(const std::vector<xml::TXmlError>& errors);
+
 // The report of the refusals, as the schema report of every exchange file is shaped.
 std::string PlanSchemaReport(const std::vector<xml::TXmlError>& errors);
 

@@ -4,11 +4,18 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "_common/schema_refusal.h"
 
 namespace zemdesk::exchange {
 
 std::span<const TFieldCaption> BoundaryCaptions();
+
+// The refusals of a file of the object `object` (its kind's name), one line for each refused
+// field of each row of the windows' lists (customers, approving bodies, locations, permitted
+// uses of buildings) that the file repeats.
+std::vector<std::string> BoundaryRefusals(const std::vector<xml::TXmlError>& errors, const std::string& object);
 
 }  // namespace zemdesk::exchange

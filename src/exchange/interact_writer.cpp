@@ -82,8 +82,7 @@ void TInteractWriter::Validate(std::string_view schema, std::string_view xmlName
   if (reasons.empty()) return;
   CheckOK = false;
   const std::string object = LookupByCode(con, "dBoundaryTypes", "ID", std::to_string(BoundType), "Content");
-  ShowSchemaReport(Handle, xmlFileName,
-                   SchemaRefusals(reasons, BoundaryCaptions(), [&](const std::vector<xml::TXmlStep>&) { return object; }));
+  ShowSchemaReport(Handle, xmlFileName, BoundaryRefusals(reasons, object));
 }
 
 void TInteractWriter::Fail(const std::string& message) {

@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "_common/window_errors.h"
+#include "exchange/map_plan_captions.h"
 #include "land_management/map_plan_scan.h"
+#include "parcels/document_captions.h"
 #include "parcels/editor_runner.h"
 #include "parcels/form_rows.h"
 #include "platform/db/db.h"
@@ -32,7 +34,7 @@ const TScanColumns kScan{"Изображение", "Изображение_ти�
 }  // namespace
 
 TfmAgreeEdit::TfmAgreeEdit(QWidget* owner, TConnectionPtr con, TConnectionPtr conSpr, std::string id)
-    : TRowEditor(owner, std::move(con), std::move(id), "fmAgreeEdit", "Сведения об органе согласования",
+    : TRowEditor(owner, std::move(con), std::move(id), "fmAgreeEdit", exchange::kAgreeWindowCaption,
                  "Органы_согласования_картаплан", kSelect) {
   this->conSpr = std::move(conSpr);
   TFormRows top(Body());
@@ -44,36 +46,36 @@ TfmAgreeEdit::TfmAgreeEdit(QWidget* owner, TConnectionPtr con, TConnectionPtr co
   pnOrg->setObjectName("pnOrg");
   top.Span(pnOrg);
   TFormRows org(pnOrg);
-  edOrg = org.Add<QLineEdit>("edOrg", "Наименование органа (организации)", &lbOrg);
+  edOrg = org.Add<QLineEdit>("edOrg", exchange::kAgreeOrganCaption, &lbOrg);
   edOrg->setMaxLength(500);
-  edFam = org.Add<QLineEdit>("edFam", "ФИО", &lbFIO);
+  edFam = org.Add<QLineEdit>("edFam", exchange::kAgreeFullNameCaption, &lbFIO);
   edIm = new QLineEdit(pnOrg);
   edIm->setObjectName("edIm");
   org.Place(edIm, "");
   auto* edOtch = new QLineEdit(pnOrg);
   edOtch->setObjectName("edOtch");
   org.Place(edOtch, "");
-  edPost = org.Add<QLineEdit>("edPost", "Должность", &lbPost);
+  edPost = org.Add<QLineEdit>("edPost", exchange::kAgreePostCaption, &lbPost);
   links.Bind(edOrg, "Согласование_Организация");
   links.Bind(edFam, "Согласование_ОЛ_Фамилия");
   links.Bind(edIm, "Согласование_ОЛ_Имя");
   links.Bind(edOtch, "Согласование_ОЛ_Отчество");
   links.Bind(edPost, "Согласование_ОЛ_Должность");
-  dtSignDate = org.Add<ui::TDateEdit>("dtSignDate", "Дата подписания", &lbSignDate);
+  dtSignDate = org.Add<ui::TDateEdit>("dtSignDate", exchange::kAgreeSignDateCaption, &lbSignDate);
   links.Bind(dtSignDate, "Дата_подписания");
 
   pnLetter = new QWidget(Body());
   pnLetter->setObjectName("pnLetter");
   top.Span(pnLetter);
   TFormRows letter(pnLetter);
-  cbDocKind = letter.Add<ui::TLookupCombo>("cbDocKind", "Документ:", &lbDocKind);
-  links.Bind(letter.Add<QPlainTextEdit>("mmDocName", "Наименование документа"), "Наименование_документа");
-  links.Bind(letter.Add<QLineEdit>("edSeries", "Серия"), "Серия");
-  edNumber = letter.Add<QLineEdit>("edNumber", "Номер", &lbNumber);
+  cbDocKind = letter.Add<ui::TLookupCombo>("cbDocKind", exchange::kLetterKindCaption, &lbDocKind);
+  links.Bind(letter.Add<QPlainTextEdit>("mmDocName", exchange::kLetterNameCaption), "Наименование_документа");
+  links.Bind(letter.Add<QLineEdit>("edSeries", parcels::kDocumentSeriesCaption), "Серия");
+  edNumber = letter.Add<QLineEdit>("edNumber", parcels::kRequisitesNumberCaption, &lbNumber);
   links.Bind(edNumber, "Номер");
-  dtDocDate = letter.Add<ui::TDateEdit>("dtDocDate", "Дата выдачи", &lbDocDate);
+  dtDocDate = letter.Add<ui::TDateEdit>("dtDocDate", parcels::kDocumentDateCaption, &lbDocDate);
   links.Bind(dtDocDate, "Дата_выдачи");
-  edAuthor = letter.Add<QLineEdit>("edAuthor", "Организация, выдавшая документ. Автор документа", &lbAuthor);
+  edAuthor = letter.Add<QLineEdit>("edAuthor", exchange::kLetterAuthorCaption, &lbAuthor);
   links.Bind(edAuthor, "Автор");
   links.Bind(letter.Add<QPlainTextEdit>("mmNotes", "Особые отметки"), "Особые_отметки");
   const TScanRows scan = AddScanRows(letter, "DocImage", "Изображение документа", "Загрузить документ");

@@ -9,6 +9,7 @@
 
 #include "_common/window_errors.h"
 #include "exchange/customers_select.h"
+#include "exchange/map_plan_captions.h"
 #include "land_management/map_plan_parts.h"
 #include "land_management/map_plan_scan.h"
 #include "parcels/editor_runner.h"
@@ -32,7 +33,7 @@ const TScanColumns kScan{"ОЛ_Изображение", "ОЛ_Изображен
 }  // namespace
 
 TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnectionPtr conSpr, std::string id)
-    : TRowEditor(owner, std::move(con), std::move(id), "fmClientKPEdit", "Сведения о заказчике", kTable,
+    : TRowEditor(owner, std::move(con), std::move(id), "fmClientKPEdit", exchange::kClientWindowCaption, kTable,
                  kSelect.c_str()) {
   this->conSpr = std::move(conSpr);
   TFormRows top(Body());
@@ -41,7 +42,7 @@ TfmClientKPEdit::TfmClientKPEdit(QWidget* owner, TConnectionPtr con, TConnection
                     "Орган государственной власти, орган местного самоуправления"});
   BuildPersonPanel(top);
   BuildOrgPanel(top);
-  dtSignDate = top.Add<ui::TDateEdit>("dtSignDate", "Дата подписания", &lbSignDate);
+  dtSignDate = top.Add<ui::TDateEdit>("dtSignDate", exchange::kClientSignDateCaption, &lbSignDate);
   links.Bind(dtSignDate, "Дата_подписания");
 
   // The lists are read when the form opens; the combos are bound once they hold them.
@@ -63,7 +64,7 @@ void TfmClientKPEdit::BuildPersonPanel(TFormRows& top) {
   pnFiz->setObjectName("pnFiz");
   top.Span(pnFiz);
   TFormRows fiz(pnFiz);
-  edFam = fiz.Add<QLineEdit>("edFam", "Фамилия Имя Отчество", &lbFIO);
+  edFam = fiz.Add<QLineEdit>("edFam", exchange::kClientFullNameCaption, &lbFIO);
   edIm = new QLineEdit(pnFiz);
   edIm->setObjectName("edIm");
   fiz.Place(edIm, "");
@@ -73,13 +74,13 @@ void TfmClientKPEdit::BuildPersonPanel(TFormRows& top) {
   links.Bind(edFam, "ФЛ_Фамилия");
   links.Bind(edIm, "ФЛ_Имя");
   links.Bind(edOtch, "ФЛ_Отчество");
-  links.Bind(fiz.Add<QLineEdit>("edSnils", "СНИЛС"), "ФЛ_СНИЛС");
-  links.Bind(fiz.Add<ui::TDateEdit>("dtBirthDate", "Дата рождения"), "ФЛ_дата_рождения");
-  links.Bind(fiz.Add<QLineEdit>("edBirthPlace", "Место рождения"), "ФЛ_место_рождения");
-  cbFizDocKind = AddDocumentRows(fiz, links, "Fiz", "ФЛ_", "Документ, удостоверяющий личность");
+  links.Bind(fiz.Add<QLineEdit>("edSnils", exchange::kClientSnilsCaption), "ФЛ_СНИЛС");
+  links.Bind(fiz.Add<ui::TDateEdit>("dtBirthDate", exchange::kBirthDateCaption), "ФЛ_дата_рождения");
+  links.Bind(fiz.Add<QLineEdit>("edBirthPlace", exchange::kBirthPlaceCaption), "ФЛ_место_рождения");
+  cbFizDocKind = AddDocumentRows(fiz, links, "Fiz", "ФЛ_", exchange::kIdentityDocumentCaption);
   links.Bind(fiz.Add<QLineEdit>("edFizDepartment", "Код подразделения"), "ФЛ_Код_подразделения");
-  links.Bind(fiz.Add<QLineEdit>("edFizEmail", "Адрес электронной почты"), "ФЛ_email");
-  links.Bind(fiz.Add<QLineEdit>("edFizAddress", "Почтовый адрес"), "ФЛ_конт_адрес");
+  links.Bind(fiz.Add<QLineEdit>("edFizEmail", exchange::kClientEmailCaption), "ФЛ_email");
+  links.Bind(fiz.Add<QLineEdit>("edFizAddress", exchange::kClientPostalAddressCaption), "ФЛ_конт_адрес");
 }
 
 void TfmClientKPEdit::BuildOrgPanel(TFormRows& top) {
@@ -87,12 +88,13 @@ void TfmClientKPEdit::BuildOrgPanel(TFormRows& top) {
   pnOrg->setObjectName("pnOrg");
   top.Span(pnOrg);
   TFormRows org(pnOrg);
-  edOrgName = org.Add<QLineEdit>("edOrgName", "Наименование юридического лица", &lbOrgName);
+  edOrgName = org.Add<QLineEdit>("edOrgName", exchange::kLegalEntityNameCaption, &lbOrgName);
   edOrgName->setMaxLength(500);
   links.Bind(edOrgName, "Орг_Наименование");
-  for (auto [name, caption, field] : {std::tuple{"edOrgInn", "ИНН", "Орг_ИНН"}, {"edOrgOgrn", "ОГРН", "Орг_ОГРН"},
-                                      {"edOrgEmail", "Адрес электронной почты", "Орг_email"},
-                                      {"edOrgAddress", "Почтовый адрес", "Орг_конт_адрес"}}) {
+  for (auto [name, caption, field] : {std::tuple{"edOrgInn", exchange::kClientInnCaption, "Орг_ИНН"},
+                                      {"edOrgOgrn", exchange::kClientOgrnCaption, "Орг_ОГРН"},
+                                      {"edOrgEmail", exchange::kClientEmailCaption, "Орг_email"},
+                                      {"edOrgAddress", exchange::kClientPostalAddressCaption, "Орг_конт_адрес"}}) {
     links.Bind(org.Add<QLineEdit>(name, caption), field);
   }
   BuildForeignPanel(org);
@@ -104,11 +106,11 @@ void TfmClientKPEdit::BuildForeignPanel(TFormRows& org) {
   pnForeign->setObjectName("pnForeign");
   org.Span(pnForeign);
   TFormRows foreign(pnForeign);
-  cbCountry = foreign.Add<ui::TLookupCombo>("cbCountry", "Страна регистрации", &lbCountry);
-  links.Bind(foreign.Add<QLineEdit>("edRegNumber", "Регистрационный номер"), "Орг_рег_номер");
-  links.Bind(foreign.Add<ui::TDateEdit>("dtRegDate", "Дата регистрации"), "Орг_дата_регистрации");
-  links.Bind(foreign.Add<QLineEdit>("edRegOrgan", "Наименование регистрирующего органа"), "Орг_рег_орган");
-  links.Bind(foreign.Add<QLineEdit>("edRegAddress", "Адрес в стране регистрации"), "Орг_рег_адрес");
+  cbCountry = foreign.Add<ui::TLookupCombo>("cbCountry", exchange::kCountryCaption, &lbCountry);
+  links.Bind(foreign.Add<QLineEdit>("edRegNumber", exchange::kRegNumberCaption), "Орг_рег_номер");
+  links.Bind(foreign.Add<ui::TDateEdit>("dtRegDate", exchange::kRegDateCaption), "Орг_дата_регистрации");
+  links.Bind(foreign.Add<QLineEdit>("edRegOrgan", exchange::kRegOrganCaption), "Орг_рег_орган");
+  links.Bind(foreign.Add<QLineEdit>("edRegAddress", exchange::kRegAddressCaption), "Орг_рег_адрес");
 }
 
 void TfmClientKPEdit::BuildRepresentativePanel(TFormRows& org) {
@@ -116,12 +118,13 @@ void TfmClientKPEdit::BuildRepresentativePanel(TFormRows& org) {
   pnOrgOL->setObjectName("pnOrgOL");
   org.Span(pnOrgOL);
   TFormRows ol(pnOrgOL);
-  for (auto [name, caption, field] : {std::tuple{"edOLFam", "Фамилия представителя", "ОЛ_Фамилия"},
-                                      {"edOLIm", "Имя", "ОЛ_Имя"}, {"edOLOtch", "Отчество", "ОЛ_Отчество"},
-                                      {"edOLPost", "Должность", "ОЛ_Должность"}}) {
+  for (auto [name, caption, field] : {std::tuple{"edOLFam", exchange::kRepresentativeSurnameCaption, "ОЛ_Фамилия"},
+                                      {"edOLIm", exchange::kRepresentativeNameCaption, "ОЛ_Имя"},
+                                      {"edOLOtch", exchange::kRepresentativePatronymicCaption, "ОЛ_Отчество"},
+                                      {"edOLPost", exchange::kRepresentativePostCaption, "ОЛ_Должность"}}) {
     links.Bind(ol.Add<QLineEdit>(name, caption), field);
   }
-  cbOLDocKind = AddDocumentRows(ol, links, "OL", "ОЛ_", "Документ, подтверждающий полномочия");
+  cbOLDocKind = AddDocumentRows(ol, links, "OL", "ОЛ_", exchange::kAuthorityDocumentCaption);
   const TScanRows scan = AddScanRows(ol, "OLDocImage", "Доверенность", "Загрузить доверенность");
   llOLDocImage = scan.kind;
   llOLDocImageName = new QLabel(pnOrgOL);

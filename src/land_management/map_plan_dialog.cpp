@@ -25,7 +25,7 @@
 #include "_common/settings.h"
 #include "_common/table_folder.h"
 #include "_common/window_errors.h"
-#include "land_management/map_plan_captions.h"
+#include "exchange/map_plan_captions.h"
 #include "land_management/map_plan_parts.h"
 #include "parcels/form_rows.h"
 #include "parcels/list_page.h"
@@ -169,7 +169,7 @@ void TfmKPDoc::BuildMain() {
   cbRepType->addItems({"Карта (план) объекта землеустройства", "Описание местоположения границ"});
   cbXmlVer = rows.Add<QComboBox>("cbXmlVer", "Версия XML", &lbXmlVer);
   cbXmlVer->addItems({"interact_map_plan (версия 01)", "interact_map_plan (версия 02)"});
-  links.Bind(rows.Add<ui::TDateEdit>("dtSignDate", "Дата подписания"), "Исполнитель_Дата_подписания");
+  links.Bind(rows.Add<ui::TDateEdit>("dtSignDate", exchange::kDrawingDateCaption), "Исполнитель_Дата_подписания");
   grCS = NewGrid(tsMain, "grCS", *qCS, {{0, 60, false, true, "Код"}, {2, 300, true, true, "Наименование"},
                                         {3, 60, false, true, "Зона"}});
   rows.Place(grCS, "Список систем координат");
@@ -214,15 +214,15 @@ void TfmKPDoc::BuildBoundary() {
   auto* head = new QWidget(content);
   column->addWidget(head);
   TFormRows rows(head);
-  cbBoundType = rows.Add<ui::TLookupCombo>("cbBoundType", kBoundTypeCaption);
+  cbBoundType = rows.Add<ui::TLookupCombo>("cbBoundType", exchange::kBoundTypeCaption);
   cbOzuState = rows.Add<QComboBox>("cbOzuState", "Статус объекта");
   cbOzuState->addItems({"Образуемый объект", "Изменяемый объект", "Ликвидируемый объект"});
-  auto* mmTarget = rows.Add<QPlainTextEdit>("mmTarget", "Название объекта:");
+  auto* mmTarget = rows.Add<QPlainTextEdit>("mmTarget", exchange::kObjectNameCaption);
   mmTarget->setMaximumHeight(60);
   links.Bind(mmTarget, "Объект_ЗУ");
-  links.Bind(rows.Add<QLineEdit>("edDistrict", "Номер района (nn:nn)"), "Район");
-  links.Bind(rows.Add<QLineEdit>("edQuarterCad", "Номер квартала"), "QuarterCadNumber");
-  edAccountNumber = rows.Add<QLineEdit>("edAccountNumber", "Реестровый номер объекта", &lbAccountNumber);
+  links.Bind(rows.Add<QLineEdit>("edDistrict", exchange::kDistrictNumberCaption), "Район");
+  links.Bind(rows.Add<QLineEdit>("edQuarterCad", exchange::kQuarterNumberCaption), "QuarterCadNumber");
+  edAccountNumber = rows.Add<QLineEdit>("edAccountNumber", exchange::kRegistryNumberCaption, &lbAccountNumber);
   edAccountNumber->setToolTip(QString::fromUtf8(
       "Формат значения: \"Кадастровый номер КО\". \"Кадастровый номер КР\". \"Номер типа зоны\". Порядковый номер "
       "зоны.Номер типа зоны:\u200B0 - территория, 1 - ЗОУИТ, 2 - ТЗ, 3 - особая экономическая зона"));
@@ -254,11 +254,11 @@ void TfmKPDoc::BuildZonePage() {
   tsOzuZone->setObjectName("tsOzuZone");
   pcOzuParams->addWidget(tsOzuZone);
   TFormRows rows(tsOzuZone);
-  cbZoneType = rows.Add<ui::TLookupCombo>("cbZoneType", "Вид зоны (по классификатору)");
+  cbZoneType = rows.Add<ui::TLookupCombo>("cbZoneType", exchange::kZoneKindCaption);
   links.Bind(cbZoneType, "Вид_зоны");
-  links.Bind(rows.Add<QLineEdit>("edZoneNumber", "Номер зоны"), "Номер_зоны");
-  links.Bind(rows.Add<QLineEdit>("edIndex", "Индекс"), "Индекс");
-  auto* edZoneAuthority = rows.Add<QLineEdit>("edZoneAuthority", "Орган власти");
+  links.Bind(rows.Add<QLineEdit>("edZoneNumber", exchange::kZoneNumberCaption), "Номер_зоны");
+  links.Bind(rows.Add<QLineEdit>("edIndex", exchange::kZoneIndexCaption), "Индекс");
+  auto* edZoneAuthority = rows.Add<QLineEdit>("edZoneAuthority", exchange::kAuthorityCaption);
   edZoneAuthority->setMaxLength(500);
   links.Bind(edZoneAuthority, "Орган_власти");
   auto* sbZoneAuthoritySpr = new QPushButton("...", tsOzuZone);
@@ -266,9 +266,9 @@ void TfmKPDoc::BuildZonePage() {
   rows.Beside(sbZoneAuthoritySpr);
   connect(sbZoneAuthoritySpr, &QPushButton::clicked, this,
           [this] { RunHandled([&] { sbZoneAuthoritySprClick(); }); });
-  links.Bind(rows.Add<QPlainTextEdit>("mmZoneOther", "Иные идентифицирующие сведения"), "Иные_сведения");
-  links.Bind(rows.Add<QPlainTextEdit>("mmZoneNameByDoc", "Вид зоны (по документу)"), "Вид_зоны_док");
-  links.Bind(rows.Add<QPlainTextEdit>("mmSpecCont", "Содержание ограничений"), "Содержание_ограничений");
+  links.Bind(rows.Add<QPlainTextEdit>("mmZoneOther", exchange::kOtherDetailsCaption), "Иные_сведения");
+  links.Bind(rows.Add<QPlainTextEdit>("mmZoneNameByDoc", exchange::kZoneNameByDocCaption), "Вид_зоны_док");
+  links.Bind(rows.Add<QPlainTextEdit>("mmSpecCont", exchange::kRestrictionsCaption), "Содержание_ограничений");
   tvIsp = rows.Add<QTreeWidget>("tvIsp", "Виды использования");
   tvIsp->setHeaderHidden(true);
   rows.Span(ListButtons(tsOzuZone,
@@ -277,17 +277,15 @@ void TfmKPDoc::BuildZonePage() {
                          {"tbIspDel", "Удалить вид использования", laDelete}},
                         [this](int tag) { tbIspClick(tag); }));
   connect(tvIsp, &QTreeWidget::itemDoubleClicked, this, [this] { RunHandled([&] { tbIspClick(laEdit); }); });
-  links.Bind(rows.Add<QPlainTextEdit>("mmZoneProtection", "Охраняемый объект"), "Охраняемый_объект");
-  links.Bind(rows.Add<QLineEdit>(
-                 "edOksNumber", "Кадастровый номер ОКСа, в связи с размещением которого установлена или изменена зона"),
-             "ОКС_Номер");
-  links.Bind(rows.Add<ui::TDateEdit>("dtZoneStartDate", "Дата начала действия"), "Сер_дата_начала");
-  links.Bind(rows.Add<ui::TDateEdit>("dtZoneEndDate", "Дата прекр. действия"), "Сер_дата_прекращения");
-  links.Bind(rows.Add<QLineEdit>("edZoneValidaty", "Срок действия"), "Сер_срок_дейсвия");
+  links.Bind(rows.Add<QPlainTextEdit>("mmZoneProtection", exchange::kProtectedObjectCaption), "Охраняемый_объект");
+  links.Bind(rows.Add<QLineEdit>("edOksNumber", exchange::kOksNumberCaption), "ОКС_Номер");
+  links.Bind(rows.Add<ui::TDateEdit>("dtZoneStartDate", exchange::kStartDateCaption), "Сер_дата_начала");
+  links.Bind(rows.Add<ui::TDateEdit>("dtZoneEndDate", exchange::kEndDateCaption), "Сер_дата_прекращения");
+  links.Bind(rows.Add<QLineEdit>("edZoneValidaty", exchange::kValidityCaption), "Сер_срок_дейсвия");
   cbZoneIndefinitely = rows.Add<QComboBox>("cbZoneIndefinitely", "");
   cbZoneIndefinitely->addItems({"Ограниченный срок", "Бессрочный", "Отсутствсует"});
   links.Bind(cbZoneIndefinitely, "Сер_срок_бессрочный");
-  grOksUses = NewGrid(tsOzuZone, "grOksUses", *qOksUses, {{3, 400, true, true, "Наименование вида использования"}});
+  grOksUses = NewGrid(tsOzuZone, "grOksUses", *qOksUses, {{3, 400, true, true, exchange::kBuildingUseNameCaption}});
   rows.Place(grOksUses, "Виды разрешенного использования ОКСа");
   rows.Span(ListButtons(
       tsOzuZone,
@@ -328,47 +326,45 @@ void TfmKPDoc::BuildParameterPages() {
   tsOzuCoastline = page("tsOzuCoastline");
   {
     TFormRows rows(tsOzuCoastline);
-    cbWater = rows.Add<ui::TLookupCombo>("cbWater", "Тип водного объекта");
+    cbWater = rows.Add<ui::TLookupCombo>("cbWater", exchange::kWaterTypeCaption);
     links.Bind(cbWater, "WaterObject");
-    links.Bind(rows.Add<QLineEdit>("edWaterName", "Наименование водного объекта"), "WaterObject_Name");
+    links.Bind(rows.Add<QLineEdit>("edWaterName", exchange::kWaterNameCaption), "WaterObject_Name");
   }
   tsOzuPublicEasement = page("tsOzuPublicEasement");
   {
     TFormRows rows(tsOzuPublicEasement);
-    cbPEPurpose = rows.Add<ui::TLookupCombo>("cbPEPurpose", "Цель установления публичного сервитута");
+    cbPEPurpose = rows.Add<ui::TLookupCombo>("cbPEPurpose", exchange::kEasementPurposeCaption);
     links.Bind(cbPEPurpose, "Сер_тип_цели");
-    links.Bind(rows.Add<QPlainTextEdit>("mmPEPurposeOther", "Описание иной цели"), "Сер_цель_иное");
-    links.Bind(rows.Add<ui::TDateEdit>("dtPEStartDate", "Дата начала действия"), "Сер_дата_начала");
-    links.Bind(rows.Add<ui::TDateEdit>("dtPEEndDate", "Дата прекр. действия"), "Сер_дата_прекращения");
-    links.Bind(rows.Add<QLineEdit>("edPEValidaty", "Срок действия"), "Сер_срок_дейсвия");
+    links.Bind(rows.Add<QPlainTextEdit>("mmPEPurposeOther", exchange::kOtherPurposeCaption), "Сер_цель_иное");
+    links.Bind(rows.Add<ui::TDateEdit>("dtPEStartDate", exchange::kStartDateCaption), "Сер_дата_начала");
+    links.Bind(rows.Add<ui::TDateEdit>("dtPEEndDate", exchange::kEndDateCaption), "Сер_дата_прекращения");
+    links.Bind(rows.Add<QLineEdit>("edPEValidaty", exchange::kValidityCaption), "Сер_срок_дейсвия");
     cbPEIndefinitely = rows.Add<QComboBox>("cbPEIndefinitely", "");
     cbPEIndefinitely->addItems({"Ограниченный срок", "Бессрочный", "Отсутствсует"});
     links.Bind(cbPEIndefinitely, "Сер_срок_бессрочный");
-    auto* edPEAuthority = rows.Add<QLineEdit>("edPEAuthority", "Орган власти");
+    auto* edPEAuthority = rows.Add<QLineEdit>("edPEAuthority", exchange::kAuthorityCaption);
     edPEAuthority->setMaxLength(500);
     links.Bind(edPEAuthority, "Орган_власти");
-    links.Bind(rows.Add<QPlainTextEdit>("mmPEOther", "Иные идентифицирующие сведения"), "Иные_сведения");
-    links.Bind(rows.Add<QPlainTextEdit>("mmPENameByDoc", "Вид, или наименование публичного сервитута (по документу)"),
-               "Вид_зоны_док");
+    links.Bind(rows.Add<QPlainTextEdit>("mmPEOther", exchange::kOtherDetailsCaption), "Иные_сведения");
+    links.Bind(rows.Add<QPlainTextEdit>("mmPENameByDoc", exchange::kEasementNameByDocCaption), "Вид_зоны_док");
   }
   tsOzuReserve = page("tsOzuReserve");
   {
     TFormRows rows(tsOzuReserve);
-    links.Bind(rows.Add<ui::TDateEdit>("dtResStartDate", "Дата начала действия"), "Сер_дата_начала");
-    links.Bind(rows.Add<ui::TDateEdit>("dtResEndDate", "Дата прекр. действия"), "Сер_дата_прекращения");
-    links.Bind(rows.Add<QLineEdit>("edResValidaty", "Срок действия"), "Сер_срок_дейсвия");
-    links.Bind(rows.Add<QPlainTextEdit>("mmResEncumbrance",
-                                        "Ограничения прав на ЗУ, расположенные в границах зарезервированных земель"),
+    links.Bind(rows.Add<ui::TDateEdit>("dtResStartDate", exchange::kStartDateCaption), "Сер_дата_начала");
+    links.Bind(rows.Add<ui::TDateEdit>("dtResEndDate", exchange::kEndDateCaption), "Сер_дата_прекращения");
+    links.Bind(rows.Add<QLineEdit>("edResValidaty", exchange::kValidityCaption), "Сер_срок_дейсвия");
+    links.Bind(rows.Add<QPlainTextEdit>("mmResEncumbrance", exchange::kReserveRestrictionsCaption),
                "Содержание_ограничений");
-    links.Bind(rows.Add<QPlainTextEdit>("mmResPurpose", "Цели резервирования земель"), "Сер_цель_иное");
+    links.Bind(rows.Add<QPlainTextEdit>("mmResPurpose", exchange::kReservePurposeCaption), "Сер_цель_иное");
   }
   tsOzuAgricultural = page("tsOzuAgricultural");
   {
     TFormRows rows(tsOzuAgricultural);
-    links.Bind(rows.Add<QLineEdit>("edAgriNumber", "Номер границы с/у"), "Номер_зоны");
-    cbAgriType = rows.Add<ui::TLookupCombo>("cbAgriType", "Вид с/у");
+    links.Bind(rows.Add<QLineEdit>("edAgriNumber", exchange::kAgriculturalNumberCaption), "Номер_зоны");
+    cbAgriType = rows.Add<ui::TLookupCombo>("cbAgriType", exchange::kAgriculturalKindCaption);
     links.Bind(cbAgriType, "AgriculturalType");
-    links.Bind(rows.Add<QPlainTextEdit>("mmAgriEncumbrance", "Содержание ограничений использования объектов недвижимости"),
+    links.Bind(rows.Add<QPlainTextEdit>("mmAgriEncumbrance", exchange::kAgriculturalRestrictionsCaption),
                "Содержание_ограничений");
   }
 }
@@ -376,7 +372,7 @@ void TfmKPDoc::BuildParameterPages() {
 void TfmKPDoc::BuildBorders() {
   tsBorders = NewPage(pc, "tsBorders", "Описание прохождения");
   TFormRows rows(tsBorders);
-  auto* mmLocationText = rows.Add<QPlainTextEdit>("mmLocationText", "Текстовое описание местоположения границы");
+  auto* mmLocationText = rows.Add<QPlainTextEdit>("mmLocationText", exchange::kLocationTextCaption);
   links.Bind(mmLocationText, "LocationText");
   grBorders = NewGrid(tsBorders, "grBorders", *qBorders,
                       {{2, 80, false, true, "от точки"}, {3, 80, false, true, "до точки"},
@@ -412,10 +408,9 @@ void TfmKPDoc::BuildClients() {
        {"sbClientsDown", "Переместить вниз", laDown},
        {"sbClientsSpr", "Выбрать из справочника", laPick}},
       [this](int tag) { sbClientsClick(tag); }, grClients));
-  links.Bind(rows.Add<QLineEdit>("edStoreNo", "Регистрационный номер"), "Хранение_Номер");
-  links.Bind(rows.Add<ui::TDateEdit>("dtStoreDate", "Дата передачи"), "Хранение_Дата_передачи");
-  auto* edStoreOrg = rows.Add<QLineEdit>(
-      "edStoreOrg", "Наименование органа (организации), осуществляющего хранение землеустроительной документации");
+  links.Bind(rows.Add<QLineEdit>("edStoreNo", exchange::kStoreNumberCaption), "Хранение_Номер");
+  links.Bind(rows.Add<ui::TDateEdit>("dtStoreDate", exchange::kStoreDateCaption), "Хранение_Дата_передачи");
+  auto* edStoreOrg = rows.Add<QLineEdit>("edStoreOrg", exchange::kStoreOrganizationCaption);
   edStoreOrg->setMaxLength(500);
   links.Bind(edStoreOrg, "Хранение_Организация");
   auto* sbStoreSpr = new QPushButton("...", tsClients);
@@ -454,15 +449,19 @@ void TfmKPDoc::BuildCad() {
   column->addWidget(pnCadFL);
   TFormRows fl(pnCadFL);
   for (auto [name, caption, field, engineerOnly] :
-       {std::tuple{"edCadFam", "Фамилия", "КИ_Фамилия", false}, {"edCadIm", "Имя", "КИ_Имя", false},
-        {"edCadOtch", "Отчество", "КИ_Отчество", false},
-        {"edCadNumber", "Номер квалификационного аттестата", "КИ_Номер", true},
-        {"edCadPhone", "Телефон", "КИ_Телефон", false}, {"edCadAddress", "Почтовый адрес", "КИ_Адрес", false},
-        {"edCadEmail", "Адрес электронной почты", "КИ_EMail", false}, {"edCadInn", "ИНН", "КИ_ИНН", false},
-        {"edCadOrg", "Организация", "КИ_Организация", true},
-        {"edCadOrgAddress", "Адрес организации", "КИ_Организация_Адрес", true},
-        {"edCadOrgOgrn", "ОГРН организации", "КИ_Организация_ОГРН", true}, {"edCadSro", "СРО", "КИ_СРО", false},
-        {"edCadSnils", "СНИЛС", "КИ_СНИЛС", false}}) {
+       {std::tuple{"edCadFam", exchange::kCadSurnameCaption, "КИ_Фамилия", false},
+        {"edCadIm", exchange::kCadNameCaption, "КИ_Имя", false},
+        {"edCadOtch", exchange::kCadPatronymicCaption, "КИ_Отчество", false},
+        {"edCadNumber", exchange::kCadAttestCaption, "КИ_Номер", true},
+        {"edCadPhone", exchange::kCadPhoneCaption, "КИ_Телефон", false},
+        {"edCadAddress", exchange::kCadPostalAddressCaption, "КИ_Адрес", false},
+        {"edCadEmail", exchange::kCadEmailCaption, "КИ_EMail", false},
+        {"edCadInn", exchange::kCadInnCaption, "КИ_ИНН", false},
+        {"edCadOrg", exchange::kCadOrganizationCaption, "КИ_Организация", true},
+        {"edCadOrgAddress", exchange::kCadOrganizationAddressCaption, "КИ_Организация_Адрес", true},
+        {"edCadOrgOgrn", exchange::kCadOrganizationOgrnCaption, "КИ_Организация_ОГРН", true},
+        {"edCadSro", exchange::kCadSroCaption, "КИ_СРО", false},
+        {"edCadSnils", exchange::kCadSnilsCaption, "КИ_СНИЛС", false}}) {
     QLabel* label = nullptr;
     auto* edit = fl.Add<QLineEdit>(name, caption, &label);
     links.Bind(edit, field);
@@ -479,17 +478,21 @@ void TfmKPDoc::BuildCad() {
   column->addStretch(1);
   TFormRows org(pnCadOrg);
   for (auto [name, caption, field] :
-       {std::tuple{"edOrgName", "Наименование", "Орг_Наименование"}, {"edOrgOgrn", "ОГРН", "Орг_ОГРН"},
-        {"edOrgPhone", "Телефон", "Орг_Телефон"}, {"edOrgAddress", "Адрес", "Орг_Адрес"},
-        {"edOrgOLFam", "Фамилия представителя", "Орг_ОЛ_Фамилия"}, {"edOrgOLIm", "Имя", "Орг_ОЛ_Имя"},
-        {"edOrgOLOtch", "Отчество", "Орг_ОЛ_Отчество"}, {"edOrgOLPost", "Должность", "Орг_ОЛ_Должность"}}) {
+       {std::tuple{"edOrgName", exchange::kContractorOrgNameCaption, "Орг_Наименование"},
+        {"edOrgOgrn", exchange::kContractorOrgOgrnCaption, "Орг_ОГРН"},
+        {"edOrgPhone", exchange::kContractorOrgPhoneCaption, "Орг_Телефон"},
+        {"edOrgAddress", exchange::kContractorOrgAddressCaption, "Орг_Адрес"},
+        {"edOrgOLFam", exchange::kRepresentativeSurnameCaption, "Орг_ОЛ_Фамилия"},
+        {"edOrgOLIm", exchange::kRepresentativeNameCaption, "Орг_ОЛ_Имя"},
+        {"edOrgOLOtch", exchange::kRepresentativePatronymicCaption, "Орг_ОЛ_Отчество"},
+        {"edOrgOLPost", exchange::kRepresentativePostCaption, "Орг_ОЛ_Должность"}}) {
     links.Bind(org.Add<QLineEdit>(name, caption), field);
   }
   auto* sbContOrgSpr = new QPushButton("Выбрать из справочника", pnCadOrg);
   sbContOrgSpr->setObjectName("sbContOrgSpr");
   org.Span(sbContOrgSpr);
   connect(sbContOrgSpr, &QPushButton::clicked, this, [this] { RunHandled([&] { sbContOrgSprClick(); }); });
-  cbOLDocKind = AddDocumentRows(org, links, "OL", "Орг_ОЛ_", "Документ, подтверждающий полномочия");
+  cbOLDocKind = AddDocumentRows(org, links, "OL", "Орг_ОЛ_", exchange::kAuthorityDocumentCaption);
   const TScanRows scan = AddScanRows(org, "OLDocImage", "Доверенность", "Загрузить доверенность");
   llOLDocImage = scan.kind;
   llOLDocImageName = org.Add<QLabel>("llOLDocImageName", "Файл");

@@ -10,6 +10,7 @@
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
 #include "_common/window_errors.h"
+#include "exchange/map_plan_captions.h"
 #include "parcels/form_rows.h"
 #include "parcels/list_page.h"
 #include "parcels/record_id.h"
@@ -38,7 +39,7 @@ db::TValue TextOrNull(const QString& text) {
 
 TfmUtilizationKP::TfmUtilizationKP(QWidget* owner, TConnectionPtr con, std::string allowedUse, int32_t winScale,
                                    std::string id)
-    : TRecordEditor(owner, std::move(con), std::move(id), "fmUtilizationKP", "Вид использования"),
+    : TRecordEditor(owner, std::move(con), std::move(id), "fmUtilizationKP", exchange::kUseWindowCaption),
       dAllowedUse(std::move(allowedUse)) {
   WinScale = winScale;
   TFormRows rows(Body(), 3);
@@ -61,7 +62,7 @@ TfmUtilizationKP::TfmUtilizationKP(QWidget* owner, TConnectionPtr con, std::stri
   }
   auto* sbBuild = NewButton(Body(), "sbBuild", "Скопировать вид использования", "Скопировать вид использования");
   rows.Span(sbBuild);
-  mmByDoc = rows.Add<QPlainTextEdit>("mmByDoc", "Вид использования по документу", &lbByDoc);
+  mmByDoc = rows.Add<QPlainTextEdit>("mmByDoc", exchange::kUseByDocCaption, &lbByDoc);
   lbRange = new QLabel("Предельные размеры участков:", Body());
   lbRange->setObjectName("lbRange");
   rows.Span(lbRange);
@@ -211,11 +212,11 @@ void TfmUtilizationKP::Save() {
 }
 
 TfmObjectPermittedUse::TfmObjectPermittedUse(QWidget* owner, TConnectionPtr con, std::string id)
-    : TRecordEditor(owner, std::move(con), std::move(id), "fmObjectPermittedUse", "Вид использования ОКСа") {
+    : TRecordEditor(owner, std::move(con), std::move(id), "fmObjectPermittedUse", exchange::kBuildingUseWindowCaption) {
   TFormRows rows(Body());
-  mmPermittedUse = rows.Add<QPlainTextEdit>("mmPermittedUse", "Наименование вида использования");
+  mmPermittedUse = rows.Add<QPlainTextEdit>("mmPermittedUse", exchange::kBuildingUseNameCaption);
   mmLimitParameters = rows.Add<QPlainTextEdit>(
-      "mmLimitParameters", "Предельные параметры разрешенного строительства, реконструкции ОКСа");
+      "mmLimitParameters", exchange::kBuildingUseLimitsCaption);
 }
 
 void TfmObjectPermittedUse::FormShow() {

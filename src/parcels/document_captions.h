@@ -13,6 +13,12 @@ inline constexpr char kDocumentDateCaption[] = "Дата выдачи";
 inline constexpr char kDocumentIssuerCaption[] = "Организация, выдавшая документ";
 inline constexpr char kDocumentRemarksCaption[] = "Особые отметки";
 
+// The rows of a document's requisites inside another record's window (a person's identity
+// document, a representative's authority, an approving body's letter) name the number and the
+// issuer in words of their own.
+inline constexpr char kRequisitesNumberCaption[] = "Номер";
+inline constexpr char kRequisitesIssuerCaption[] = "Кем выдан";
+
 // The source document of a plan: the document it cites and the map it may be.
 inline constexpr char kBasicDocWindowCaption[] = "Исходный документ";
 inline constexpr char kBasicDocumentCaption[] = "Исходный документ:";

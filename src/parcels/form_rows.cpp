@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "_common/column_binder.h"
+#include "parcels/document_captions.h"
 #include "platform/ui/data_controls.h"
 
 namespace zemdesk::parcels {
@@ -42,10 +43,10 @@ ui::TLookupCombo* AddDocumentRows(TFormRows& rows, TColumnBinder& links, const s
   const auto id = [&](const char* kind, const char* what) { return kind + name + what; };
   auto* kindList = rows.Add<ui::TLookupCombo>(id("cb", "DocKind").c_str(), kindCaption);
   links.Bind(kindList, columns + "Тип_Документа");
-  links.Bind(rows.Add<QLineEdit>(id("ed", "Series").c_str(), "Серия"), columns + "Серия");
-  links.Bind(rows.Add<QLineEdit>(id("ed", "Number").c_str(), "Номер"), columns + "Номер");
-  links.Bind(rows.Add<ui::TDateEdit>(id("dt", "Date").c_str(), "Дата выдачи"), columns + "Дата_выдачи");
-  auto* author = rows.Add<QLineEdit>(id("ed", "Author").c_str(), "Кем выдан");
+  links.Bind(rows.Add<QLineEdit>(id("ed", "Series").c_str(), kDocumentSeriesCaption), columns + "Серия");
+  links.Bind(rows.Add<QLineEdit>(id("ed", "Number").c_str(), kRequisitesNumberCaption), columns + "Номер");
+  links.Bind(rows.Add<ui::TDateEdit>(id("dt", "Date").c_str(), kDocumentDateCaption), columns + "Дата_выдачи");
+  auto* author = rows.Add<QLineEdit>(id("ed", "Author").c_str(), kRequisitesIssuerCaption);
   author->setMaxLength(500);
   links.Bind(author, columns + "Автор");
   return kindList;

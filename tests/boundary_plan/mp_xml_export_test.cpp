@@ -12,6 +12,7 @@
 #include "_common/xml.h"
 #include "boundary_plan/mp_xml_fixture.h"
 #include "platform/text/codepage.h"
+#include "platform/text/format.h"
 #include "platform/xml/xml_document.h"
 #include "support/command.h"
 #include "support/dialogs.h"
@@ -517,6 +518,57 @@ TEST_F(MPXmlExportTest, TheSchemaRefusesBothPersonsSurnamesAndEachIsToldAsAnErro
   EXPECT_NE(boxes[0].text.find("\r\n\r\n" + told), std::string::npos) << boxes[0].text;
   EXPECT_EQ(boxes[1].text, "Экспорт выполнен с ошибками.");
 }
+
+// Rows of one list the schema refuses: each customer or source document is told by its place in
+// its list, so that a fault in the second never reads as one in the first and two faults never
+// share a line.
+struct TListedRefusal {
+  const char* name;
+  std::vector<std::string> sql;
+  std::vector<std::string> told;
+};
+
+void PrintTo(const TListedRefusal& c, std::ostream* os) { *os << c.name; }
+
+std::vector<TListedRefusal> ListedRefusals() {
+  const std::string second =
+      "Insert Into Clients (Nn, Client_Type, Person_FamilyName, Person_FirstName, Person_Patronymic, Person_SNILS, "
+      "Person_Document_ID, Sign_Date) Select 2, 0, '%s', 'Пётр', 'Иванович', Person_SNILS, Person_Document_ID, "
+      "Sign_Date From Clients Where Nn = 1";
+  const auto secondNamed = [&](const std::string& surname) { return zemdesk::text::Format(second, {surname}); };
+  const std::string surname = "фамилия в поле \"ФИО\" окна \"Сведения о заказчике\" — значение не по образцу реестра.";
+  const std::string number(256, '7');
+  const std::string numberTold = "поле \"№\" окна \"Исходный документ\" — значение длиннее 45 символов.";
+  return {
+      {"SecondCustomerAlone", {secondNamed("Vtorov")}, {"Межевой план, заказчик 2: " + surname}},
+      {"FirstCustomerAlone",
+       {secondNamed("Второв"), "Update Clients Set Person_FamilyName = 'Zakazchikov' Where Nn = 1"},
+       {"Межевой план, заказчик 1: " + surname}},
+      {"BothCustomers",
+       {secondNamed("Vtorov"), "Update Clients Set Person_FamilyName = 'Zakazchikov' Where Nn = 1"},
+       {"Межевой план, заказчик 1: " + surname, "Межевой план, заказчик 2: " + surname}},
+      {"TwoDocumentsOfOneNumber",
+       {"Update Documents Set Number = '" + number + "' Where ID = (Select Document_ID From Basic_Documents Where Nn = 1)",
+        "Insert Into Documents (Code_Document, NameDoc, Number, DateDoc, IssueOrgan) Values ('558220000000', "
+        "'Выписка из ЕГРН о смежном участке', '" + number + "', '2024-03-11', 'Управление Росреестра')",
+        "Insert Into Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) Values (2, 0, -1, "
+        "(Select Max(ID) From Documents))"},
+       {"Межевой план, исходный документ 1: " + numberTold, "Межевой план, исходный документ 2: " + numberTold}},
+  };
+}
+
+class MPXmlListedRefusalTest : public MPXmlExportTest, public ::testing::WithParamInterface<TListedRefusal> {};
+
+TEST_P(MPXmlListedRefusalTest, NamesEachRowByItsPlaceInItsList) {
+  for (const std::string& sql : GetParam().sql) Exec(sql);
+  const std::vector<std::string> boxes = Export(work_ / "Пакет", false, false, false);
+  ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
+  EXPECT_NE(boxes[0].find("\r\n\r\n" + zemdesk::SchemaErrorReport(GetParam().told)), std::string::npos) << boxes[0];
+  EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MPXmlListedRefusalTest, ::testing::ValuesIn(ListedRefusals()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A failed export is not packed: its files stay in the folder for the user to mend.
 TEST_F(MPXmlExportTest, WithoutTheRegisterSchemaTheExportSaysSoAndPacksNothing) {

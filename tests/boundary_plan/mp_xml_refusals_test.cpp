@@ -108,5 +108,32 @@ TEST(PlanSchemaReport, NamesTheGeneralPartsFieldsByTheirWindowsEachPersonApart) 
   }
 }
 
+// A row of a list is told by its place in it; a parcel by its designation, whatever its place
+// among the parcels; a node within a row's block by the row.
+TEST(PlanSchemaReport, TellsARowOfAListByItsPlaceAndAParcelByItsDesignation) {
+  const std::vector<TXmlStep> clients = {{"MP", {}}, {"GeneralCadastralWorks", {}}, {"Clients", {}}};
+  std::vector<TXmlStep> second = clients;
+  second.push_back({"Client", {}, 2});
+  std::vector<TXmlStep> parcel = {{"MP", {}}, {"Package", {}}, {"FormParcels", {}}};
+  parcel.push_back({"NewParcel", {{"Definition", ":ЗУ2"}}, 2});
+  const std::vector<TXmlError> errors = {
+      {0, Pattern("FamilyName"), Within(second, {"Person", "FamilyName"})},
+      {0, Pattern("Number"), Within(second, {"Person", "Document", "Number"})},
+      {0, Pattern("Name"), Within(Within(clients, {"Client"}), {"Organization", "Name"})},
+      {0, "Element 'District', attribute 'Name': [facet 'pattern'] The value 'x' is not accepted by the pattern.",
+       Within(parcel, {"Address", "District"})},
+  };
+  EXPECT_EQ(zemdesk::boundary_plan::PlanSchemaReport(errors),
+            zemdesk::SchemaErrorReport({
+                "Межевой план, заказчик 2: фамилия в поле \"ФИО\" окна \"Сведения о заказчике\" — значение не по "
+                "образцу реестра.",
+                "Межевой план, заказчик 2: поле \"№\" окна \"Сведения о заказчике\" — значение не по образцу "
+                "реестра.",
+                "Межевой план: поле \"Название организации\" окна \"Сведения о заказчике\" — значение не по образцу "
+                "реестра.",
+                "Участок :ЗУ2: поле \"Район\" окна \"Адрес или местоположение\" — значение не по образцу реестра.",
+            }));
+}
+
 }  // namespace
 }  // namespace zdtest

@@ -91,7 +91,7 @@ const TRefusalCase kRefusalCases[] = {
       {0, TooLong("name", 4000),
        Path({"interact_entry_boundaries", "zone_parameter", "object_permitted_uses", "object_permitted_use", "name"})}},
      {std::string(kCoastline) +
-          ": поле \"Фамилия Имя Отчество\" окна \"Сведения о заказчике\" — значение длиннее 255 символов.",
+          ": имя в поле \"Фамилия Имя Отчество\" окна \"Сведения о заказчике\" — значение длиннее 255 символов.",
       std::string(kCoastline) +
           ": поле \"Наименование вида использования\" окна \"Вид использования ОКСа\" — значение длиннее 4000 "
           "символов."}},
@@ -144,6 +144,33 @@ TEST_P(SchemaRefusalCases, NameTheObjectAndTheField) {
 INSTANTIATE_TEST_SUITE_P(Reasons, SchemaRefusalCases, ::testing::ValuesIn(kRefusalCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Rows of the windows' lists are told by their places: a customer's fault never reads as
+// another's, and two approving bodies' faults are two lines.
+TEST(BoundaryRefusals, TellRowsOfAListByTheirPlaces) {
+  const auto row = [](const char* list, const char* item, size_t place, std::initializer_list<const char*> rest) {
+    std::vector<TXmlStep> path = {{"map_plan", {}}, {"title", {}}, {list, {}}, {item, {}, place}};
+    for (const char* name : rest) path.push_back({name, {}});
+    return path;
+  };
+  const std::vector<TXmlError> errors = {
+      {0, TooLong("surname", 255), row("clients", "client", 2, {"information_client", "individual", "surname"})},
+      {0, TooLong("name", 500), row("coordinations", "coordination", 1, {"coordination_title", "name"})},
+      {0, TooLong("name", 500), row("coordinations", "coordination", 2, {"coordination_title", "name"})},
+      {0, TooLong("surname", 255), row("clients", "client", 0, {"information_client", "individual", "surname"})},
+  };
+  EXPECT_EQ(zemdesk::exchange::BoundaryRefusals(errors, "Граница"),
+            (std::vector<std::string>{
+                "Граница, заказчик 2: фамилия в поле \"Фамилия Имя Отчество\" окна \"Сведения о заказчике\" — значение "
+                "длиннее 255 символов.",
+                "Граница, орган согласования 1: поле \"Наименование органа (организации)\" окна \"Сведения об органе "
+                "согласования\" — значение длиннее 500 символов.",
+                "Граница, орган согласования 2: поле \"Наименование органа (организации)\" окна \"Сведения об органе "
+                "согласования\" — значение длиннее 500 символов.",
+                "Граница: фамилия в поле \"Фамилия Имя Отчество\" окна \"Сведения о заказчике\" — значение длиннее 255 "
+                "символов.",
+            }));
+}
+
 // The register takes an object's name of at most 1000 characters; no check of the writer comes
 // first, so the schema's refusal is what the user reads.
 TEST_F(EntryBoundariesTest, ARefusalOfTheSchemaNamesTheObjectAndTheWindowsField) {
@@ -161,7 +188,7 @@ TEST_F(EntryBoundariesTest, ARefusalOfTheSchemaNamesTheObjectAndTheWindowsField)
 
   EXPECT_FALSE(Run(Info(5, 0, {{"BoundaryName", "'" + std::string(1001, 'w') + "'"}})));
   // The box keeps the report's shape, its lines wrapped as every schema report is.
-  const std::string told = std::string(kCoastline) + ": поле \"Название объекта\" — значение длиннее 1000 символов.";
+  const std::string told = std::string(kCoastline) + ": поле \"Название объекта:\" — значение длиннее 1000 символов.";
   EXPECT_EQ(Messages(), std::vector<std::string>{"Ошибка XML-файла:\r\n" + XmlPath() + "\r\n\r\n" +
                                                  zemdesk::SchemaErrorReport({told})});
 }

@@ -14,11 +14,27 @@ namespace {
 
 std::string Text(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
 
+bool SameElement(const xmlNode* a, const xmlNode* b) {
+  if (b->type != XML_ELEMENT_NODE || !xmlStrEqual(a->name, b->name)) return false;
+  const xmlChar* ns = a->ns ? a->ns->href : nullptr;
+  return xmlStrEqual(ns, b->ns ? b->ns->href : nullptr);
+}
+
+// The element's place among its parent's elements of its name, from 1; 0 when it has no such
+// sibling.
+size_t PlaceOf(const xmlNode* node) {
+  size_t before = 0;
+  for (const xmlNode* n = node->prev; n; n = n->prev) before += SameElement(node, n);
+  bool after = false;
+  for (const xmlNode* n = node->next; n && !after; n = n->next) after = SameElement(node, n);
+  return before == 0 && !after ? 0 : before + 1;
+}
+
 // The steps from the root down to `node`, an element of the document.
 std::vector<TXmlStep> PathOf(const xmlNode* node) {
   std::vector<TXmlStep> path;
   for (; node && node->type == XML_ELEMENT_NODE; node = node->parent) {
-    TXmlStep step{Text(node->name), {}};
+    TXmlStep step{Text(node->name), {}, PlaceOf(node)};
     for (const xmlAttr* a = node->properties; a; a = a->next) {
       xmlChar* value = xmlNodeListGetString(node->doc, a->children, 1);
       step.attributes.emplace_back(Text(a->name), Text(value));

@@ -13,6 +13,8 @@ namespace zemdesk::xml {
 struct TXmlStep {
   std::string name;                                             // the local name
   std::vector<std::pair<std::string, std::string>> attributes;  // its own, local names and values
+  // Its place among its parent's elements of its name, from 1; 0 when it is the only one.
+  size_t place = 0;
 };
 
 // One error of a parse or a validation, with the line libxml2 reports (0 when unknown).

@@ -1,0 +1,322 @@
+// Every leaf of a whole map-plan file and of a public easement's entry-boundaries file refused in
+// turn: each is told by the window field it is typed in, in a line of its own, never as an
+// element of the file.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "exchange/boundary_captions.h"
+#include "map_plan_fixture.h"
+#include "support/leaf_faults.h"
+
+namespace zdtest {
+namespace {
+
+// The field each leaf is filled from, as its window shows it, by the leaf's path from the root:
+// read off the windows, not off the refusal table. "" marks a leaf no field of the refusals'
+// windows fills (the layers, the reference books, the program, the list of documents the
+// refusals do not name yet): it is told as an element of the file.
+const std::map<std::string, std::string> kLeafFields = {
+    {"interact_entry_boundaries/@guid",
+     ""},
+    {"interact_entry_boundaries/@version",
+     ""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/"
+     "all_border_or_part_border",
+     ""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/contours_location",
+     ""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/city/name_city",
+     "поле \"Муниципал. образование\" окна \"Адрес или местоположение\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/city/type_city",
+     "тип в поле \"Муниципал. образование\" окна \"Адрес или местоположение\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/fias",
+     "поле \"Код ФИАС\" окна \"Адрес или местоположение\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/kladr",
+     "поле \"Код КЛАДР\" окна \"Адрес или местоположение\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/okato",
+     "поле \"ОКАТО\" окна \"Адрес или местоположение\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/oktmo",
+     "поле \"ОКТМО\" окна \"Адрес или местоположение\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/postal_code",
+     "поле \"Индекс\" окна \"Адрес или местоположение\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/locations/location/region",
+     ""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/name_by_doc",
+     "поле \"Вид, или наименование публичного сервитута (по документу)\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/object_public_easement/quarter_cad_number",
+     "поле \"Номер квартала\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "birth_date",
+     "поле \"Дата рождения\" окна \"Сведения о заказчике\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "birth_place",
+     "поле \"Место рождения\" окна \"Сведения о заказчике\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "citizenship/person_citizenship_country/code",
+     ""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "citizenship/person_citizenship_country/value",
+     ""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "contacts/email",
+     "поле \"Адрес электронной почты\" окна \"Сведения о заказчике\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "contacts/mailing_addess",
+     "поле \"Почтовый адрес\" окна \"Сведения о заказчике\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "identity_doc/document_code",
+     "поле \"Документ, удостоверяющий личность\" окна \"Сведения о заказчике\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "identity_doc/document_date",
+     "поле \"Дата выдачи\" окна \"Сведения о заказчике\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "identity_doc/document_issuer",
+     "поле \"Кем выдан\" окна \"Сведения о заказчике\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "identity_doc/document_name",
+     ""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "identity_doc/document_number",
+     "поле \"Номер\" окна \"Сведения о заказчике\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "identity_doc/document_series",
+     "поле \"Серия\" окна \"Сведения о заказчике\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "individual_type",
+     ""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/name",
+     "имя в поле \"Фамилия Имя Отчество\" окна \"Сведения о заказчике\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "patronymic",
+     "отчество в поле \"Фамилия Имя Отчество\" окна \"Сведения о заказчике\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/snils",
+     "поле \"СНИЛС\" окна \"Сведения о заказчике\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
+     "surname",
+     "фамилия в поле \"Фамилия Имя Отчество\" окна \"Сведения о заказчике\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
+     "public_easement/establishment_public_easement/parameter_public_easement/purpose_public_easement",
+     "поле \"Цель установления публичного сервитута\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/name_object",
+     "поле \"Название объекта:\""},
+    {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/type_boundary",
+     "поле \"Тип объекта\""},
+    {"map_plan/@guid",
+     ""},
+    {"map_plan/@version",
+     ""},
+    {"map_plan/border_plan/attachment_pdf/kind",
+     ""},
+    {"map_plan/border_plan/attachment_pdf/name",
+     ""},
+    {"map_plan/information_registry_boundary/all_border_or_part_border",
+     ""},
+    {"map_plan/information_registry_boundary/area/area_meter/inaccuracy",
+     ""},
+    {"map_plan/information_registry_boundary/area/area_meter/value",
+     ""},
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "cadastral_regions/cadastral_region/number_cadastral_region",
+     ""},
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/borders/border/definition",
+     ""},
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/borders/border/nmb_contour",
+     ""},
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/borders/border/point1",
+     ""},
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/borders/border/point2",
+     ""},
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/borders/border/spatial_element",
+     ""},
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/sk_code",
+     ""},
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/"
+     "delta_geopoint",
+     ""},
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/"
+     "geopoint_opred",
+     ""},
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/"
+     "num_geopoint",
+     ""},
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/ord_nmb",
+     ""},
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/x",
+     ""},
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/y",
+     ""},
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/type_unit",
+     ""},
+    {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
+     "neighbour_regions/neighbour_region/name_neighbour_region",
+     ""},
+    {"map_plan/information_registry_boundary/name_land_object",
+     "поле \"Название объекта:\""},
+    {"map_plan/information_registry_boundary/type_boundary",
+     "поле \"Тип объекта\""},
+    {"map_plan/title/clients/client/date_signing",
+     "поле \"Дата подписания\" окна \"Сведения о заказчике\""},
+    {"map_plan/title/clients/client/information_client/individual/name",
+     "имя в поле \"Фамилия Имя Отчество\" окна \"Сведения о заказчике\""},
+    {"map_plan/title/clients/client/information_client/individual/surname",
+     "фамилия в поле \"Фамилия Имя Отчество\" окна \"Сведения о заказчике\""},
+    {"map_plan/title/contractor/date_drawing",
+     "поле \"Дата подписания\""},
+    {"map_plan/title/contractor/information_contractor/cadastral_engineer/cadastral_engineer_attest_number",
+     "поле \"Номер квалификационного аттестата\""},
+    {"map_plan/title/contractor/information_contractor/cadastral_engineer/cadastral_engineer_snils",
+     "поле \"СНИЛС\""},
+    {"map_plan/title/contractor/information_contractor/cadastral_engineer/contact_cadastral_engineer/fio/name",
+     "поле \"Имя\""},
+    {"map_plan/title/contractor/information_contractor/cadastral_engineer/contact_cadastral_engineer/fio/surname",
+     "поле \"Фамилия\""},
+    {"map_plan/title/contractor/information_contractor/cadastral_engineer/contact_cadastral_engineer/inn",
+     "поле \"ИНН\""},
+    {"map_plan/title/contractor/information_contractor/cadastral_engineer/contact_cadastral_engineer/mailing_addess",
+     "поле \"Адрес электронной почты\""},
+    {"map_plan/title/contractor/information_contractor/cadastral_engineer/contact_cadastral_engineer/telefon",
+     "поле \"Телефон\""},
+    {"map_plan/title/contractor/information_contractor/cadastral_engineer/contact_legal_entity/mailing_addess",
+     "поле \"Адрес электронной почты\""},
+    {"map_plan/title/contractor/information_contractor/cadastral_engineer/contact_legal_entity/ogrn",
+     "поле \"ОГРН организации\""},
+    {"map_plan/title/contractor/information_contractor/cadastral_engineer/contact_legal_entity/org_name",
+     "поле \"Организация\""},
+    {"map_plan/title/contractor/information_contractor/cadastral_engineer/contact_legal_entity/telefon",
+     "поле \"Телефон\""},
+    {"map_plan/title/contractor/information_contractor/cadastral_engineer/self_regulatory_organization",
+     "поле \"СРО\""},
+    {"map_plan/title/coordinations/coordination/coordination_title/date_coordination",
+     "поле \"Дата подписания\" окна \"Сведения об органе согласования\""},
+    {"map_plan/title/coordinations/coordination/coordination_title/name",
+     "поле \"Наименование органа (организации)\" окна \"Сведения об органе согласования\""},
+    {"map_plan/title/coordinations/coordination/coordination_title/representative/appointment",
+     "поле \"Должность\" окна \"Сведения об органе согласования\""},
+    {"map_plan/title/coordinations/coordination/coordination_title/representative/fio/name",
+     "имя в поле \"ФИО\" окна \"Сведения об органе согласования\""},
+    {"map_plan/title/coordinations/coordination/coordination_title/representative/fio/surname",
+     "фамилия в поле \"ФИО\" окна \"Сведения об органе согласования\""},
+    {"map_plan/title/map_plan_Information/date_reg",
+     "поле \"Дата передачи\""},
+    {"map_plan/title/map_plan_Information/name_archive",
+     "поле \"Наименование органа (организации), осуществляющего хранение землеустроительной документации\""},
+    {"map_plan/title/map_plan_Information/number_reg",
+     "поле \"Регистрационный номер\""},
+    {"map_plan/underlying_documents/underlying_document/additional_map/date_create",
+     ""},
+    {"map_plan/underlying_documents/underlying_document/additional_map/scale",
+     ""},
+    {"map_plan/underlying_documents/underlying_document/document_requisites/document_code",
+     ""},
+    {"map_plan/underlying_documents/underlying_document/document_requisites/document_date",
+     ""},
+    {"map_plan/underlying_documents/underlying_document/document_requisites/document_issuer",
+     ""},
+    {"map_plan/underlying_documents/underlying_document/document_requisites/document_name",
+     ""},
+    {"map_plan/underlying_documents/underlying_document/document_requisites/document_number",
+     ""},
+};
+
+// Leaves filled from the field of another leaf (the engineer's organisation is reached by the
+// engineer's own telephone and e-mail): one field, one line.
+const std::map<std::string, std::string> kSameField = {
+    {"map_plan/title/contractor/information_contractor/cadastral_engineer/contact_legal_entity/telefon",
+     "map_plan/title/contractor/information_contractor/cadastral_engineer/contact_cadastral_engineer/telefon"},
+    {"map_plan/title/contractor/information_contractor/cadastral_engineer/contact_legal_entity/mailing_addess",
+     "map_plan/title/contractor/information_contractor/cadastral_engineer/contact_cadastral_engineer/mailing_addess"},
+};
+
+std::string FieldLeaf(const std::string& key) {
+  const auto same = kSameField.find(key);
+  return same == kSameField.end() ? key : same->second;
+}
+
+// Each leaf of the file refused alone gives one line naming its field, and no two fields one line.
+void ExpectEachLeafToldByItsField(const std::string& xml, const std::string& xsd) {
+  std::map<std::string, std::string> lineOf;  // the line told and the leaf it was told of
+  for (const TBrokenLeaf& leaf : BreakEachLeaf(xml, xsd)) {
+    const std::vector<std::string> told = zemdesk::exchange::BoundaryRefusals(leaf.errors, "Объект");
+    ASSERT_EQ(told.size(), 1u) << leaf.key << "\n" << ::testing::PrintToString(told);
+    const auto field = kLeafFields.find(leaf.key);
+    if (field == kLeafFields.end()) {
+      ADD_FAILURE() << "{\"" << leaf.key << "\", \"" << told[0] << "\"},";
+      continue;
+    }
+    if (field->second.empty()) continue;
+    EXPECT_NE(told[0].find(": " + field->second + " — "), std::string::npos) << leaf.key << "\n" << told[0];
+    EXPECT_EQ(told[0].find("элемент файла"), std::string::npos) << leaf.key << "\n" << told[0];
+    const auto [at, fresh] = lineOf.emplace(told[0], FieldLeaf(leaf.key));
+    EXPECT_TRUE(fresh || at->second == FieldLeaf(leaf.key))
+        << leaf.key << " and " << at->second << " share the line " << told[0];
+  }
+}
+
+TEST_F(MapPlanTest, EachLeafOfTheMapPlanRefusedIsToldByItsOwnWindowField) {
+  AddSquare();
+  ASSERT_TRUE(RunMapPlan()) << ::testing::PrintToString(Messages());
+  ExpectEachLeafToldByItsField(
+      MapPlanPath(), program_.Path() + "/Схемы/interact_map_plan_v02/interact_map_plan/interact_map_plan_v02.xsd");
+}
+
+TEST_F(EntryBoundariesTest, EachLeafOfAPublicEasementRefusedIsToldByItsOwnWindowField) {
+  Exec("Insert Into Заказчики_картаплан (Nn, Тип, ФЛ_Фамилия, ФЛ_Имя, ФЛ_Отчество, ФЛ_СНИЛС, ФЛ_дата_рождения, "
+       "ФЛ_место_рождения, ФЛ_Тип_Документа, ФЛ_Серия, ФЛ_Номер, ФЛ_Дата_выдачи, ФЛ_Автор, ФЛ_email, ФЛ_конт_адрес) "
+       "Values (1, 0, 'Петров', 'Иван', 'Ильич', '112-233-445 95', '1980-05-01', 'Ставрополь', '008001001000', "
+       "'0701', '123456', '2001-02-03', 'ОВД', 'petrov@mail.ru', 'Ставрополь, ул. Мира, 1')");
+  Exec("Insert Into Locations (ID, Region, Code_FIAS, Code_OKATO, Code_KLADR, Code_OKTMO, Postal_Code, City_Name, "
+       "City_Type) Values (5, '26', '0C5B2444-70A0-4932-980C-B4DC0D3F02B5', '07401000000', '2600000100000', "
+       "'07701000', '355000', 'Ставрополь', 'г'); Insert Into Местоположения_картаплан (Nn, Location_ID) Values (1, "
+       "5)");
+  ASSERT_TRUE(Run(Info(18, 0, {{"Purpose", "'1'"}, {"NameByDoc", "'Сервитут'"}}))) << ::testing::PrintToString(Messages());
+  ExpectEachLeafToldByItsField(XmlPath(), program_.Path() + "/Схемы/interact_entry_boundaries_v02/"
+                                                             "interact_entry_boundaries/"
+                                                             "interact_entry_boundaries_v02.xsd");
+}
+
+}  // namespace
+}  // namespace zdtest
