@@ -152,6 +152,9 @@ std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, c
   // The program writes its lock and temporary files beside the PDF it makes: the user's folder
   // receives only the finished PDF files.
   const std::vector<std::string> pdfs = ConvertPackages(Profile(work), packages, work.Path(), {});
+  // The folder is made when it is missing, as the office program makes its own.
+  std::error_code ec;
+  stdfs::create_directories(outFolder, ec);
   std::vector<std::string> targets;
   for (const std::string& pdf : pdfs) {
     targets.push_back(Target(pdf, "pdf", outFolder));

@@ -102,6 +102,13 @@ TEST_F(PdfConversionTest, TheUsersFolderReceivesOnlyAWholePdf) {
   }
 }
 
+TEST_F(PdfConversionTest, AMissingFolderIsMadeForThePdf) {
+  SetBehaviour(kWholePdf);
+  const std::string folder = folder_ / "new/pdf/";
+  EXPECT_EQ(zemdesk::office::ConvertToPdf({document_}, folder), std::vector<std::string>{folder + "Документ.pdf"});
+  EXPECT_EQ(zdtest::ReadAll(folder + "Документ.pdf"), kMade);
+}
+
 // The program started with the converter does the work the conversion hands over to it, while
 // the run that handed it over waits without using the processor, as the real one does: the two
 // are one office program at work, not a hung one.
