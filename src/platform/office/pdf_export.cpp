@@ -5,11 +5,13 @@
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/fs/paths.h"
 #include "platform/fs/private_folder.h"
 #include "platform/office/command_line.h"
+#include "platform/office/office_run.h"
 #include "platform/office/word_package.h"
 #include "platform/process/group_process.h"
 #include "platform/xml/xml_document.h"
@@ -20,9 +22,6 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-// The office program starts within a minute even on a busy machine; each document adds its own.
-constexpr auto kStartTimeout = std::chrono::minutes(2);
-constexpr auto kDocumentTimeout = std::chrono::minutes(1);
 // A program asked to end has the time to write its profile and close.
 constexpr auto kEndTimeout = std::chrono::seconds(10);
 
@@ -50,29 +49,6 @@ std::string Profile(const fs::TPrivateFolder& work) {
   return QUrl::fromLocalFile(QString::fromStdString(folder)).toString().toStdString();
 }
 
-// How the office program runs: a process group of its own (LibreOffice starts helpers), its output
-// discarded.
-process::TStartOptions OfficeOptions(bool watched) {
-  process::TStartOptions options;
-  options.searchPath = true;
-  options.discardStreams = true;
-  options.watched = watched;
-  return options;
-}
-
-// Runs the program and returns its exit code, or stops its group when it runs longer than
-// `timeout`.
-int RunProgram(const std::vector<std::string>& argv, std::chrono::steady_clock::duration timeout) {
-  try {
-    process::TGroupProcess program(argv, OfficeOptions(false));
-    const std::optional<int> code = program.WaitUntil(std::chrono::steady_clock::now() + timeout);
-    if (!code) throw TPdfError("\"" + argv[0] + "\" не ответил за отведённое время.");
-    return *code;
-  } catch (const process::TStartError& e) {
-    throw TPdfError(e.what());
-  }
-}
-
 // The office program's words that every run of one profile begins with.
 std::vector<std::string> OfficeCommand(const std::string& profile) {
   std::vector<std::string> argv = CommandWords("ZEMDESK_SOFFICE_COMMAND", "soffice");
@@ -95,31 +71,69 @@ void WritePackage(const xml::TXmlDocument& word, const std::string& path) {
   }
 }
 
-// Converts every one of `packages` into PDF in `outFolder`, in one run of the program, and returns
-// the PDF files in their order. When an office program of the same profile runs already, this run
-// hands it the documents and waits until it has converted them.
+// Whether `path` is a PDF file written to its end: the program may have been stopped while it
+// wrote it.
+bool WholePdf(const std::string& path) {
+  std::string bytes;
+  try {
+    bytes = fs::ReadFileBytes(path);
+  } catch (const std::exception&) {
+    return false;
+  }
+  // The end-of-file marker may be followed by a line end.
+  const size_t end = bytes.find_last_not_of(" \r\n\t");
+  return bytes.starts_with("%PDF-") && end != std::string::npos &&
+         std::string_view(bytes).substr(0, end + 1).ends_with("%%EOF");
+}
+
+// Why the run `status` of `program` made no PDF of the copy `name`.
+std::string FailureText(const std::string& program, std::optional<int> status, const std::string& name) {
+  if (!status) return HungText(program);
+  if (*status != 0) return "\"" + program + "\" завершился с кодом " + std::to_string(*status) + ".";
+  // The converter reports a document it could not read only on its output: no file is the sign.
+  return "Не удалось преобразовать \"" + name + "\" в PDF.";
+}
+
+// Converts every one of `packages` into PDF in the private folder `folder`, in one run of the
+// program, and returns the PDF files in their order. When an office program of the same profile
+// runs already (in one of the process groups `helpers`), this run hands it the documents and
+// waits until it has converted them.
 std::vector<std::string> ConvertPackages(const std::string& profile, const std::vector<TPdfCopy>& packages,
-                                         const std::string& outFolder) {
+                                         const std::string& folder, const std::vector<pid_t>& helpers) {
   if (packages.empty()) return {};
   std::vector<std::string> targets;
   for (const TPdfCopy& package : packages) {
-    targets.push_back(Target(package.file, "pdf", outFolder));
+    targets.push_back(Target(package.file, "pdf", folder));
     std::error_code ec;
-    // A copy left over from an earlier run must not pass for this one's.
+    // A copy left over from an earlier conversion must not pass for this one's.
     stdfs::remove(targets.back(), ec);
   }
   std::vector<std::string> argv = OfficeCommand(profile);
-  for (const std::string& option : {std::string("--convert-to"), std::string("pdf"), std::string("--outdir"), outFolder}) {
+  for (const std::string& option : {std::string("--convert-to"), std::string("pdf"), std::string("--outdir"), folder}) {
     argv.push_back(option);
   }
   for (const TPdfCopy& package : packages) argv.push_back(package.file);
-  const int status = RunProgram(argv, kStartTimeout + kDocumentTimeout * packages.size());
-  if (status != 0) throw TPdfError("\"" + argv[0] + "\" завершился с кодом " + std::to_string(status) + ".");
+  const std::optional<int> status = RunOffice(argv, helpers);
   for (size_t i = 0; i < packages.size(); ++i) {
-    // The converter reports a document it could not read only on its output: no file is the sign.
-    if (!stdfs::exists(targets[i])) throw TPdfError("Не удалось преобразовать \"" + packages[i].name + "\" в PDF.");
+    // A PDF made is kept however the program ended; after an end that was no success only a
+    // whole one.
+    const bool made = status == 0 ? stdfs::exists(targets[i]) : WholePdf(targets[i]);
+    if (!made) throw TPdfError(FailureText(argv[0], status, packages[i].name));
   }
   return targets;
+}
+
+// Puts the finished PDF `pdf` at `target`, which only ever holds a whole file.
+void Deliver(const std::string& pdf, const std::string& target) {
+  try {
+    fs::ReplaceFile(target, [&](const std::string& part) {
+      std::error_code moved;
+      stdfs::rename(pdf, part, moved);
+      if (moved) stdfs::copy_file(pdf, part);
+    });
+  } catch (const std::exception& e) {
+    throw TPdfError("Не удалось записать \"" + target + "\": " + e.what());
+  }
 }
 
 }  // namespace
@@ -135,13 +149,24 @@ std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, c
     packages.push_back({source, Target(source, "docx", work.Path())});
     WritePackage(word, packages.back().file);
   }
-  return ConvertPackages(Profile(work), packages, outFolder);
+  // The program writes its lock and temporary files beside the PDF it makes: the user's folder
+  // receives only the finished PDF files.
+  const std::vector<std::string> pdfs = ConvertPackages(Profile(work), packages, work.Path(), {});
+  // The folder is made when it is missing, as the office program makes its own.
+  std::error_code ec;
+  stdfs::create_directories(outFolder, ec);
+  std::vector<std::string> targets;
+  for (const std::string& pdf : pdfs) {
+    targets.push_back(Target(pdf, "pdf", outFolder));
+    Deliver(pdf, targets.back());
+  }
+  return targets;
 }
 
 TPdfConverter::TPdfConverter() : work_(std::make_unique<fs::TPrivateFolder>("zemdesk_office_")) {
   try {
     profile_ = Profile(*work_);
-    office_ = std::make_unique<process::TGroupProcess>(OfficeCommand(profile_), OfficeOptions(true));
+    office_ = StartWatchedOffice(OfficeCommand(profile_));
   } catch (const std::exception&) {
     // Convert starts the program again and reports what fails.
   }
@@ -163,7 +188,9 @@ void TPdfConverter::Add(const xml::TXmlDocument& word, const std::string& name) 
 std::vector<TPdfCopy> TPdfConverter::Convert() {
   if (profile_.empty()) profile_ = Profile(*work_);
   std::vector<TPdfCopy> pdfs = copies_;
-  const std::vector<std::string> files = ConvertPackages(profile_, copies_, work_->Path());
+  std::vector<pid_t> helpers;
+  if (office_) helpers.push_back(office_->Group());
+  const std::vector<std::string> files = ConvertPackages(profile_, copies_, work_->Path(), helpers);
   for (size_t i = 0; i < pdfs.size(); ++i) pdfs[i].file = files[i];
   return pdfs;
 }

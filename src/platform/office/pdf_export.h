@@ -37,10 +37,12 @@ struct TPdfCopy {
 // little. The documents reach the office program as Office Open XML packages (platform/office/
 // word_package.h), whose reader keeps their page layout. Every run has a private user profile of
 // its own, removed afterwards, so that conversions of several processes never share one. The
-// names of `sources` without their extensions must differ. Returns the PDF files in the order
-// of `sources`. Throws TPdfError when a document cannot be read, the program cannot be started,
-// fails, runs longer than two minutes and one more per document (it is then killed) or makes no
-// PDF.
+// program converts in a private folder, where it leaves its lock and temporary files too; each PDF
+// reaches `outFolder` whole, replacing the file of its name, and a failed conversion changes
+// nothing there. The names of `sources` without their extensions must differ. Returns the PDF
+// files in the order of `sources`. Throws TPdfError when a document cannot be read, the program
+// cannot be started, fails or hangs (platform/office/office_run.h: it is then stopped) before it
+// has made every PDF whole, or makes no PDF. However long the program works, it is waited for.
 std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, const std::string& outFolder);
 
 // An office program started before the documents it is to convert are ready, so that its start,

@@ -52,6 +52,8 @@ class TGroupProcess {
   void End(int signal, std::chrono::steady_clock::time_point deadline);
   // Stops the group and reaps the program.
   void Stop();
+  // The program's process group (that of its watch when it is watched); 0 once it has ended.
+  pid_t Group() const { return running_ ? group_ : 0; }
 
  private:
   void StartWatch();

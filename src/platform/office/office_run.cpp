@@ -1,0 +1,72 @@
+#include "platform/office/office_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "platform/office/pdf_export.h"
+#include "platform/process/group_process.h"
+#include "platform/process/idle_watch.h"
+
+namespace zemdesk::office {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The office program takes no pause of a minute while it works, even on a busy machine, where
+// a working program still gets its share of the processor.
+constexpr int kIdleSeconds = 60;
+
+int IdleSeconds() {
+  const char* setting = std::getenv("ZEMDESK_OFFICE_IDLE_SECONDS");
+  const int seconds = setting ? std::atoi(setting) : 0;
+  return seconds > 0 ? seconds : kIdleSeconds;
+}
+
+// A process group of its own (the office program starts helpers), its output discarded.
+process::TStartOptions OfficeOptions(bool watched) {
+  process::TStartOptions options;
+  options.searchPath = true;
+  options.discardStreams = true;
+  options.watched = watched;
+  return options;
+}
+
+}  // namespace
+
+std::unique_ptr<process::TGroupProcess> StartWatchedOffice(const std::vector<std::string>& argv) {
+  return std::make_unique<process::TGroupProcess>(argv, OfficeOptions(true));
+}
+
+std::optional<int> RunOffice(const std::vector<std::string>& argv, const std::vector<pid_t>& helpers) {
+  try {
+    process::TGroupProcess program(argv, OfficeOptions(false));
+    std::vector<pid_t> groups = helpers;
+    groups.push_back(program.Group());
+    // Group 0 holds the kernel's own threads, never an office program: an ended helper's.
+    std::erase(groups, 0);
+    const std::chrono::steady_clock::duration idle = std::chrono::seconds(IdleSeconds());
+    process::TIdleWatch watch(groups, idle);
+    // Readings often enough to stop a hung program soon after the idle time, seldom enough to cost
+    // nothing.
+    const std::chrono::steady_clock::duration step = std::clamp<std::chrono::steady_clock::duration>(idle / 30, 50ms, 1s);
+    for (;;) {
+      if (const std::optional<int> code = program.WaitUntil(std::chrono::steady_clock::now() + step)) return code;
+      if (watch.Hung()) {
+        program.Stop();
+        return std::nullopt;
+      }
+    }
+  } catch (const process::TStartError& e) {
+    throw TPdfError(e.what());
+  }
+}
+
+std::string HungText(const std::string& program) {
+  return "\"" + program + "\" перестал отвечать: " + std::to_string(IdleSeconds()) +
+         " с он не расходовал процессорного времени и был остановлен.";
+}
+
+}  // namespace zemdesk::office

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/office/pdf_export.h"
+#include "platform/xml/xml_document.h"
+#include "support/scoped_env.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// The stand-in office program's parts: it reads the output folder and the document's name from
+// its words as the real one does, then behaves as a case tells.
+const std::string kReadWords =
+    "while [ $# -gt 0 ]; do case \"$1\" in\n"
+    "  --outdir) dir=$2; shift ;;\n"
+    "  --convert-to) shift ;;\n"
+    "  -*) ;;\n"
+    "  *) name=$(basename \"$1\" .docx) ;;\n"
+    "esac; shift; done\n"
+    "pdf=\"$dir/$name.pdf\"\n";
+const std::string kWholePdf = "{ echo '%PDF-1.4'; echo made; echo '%%EOF'; } > \"$pdf\"\n";
+const std::string kPartOfPdf = "{ echo '%PDF-1.4'; echo '1 0 obj'; } > \"$pdf\"\n";
+// What the office program keeps beside a document while it writes it.
+const std::string kLockFiles = ": > \"$dir/.~lock.$name.pdf#\"; : > \"$dir/lu2961ab.tmp\"\n";
+// Works (uses the processor) three times as long as the program may stay idle.
+const std::string kSlowWork = "while [ $SECONDS -lt 6 ]; do :; done\n";
+const std::string kHang = "sleep 600\n";
+
+const std::string kEarlier = "earlier copy\n";
+const std::string kMade = "%PDF-1.4\nmade\n%%EOF\n";
+
+class PdfConversionTest : public ::testing::Test {
+ protected:
+  PdfConversionTest()
+      : command_("ZEMDESK_SOFFICE_COMMAND", "bash " + folder_ / "office.sh"),
+        idle_("ZEMDESK_OFFICE_IDLE_SECONDS", "2") {
+    std::filesystem::create_directory(folder_ / "out");
+    zdtest::WriteAll(document_,
+                     "<w:wordDocument xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\">"
+                     "<w:body><w:p><w:r><w:t>Текст</w:t></w:r></w:p></w:body></w:wordDocument>");
+    // The user's folder holds the copy of an earlier run.
+    zdtest::WriteAll(out_ + "Документ.pdf", kEarlier);
+  }
+
+  void SetBehaviour(const std::string& behaviour) const { zdtest::WriteAll(folder_ / "office.sh", kReadWords + behaviour); }
+
+  // Every entry of the user's folder, hidden ones included, with its content.
+  std::map<std::string, std::string> OutFolder() const {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(out_)) {
+      entries[entry.path().filename().string()] = zdtest::ReadAll(entry.path().string());
+    }
+    return entries;
+  }
+
+  const zdtest::TTempFolder folder_;
+  const std::string document_ = folder_ / "Документ.xml";
+  const std::string out_ = folder_ / "out/";
+
+ private:
+  const zdtest::TScopedEnv command_;
+  const zdtest::TScopedEnv idle_;
+};
+
+// The office program is waited for as long as it works, and whatever it made whole is the user's
+// however it ended; its lock and temporary files and a PDF it did not finish never reach the
+// user's folder, which keeps the earlier copy when no new one was made.
+TEST_F(PdfConversionTest, TheUsersFolderReceivesOnlyAWholePdf) {
+  struct Case {
+    const char* name;
+    std::string behaviour;
+    std::string error;  // empty: the PDF is made
+  };
+  const std::vector<Case> cases = {
+      {"slow but working", kSlowWork + kLockFiles + kWholePdf, ""},
+      {"hung while writing", kLockFiles + kPartOfPdf + kHang,
+       "\"bash\" перестал отвечать: 2 с он не расходовал процессорного времени и был остановлен."},
+      {"fails after a whole PDF", kLockFiles + kWholePdf + "exit 3\n", ""},
+      {"hangs after a whole PDF", kLockFiles + kWholePdf + kHang, ""},
+      {"fails while writing", kLockFiles + kPartOfPdf + "exit 3\n", "\"bash\" завершился с кодом 3."},
+      {"makes no PDF", kLockFiles, "Не удалось преобразовать \"" + document_ + "\" в PDF."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zdtest::WriteAll(out_ + "Документ.pdf", kEarlier);
+    SetBehaviour(c.behaviour);
+    std::string error;
+    std::vector<std::string> pdfs;
+    try {
+      pdfs = zemdesk::office::ConvertToPdf({document_}, out_);
+    } catch (const zemdesk::office::TPdfError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, c.error);
+    const std::map<std::string, std::string> expected = {{"Документ.pdf", c.error.empty() ? kMade : kEarlier}};
+    EXPECT_EQ(OutFolder(), expected);
+    EXPECT_EQ(pdfs, c.error.empty() ? std::vector<std::string>{out_ + "Документ.pdf"} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(PdfConversionTest, AMissingFolderIsMadeForThePdf) {
+  SetBehaviour(kWholePdf);
+  const std::string folder = folder_ / "new/pdf/";
+  EXPECT_EQ(zemdesk::office::ConvertToPdf({document_}, folder), std::vector<std::string>{folder + "Документ.pdf"});
+  EXPECT_EQ(zdtest::ReadAll(folder + "Документ.pdf"), kMade);
+}
+
+// The program started with the converter does the work the conversion hands over to it, while
+// the run that handed it over waits without using the processor, as the real one does: the two
+// are one office program at work, not a hung one.
+TEST_F(PdfConversionTest, AConversionHandedToTheStartedProgramIsWaitedForWhileItWorks) {
+  const std::string handed = folder_ / "handed";
+  const std::string waiting = folder_ / "waiting";
+  // The run that hands a document over names it; the started program names none.
+  SetBehaviour("if [ -n \"$name\" ]; then\n"
+               "  sleep 600 & echo $! > \"" + waiting + "\"\n"
+               "  echo \"$pdf\" > \"" + handed + ".part\"; mv \"" + handed + ".part\" \"" + handed + "\"\n"
+               "  wait; exit 0\n"
+               "fi\n"
+               "while [ ! -e \"" + handed + "\" ]; do sleep 0.1; done\n"
+               "SECONDS=0\n" + kSlowWork +
+               "pdf=$(cat \"" + handed + "\")\n" + kWholePdf +
+               "kill $(cat \"" + waiting + "\")\n" + kHang);
+  zemdesk::xml::TXmlDocument word;
+  ASSERT_TRUE(word.Load(document_));
+  zemdesk::office::TPdfConverter converter;
+  converter.Add(word, "План");
+  std::vector<zemdesk::office::TPdfCopy> pdfs;
+  ASSERT_NO_THROW(pdfs = converter.Convert());
+  ASSERT_EQ(pdfs.size(), 1u);
+  EXPECT_EQ(pdfs[0].name, "План");
+  EXPECT_EQ(zdtest::ReadAll(pdfs[0].file), kMade);
+}
+
+}  // namespace
