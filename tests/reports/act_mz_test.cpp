@@ -55,7 +55,7 @@ class ActMZTest : public GeneralDocumentTest {
   // The texts of each act of the document ("|" between texts).
   std::vector<std::string> Acts() const { return Parts(Output(), "АКТ"); }
 
-  // The rows below the header of each act's mark table.
+  // The rows below the heading rows of each act's mark table.
   std::vector<std::vector<std::string>> MarkRows() const {
     xml::TXmlDocument doc;
     EXPECT_TRUE(doc.Load(Output()));
@@ -63,8 +63,8 @@ class ActMZTest : public GeneralDocumentTest {
     const xml::TXmlNodeList tbls = doc.SelectNodes("/w:wordDocument/w:body/w:tbl");
     for (int t = 0; t < tbls.Length(); ++t) {
       std::vector<std::string> rows;
-      const xml::TXmlNodeList trs = tbls.Item(t).SelectNodes("w:tr");
-      for (int r = 1; r < trs.Length(); ++r) rows.push_back(zdtest::Texts(trs.Item(r)));
+      const xml::TXmlNodeList trs = tbls.Item(t).SelectNodes("w:tr[not(w:trPr/w:tblHeader)]");
+      for (int r = 0; r < trs.Length(); ++r) rows.push_back(zdtest::Texts(trs.Item(r)));
       tables.push_back(rows);
     }
     return tables;

@@ -59,6 +59,8 @@ class CatalogTest : public zdtest::TProjectFixture {
 };
 
 constexpr const char* kHeader = "Обозначение земельного участка|Обозначение точки|X, м|Y, м|Дирекционный угол|Длина, м";
+// The parcel's own heading row, repeated with the column headings on every page its table runs to.
+std::string Caption(const std::string& designation) { return "Земельный участок |" + designation; }
 
 // The seconds are rounded, and a rounding up carries into the minutes and degrees: a direction a
 // hair short of a full turn reads as north.
@@ -88,6 +90,7 @@ TEST_F(CatalogTest, PerParcelCatalogPrintsRoundedPointsAnglesAndLengthsRingByRin
   const std::vector<Rows> tables = DocumentTables();
   ASSERT_EQ(tables.size(), 4u);  // coordinate and graphic table of each parcel
   const Rows zu1 = {
+      Caption("50:01:0101001:ЗУ1"),
       kHeader,
       "50:01:0101001:ЗУ1|н1|200.00|100.00| 53°  7' 48\"|5.00",
       "н2|203.00|104.00|  0°  0'  0\"|50.50",
@@ -105,7 +108,8 @@ TEST_F(CatalogTest, PerParcelCatalogPrintsRoundedPointsAnglesAndLengthsRingByRin
       "н8|300.00|200.00|-|-",
   };
   EXPECT_EQ(tables[0], zu1);
-  EXPECT_EQ(tables[2][1], "50:01:0101001:ЗУ2|1|300.00|300.00|  0°  0'  0\"|20.00");
+  EXPECT_EQ(tables[2][0], Caption("50:01:0101001:ЗУ2"));
+  EXPECT_EQ(tables[2][2], "50:01:0101001:ЗУ2|1|300.00|300.00|  0°  0'  0\"|20.00");
   EXPECT_EQ(tables[2].back(), "1|300.00|300.00|-|-");
   // No drawing window: the graphic table stays, its placeholders emptied.
   EXPECT_EQ(tables[1], (Rows{"", " ", ""}));
@@ -238,6 +242,7 @@ TEST_F(CatalogTest, CommonCatalogNumbersNodesThroughAllContoursOfAParcel) {
   const std::vector<Rows> tables = DocumentTables();
   ASSERT_EQ(tables.size(), 2u);  // one per parcel, the template table removed
   const Rows zu1 = {
+      Caption("50:01:0101001:ЗУ1"),
       kHeader,
       // The nodes are taken as the GIS holds them, unrounded: the first point lies 4 mm east, so the
       // last side runs at 179° 59' 44.58".
@@ -257,9 +262,10 @@ TEST_F(CatalogTest, CommonCatalogNumbersNodesThroughAllContoursOfAParcel) {
       "8|300.00|200.00|-|-",
   };
   EXPECT_EQ(tables[0], zu1);
-  EXPECT_EQ(tables[1].size(), 6u);
-  EXPECT_EQ(tables[1][1], "50:01:0101001:ЗУ2|1|300.00|300.00|  0°  0'  0\"|20.00");
-  EXPECT_EQ(tables[1][5], "1|300.00|300.00|-|-");
+  EXPECT_EQ(tables[1].size(), 7u);
+  EXPECT_EQ(tables[1][0], Caption("50:01:0101001:ЗУ2"));
+  EXPECT_EQ(tables[1][2], "50:01:0101001:ЗУ2|1|300.00|300.00|  0°  0'  0\"|20.00");
+  EXPECT_EQ(tables[1][6], "1|300.00|300.00|-|-");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -270,7 +276,7 @@ TEST_F(CatalogTest, ACancelKeepsTheParcelsDoneInThePerParcelCatalogAndNoneInTheC
   EXPECT_EQ(CatalogDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
   std::vector<Rows> tables = DocumentTables();
   ASSERT_EQ(tables.size(), 2u);
-  EXPECT_EQ(tables[0][1].substr(0, tables[0][1].find('|')), "50:01:0101001:ЗУ1");
+  EXPECT_EQ(tables[0][2].substr(0, tables[0][2].find('|')), "50:01:0101001:ЗУ1");
 
   gis.CancelAt("Into q_cnt", 1);
   EXPECT_EQ(CatalogAllDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
@@ -294,7 +300,7 @@ TEST_F(CatalogTest, CommonCatalogDropsTheLeadingColonOfAWholeCadastralNumberOnly
   }
   EXPECT_EQ(CatalogAllDialog(&automation, 0, ProgramArg().c_str()), 0);
   Rows printed;
-  for (const Rows& table : DocumentTables()) printed.push_back(table[1].substr(0, table[1].find('|')));
+  for (const Rows& table : DocumentTables()) printed.push_back(table[2].substr(0, table[2].find('|')));
   std::sort(printed.begin(), printed.end());
   EXPECT_EQ(printed, (Rows{"50:01:0101001:7", ":ЗУ5"}));
 }
