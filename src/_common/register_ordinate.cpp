@@ -19,8 +19,8 @@ std::string OrdinateFault(std::string_view written, double& value) {
   return {};
 }
 
-bool RingCloses(double firstX, double firstY, double lastX, double lastY) {
-  return firstX == lastX && firstY == lastY;
+bool RingCloses(size_t nodes, double firstX, double firstY, double lastX, double lastY) {
+  return nodes >= 3 && firstX == lastX && firstY == lastY;
 }
 
 void TOrdinateReach::Hold(TAxis axis, double min, double max, const std::string& layer) {

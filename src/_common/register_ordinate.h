@@ -2,6 +2,7 @@
 // register file before any of them becomes a vertex of a layer.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,11 @@ inline constexpr double kLayerReach = 2e7 - 1;
 // kOrdinateLimit metres); empty when `value` holds it.
 std::string OrdinateFault(std::string_view written, double& value);
 
-// Whether a ring from (firstX, firstY) to (lastX, lastY) is closed: its ends are one point, their
-// coordinates equal as numbers however the file writes them ("+537841.74", "537841.740").
-bool RingCloses(double firstX, double firstY, double lastX, double lastY);
+// Whether an element of `nodes` nodes from (firstX, firstY) to (lastX, lastY) is a closed ring: its
+// ends are one point, their coordinates equal as numbers however the file writes them
+// ("+537841.74", "537841.740"), and a node stands between them. Two nodes at one point enclose
+// nothing: they stay a line on both loading paths, as the GIS takes no such region.
+bool RingCloses(size_t nodes, double firstX, double firstY, double lastX, double lastY);
 
 // The coordinates of one file taken so far, per axis: the least and the greatest, each with what
 // holds it (an object of the file, or a layer of the project that keeps coordinates already).

@@ -47,9 +47,9 @@ uint8_t TGeometryImport::KindOf(const xml::TXmlNodeList& ordinates) const {
   // Read as regfeed reads them, so that both loading paths make the same ring of one file.
   const xml::TXmlNode first = ordinates.Item(0);
   const xml::TXmlNode last = ordinates.Item(n - 1);
-  const bool closed =
-      RingCloses(CoordinateValue(OrdinateX(first, DocumentCode)), CoordinateValue(OrdinateY(first, DocumentCode)),
-                 CoordinateValue(OrdinateX(last, DocumentCode)), CoordinateValue(OrdinateY(last, DocumentCode)));
+  const bool closed = RingCloses(
+      n, CoordinateValue(OrdinateX(first, DocumentCode)), CoordinateValue(OrdinateY(first, DocumentCode)),
+      CoordinateValue(OrdinateX(last, DocumentCode)), CoordinateValue(OrdinateY(last, DocumentCode)));
   return closed ? ekRegion : ekPolyline;
 }
 

@@ -31,7 +31,7 @@ std::uint8_t GeometryType(const TSpatialElement& first) {
   const auto& c = first.Coords;
   if (c.size() == 1) return 1;
   // A first element without vertices is written as a line: it has nothing to close.
-  if (c.size() >= 2 && zemdesk::RingCloses(c.front().X, c.front().Y, c.back().X, c.back().Y)) return 5;
+  if (!c.empty() && zemdesk::RingCloses(c.size(), c.front().X, c.front().Y, c.back().X, c.back().Y)) return 5;
   return 4;
 }
 

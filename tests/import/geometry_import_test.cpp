@@ -190,6 +190,8 @@ TEST_F(GeometryImport, ElementsBecomeOneObjectOrSeparateObjectsByTheirKinds) {
        {Element({{"100", "0"}, {"100", "30"}, {"130", "30"}, {"100.001", "0"}}),
         Element({{"200", "0"}, {"200", "30"}, {"230", "30"}, {"200", "-0.001"}})},
        {"Polyline"}, {2}},
+      {"two nodes at one point are a line, as regfeed types them",
+       {Element({{"40", "40"}, {"40.00", "40"}})}, {"Line"}, {}},
       {"open lines together are sections of one polyline",
        {Element({{"0", "0"}, {"0", "10"}, {"3", "10"}}), Element({{"5", "5"}, {"5", "15"}})}, {"Polyline"}, {2}},
       {"a ring and a line are separate objects",

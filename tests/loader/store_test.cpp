@@ -74,6 +74,8 @@ TEST(GeometryBlob, TypeIsDecidedByTheFirstElementOnly) {
   const TCase cases[] = {
       {{Ring({{1, 2}, {3, 4}, {5, 6}})}, 4},
       {{Ring({{1, 2}, {3, 4}, {1, 2}})}, 5},
+      // Two nodes at one point enclose nothing.
+      {{Ring({{1, 2}, {1, 2}})}, 4},
       // The ends are one point or the ring is open, however near they come.
       {{Ring({{1, 2}, {3, 4}, {1.001, 2}})}, 4},
       {{Ring({{1, 2}, {3, 4}, {1, 1.999}})}, 4},
