@@ -62,10 +62,9 @@ TEST(Gisdesk, TheSampleSheetFrameReadsBackAsItsPaperSize) {
 }
 
 TEST(Gisdesk, SavesAPictureOfTheSampleQuarterAndFailsCleanlyWithoutADisplay) {
-  const std::string pictures = std::string(ZEMDESK_BINARY_DIR) + "/pictures/";
-  std::filesystem::create_directories(pictures);
-  const std::string file = pictures + "quarter.jpg";
-  std::filesystem::remove(file);
+  // A folder of this run's own: copies of the program run at once never see each other's picture.
+  const zdtest::TTempFolder pictures;
+  const std::string file = pictures / "quarter.jpg";
   const std::string statements =
       "--do 'Set Paper Units \"cm\"' --do 'Map From Участки, Участки_точки, ГКН_Участки Width 8.5 Height 11' "
       "--do 'Set Map Layer Участки Label Font (\"Arial\",257,9,255,16777215) With Номер_участка Auto On' "
