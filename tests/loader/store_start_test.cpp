@@ -93,6 +93,12 @@ TEST_F(TStoreStart, EachFaultGetsOneMessageInTheUsersWordsAndExitCodeOne) {
        tmp / "Проетк/Проект.mdb",
        "",
        "[Ошибка] Не найдена папка проекта \"" + tmp / "Проетк/" + "\".\n"},
+      {"a store chosen in a folder that has none",
+       [&] { fsys::create_directories(tmp / "Пустой"); },
+       tmp / "Пустой/EGRN.fdb",
+       "",
+       "[Ошибка] Не найдена база сведений ЕГРН \"" + tmp / "Пустой/EGRN.fdb" +
+           "\". Новую базу начинает загрузка через базу проекта (Проект.mdb или Квадра.mdb).\n"},
       {"a missing template",
        [&] { fsys::remove(program + "EGRN_Template.fdb"); },
        project + "Проект.mdb",

@@ -1,8 +1,14 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -214,6 +220,48 @@ TEST_F(TStoreTest, ConnectRefusesOtherNamesAndKeepsOrReplacesTheStore) {
   store.ChooseFile = [] { return std::optional<std::string>(); };
   EXPECT_FALSE(store.Connect());
   EXPECT_TRUE(store.Connection().IsOpen());
+}
+
+// The template reaches the store's name only whole, and a start that fails keeps the earlier
+// store: a program that still reads the earlier store goes on reading it, not the template's
+// pages over it.
+TEST_F(TStoreTest, AStartAfreshReplacesTheStoreOnlyWhole) {
+  const std::string path = folder / "EGRN.fdb";
+  store.InsertCadastralBlock("36:04:0103072", 1, "", {});
+  store.Connection().Close();
+  const std::string earlier = zdtest::ReadAll(path);
+  ASSERT_NE(earlier, zdtest::ReadAll(ZEMDESK_PROGRAM_DIR "/EGRN_Template.fdb"));
+  const auto entries = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const auto before = entries();
+
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  store.dbName = "Проект.mdb";
+  EXPECT_FALSE(store.Connect());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "В папке проекта \"" + folder.Path() +
+                               "\" не удалось начать новую базу сведений ЕГРН: Permission denied. Проверьте право записи "
+                               "в эту папку.");
+  EXPECT_EQ(zdtest::ReadAll(path), earlier);
+  EXPECT_EQ(entries(), before);
+
+  std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  const int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  store.dbName = "Проект.mdb";
+  ASSERT_TRUE(store.Connect());
+  EXPECT_EQ(Scalar("select count(*) from BLOCKS"), "0");
+  std::string read(earlier.size() + 1, '\0');
+  EXPECT_EQ(::pread(held, read.data(), read.size(), 0), static_cast<ssize_t>(earlier.size()));
+  read.resize(earlier.size());
+  EXPECT_EQ(read, earlier);
+  ::close(held);
+  EXPECT_EQ(entries(), before);
 }
 
 TEST_F(TStoreTest, FailedOpenIsShownAsError) {

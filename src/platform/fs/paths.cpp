@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/text/unicode.h"
 
@@ -70,7 +71,9 @@ std::string WalkPath(std::string_view path, const std::function<std::string(cons
 }
 
 [[noreturn]] void ThrowIo(std::string_view what, std::string_view path) {
-  throw std::runtime_error(std::string(what) + " \"" + std::string(path) + "\": " + std::strerror(errno));
+  // Said as "<what> "<path>": <the system's reason>", the reason kept as a code for callers that
+  // tell it in their own words.
+  throw std::system_error(errno, std::generic_category(), std::string(what) + " \"" + std::string(path) + "\"");
 }
 
 }  // namespace
