@@ -17,6 +17,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/fs/paths.h"
 #include "platform/ui/application.h"
 
 namespace zemdesk::ui {
@@ -180,7 +181,15 @@ int ExecModal(QDialog& dialog) {
 }
 
 bool SaveFormPicture(QWidget& form, const std::string& pngPath) {
-  return form.grab().save(QString::fromStdString(pngPath), "PNG");
+  // Whole or not at all, as every file this system leaves in a folder others read.
+  try {
+    fs::ReplaceFile(pngPath, [&form](const std::string& part) {
+      if (!form.grab().save(QString::fromStdString(part), "PNG")) throw std::runtime_error("PNG not written");
+    });
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 }  // namespace zemdesk::ui

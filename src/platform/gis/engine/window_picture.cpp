@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/expression.h"
 #include "engine/lexer.h"
+#include "platform/fs/paths.h"
 #include "platform/text/format.h"
 #include "platform/text/locale_guard.h"
 #include "platform/text/unicode.h"
@@ -382,13 +383,13 @@ std::string GroundText(const TBounds& b) {
   return out;
 }
 
-void WriteTiff(const QImage& image, const TPictureRequest& r) {
+void WriteTiff(const QImage& image, const TPictureRequest& r, const std::string& file) {
   GDALAllRegister();
   GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
   if (!driver) throw TGisError("Save Window: TIFF pictures cannot be written here.");
   const char* options[] = {"PHOTOMETRIC=RGB", "COMPRESS=LZW", nullptr};
   std::unique_ptr<GDALDataset, void (*)(GDALDataset*)> ds(
-      driver->Create(r.file.c_str(), image.width(), image.height(), 3, GDT_Byte, const_cast<char**>(options)),
+      driver->Create(file.c_str(), image.width(), image.height(), 3, GDT_Byte, const_cast<char**>(options)),
       [](GDALDataset* d) { GDALClose(d); });
   if (!ds) throw TGisError("Save Window: cannot write " + r.file);
   const std::string dpi = std::to_string(r.resolution);
@@ -406,12 +407,17 @@ void WriteTiff(const QImage& image, const TPictureRequest& r) {
 
 void WriteImage(const QImage& image, const TPictureRequest& r) {
   const std::string type = text::UpperCase(r.type);
-  if (type == "TIFF" || type == "TIF") return WriteTiff(image, r);
   const char* format = type == "JPEG" || type == "JPG" ? "jpeg" : type == "BMP" ? "bmp" : type == "PNG" ? "png" : nullptr;
-  if (!format) throw TGisError("Save Window: unsupported picture type " + r.type);
-  QImageWriter writer(QString::fromStdString(r.file), format);
-  if (type == "JPEG" || type == "JPG") writer.setQuality(90);
-  if (!writer.write(image)) throw TGisError("Save Window: cannot write " + r.file + ": " + writer.errorString().toStdString());
+  const bool tiff = type == "TIFF" || type == "TIF";
+  if (!format && !tiff) throw TGisError("Save Window: unsupported picture type " + r.type);
+  // The picture reaches its name whole: whoever reads the folder meanwhile finds the earlier
+  // picture or none, never half of the new one.
+  zemdesk::fs::ReplaceFile(r.file, [&](const std::string& part) {
+    if (tiff) return WriteTiff(image, r, part);
+    QImageWriter writer(QString::fromStdString(part), format);
+    if (type == "JPEG" || type == "JPG") writer.setQuality(90);
+    if (!writer.write(image)) throw TGisError("Save Window: cannot write " + r.file + ": " + writer.errorString().toStdString());
+  });
 }
 
 }  // namespace
