@@ -1,11 +1,15 @@
 // Map and browser windows: the statements that make and change them, the information functions
 // that read them back, clone statements, workspaces and Save Window pictures.
+#include <fcntl.h>
 #include <gdal_priv.h>
+#include <unistd.h>
 
 #include <QColor>
 #include <QImage>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "gis_fixture.h"
 #include "support/temp_folder.h"
@@ -293,6 +297,32 @@ TEST_F(WindowsTest, SaveWindowWritesTiffPicturesWithTheirResolution) {
     ASSERT_EQ(ds->GetRasterBand(band)->RasterIO(GF_Read, 250, 250, 1, 1, &rgb[band - 1], 1, 1, GDT_Byte, 0, 0), CE_None);
   }
   EXPECT_EQ(QColor(rgb[0], rgb[1], rgb[2]), QColor(Qt::red));
+}
+
+// A picture saved over another replaces it whole: a program reading the earlier picture goes on
+// reading all of it, and nothing but the picture is left in the folder.
+TEST_F(WindowsTest, ASavedPictureReplacesTheEarlierOneWhole) {
+  const std::string w = MakeFiguresMap();
+  for (const char* type : {"PNG", "TIFF"}) {
+    SCOPED_TRACE(type);
+    const std::string file = folder / "sheet.pic";
+    Do("Save Window " + w + " As \"" + file + "\" Type \"" + type +
+       "\" Width 10 Units \"cm\" Height 5 Units \"cm\" Resolution 127");
+    const std::string earlier = zdtest::ReadAll(file);
+    const int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    Do("Save Window " + w + " As \"" + file + "\" Type \"" + type +
+       "\" Width 10 Units \"cm\" Height 5 Units \"cm\" Resolution 254");
+    std::string read(earlier.size() + 1, '\0');
+    EXPECT_EQ(::pread(held, read.data(), read.size(), 0), static_cast<ssize_t>(earlier.size()));
+    ::close(held);
+    EXPECT_TRUE(read.substr(0, earlier.size()) == earlier) << "the earlier picture changed under its reader";
+    EXPECT_GT(zdtest::ReadAll(file).size(), earlier.size());
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"sheet.pic"});
+    std::filesystem::remove(file);
+  }
 }
 
 // The picture keeps the ground it shows to the millimetre: with its width on paper that gives the
