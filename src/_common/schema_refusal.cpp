@@ -121,6 +121,7 @@ std::string FieldWords(const std::vector<std::string>& names, std::span<const TF
   if (!best->part.empty()) words = std::string(best->part) + (words.empty() ? "" : " в " + words);
   if (!best->page.empty()) words += text::Format(" на странице \"%s\"", {std::string(best->page)});
   if (!best->window.empty()) words += text::Format(" окна \"%s\"", {std::string(best->window)});
+  if (!best->layer.empty()) words += text::Format(" слоя \"%s\"", {std::string(best->layer)});
   return words;
 }
 

@@ -18,9 +18,10 @@ namespace zemdesk {
 // the caption is the field's in the window named by `window` ("" for the object's own window),
 // on its page `page` ("" for a window of one page); `part` says which part of the field it is
 // ("тип" for the type beside a name), "" for the field. A box of no caption is named by its
-// part alone.
+// part alone. A value typed in a column of a map layer names the column as its caption and the
+// layer as `layer`; a value the program works out or sets itself is named by its part alone.
 struct TFieldCaption {
-  std::string_view key, caption, window, part, page = {};
+  std::string_view key, caption, window, part, page = {}, layer = {};
 };
 
 // An element the file repeats once for each row of a list the user fills: `key` as a caption's
