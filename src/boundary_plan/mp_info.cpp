@@ -118,7 +118,7 @@ void TfmMPInfo::BuildBasic() {
   dtDogDate->setToolTip("Указать дату договора кадастровых работ");
   links.Bind(edDogNo, "Номер_договора");
   links.Bind(dtDogDate, "Дата_договора");
-  cbMethod = rows.Add<QComboBox>("cbMethod", "Вид межевого плана");
+  cbMethod = rows.Add<QComboBox>("cbMethod", kMethodCaption);
   cbMethod->setMaxVisibleItems(12);
   mmCause = rows.Add<QPlainTextEdit>("mmCause", kWorksCauseCaption);
   links.Bind(mmCause, "Описание_КР");
@@ -204,7 +204,7 @@ void TfmMPInfo::BuildDocs() {
 }
 
 void TfmMPInfo::BuildDevices() {
-  tsDevices = NewPage(pc, "tsDevices", "Геоданные");
+  tsDevices = NewPage(pc, "tsDevices", kGeodataPageCaption);
   TFormRows rows(tsDevices);
   grDevices = NewGrid(tsDevices, "grDevices", *tabDevices,
                       {{1, 200, true, true, "Наименование прибора"},
@@ -232,8 +232,8 @@ void TfmMPInfo::BuildDevices() {
                          {"sbPointDel", "Удалить пункт геодезической сети", 2},
                          {"sbPointSrp", "Выбрать из справочника", 3}},
                         [this](int tag) { sbPointClick(tag); }, grPoints));
-  dtpGeoDate = rows.Add<ui::TDateEdit>("dtpGeoDate", "Дата, на которую указано состояние геопунктов");
-  dtpGeoDate->setToolTip("Дата, на которую указано состояние геопунктов");
+  dtpGeoDate = rows.Add<ui::TDateEdit>("dtpGeoDate", kGeoDateCaption);
+  dtpGeoDate->setToolTip(kGeoDateCaption);
   connect(dtpGeoDate->Edit(), &QDateEdit::dateChanged, this,
           [this] { RunHandled([this] { dtpGeoDateChange(); }); });
 }

@@ -8,6 +8,7 @@ inline constexpr char kMPInfoCaption[] = "Информация о межевом
 
 inline constexpr char kBasicPageCaption[] = "Общая информация";
 inline constexpr char kBuiltDateCaption[] = "Дата завершения КР";
+inline constexpr char kMethodCaption[] = "Вид межевого плана";
 // The contract's row: its kind in a box of no caption, then its number and its date.
 inline constexpr char kContractNumberCaption[] = "№";
 inline constexpr char kContractDateCaption[] = "от";
@@ -27,6 +28,10 @@ inline constexpr char kCadAddressCaption[] = "Почтовый адрес";
 inline constexpr char kCadEmailCaption[] = "E-mail";
 inline constexpr char kCadOrganizationCaption[] = "Юридическое лицо";
 inline constexpr char kCadOrganizationAddressCaption[] = "Адрес юридического лица";
+
+// The instruments are edited in the reference editor from this page's list.
+inline constexpr char kGeodataPageCaption[] = "Геоданные";
+inline constexpr char kGeoDateCaption[] = "Дата, на которую указано состояние геопунктов";
 
 inline constexpr char kConclusionPageCaption[] = "Заключение КИ";
 inline constexpr char kConclusionCaption[] = "Заключение кадастрового инженера";

@@ -19,8 +19,9 @@
 #include "_common/settings.h"
 #include "_common/package_finish.h"
 #include "_common/xml.h"
-#include "boundary_plan/mp_xml_refusals.h"
 #include "boundary_plan/client_edit.h"
+#include "boundary_plan/mp_xml_captions.h"
+#include "boundary_plan/mp_xml_refusals.h"
 #include "boundary_plan/mp_xml_form.h"
 #include "parcels/applied_files.h"
 #include "platform/db/db.h"
@@ -36,7 +37,8 @@ namespace zemdesk {
 
 namespace {
 
-constexpr const char* kCaption = "Экспорт межевого плана в XML";
+using namespace boundary_plan;  // the window's captions
+
 constexpr const char* kVersion = "09";
 constexpr const char* kSchema = "Схемы\\MP_v09_R04\\MP_v09.xsd";
 
@@ -48,10 +50,10 @@ struct TFileRow {
 };
 
 constexpr TFileRow kFileRows[] = {
-    {"Схема геодезических построений", "sbSchemeGeodesic", "llSchemeGeodesicInfo", "Scheme_Geodesic"},
-    {"Схема расположения земельных участков", "sbSchemeDisposition", "llSchemeDispositionInfo", "Scheme_Disposition"},
-    {"Чертеж земельных участков и их частей", "sbDiagramParcels", "llDiagramParcelsInfo", "Diagram_Parcels"},
-    {"Акт согласования местоположения границы ЗУ", "sbAgreement", "llAgreementInfo", "Agreement_Document"},
+    {kSchemeGeodesicCaption, "sbSchemeGeodesic", "llSchemeGeodesicInfo", "Scheme_Geodesic"},
+    {kSchemeDispositionCaption, "sbSchemeDisposition", "llSchemeDispositionInfo", "Scheme_Disposition"},
+    {kDiagramParcelsCaption, "sbDiagramParcels", "llDiagramParcelsInfo", "Diagram_Parcels"},
+    {kAgreementCaption, "sbAgreement", "llAgreementInfo", "Agreement_Document"},
 };
 
 std::string SelectAll(const char* table) { return std::string("Select * From ") + table; }
@@ -94,7 +96,7 @@ QCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption, int 
 
 TfmMPXml::TfmMPXml() {
   setObjectName("fmMPXml");
-  setWindowTitle(kCaption);
+  setWindowTitle(kMPXmlCaption);
   setFixedSize(440, 290);
 
   auto* gbFiles = new QGroupBox(" Сканы разделов межевого плана ", this);
@@ -185,7 +187,7 @@ void TfmMPXml::OpenData(const std::string& projectFolder) {
 void TfmMPXml::FormShow() {
   TempPath = GetTempDir();
   OpenData(reports::ProjectFolder(*MI));
-  setWindowTitle(QString::fromUtf8(kCaption) + " версии " + kVersion);
+  setWindowTitle(QString::fromUtf8(kMPXmlCaption) + " версии " + kVersion);
   QLabel* infos[] = {llSchemeGeodesicInfo, llSchemeDispositionInfo, llDiagramParcelsInfo, llAgreementInfo};
   for (size_t i = 0; i < std::size(kFileRows); ++i) ShowRowCount(infos[i], kFileRows[i].table);
   LoadFormSettings(*this, "Окно_Межевой_план_xml", con);

@@ -6,23 +6,40 @@
 #include "_common/xml.h"
 #include "boundary_plan/client_captions.h"
 #include "boundary_plan/mp_info_captions.h"
+#include "boundary_plan/mp_xml_captions.h"
 #include "parcels/document_captions.h"
 #include "parcels/location_captions.h"
 #include "parcels/zu_info_captions.h"
+#include "platform/text/format.h"
+#include "reference/device_captions.h"
 
 namespace zemdesk::boundary_plan {
 
 namespace {
 
 using namespace parcels;  // the document editor's and the parcel window's captions
+using namespace reference;  // the instrument editor's captions
 
 constexpr std::string_view kAddress = kLocationWindowCaption;
 constexpr std::string_view kType = "тип";
+// The map layers the plan's geometry and geodetic points are drawn in.
+constexpr std::string_view kParcels = "Участки";
+constexpr std::string_view kPoints = "Участки_точки";
+constexpr std::string_view kLinks = "Участки_связи";
+constexpr std::string_view kGeodetic = "Геодезические_измерения";
+constexpr std::string_view kDesignation = "обозначение в полях \"Квартал\" и \"Номер_участка\"";
+constexpr std::string_view kCsName = "наименование системы координат по полю \"Система_координат\"";
 
 // A key names the node's own name last; the names before it are ancestors, in order, that tell
 // apart the windows filling elements of one name: the key of more names wins.
 constexpr TFieldCaption kCaptions[] = {
     // The information dialog: the works and the contract, the engineer, the conclusion.
+    // What the program sets itself.
+    {"MP/@GUID", "", "", "идентификатор файла, который задает программа"},
+    {"MP/@Version", "", "", "версия формата, которую задает программа"},
+    {"MP/@NameSoftware", "", "", "название этой программы"},
+    {"MP/@VersionSoftware", "", "", "версия этой программы"},
+    {"FormParcels/@Method", kMethodCaption, kMPInfoCaption, "", kBasicPageCaption},
     {"GeneralCadastralWorks/@DateCadastral", kBuiltDateCaption, kMPInfoCaption, "", kBasicPageCaption},
     {"GeneralCadastralWorks/Reason", kWorksCauseCaption, kMPInfoCaption, "", kBasicPageCaption},
     {"AgreementCadWork/Name", "", kMPInfoCaption, "вид договора", kBasicPageCaption},
@@ -104,22 +121,124 @@ constexpr TFieldCaption kCaptions[] = {
     {"Apartment/@Type", kApartmentCaption, kAddress, kType},
     {"Address/Other", kOtherCaption, kAddress, ""},
     {"Address/Note", kNoteCaption, kAddress, ""},
-    // The parcel window.
+    {"Address/@AddressOrLocation", kAddressKindCaption, kAddress, ""},
+    {"Address/Region", kRegionCaption, kAddress, ""},
+    // The parcel window and the windows it opens.
     {"PermittedUseEstablished/@ByDocument", kUtilizationDocCaption, kZUInfoCaption, ""},
     {"PermittedUsesOther/@PermittedUseText", kUtilizationDocCaption, kZUInfoCaption, ""},
+    {"CadastralBlock", kCadastralBlockCaption, kZUInfoCaption, ""},
+    {"NewParcel/Note", kZUNoteCaption, kZUInfoCaption, ""},
+    {"ChangeParcel/Note", kZUNoteCaption, kZUInfoCaption, ""},
+    {"SpecifyParcel/Note", kZUNoteCaption, kZUInfoCaption, ""},
+    {"Category/@Category", kCategoryCaption, kZUInfoCaption, "", kFormationPageCaption},
+    {"PrevCadastralNumbers/CadastralNumber", "", kZUInfoCaption, "кадастровый номер", kPrevNumbersPageCaption},
+    {"ProvidingPassCadastralNumbers/CadastralNumber", kAccessCadNumberCaption, kAccessWindowCaption, ""},
+    {"ProvidingPassCadastralNumbers/Definition", kAccessDesignationCaption, kAccessWindowCaption, ""},
+    {"ProvidingPassCadastralNumbers/Other", kAccessOtherCaption, kAccessWindowCaption, ""},
+    {"Encumbrance/Type", kEncumbranceKindCaption, kZUInfoCaption, ""},
+    {"Encumbrance/Name", kEncumbranceContentCaption, kZUInfoCaption, ""},
+    {"Area/Formula", kAreaFormulaCaption, kZUInfoCaption, ""},
+    // What the program works out from the map.
+    {"Area/Area", "", "", "площадь, вычисленная по границам на карте"},
+    {"Area/Unit", "", "", "единица площади, которую задает программа"},
+    {"Area/Inaccuracy", "", "", "погрешность площади, вычисленная по Mt точек"},
+    {"SpelementUnit/@TypeUnit", "", "", "вид элемента контура, который задает программа"},
+    {"@X", "", "", "координата X"},
+    {"@Y", "", "", "координата Y"},
+    {"OldOrdinate/@X", "", "", "прежняя координата X"},
+    {"OldOrdinate/@Y", "", "", "прежняя координата Y"},
+    {"Border/@Spatial", "", "", "номер контура границы, который задает программа"},
+    {"Edge/Length", "", "", "длина, вычисленная по карте"},
+    // The map layers' columns. A contour's and a part's rows come before their parcel's: of keys
+    // of as many names, the first wins.
+    {"NewContour/@Definition", "", "", "обозначение в полях \"Квартал\", \"Номер_участка\" и \"Номер_контура\"", "",
+     kParcels},
+    {"NewSubParcel/@Definition", "", "", kDesignation, "", kParcels},
+    {"NewParcel/@Definition", "", "", kDesignation, "", kParcels},
+    {"ChangeParcel/@CadastralNumber", "", "", kDesignation, "", kParcels},
+    {"SpecifyParcel/@CadastralNumber", "", "", kDesignation, "", kParcels},
+    {"SpecifyRelatedParcel/@CadastralNumber", "", "", kDesignation, "", kParcels},
+    {"EntitySpatial/@CsCode", "Система_координат", "", "", "", kParcels},
+    {"EntitySpatial/@Name", "", "", kCsName, "", kParcels},
+    {"@NumGeopoint", "Номер_точки", "", "номер", "", kPoints},
+    {"@PointPref", "Номер_точки", "", "приставка номера", "", kPoints},
+    {"@DeltaGeopoint", "Mt", "", "", "", kPoints},
+    {"@GeopointZacrep", "Закрепление", "", "", "", kPoints},
+    {"@GeopointOpred", "Метод_измерений", "", "", "", kPoints},
+    {"Ordinate/@Formula", "Формула_погрешности", "", "", "", kPoints},
+    {"NewOrdinate/@Formula", "Формула_погрешности", "", "", "", kPoints},
+    {"Border/@Point1", "Nпп", "", "номер первой точки", "", kLinks},
+    {"Border/@Point2", "Nпп", "", "номер второй точки", "", kPoints},
+    {"Edge/Definition", "Прохождение", "", "", "", kLinks},
+    // The geodetic points and the instruments.
+    {"GeodesicBase/@CsCode", "Система_координат", "", "", "", kGeodetic},
+    {"GeodesicBase/@Name", "", "", kCsName, "", kGeodetic},
+    {"PType", "", "", "вид сети в полях \"Тип\" и \"Наименование_сети\"", "", kGeodetic},
+    {"PName", "Наименование_знака", "", "", "", kGeodetic},
+    {"PKind", "Тип_знака", "", "", "", kGeodetic},
+    {"PKlass", "Класс_сети", "", "", "", kGeodetic},
+    {"OrdX", "", "", "координата X"},
+    {"OrdY", "", "", "координата Y"},
+    {"ConditionPoint/@AsOfDate", kGeoDateCaption, kMPInfoCaption, "", kGeodataPageCaption},
+    {"OutdoorPoint/StateConservation", "Состояние_наружное_знака", "", "", "", kGeodetic},
+    {"CenterPoint/StateConservation", "Состояние_центра_знака", "", "", "", kGeodetic},
+    {"Mark/StateConservation", "Состояние_марки_знака", "", "", "", kGeodetic},
+    {"OutdoorPoint/NetworkPoints", "", "", "код по справочнику для поля \"Состояние_наружное_знака\"", "", kGeodetic},
+    {"CenterPoint/NetworkPoints", "", "", "код по справочнику для поля \"Состояние_центра_знака\"", "", kGeodetic},
+    {"Mark/NetworkPoints", "", "", "код по справочнику для поля \"Состояние_марки_знака\"", "", kGeodetic},
+    {"MeanSurvey/Name", kDeviceNameCaption, kMPInfoCaption, "", kGeodataPageCaption},
+    {"MeanSurvey/Number", kDeviceNumberCaption, kMPInfoCaption, "", kGeodataPageCaption},
+    {"MeanSurvey/CertificateVerification", kDeviceCertificateCaption, kMPInfoCaption, "", kGeodataPageCaption},
+    // The scans and images the package holds: their names and kinds follow the files attached.
+    {"SchemeGeodesicPlotting/@Name", kSchemeGeodesicCaption, kMPXmlCaption, "имя файла скана"},
+    {"SchemeGeodesicPlotting/@Kind", kSchemeGeodesicCaption, kMPXmlCaption, "вид файла скана"},
+    {"SchemeDisposition/@Name", kSchemeDispositionCaption, kMPXmlCaption, "имя файла скана"},
+    {"SchemeDisposition/@Kind", kSchemeDispositionCaption, kMPXmlCaption, "вид файла скана"},
+    {"DiagramParcelsSubParcels/AppliedFile/@Name", kDiagramParcelsCaption, kMPXmlCaption, "имя файла скана"},
+    {"DiagramParcelsSubParcels/AppliedFile/@Kind", kDiagramParcelsCaption, kMPXmlCaption, "вид файла скана"},
+    {"AgreementDocument/AppliedFile/@Name", kAgreementCaption, kMPXmlCaption, "имя файла скана"},
+    {"AgreementDocument/AppliedFile/@Kind", kAgreementCaption, kMPXmlCaption, "вид файла скана"},
+    {"AppliedFile/@Name", kDocumentImageCaption, kDocumentWindowCaption, "имя файла образа"},
+    {"AppliedFile/@Kind", kDocumentImageCaption, kDocumentWindowCaption, "вид файла образа"},
+    {"AppliedFilePDF/@Name", kDocumentImageCaption, kDocumentWindowCaption, "имя файла образа"},
+    {"AppliedFilePDF/@Kind", kDocumentImageCaption, kDocumentWindowCaption, "вид файла образа"},
+    {"Appendix/AppliedFile/@Name", kDocumentImageCaption, kDocumentWindowCaption, "имя файла образа приложения"},
+    {"Appendix/AppliedFile/@Kind", kDocumentImageCaption, kDocumentWindowCaption, "вид файла образа приложения"},
+    {"AppliedFiles/NumberAppendix", "", "", "номер приложения, который задает программа"},
+    {"AppliedFiles/NameAppendix", kDocumentNameCaption, kDocumentWindowCaption, "название приложения"},
 };
 
 // The plan's lists: a row is told by its place in the list of its window.
 constexpr TListedElement kListed[] = {
     {"Clients/Client", "заказчик"},
     {"InputData/Documents/Document", "исходный документ"},
+    {"GeodesicBases/GeodesicBase", "пункт геодезической сети"},
+    {"MeansSurvey/MeanSurvey", "прибор"},
+    {"Appendix/AppliedFiles", "приложение"},
+    {"SpatialElement", "элемент контура"},
+    {"Borders/Border", "часть границы"},
 };
+
+// The point an ordinate gives, by the name it has on the map ("точка н5"); "" for a node outside
+// every point.
+std::string RefusedPoint(const std::vector<xml::TXmlStep>& path) {
+  for (auto step = path.rbegin(); step != path.rend(); ++step) {
+    if (!step->name.ends_with("Ordinate")) continue;
+    std::string prefix, number;
+    for (const auto& [name, value] : step->attributes) {
+      if (name == "PointPref") prefix = value;
+      if (name == "NumGeopoint") number = value;
+    }
+    return number.empty() ? std::string() : text::Format(", точка %s%s", {prefix, number});
+  }
+  return {};
+}
 
 }  // namespace
 
 std::vector<std::string> PlanSchemaRefusals(const std::vector<xml::TXmlError>& errors) {
   return SchemaRefusals(errors, kCaptions, [](const std::vector<xml::TXmlStep>& path) {
-    return InListedRows(RefusedParcel(path, "Межевой план"), path, kListed);
+    return InListedRows(RefusedParcel(path, "Межевой план"), path, kListed) + RefusedPoint(path);
   });
 }
 

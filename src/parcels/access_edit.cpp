@@ -13,6 +13,7 @@
 #include "parcels/confirm_button.h"
 #include "parcels/document_edit.h"
 #include "parcels/editor_runner.h"
+#include "parcels/zu_info_captions.h"
 #include "platform/db/db.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/db_grid.h"
@@ -30,7 +31,7 @@ std::string Trimmed(const QString& text) { return text.trimmed().toStdString(); 
 TfmAccessEdit::TfmAccessEdit(QWidget* owner, int32_t ws) : TShownForm(owner) {
   WinScale = ws;
   setObjectName("fmAccessEdit");
-  setWindowTitle("Ообъект доступа");
+  setWindowTitle(kAccessWindowCaption);
   setWindowFlag(Qt::Tool);
   auto* grid = new QGridLayout(this);
   int row = 0;
@@ -45,15 +46,15 @@ TfmAccessEdit::TfmAccessEdit(QWidget* owner, int32_t ws) : TShownForm(owner) {
   };
   edContour = line("edContour", "Номер контура участка",
                    "Номер контура многоконтурного участка к которому обеспечивается доступ. 0 - Для всех контуров.");
-  edCadNumber = line("edCadNumber", "Кадастровый номер",
+  edCadNumber = line("edCadNumber", kAccessCadNumberCaption,
                      "Кадастровый номер учтенного участка посредством которого обеспечивается доступ");
-  edDesignation = line("edDesignation", "Обозначение ЗУ", "Иной номер участка посредством которого обеспечивается доступ");
+  edDesignation = line("edDesignation", kAccessDesignationCaption, "Иной номер участка посредством которого обеспечивается доступ");
   cbOther = new QComboBox(this);
   cbOther->setObjectName("cbOther");
   cbOther->setEditable(true);
   cbOther->addItem("земли общего пользования");
   cbOther->installEventFilter(this);
-  grid->addWidget(new QLabel("Другой объект доступа", this), row, 0);
+  grid->addWidget(new QLabel(kAccessOtherCaption, this), row, 0);
   grid->addWidget(cbOther, row++, 1, 1, 3);
   grid->addWidget(new QLabel("Список документов", this), row, 0);
   int tag = 0;

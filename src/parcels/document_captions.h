@@ -12,6 +12,7 @@ inline constexpr char kDocumentNumberCaption[] = "№";
 inline constexpr char kDocumentDateCaption[] = "Дата выдачи";
 inline constexpr char kDocumentIssuerCaption[] = "Организация, выдавшая документ";
 inline constexpr char kDocumentRemarksCaption[] = "Особые отметки";
+inline constexpr char kDocumentImageCaption[] = "Приложить образ документа";
 
 // The rows of a document's requisites inside another record's window (a person's identity
 // document, a representative's authority, an approving body's letter) name the number and the

@@ -138,7 +138,7 @@ void TfmDocument::BuildDetailRows(QGridLayout& grid, int& row) {
 
 // The document's image and its signature, each loaded, shown and cleared.
 void TfmDocument::BuildAttachmentRows(QGridLayout& grid, int& row) {
-  grid.addWidget(new QLabel("Приложить образ документа", this), row, 0);
+  grid.addWidget(new QLabel(kDocumentImageCaption, this), row, 0);
   auto* sbLoad = new QPushButton("...", this);
   sbLoad->setObjectName("sbLoadImage");
   sbLoad->setToolTip("Загрузить образ документа");

@@ -169,7 +169,7 @@ void TfmZUInfo::BuildParcelPanel(QWidget* page, QVBoxLayout& column) {
   g->addWidget(edMaxArea, 2, 1);
   auto* mmNote = Memo(pnParcel, "mmNote", false, 60);
   info_.Bind(mmNote, "Note");
-  g->addWidget(new QLabel("Иные сведения", pnParcel), 3, 0);
+  g->addWidget(new QLabel(kZUNoteCaption, pnParcel), 3, 0);
   g->addWidget(mmNote, 3, 1);
   g->addWidget(CopyButton(pnParcel, "sbCopyNote", "Скопировать значение", [this] { CopyItem({"Note"}, ""); }), 3, 2);
   lbAreaGKN = new QLabel("Площадь по сведениям ЕГРН", pnParcel);
@@ -189,7 +189,7 @@ void TfmZUInfo::BuildFormulaPanel(QWidget* page, QVBoxLayout& column) {
   cbFormula->setObjectName("cbFormula");
   cbFormula->setToolTip("Выбрать формулу расчета погрешности");
   cbFormula->addItems({"dP = 3.5 Mt VP", "dP = Mt VP V(1+K2)/V2K", "dP = 2 Mt VP V(1+K2)/V2K", "(нет)"});
-  g->addWidget(new QLabel("Формула расчета погрешности площади", pnFormula), 0, 0);
+  g->addWidget(new QLabel(kAreaFormulaCaption, pnFormula), 0, 0);
   g->addWidget(cbFormula, 0, 1);
   column.addWidget(pnFormula);
 }
@@ -198,7 +198,7 @@ void TfmZUInfo::BuildEncumbrancePanel(QWidget* page, QVBoxLayout& column) {
   QGridLayout* g = nullptr;
   pnEncumbrance = Panel(page, "pnEncumbrance", nullptr, g);
   edEncumbranceKind = ReadOnlyLine(pnEncumbrance, "edEncumbranceKind");
-  g->addWidget(new QLabel("Вид обременения", pnEncumbrance), 0, 0);
+  g->addWidget(new QLabel(kEncumbranceKindCaption, pnEncumbrance), 0, 0);
   g->addWidget(edEncumbranceKind, 0, 1);
   auto* sbEncumbranceSpr = ToolButton(pnEncumbrance, "sbEncumbranceSpr", "...", "Выбрать вид использования");
   g->addWidget(sbEncumbranceSpr, 0, 2);
@@ -206,7 +206,7 @@ void TfmZUInfo::BuildEncumbrancePanel(QWidget* page, QVBoxLayout& column) {
                           [this] { CopyItem({"Encumbrance_ID"}, "Encumbrances"); }),
                0, 3);
   mmEncumbrance = Memo(pnEncumbrance, "mmEncumbrance", true, 50);
-  g->addWidget(new QLabel("Содержание обременения/Сведения об ОН, расположенном на ЗУ", pnEncumbrance), 1, 0);
+  g->addWidget(new QLabel(kEncumbranceContentCaption, pnEncumbrance), 1, 0);
   g->addWidget(mmEncumbrance, 1, 1);
   edServitude = ReadOnlyLine(pnEncumbrance, "edServitude");
   g->addWidget(new QLabel("Кадастровый номер ЗУ, в пользу которого установлен сервитут", pnEncumbrance), 2, 0);
@@ -258,7 +258,7 @@ void TfmZUInfo::BuildFormationTab() {
   g->setRowStretch(row, 1);
   sbFormation->setWidget(page);
   (new QVBoxLayout(tsFormation))->addWidget(sbFormation);
-  pcMain->addTab(tsFormation, "Сведения об образовании");
+  pcMain->addTab(tsFormation, kFormationPageCaption);
 }
 
 QPushButton* TfmZUInfo::Picker(QWidget* page, const char* name, const char* hint, void (TfmZUInfo::*handler)()) {
@@ -413,7 +413,7 @@ void TfmZUInfo::BuildPrevTab() {
       tsPrev);
   hint->setWordWrap(true);
   layout->addWidget(hint);
-  pcMain->addTab(tsPrev, "Номера, из которых образован ЗУ");
+  pcMain->addTab(tsPrev, kPrevNumbersPageCaption);
 }
 
 void TfmZUInfo::BuildAccessTab() {

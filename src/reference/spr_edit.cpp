@@ -25,6 +25,7 @@
 #include "platform/ui/data_controls.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/open_file_dialog.h"
+#include "reference/device_captions.h"
 
 namespace zemdesk::reference {
 
@@ -248,9 +249,9 @@ void TfmSprEdit::BuildDevices() {
   TPanel& p = AddPanel("pnDevices", {"Средства_измерения"}, 240);
   TPanelBuilder b(*this, p);
   b.Rows({
-      {"Наименование прибора", {"Наименование"}, TInput::inEdit, {"edDevicesName"}},
-      {"Заводской или серийный номер", {"Сертификат"}, TInput::inEdit},
-      {"Реквизиты св-ва о поверке прибора", {"Свидетельство"}, TInput::inMemo},
+      {kDeviceNameCaption, {"Наименование"}, TInput::inEdit, {"edDevicesName"}},
+      {kDeviceNumberCaption, {"Сертификат"}, TInput::inEdit},
+      {kDeviceCertificateCaption, {"Свидетельство"}, TInput::inMemo},
       {"Срок действия (xml 06)", {"Регистрация_срок_действия"}, TInput::inEdit},
   });
 }
