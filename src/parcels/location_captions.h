@@ -6,6 +6,7 @@ namespace zemdesk {
 
 inline constexpr char kLocationWindowCaption[] = "Адрес или местоположение";
 
+inline constexpr char kRegionCaption[] = "Регион РФ";
 inline constexpr char kFiasCaption[] = "Код ФИАС";
 inline constexpr char kPostalCodeCaption[] = "Индекс";
 inline constexpr char kKladrCaption[] = "Код КЛАДР";

@@ -62,7 +62,7 @@ TfmLocation::TfmLocation(QWidget* owner, std::string appPath, TConnectionPtr con
 // The region with its picker and the address search, and the kind of division.
 void TfmLocation::BuildRegionRow(QVBoxLayout& main) {
   auto* region = new QHBoxLayout;
-  llFias1 = new QLabel("Регион РФ", this);
+  llFias1 = new QLabel(kRegionCaption, this);
   llFias1->setObjectName("llFias1");
   edFias1 = new QLineEdit(this);
   edFias1->setObjectName("edFias1");
