@@ -35,8 +35,8 @@ constexpr std::string_view kCsName = "наименование системы к
 constexpr TFieldCaption kCaptions[] = {
     // The information dialog: the works and the contract, the engineer, the conclusion.
     // What the program sets itself.
-    {"MP/@GUID", "", "", "идентификатор файла, который задает программа"},
-    {"MP/@Version", "", "", "версия формата, которую задает программа"},
+    {"MP/@GUID", "", "", "идентификатор файла, который задаёт программа"},
+    {"MP/@Version", "", "", "версия формата, которую задаёт программа"},
     {"MP/@NameSoftware", "", "", "название этой программы"},
     {"MP/@VersionSoftware", "", "", "версия этой программы"},
     {"FormParcels/@Method", kMethodCaption, kMPInfoCaption, "", kBasicPageCaption},
@@ -140,14 +140,14 @@ constexpr TFieldCaption kCaptions[] = {
     {"Area/Formula", kAreaFormulaCaption, kZUInfoCaption, ""},
     // What the program works out from the map.
     {"Area/Area", "", "", "площадь, вычисленная по границам на карте"},
-    {"Area/Unit", "", "", "единица площади, которую задает программа"},
+    {"Area/Unit", "", "", "единица площади, которую задаёт программа"},
     {"Area/Inaccuracy", "", "", "погрешность площади, вычисленная по Mt точек"},
-    {"SpelementUnit/@TypeUnit", "", "", "вид элемента контура, который задает программа"},
+    {"SpelementUnit/@TypeUnit", "", "", "вид элемента контура, который задаёт программа"},
     {"@X", "", "", "координата X"},
     {"@Y", "", "", "координата Y"},
     {"OldOrdinate/@X", "", "", "прежняя координата X"},
     {"OldOrdinate/@Y", "", "", "прежняя координата Y"},
-    {"Border/@Spatial", "", "", "номер контура границы, который задает программа"},
+    {"Border/@Spatial", "", "", "номер контура границы, который задаёт программа"},
     {"Edge/Length", "", "", "длина, вычисленная по карте"},
     // The map layers' columns. A contour's and a part's rows come before their parcel's: of keys
     // of as many names, the first wins.
@@ -204,7 +204,7 @@ constexpr TFieldCaption kCaptions[] = {
     {"AppliedFilePDF/@Kind", kDocumentImageCaption, kDocumentWindowCaption, "вид файла образа"},
     {"Appendix/AppliedFile/@Name", kDocumentImageCaption, kDocumentWindowCaption, "имя файла образа приложения"},
     {"Appendix/AppliedFile/@Kind", kDocumentImageCaption, kDocumentWindowCaption, "вид файла образа приложения"},
-    {"AppliedFiles/NumberAppendix", "", "", "номер приложения, который задает программа"},
+    {"AppliedFiles/NumberAppendix", "", "", "номер приложения, который задаёт программа"},
     {"AppliedFiles/NameAppendix", kDocumentNameCaption, kDocumentWindowCaption, "название приложения"},
 };
 

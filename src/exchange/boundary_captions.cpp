@@ -3,6 +3,7 @@
 #include "exchange/map_plan_captions.h"
 #include "parcels/document_captions.h"
 #include "parcels/location_captions.h"
+#include "reference/document_list_captions.h"
 
 namespace zemdesk::exchange {
 
@@ -13,7 +14,14 @@ constexpr std::string_view kAgreement = kAgreeWindowCaption;
 constexpr std::string_view kAddress = kLocationWindowCaption;
 constexpr std::string_view kUse = kUseWindowCaption;
 constexpr std::string_view kBuildingUse = kBuildingUseWindowCaption;
+constexpr std::string_view kBorder = kBorderWindowCaption;
+constexpr std::string_view kDocuments = kDocumentsPageCaption;
+constexpr std::string_view kObjects = "Объекты_земл";
+constexpr std::string_view kObjectPoints = "Объекты_земл_точки";
 constexpr std::string_view kType = "тип";
+// A value a reference book gives for the code chosen in a field.
+constexpr std::string_view kBookCode = "код по справочнику";
+constexpr std::string_view kBookName = "наименование по справочнику";
 
 // A key names the node's own name last; the names before it are ancestors, in order, that tell
 // apart the windows and fields filling elements of one name: the key of more names wins.
@@ -22,6 +30,9 @@ constexpr TFieldCaption kCaptions[] = {
     // branch the schema does not take is named by the kind too.
     {"type_boundary", kBoundTypeCaption, "", ""},
     {"information_boundary/agricultural_land", kBoundTypeCaption, "", ""},
+    {"all_border_or_part_border", kBorderTypeCaption, "", ""},
+    {"name_neighbour_region", kNeighbourRegionsCaption, "", ""},
+    {"number_cadastral_region", kCadastralRegionsCaption, "", ""},
     {"name_object", kObjectNameCaption, "", ""},
     {"name_land_object", kObjectNameCaption, "", ""},
     {"cadastral_district", kDistrictNumberCaption, "", ""},
@@ -80,6 +91,53 @@ constexpr TFieldCaption kCaptions[] = {
     {"map_plan_Information/number_reg", kStoreNumberCaption, "", ""},
     {"map_plan_Information/date_reg", kStoreDateCaption, "", ""},
     {"map_plan_Information/name_archive", kStoreOrganizationCaption, "", ""},
+    // The underlying documents, each in the window of its row on the page of documents, and the
+    // border plan's files chosen on that page.
+    {"underlying_document/document_code", reference::kListDocumentKindCaption, "", "", kDocuments},
+    {"underlying_document/document_name", reference::kListDocumentNameCaption, "", "", kDocuments},
+    {"underlying_document/document_series", reference::kListDocumentSeriesCaption, "", "", kDocuments},
+    {"underlying_document/document_number", reference::kListDocumentNumberCaption, "", "", kDocuments},
+    {"underlying_document/document_date", reference::kListDocumentDateCaption, "", "", kDocuments},
+    {"underlying_document/document_issuer", reference::kListDocumentIssuerCaption, "", "", kDocuments},
+    {"additional_map/scale", reference::kListMapScaleCaption, "", "", kDocuments},
+    {"additional_map/date_create", reference::kListMapCreatedCaption, "", "", kDocuments},
+    {"additional_map/date_update", reference::kListMapUpdatedCaption, "", "", kDocuments},
+    {"border_plan/attachment_pdf/name", kBorderPlanCaption, "", "имя файла", kDocuments},
+    // The object's contours: the objects of its layer and their points. The register's x is the
+    // map's Y; a changed stretch starts and ends at the old positions of its points.
+    {"contours_location/contours", "", "", "контуры", "", kObjects},
+    {"contours_location/sk_code", "Система_координат", "", "", "", kObjects},
+    {"contours_location/contour/definition", "Номер_контура", "", "", "", kObjects},
+    {"contours_location/x", "Yнов", "", "", "", kObjectPoints},
+    {"contours_location/y", "Xнов", "", "", "", kObjectPoints},
+    {"contours_location/old_ordinate/x", "Yст", "", "", "", kObjectPoints},
+    {"contours_location/old_ordinate/y", "Xст", "", "", "", kObjectPoints},
+    {"contours_location/start_ordinate/x", "Yст", "", "", "", kObjectPoints},
+    {"contours_location/start_ordinate/y", "Xст", "", "", "", kObjectPoints},
+    {"contours_location/end_ordinate/x", "Yст", "", "", "", kObjectPoints},
+    {"contours_location/end_ordinate/y", "Xст", "", "", "", kObjectPoints},
+    {"contours_location/num_geopoint", "Номер_точки", "", "", "", kObjectPoints},
+    {"contours_location/delta_geopoint", "Mt", "", "", "", kObjectPoints},
+    {"contours_location/geopoint_opred", "Метод_ОК", "", "", "", kObjectPoints},
+    {"contours_location/geopoint_zacrep", "Закрепление", "", kBookName, "", kObjectPoints},
+    // The borders: the parts of the passage, whose points the program finds in the contours.
+    {"contours_location/border/definition", kBorderTextCaption, kBorder, ""},
+    {"contours_location/border/new_definition", kBorderTextCaption, kBorder, ""},
+    {"contours_location/border/nmb_contour", kBorderFromCaption, kBorder, "номер контура точки"},
+    {"contours_location/border/spatial_element", kBorderFromCaption, kBorder, "номер элемента контура точки"},
+    {"contours_location/border/point1", kBorderFromCaption, kBorder, "порядковый номер точки"},
+    {"contours_location/border/point2", kBorderToCaption, kBorder, "порядковый номер точки"},
+    // What the program sets or works out itself.
+    {"@guid", "", "", "идентификатор файла, который задаёт программа"},
+    {"@version", "", "", "версия формата файла, которую задаёт программа"},
+    {"attachment_pdf/kind", "", "", "вид приложенного файла, который задаёт программа"},
+    {"area/value", "", "", "площадь, которую вычисляет программа"},
+    {"area/inaccuracy", "", "", "погрешность площади, которую вычисляет программа"},
+    {"contours_location/type_unit", "", "", "вид элемента контура, который программа определяет по объекту карты"},
+    {"contours_location/ord_nmb", "", "", "порядковый номер точки, который задаёт программа"},
+    {"holder_public_easement/individual_type", "", "", "вид лица, который задаёт программа"},
+    {"person_citizenship_country/code", "", "", "код страны гражданства, который задаёт программа"},
+    {"person_citizenship_country/value", "", "", "страна гражданства, которую задаёт программа"},
     // The permitted uses of the zone and of its buildings.
     {"permitted_uses/permitted_use_text", kUseByDocCaption, kUse, ""},
     {"object_permitted_use/name", kBuildingUseNameCaption, kBuildingUse, ""},
@@ -93,6 +151,7 @@ constexpr TFieldCaption kCaptions[] = {
     {"birth_place", kBirthPlaceCaption, kClient, ""},
     {"holder_public_easement/snils", kClientSnilsCaption, kClient, ""},
     {"identity_doc/document_code", kIdentityDocumentCaption, kClient, ""},
+    {"identity_doc/document_name", kIdentityDocumentCaption, kClient, kBookName},
     {"identity_doc/document_series", parcels::kDocumentSeriesCaption, kClient, ""},
     {"identity_doc/document_number", parcels::kRequisitesNumberCaption, kClient, ""},
     {"identity_doc/document_date", parcels::kDocumentDateCaption, kClient, ""},
@@ -139,6 +198,7 @@ constexpr TFieldCaption kCaptions[] = {
     // Addresses and locations.
     {"locations/other", kOtherCaption, kAddress, ""},
     {"location/other", kOtherCaption, kAddress, ""},
+    {"location/region", kRegionCaption, kAddress, kBookCode},
     {"fias", kFiasCaption, kAddress, ""},
     {"postal_code", kPostalCodeCaption, kAddress, ""},
     {"kladr", kKladrCaption, kAddress, ""},
@@ -161,6 +221,14 @@ constexpr TListedElement kListed[] = {
     {"coordinations/coordination", "орган согласования"},
     {"locations/location", "местоположение"},
     {"object_permitted_uses/object_permitted_use", "вид использования ОКСа"},
+    {"underlying_documents/underlying_document", "документ"},
+    {"border_plan/attachment_pdf", "файл плана границ"},
+    {"neighbour_regions/neighbour_region", "смежный субъект"},
+    {"cadastral_regions/cadastral_region", "кадастровый округ"},
+    {"contours/contour", "контур"},
+    {"spatials_elements/spatial_element", "элемент контура"},
+    {"ordinates/ordinate", "точка"},
+    {"borders/border", "часть границы"},
 };
 
 }  // namespace

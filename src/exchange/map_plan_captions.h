@@ -11,6 +11,9 @@ inline constexpr char kObjectNameCaption[] = "Название объекта:";
 inline constexpr char kDistrictNumberCaption[] = "Номер района (nn:nn)";
 inline constexpr char kQuarterNumberCaption[] = "Номер квартала";
 inline constexpr char kRegistryNumberCaption[] = "Реестровый номер объекта";
+inline constexpr char kBorderTypeCaption[] = "Описание границы";
+inline constexpr char kNeighbourRegionsCaption[] = "Смежные субъекты Российской Федерации";
+inline constexpr char kCadastralRegionsCaption[] = "Номера кадастровых округов";
 inline constexpr char kWaterTypeCaption[] = "Тип водного объекта";
 inline constexpr char kWaterNameCaption[] = "Наименование водного объекта";
 inline constexpr char kZoneKindCaption[] = "Вид зоны (по классификатору)";
@@ -37,6 +40,9 @@ inline constexpr char kEasementPurposeCaption[] = "Цель установлен
 inline constexpr char kOtherPurposeCaption[] = "Описание иной цели";
 inline constexpr char kLocationTextCaption[] = "Текстовое описание местоположения границы";
 inline constexpr char kDrawingDateCaption[] = "Дата подписания";
+// The page of the underlying documents, where the border plan's files are chosen too.
+inline constexpr char kDocumentsPageCaption[] = "Перечень документов";
+inline constexpr char kBorderPlanCaption[] = "План границ объекта землеустройства";
 // Where the documentation is kept.
 inline constexpr char kStoreNumberCaption[] = "Регистрационный номер";
 inline constexpr char kStoreDateCaption[] = "Дата передачи";
@@ -99,6 +105,12 @@ inline constexpr char kAgreeSignDateCaption[] = "Дата подписания";
 inline constexpr char kLetterKindCaption[] = "Документ:";
 inline constexpr char kLetterNameCaption[] = "Наименование документа";
 inline constexpr char kLetterAuthorCaption[] = "Организация, выдавшая документ. Автор документа";
+
+// The window of a part of the boundary's passage: its two points and how the boundary runs.
+inline constexpr char kBorderWindowCaption[] = "Часть прохождения границы";
+inline constexpr char kBorderFromCaption[] = "От точки";
+inline constexpr char kBorderToCaption[] = "до точки";
+inline constexpr char kBorderTextCaption[] = "Описание прохождения границ";
 
 // The permitted uses of the zone and of its buildings.
 inline constexpr char kUseWindowCaption[] = "Вид использования";

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "_common/gis_query_table.h"
+#include "exchange/map_plan_captions.h"
 #include "parcels/form_rows.h"
 #include "platform/db/db.h"
 
@@ -30,13 +31,13 @@ QComboBox* PointList(TFormRows& rows, const char* name, const char* caption, QLa
 }  // namespace
 
 TfmBorderEdit::TfmBorderEdit(QWidget* owner, TMapInfo& MI, TConnectionPtr con, std::string id)
-    : TRowEditor(owner, std::move(con), std::move(id), "fmBorderEdit", "Часть прохождения границы",
+    : TRowEditor(owner, std::move(con), std::move(id), "fmBorderEdit", exchange::kBorderWindowCaption,
                  "Прохождения", "Select ID, Nn, Точка1, Точка2, Прохождение From Прохождения Where ID=:ID"),
       Map(MI) {
   TFormRows rows(Body());
-  cbNp1 = PointList(rows, "cbNp1", "От точки", &lbNp1);
-  cbNp2 = PointList(rows, "cbNp2", "до точки", &lbNp2);
-  auto* mmBorder = rows.Add<QPlainTextEdit>("mmBorder", "Описание прохождения границ");
+  cbNp1 = PointList(rows, "cbNp1", exchange::kBorderFromCaption, &lbNp1);
+  cbNp2 = PointList(rows, "cbNp2", exchange::kBorderToCaption, &lbNp2);
+  auto* mmBorder = rows.Add<QPlainTextEdit>("mmBorder", exchange::kBorderTextCaption);
   rows.Grid().setRowStretch(2, 1);
   links.Bind(cbNp1, "Точка1");
   links.Bind(cbNp2, "Точка2");

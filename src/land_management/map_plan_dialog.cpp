@@ -227,7 +227,7 @@ void TfmKPDoc::BuildBoundary() {
       "Формат значения: \"Кадастровый номер КО\". \"Кадастровый номер КР\". \"Номер типа зоны\". Порядковый номер "
       "зоны.Номер типа зоны:\u200B0 - территория, 1 - ЗОУИТ, 2 - ТЗ, 3 - особая экономическая зона"));
   links.Bind(edAccountNumber, "Учетный_номер");
-  cbBorderType = rows.Add<QComboBox>("cbBorderType", "Описание границы");
+  cbBorderType = rows.Add<QComboBox>("cbBorderType", exchange::kBorderTypeCaption);
   cbBorderType->addItems({"Часть (части) границы", "Вся граница"});
   links.Bind(cbBoundType, "BoundaryType");
 
@@ -306,7 +306,7 @@ void TfmKPDoc::BuildParameterPages() {
   {
     TFormRows rows(tsOzuSubjects);
     grSubjects = NewGrid(tsOzuSubjects, "grSubjects", *qSubjects, {{1, 40, false, true, "Код"}, {2, 400, true, true, "Наименование"}});
-    rows.Place(grSubjects, "Смежные субъекты Российской Федерации");
+    rows.Place(grSubjects, exchange::kNeighbourRegionsCaption);
     rows.Span(ListButtons(
         tsOzuSubjects,
         {{"sbSubjectAdd", "Добавить", laAdd},
@@ -314,7 +314,7 @@ void TfmKPDoc::BuildParameterPages() {
          {"sbSubjectDel", "Удалить", laDelete}},
         [this](int tag) { sbSubjectClick(tag); }, grSubjects));
     grCadRegs = NewGrid(tsOzuSubjects, "grCadRegs", *qCadRegs, {{1, 40, false, true, "Код"}, {2, 400, true, true, "Наименование"}});
-    rows.Place(grCadRegs, "Номера кадастровых округов");
+    rows.Place(grCadRegs, exchange::kCadastralRegionsCaption);
     rows.Span(ListButtons(
         tsOzuSubjects,
         {{"sbCadRegAdd", "Добавить", laAdd},
@@ -375,10 +375,10 @@ void TfmKPDoc::BuildBorders() {
   auto* mmLocationText = rows.Add<QPlainTextEdit>("mmLocationText", exchange::kLocationTextCaption);
   links.Bind(mmLocationText, "LocationText");
   grBorders = NewGrid(tsBorders, "grBorders", *qBorders,
-                      {{2, 80, false, true, "от точки"}, {3, 80, false, true, "до точки"},
+                      {{2, 80, false, true, "от точки"}, {3, 80, false, true, exchange::kBorderToCaption},
                        {4, 400, true, true, "Описание прохождения части границ"}});
   grBorders->SetMultiSelect(true);
-  rows.Place(grBorders, "Описание прохождения границ");
+  rows.Place(grBorders, exchange::kBorderTextCaption);
   QWidget* buttons = ListButtons(
       tsBorders,
       {{"sbBordersAdd", "Добавить Описание", laAdd},
@@ -502,7 +502,7 @@ void TfmKPDoc::BuildCad() {
 }
 
 void TfmKPDoc::BuildDocuments() {
-  tsDocuments = NewPage(pc, "tsDocuments", "Перечень документов");
+  tsDocuments = NewPage(pc, "tsDocuments", exchange::kDocumentsPageCaption);
   TFormRows rows(tsDocuments);
   grDocs = NewGrid(tsDocuments, "grDocs", *tabDocs,
                    {{3, 300, true, true, "Наименование"}, {4, 60, false, true, "Серия"}, {5, 80, false, true, "Номер"},
@@ -515,7 +515,7 @@ void TfmKPDoc::BuildDocuments() {
   rows.Span(grDocs);
   auto* sbPlan = new QPushButton("Выбор файлов", tsDocuments);
   sbPlan->setObjectName("sbPlan");
-  rows.Place(sbPlan, "План границ объекта землеустройства");
+  rows.Place(sbPlan, exchange::kBorderPlanCaption);
   llPlanInfo = new QLabel(tsDocuments);
   llPlanInfo->setObjectName("llPlanInfo");
   rows.Beside(llPlanInfo);

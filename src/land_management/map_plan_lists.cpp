@@ -9,6 +9,7 @@
 #include "_common/gis/map_info.h"
 #include "_common/log.h"
 #include "_common/row_state.h"
+#include "exchange/map_plan_captions.h"
 #include "land_management/map_plan_agree_edit.h"
 #include "land_management/map_plan_client_edit.h"
 #include "land_management/map_plan_dialog.h"
@@ -182,12 +183,12 @@ void PickCodeRow(QWidget* owner, int tag, db::TDataSet& list, ui::TDBGrid& grid,
 }  // namespace
 
 void TfmKPDoc::sbSubjectClick(int tag) {
-  PickCodeRow(this, tag, *qSubjects, *grSubjects, "SRF", "Смежные субъекты Российской Федерации", conSpr,
+  PickCodeRow(this, tag, *qSubjects, *grSubjects, "SRF", exchange::kNeighbourRegionsCaption, conSpr,
               "Select ID_RR as ID, ID_RR, Content From dRegionsRF", WinScale);
 }
 
 void TfmKPDoc::sbCadRegAddClick(int tag) {
-  PickCodeRow(this, tag, *qCadRegs, *grCadRegs, "Region", "Номера кадастровых округов", con,
+  PickCodeRow(this, tag, *qCadRegs, *grCadRegs, "Region", exchange::kCadastralRegionsCaption, con,
               "Select ID, ID, Content From dCadastralRegions", WinScale);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/open_file_dialog.h"
 #include "reference/device_captions.h"
+#include "reference/document_list_captions.h"
 
 namespace zemdesk::reference {
 
@@ -330,9 +331,9 @@ void TfmSprEdit::BuildDocs() {
                         "Перечень_документов_отп_картаплан"},
                        495);
   TPanelBuilder b(*this, p);
-  const auto kind = b.Row("Тип Документа", {"Тип"}, TInput::inLookup, {"cbDocKind"});
+  const auto kind = b.Row(kListDocumentKindCaption, {"Тип"}, TInput::inLookup, {"cbDocKind"});
   cbDocKind_ = static_cast<ui::TLookupCombo*>(kind[1]);
-  const auto name = b.Row("Наименование документа", {"Наименование"}, TInput::inEdit, {"edDocsName"});
+  const auto name = b.Row(kListDocumentNameCaption, {"Наименование"}, TInput::inEdit, {"edDocsName"});
   p.first = name[1];
   // The buttons beside the kind and the name take the right end of their rows.
   for (const auto& [row, button, handler] :
@@ -345,15 +346,15 @@ void TfmSprEdit::BuildDocs() {
     tool->setGeometry(kFieldsRight - 22, control->y(), 22, kEditHeight);
     connect(tool, &QToolButton::clicked, this, [this, handler = handler] { RunHandled([&] { (this->*handler)(); }); });
   }
-  b.Row("Серия", {"Серия"}, TInput::inEdit);
-  b.Row("Номер", {"Номер"}, TInput::inEdit);
-  b.Row("Дата выдачи", {"Дата_выдачи"}, TInput::inDate);
-  b.Row("Организация, выдавшая документ. Автор документа", {"Автор"}, TInput::inMemo);
+  b.Row(kListDocumentSeriesCaption, {"Серия"}, TInput::inEdit);
+  b.Row(kListDocumentNumberCaption, {"Номер"}, TInput::inEdit);
+  b.Row(kListDocumentDateCaption, {"Дата_выдачи"}, TInput::inDate);
+  b.Row(kListDocumentIssuerCaption, {"Автор"}, TInput::inMemo);
   b.Row("Дата публикации", {"Дата_публикации"}, TInput::inDate);
   b.Caption("Информация к картографическому материалу:");
-  b.Row("Масштаб", {"Масштаб_карты"}, TInput::inEdit);
-  b.Row("Дата создания", {"Дата_создания_карты"}, TInput::inDate);
-  b.Row("Дата послед. обновления", {"Дата_обновления_карты"}, TInput::inDate);
+  b.Row(kListMapScaleCaption, {"Масштаб_карты"}, TInput::inEdit);
+  b.Row(kListMapCreatedCaption, {"Дата_создания_карты"}, TInput::inDate);
+  b.Row(kListMapUpdatedCaption, {"Дата_обновления_карты"}, TInput::inDate);
 
   const auto fileRow = [&](const QString& caption, const char* load, const char* state, const char* clear) {
     const int y = b.Y();

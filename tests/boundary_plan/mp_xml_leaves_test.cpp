@@ -24,11 +24,11 @@ namespace {
 // and the writers, not off the refusal table.
 const std::map<std::string, std::string> kLeafFields = {
     {"@GUID",
-     "идентификатор файла, который задает программа"},
+     "идентификатор файла, который задаёт программа"},
     {"@NameSoftware",
      "название этой программы"},
     {"@Version",
-     "версия формата, которую задает программа"},
+     "версия формата, которую задаёт программа"},
     {"@VersionSoftware",
      "версия этой программы"},
     {"AgreementDocument/AppliedFile/@Kind",
@@ -42,7 +42,7 @@ const std::map<std::string, std::string> kLeafFields = {
     {"Appendix/AppliedFiles/NameAppendix",
      "название приложения в поле \"Неформализованное название документа\" окна \"Документ\""},
     {"Appendix/AppliedFiles/NumberAppendix",
-     "номер приложения, который задает программа"},
+     "номер приложения, который задаёт программа"},
     {"Conclusion", "поле \"Заключение кадастрового инженера\" на странице \"Заключение КИ\" окна \"Информация о межевом плане\""},
     {"DiagramParcelsSubParcels/AppliedFile/@Kind",
      "вид файла скана в поле \"Чертеж земельных участков и их частей\" окна \"Экспорт межевого плана в XML\""},
@@ -143,7 +143,7 @@ const std::map<std::string, std::string> kLeafFields = {
     {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/Area/Inaccuracy",
      "погрешность площади, вычисленная по Mt точек"},
     {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/Area/Unit",
-     "единица площади, которую задает программа"},
+     "единица площади, которую задаёт программа"},
     {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/Encumbrance/Name",
      "поле \"Содержание обременения/Сведения об ОН, расположенном на ЗУ\" окна \"Информация об участке\""},
     {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/Encumbrance/Type",
@@ -154,7 +154,7 @@ const std::map<std::string, std::string> kLeafFields = {
      "наименование системы координат по полю \"Система_координат\" слоя \"Участки\""},
     {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/"
      "@TypeUnit",
-     "вид элемента контура, который задает программа"},
+     "вид элемента контура, который задаёт программа"},
     {"Package/FormParcels/ChangeParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
      "@DeltaGeopoint",
      "поле \"Mt\" слоя \"Участки_точки\""},
@@ -201,7 +201,7 @@ const std::map<std::string, std::string> kLeafFields = {
     {"Package/FormParcels/NewParcel/Area/Inaccuracy",
      "погрешность площади, вычисленная по Mt точек"},
     {"Package/FormParcels/NewParcel/Area/Unit",
-     "единица площади, которую задает программа"},
+     "единица площади, которую задаёт программа"},
     {"Package/FormParcels/NewParcel/CadastralBlock",
      "поле \"Номер кадастрового квартала\" окна \"Информация об участке\""},
     {"Package/FormParcels/NewParcel/Category/@Category",
@@ -215,7 +215,7 @@ const std::map<std::string, std::string> kLeafFields = {
     {"Package/FormParcels/NewParcel/Contours/NewContour/Area/Inaccuracy",
      "погрешность площади, вычисленная по Mt точек"},
     {"Package/FormParcels/NewParcel/Contours/NewContour/Area/Unit",
-     "единица площади, которую задает программа"},
+     "единица площади, которую задаёт программа"},
     {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/@CsCode",
      "поле \"Система_координат\" слоя \"Участки\""},
     {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/@Name",
@@ -225,13 +225,13 @@ const std::map<std::string, std::string> kLeafFields = {
     {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/Borders/Border/@Point2",
      "номер второй точки в поле \"Nпп\" слоя \"Участки_точки\""},
     {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/Borders/Border/@Spatial",
-     "номер контура границы, который задает программа"},
+     "номер контура границы, который задаёт программа"},
     {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/Borders/Border/Edge/Definition",
      "поле \"Прохождение\" слоя \"Участки_связи\""},
     {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/Borders/Border/Edge/Length",
      "длина, вычисленная по карте"},
     {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/@TypeUnit",
-     "вид элемента контура, который задает программа"},
+     "вид элемента контура, который задаёт программа"},
     {"Package/FormParcels/NewParcel/Contours/NewContour/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
      "@DeltaGeopoint",
      "поле \"Mt\" слоя \"Участки_точки\""},
@@ -265,13 +265,13 @@ const std::map<std::string, std::string> kLeafFields = {
     {"Package/FormParcels/NewParcel/EntitySpatial/Borders/Border/@Point2",
      "номер второй точки в поле \"Nпп\" слоя \"Участки_точки\""},
     {"Package/FormParcels/NewParcel/EntitySpatial/Borders/Border/@Spatial",
-     "номер контура границы, который задает программа"},
+     "номер контура границы, который задаёт программа"},
     {"Package/FormParcels/NewParcel/EntitySpatial/Borders/Border/Edge/Definition",
      "поле \"Прохождение\" слоя \"Участки_связи\""},
     {"Package/FormParcels/NewParcel/EntitySpatial/Borders/Border/Edge/Length",
      "длина, вычисленная по карте"},
     {"Package/FormParcels/NewParcel/EntitySpatial/SpatialElement/SpelementUnit/@TypeUnit",
-     "вид элемента контура, который задает программа"},
+     "вид элемента контура, который задаёт программа"},
     {"Package/FormParcels/NewParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@DeltaGeopoint",
      "поле \"Mt\" слоя \"Участки_точки\""},
     {"Package/FormParcels/NewParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/@Formula",
@@ -304,7 +304,7 @@ const std::map<std::string, std::string> kLeafFields = {
     {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/Area/Inaccuracy",
      "погрешность площади, вычисленная по Mt точек"},
     {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/Area/Unit",
-     "единица площади, которую задает программа"},
+     "единица площади, которую задаёт программа"},
     {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/Encumbrance/Name",
      "поле \"Содержание обременения/Сведения об ОН, расположенном на ЗУ\" окна \"Информация об участке\""},
     {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/Encumbrance/Type",
@@ -314,7 +314,7 @@ const std::map<std::string, std::string> kLeafFields = {
     {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/@Name",
      "наименование системы координат по полю \"Система_координат\" слоя \"Участки\""},
     {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/@TypeUnit",
-     "вид элемента контура, который задает программа"},
+     "вид элемента контура, который задаёт программа"},
     {"Package/FormParcels/NewParcel/SubParcels/NewSubParcel/EntitySpatial/SpatialElement/SpelementUnit/Ordinate/"
      "@DeltaGeopoint",
      "поле \"Mt\" слоя \"Участки_точки\""},
@@ -347,13 +347,13 @@ const std::map<std::string, std::string> kLeafFields = {
     {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/Borders/Border/@Point2",
      "номер второй точки в поле \"Nпп\" слоя \"Участки_точки\""},
     {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/Borders/Border/@Spatial",
-     "номер контура границы, который задает программа"},
+     "номер контура границы, который задаёт программа"},
     {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/Borders/Border/Edge/Definition",
      "поле \"Прохождение\" слоя \"Участки_связи\""},
     {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/Borders/Border/Edge/Length",
      "длина, вычисленная по карте"},
     {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/@TypeUnit",
-     "вид элемента контура, который задает программа"},
+     "вид элемента контура, который задаёт программа"},
     {"Package/FormParcels/SpecifyRelatedParcel/AllBorder/EntitySpatial/SpatialElement/SpelementUnit/NewOrdinate/"
      "@DeltaGeopoint",
      "поле \"Mt\" слоя \"Участки_точки\""},
@@ -432,7 +432,7 @@ TEST_F(MPXmlLeavesTest, EachLeafRefusedIsToldByItsOwnWindowFieldOnALineOfItsOwn)
     const auto [at, fresh] = lineOf.emplace(told[0], key);
     const auto partField = [](const std::string& k) { return k.substr(k.find("/SubParcels/") + 1); };
     const bool oneValue = told[0].find(", точка ") != std::string::npos ||
-                          field->second.find("задает программа") != std::string::npos ||
+                          field->second.find("задаёт программа") != std::string::npos ||
                           (key.find("/SubParcels/") != std::string::npos && partField(key) == partField(at->second));
     EXPECT_TRUE(fresh || oneValue) << key << " and " << at->second << " share the line " << told[0];
   }

@@ -15,20 +15,20 @@ namespace zdtest {
 namespace {
 
 // The field each leaf is filled from, as its window shows it, by the leaf's path from the root:
-// read off the windows, not off the refusal table. "" marks a leaf no field of the refusals'
-// windows fills (the layers, the reference books, the program, the list of documents the
-// refusals do not name yet): it is told as an element of the file.
+// read off the windows and the writers, not off the refusal table. A value of a map layer is
+// told by its column and layer, one a reference book gives by the field it is looked up by, one
+// the program sets or works out by what it is.
 const std::map<std::string, std::string> kLeafFields = {
     {"interact_entry_boundaries/@guid",
-     ""},
+     "идентификатор файла, который задаёт программа"},
     {"interact_entry_boundaries/@version",
-     ""},
+     "версия формата файла, которую задаёт программа"},
     {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/"
      "all_border_or_part_border",
-     ""},
+     "поле \"Описание границы\""},
     {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
      "public_easement/establishment_public_easement/contours_location",
-     ""},
+     "контуры слоя \"Объекты_земл\""},
     {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
      "public_easement/establishment_public_easement/object_public_easement/locations/location/city/name_city",
      "поле \"Муниципал. образование\" окна \"Адрес или местоположение\""},
@@ -52,7 +52,7 @@ const std::map<std::string, std::string> kLeafFields = {
      "поле \"Индекс\" окна \"Адрес или местоположение\""},
     {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
      "public_easement/establishment_public_easement/object_public_easement/locations/location/region",
-     ""},
+     "код по справочнику в поле \"Регион РФ\" окна \"Адрес или местоположение\""},
     {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
      "public_easement/establishment_public_easement/object_public_easement/name_by_doc",
      "поле \"Вид, или наименование публичного сервитута (по документу)\""},
@@ -70,11 +70,11 @@ const std::map<std::string, std::string> kLeafFields = {
     {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
      "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
      "citizenship/person_citizenship_country/code",
-     ""},
+     "код страны гражданства, который задаёт программа"},
     {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
      "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
      "citizenship/person_citizenship_country/value",
-     ""},
+     "страна гражданства, которую задаёт программа"},
     {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
      "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
      "contacts/email",
@@ -98,7 +98,7 @@ const std::map<std::string, std::string> kLeafFields = {
     {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
      "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
      "identity_doc/document_name",
-     ""},
+     "наименование по справочнику в поле \"Документ, удостоверяющий личность\" окна \"Сведения о заказчике\""},
     {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
      "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
      "identity_doc/document_number",
@@ -110,7 +110,7 @@ const std::map<std::string, std::string> kLeafFields = {
     {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
      "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/"
      "individual_type",
-     ""},
+     "вид лица, который задаёт программа"},
     {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/information_boundary/"
      "public_easement/establishment_public_easement/parameter_public_easement/holder_public_easement/individual/name",
      "имя в поле \"Фамилия Имя Отчество\" окна \"Сведения о заказчике\""},
@@ -133,67 +133,67 @@ const std::map<std::string, std::string> kLeafFields = {
     {"interact_entry_boundaries/information_registry_boundaries/information_registry_boundary/type_boundary",
      "поле \"Тип объекта\""},
     {"map_plan/@guid",
-     ""},
+     "идентификатор файла, который задаёт программа"},
     {"map_plan/@version",
-     ""},
+     "версия формата файла, которую задаёт программа"},
     {"map_plan/border_plan/attachment_pdf/kind",
-     ""},
+     "вид приложенного файла, который задаёт программа"},
     {"map_plan/border_plan/attachment_pdf/name",
-     ""},
+     "имя файла в поле \"План границ объекта землеустройства\" на странице \"Перечень документов\""},
     {"map_plan/information_registry_boundary/all_border_or_part_border",
-     ""},
+     "поле \"Описание границы\""},
     {"map_plan/information_registry_boundary/area/area_meter/inaccuracy",
-     ""},
+     "погрешность площади, которую вычисляет программа"},
     {"map_plan/information_registry_boundary/area/area_meter/value",
-     ""},
+     "площадь, которую вычисляет программа"},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "cadastral_regions/cadastral_region/number_cadastral_region",
-     ""},
+     "поле \"Номера кадастровых округов\""},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "contours_location/borders/border/definition",
-     ""},
+     "поле \"Описание прохождения границ\" окна \"Часть прохождения границы\""},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "contours_location/borders/border/nmb_contour",
-     ""},
+     "номер контура точки в поле \"От точки\" окна \"Часть прохождения границы\""},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "contours_location/borders/border/point1",
-     ""},
+     "порядковый номер точки в поле \"От точки\" окна \"Часть прохождения границы\""},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "contours_location/borders/border/point2",
-     ""},
+     "порядковый номер точки в поле \"до точки\" окна \"Часть прохождения границы\""},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "contours_location/borders/border/spatial_element",
-     ""},
+     "номер элемента контура точки в поле \"От точки\" окна \"Часть прохождения границы\""},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "contours_location/contours/contour/entity_spatial/sk_code",
-     ""},
+     "поле \"Система_координат\" слоя \"Объекты_земл\""},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/"
      "delta_geopoint",
-     ""},
+     "поле \"Mt\" слоя \"Объекты_земл_точки\""},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/"
      "geopoint_opred",
-     ""},
+     "поле \"Метод_ОК\" слоя \"Объекты_земл_точки\""},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/"
      "num_geopoint",
-     ""},
+     "поле \"Номер_точки\" слоя \"Объекты_земл_точки\""},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/ord_nmb",
-     ""},
+     "порядковый номер точки, который задаёт программа"},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/x",
-     ""},
+     "поле \"Yнов\" слоя \"Объекты_земл_точки\""},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/ordinates/ordinate/y",
-     ""},
+     "поле \"Xнов\" слоя \"Объекты_земл_точки\""},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "contours_location/contours/contour/entity_spatial/spatials_elements/spatial_element/type_unit",
-     ""},
+     "вид элемента контура, который программа определяет по объекту карты"},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "neighbour_regions/neighbour_region/name_neighbour_region",
-     ""},
+     "поле \"Смежные субъекты Российской Федерации\""},
     {"map_plan/information_registry_boundary/name_land_object",
      "поле \"Название объекта:\""},
     {"map_plan/information_registry_boundary/type_boundary",
@@ -247,19 +247,19 @@ const std::map<std::string, std::string> kLeafFields = {
     {"map_plan/title/map_plan_Information/number_reg",
      "поле \"Регистрационный номер\""},
     {"map_plan/underlying_documents/underlying_document/additional_map/date_create",
-     ""},
+     "поле \"Дата создания\" на странице \"Перечень документов\""},
     {"map_plan/underlying_documents/underlying_document/additional_map/scale",
-     ""},
+     "поле \"Масштаб\" на странице \"Перечень документов\""},
     {"map_plan/underlying_documents/underlying_document/document_requisites/document_code",
-     ""},
+     "поле \"Тип Документа\" на странице \"Перечень документов\""},
     {"map_plan/underlying_documents/underlying_document/document_requisites/document_date",
-     ""},
+     "поле \"Дата выдачи\" на странице \"Перечень документов\""},
     {"map_plan/underlying_documents/underlying_document/document_requisites/document_issuer",
-     ""},
+     "поле \"Организация, выдавшая документ. Автор документа\" на странице \"Перечень документов\""},
     {"map_plan/underlying_documents/underlying_document/document_requisites/document_name",
-     ""},
+     "поле \"Наименование документа\" на странице \"Перечень документов\""},
     {"map_plan/underlying_documents/underlying_document/document_requisites/document_number",
-     ""},
+     "поле \"Номер\" на странице \"Перечень документов\""},
 };
 
 // Leaves filled from the field of another leaf (the engineer's organisation is reached by the
@@ -276,9 +276,11 @@ std::string FieldLeaf(const std::string& key) {
   return same == kSameField.end() ? key : same->second;
 }
 
-// Each leaf of the file refused alone gives one line naming its field, and no two fields one line.
+// Each leaf of the file refused alone gives one line naming its field, and no two leaves one
+// line: not two fields, nor one field of two rows of a list (two points, two parts of the border).
 void ExpectEachLeafToldByItsField(const std::string& xml, const std::string& xsd) {
   std::map<std::string, std::string> lineOf;  // the line told and the leaf it was told of
+  std::map<std::string, int> seen;            // how many leaves of each path came before
   for (const TBrokenLeaf& leaf : BreakEachLeaf(xml, xsd)) {
     const std::vector<std::string> told = zemdesk::exchange::BoundaryRefusals(leaf.errors, "Объект");
     ASSERT_EQ(told.size(), 1u) << leaf.key << "\n" << ::testing::PrintToString(told);
@@ -287,12 +289,13 @@ void ExpectEachLeafToldByItsField(const std::string& xml, const std::string& xsd
       ADD_FAILURE() << "{\"" << leaf.key << "\", \"" << told[0] << "\"},";
       continue;
     }
-    if (field->second.empty()) continue;
     EXPECT_NE(told[0].find(": " + field->second + " — "), std::string::npos) << leaf.key << "\n" << told[0];
     EXPECT_EQ(told[0].find("элемент файла"), std::string::npos) << leaf.key << "\n" << told[0];
-    const auto [at, fresh] = lineOf.emplace(told[0], FieldLeaf(leaf.key));
-    EXPECT_TRUE(fresh || at->second == FieldLeaf(leaf.key))
-        << leaf.key << " and " << at->second << " share the line " << told[0];
+    // The leaf by its field and its place among the leaves of its path.
+    const std::string row = FieldLeaf(leaf.key) + " #" + std::to_string(++seen[leaf.key]);
+    const auto [at, fresh] = lineOf.emplace(told[0], row);
+    EXPECT_TRUE(fresh || at->second == row)
+        << row << " and " << at->second << " share the line " << told[0];
   }
 }
 
