@@ -303,7 +303,9 @@ void TfmMPXml::bbOkClick() {
 }
 
 bool TfmMPXml::ValidateMPXml(const std::string& xmlPath, const std::string& xsdPath) {
-  return CheckWrittenXml(xmlPath, xsdPath, boundary_plan::PlanSchemaReport);
+  return CheckWrittenXml(xmlPath, xsdPath, [this](const std::vector<xml::TXmlError>& errors) {
+    return boundary_plan::PlanSchemaReport(errors, inputDocumentRows_);
+  });
 }
 
 }  // namespace zemdesk

@@ -127,6 +127,7 @@ void TfmMPXml::WriteInputData(TXmlNode inputData, TXmlNode root) {
   TXmlNode appendix;
   int32_t appendixNumber = 0;
   db::TQuery& b = *qDocs;
+  inputDocumentRows_.clear();
   for (b.First(); !b.Eof(); b.Next()) {
     db::TQuery files(con);
     files.SetSQL("Select AppliedFile, AppliedFile_Sign From Documents Where ID=:ID");
@@ -142,6 +143,7 @@ void TfmMPXml::WriteInputData(TXmlNode inputData, TXmlNode root) {
     const std::string imageName = b.FieldByName("AppliedFile_Name").AsString();
     std::string savedName;
     if (b.FieldByName("IsInputData").AsBoolean()) {
+      inputDocumentRows_.push_back(b.RecNo());
       TMPDocumentFields doc = DocumentFields(b);
       doc.withMap = true;
       doc.scale = b.FieldByName("Scale").AsString();

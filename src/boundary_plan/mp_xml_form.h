@@ -294,6 +294,9 @@ class TfmMPXml : public TShownForm {
 
  private:
   std::unique_ptr<reports::TFixingKinds> fixingKinds_;
+  // The row of the list of documents each source document written comes from, in the file's
+  // order: a refusal names the row the user sees.
+  std::vector<int> inputDocumentRows_;
   void ShowRowCount(QLabel* label, const char* table);
   void EditRow(QLabel* label, const char* table);
 };

@@ -211,13 +211,25 @@ constexpr TFieldCaption kCaptions[] = {
 // The plan's lists: a row is told by its place in the list of its window.
 constexpr TListedElement kListed[] = {
     {"Clients/Client", "заказчик"},
-    {"InputData/Documents/Document", "исходный документ"},
     {"GeodesicBases/GeodesicBase", "пункт геодезической сети"},
     {"MeansSurvey/MeanSurvey", "прибор"},
     {"Appendix/AppliedFiles", "приложение"},
     {"SpatialElement", "элемент контура"},
     {"Borders/Border", "часть границы"},
 };
+
+// The source document a node lies in, by its row in the list of the plan's documents: ", исходный
+// документ в строке 3 перечня документов"; "" for a node outside them or for a sole one.
+std::string RefusedInputDocument(const std::vector<xml::TXmlStep>& path, std::span<const int> rows) {
+  for (size_t i = 2; i < path.size(); ++i) {
+    if (path[i].name != "Document" || path[i - 1].name != "Documents" || path[i - 2].name != "InputData") continue;
+    const size_t place = path[i].place;
+    if (place == 0) return {};
+    const int row = place <= rows.size() ? rows[place - 1] : static_cast<int>(place);
+    return text::Format(", исходный документ в строке %d перечня документов", {row});
+  }
+  return {};
+}
 
 // The point an ordinate gives, by the name it has on the map ("точка н5"); "" for a node outside
 // every point.
@@ -236,14 +248,16 @@ std::string RefusedPoint(const std::vector<xml::TXmlStep>& path) {
 
 }  // namespace
 
-std::vector<std::string> PlanSchemaRefusals(const std::vector<xml::TXmlError>& errors) {
-  return SchemaRefusals(errors, kCaptions, [](const std::vector<xml::TXmlStep>& path) {
-    return InListedRows(RefusedParcel(path, "Межевой план"), path, kListed) + RefusedPoint(path);
+std::vector<std::string> PlanSchemaRefusals(const std::vector<xml::TXmlError>& errors,
+                                            std::span<const int> inputDocumentRows) {
+  return SchemaRefusals(errors, kCaptions, [&](const std::vector<xml::TXmlStep>& path) {
+    return InListedRows(RefusedParcel(path, "Межевой план"), path, kListed) +
+           RefusedInputDocument(path, inputDocumentRows) + RefusedPoint(path);
   });
 }
 
-std::string PlanSchemaReport(const std::vector<xml::TXmlError>& errors) {
-  return SchemaErrorReport(PlanSchemaRefusals(errors));
+std::string PlanSchemaReport(const std::vector<xml::TXmlError>& errors, std::span<const int> inputDocumentRows) {
+  return SchemaErrorReport(PlanSchemaRefusals(errors, inputDocumentRows));
 }
 
 }  // namespace zemdesk::boundary_plan

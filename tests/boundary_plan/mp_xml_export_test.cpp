@@ -519,9 +519,9 @@ TEST_F(MPXmlExportTest, TheSchemaRefusesBothPersonsSurnamesAndEachIsToldAsAnErro
   EXPECT_EQ(boxes[1].text, "Экспорт выполнен с ошибками.");
 }
 
-// Rows of one list the schema refuses: each customer or source document is told by its place in
-// its list, so that a fault in the second never reads as one in the first and two faults never
-// share a line.
+// Rows of one list the schema refuses: each customer is told by its place in its list, each
+// source document by its row in the list of the plan's documents, so that a fault in the second
+// never reads as one in the first and two faults never share a line.
 struct TListedRefusal {
   const char* name;
   std::vector<std::string> sql;
@@ -539,6 +539,9 @@ std::vector<TListedRefusal> ListedRefusals() {
   const std::string surname = "фамилия в поле \"ФИО\" окна \"Сведения о заказчике\" — значение не по образцу реестра.";
   const std::string number(256, '7');
   const std::string numberTold = "поле \"№\" окна \"Исходный документ\" — значение длиннее 45 символов.";
+  const auto rowTold = [](int row) {
+    return zemdesk::text::Format("Межевой план, исходный документ в строке %d перечня документов: ", {row});
+  };
   return {
       {"SecondCustomerAlone", {secondNamed("Vtorov")}, {"Межевой план, заказчик 2: " + surname}},
       {"FirstCustomerAlone",
@@ -553,7 +556,17 @@ std::vector<TListedRefusal> ListedRefusals() {
         "'Выписка из ЕГРН о смежном участке', '" + number + "', '2024-03-11', 'Управление Росреестра')",
         "Insert Into Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) Values (2, 0, -1, "
         "(Select Max(ID) From Documents))"},
-       {"Межевой план, исходный документ 1: " + numberTold, "Межевой план, исходный документ 2: " + numberTold}},
+       {rowTold(1) + numberTold, rowTold(2) + numberTold}},
+      // The list of documents holds the appendices too: the second source document is its third row.
+      {"AnAppendixBetweenTwoDocuments",
+       {"Update Documents Set Number = '" + number + "' Where ID = (Select Document_ID From Basic_Documents Where Nn = 1)",
+        "Insert Into Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) Select 2, -1, 0, Document_ID From "
+        "Basic_Documents Where Nn = 1",
+        "Insert Into Documents (Code_Document, NameDoc, Number, DateDoc, IssueOrgan) Values ('558220000000', "
+        "'Выписка из ЕГРН о смежном участке', '" + number + "', '2024-03-11', 'Управление Росреестра')",
+        "Insert Into Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) Values (3, 0, -1, "
+        "(Select Max(ID) From Documents))"},
+       {rowTold(1) + numberTold, rowTold(3) + numberTold}},
   };
 }
 

@@ -416,7 +416,7 @@ TEST_F(MPXmlLeavesTest, EachLeafRefusedIsToldByItsOwnWindowFieldOnALineOfItsOwn)
   std::map<std::string, std::string> lineOf;  // the line told and the leaf it was told of
   for (const TBrokenLeaf& leaf : leaves) {
     const std::string key = leaf.key.substr(leaf.key.find('/') + 1);
-    const std::vector<std::string> told = zemdesk::boundary_plan::PlanSchemaRefusals(leaf.errors);
+    const std::vector<std::string> told = zemdesk::boundary_plan::PlanSchemaRefusals(leaf.errors, {});
     ASSERT_EQ(told.size(), 1u) << key << "\n" << ::testing::PrintToString(told);
     const auto field = kLeafFields.find(key);
     if (field == kLeafFields.end()) {

@@ -39,7 +39,7 @@ TEST(PlanSchemaReport, NamesTheParcelOrThePlanAndTheFieldOfItsWindow) {
       {0, "Element 'PrevWithRedistributed': Missing child element(s). Expected is ( PrevWithRedistribute ).",
        Within({{"MP", {}}}, {"Package", "PrevWithRedistributed"})},
   };
-  EXPECT_EQ(zemdesk::boundary_plan::PlanSchemaReport(errors),
+  EXPECT_EQ(zemdesk::boundary_plan::PlanSchemaReport(errors, {}),
             zemdesk::SchemaErrorReport({
                 "Участок :ЗУ1: поле \"Район\" окна \"Адрес или местоположение\" — значение длиннее 255 символов.",
                 "Участок :ЗУ1: поле \"Вид использования участка по документу\" окна \"Информация об участке\" — "
@@ -104,26 +104,37 @@ TEST(PlanSchemaReport, NamesTheGeneralPartsFieldsByTheirWindowsEachPersonApart) 
         "Межевой план: поле \"Масштаб\" окна \"Исходный документ\" — значение не по образцу реестра."}},
   };
   for (const auto& [errors, told] : cases) {
-    EXPECT_EQ(zemdesk::boundary_plan::PlanSchemaReport(errors), zemdesk::SchemaErrorReport(told));
+    EXPECT_EQ(zemdesk::boundary_plan::PlanSchemaReport(errors, {}), zemdesk::SchemaErrorReport(told));
   }
 }
 
-// A row of a list is told by its place in it; a parcel by its designation, whatever its place
-// among the parcels; a node within a row's block by the row.
+// A row of a list is told by its place in it, a source document by its row in the list of all
+// the plan's documents; a parcel by its designation, whatever its place among the parcels; a node
+// within a row's block by the row.
 TEST(PlanSchemaReport, TellsARowOfAListByItsPlaceAndAParcelByItsDesignation) {
   const std::vector<TXmlStep> clients = {{"MP", {}}, {"GeneralCadastralWorks", {}}, {"Clients", {}}};
   std::vector<TXmlStep> second = clients;
   second.push_back({"Client", {}, 2});
   std::vector<TXmlStep> parcel = {{"MP", {}}, {"Package", {}}, {"FormParcels", {}}};
   parcel.push_back({"NewParcel", {{"Definition", ":ЗУ2"}}, 2});
+  const std::vector<TXmlStep> documents = {{"MP", {}}, {"InputData", {}}, {"Documents", {}}};
+  const auto document = [&](size_t place) {
+    std::vector<TXmlStep> path = documents;
+    path.push_back({"Document", {}, place});
+    return Within(path, {"Number"});
+  };
   const std::vector<TXmlError> errors = {
       {0, Pattern("FamilyName"), Within(second, {"Person", "FamilyName"})},
       {0, Pattern("Number"), Within(second, {"Person", "Document", "Number"})},
       {0, Pattern("Name"), Within(Within(clients, {"Client"}), {"Organization", "Name"})},
       {0, "Element 'District', attribute 'Name': [facet 'pattern'] The value 'x' is not accepted by the pattern.",
        Within(parcel, {"Address", "District"})},
+      {0, Pattern("Number"), document(2)},
+      // A document past the rows known is told by its place among the source documents.
+      {0, Pattern("Number"), document(3)},
   };
-  EXPECT_EQ(zemdesk::boundary_plan::PlanSchemaReport(errors),
+  const int rows[] = {1, 4};
+  EXPECT_EQ(zemdesk::boundary_plan::PlanSchemaReport(errors, rows),
             zemdesk::SchemaErrorReport({
                 "Межевой план, заказчик 2: фамилия в поле \"ФИО\" окна \"Сведения о заказчике\" — значение не по "
                 "образцу реестра.",
@@ -132,6 +143,10 @@ TEST(PlanSchemaReport, TellsARowOfAListByItsPlaceAndAParcelByItsDesignation) {
                 "Межевой план: поле \"Название организации\" окна \"Сведения о заказчике\" — значение не по образцу "
                 "реестра.",
                 "Участок :ЗУ2: поле \"Район\" окна \"Адрес или местоположение\" — значение не по образцу реестра.",
+                "Межевой план, исходный документ в строке 4 перечня документов: поле \"№\" окна \"Исходный "
+                "документ\" — значение не по образцу реестра.",
+                "Межевой план, исходный документ в строке 3 перечня документов: поле \"№\" окна \"Исходный "
+                "документ\" — значение не по образцу реестра.",
             }));
 }
 
