@@ -24,6 +24,13 @@ struct TFieldCaption {
   std::string_view key, caption, window, part, page = {}, layer = {};
 };
 
+// What every exchange file holds that the program sets or works out itself, in the same words for
+// every file.
+inline constexpr std::string_view kFileGuidWords = "идентификатор файла, который задаёт программа";
+inline constexpr std::string_view kFormatVersionWords = "версия формата файла, которую задаёт программа";
+inline constexpr std::string_view kAreaWords = "площадь, вычисленная по границам на карте";
+inline constexpr std::string_view kAreaInaccuracyWords = "погрешность площади, вычисленная по Mt точек";
+
 // An element the file repeats once for each row of a list the user fills: `key` as a caption's
 // key, `word` the name of one row ("заказчик"), followed by its place in the list.
 struct TListedElement {

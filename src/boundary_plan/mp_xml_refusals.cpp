@@ -35,8 +35,8 @@ constexpr std::string_view kCsName = "наименование системы к
 constexpr TFieldCaption kCaptions[] = {
     // The information dialog: the works and the contract, the engineer, the conclusion.
     // What the program sets itself.
-    {"MP/@GUID", "", "", "идентификатор файла, который задаёт программа"},
-    {"MP/@Version", "", "", "версия формата, которую задаёт программа"},
+    {"MP/@GUID", "", "", kFileGuidWords},
+    {"MP/@Version", "", "", kFormatVersionWords},
     {"MP/@NameSoftware", "", "", "название этой программы"},
     {"MP/@VersionSoftware", "", "", "версия этой программы"},
     {"FormParcels/@Method", kMethodCaption, kMPInfoCaption, "", kBasicPageCaption},
@@ -139,9 +139,9 @@ constexpr TFieldCaption kCaptions[] = {
     {"Encumbrance/Name", kEncumbranceContentCaption, kZUInfoCaption, ""},
     {"Area/Formula", kAreaFormulaCaption, kZUInfoCaption, ""},
     // What the program works out from the map.
-    {"Area/Area", "", "", "площадь, вычисленная по границам на карте"},
+    {"Area/Area", "", "", kAreaWords},
     {"Area/Unit", "", "", "единица площади, которую задаёт программа"},
-    {"Area/Inaccuracy", "", "", "погрешность площади, вычисленная по Mt точек"},
+    {"Area/Inaccuracy", "", "", kAreaInaccuracyWords},
     {"SpelementUnit/@TypeUnit", "", "", "вид элемента контура, который задаёт программа"},
     {"@X", "", "", "координата X"},
     {"@Y", "", "", "координата Y"},

@@ -375,7 +375,7 @@ void TfmKPDoc::BuildBorders() {
   auto* mmLocationText = rows.Add<QPlainTextEdit>("mmLocationText", exchange::kLocationTextCaption);
   links.Bind(mmLocationText, "LocationText");
   grBorders = NewGrid(tsBorders, "grBorders", *qBorders,
-                      {{2, 80, false, true, "от точки"}, {3, 80, false, true, exchange::kBorderToCaption},
+                      {{2, 80, false, true, "от точки"}, {3, 80, false, true, "до точки"},
                        {4, 400, true, true, "Описание прохождения части границ"}});
   grBorders->SetMultiSelect(true);
   rows.Place(grBorders, exchange::kBorderTextCaption);

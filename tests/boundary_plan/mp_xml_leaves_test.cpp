@@ -28,7 +28,7 @@ const std::map<std::string, std::string> kLeafFields = {
     {"@NameSoftware",
      "название этой программы"},
     {"@Version",
-     "версия формата, которую задаёт программа"},
+     "версия формата файла, которую задаёт программа"},
     {"@VersionSoftware",
      "версия этой программы"},
     {"AgreementDocument/AppliedFile/@Kind",

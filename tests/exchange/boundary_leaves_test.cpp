@@ -143,9 +143,9 @@ const std::map<std::string, std::string> kLeafFields = {
     {"map_plan/information_registry_boundary/all_border_or_part_border",
      "поле \"Описание границы\""},
     {"map_plan/information_registry_boundary/area/area_meter/inaccuracy",
-     "погрешность площади, которую вычисляет программа"},
+     "погрешность площади, вычисленная по Mt точек"},
     {"map_plan/information_registry_boundary/area/area_meter/value",
-     "площадь, которую вычисляет программа"},
+     "площадь, вычисленная по границам на карте"},
     {"map_plan/information_registry_boundary/information_boundary/subject_boundary/establishment_subject_boundary/"
      "cadastral_regions/cadastral_region/number_cadastral_region",
      "поле \"Номера кадастровых округов\""},
