@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "support/temp_folder.h"
+#include "support/waits.h"
 
 namespace zemdesk::fs {
 namespace {
@@ -44,7 +53,7 @@ TEST(ReadFileBytes, ANameThatIsNoFileIsRefusedUnread) {
   zdtest::WriteAll(tmp / "файл.pdf", "%PDF");
   std::filesystem::create_symlink(tmp / "файл.pdf", tmp / "ссылка.pdf");
   std::filesystem::create_directory(tmp / "папка.pdf");
-  ASSERT_EQ(mkfifo((tmp / "канал.pdf").c_str(), 0644), 0);
+  ASSERT_TRUE(zdtest::MakePipe(tmp / "канал.pdf"));
   EXPECT_EQ(ReadFileBytes(tmp / "ссылка.pdf"), "%PDF");
   for (const std::string name : {"папка.pdf", "канал.pdf"}) {
     try {
@@ -79,6 +88,139 @@ TEST(ReplaceFileBytes, AFailedReplacementLeavesTheOldFileAndNoPart) {
   size_t entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path())) ++entries;
   EXPECT_EQ(entries, 2u) << "plan.xml.sig and held.sig, no part left behind";
+}
+
+// While it lives, no file grows past `bytes` bytes, as on a disk that fills up: a write past them
+// fails instead of the process being stopped.
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    const rlimit limit{bytes, old_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~TFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, SIG_DFL);
+  }
+  TFileSizeLimit(const TFileSizeLimit&) = delete;
+  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+};
+
+// What stands at the name a file is replaced at, and what happens at the part name while the new
+// bytes are written there: the name ends holding the new file, with the old one's mode or a new
+// file's, or the old file as it was; nothing else is left in the folder, and what a link led to
+// is never written.
+TEST(ReplaceFile, WhatStandsAtTheNameAndAtThePartNameEndsWholeAndAlone) {
+  const mode_t umaskNow = ::umask(0);
+  ::umask(umaskNow);
+  const mode_t freshMode = 0666 & ~umaskNow;
+  const auto file = [](mode_t mode) {
+    return [mode](const std::string& name) {
+      zdtest::WriteAll(name, "old");
+      ::chmod(name.c_str(), mode);
+    };
+  };
+  // The file a link leads to, beside the name.
+  const auto linked = [](const std::string& name) {
+    zdtest::WriteAll(name + ".linked", "linked");
+    ::chmod((name + ".linked").c_str(), 0600);
+    return std::filesystem::path(name).filename().string() + ".linked";
+  };
+  const auto link = [linked](const std::string& name) { std::filesystem::create_symlink(linked(name), name); };
+  // Someone else's link at the part name this process writes at, found as a replacement names it.
+  const auto linkAtThePart = [file, linked](const std::string& name) {
+    file(0600)(name);
+    std::string part;
+    try {
+      ReplaceFile(name, [&part](const std::string& p) {
+        part = p;
+        throw std::runtime_error("only the part's name was wanted");
+      });
+    } catch (const std::runtime_error&) {
+    }
+    std::filesystem::create_symlink(linked(name), part);
+  };
+  const auto bytes = [](const std::string& name) { ReplaceFileBytes(name, "new"); };
+  const auto fullDisk = [](const std::string& name) {
+    const TFileSizeLimit limit(2);
+    ReplaceFileBytes(name, "new");
+  };
+  const auto failingAfterMakingThePart = [](const std::string& name) {
+    ReplaceFile(name, [](const std::string& part) {
+      zdtest::WriteAll(part, "ne");
+      throw std::runtime_error("the disk is full");
+    });
+  };
+  // Another process replaces the same file while this one writes: each has a part of its own, and
+  // the one that places its file last wins.
+  const auto anotherProcessMeanwhile = [](const std::string& name) {
+    ReplaceFile(name, [&name](const std::string& part) {
+      zdtest::WriteAll(part, "new");
+      const pid_t other = fork();
+      if (other == 0) {
+        try {
+          ReplaceFileBytes(name, "the other's");
+          _exit(0);
+        } catch (...) {
+          _exit(1);
+        }
+      }
+      const std::optional<int> status = zdtest::WaitForChild(other, "the other process's replacement");
+      ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "the other process's replacement failed";
+      ASSERT_EQ(zdtest::ReadAll(name), "the other's");
+      ASSERT_EQ(zdtest::ReadAll(part), "new");
+    });
+  };
+  const struct {
+    const char* what;
+    std::function<void(const std::string& name)> put;  // at the name (and the part name) before; nothing when empty
+    std::function<void(const std::string& name)> replace;
+    bool replaced;
+    const char* bytes;  // at the name after
+    mode_t mode;        // of the file at the name after; 0: a new file's
+  } cases[] = {
+      {"nothing", nullptr, bytes, true, "new", 0},
+      {"a file of its owner alone", file(0600), bytes, true, "new", 0600},
+      {"a file for all to write", file(0666), bytes, true, "new", 0666},
+      {"a read-only file", file(0444), bytes, false, "old", 0444},
+      {"a link to a file of its owner alone", link, bytes, true, "new", 0},
+      {"a file, and a link at the part name", linkAtThePart, bytes, false, "old", 0600},
+      {"a file, the disk full while the bytes are written", file(0600), fullDisk, false, "old", 0600},
+      {"a file, the write failing after making the part", file(0600), failingAfterMakingThePart, false, "old", 0600},
+      {"a file, another process replacing it meanwhile", file(0600), anotherProcessMeanwhile, true, "new", 0600},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    zdtest::TTempFolder tmp;
+    const std::string name = tmp / "Схема.pdf";
+    if (c.put) c.put(name);
+    bool thrown = false;
+    try {
+      c.replace(name);
+    } catch (const std::exception&) {
+      thrown = true;
+    }
+    EXPECT_EQ(thrown, !c.replaced);
+    struct stat st {};
+    ASSERT_EQ(::lstat(name.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, c.mode ? c.mode : freshMode);
+    EXPECT_EQ(zdtest::ReadAll(name), c.bytes);
+    std::vector<std::string> names = {"Схема.pdf"};
+    if (std::filesystem::exists(name + ".linked")) {
+      EXPECT_EQ(zdtest::ReadAll(name + ".linked"), "linked");
+      names.push_back("Схема.pdf.linked");
+    }
+    std::vector<std::string> found;
+    for (const auto& e : std::filesystem::directory_iterator(tmp.Path())) found.push_back(e.path().filename().string());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, names);
+  }
 }
 
 // A header made shorter leaves no tail of the longer one; a file that cannot be made is an error
