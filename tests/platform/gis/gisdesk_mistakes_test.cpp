@@ -2,7 +2,6 @@
 // export run on a folder that holds no project says so first, in an error box, without a crash
 // and without leaving anything behind; and the exit code tells a script that an error box was shown.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "support/command.h"
 #include "support/program_copy.h"
 #include "support/temp_folder.h"
+#include "support/waits.h"
 
 namespace {
 
@@ -156,6 +156,10 @@ TEST(GisdeskMistakes, AMistakenCommandLineOrFolderIsToldByName) {
   std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
                                              std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
   const std::string missing = tmp / "Проетк";
+  // A project whose one table the host cannot open.
+  const std::string project = tmp / "Проект";
+  std::filesystem::create_directories(project);
+  ASSERT_TRUE(zdtest::MakePipe(project + "/Лишний.TAB"));
   const struct {
     std::string args;
     int exitCode;
@@ -170,6 +174,11 @@ TEST(GisdeskMistakes, AMistakenCommandLineOrFolderIsToldByName) {
       {"GetWindowsTempDirEx --help", 2,
        "gisdesk: the option --help comes after the export's name GetWindowsTempDirEx; gisdesk's options go before it\n", ""},
       {"--project", 2, "gisdesk: the option --project needs a value after it\n", ""},
+      // A table the run names is one it needs.
+      {"--project " + project + " --table лишний --do 'Print 1'", 1,
+       "gisdesk: Cannot open table " + project + "/Лишний.TAB: " + project + "/Лишний.TAB is a pipe, not a file.\nStatement: Open Table \"" +
+           project + "/Лишний.TAB\" As \"Лишний\"\n",
+       ""},
       {"--do 'Print 1' --then", 2, "gisdesk: the option --then needs a value after it\n", ""},
       {"GetWindowsTempDirEx", 3, "",
        "[Ошибка] Не удалось создать временную папку в \"" + readOnly +
@@ -243,7 +252,7 @@ TEST(GisdeskMistakes, ATableTheHostCannotOpenIsLeftOutAndToldAndOnlyAnExportThat
   };
   const std::string document = "_Протокол образования ЗУ.xml";
 
-  ASSERT_EQ(mkfifo((project + "/Лишний.TAB").c_str(), 0644), 0);
+  ASSERT_TRUE(zdtest::MakePipe(project + "/Лишний.TAB"));
   zdtest::WriteAll(project + "/Сломанный.TAB", broken);
   zdtest::WriteAll(project + "/Сломанный.DAT", "");
   std::map<std::string, std::string> expected = TreeOf(project);

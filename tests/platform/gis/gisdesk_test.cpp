@@ -82,9 +82,19 @@ TEST(Gisdesk, SavesAPictureOfTheSampleQuarterAndFailsCleanlyWithoutADisplay) {
 }
 
 TEST(Gisdesk, OpensOnlyTheNamedTablesInAnyLetterCase) {
-  const std::string out = RunGisdesk(kProject + "--table участки --table ГКН_участки --do 'Print NumTables()'");
-  EXPECT_NE(out.find("table Участки: 14 rows"), std::string::npos) << out << "the name as the file is spelled";
-  EXPECT_NE(out.find("--- message window\n2\n"), std::string::npos) << out;
+  const struct {
+    const char* tables;
+    const char* opened;  // how many tables the run has open
+  } cases[] = {
+      {"--table участки --table ГКН_участки ", "2"},
+      {"--table участки ", "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tables);
+    const std::string out = RunGisdesk(kProject + c.tables + "--do 'Print NumTables()'");
+    EXPECT_NE(out.find("table Участки: 14 rows"), std::string::npos) << out << "the name as the file is spelled";
+    EXPECT_NE(out.find("--- message window\n" + std::string(c.opened) + "\n"), std::string::npos) << out;
+  }
 }
 
 TEST(Gisdesk, CallsAnExportDeclaredBySignatureAndReportsFailures) {

@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/table_set.h"
 #include "platform/text/unicode.h"
 #include "support/command.h"
 #include "support/file_faults.h"
+#include "support/waits.h"
 #include "table_save_fixture.h"
 
 namespace gistest {
@@ -59,7 +61,7 @@ void PutOther(const std::string& path, TOther other, const std::string& linked) 
   switch (other) {
     case TOther::Folder: stdfs::create_directory(path); break;
     case TOther::Link: stdfs::create_symlink(linked, path); break;
-    case TOther::Pipe: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0) << path; break;
+    case TOther::Pipe: ASSERT_TRUE(zdtest::MakePipe(path)) << path; break;
   }
 }
 
@@ -173,7 +175,7 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
                        zdtest::WriteAll(journal, text.substr(0, size));
                      }, size == gis::kMaxJournalBytes ? Undone : Told});
   }
-  cases.push_back({"a pipe", [](const std::string&, const std::string& journal) { ASSERT_EQ(mkfifo(journal.c_str(), 0644), 0); }, Told});
+  cases.push_back({"a pipe", [](const std::string&, const std::string& journal) { ASSERT_TRUE(zdtest::MakePipe(journal)); }, Told});
   cases.push_back({"a link to a journal elsewhere", [this](const std::string& root, const std::string& journal) {
                      zdtest::WriteAll(root + "outside/journal", PlantNewSet(root + "project/"));
                      stdfs::create_symlink(root + "outside/journal", journal);
@@ -219,7 +221,7 @@ TEST_F(SaveJournalTest, AJournalNamingAnythingButTheTablesOwnFilesIsLeftAloneAnd
   // Nor one that places part of a set: the files it does not list would be taken away as stale,
   // the table's data or its objects with them.
   for (const bool format : {false, true}) {
-    for (const std::vector<std::string>& placed : std::vector<std::vector<std::string>>{{"MAP", "ID", "TAB"}, {"DAT", "TAB"}, {"DAT", "MAP", "TAB"}}) {
+    for (const std::vector<std::string>& placed : std::vector<std::vector<std::string>>{{"MAP", "ID", "TAB"}, {"DAT", "TAB"}, {"DAT", "MAP", "TAB"}, {"DAT", "ID", "TAB"}}) {
       std::string name = std::string("its own set with ") + (format ? "" : "(no format line) ");
       for (const std::string& ext : placed) name += ext + " ";
       cases.push_back({name + "only", [this, format, placed](const std::string& root, const std::string& journal) {
@@ -431,9 +433,9 @@ TEST_F(SaveJournalTest, AWaitForAnotherProgramsSaveIsToldNamingTheTable) {
     const std::string error = DoError("Open Table \"" + project + "Соседи.TAB\" As n");
 
     gis::SetFolderWaitNotice(before);
-    int status = 0;
-    ASSERT_EQ(waitpid(holder, &status, 0), holder);
+    const std::optional<int> status = zdtest::WaitForChild(holder, "the folder's holder to end");
     for (const int fd : {held[0], held[1], release[0], release[1]}) ::close(fd);
+    ASSERT_TRUE(status);
     EXPECT_EQ(error, "");
     ASSERT_EQ(notices.size(), 1u);
     const std::string expected = journalHeld ? "Another program is saving table " + project + "Точки: waiting for the save to end."
@@ -555,19 +557,29 @@ TEST_F(SaveJournalTest, TheSaveOfANeighbourWhoseNameEndsInHexDigitsIsNotTakenFor
 }
 
 // A save that cannot be completed (a rename of its folder fails) stops its own table only: the
-// listing of the folder's tables names it, its header moved aside as it is, for its open to say
-// why, and the others.
+// listing of the folder's tables names it once, for its open to say why, and the others; its
+// header moved aside as it is, or still in place under its own letter case.
 TEST_F(SaveJournalTest, ASaveThatCannotBeCompletedLeavesTheFoldersOtherTablesListed) {
-  const std::string project = Sandbox("unsettled") + "project/";
-  zdtest::WriteAll(project + kGroup + "save", PlantNewSet(project));
-  stdfs::rename(project + "Точки.TAB", project + kGroup + "old.TAB");
-  std::vector<std::string> tables;
-  {
-    const zdtest::TFailingRename failing(1);
-    EXPECT_NO_THROW(tables = gis::FolderTables(project, ".TAB"));
-    EXPECT_TRUE(failing.Failed());
+  const struct {
+    std::string header;  // where the save left the table's header, in the project folder
+    std::string listed;  // the table as the listing names it
+  } cases[] = {
+      {kGroup + "old.TAB", "Точки.TAB"},
+      {"Точки.tab", "Точки.tab"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.header);
+    const std::string project = Sandbox("unsettled" + std::to_string(&c - cases)) + "project/";
+    zdtest::WriteAll(project + kGroup + "save", PlantNewSet(project));
+    stdfs::rename(project + "Точки.TAB", project + c.header);
+    std::vector<std::string> tables;
+    {
+      const zdtest::TFailingRename failing(1);
+      EXPECT_NO_THROW(tables = gis::FolderTables(project, ".TAB"));
+      EXPECT_TRUE(failing.Failed());
+    }
+    EXPECT_EQ(tables, (std::vector<std::string>{project + "Соседи.TAB", project + c.listed}));
   }
-  EXPECT_EQ(tables, (std::vector<std::string>{project + "Соседи.TAB", project + "Точки.TAB"}));
 }
 
 // Names that only look like a save's (a user's copy, a name without the dot before its digits,
@@ -700,9 +712,8 @@ TEST_F(SaveJournalTest, TwoSavesOfOneTableAtOnceEndAsOneOfThem) {
       children[table == std::string("Новые") ? 0 : 1] = child;
     }
     for (const pid_t child : children) {
-      int status = 0;
-      ASSERT_EQ(waitpid(child, &status, 0), child);
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+      const std::optional<int> status = zdtest::WaitForChild(child, "a save to end");
+      EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "a save failed";
     }
     const TFiles files = FilesOf(f);
     EXPECT_TRUE(AreTheSet(files, newSet) || AreTheSet(files, resaved)) << AreTheSet(files, newSet).message();
