@@ -224,18 +224,14 @@ void DeletePacked(const std::vector<TPackedFile>& files, std::vector<stdfs::path
   }
 }
 
-// The verified archive moved from the private folder to its place; across file systems copied,
-// and a copy that fails half-way removed.
+// The verified archive moved from the private folder to its place; across file systems copied
+// under a part name first, so that a copy cut short, by a full disk or a kill, never leaves half an
+// archive under the archive's name for the user to send.
 void PlaceArchive(const stdfs::path& made, const stdfs::path& archive) {
   std::error_code ec;
   stdfs::rename(made, archive, ec);
   if (!ec) return;
-  try {
-    stdfs::copy_file(made, archive);
-  } catch (...) {
-    stdfs::remove(archive, ec);
-    throw;
-  }
+  fs::ReplaceFile(archive.string(), [&made](const std::string& part) { stdfs::copy_file(made, part); });
 }
 
 }  // namespace
@@ -259,8 +255,6 @@ bool ZipFolder(std::string_view folder, std::string_view name, bool deletePacked
     PlaceArchive(made, archive);
   } catch (...) {
     ui::ShowError(CurrentErrorText());
-    std::error_code ec;
-    stdfs::remove(archive, ec);
     return false;
   }
   if (deletePacked) {

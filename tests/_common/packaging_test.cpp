@@ -7,14 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 
 #include "_common/files.h"
 #include "platform/db/db_fixture.h"
@@ -26,6 +24,7 @@
 #include "support/message_boxes.h"
 #include "support/process_state.h"
 #include "support/temp_folder.h"
+#include "support/waits.h"
 
 extern char** environ;
 
@@ -143,6 +142,44 @@ TEST_F(ZipFolderTest, AnArchiveMadeOnAnotherFileSystemIsCopiedIntoPlace) {
     if (temp) EXPECT_TRUE(stdfs::is_empty(temp->Path()));
   }
   EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+// Copied into place across file systems, the archive is written under a name of its own first: a
+// copy cut short part way, by a full disk or by a kill, leaves no part of an archive under the
+// archive's name, and nothing packed is deleted. A kill leaves the part it was writing, under a
+// name no one takes for the archive.
+TEST_F(ZipFolderTest, ACopyCutShortLeavesNoArchiveUnderItsNameAndDeletesNothing) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "a kill" : "a full disk");
+    const std::string folder = tmp_ / (killed ? "killed" : "full");
+    stdfs::copy(folder_, folder, stdfs::copy_options::recursive);
+    const auto copy = [&] {
+      const zdtest::TFailingRename failing(1);
+      const zdtest::TFailingWrite cut(folder, 100, killed);
+      const bool zipped = ZipFolder(folder, "GKUZU_1", true);
+      EXPECT_TRUE(cut.Failed());
+      return zipped;
+    };
+    if (killed) {
+      // The killed child's private folder stays behind: in this test's own folder.
+      stdfs::create_directories(tmp_ / "private");
+      const pid_t child = fork();
+      if (child == 0) {
+        ::setenv("TMPDIR", (tmp_ / "private").c_str(), 1);
+        copy();
+        _exit(0);
+      }
+      const std::optional<int> status = zdtest::WaitForChild(child, "the packing to be killed");
+      EXPECT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL);
+    } else {
+      EXPECT_FALSE(copy());
+      EXPECT_EQ(boxes_.Boxes().size(), 1u);
+    }
+    std::vector<std::string> left = FolderContent(folder);
+    if (killed) std::erase_if(left, [](const std::string& name) { return name.starts_with("GKUZU_1.zip.part"); });
+    EXPECT_EQ(left, (std::vector<std::string>{"AppliedFiles", "AppliedFiles/sub", "AppliedFiles/sub/a.sig", "AppliedFiles/Схема.pdf",
+                                              "GKUZU_1.xml", "empty"}));
+  }
 }
 
 // A name may hold a backslash on this system: that file is packed with its own bytes, not with
@@ -329,13 +366,7 @@ TEST_F(SignFilesTest, ASignerThatNeverEndsIsStopped) {
   EXPECT_NE(boxes_.Boxes()[0].text.find("не завершилась за 1 с"), std::string::npos) << boxes_.Boxes()[0].text;
   const pid_t child = std::stoi(zdtest::ReadAll(program_ + "child.txt"));
   // The signer's own child went with it (a zombie at most, until its parent's parent reaps it).
-  bool gone = false;
-  for (int i = 0; i < 100 && !gone; ++i) {
-    const std::string state = stdfs::exists("/proc/" + std::to_string(child)) ? zdtest::ReadAll("/proc/" + std::to_string(child) + "/stat") : "";
-    gone = state.empty() || state.find(") Z") != std::string::npos;
-    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  EXPECT_TRUE(gone);
+  EXPECT_TRUE(zdtest::WaitUntil([child] { return !zdtest::ProcessRuns(child); }, "the signer's own child to end"));
   EXPECT_TRUE(stdfs::is_empty(temp_));
 }
 
@@ -355,22 +386,20 @@ TEST_F(SignFilesTest, ASignerEndsWhenItsHostIsKilled) {
     ::_exit(0);
   }
   pid_t signer = 0;
-  for (int i = 0; i < 1000 && signer <= 0; ++i) {
-    const std::string text = stdfs::exists(pidFile) ? zdtest::ReadAll(pidFile) : "";
-    if (text.ends_with("\n")) signer = std::stoi(text);
-    if (signer <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  zdtest::WaitUntil(
+      [&] {
+        const std::string text = stdfs::exists(pidFile) ? zdtest::ReadAll(pidFile) : "";
+        if (text.ends_with("\n")) signer = std::stoi(text);
+        return signer > 0;
+      },
+      "the signer to start");
   const bool started = signer > 0 && zdtest::ProcessRuns(signer);
   ::kill(host, SIGKILL);
-  ::waitpid(host, nullptr, 0);
+  zdtest::WaitForChild(host, "the killed host to end");
   ASSERT_TRUE(started) << "the signer did not start";
-  bool ended = false;
-  for (int i = 0; i < 1000 && !ended; ++i) {
-    ended = !zdtest::ProcessRuns(signer);
-    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (!zdtest::WaitUntil([signer] { return !zdtest::ProcessRuns(signer); }, "the signer to end with its killed host")) {
+    ::kill(signer, SIGKILL);
   }
-  if (!ended) ::kill(signer, SIGKILL);
-  EXPECT_TRUE(ended) << "the signer outlived its killed host";
 }
 
 // ---- The list and attachments ----
@@ -597,12 +626,7 @@ TEST(IsWordRunning, FollowsTheProcessesTheOpenerStarted) {
   office::RememberOpenerProcess(pid);
   EXPECT_TRUE(IsWordRunning());
   ::kill(pid, SIGKILL);
-  bool running = true;
-  for (int i = 0; i < 500 && running; ++i) {
-    running = IsWordRunning();
-    if (running) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_FALSE(running);
+  EXPECT_TRUE(zdtest::WaitUntil([] { return !IsWordRunning(); }, "the killed office to count as ended"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstdarg>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -105,7 +107,82 @@ int WatchedOpen(const char* path) {
   return onOpen ? onOpen() : 0;
 }
 
+// The folder whose files' writes stop, the bytes they may still take, and whether the process is
+// killed at the stop rather than the write failing.
+struct TWriteLimit {
+  std::string folder;
+  size_t room = 0;
+  bool killed = false;
+  bool failed = false;
+};
+std::mutex writeLimitLock;
+std::atomic<bool> writesLimited{false};
+
+// Never destroyed: a file may still be written while the program ends.
+TWriteLimit& WriteLimit() {
+  static auto* limit = new TWriteLimit;
+  return *limit;
+}
+
+// How many of `wanted` bytes may go into the file open as `fd`: -1 with errno set when none may;
+// `watched` when the file is in the folder whose writes stop.
+struct TAllowed {
+  ssize_t bytes;
+  bool watched;
+};
+TAllowed BytesAllowed(int fd, size_t wanted) {
+  const TAllowed all{static_cast<ssize_t>(wanted), false};
+  char target[4096];
+  const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
+  if (length <= 0) return all;
+  target[length] = '\0';
+  const std::lock_guard<std::mutex> lock(writeLimitLock);
+  TWriteLimit& limit = WriteLimit();
+  if (wanted == 0 || std::filesystem::path(target).parent_path() != limit.folder) return all;
+  if (limit.room == 0) {
+    limit.failed = true;
+    errno = ENOSPC;
+    return {-1, true};
+  }
+  return {static_cast<ssize_t>(std::min(wanted, limit.room)), true};
+}
+
+// Counts the `written` bytes of the `wanted` that went in; a write cut short at the limit kills
+// the process when asked to, its bytes up to the limit written.
+void CountWritten(ssize_t written, size_t wanted) {
+  if (written <= 0) return;
+  const std::lock_guard<std::mutex> lock(writeLimitLock);
+  TWriteLimit& limit = WriteLimit();
+  limit.room -= std::min(limit.room, static_cast<size_t>(written));
+  if (limit.room == 0 && static_cast<size_t>(written) < wanted) {
+    limit.failed = true;
+    if (limit.killed) raise(SIGKILL);
+  }
+}
+
+// `write(bytes)` writes up to `bytes` of the `count` asked for into the file open as `fd`.
+template <typename TWrite>
+ssize_t LimitedWrite(int fd, size_t count, TWrite write) {
+  const TAllowed allowed = BytesAllowed(fd, count);
+  if (allowed.bytes < 0) return -1;
+  const ssize_t written = write(static_cast<size_t>(allowed.bytes));
+  if (allowed.watched) CountWritten(written, count);
+  return written;
+}
+
 }  // namespace
+
+extern "C" __attribute__((visibility("default"))) ssize_t write(int fd, const void* bytes, size_t count) {
+  static const auto next = Next<ssize_t (*)(int, const void*, size_t)>("write");
+  if (!writesLimited.load()) return next(fd, bytes, count);
+  return LimitedWrite(fd, count, [&](size_t allowed) { return next(fd, bytes, allowed); });
+}
+
+extern "C" __attribute__((visibility("default"))) ssize_t sendfile(int to, int from, off_t* offset, size_t count) {
+  static const auto next = Next<ssize_t (*)(int, int, off_t*, size_t)>("sendfile");
+  if (!writesLimited.load()) return next(to, from, offset, count);
+  return LimitedWrite(to, count, [&](size_t allowed) { return next(to, from, offset, allowed); });
+}
 
 extern "C" __attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
   static const auto next = Next<int (*)(const char*, int, ...)>("open");
@@ -225,6 +302,20 @@ TOpenWatch::TOpenWatch(std::string name, std::function<int()> onOpen) {
   const std::lock_guard<std::mutex> lock(watchLock);
   Watched() = {std::move(name), std::move(onOpen)};
   opensWatched = true;
+}
+
+TFailingWrite::TFailingWrite(const std::string& folder, size_t bytes, bool killed) {
+  const std::lock_guard<std::mutex> lock(writeLimitLock);
+  // As the system names an open file: every link and "." resolved, no closing "/".
+  WriteLimit() = {std::filesystem::canonical(folder).string(), bytes, killed, false};
+  writesLimited = true;
+}
+
+TFailingWrite::~TFailingWrite() { writesLimited = false; }
+
+bool TFailingWrite::Failed() const {
+  const std::lock_guard<std::mutex> lock(writeLimitLock);
+  return WriteLimit().failed;
 }
 
 TOpenWatch::~TOpenWatch() {

@@ -3,7 +3,9 @@
 // `rename`, `unlink`, `remove`, `link` and `linkat` stand before the C library's and the program
 // exports them, so the calls of the shared libraries (the standard library's file system, GDAL)
 // come through them too; so do its `readdir` and `closedir`, for the order folders are listed in.
-// Its `open` stands before the C library's for the program's own code only.
+// Its `open` stands before the C library's for the program's own code only; its `write` and
+// `sendfile` stand before the C library's for the shared libraries as well, as the standard
+// library copies a file with them.
 #pragma once
 
 #include <functional>
@@ -66,6 +68,21 @@ class TOpenWatch {
   ~TOpenWatch();
   TOpenWatch(const TOpenWatch&) = delete;
   TOpenWatch& operator=(const TOpenWatch&) = delete;
+};
+
+// While it lives, the writes into the files of `folder` stop once `bytes` bytes went into them, as
+// a disk that fills up, or a power cut, meets a copy part way through: the write that would go past
+// them writes up to them and the next one fails with ENOSPC, or (`killed`) the process is killed
+// with SIGKILL there, for a child process made for the purpose.
+class TFailingWrite {
+ public:
+  TFailingWrite(const std::string& folder, size_t bytes, bool killed = false);
+  ~TFailingWrite();
+  TFailingWrite(const TFailingWrite&) = delete;
+  TFailingWrite& operator=(const TFailingWrite&) = delete;
+
+  // Whether a write was stopped.
+  bool Failed() const;
 };
 
 }  // namespace zdtest
