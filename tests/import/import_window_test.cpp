@@ -19,7 +19,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -44,6 +43,7 @@
 #include "support/message_boxes.h"
 #include "engine_rows.h"
 #include "support/temp_folder.h"
+#include "support/waits.h"
 #include "xmllint.h"
 #include "zemdesk/zemdesk.h"
 
@@ -248,7 +248,7 @@ TEST_F(ImportWindow, ANameOfNoFileIsToldInAnAnsweredBoxAndChangesNothing) {
 TEST_F(ImportWindow, AFolderOrAPipeChosenAsAFileIsRefusedByName) {
   const zdtest::TForeignBoxGuard guard;
   std::filesystem::create_directory(files / "папка.xml");
-  ASSERT_EQ(mkfifo((files / "канал.xml").c_str(), 0644), 0);
+  ASSERT_TRUE(zdtest::MakePipe(files / "канал.xml"));
   for (const std::string name : {"папка.xml", "канал.xml"}) {
     SCOPED_TRACE(name);
     const size_t before = boxes.Boxes().size();

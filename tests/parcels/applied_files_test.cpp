@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,6 +18,7 @@
 #include "support/dialogs.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
+#include "support/waits.h"
 
 namespace zemdesk::parcels {
 namespace {
@@ -117,7 +116,7 @@ TEST_F(AppliedFilesTest, ANameOfNoFileIsToldAndAddsNothing) {
 TEST_F(AppliedFilesTest, AFolderOrAPipeUnderAScansNameIsRefusedUnread) {
   StoreRows({"старый.pdf"});
   std::filesystem::create_directory(folder / "папка.pdf");
-  ASSERT_EQ(mkfifo((folder / "канал.pdf").c_str(), 0644), 0);
+  ASSERT_TRUE(zdtest::MakePipe(folder / "канал.pdf"));
   std::vector<std::string> refusals;
   OnList([&](TfmAppliedFiles& form) {
     for (const char* name : {"папка.pdf", "канал.pdf"}) {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QListView>
 #include <filesystem>
@@ -18,6 +16,7 @@
 #include "support/dialogs.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
+#include "support/waits.h"
 
 namespace zemdesk::ui {
 namespace {
@@ -33,7 +32,7 @@ TEST(OpenFileDialog, ANameIsChosenToldOrLookedIntoByWhatItNames) {
   zdtest::WriteAll(folder / "b.pdf", "b");
   std::filesystem::create_directory(folder / "папка.pdf");
   std::filesystem::create_directory(folder / "sub");
-  ASSERT_EQ(mkfifo((folder / "канал.pdf").c_str(), 0644), 0);
+  ASSERT_TRUE(zdtest::MakePipe(folder / "канал.pdf"));
   const std::string replace = "a.pdf уже существует.\nХотите заменить его?";
   const struct {
     const char* name;
