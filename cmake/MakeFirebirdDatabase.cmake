@@ -28,3 +28,6 @@ if(NOT rc EQUAL 0)
   file(REMOVE ${OUT})
   message(FATAL_ERROR "gfix failed on ${OUT}: ${err}")
 endif()
+# The engine makes its files for its own user and group alone; the template is read by every user
+# of the program, whoever built it, and the store each one copies from it is made writable then.
+file(CHMOD ${OUT} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

@@ -1,5 +1,6 @@
 #include "loader/layer_cuts.h"
 
+#include "loader/layer_names.h"
 #include "platform/firebird/firebird.h"
 #include "platform/text/format.h"
 
@@ -20,9 +21,9 @@ struct TWideColumn {
 };
 
 const TWideColumn kWideColumns[] = {
-    {"PARCELS_CONTOURS", "PARCEL_NUMBER", "LOCATION", "ГКН_Участки", "Местоположение"},
-    {"OKS_CONTOURS", "OKS_NUMBER", "LOCATION", "ГКН_Объекты_КС", "Местоположение"},
-    {"OKS_CONTOURS", "OKS_NUMBER", "ASSIGNATION", "ГКН_Объекты_КС", "Назначение"},
+    {"PARCELS_CONTOURS", "PARCEL_NUMBER", "LOCATION", kParcelsLayer, "Местоположение"},
+    {"OKS_CONTOURS", "OKS_NUMBER", "LOCATION", kBuildingsLayer, "Местоположение"},
+    {"OKS_CONTOURS", "OKS_NUMBER", "ASSIGNATION", kBuildingsLayer, "Назначение"},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "_common/next_nn.h"
 #include "loader/free_memory.h"
 #include "loader/layer_cuts.h"
+#include "loader/layer_names.h"
 #include "loader/readers.h"
 #include "platform/db/db.h"
 #include "platform/firebird/firebird.h"
@@ -41,25 +42,25 @@ struct TLayerLink {
 // layer names the category column as the import writes it and the documents read it, whatever the
 // store's view calls it.
 const TLayerLink kLayers[] = {
-    {"BLOCKS", "ГКН_Кварталы",
+    {"BLOCKS", kBlocksLayer,
      R"(select ""Квартал"", ""Площадь"", ""Документ"", SW_STYLE, OBJECT from BLOCKS)", false},
-    {"PARCELS", "ГКН_Участки",
+    {"PARCELS", kParcelsLayer,
      R"(select ""Квартал"", ""Номер"", ""Тип"", ""Статус"", ""Номер_контура"", ""Тип_контура"", ""Система_коорд"", ""Площадь"", ""Формула"", Mt, ""Вид_права"", ""Категория"" ""Категория_земель"", ""Метод_измерений"", ""Код_КЛАДР"", ""Местоположение"", ""Стоимость"", ""Дата_постановки"", ""Документ"", SW_STYLE, OBJECT from PARCELS)",
      true},
-    {"POINTS", "ГКН_Участки_точки",
+    {"POINTS", kPointsLayer,
      R"(select ""Номер"", ""Статус"", ""Привязка"", ""Закрепление"", Mt, ""X"", ""Y"", SW_STYLE, OBJECT from POINTS)",
      false, true},
-    {"SUBPARCELS", "ГКН_Участки_части",
+    {"SUBPARCELS", kSubparcelsLayer,
      R"(select ""Квартал"", ""Номер"", ""Тип"", ""Статус"", ""Номер_контура"", ""Площадь"", ""Погрешность"", ""Ограничение"", SW_STYLE, OBJECT from SUBPARCELS)",
      true},
-    {"OKS", "ГКН_Объекты_КС",
+    {"OKS", kBuildingsLayer,
      R"(select ""Квартал"", ""Тип"", ""Номер"", ""Номер_контура"", ""Назначение"", ""Радиус"", ""Площадь"", ""Местоположение"", ""Стоимость"", SW_STYLE, OBJECT from OKS)",
      false},
-    {"BOUNDS", "ГКН_Границы",
+    {"BOUNDS", kBoundsLayer,
      R"(select ""Квартал"", ""Учетный_номер"", ""Наименование"", SW_STYLE, OBJECT from BOUNDS)", true},
-    {"ZONES", "ГКН_Зоны", R"(select ""Квартал"", ""Учетный_номер"", ""Наименование"", SW_STYLE, OBJECT from ZONES)",
+    {"ZONES", kZonesLayer, R"(select ""Квартал"", ""Учетный_номер"", ""Наименование"", SW_STYLE, OBJECT from ZONES)",
      true},
-    {"OMS", "ГКН_Пункты_ОМС",
+    {"OMS", kSurveyPointsLayer,
      R"(select ""Тип"", ""Номер"", ""Название"", ""Класс"", ""Xгео"", ""Yгео"", ""Квартал"", SW_STYLE, OBJECT from OMS)",
      false, true},
 };

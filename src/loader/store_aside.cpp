@@ -1,20 +1,84 @@
 #include "loader/store_aside.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
+#include "loader/layer_names.h"
 #include "loader/store.h"
 #include "loader/store_hold.h"
 #include "loader/store_names.h"
 #include "loader/store_template.h"
+#include "loader/xml_files.h"
+#include "platform/firebird/firebird.h"
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
+#include "platform/text/plural.h"
 
 namespace regfeed {
 
 namespace stdfs = std::filesystem;
 namespace text = zemdesk::text;
+namespace fb = zemdesk::firebird;
+
+namespace {
+
+bool NotBefore(const timespec& time, const timespec& since) {
+  return time.tv_sec != since.tv_sec ? time.tv_sec > since.tv_sec : time.tv_nsec >= since.tv_nsec;
+}
+
+// The register layers of `folder` whose files (a part of a table, a save's part file or journal)
+// changed at `since` or later, in the order they are written: an upload that moved the store aside
+// then had begun to rebuild them from its own store.
+std::vector<std::string> LayersChangedSince(const std::string& folder, const timespec& since) {
+  const std::vector<std::string> layers(std::begin(kRegisterLayers), std::end(kRegisterLayers));
+  std::vector<bool> changed(layers.size());
+  std::error_code error;
+  for (stdfs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    std::string name = entry->path().filename().string();
+    if (name.starts_with('~')) name.erase(0, 1);
+    const auto layer = std::find(layers.begin(), layers.end(), name.substr(0, name.find('.')));
+    struct stat status {};
+    if (layer == layers.end() || ::lstat(entry->path().c_str(), &status) != 0) continue;
+    if (NotBefore(status.st_ctim, since)) changed[static_cast<size_t>(layer - layers.begin())] = true;
+  }
+  std::vector<std::string> names;
+  for (size_t i = 0; i < layers.size(); ++i) {
+    if (changed[i]) names.push_back(layers[i]);
+  }
+  return names;
+}
+
+// What the user learns of the layers `cut` that the cut upload rebuilt from its store, once the
+// previous store is back at `placed`: its loaded files are queued again so that the next upload
+// rebuilds every layer from it; where none can be, the user is told to rebuild them.
+std::string RequeueForLayers(const std::string& placed, const std::vector<std::string>& cut) {
+  std::string layers;
+  for (const std::string& layer : cut) layers += (layers.empty() ? "" : ", ") + layer;
+  const std::string told = text::Format("Прерванная загрузка успела перестроить по своим файлам слои %s", {layers});
+  std::string failure;
+  int queued = 0;
+  try {
+    fb::TFbDatabase store;
+    store.Open(placed, fb::TFbCharSet::Win1251);
+    queued = RequeueLoadedFiles(store);
+  } catch (const std::exception& e) {
+    failure = text::Format(" (файлы прежней базы не поставлены в очередь загрузки: %s)", {std::string(e.what())});
+  }
+  if (queued == 0) {
+    return told + failure + ", и они не совпадают с базой: перестройте их, загрузив файлы сведений ЕГРН снова.";
+  }
+  return text::Format("%s: %d %s прежней базы снова %s в очередь, их загрузка перестроит слои по базе.",
+                      {told, queued, text::Plural(queued, "файл", "файла", "файлов"),
+                       text::Plural(queued, "поставлен", "поставлены", "поставлены")});
+}
+
+}  // namespace
 
 std::string SettleLeftAside(const std::string& folder) {
   const std::string previous = folder + kPreviousStoreName;
@@ -24,6 +88,10 @@ std::string SettleLeftAside(const std::string& folder) {
   if (type == stdfs::file_type::not_found || type == stdfs::file_type::none) return {};
   RefuseOtherThanFile(folder, kPreviousStoreName);
   RefuseOtherThanFile(folder, kStoreName);
+  // The move aside, the upload's first step, is the last change of the previous store's entry.
+  struct stat aside {};
+  const std::vector<std::string> cut =
+      ::lstat(previous.c_str(), &aside) == 0 ? LayersChangedSince(folder, aside.st_ctim) : std::vector<std::string>{};
   stdfs::rename(previous, placed, error);
   if (error) {
     throw std::runtime_error(text::Format(
@@ -31,9 +99,11 @@ std::string SettleLeftAside(const std::string& folder) {
         "ее на место под именем \"%s\" не удалось: %s. Верните ее сами, затем повторите загрузку.",
         {folder, kPreviousStoreName, kStoreName, error.message()}));
   }
-  return text::Format("Загрузка в базу сведений ЕГРН \"%s\" была прервана: прежняя база возвращена на место из файла "
-                      "\"%s\", файлы прерванной загрузки в ней не сохранены.",
-                      {placed, kPreviousStoreName});
+  const std::string told = text::Format(
+      "Загрузка в базу сведений ЕГРН \"%s\" была прервана: прежняя база возвращена на место из файла \"%s\", файлы "
+      "прерванной загрузки в ней не сохранены.",
+      {placed, kPreviousStoreName});
+  return cut.empty() ? told : told + " " + RequeueForLayers(placed, cut);
 }
 
 TAsideStore::TAsideStore(TdmFib& store)

@@ -11,10 +11,13 @@ namespace regfeed {
 class TdmFib;
 
 // Puts the previous store that an upload cut short left aside in `folder` back over the store it
-// had started afresh; the sentence that says so, or empty when nothing was left. For a holder of
-// the store's lock only: the upload that left it is then known to be over. Throws, naming it in the
-// user's words, when a folder, a link or a pipe stands under the store's names, or when the store
-// cannot be put back.
+// had started afresh; the sentence that says so, or empty when nothing was left. When that upload
+// had begun to rebuild the register layers from its own store, the previous store's loaded files
+// are queued again, so that the next upload rebuilds them, and the sentence names the layers (or
+// tells the user to rebuild them where nothing could be queued). For a holder of the store's lock
+// only: the upload that left it is then known to be over. Throws, naming it in the user's words,
+// when a folder, a link or a pipe stands under the store's names, or when the store cannot be put
+// back.
 std::string SettleLeftAside(const std::string& folder);
 
 // An upload's start afresh of the store through a project database.

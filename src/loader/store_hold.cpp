@@ -5,6 +5,7 @@
 
 #include "loader/store.h"
 #include "loader/store_aside.h"
+#include "loader/store_template.h"
 #include "platform/fs/paths.h"
 
 namespace regfeed {
@@ -18,6 +19,7 @@ TStoreHold::TStoreHold(TdmFib& store) : store_(store) {
     auto lock = std::make_unique<TStoreLock>(folder, wait);
     // While the lock is held the upload that left a previous store aside is known to be over.
     const std::string settled = SettleLeftAside(folder);
+    RemoveDeadStoreParts(folder);
     holds.lock = std::move(lock);
     if (!settled.empty()) store_.WriteLog(settled);
   }

@@ -20,7 +20,8 @@ class TStoreHold {
  public:
   // Waits while another holds the store (the store's Wait, told by default in its log). The
   // first hold settles what an upload cut short left in the folder (SettleLeftAside), saying so in
-  // the log. Throws, naming the file, when the lock cannot be taken or the leftover settled.
+  // the log, and removes the part files of starts cut short (RemoveDeadStoreParts). Throws, naming
+  // the file, when the lock cannot be taken or the leftover settled.
   explicit TStoreHold(TdmFib& store);
   ~TStoreHold();
   TStoreHold(const TStoreHold&) = delete;

@@ -1,5 +1,10 @@
 #include "loader/store_template.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -19,7 +24,49 @@ namespace {
 
 const char* const kTemplateName = "EGRN_Template.fdb";
 
+// Whether the process `digits` names runs: one of another user's counts too.
+bool Runs(const std::string& digits) {
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return true;
+  const pid_t pid = std::stoi(digits);
+  return pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+// Every user whom the project folder lets in uploads into the store, as into its lock file,
+// whatever this one's umask and the template's mode. A file system without permissions (a FAT
+// disk, a Windows share) refuses and gives every user the same.
+void LetEveryUserWrite(const std::string& store) {
+  const int file = ::open(store.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (file < 0) return;
+  ::fchmod(file, 0666);
+  ::close(file);
+}
+
+// Throws, naming the store and what to change, where another user made it writable by no one but
+// themselves (as the engine makes its files): the others could neither load into it nor start it
+// afresh. A store that grants no one write permission was made read-only on purpose and is left
+// to the refusals of a read-only file.
+void RefuseAnotherUsersStore(const std::string& store) {
+  struct stat status {};
+  if (::stat(store.c_str(), &status) != 0 || (status.st_mode & 0222) == 0 || status.st_uid == ::geteuid()) return;
+  if (::faccessat(AT_FDCWD, store.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES) return;
+  throw std::runtime_error(text::Format(
+      "Базу сведений ЕГРН \"%s\" нельзя изменить: ее создал другой пользователь, не разрешив запись остальным. "
+      "Разрешите запись в этот файл всем, кто загружает в базу, затем повторите загрузку.",
+      {store}));
+}
+
 }  // namespace
+
+void RemoveDeadStoreParts(const std::string& folder) {
+  const std::string prefix = std::string(kStoreName) + ".part";
+  std::error_code error;
+  for (stdfs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!name.starts_with(prefix) || Runs(name.substr(prefix.size()))) continue;
+    if (stdfs::symlink_status(entry->path(), error).type() == stdfs::file_type::regular) ::unlink(entry->path().c_str());
+    error.clear();
+  }
+}
 
 std::runtime_error NoFreshStart(const std::string& dbPath, const std::error_code& error) {
   return std::runtime_error(text::Format(
@@ -33,27 +80,36 @@ void PrepareStoreFile(const std::string& appPath, const std::string& dbPath, con
     throw std::runtime_error(text::Format("Не найдена папка проекта \"%s\".", {dbPath}));
   }
   RefuseOtherThanFile(dbPath, kStoreName);
+  const std::string store = dbPath + kStoreName;
+  RefuseAnotherUsersStore(store);
   if (dbName == kStoreName) {
-    if (stdfs::exists(dbPath + kStoreName, error)) return;
-    throw std::runtime_error(text::Format(
-        "Не найдена база сведений ЕГРН \"%s\". Новую базу начинает загрузка через базу проекта (%s или %s).",
-        {dbPath + kStoreName, "Проект.mdb", "Квадра.mdb"}));
+    if (!stdfs::exists(store, error)) {
+      throw std::runtime_error(text::Format(
+          "Не найдена база сведений ЕГРН \"%s\". Новую базу начинает загрузка через базу проекта (%s или %s).",
+          {store, "Проект.mdb", "Квадра.mdb"}));
+    }
+    return;
   }
   const std::string pattern = appPath + kTemplateName;
   if (!std::ifstream(pattern, std::ios::binary)) {
-    throw std::runtime_error(text::Format("Не удалось прочитать шаблон базы сведений ЕГРН \"%s\": %s. Переустановите программу.",
-                                          {pattern, std::string(std::strerror(errno))}));
+    const int readError = errno;
+    const std::string mend = readError == EACCES ? "Разрешите чтение этого файла всем, кто загружает в базу, затем "
+                                                   "повторите загрузку."
+                                                 : "Переустановите программу.";
+    throw std::runtime_error(text::Format("Не удалось прочитать шаблон базы сведений ЕГРН \"%s\": %s. %s",
+                                          {pattern, std::string(std::strerror(readError)), mend}));
   }
   // The template reaches the store's name only whole: a start cut short leaves the earlier store
   // in place, and a program still reading that store keeps reading it.
   try {
-    zemdesk::fs::ReplaceFile(dbPath + kStoreName, [&pattern](const std::string& part) {
+    zemdesk::fs::ReplaceFile(store, [&pattern](const std::string& part) {
       std::error_code copyError;
       if (!stdfs::copy_file(pattern, part, copyError)) throw std::system_error(copyError);
     });
   } catch (const std::system_error& e) {
     throw NoFreshStart(dbPath, e.code());
   }
+  LetEveryUserWrite(store);
 }
 
 }  // namespace regfeed

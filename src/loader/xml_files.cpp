@@ -89,6 +89,18 @@ void DeleteXmlFile(TdmFib& store, std::int64_t id) {
   store.Connection().Commit();
 }
 
+int RequeueLoadedFiles(fb::TFbDatabase& store) {
+  const std::string loaded = " Where State = -1 And XmlType Between 1 And 6";
+  fb::TFbQuery count(store, "Select Count(*) From XmlFiles" + loaded, true);
+  count.Open();
+  const int queued = static_cast<int>(fb::ValueNumber(count.Field(0)));
+  count.Close();
+  fb::TFbQuery queue(store, "Update XmlFiles Set State = XmlType" + loaded);
+  queue.ExecSQL();
+  store.Commit();
+  return queued;
+}
+
 void SetXmlFileState(TdmFib& store, std::int64_t id, std::int16_t state) {
   fb::TFbQuery update(store.Connection(), "Update XmlFiles Set State = ? Where ID = ?");
   update.SetParams({std::int64_t{state}, id});

@@ -32,6 +32,9 @@ bool RequeueXmlFile(TdmFib& store, const std::string& path, std::int16_t state);
 // Appends the row of a prepared file of the given kind.
 void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, const TPrepareData& data);
 void DeleteXmlFile(TdmFib& store, std::int64_t id);
+// Queues every loaded row again with its kind, so that the next upload loads it and rebuilds the
+// layers; how many were queued.
+int RequeueLoadedFiles(zemdesk::firebird::TFbDatabase& store);
 // Records the state of a row after a load pass.
 void SetXmlFileState(TdmFib& store, std::int64_t id, std::int16_t state);
 

@@ -3,6 +3,7 @@
 // is loaded in place of a fresh one.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "loader/store_fixture.h"
 #include "loader/store_lock.h"
+#include "loader/store_template.h"
 #include "support/command.h"
 #include "support/temp_folder.h"
 
@@ -71,6 +73,16 @@ class TStoreStart : public ::testing::Test {
     return entries;
   }
 
+  // The other user's upload into the store stops with `message` before anything in the project
+  // folder changes.
+  void ExpectStoreUploadRefused(const std::string& message) {
+    const auto entries = Entries();
+    const zdtest::TProgramRun run = Upload(project + "EGRN.fdb");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, message);
+    EXPECT_EQ(Entries(), entries);
+  }
+
   zdtest::TTempFolder tmp;
   const std::string program = tmp / "program/";
   const std::string project = tmp / "Проект/";
@@ -110,7 +122,8 @@ TEST_F(TStoreStart, EachFaultGetsOneMessageInTheUsersWordsAndExitCodeOne) {
        project + "Проект.mdb",
        "",
        "[Ошибка] Не удалось прочитать шаблон базы сведений ЕГРН \"" + program +
-           "EGRN_Template.fdb\": Permission denied. Переустановите программу.\n"},
+           "EGRN_Template.fdb\": Permission denied. Разрешите чтение этого файла всем, кто загружает в базу, затем "
+           "повторите загрузку.\n"},
       {"a read-only project folder",
        [&] {
          fsys::permissions(project + "EGRN.fdb", readOnly & ~(fsys::perms::owner_exec | fsys::perms::group_exec |
@@ -187,13 +200,10 @@ TEST_F(TStoreStart, ASecondUserTakesTheFirstUsersLockOrIsStoppedNamingIt) {
     SCOPED_TRACE("a lock file the second user may not write");
     zdtest::WriteAll(lock, "");
     fsys::permissions(lock, fsys::perms::owner_read | fsys::perms::group_read | fsys::perms::others_read);
-    const auto entries = Entries();
-    const zdtest::TProgramRun run = Upload(project + "EGRN.fdb");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "[Ошибка] Не удалось занять базу сведений ЕГРН для загрузки: файл \"" + lock +
-                           "\" нельзя открыть для записи: его создал другой пользователь, не разрешив запись остальным. "
-                           "Разрешите запись в этот файл всем, кто загружает в базу, затем повторите загрузку.\n");
-    EXPECT_EQ(Entries(), entries);
+    ExpectStoreUploadRefused("[Ошибка] Не удалось занять базу сведений ЕГРН для загрузки: файл \"" + lock +
+                             "\" нельзя открыть для записи: его создал другой пользователь, не разрешив запись "
+                             "остальным. Разрешите запись в этот файл всем, кто загружает в базу, затем повторите "
+                             "загрузку.\n");
     fsys::remove(lock);
   }
   {
@@ -204,6 +214,33 @@ TEST_F(TStoreStart, ASecondUserTakesTheFirstUsersLockOrIsStoppedNamingIt) {
     first.reset();
     EXPECT_EQ(second.Finish(), 0) << second.Out();
     EXPECT_THAT(second.Out(), ::testing::HasSubstr("Импорт завершен."));
+  }
+}
+
+// A store the first user starts afresh, whatever that user's umask, takes the second user's upload.
+// One kept to its owner and group, as the engine makes its files, stops the second user's upload
+// into it before anything changes, naming the file and what to change.
+TEST_F(TStoreStart, ASecondUserLoadsIntoTheStoreTheFirstStartedOrIsToldWhatToChange) {
+  fsys::permissions(project, fsys::perms::all);
+  fsys::permissions(project + "Проект.mdb", fsys::perms::all & ~(fsys::perms::owner_exec | fsys::perms::group_exec |
+                                                                fsys::perms::others_exec));
+  const ::mode_t before = ::umask(077);
+  regfeed::PrepareStoreFile(program, project, "Проект.mdb");
+  ::umask(before);
+  {
+    SCOPED_TRACE("a store the first user started");
+    const zdtest::TProgramRun run = Upload(project + "EGRN.fdb");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, ::testing::HasSubstr("Импорт завершен."));
+  }
+  {
+    SCOPED_TRACE("a store only its owner and group may write");
+    fsys::permissions(project + "EGRN.fdb", fsys::perms::owner_read | fsys::perms::owner_write |
+                                                fsys::perms::group_read | fsys::perms::group_write);
+    ExpectStoreUploadRefused("[Ошибка] Базу сведений ЕГРН \"" + project +
+                             "EGRN.fdb\" нельзя изменить: ее создал другой пользователь, не разрешив запись "
+                             "остальным. Разрешите запись в этот файл всем, кто загружает в базу, затем повторите "
+                             "загрузку.\n");
   }
 }
 

@@ -1,4 +1,7 @@
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,7 +18,9 @@
 
 #include "loader/store.h"
 #include "loader/store_fixture.h"
+#include "loader/store_template.h"
 #include "platform/text/datetime.h"
+#include "support/file_faults.h"
 
 namespace {
 
@@ -262,6 +267,71 @@ TEST_F(TStoreTest, AStartAfreshReplacesTheStoreOnlyWhole) {
   EXPECT_EQ(read, earlier);
   ::close(held);
   EXPECT_EQ(entries(), before);
+}
+
+// Every user the project folder lets in may load into the store another one started, whatever
+// that one's umask: the store is made writable by all, as its lock file is, and the template it is
+// copied from is readable by all, however the engine made it.
+TEST_F(TStoreTest, AStoreStartedAfreshIsEveryUsersWhateverTheUmask) {
+  struct stat status {};
+  ASSERT_EQ(::stat(ZEMDESK_PROGRAM_DIR "/EGRN_Template.fdb", &status), 0);
+  EXPECT_EQ(status.st_mode & 0444, 0444u);
+  for (const ::mode_t mask : {::mode_t{077}, ::mode_t{027}, ::mode_t{022}}) {
+    SCOPED_TRACE(mask);
+    const ::mode_t before = ::umask(mask);
+    store.dbName = "Проект.mdb";
+    const bool connected = store.Connect();
+    ::umask(before);
+    ASSERT_TRUE(connected) << (boxes.empty() ? "" : boxes.front().text);
+    ASSERT_EQ(::stat((folder / "EGRN.fdb").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0666u);
+  }
+}
+
+// A start killed while it copies the template leaves its part file beside the store. The next
+// holder of the store removes it once its process is gone; a part of a process that still runs
+// may still be written, and a folder, a link or a pipe under such a name is never taken for one.
+TEST_F(TStoreTest, APartFileOfAStartKilledWhileCopyingIsRemovedByTheNextHolder) {
+  namespace fsys = std::filesystem;
+  store.Connection().Close();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // The part is complete; the kill comes before it takes the store's name.
+    zdtest::KillAtFileStep(1);
+    regfeed::PrepareStoreFile(ZEMDESK_PROGRAM_DIR "/", folder.Path(), "Проект.mdb");
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the start was not killed";
+  const std::string killed = folder / ("EGRN.fdb.part" + std::to_string(child));
+  ASSERT_TRUE(fsys::is_regular_file(killed));
+
+  // No process has a number above the system's greatest.
+  const std::string gone = "EGRN.fdb.part999999999";
+  const std::string live = folder / ("EGRN.fdb.part" + std::to_string(::getpid()));
+  const std::string unnumbered = folder / "EGRN.fdb.part12ab";
+  for (const std::string& file : {live, unnumbered}) zdtest::WriteAll(file, "part");
+  const struct {
+    const char* kind;
+    std::function<void(const std::string&)> plant;
+  } others[] = {
+      {"a folder", [](const std::string& path) { fsys::create_directory(path); }},
+      {"a link", [this](const std::string& path) { fsys::create_symlink(folder / "EGRN.fdb", path); }},
+      {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+  };
+  for (const auto& other : others) {
+    SCOPED_TRACE(other.kind);
+    const std::string path = folder / gone;
+    other.plant(path);
+    store.dbName = "EGRN.fdb";
+    ASSERT_TRUE(store.Connect()) << (boxes.empty() ? "" : boxes.front().text);
+    EXPECT_FALSE(fsys::exists(fsys::symlink_status(killed)));
+    EXPECT_TRUE(fsys::exists(fsys::symlink_status(path)));
+    EXPECT_EQ(zdtest::ReadAll(live), "part");
+    EXPECT_EQ(zdtest::ReadAll(unnumbered), "part");
+    fsys::remove(path);
+  }
 }
 
 TEST_F(TStoreTest, FailedOpenIsShownAsError) {

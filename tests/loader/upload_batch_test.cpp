@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -372,6 +373,24 @@ TEST_F(TUploadBatchTest, ARefusedFileLeavesTheStoreAndTheLayersAsTheyWere) {
   }
 }
 
+// An upload through the project database whose store cannot be moved aside (a rename the file
+// system refuses) stops before it changes anything: the user's store, never moved, is neither
+// replaced by a new one nor removed when the upload ends.
+TEST_F(TUploadBatchTest, AStoreThatCannotBeMovedAsideIsLeftAsItWas) {
+  std::string out, errors;
+  ASSERT_EQ(Run("Проект.mdb", {kPlan5}, out, errors), 0) << errors;
+  const auto entries = Entries();
+  {
+    const zdtest::TFailingRename failing(1);
+    EXPECT_EQ(Run("Проект.mdb", {kExtract}, out, errors), 1);
+    EXPECT_TRUE(failing.Failed());
+  }
+  EXPECT_EQ(errors, "[Ошибка] В папке проекта \"" + folder.Path() +
+                        "\" не удалось начать новую базу сведений ЕГРН: Input/output error. Проверьте право записи в эту "
+                        "папку.\n");
+  EXPECT_EQ(Entries(), entries);
+}
+
 // What an upload through the project database cut short after moving the store aside leaves: the
 // previous store under "EGRN.fdb.прежняя" and a new, empty one. Whoever holds the store next knows
 // that upload is over: every path that opens the store puts the previous one back first and says
@@ -418,6 +437,60 @@ TEST_F(TUploadBatchTest, APreviousStoreLeftAsideIsPutBackByEveryPathThatOpensThe
     EXPECT_FALSE(fsys::exists(folder / "EGRN.fdb.прежняя"));
     // The next path starts from the earlier plan's store.
     ASSERT_EQ(Run("Проект.mdb", {kPlan5}, out, errors), 0) << errors;
+  }
+}
+
+// An upload through the project database killed while it rebuilds the layers from its new store
+// leaves the previous store aside and layers that hold the cut upload's plan. The window that puts
+// the previous store back then finds its files queued again, the log naming the layers, and the
+// next upload rebuilds every layer from it. A cut upload that changed no layer leaves the files
+// loaded.
+TEST_F(TUploadBatchTest, APreviousStorePutBackOverCutLayersHasItsFilesQueuedForTheRebuild) {
+  const auto registerLayers = [this] {
+    auto files = LayerFiles();
+    std::erase_if(files, [](const auto& file) { return file.first.rfind("ГКН_", 0) != 0; });
+    return files;
+  };
+  std::string out, errors;
+  ASSERT_EQ(Run("Проект.mdb", {ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_9.xml"}, out, errors), 0)
+      << errors;
+  zdtest::TTempFolder cutPlan;
+  for (const char* extension : {".TAB", ".DAT", ".MAP", ".ID"}) {
+    fsys::copy_file(folder / (std::string("ГКН_Участки") + extension), cutPlan / (std::string("ГКН_Участки") + extension));
+  }
+  ASSERT_EQ(Run("Проект.mdb", {kPlan5}, out, errors), 0) << errors;
+  const auto layers = registerLayers();
+  const std::string told = "Прерванная загрузка успела перестроить по своим файлам слои ГКН_Участки: 1 файл прежней "
+                           "базы снова поставлен в очередь, их загрузка перестроит слои по базе.";
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "the parcel layer rebuilt" : "no layer changed");
+    fsys::rename(folder / "EGRN.fdb", folder / "EGRN.fdb.прежняя");
+    fsys::copy_file(ZEMDESK_PROGRAM_DIR "/EGRN_Template.fdb", folder / "EGRN.fdb");
+    if (cut) {
+      for (const char* extension : {".TAB", ".DAT", ".MAP", ".ID"}) {
+        const std::string name = std::string("ГКН_Участки") + extension;
+        zdtest::WriteAll(folder / name, zdtest::ReadAll(cutPlan / name));
+      }
+    }
+    auto form = std::make_unique<regfeed::TfmUpload>(ZEMDESK_PROGRAM_DIR "/", folder / "EGRN.fdb");
+    std::vector<std::string> boxes;
+    form->ShowMessage = [&boxes](const std::string& text, const std::string&) { boxes.push_back(text); };
+    form->show();
+    form->tmrTimer();
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    EXPECT_THAT(form->Log(), Contains(HasSubstr("прежняя база возвращена на место")));
+    EXPECT_EQ(std::count_if(form->Log().begin(), form->Log().end(),
+                            [&told](const std::string& line) { return line.find(told) != std::string::npos; }),
+              cut ? 1 : 0);
+    ASSERT_EQ(form->Rows().size(), 1u);
+    EXPECT_EQ(form->Rows()[0].State, cut ? form->Rows()[0].XmlType : -1);
+    form.reset();
+    if (cut) {
+      EXPECT_NE(registerLayers(), layers);
+      EXPECT_EQ(Run("EGRN.fdb", {}, out, errors), 0) << errors;
+    }
+    EXPECT_EQ(registerLayers(), layers);
+    EXPECT_EQ(Listed().front().State, -1);
   }
 }
 

@@ -83,6 +83,41 @@ TEST_F(ExpressionTest, ValuesComeBackAsTheGisWritesThem) {
   }
 }
 
+// Whole numbers stay integers up to the 64-bit range's ends; a result beyond them is the real
+// number, never one wrapped round to the other end. The literals are short, so the ends are made.
+TEST_F(ExpressionTest, IntegerArithmeticGivesTheRealResultBeyondTheIntegerRange) {
+  const std::string max = "(4294967296 * 2147483647 + 4294967295)";
+  const std::string min = "(-" + max + " - 1)";
+  const struct {
+    std::string expression;
+    const char* value;
+  } cases[] = {
+      {"3037000499 * 3037000499", "9223372030926249001"},
+      {"3037000500 * 3037000500", "9.22337203700025E18"},
+      {"-3037000500 * 3037000500", "-9.22337203700025E18"},
+      {"4294967296 * 2147483648", "9.22337203685478E18"},
+      {max, "9223372036854775807"},
+      {max + " + 1", "9.22337203685478E18"},
+      {min, "-9223372036854775808"},
+      {min + " - 1", "-9.22337203685478E18"},
+      {max + " - " + min, "1.84467440737096E19"},
+      {"-" + min, "9.22337203685478E18"},
+      {"Abs(" + min + ")", "9.22337203685478E18"},
+      {min + " \\ -1", "9.22337203685478E18"},
+      {min + " Mod -1", "0"},
+      {min + " \\ 2", "-4611686018427387904"},
+      {"1e30 \\ 7", "1.42857142857143E29"},
+      {"7 \\ 1e30", "0"},
+      {"Int(1e30)", "1E30"},
+      {"Fix(-1e19)", "-1E19"},
+      {"Int(-2.5)", "-3"},
+      {"Left$(\"абв\", 1e30)", "абв"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  }
+}
+
 TEST_F(ExpressionTest, CentroidOfARegionLiesOnIt) {
   // An L-shaped region whose centre of mass falls outside it.
   Do("Create Region Into Variable r 1 6 (0,0) (100,0) (100,10) (10,10) (10,100) (0,100)");
@@ -104,6 +139,7 @@ TEST_F(ExpressionTest, FailuresNameTheProblem) {
       {"1 / 0", "Division by zero"},
       {"CartesianArea(r, \"acres of gold\")", "acres of gold"},
       {"Sum(1)", "Select list"},
+      {"Space$(1e30)", "Space$"},
   };
   for (const auto& c : cases) {
     try {

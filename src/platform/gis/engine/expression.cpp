@@ -271,11 +271,37 @@ bool Like(const std::u32string& s, size_t i, const std::u32string& p, size_t j) 
   return i == s.size();
 }
 
+// The whole-number result of + - * where it stays within the 64-bit range.
+bool WholeResult(const std::string& op, int64_t n, int64_t m, int64_t& r) {
+  if (op == "+") return !__builtin_add_overflow(n, m, &r);
+  if (op == "-") return !__builtin_sub_overflow(n, m, &r);
+  if (op == "*") return !__builtin_mul_overflow(n, m, &r);
+  return false;
+}
+
+// A real or a text whose rounded value lies beyond the integer range.
+bool BeyondIntegers(const TValue& v) {
+  return (v.Kind() == TValueKind::Float || v.Kind() == TValueKind::String) && !FitsInteger(std::round(v.AsFloat()));
+}
+
+// \ and Mod work on whole numbers: reals are rounded first.
+TValue WholeDivision(const std::string& op, const TValue& a, const TValue& b) {
+  if (BeyondIntegers(a) || BeyondIntegers(b)) {
+    const double x = std::round(a.AsFloat()), y = std::round(b.AsFloat());
+    if (y == 0) throw TGisError("Division by zero");
+    return op == "MOD" ? TValue::Float(std::fmod(x, y)) : WholeNumber(std::trunc(x / y));
+  }
+  const int64_t n = a.AsInteger(), m = b.AsInteger();
+  if (m == 0) throw TGisError("Division by zero");
+  // The one quotient beyond the range: the smallest integer divided by -1.
+  if (m == -1) return op == "MOD" ? TValue::Integer(0) : Negated(n);
+  return TValue::Integer(op == "MOD" ? n % m : n / m);
+}
+
 TValue Arithmetic(const std::string& op, const TValue& a, const TValue& b) {
+  int64_t whole = 0;
   const bool ints = a.Kind() == TValueKind::Integer && b.Kind() == TValueKind::Integer;
-  if (op == "+" && ints) return TValue::Integer(a.AsInteger() + b.AsInteger());
-  if (op == "-" && ints) return TValue::Integer(a.AsInteger() - b.AsInteger());
-  if (op == "*" && ints) return TValue::Integer(a.AsInteger() * b.AsInteger());
+  if (ints && WholeResult(op, a.AsInteger(), b.AsInteger(), whole)) return TValue::Integer(whole);
   const double x = a.AsFloat(), y = b.AsFloat();
   if (op == "+") return TValue::Float(x + y);
   if (op == "-") return TValue::Float(x - y);
@@ -285,9 +311,7 @@ TValue Arithmetic(const std::string& op, const TValue& a, const TValue& b) {
     if (y == 0) throw TGisError("Division by zero");
     return TValue::Float(x / y);
   }
-  const int64_t n = a.AsInteger(), m = b.AsInteger();
-  if (m == 0) throw TGisError("Division by zero");
-  return TValue::Integer(op == "MOD" ? n % m : n / m);
+  return WholeDivision(op, a, b);
 }
 
 TValue ScopeValue(const TScope& s, int source, int column) {
@@ -391,7 +415,7 @@ TValue TEvaluator::Evaluate(const TExpr& e) {
     case TExprKind::Unary: {
       const TValue v = Eval(*e.args[0]);
       if (e.op == "NOT") return TValue::Logical(!v.AsLogical());
-      if (v.Kind() == TValueKind::Integer) return TValue::Integer(-v.AsInteger());
+      if (v.Kind() == TValueKind::Integer) return Negated(v.AsInteger());
       return TValue::Float(-v.AsFloat());
     }
     case TExprKind::Binary:

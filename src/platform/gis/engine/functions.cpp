@@ -69,6 +69,13 @@ TValue InStr(const TArgs& a) {
   return TValue::Integer(at == std::u32string::npos ? 0 : static_cast<int64_t>(at + 1));
 }
 
+// Space$(n): a count no text of a script comes near is refused rather than tried in memory.
+TValue Spaces(int64_t count) {
+  constexpr int64_t kLongest = int64_t{1} << 24;
+  if (count > kLongest) throw TGisError(text::Format("Space$: %d characters exceed a string's %d", {count, kLongest}));
+  return TValue::String(std::string(static_cast<size_t>(std::max<int64_t>(0, count)), ' '));
+}
+
 TValue Mid(const TArgs& a) {
   const std::u32string s = Chars(a[0]);
   const int64_t start = std::max<int64_t>(1, a[1].AsInteger());
@@ -308,16 +315,16 @@ void AddTextFunctions(TFunctionTable& table) {
     {"STR$", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::String(a[0].AsString()); }}},
     {"CHR$", {{1, 1}, [](TEngine&, TArgs& a) { std::string s; text::AppendUtf8(s, static_cast<char32_t>(a[0].AsInteger())); return TValue::String(s); }}},
     {"ASC", {{1, 1}, [](TEngine&, TArgs& a) { const auto s = Chars(a[0]); return TValue::Integer(s.empty() ? 0 : static_cast<int64_t>(s[0])); }}},
-    {"SPACE$", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::String(std::string(static_cast<size_t>(std::max<int64_t>(0, a[0].AsInteger())), ' ')); }}},
+    {"SPACE$", {{1, 1}, [](TEngine&, TArgs& a) { return Spaces(a[0].AsInteger()); }}},
   });
 }
 
 void AddNumberFunctions(TFunctionTable& table) {
   table.insert({
     {"ROUND", {{2, 2}, [](TEngine&, TArgs& a) { return RoundTo(a[0], a[1]); }}},
-    {"INT", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Integer(static_cast<int64_t>(std::floor(a[0].AsFloat()))); }}},
-    {"FIX", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Integer(static_cast<int64_t>(std::trunc(a[0].AsFloat()))); }}},
-    {"ABS", {{1, 1}, [](TEngine&, TArgs& a) { return a[0].Kind() == TValueKind::Integer ? TValue::Integer(std::llabs(a[0].AsInteger())) : TValue::Float(std::fabs(a[0].AsFloat())); }}},
+    {"INT", {{1, 1}, [](TEngine&, TArgs& a) { return WholeNumber(std::floor(a[0].AsFloat())); }}},
+    {"FIX", {{1, 1}, [](TEngine&, TArgs& a) { return WholeNumber(std::trunc(a[0].AsFloat())); }}},
+    {"ABS", {{1, 1}, [](TEngine&, TArgs& a) { return a[0].Kind() == TValueKind::Integer ? (a[0].AsInteger() < 0 ? Negated(a[0].AsInteger()) : a[0]) : TValue::Float(std::fabs(a[0].AsFloat())); }}},
     {"SGN", {{1, 1}, [](TEngine&, TArgs& a) { const double d = a[0].AsFloat(); return TValue::Integer((d > 0) - (d < 0)); }}},
     {"SQR", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::sqrt(a[0].AsFloat())); }}},
     {"SIN", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::Float(std::sin(a[0].AsFloat())); }}},

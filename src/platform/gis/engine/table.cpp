@@ -27,7 +27,7 @@ int64_t DateOfText(const std::string& s) {
   char tail = 0;
   if (std::sscanf(s.c_str(), "%2d.%2d.%4d%c", &d, &m, &y, &tail) == 3) return y * 10000 + m * 100 + d;
   double v = 0;
-  return text::TryStrToFloat(text::Trim(s), v) ? static_cast<int64_t>(v) : 0;
+  return text::TryStrToFloat(text::Trim(s), v) && FitsInteger(v) ? static_cast<int64_t>(v) : 0;
 }
 
 // Whether `v` is exactly the number written with `decimals` digits after the point that reads

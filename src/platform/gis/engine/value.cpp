@@ -1,6 +1,7 @@
 #include "engine/value.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -45,7 +46,25 @@ double TValue::AsFloat() const {
 
 int64_t TValue::AsInteger() const {
   if (kind_ == TValueKind::Integer || kind_ == TValueKind::Logical || kind_ == TValueKind::Date) return Whole();
-  return static_cast<int64_t>(std::llround(AsFloat()));
+  // A count or a position taken from a real beyond the range stops at the range's end.
+  const double d = std::round(AsFloat());
+  if (std::isnan(d)) return 0;
+  if (!FitsInteger(d)) return d < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+  return static_cast<int64_t>(d);
+}
+
+bool FitsInteger(double whole) {
+  // 2^63 is exact as a double, so the bounds are compared without rounding.
+  return whole >= -9223372036854775808.0 && whole < 9223372036854775808.0;
+}
+
+TValue WholeNumber(double whole) {
+  return FitsInteger(whole) ? TValue::Integer(static_cast<int64_t>(whole)) : TValue::Float(whole);
+}
+
+TValue Negated(int64_t i) {
+  if (i == std::numeric_limits<int64_t>::min()) return TValue::Float(-static_cast<double>(i));
+  return TValue::Integer(-i);
 }
 
 bool TValue::AsLogical() const {

@@ -48,6 +48,12 @@ class TValue {
   TData data_;
 };
 
+// The GIS's arithmetic never wraps round: a whole number beyond the 64-bit range is given as a
+// real number instead.
+bool FitsInteger(double whole);
+TValue WholeNumber(double whole);
+TValue Negated(int64_t i);
+
 // A number written as MapBasic writes it: no exponent for ordinary magnitudes, "." decimals.
 std::string NumberText(double d);
 
