@@ -17,4 +17,10 @@ bool SignAndPack(const std::string& appPath, const TSignFiles& files, const std:
   return true;
 }
 
+std::string ShowExportOutcome(bool sound, uintptr_t owner) {
+  const std::string outcome = sound ? "Экспорт успешно завершен." : "Экспорт выполнен с ошибками.";
+  ui::ShowInformation(outcome, owner);
+  return outcome;
+}
+
 }  // namespace zemdesk

@@ -2,6 +2,7 @@
 // packed. Only a sound export is packed, so that no archive of a failed one can be sent.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "_common/packaging.h"
@@ -15,5 +16,10 @@ namespace zemdesk {
 // the export is sound at the end.
 bool SignAndPack(const std::string& appPath, const TSignFiles& files, const std::string& folder,
                  const std::string& zipName, bool sign, bool zip, bool sound);
+
+// The last line of every exchange export, in one set of words for them all: "Экспорт успешно
+// завершен." or "Экспорт выполнен с ошибками.", shown in the "Информация" box over `owner` (the
+// errors were each told in a box of their own). Result: the text, for the export's log.
+std::string ShowExportOutcome(bool sound, uintptr_t owner);
 
 }  // namespace zemdesk

@@ -10,6 +10,8 @@ namespace zemdesk {
 
 namespace {
 
+const std::regex kAttribute("attribute '(?:\\{[^}]*\\})?([^']+)'");
+
 constexpr const char* kUnfilled = "не заполнено";
 constexpr const char* kNotTaken = "значение не принято схемой реестра";
 
@@ -43,7 +45,6 @@ std::string ValueFault(const std::string& message) {
 // node of the document is placed by the element its text names.
 TRefused Refused(const xml::TXmlError& error) {
   static const std::regex element("^Element '(?:\\{[^}]*\\})?([^']+)'");
-  static const std::regex attribute("attribute '(?:\\{[^}]*\\})?([^']+)'");
   static const std::regex expected("Expected is (?:one of )?\\( (?:\\{[^}]*\\})?([^ ,)]+)");
   const std::string& message = error.message;
   std::smatch m;
@@ -58,7 +59,7 @@ TRefused Refused(const xml::TXmlError& error) {
     refused.what = kUnfilled;
     return refused;
   }
-  if (std::regex_search(message, m, attribute)) {
+  if (std::regex_search(message, m, kAttribute)) {
     refused.names.push_back("@" + m[1].str());
     if (message.find("is required but missing") != std::string::npos) {
       refused.what = kUnfilled;
@@ -134,7 +135,38 @@ void BlameTheUnexpected(TRefused& refused, std::span<const TFieldCaption> captio
   refused.what = kNotTaken;
 }
 
+// The element a path leads to in the document; none when it leads nowhere.
+xml::TXmlNode ElementAt(const xml::TXmlDocument& document, const std::vector<xml::TXmlStep>& path) {
+  xml::TXmlNode node = document.DocumentElement();
+  if (path.empty() || !node || node.LocalName() != path.front().name) return {};
+  for (auto step = path.begin() + 1; step != path.end() && node; ++step) {
+    size_t seen = 0;
+    xml::TXmlNode child = node.FirstChild();
+    for (; child; child = child.NextSibling()) {
+      if (child.NodeType() != xml::TXmlNodeType::ntElement || child.LocalName() != step->name) continue;
+      if (++seen >= std::max<size_t>(step->place, 1)) break;
+    }
+    node = child;
+  }
+  return node;
+}
+
 }  // namespace
+
+std::vector<xml::TXmlError> UntoldErrors(const std::vector<xml::TXmlError>& errors, const xml::TXmlDocument& document,
+                                         std::span<const TToldNode> told) {
+  std::vector<xml::TXmlError> untold;
+  for (const xml::TXmlError& error : errors) {
+    const xml::TXmlNode element = ElementAt(document, error.path);
+    std::smatch m;
+    const std::string attribute = std::regex_search(error.message, m, kAttribute) ? m[1].str() : "";
+    const bool isTold = element && std::any_of(told.begin(), told.end(), [&](const TToldNode& node) {
+                          return node.element == element && node.attribute == attribute;
+                        });
+    if (!isTold) untold.push_back(error);
+  }
+  return untold;
+}
 
 std::string RefusedParcel(const std::vector<xml::TXmlStep>& path, std::string_view whole) {
   for (auto step = path.rbegin(); step != path.rend(); ++step) {

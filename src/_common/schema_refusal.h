@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/xml/parser_setup.h"
+#include "platform/xml/xml_document.h"
 
 namespace zemdesk {
 
@@ -56,5 +57,18 @@ std::string InListedRows(std::string object, const std::vector<xml::TXmlStep>& p
 // branch the schema does not take); otherwise the expected one is what was left unfilled.
 std::vector<std::string> SchemaRefusals(const std::vector<xml::TXmlError>& errors,
                                         std::span<const TFieldCaption> captions, const TRefusedObject& object);
+
+// A node of the written file whose value the writer refused in a message of its own: an element's
+// text, or one attribute of the element.
+struct TToldNode {
+  xml::TXmlNode element;
+  std::string attribute;  // "" for the element's text
+};
+
+// The errors about a node not among `told`, from the document the file was saved from: a value
+// the writer refused is told once, in the writer's words, and every other fault of the file still
+// in the schema's.
+std::vector<xml::TXmlError> UntoldErrors(const std::vector<xml::TXmlError>& errors, const xml::TXmlDocument& document,
+                                         std::span<const TToldNode> told);
 
 }  // namespace zemdesk

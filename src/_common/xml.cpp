@@ -73,6 +73,11 @@ std::u32string WrapReason(const std::u32string& reason) {
   return out;
 }
 
+// The file is named as the file system names it: the exports join their folders with "\".
+std::string RefusedFileText(std::string_view xmlPath, const std::string& reason) {
+  return "Ошибка XML-файла:\r\n" + fs::NativePath(xmlPath) + "\r\n\r\n" + reason;
+}
+
 }  // namespace
 
 std::string SchemaErrorReport(const std::vector<std::string>& reasons) {
@@ -94,10 +99,11 @@ bool CheckWrittenXml(std::string_view xmlPath, std::string_view xsdPath, const T
     const std::vector<xml::TXmlError> errors = schema.ValidateFile(xmlPath);
     if (errors.empty()) return true;
     reason = tell ? tell(errors) : errors.front().message;
+    if (reason.empty()) return false;
   } catch (const std::exception& e) {
     reason = e.what();
   }
-  ui::ShowError("Ошибка XML-файла:\r\n" + std::string(xmlPath) + "\r\n\r\n" + reason);
+  ui::ShowError(RefusedFileText(xmlPath, reason));
   return false;
 }
 
@@ -112,8 +118,7 @@ std::vector<xml::TXmlError> SchemaReasons(std::string_view xmlPath, std::string_
 }
 
 void ShowSchemaReport(uintptr_t owner, std::string_view xmlPath, const std::vector<std::string>& reasons) {
-  ui::MessageBox({owner, "Ошибка XML-файла:\r\n" + std::string(xmlPath) + "\r\n\r\n" + SchemaErrorReport(reasons),
-                  "Ошибка", ui::TMsgButtons::mbOK});
+  ui::MessageBox({owner, RefusedFileText(xmlPath, SchemaErrorReport(reasons)), "Ошибка", ui::TMsgButtons::mbOK});
 }
 
 bool ValidateXmlBySchema(uintptr_t owner, std::string_view xmlPath, std::string_view xsdPath,

@@ -60,7 +60,8 @@ using TSchemaTelling = std::function<std::string(const std::vector<xml::TXmlErro
 // The exports' own check of the file they wrote: valid, true; otherwise "Ошибка XML-файла:" with
 // the file and the reasons as `tell` gives them (without it, the first reason) in the "Ошибка"
 // box, as every export tells a refused file, false. Without the register's schema the file cannot
-// be checked: that counts as a failed check, and the reason names what is missing.
+// be checked: that counts as a failed check, and the reason names what is missing. A `tell` that
+// leaves nothing to tell (every fault was told in the export's own words) shows no box.
 bool CheckWrittenXml(std::string_view xmlPath, std::string_view xsdPath, const TSchemaTelling& tell = {});
 
 }  // namespace zemdesk

@@ -84,7 +84,8 @@ TXmlNode TfmMPXml::WriteArea(TXmlNode parent, std::string_view parcelName, std::
       Fail(
           text::Format("Погрешность вычисления площади участка \"%s\" равна 0.\r\n\r\nПроверьте значение Mt, площади и "
                        "формулу рассчета.",
-                       {parcelName}));
+                       {parcelName}),
+          accuracy);
     }
     AddText(element, "Inaccuracy", accuracy);
     if (formula.empty()) {
@@ -124,7 +125,8 @@ TXmlNode TfmMPXml::WriteAddress(TXmlNode parent, std::string_view locationId, st
   // The register knows the country by this one text only.
   if (rf != kRussianFederation) {
     Fail(text::Format("Поле \"%s\" в адресе %s указано как \"%s\": допускается только \"%s\".",
-                      {kRussianFederationCaption, parcelName, rf, kRussianFederation}));
+                      {kRussianFederationCaption, parcelName, rf, kRussianFederation}),
+         rf);
   }
   AddText(address, "RussianFederation", rf);
   AddText(address, "Region", LookupByCode(conSpr, "dRegionsRF", "ID", l.FieldByName("Region").AsString(), "ID_RR"));
@@ -132,11 +134,11 @@ TXmlNode TfmMPXml::WriteAddress(TXmlNode parent, std::string_view locationId, st
     const std::string value = Trimmed(l, part.name);
     if (value.empty()) continue;
     const std::string kind = Trimmed(l, part.type);
+    const TXmlNode element = Add(address, part.tag);
     if (kind.empty()) Fail(text::Format("Не указан тип адресного элемента \"%s\".", {value}));
     const std::string where = text::Format(" в поле \"%s\" в адресе %s", {part.caption, parcelName});
     CheckLength(value, kAddressPartLimit, part.valueWords + where);
     CheckLength(kind, kAddressPartLimit, part.typeWords + where);
-    const TXmlNode element = Add(address, part.tag);
     if (part.nameFirst) {
       Attr(element, "Name", value);
       Attr(element, "Type", kind);
@@ -166,15 +168,17 @@ bool TfmMPXml::WritePermittedUses(TXmlNode parent, std::string_view utilizationI
   const db::TQuery& u = *rows;
   const TXmlNode uses = Add(parent, "PermittedUsesLand");
   const std::string byDoc = u.IsEmpty() ? std::string() : Trimmed(u, "ByDoc");
-  CheckLength(byDoc, 4000, "Разрешенное использование " + std::string(parcelName));
+  const std::string lengthField = "Разрешенное использование " + std::string(parcelName);
   if (!u.IsEmpty() && u.FieldByName("Kind").AsInteger() != 0) {
     TXmlNode other = Add(uses, "PermittedUsesOther");
+    CheckLength(byDoc, 4000, lengthField);
     Attr(other, "PermittedUseText", byDoc);
     const std::string landUse = u.FieldByName("LandUse").AsString();
     if (!landUse.empty()) Attr(other, "LandUse", landUse);
     WriteDocumentById(other, "DocLandUse", u.FieldByName("Document_ID").AsString(), false, true, true);
   } else {
     const TXmlNode established = Add(uses, "PermittedUseEstablished");
+    CheckLength(byDoc, 4000, lengthField);
     Attr(established, "ByDocument", byDoc);
   }
   return true;

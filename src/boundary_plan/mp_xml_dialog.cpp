@@ -257,6 +257,8 @@ void TfmMPXml::bbOkClick() {
   if (RefuseUnwrittenKind()) return;
   CheckOK = true;
   SignFiles.clear();
+  toldNodes_.clear();
+  toldFaults_.clear();
   const std::string guid = NewGuidText();
 
   TPackageDialog sd(this);
@@ -279,8 +281,9 @@ void TfmMPXml::bbOkClick() {
   AppendLogLine(AppPath, kKindZemdesk, "Создание xml версии 09...");
   WriteSections();
   // A failed GIS statement leaves the wrapper silent for the rest of the export, so what
-  // followed it is missing from the file.
-  if (!MI->IsSuccess) CheckOK = false;
+  // followed it is missing from the file, whose schema faults would tell nothing more.
+  const bool whole = MI->IsSuccess;
+  if (!whole) CheckOK = false;
 
   AppendLogLine(AppPath, kKindZemdesk, "Запись xml-файла");
   xml::TXmlWriteOptions options;
@@ -288,7 +291,8 @@ void TfmMPXml::bbOkClick() {
   options.newLine = "\r\n";
   xzu.Save(xzuName, options);
 
-  if (CheckOK) CheckOK = ValidateMPXml(xzuName, AppPath + kSchema);
+  // Every fault of the file is told in one run: the schema's too when a check already failed.
+  if (whole && !ValidateMPXml(xzuName, AppPath + kSchema)) CheckOK = false;
 
   if (cbSign->isChecked()) {
     AppendLogLine(AppPath, kKindZemdesk, "Подпись файлов");
@@ -297,14 +301,12 @@ void TfmMPXml::bbOkClick() {
   if (cbZip->isChecked()) AppendLogLine(AppPath, kKindZemdesk, "Создание zip архива");
   CheckOK = SignAndPack(AppPath, SignFiles, xzuPath, text::Format("GKUZU_%s", {guid}), cbSign->isChecked(),
                         cbZip->isChecked(), CheckOK);
-  const std::string final = CheckOK ? "Экспорт успешно завершен." : "Экспорт выполнен с ошибками.";
-  AppendLogLine(AppPath, kKindZemdesk, final);
-  ui::ShowInformation(final);
+  AppendLogLine(AppPath, kKindZemdesk, ShowExportOutcome(CheckOK, 0));
 }
 
 bool TfmMPXml::ValidateMPXml(const std::string& xmlPath, const std::string& xsdPath) {
   return CheckWrittenXml(xmlPath, xsdPath, [this](const std::vector<xml::TXmlError>& errors) {
-    return boundary_plan::PlanSchemaReport(errors, inputDocumentRows_);
+    return boundary_plan::PlanSchemaReport(UntoldErrors(errors, xzu, toldNodes_), documentRows_);
   });
 }
 

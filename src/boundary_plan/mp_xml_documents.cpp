@@ -127,7 +127,7 @@ void TfmMPXml::WriteInputData(TXmlNode inputData, TXmlNode root) {
   TXmlNode appendix;
   int32_t appendixNumber = 0;
   db::TQuery& b = *qDocs;
-  inputDocumentRows_.clear();
+  documentRows_ = {};
   for (b.First(); !b.Eof(); b.Next()) {
     db::TQuery files(con);
     files.SetSQL("Select AppliedFile, AppliedFile_Sign From Documents Where ID=:ID");
@@ -143,7 +143,7 @@ void TfmMPXml::WriteInputData(TXmlNode inputData, TXmlNode root) {
     const std::string imageName = b.FieldByName("AppliedFile_Name").AsString();
     std::string savedName;
     if (b.FieldByName("IsInputData").AsBoolean()) {
-      inputDocumentRows_.push_back(b.RecNo());
+      documentRows_.inputData.push_back(b.RecNo());
       TMPDocumentFields doc = DocumentFields(b);
       doc.withMap = true;
       doc.scale = b.FieldByName("Scale").AsString();
@@ -157,6 +157,7 @@ void TfmMPXml::WriteInputData(TXmlNode inputData, TXmlNode root) {
     }
     if (b.FieldByName("IsAppendix").AsBoolean()) {
       ++appendixNumber;
+      documentRows_.appendices.push_back(b.RecNo());
       WriteAppendix(List(appendix, root, "Appendix"), appendixNumber, savedName, b.FieldByName("NameDoc").AsString(),
                     image ? &*image : nullptr, sign ? &*sign : nullptr, imageType, imageName);
     }

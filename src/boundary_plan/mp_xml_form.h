@@ -11,6 +11,8 @@
 
 #include "_common/shown_form.h"
 #include "_common/packaging.h"
+#include "_common/schema_refusal.h"
+#include "boundary_plan/mp_xml_refusals.h"
 #include "boundary_plan/network_points.h"
 #include "platform/xml/xml_document.h"
 
@@ -258,8 +260,12 @@ class TfmMPXml : public TShownForm {
   // A block, number or contour number of the GIS table's current row as the writers name
   // parcels by: control characters removed, trimmed.
   std::string GisKey(std::string_view table, std::string_view column);
-  // A failed presence check: CheckOK cleared, the message in the "Ошибка" box.
-  void Fail(const std::string& message);
+  // A failed check: CheckOK cleared, the message in the "Ошибка" box, once in an export however
+  // many elements hold the value. `value` is the one refused, which the text or attribute written
+  // next holds (an empty one for a value not given).
+  void Fail(const std::string& message, std::string_view value = {});
+  // A failed check of a value left out of the file: the attribute of `element` is not told again.
+  void FailAt(TXmlNode element, std::string_view attribute, const std::string& message);
   // A field check (matches anywhere unless anchored); the message takes the value for its %s.
   void Check(std::string_view value, std::string_view pattern, std::string_view messageFormat);
   // A text of more characters than the register takes fails, named by `field` (what it is and
@@ -294,9 +300,15 @@ class TfmMPXml : public TShownForm {
 
  private:
   std::unique_ptr<reports::TFixingKinds> fixingKinds_;
-  // The row of the list of documents each source document written comes from, in the file's
-  // order: a refusal names the row the user sees.
-  std::vector<int> inputDocumentRows_;
+  // A refusal names the row of the list of documents the user sees.
+  boundary_plan::TDocumentRows documentRows_;
+  // The values the checks refused since the last element was added: the text or attribute
+  // written next with one of them is a node whose fault the user was told in the check's words.
+  std::vector<std::string> refusedValues_;
+  std::vector<TToldNode> toldNodes_;
+  std::vector<std::string> toldFaults_;
+  bool TakeRefused(std::string_view name, std::string_view value);
+  void TellFault(const std::string& message);
   void ShowRowCount(QLabel* label, const char* table);
   void EditRow(QLabel* label, const char* table);
 };

@@ -236,12 +236,14 @@ void TfmMPXml::WriteOrdinate(TXmlNode parent, std::string_view tag, std::string_
     if (value >= 1) {
       Attr(ordinate, "NumGeopoint", text::FloatToGeneral(value));
     } else {
-      Fail(text::Format("Неправильный номер точки \"%s\": номер точки должен быть целым числом больше нуля.",
-                        {pointNumber}));
+      FailAt(ordinate, "NumGeopoint",
+             text::Format("Неправильный номер точки \"%s\": номер точки должен быть целым числом больше нуля.",
+                          {pointNumber}));
     }
   } else if (tag != "OldOrdinate") {
     // A new position without its number is no point the register can take.
-    Fail(text::Format("Не указан номер точки с координатами X = %s, Y = %s.", {std::string(x), std::string(y)}));
+    FailAt(ordinate, "NumGeopoint",
+           text::Format("Не указан номер точки с координатами X = %s, Y = %s.", {std::string(x), std::string(y)}));
   }
   if (!delta.empty()) Attr(ordinate, "DeltaGeopoint", delta);
   if (!fixing.empty()) Attr(ordinate, "GeopointZacrep", fixing);

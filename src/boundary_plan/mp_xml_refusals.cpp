@@ -28,6 +28,7 @@ constexpr std::string_view kPoints = "Участки_точки";
 constexpr std::string_view kLinks = "Участки_связи";
 constexpr std::string_view kGeodetic = "Геодезические_измерения";
 constexpr std::string_view kDesignation = "обозначение в полях \"Квартал\" и \"Номер_участка\"";
+constexpr std::string_view kAreaUnitWords = "единица площади, которую задаёт программа";
 constexpr std::string_view kCsName = "наименование системы координат по полю \"Система_координат\"";
 
 // A key names the node's own name last; the names before it are ancestors, in order, that tell
@@ -138,9 +139,28 @@ constexpr TFieldCaption kCaptions[] = {
     {"Encumbrance/Type", kEncumbranceKindCaption, kZUInfoCaption, ""},
     {"Encumbrance/Name", kEncumbranceContentCaption, kZUInfoCaption, ""},
     {"Area/Formula", kAreaFormulaCaption, kZUInfoCaption, ""},
+    {"AreaInGKN", kAreaGknCaption, kZUInfoCaption, ""},
+    {"MinArea/Area", kMinAreaCaption, kZUInfoCaption, ""},
+    {"MaxArea/Area", kMaxAreaCaption, kZUInfoCaption, ""},
+    {"MinArea/Unit", "", "", kAreaUnitWords},
+    {"MaxArea/Unit", "", "", kAreaUnitWords},
+    {"DeltaArea", "", "", "разница площади, вычисленной по границам на карте, и площади по сведениям ЕГРН"},
+    {"Encumbrance/CadastralNumberRestriction", kServitudeCaption, kZUInfoCaption, ""},
+    {"Encumbrance/RegNumbBorder", kEncumbranceRegNumberCaption, kZUInfoCaption, ""},
+    {"ZonesAndTerritories/RegNumbBorder", kZoneRegNumberCaption, kZUInfoCaption, "", kFormationPageCaption},
+    {"ZonesAndTerritories/TerritorialZone", kZoneRegNumberCaption, kZUInfoCaption, "", kFormationPageCaption},
+    {"OldNumber/@Type", kRealtyKindCaption, kZUInfoCaption, "", kRealtyPageCaption},
+    {"OldNumber/@Number", kRealtyNumberCaption, kZUInfoCaption, "", kRealtyPageCaption},
+    {"InnerCadastralNumbers/CadastralNumber", kRealtyNumberCaption, kZUInfoCaption, "", kRealtyPageCaption},
+    // The forest parcel's characteristic, typed or picked in its own window.
+    {"NaturalObject/Kind", "", "", "вид природного объекта, который задаёт программа"},
+    {"NaturalObject/Forestry", kForestryCaption, kNaturalObjectWindowCaption, ""},
+    {"NaturalObject/ForestUse", kForestUseCaption, kNaturalObjectWindowCaption, ""},
+    {"NaturalObject/CodeProtectiveForest", kProtectiveForestCaption, kNaturalObjectWindowCaption, ""},
+    {"QuarterNumbers/QuarterNumber", kForestQuarterCaption, kNaturalObjectWindowCaption, ""},
     // What the program works out from the map.
     {"Area/Area", "", "", kAreaWords},
-    {"Area/Unit", "", "", "единица площади, которую задаёт программа"},
+    {"Area/Unit", "", "", kAreaUnitWords},
     {"Area/Inaccuracy", "", "", kAreaInaccuracyWords},
     {"SpelementUnit/@TypeUnit", "", "", "вид элемента контура, который задаёт программа"},
     {"@X", "", "", "координата X"},
@@ -154,6 +174,7 @@ constexpr TFieldCaption kCaptions[] = {
     {"NewContour/@Definition", "", "", "обозначение в полях \"Квартал\", \"Номер_участка\" и \"Номер_контура\"", "",
      kParcels},
     {"NewSubParcel/@Definition", "", "", kDesignation, "", kParcels},
+    {"ExistSubParcel/@NumberRecord", "", "", "учётный номер части в поле \"Номер_участка\"", "", kParcels},
     {"NewParcel/@Definition", "", "", kDesignation, "", kParcels},
     {"ChangeParcel/@CadastralNumber", "", "", kDesignation, "", kParcels},
     {"SpecifyParcel/@CadastralNumber", "", "", kDesignation, "", kParcels},
@@ -213,20 +234,32 @@ constexpr TListedElement kListed[] = {
     {"Clients/Client", "заказчик"},
     {"GeodesicBases/GeodesicBase", "пункт геодезической сети"},
     {"MeansSurvey/MeanSurvey", "прибор"},
-    {"Appendix/AppliedFiles", "приложение"},
     {"SpatialElement", "элемент контура"},
     {"Borders/Border", "часть границы"},
+    {"ObjectsRealty/ObjectRealty", "объект недвижимости"},
+    {"QuarterNumbers/QuarterNumber", "лесной квартал"},
 };
 
-// The source document a node lies in, by its row in the list of the plan's documents: ", исходный
-// документ в строке 3 перечня документов"; "" for a node outside them or for a sole one.
-std::string RefusedInputDocument(const std::vector<xml::TXmlStep>& path, std::span<const int> rows) {
+// The source document or appendix a node lies in, by its row in the list of the plan's documents:
+// ", исходный документ в строке 3 перечня документов"; "" for a node outside them or for a sole
+// one.
+std::string RefusedDocumentRow(const std::vector<xml::TXmlStep>& path, const TDocumentRows& rows) {
+  struct TDocumentList {
+    std::string_view grandparent, parent, element, word;
+    const std::vector<int>& rows;
+  };
+  const TDocumentList lists[] = {{"InputData", "Documents", "Document", "исходный документ", rows.inputData},
+                                 {"MP", "Appendix", "AppliedFiles", "приложение", rows.appendices}};
   for (size_t i = 2; i < path.size(); ++i) {
-    if (path[i].name != "Document" || path[i - 1].name != "Documents" || path[i - 2].name != "InputData") continue;
-    const size_t place = path[i].place;
-    if (place == 0) return {};
-    const int row = place <= rows.size() ? rows[place - 1] : static_cast<int>(place);
-    return text::Format(", исходный документ в строке %d перечня документов", {row});
+    for (const TDocumentList& list : lists) {
+      if (path[i].name != list.element || path[i - 1].name != list.parent || path[i - 2].name != list.grandparent) {
+        continue;
+      }
+      const size_t place = path[i].place;
+      if (place == 0) return {};
+      const int row = place <= list.rows.size() ? list.rows[place - 1] : static_cast<int>(place);
+      return text::Format(", %s в строке %d перечня документов", {std::string(list.word), row});
+    }
   }
   return {};
 }
@@ -248,16 +281,15 @@ std::string RefusedPoint(const std::vector<xml::TXmlStep>& path) {
 
 }  // namespace
 
-std::vector<std::string> PlanSchemaRefusals(const std::vector<xml::TXmlError>& errors,
-                                            std::span<const int> inputDocumentRows) {
+std::vector<std::string> PlanSchemaRefusals(const std::vector<xml::TXmlError>& errors, const TDocumentRows& rows) {
   return SchemaRefusals(errors, kCaptions, [&](const std::vector<xml::TXmlStep>& path) {
-    return InListedRows(RefusedParcel(path, "Межевой план"), path, kListed) +
-           RefusedInputDocument(path, inputDocumentRows) + RefusedPoint(path);
+    return InListedRows(RefusedParcel(path, "Межевой план"), path, kListed) + RefusedDocumentRow(path, rows) +
+           RefusedPoint(path);
   });
 }
 
-std::string PlanSchemaReport(const std::vector<xml::TXmlError>& errors, std::span<const int> inputDocumentRows) {
-  return SchemaErrorReport(PlanSchemaRefusals(errors, inputDocumentRows));
+std::string PlanSchemaReport(const std::vector<xml::TXmlError>& errors, const TDocumentRows& rows) {
+  return SchemaErrorReport(PlanSchemaRefusals(errors, rows));
 }
 
 }  // namespace zemdesk::boundary_plan

@@ -2,7 +2,6 @@
 // node belongs to and the field of the window it is filled from.
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -10,14 +9,18 @@
 
 namespace zemdesk::boundary_plan {
 
-// The refusals, one line for each refused field of each parcel, part or row of a list.
-// `inputDocumentRows` holds, for each source document in the file's order, its row in the list of
-// the plan's documents (which holds the appendices too); a document beyond it is told by its place
-// among the source documents.
-std::vector<std::string> PlanSchemaRefusals(const std::vector<xml::TXmlError>& errors,
-                                            std::span<const int> inputDocumentRows);
+// The row of the list of the plan's documents (which holds the source documents and the
+// appendices alike) each source document and each appendix comes from, in the file's order.
+struct TDocumentRows {
+  std::vector<int> inputData, appendices;
+};
+
+// The refusals, one line for each refused field of each parcel, part or row of a list. A source
+// document or an appendix is told by its row in the list of documents; one beyond `rows` by its
+// place among its kind.
+std::vector<std::string> PlanSchemaRefusals(const std::vector<xml::TXmlError>& errors, const TDocumentRows& rows);
 
 // The report of the refusals, as the schema report of every exchange file is shaped.
-std::string PlanSchemaReport(const std::vector<xml::TXmlError>& errors, std::span<const int> inputDocumentRows);
+std::string PlanSchemaReport(const std::vector<xml::TXmlError>& errors, const TDocumentRows& rows);
 
 }  // namespace zemdesk::boundary_plan

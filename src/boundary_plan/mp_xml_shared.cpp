@@ -1,5 +1,7 @@
 // What every writer of the exchange file shares: appending elements, the field checks and the
 // attachments saved beside the file.
+#include <algorithm>
+
 #include "_common/field_check.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
@@ -11,23 +13,56 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "platform/xml/xml_chars.h"
 #include "reports/parcel_queries.h"
 #include "reports/report_lookups.h"
 
 namespace zemdesk {
 
-TXmlNode TfmMPXml::Add(TXmlNode parent, std::string_view tag) { return parent.AppendChild(xzu.CreateElement(tag)); }
+TXmlNode TfmMPXml::Add(TXmlNode parent, std::string_view tag) {
+  refusedValues_.clear();
+  return parent.AppendChild(xzu.CreateElement(tag));
+}
 
 TXmlNode TfmMPXml::AddText(TXmlNode parent, std::string_view tag, std::string_view text) {
+  const bool told = TakeRefused(tag, text);
   TXmlNode node = Add(parent, tag);
-  CheckXmlText(CheckOK, tag, text);
   node.SetText(text);
+  if (told) toldNodes_.push_back({node, ""});
   return node;
 }
 
 void TfmMPXml::Attr(TXmlNode node, std::string_view name, std::string_view value) {
-  CheckXmlText(CheckOK, name, value);
+  if (TakeRefused(name, value)) toldNodes_.push_back({node, std::string(name)});
   node.SetAttribute(name, value);
+}
+
+// Whether the value about to be written was refused in a message of its own: by a check since
+// the last element was added, or now for a character the file cannot hold.
+bool TfmMPXml::TakeRefused(std::string_view name, std::string_view value) {
+  if (const std::string fault = xml::XmlTextFault(name, value); !fault.empty()) Fail(fault, value);
+  const auto refused = std::find(refusedValues_.begin(), refusedValues_.end(), value);
+  if (refused == refusedValues_.end()) return false;
+  refusedValues_.erase(refused);
+  return true;
+}
+
+void TfmMPXml::Fail(const std::string& message, std::string_view value) {
+  TellFault(message);
+  refusedValues_.emplace_back(value);
+}
+
+void TfmMPXml::FailAt(TXmlNode element, std::string_view attribute, const std::string& message) {
+  TellFault(message);
+  toldNodes_.push_back({element, std::string(attribute)});
+}
+
+void TfmMPXml::TellFault(const std::string& message) {
+  CheckOK = false;
+  // One part or document may be written in two places: its fault is told once.
+  if (std::find(toldFaults_.begin(), toldFaults_.end(), message) != toldFaults_.end()) return;
+  toldFaults_.push_back(message);
+  ui::ShowError(message);
 }
 
 TXmlNode TfmMPXml::List(TXmlNode& list, TXmlNode parent, std::string_view tag) {
@@ -43,17 +78,13 @@ std::string TfmMPXml::GisKey(std::string_view table, std::string_view column) {
   return text::Trim(ReplaceControlChars(Gis(table, column), ""));
 }
 
-void TfmMPXml::Fail(const std::string& message) {
-  CheckOK = false;
-  ui::ShowError(message);
-}
 
 void TfmMPXml::Check(std::string_view value, std::string_view pattern, std::string_view messageFormat) {
-  CheckByRegex(0, CheckOK, value, pattern, messageFormat);
+  if (!RegexFinds(value, pattern)) Fail(text::Format(messageFormat, {value}), value);
 }
 
 void TfmMPXml::CheckLength(std::string_view value, size_t limit, const std::string& field) {
-  if (const std::string fault = LengthFault(value, limit, field); !fault.empty()) Fail(fault);
+  if (const std::string fault = LengthFault(value, limit, field); !fault.empty()) Fail(fault, value);
 }
 
 bool TfmMPXml::OpenScratch(const std::string& sql) {

@@ -121,11 +121,7 @@ void TfmKPXml::bbOkClick() {
     }
     if (CheckOK) CheckOK = SignAndPack(AppPath, SignFiles, Path, name, cbSign->isChecked(), cbZip->isChecked(), true);
   }
-  if (CheckOK) {
-    ui::MessageBox({Handle(), "Экспорт завершен.", "Информация", ui::TMsgButtons::mbOK});
-  } else {
-    ui::MessageBox({Handle(), "Экспорт выполнен с ошибками.", "Ошибка", ui::TMsgButtons::mbOK});
-  }
+  ShowExportOutcome(CheckOK, Handle());
 }
 
 void TfmKPXml::ExportMapPlan(const std::string& Path, const std::string& AppliedFilesPath, const std::string& GUID) {

@@ -104,8 +104,8 @@ void TfmPMXml::bbOkClick() {
   if (folder.empty()) return;
 
   tabPM.Post();
-  std::string finalText = "Экспорт выполнен с ошибками.";
   // The package is packed whole and its files removed: a folder the user already had is refused.
+  bool sound = false;
   if (PreparePackageFolder(folder)) {
     XmlPath = folder + "\\";
     AppliedFilesPath = cbFolder->isChecked() ? "AppliedFiles\\" : "";
@@ -116,10 +116,9 @@ void TfmPMXml::bbOkClick() {
     if (cbZip->isChecked()) AppendLogLine(AppPath, kLogKind, "Создание zip архива");
     CheckOK = SignAndPack(AppPath, SignFiles, XmlPath, text::Format("interact_entry_boundaries_%s", {GUID}),
                           cbSign->isChecked(), cbZip->isChecked(), CheckOK);
-    if (CheckOK) finalText = "Экспорт успешно завершен.";
+    sound = CheckOK;
   }
-  AppendLogLine(AppPath, kLogKind, finalText);
-  ui::MessageBox({static_cast<uintptr_t>(internalWinId()), finalText, "Информация", ui::TMsgButtons::mbOK});
+  AppendLogLine(AppPath, kLogKind, ShowExportOutcome(sound, static_cast<uintptr_t>(internalWinId())));
 }
 
 void TfmPMXml::ExportProjectBoundaries(const std::string& Path, const std::string& AFPath, const std::string& GUID) {

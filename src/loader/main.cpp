@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
   const TNames given = Names(argc, argv, batch);
   if (given.unknown) {
     std::fprintf(stderr, "regfeed: неизвестный параметр \"%s\"; параметры перечисляет regfeed --help.\n", given.unknown);
+    // A name of one dash may be a file's: the way to give it is told with the refusal.
+    if (std::strncmp(given.unknown, "--", 2) != 0) {
+      std::fputs("Имя базы или файла, начинающееся с \"-\", указывается после \"--\".\n", stderr);
+    }
     return 2;
   }
   if (batch && given.names.size() < 2) {

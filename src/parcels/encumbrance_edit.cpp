@@ -12,6 +12,7 @@
 #include "parcels/editor_runner.h"
 #include "parcels/label_colour.h"
 #include "parcels/record_id.h"
+#include "parcels/zu_info_captions.h"
 #include "platform/db/db.h"
 
 namespace zemdesk::parcels {
@@ -41,8 +42,8 @@ TfmEncumbrance::TfmEncumbrance(QWidget* owner, TConnectionPtr con, TConnectionPt
     grid->addWidget(edit, row, 2, 1, 2);
     return edit;
   };
-  edCadastralNumber = line("edCadastralNumber", "Кадастровый номер ЗУ, в пользу которого установлен сервитут", 3);
-  edRegNumbBorder = line("edRegNumbBorder", "Реестровый номер границы зоны, территории", 4);
+  edCadastralNumber = line("edCadastralNumber", kServitudeCaption, 3);
+  edRegNumbBorder = line("edRegNumbBorder", kEncumbranceRegNumberCaption, 4);
   document_ = new TDocumentBlock("Документ, на основании которых возникает обременение", this);
   document_->SetConnections(this->con, this->conSpr);
   grid->addWidget(document_, 5, 0, 1, 4);

@@ -10,6 +10,7 @@
 #include "parcels/code_field.h"
 #include "parcels/editor_runner.h"
 #include "parcels/record_id.h"
+#include "parcels/zu_info_captions.h"
 #include "platform/db/db.h"
 #include "platform/ui/db_grid.h"
 
@@ -18,19 +19,19 @@ namespace zemdesk::parcels {
 TfmNaturalObject::TfmNaturalObject(QWidget* owner, TConnectionPtr con, std::string id, int32_t winScale)
     : TfmAttributeEditor(owner, std::move(con), nullptr, std::move(id), winScale, "Natural_Objects") {
   setObjectName("fmNaturalObject");
-  setWindowTitle("Характеристика лесного участка");
+  setWindowTitle(kNaturalObjectWindowCaption);
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel("Наименование лесничества, участкового лесничества", this), 0, 0, 1, 4);
+  grid->addWidget(new QLabel(kForestryCaption, this), 0, 0, 1, 4);
   edForestry = new QLineEdit(this);
   edForestry->setObjectName("edForestry");
   edForestry->setMaxLength(255);
   grid->addWidget(edForestry, 1, 0, 1, 4);
   forestUse_ = new TCodeField(
       this, grid, 2,
-      {"Целевое назначение лесов", "dForestUse", "Select ID, Content From dForestUse", "Content", {300}, true},
+      {kForestUseCaption, "dForestUse", "Select ID, Content From dForestUse", "Content", {300}, true},
       "ForestUse", "Выбрать целевое назначение лесов", "Очистить целевое назначение лесов", true);
   protectiveForest_ = new TCodeField(this, grid, 3,
-                                     {"Категория защитных лесов", "dForestCategory",
+                                     {kProtectiveForestCaption, "dForestCategory",
                                       "Select ID, Content From dForestCategory", "Content", {350}, true},
                                      "ProtectiveForest", "Выбрать категорию защитных лесов", "", true);
 
@@ -48,7 +49,7 @@ TfmNaturalObject::TfmNaturalObject(QWidget* owner, TConnectionPtr con, std::stri
   grNumbers->setObjectName("grNumbers");
   ui::TGridColumn number;
   number.field = 2;
-  number.title = "Номер квартала";
+  number.title = kForestQuarterCaption;
   number.fit = true;
   grNumbers->SetColumns({number});
   grNumbers->SetFitColumns(true);

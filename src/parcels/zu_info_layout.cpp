@@ -160,19 +160,19 @@ void TfmZUInfo::BuildParcelPanel(QWidget* page, QVBoxLayout& column) {
   auto* edMaxArea = new QLineEdit(pnParcel);
   edMaxArea->setObjectName("edMaxArea");
   info_.Bind(edMaxArea, "Max_Area", NumberRule(*edMaxArea));
-  g->addWidget(new QLabel("Предельный минимальный размер земельного участка", pnParcel), 1, 0);
+  g->addWidget(new QLabel(kMinAreaCaption, pnParcel), 1, 0);
   g->addWidget(edMinArea, 1, 1);
   g->addWidget(CopyButton(pnParcel, "sbCopyArea", "Скопировать значение",
                           [this] { CopyItem({"Min_Area", "Max_Area"}, ""); }),
                1, 2, 2, 1);
-  g->addWidget(new QLabel("Предельный максимальный размер земельного участка", pnParcel), 2, 0);
+  g->addWidget(new QLabel(kMaxAreaCaption, pnParcel), 2, 0);
   g->addWidget(edMaxArea, 2, 1);
   auto* mmNote = Memo(pnParcel, "mmNote", false, 60);
   info_.Bind(mmNote, "Note");
   g->addWidget(new QLabel(kZUNoteCaption, pnParcel), 3, 0);
   g->addWidget(mmNote, 3, 1);
   g->addWidget(CopyButton(pnParcel, "sbCopyNote", "Скопировать значение", [this] { CopyItem({"Note"}, ""); }), 3, 2);
-  lbAreaGKN = new QLabel("Площадь по сведениям ЕГРН", pnParcel);
+  lbAreaGKN = new QLabel(kAreaGknCaption, pnParcel);
   lbAreaGKN->setObjectName("lbAreaGKN");
   edAreaGKN = new QLineEdit(pnParcel);
   edAreaGKN->setObjectName("edAreaGKN");
@@ -209,10 +209,10 @@ void TfmZUInfo::BuildEncumbrancePanel(QWidget* page, QVBoxLayout& column) {
   g->addWidget(new QLabel(kEncumbranceContentCaption, pnEncumbrance), 1, 0);
   g->addWidget(mmEncumbrance, 1, 1);
   edServitude = ReadOnlyLine(pnEncumbrance, "edServitude");
-  g->addWidget(new QLabel("Кадастровый номер ЗУ, в пользу которого установлен сервитут", pnEncumbrance), 2, 0);
+  g->addWidget(new QLabel(kServitudeCaption, pnEncumbrance), 2, 0);
   g->addWidget(edServitude, 2, 1);
   edRegBorder = ReadOnlyLine(pnEncumbrance, "edRegBorder");
-  g->addWidget(new QLabel("Реестровый номер границы зоны, территории", pnEncumbrance), 3, 0);
+  g->addWidget(new QLabel(kEncumbranceRegNumberCaption, pnEncumbrance), 3, 0);
   g->addWidget(edRegBorder, 3, 1);
   auto* chSubParcelRealty = new QCheckBox("Часть земельного участка занята объектом недвижимости", pnEncumbrance);
   chSubParcelRealty->setObjectName("chSubParcelRealty");
@@ -296,7 +296,7 @@ void TfmZUInfo::BuildLinkRows(QWidget* page, QGridLayout& grid, int& row) {
   g->addWidget(lbUtilizationDoc, row, 0);
   g->addWidget(mmUtilizationDoc, row++, 1);
   mmForestry = Memo(page, "mmForestry", true, 38);
-  g->addWidget(new QLabel("Наименование лесничества, участкового лесничества", page), row, 0);
+  g->addWidget(new QLabel(kForestryCaption, page), row, 0);
   g->addWidget(mmForestry, row, 1);
   g->addWidget(Picker(page, "sbNaturalObjectSpr", "Выбрать характеристики лесного участка",
                       &TfmZUInfo::sbNaturalObjectSprClick),
@@ -305,10 +305,10 @@ void TfmZUInfo::BuildLinkRows(QWidget* page, QGridLayout& grid, int& row) {
                           [this] { CopyItem({"NaturalObject_ID"}, "Natural_Objects"); }),
                row++, 3);
   edForestUse = ReadOnlyLine(page, "edForestUse");
-  g->addWidget(new QLabel("Целевое назначение лесов", page), row, 0);
+  g->addWidget(new QLabel(kForestUseCaption, page), row, 0);
   g->addWidget(edForestUse, row++, 1);
   edForestCategory = ReadOnlyLine(page, "edForestCategory");
-  g->addWidget(new QLabel("Категория защитных лесов", page), row, 0);
+  g->addWidget(new QLabel(kProtectiveForestCaption, page), row, 0);
   g->addWidget(edForestCategory, row++, 1);
 }
 
@@ -327,7 +327,7 @@ void TfmZUInfo::BuildNumberRows(QWidget* page, QGridLayout& grid, int& row) {
   g->addWidget(edPMNumber, row++, 1);
   auto* mmReestrNumber = Memo(page, "mmReestrNumber", false, 38);
   info_.Bind(mmReestrNumber, "Реестровый_номер");
-  g->addWidget(new QLabel("Реестровый номер/обозначение границы", page), row, 0);
+  g->addWidget(new QLabel(kZoneRegNumberCaption, page), row, 0);
   g->addWidget(mmReestrNumber, row, 1);
   g->addWidget(CopyButton(page, "sbCopyReestrNumber", "Скопировать значение",
                           [this] { CopyItem({"Реестровый_номер"}, ""); }),
@@ -467,11 +467,11 @@ void TfmZUInfo::BuildRealtyTab() {
   grRealty = new ui::TDBGrid(*qRealty, tsRealty);
   grRealty->setObjectName("grRealty");
   grRealty->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grRealty->SetColumns({Column(6, "Тип номера", 180, true), Column(3, "Номер", 200, true), Column(4, "МКД", 40, true),
-                        Column(5, "Ком.", 40, true)});
+  grRealty->SetColumns({Column(6, kRealtyKindCaption, 180, true), Column(3, kRealtyNumberCaption, 200, true),
+                        Column(4, "МКД", 40, true), Column(5, "Ком.", 40, true)});
   connect(grRealty, &QAbstractItemView::doubleClicked, this, [this] { RunHandled([this] { RealtyClick(2); }); });
   layout->addWidget(grRealty);
-  pcMain->addTab(tsRealty, "Номера объектов недвижимости");
+  pcMain->addTab(tsRealty, kRealtyPageCaption);
 }
 
 }  // namespace zemdesk::parcels

@@ -132,6 +132,9 @@ void InsertScheme(TReport& report, TXmlReport& part, const TParcelKey& parcel, i
   std::error_code ignored;
   std::filesystem::remove(fs::NativePath(picture), ignored);
   MI.Exec("%s", {SaveWindowStatement(window, picture, kPictureWidthCm, kPictureHeightCm, report.CfgBase)});
+  // A GIS that failed before, as told then, saved no picture: the private file it never wrote is
+  // no news to the user.
+  if (!MI.IsSuccess) return;
 
   const xml::TXmlNodeList markers = part.Body.SelectNodes(text::Format(".//w:t[. = \"%s\"]", {kPictureMarker}));
   for (int i = 0; i < markers.Length(); ++i) {

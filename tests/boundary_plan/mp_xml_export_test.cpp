@@ -236,18 +236,58 @@ TEST_F(MPXmlExportTest, EveryKindOfPlanWritesItsPackageAndTheFileIsValid) {
   }
 }
 
-TEST_F(MPXmlExportTest, AFailedCheckWritesTheFileWithoutValidatingIt) {
-  Exec("Update Титульный Set КИ_СНИЛС = '1234567890'");
+// Every fault of the file is told in one run: a value the writer's own check refused in its words,
+// once, and every other the schema refuses in the window's. The file stays for the user to mend.
+struct TCheckedFaults {
+  const char* name;
+  std::vector<std::string> sql;
+  std::vector<std::string> checks;  // the boxes of the writer's checks
+  std::vector<std::string> schema;  // the lines of the schema's box; none when every fault was told
+};
+
+void PrintTo(const TCheckedFaults& c, std::ostream* os) { *os << c.name; }
+
+std::vector<TCheckedFaults> CheckedFaults() {
+  const std::string snils =
+      "Неправильный СНИЛС кадастрового инженера: \"1234567890\"\r\n\r\nСНИЛС должен состоять из 11 цифр (только "
+      "цифры без пробелов и дефисов).";
+  const std::string sro = "Не указано наименование саморегулируемой организации кадастровых инженеров, членом которой "
+                          "является кадастровый инженер.";
+  const std::string surname = "Межевой план: поле \"Фамилия\" на странице \"Сведения о КИ\" окна \"Информация о "
+                              "межевом плане\" — значение не по образцу реестра.";
+  return {
+      {"TheChecksValueAlone", {"Update Титульный Set КИ_СНИЛС = '1234567890'"}, {snils}, {}},
+      {"AnEmptyNameAndABadSurname",
+       {"Update Титульный Set КИ_СРО = ''", "Update Титульный Set КИ_Фамилия = 'Obraztsov'"},
+       {sro},
+       {surname}},
+      // The changed parcel lists the part of the formed parcel its contour holds: one part, one box.
+      {"APartWrittenTwice",
+       {"Update Encumbrances Set CadastralNumber_Restriction = '26:05:0604'"},
+       {"Неправильный кадастровый номер ЗУ, в пользу которого установлен сервитут для части земельного участка "
+        "\"ЗУ1/1\": \"26:05:0604\"."},
+       {}},
+  };
+}
+
+class MPXmlCheckedFaultsTest : public MPXmlExportTest, public ::testing::WithParamInterface<TCheckedFaults> {};
+
+TEST_P(MPXmlCheckedFaultsTest, AreEachToldOnceInOneRun) {
+  const TCheckedFaults& c = GetParam();
+  for (const std::string& sql : c.sql) Exec(sql);
   const std::string package = work_ / "Пакет";
   const std::vector<std::string> boxes = Export(package, true, false, false);
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0],
-            "Неправильный СНИЛС кадастрового инженера: \"1234567890\"\r\n\r\nСНИЛС должен состоять из 11 цифр (только "
-            "цифры без пробелов и дефисов).");
-  EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
-  const std::vector<std::string> left = Files(package);
-  EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const std::string& n) { return n.ends_with(".xml"); }), 1);
+  std::vector<std::string> expected = c.checks;
+  if (!c.schema.empty()) {
+    expected.push_back("Ошибка XML-файла:\r\n" + XmlIn(package) + "\r\n\r\n" + zemdesk::SchemaErrorReport(c.schema));
+  }
+  expected.push_back("Экспорт выполнен с ошибками.");
+  EXPECT_EQ(boxes, expected);
+  EXPECT_NE(Lint(XmlIn(package)).exitCode, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, MPXmlCheckedFaultsTest, ::testing::ValuesIn(CheckedFaults()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A signer that ends well but leaves no signature of the file: the export names the file, ends
 // with errors and packs nothing, the written files staying in the folder.
@@ -467,7 +507,8 @@ TEST_F(MPXmlExportTest, ASchemaRefusalNamesTheParcelAndTheWindowsField) {
 
   const std::vector<std::string> boxes = Export(work_ / "Пакет", false, false, false);
   ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
-  EXPECT_EQ(boxes[0].rfind("Ошибка XML-файла:\r\n", 0), 0u) << boxes[0];
+  // The file is named by its path on this system, which the export joined with "\".
+  EXPECT_EQ(boxes[0].rfind("Ошибка XML-файла:\r\n" + XmlIn(work_ / "Пакет") + "\r\n\r\n", 0), 0u) << boxes[0];
   const std::string told = "Участок :ЗУ1: поле \"Вид использования участка по документу\" окна \"Информация об участке\" "
                           "— значение длиннее 10 символов.";
   EXPECT_NE(boxes[0].find("\r\n\r\n" + zemdesk::SchemaErrorReport({told})), std::string::npos) << boxes[0];
@@ -520,7 +561,7 @@ TEST_F(MPXmlExportTest, TheSchemaRefusesBothPersonsSurnamesAndEachIsToldAsAnErro
 }
 
 // Rows of one list the schema refuses: each customer is told by its place in its list, each
-// source document by its row in the list of the plan's documents, so that a fault in the second
+// source document and appendix by its row in the list of the plan's documents, so that a fault in the second
 // never reads as one in the first and two faults never share a line.
 struct TListedRefusal {
   const char* name;
@@ -541,6 +582,11 @@ std::vector<TListedRefusal> ListedRefusals() {
   const std::string numberTold = "поле \"№\" окна \"Исходный документ\" — значение длиннее 45 символов.";
   const auto rowTold = [](int row) {
     return zemdesk::text::Format("Межевой план, исходный документ в строке %d перечня документов: ", {row});
+  };
+  const auto appendixTold = [](int row) {
+    return zemdesk::text::Format("Межевой план, приложение в строке %d перечня документов: название приложения в поле "
+                                 "\"Неформализованное название документа\" окна \"Документ\" — значение длиннее 1000 "
+                                 "символов.", {row});
   };
   return {
       {"SecondCustomerAlone", {secondNamed("Vtorov")}, {"Межевой план, заказчик 2: " + surname}},
@@ -567,6 +613,16 @@ std::vector<TListedRefusal> ListedRefusals() {
         "Insert Into Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) Values (3, 0, -1, "
         "(Select Max(ID) From Documents))"},
        {rowTold(1) + numberTold, rowTold(3) + numberTold}},
+      // A source document stands above the second and third appendices: they are rows 3 and 4.
+      {"AppendicesBelowASourceDocument",
+       {"Insert Into Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) Select 2, 0, -1, Document_ID From "
+        "Basic_Documents Where Nn = 1",
+        "Insert Into Documents (Code_Document, NameDoc, DateDoc, AppliedFile, AppliedFile_Type, AppliedFile_Name) "
+        "Select Code_Document, '" + std::string(1001, 'z') + "', DateDoc, AppliedFile, AppliedFile_Type, "
+        "AppliedFile_Name From Documents Where ID = (Select Document_ID From Basic_Documents Where Nn = 1)",
+        "Insert Into Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) Values (3, -1, 0, (Select Max(ID) "
+        "From Documents)), (4, -1, 0, (Select Max(ID) From Documents))"},
+       {appendixTold(3), appendixTold(4)}},
   };
 }
 
@@ -589,7 +645,7 @@ TEST_F(MPXmlExportTest, WithoutTheRegisterSchemaTheExportSaysSoAndPacksNothing) 
   const std::string package = work_ / "Пакет";
   const std::vector<std::string> boxes = Export(package, false, false, true);
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_NE(boxes[0].find("MP_v09.xsd"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find(program_.Path() + "Схемы/MP_v09_R04/MP_v09.xsd"), std::string::npos) << boxes[0];
   EXPECT_EQ(boxes[0].rfind("Ошибка XML-файла:\r\n", 0), 0u) << boxes[0];
   EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
   EXPECT_FALSE(HoldsArchive(package));

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -391,15 +392,15 @@ const std::map<std::string, std::string> kLeafFields = {
 
 class MPXmlLeavesTest : public TSampleProjectTest {
  protected:
-  // The sample plan's exchange file, written without signing or packing.
-  std::string ExportedFile() {
+  // The sample plan's exchange file, written without signing or packing into `folder` of the test.
+  std::string ExportedFile(const std::string& folder = "Пакет") {
     TDialogAnswers answers;
     answers.Next({{"cbFolder", "1"}, {"cbSign", "0"}, {"cbZip", "0"}}, true);
-    answers.Next({{"fileNameEdit", work_ / "Пакет"}}, true);
+    answers.Next({{"fileNameEdit", work_ / folder}}, true);
     TMessageBoxRecorder boxes;
     MPXmlDialog(Gis(), 0, zemdesk::text::Utf8ToAnsi(program_.Path()).c_str());
-    EXPECT_EQ(boxes.Boxes().size(), 1u);
-    for (const auto& entry : std::filesystem::directory_iterator(work_ / "Пакет")) {
+    EXPECT_EQ(boxes.Boxes().size(), 1u) << ::testing::PrintToString(boxes.Boxes());
+    for (const auto& entry : std::filesystem::directory_iterator(work_ / folder)) {
       if (entry.path().extension() == ".xml") return entry.path().string();
     }
     return {};
@@ -436,6 +437,64 @@ TEST_F(MPXmlLeavesTest, EachLeafRefusedIsToldByItsOwnWindowFieldOnALineOfItsOwn)
                           (key.find("/SubParcels/") != std::string::npos && partField(key) == partField(at->second));
     EXPECT_TRUE(fresh || oneValue) << key << " and " << at->second << " share the line " << told[0];
   }
+}
+
+// Values the sample holds none of, by the end of their leaves' paths, as the user finds them: a
+// forest's characteristic, objects of realty and the registry numbers of a zone and of an
+// encumbrance on a formed parcel, the registered area of a parcel whose boundaries are made precise.
+const std::map<std::string, std::string> kAddedLeafFields = {
+    {"AreaInGKN", "поле \"Площадь по сведениям ЕГРН\" окна \"Информация об участке\""},
+    {"Encumbrance/RegNumbBorder", "поле \"Реестровый номер границы зоны, территории\" окна \"Информация об участке\""},
+    {"ZonesAndTerritories/RegNumbBorder",
+     "поле \"Реестровый номер/обозначение границы\" на странице \"Сведения об образовании\" окна \"Информация об "
+     "участке\""},
+    {"OldNumber/@Type",
+     "поле \"Тип номера\" на странице \"Номера объектов недвижимости\" окна \"Информация об участке\""},
+    {"OldNumber/@Number", "поле \"Номер\" на странице \"Номера объектов недвижимости\" окна \"Информация об участке\""},
+    {"NaturalObject/Forestry",
+     "поле \"Наименование лесничества, участкового лесничества\" окна \"Характеристика лесного участка\""},
+    {"NaturalObject/ForestUse", "поле \"Целевое назначение лесов\" окна \"Характеристика лесного участка\""},
+    {"NaturalObject/CodeProtectiveForest", "поле \"Категория защитных лесов\" окна \"Характеристика лесного участка\""},
+    {"QuarterNumbers/QuarterNumber", "поле \"Номер квартала\" окна \"Характеристика лесного участка\""},
+};
+
+TEST_F(MPXmlLeavesTest, ValuesTheSampleHoldsNoneOfAreToldByTheirWindowFieldsToo) {
+  const std::string ofFormed = " From Информация_о_участках Where Номер_участка = 'ЗУ1'";
+  const std::vector<std::string> setup = {
+      "Update Encumbrances Set RegNumbBorder = '26:05-6.1'",
+      "Update Информация_о_участках Set Реестровый_номер = '26:05-6.2' Where Номер_участка = 'ЗУ1'",
+      "Insert Into Natural_Objects (Forestry, ForestUse, Type_ProtectiveForest) Values ('Труновское', '234001000000', "
+      "'236001000000')",
+      "Insert Into NaturalObjects_Numbers (Object_ID, QuarterNumber) Select Max(ID), '12' From Natural_Objects Union "
+      "All Select Max(ID), '14' From Natural_Objects",
+      "Update Информация_о_участках Set NaturalObject_ID = (Select Max(ID) From Natural_Objects) Where Номер_участка "
+      "= 'ЗУ1'",
+      "Insert Into ObjectsRealty (Parcel_ID, Kind, Number) Select ID, '01', '1234'" + ofFormed,
+      "Insert Into ObjectsRealty (Parcel_ID, Kind, Number) Select ID, '02', '5678'" + ofFormed,
+  };
+  for (const std::string& sql : setup) Exec(sql);
+  std::set<std::string> found;
+  std::set<std::string> quarterLines;
+  for (const char* kind : {"2", "20"}) {
+    SCOPED_TRACE(kind);
+    Exec(std::string("Update Титульный Set Способ_образования = ") + kind);
+    const std::string xml = ExportedFile(std::string("Пакет ") + kind);
+    ASSERT_FALSE(xml.empty());
+    for (const TBrokenLeaf& leaf : BreakEachLeaf(xml, program_.Path() + "Схемы/MP_v09_R04/MP_v09.xsd")) {
+      const std::vector<std::string> told = zemdesk::boundary_plan::PlanSchemaRefusals(leaf.errors, {});
+      ASSERT_EQ(told.size(), 1u) << leaf.key << "\n" << ::testing::PrintToString(told);
+      EXPECT_EQ(told[0].find("элемент файла"), std::string::npos) << leaf.key << "\n" << told[0];
+      for (const auto& [end, words] : kAddedLeafFields) {
+        if (!leaf.key.ends_with("/" + end)) continue;
+        found.insert(end);
+        EXPECT_NE(told[0].find(": " + words + " — "), std::string::npos) << leaf.key << "\n" << told[0];
+        if (end == "QuarterNumbers/QuarterNumber") quarterLines.insert(told[0]);
+      }
+    }
+  }
+  for (const auto& [end, words] : kAddedLeafFields) EXPECT_TRUE(found.contains(end)) << end << " was not written";
+  // Two numbers of one forest are told apart.
+  EXPECT_EQ(quarterLines.size(), 2u) << ::testing::PrintToString(quarterLines);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // group's totals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -166,7 +167,7 @@ TEST_F(MPXmlSpecifiedTest, ASingleUseLandSumsItsEntriesAndListsThoseThatJoinOrLe
 
 TEST_F(MPXmlSpecifiedTest, AGroupWithoutParcelsOrBlockIsReportedAndWritesNothing) {
   // The group 26:05:060402:16 is listed but has no parcel in the layer; the group ...:17 has
-  // one, but no actual block: its block is reported once for the group and once for its item.
+  // one, but no actual block: its block, checked for the group and for its item, is told once.
   AddInfo("50", "Номер_ЕЗ", "'26:05:060402:16'");
   AddContour("g1", "51", "ЕЗ", "уточн", "учтен", 1, {1346000, 538000, 10});
   AddInfo("51", "Номер_ЕЗ", "'26:05:060402:17'");
@@ -178,9 +179,9 @@ TEST_F(MPXmlSpecifiedTest, AGroupWithoutParcelsOrBlockIsReportedAndWritesNothing
   for (const auto& box : boxes.Boxes()) texts.push_back(box.text);
   const std::vector<std::string> expected = {
       "Неправильный номер кадастрового квартала единого землепользования \"26:05:060402:16\": \"\".",
-      "Неправильный номер кадастрового квартала единого землепользования \"26:05:060402:17\": \"\".",
       "Неправильный номер кадастрового квартала единого землепользования \"26:05:060402:17\": \"\"."};
-  EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + std::min<size_t>(3, texts.size())), expected);
+  EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + std::min<size_t>(2, texts.size())), expected);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), expected[1]), 1) << ::testing::PrintToString(texts);
   EXPECT_FALSE(form_->CheckOK);
 }
 

@@ -38,6 +38,9 @@ TEST(PlanSchemaReport, NamesTheParcelOrThePlanAndTheFieldOfItsWindow) {
               {"Address", "Street"})},
       {0, "Element 'PrevWithRedistributed': Missing child element(s). Expected is ( PrevWithRedistribute ).",
        Within({{"MP", {}}}, {"Package", "PrevWithRedistributed"})},
+      {0, "Element 'CadastralBlock': [facet 'minLength'] The value has a length of '9'; this underruns the allowed "
+          "minimum length of '12'.",
+       Within(kNewParcel, {"CadastralBlock"})},
   };
   EXPECT_EQ(zemdesk::boundary_plan::PlanSchemaReport(errors, {}),
             zemdesk::SchemaErrorReport({
@@ -47,6 +50,8 @@ TEST(PlanSchemaReport, NamesTheParcelOrThePlanAndTheFieldOfItsWindow) {
                 "Часть участка 26:05:060402:77/чзу1: тип в поле \"Улица\" окна \"Адрес или местоположение\" — не "
                 "заполнено.",
                 "Межевой план: элемент файла \"PrevWithRedistribute\" — не заполнено.",
+                "Участок :ЗУ1: поле \"Номер кадастрового квартала\" окна \"Информация об участке\" — значение короче "
+                "12 символов.",
             }));
 }
 
@@ -108,8 +113,8 @@ TEST(PlanSchemaReport, NamesTheGeneralPartsFieldsByTheirWindowsEachPersonApart) 
   }
 }
 
-// A row of a list is told by its place in it, a source document by its row in the list of all
-// the plan's documents; a parcel by its designation, whatever its place among the parcels; a node
+// A row of a list is told by its place in it, a source document or an appendix by its row in the
+// list of all the plan's documents; a parcel by its designation, whatever its place among the parcels; a node
 // within a row's block by the row.
 TEST(PlanSchemaReport, TellsARowOfAListByItsPlaceAndAParcelByItsDesignation) {
   const std::vector<TXmlStep> clients = {{"MP", {}}, {"GeneralCadastralWorks", {}}, {"Clients", {}}};
@@ -123,6 +128,17 @@ TEST(PlanSchemaReport, TellsARowOfAListByItsPlaceAndAParcelByItsDesignation) {
     path.push_back({"Document", {}, place});
     return Within(path, {"Number"});
   };
+  // The second document of a list, its number refused.
+  const auto secondDocument = [](std::vector<TXmlStep> path) {
+    path.push_back({"Documents", {}});
+    path.push_back({"Document", {}, 2});
+    return Within(path, {"Number"});
+  };
+  std::vector<TXmlStep> part = Within(parcel, {"SubParcels"});
+  part.push_back({"NewSubParcel", {{"Definition", ":ЗУ2/1"}}, 2});
+  const auto appendix = [](size_t place) {
+    return std::vector<TXmlStep>{{"MP", {}}, {"Appendix", {}}, {"AppliedFiles", {}, place}, {"NameAppendix", {}}};
+  };
   const std::vector<TXmlError> errors = {
       {0, Pattern("FamilyName"), Within(second, {"Person", "FamilyName"})},
       {0, Pattern("Number"), Within(second, {"Person", "Document", "Number"})},
@@ -132,10 +148,15 @@ TEST(PlanSchemaReport, TellsARowOfAListByItsPlaceAndAParcelByItsDesignation) {
       {0, Pattern("Number"), document(2)},
       // A document past the rows known is told by its place among the source documents.
       {0, Pattern("Number"), document(3)},
+      // An appendix is told by its row in the same list, below the source documents.
+      {0, Pattern("NameAppendix"), appendix(2)},
+      // Documents of an encumbrance or of a passage are no source documents, whatever their place.
+      {0, Pattern("Number"), secondDocument(Within(part, {"Encumbrance"}))},
+      {0, Pattern("Number"), secondDocument(Within(parcel, {"ProvidingPassCadastralNumbers"}))},
   };
-  const int rows[] = {1, 4};
-  EXPECT_EQ(zemdesk::boundary_plan::PlanSchemaReport(errors, rows),
-            zemdesk::SchemaErrorReport({
+  const zemdesk::boundary_plan::TDocumentRows rows = {{1, 4}, {2, 5}};
+  EXPECT_EQ(zemdesk::boundary_plan::PlanSchemaRefusals(errors, rows),
+            std::vector<std::string>({
                 "Межевой план, заказчик 2: фамилия в поле \"ФИО\" окна \"Сведения о заказчике\" — значение не по "
                 "образцу реестра.",
                 "Межевой план, заказчик 2: поле \"№\" окна \"Сведения о заказчике\" — значение не по образцу "
@@ -147,6 +168,10 @@ TEST(PlanSchemaReport, TellsARowOfAListByItsPlaceAndAParcelByItsDesignation) {
                 "документ\" — значение не по образцу реестра.",
                 "Межевой план, исходный документ в строке 3 перечня документов: поле \"№\" окна \"Исходный "
                 "документ\" — значение не по образцу реестра.",
+                "Межевой план, приложение в строке 5 перечня документов: название приложения в поле "
+                "\"Неформализованное название документа\" окна \"Документ\" — значение не по образцу реестра.",
+                "Часть участка :ЗУ2/1: поле \"№\" окна \"Документ\" — значение не по образцу реестра.",
+                "Участок :ЗУ2: поле \"№\" окна \"Документ\" — значение не по образцу реестра.",
             }));
 }
 

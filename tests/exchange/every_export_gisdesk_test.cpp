@@ -38,7 +38,6 @@ constexpr const char* kBoundaryPlan = "Схемы/MP_v09_R04/MP_v09.xsd";
 constexpr const char* kSchemeParcels = "Схемы/SchemaParcels_v02/SchemaParcels.xsd";
 
 constexpr const char* kPackageDone = "[Информация] Экспорт успешно завершен.";
-constexpr const char* kMapPlanDone = "[Информация] Экспорт завершен.";
 
 // The boundary plan of each kind the sample holds parcels for.
 #define BOUNDARY_PLAN(kind, what)                                                                                \
@@ -60,12 +59,12 @@ const TExportCase kExports[] = {
      "interact_entry_boundaries_", kEntryBoundaries},
     {"land-survey project, change branch", {}, "ProjectXmlDialog", "cbPMMethod=1;edPMNo=26:05-17.1;cbSign=0;cbZip=0",
      kPackageDone, "interact_entry_boundaries_", kEntryBoundaries},
-    {"map-plan of a zone", {}, "KPXmlDialog", "cbSign=0;cbZip=0", kMapPlanDone, "interact_entry_boundaries_",
+    {"map-plan of a zone", {}, "KPXmlDialog", "cbSign=0;cbZip=0", kPackageDone, "interact_entry_boundaries_",
      kEntryBoundaries},
     {"map-plan of a subject's boundary, version 02", kSubjectBoundary, "KPXmlDialog", "cbSign=0;cbZip=0",
-     kMapPlanDone, "interact_map_plan_", kMapPlan02},
+     kPackageDone, "interact_map_plan_", kMapPlan02},
     {"map-plan of a subject's boundary, version 01", {"Update Титульный_картаплан Set Тип_Xml = 0"}, "KPXmlDialog",
-     "cbSign=0;cbZip=0", kMapPlanDone, "interact_map_plan_", kMapPlan01},
+     "cbSign=0;cbZip=0", kPackageDone, "interact_map_plan_", kMapPlan01},
     {"scheme of parcels on the cadastral plan", {}, "SchemeKPTXmlDialog", "cbSign=0",
      "[Информация] Экспорт схемы расположения ЗУ на КПТ успешно завершен.", "SchemaParcels_", kSchemeParcels},
     BOUNDARY_PLAN(1, "allotment"),

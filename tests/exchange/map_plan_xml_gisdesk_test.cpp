@@ -63,13 +63,19 @@ class MapPlanXmlGisdesk : public PackageGisdesk {
     return zemdesk::ValidateXmlBySchema(0, file, program_ / schema, ns);
   }
 
+  // A failed export ends as every export does: its errors were told in boxes of their own.
+  static void ExpectEndsWithErrors(const std::string& out) {
+    EXPECT_TRUE(Has(out, "[Информация] Экспорт выполнен с ошибками.")) << out;
+    EXPECT_FALSE(Has(out, "[Ошибка] Экспорт выполнен с ошибками.")) << out;
+  }
+
   std::string package_ = work_ / "package";
 };
 
 TEST_F(MapPlanXmlGisdesk, VersionTwoBecomesOneSignedZipWhoseFileHoldsEverySection) {
   SubjectBoundary(1);
   const std::string out = Export("cbFolder=1;cbSign=1;cbZip=1", "ok:fileNameEdit=" + package_);
-  ASSERT_TRUE(Has(out, "[Информация] Экспорт завершен.")) << out;
+  ASSERT_TRUE(Has(out, "[Информация] Экспорт успешно завершен.")) << out;
   EXPECT_FALSE(Has(out, "[Ошибка]")) << out;
 
   const std::set<std::string> packed = Files(package_);
@@ -130,7 +136,7 @@ TEST_F(MapPlanXmlGisdesk, VersionTwoBecomesOneSignedZipWhoseFileHoldsEverySectio
 TEST_F(MapPlanXmlGisdesk, VersionOneClosesRingsOnTheNextOrdinalAndTakesBordersFromThePoints) {
   SubjectBoundary(0);
   const std::string out = Export("cbZip=0", "ok:fileNameEdit=" + package_);
-  ASSERT_TRUE(Has(out, "[Информация] Экспорт завершен.")) << out;
+  ASSERT_TRUE(Has(out, "[Информация] Экспорт успешно завершен.")) << out;
   const std::set<std::string> files = Files(package_);
   const std::string guid = Guid(files, "interact_map_plan_", ".xml");
   ASSERT_FALSE(guid.empty()) << out;
@@ -178,7 +184,7 @@ TEST_F(MapPlanXmlGisdesk, LiquidationAndUnknownStatesAreRefusedBeforeTheFolderIs
     Title("Статус_Объекта = " + std::to_string(c.state));
     const std::string out = Export("cbZip=1", "ok:fileNameEdit=" + package_);
     EXPECT_TRUE(Has(out, c.box)) << out;
-    EXPECT_FALSE(Has(out, "Экспорт завершен.")) << out;
+    EXPECT_FALSE(Has(out, "Экспорт успешно завершен.")) << out;
     EXPECT_FALSE(Has(out, "Экспорт выполнен с ошибками.")) << out;
     EXPECT_FALSE(stdfs::exists(package_));
   }
@@ -189,7 +195,7 @@ TEST_F(MapPlanXmlGisdesk, AFailedCheckLeavesThePackageUnsignedAndUnpacked) {
   Title("Хранение_Номер = ''");
   const std::string out = Export("cbSign=1;cbZip=1", "ok:fileNameEdit=" + package_);
   EXPECT_TRUE(Has(out, "Регистрационный номер передачи карты(плана) не указан.")) << out;
-  EXPECT_TRUE(Has(out, "[Ошибка] Экспорт выполнен с ошибками.")) << out;
+  ExpectEndsWithErrors(out);
   const std::set<std::string> files = Files(package_);
   const std::string guid = Guid(files, "interact_map_plan_", ".xml");
   ASSERT_FALSE(guid.empty()) << out;
@@ -201,7 +207,7 @@ TEST_F(MapPlanXmlGisdesk, AFailingSignerEndsWithErrorsAndPacksNothing) {
   SubjectBoundary(1);
   Signer(kFailingSigner);
   const std::string out = Export("cbSign=1;cbZip=0", "ok:fileNameEdit=" + package_);
-  EXPECT_TRUE(Has(out, "[Ошибка] Экспорт выполнен с ошибками.")) << out;
+  ExpectEndsWithErrors(out);
 }
 
 TEST_F(MapPlanXmlGisdesk, CancelWritesNothingAndTheChoicesAreKept) {

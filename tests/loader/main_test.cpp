@@ -35,6 +35,10 @@ TEST(RegfeedProgram, PrintsItsHelpAndRefusesToStartWithoutADisplay) {
       {"--uplod Проект.mdb plan.xml", 2, "",
        "regfeed: неизвестный параметр \"--uplod\"; параметры перечисляет regfeed --help.\n"},
       {"Проект.mdb --force", 2, "", "regfeed: неизвестный параметр \"--force\"; параметры перечисляет regfeed --help.\n"},
+      // A name of one dash may be a file's, which is given after "--".
+      {"--upload Проект.mdb -plan.xml", 2, "",
+       "regfeed: неизвестный параметр \"-plan.xml\"; параметры перечисляет regfeed --help.\nИмя базы или файла, "
+       "начинающееся с \"-\", указывается после \"--\".\n"},
       // "--" ends the options: a name after it is a name, whatever it starts with.
       {"-- -Проект.mdb", 1, "", refusal},
       {"Проект.mdb -- --force", 1, "", refusal},

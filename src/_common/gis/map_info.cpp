@@ -157,7 +157,9 @@ void TMapInfo::Exec(std::string_view Cmd, std::initializer_list<text::FormatArg>
   } catch (const std::exception& e) {
     // Starting an application reports its own troubles; its failure is only recorded.
     const bool silent = Cmd.find("Run Application") != std::string_view::npos;
-    Fail(std::string(e.what()) + "\r\n\r\n" + statement, !silent);
+    // The GIS's own error may quote the statement already: it is shown once.
+    const std::string what = e.what();
+    Fail(what.find(statement) == std::string::npos ? what + "\r\n\r\n" + statement : what, !silent);
   }
 }
 

@@ -27,15 +27,14 @@ void CollectInto(void* collector, xmlErrorPtr error) { TXmlErrorCollector::Colle
 TXmlSchema::TXmlSchema(std::string_view xsdPath) {
   EnsureXmlLayer();
   const std::string native = fs::NativePath(xsdPath);
-  if (!fs::FileExists(native)) throw std::runtime_error(text::Format("Файл схемы %s не найден.", {std::string(xsdPath)}));
+  if (!fs::FileExists(native)) throw std::runtime_error(text::Format("Файл схемы %s не найден.", {native}));
   TXmlErrorCollector errors;
   std::unique_ptr<xmlSchemaParserCtxt, TParserCtxtFree> parser(xmlSchemaNewParserCtxt(native.c_str()));
   if (!parser) throw std::bad_alloc();
   xmlSchemaSetParserStructuredErrors(parser.get(), &CollectInto, &errors);
   schema_.reset(xmlSchemaParse(parser.get()), xmlSchemaFree);
   if (!schema_) {
-    throw std::runtime_error(text::Format("Схема %s не загружена: %s",
-                                          {std::string(xsdPath), errors.FirstMessage("unknown error")}));
+    throw std::runtime_error(text::Format("Схема %s не загружена: %s", {native, errors.FirstMessage("unknown error")}));
   }
 }
 

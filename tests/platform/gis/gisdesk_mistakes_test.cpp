@@ -275,4 +275,35 @@ TEST(GisdeskMistakes, ATableTheHostCannotOpenIsLeftOutAndToldAndOnlyAnExportThat
   EXPECT_TRUE(TreeOf(project) == expected) << "the folder changed";
 }
 
+// A table an export needs that is a pipe: what the user reads first is the line naming it and why,
+// before any box of the export; the box of the failed statement quotes it once, and nothing is
+// said of the private files the failed GIS never wrote.
+TEST(GisdeskMistakes, ATableAnExportNeedsThatIsAPipeIsNamedFirst) {
+  zdtest::TTempFolder tmp;
+  const std::string project = tmp / "quarter";
+  std::filesystem::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project,
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::create_directories(tmp / "tmp");
+  const std::string table = project + "/Участки_точки.TAB";
+  std::filesystem::remove(table);
+  ASSERT_EQ(mkfifo(table.c_str(), 0644), 0);
+  const zdtest::TProgramRun run = zdtest::RunProgram(
+      "env ZEMDESK_OPEN_COMMAND=true QT_QPA_PLATFORM=offscreen TMPDIR=" + zdtest::ShellQuote(tmp / "tmp") + " " +
+      ZEMDESK_BINARY_DIR + "/gisdesk --project " + zdtest::ShellQuote(project) + " --answer ok ActMZDialog");
+  EXPECT_EQ(run.exitCode, 3) << run.out << run.err;
+  const std::string leftOut =
+      "Table Участки_точки was left out: Cannot open table " + table + ": " + table + " is a pipe, not a file.\n";
+  const size_t told = run.out.find(leftOut);
+  ASSERT_NE(told, std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find(leftOut, told + 1), std::string::npos) << run.out;
+  const std::vector<std::string> boxes = Boxes(run.out);
+  ASSERT_FALSE(boxes.empty()) << run.out;
+  EXPECT_LT(told, run.out.find(boxes.front())) << run.out;
+  const std::string statement = "Select Номер_связи";
+  const size_t quoted = run.out.find(statement);
+  EXPECT_NE(quoted, std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find(statement, quoted + 1), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find(tmp / "tmp"), std::string::npos) << run.out;
+}
+
 }  // namespace

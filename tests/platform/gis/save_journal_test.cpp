@@ -390,10 +390,11 @@ TEST_F(SaveJournalTest, AFolderALinkOrAPipeUnderATableFilesNameIsRefusedNamingIt
       const zdtest::TProgramRun run = zdtest::RunProgram("timeout 300 " + std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --project " +
                                                          zdtest::ShellQuote(root + "project") + " --do 'Print NumTables()'");
       EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-      EXPECT_NE(run.out.find("--- message window\nTable Точки was left out: Cannot open table " + root + "project/Точки.TAB: " + file +
-                             " is a pipe, not a file.\n1\n"),
-                std::string::npos)
-          << run.out;
+      // Told as the tables are opened, before what the run then prints.
+      const size_t leftOut = run.out.find("Table Точки was left out: Cannot open table " + root + "project/Точки.TAB: " +
+                                          file + " is a pipe, not a file.\n");
+      EXPECT_NE(leftOut, std::string::npos) << run.out;
+      EXPECT_LT(leftOut, run.out.find("--- message window\n1\n")) << run.out;
     }
   }
 }

@@ -148,8 +148,13 @@ int main(int argc, char** argv) {
       gisdesk::CheckExport(*library, name, o.signature);
     }
     if (!o.project.empty()) {
-      for (const std::string& t : gisdesk::OpenProjectTables(engine, o.project, o.tables)) {
-        std::printf("table %s: %s rows\n", t.c_str(), engine.Eval("TableInfo(\"" + t + "\", 8)").c_str());
+      // A table left out is told here, before an export that needs it fails in its own words.
+      for (const gisdesk::TProjectTable& t : gisdesk::OpenProjectTables(engine, o.project, o.tables)) {
+        if (!t.leftOut.empty()) {
+          std::printf("Table %s was left out: %s\n", t.name.c_str(), t.leftOut.c_str());
+          continue;
+        }
+        std::printf("table %s: %s rows\n", t.name.c_str(), engine.Eval("TableInfo(\"" + t.name + "\", 8)").c_str());
       }
     }
     for (const std::string& s : o.statements) engine.Do(s);

@@ -28,24 +28,24 @@ std::vector<std::string> ProjectTableFiles(const std::string& folder, const std:
 
 }  // namespace
 
-std::vector<std::string> OpenProjectTables(gis::TEngine& engine, const std::string& folder,
-                                           const std::vector<std::string>& names) {
+std::vector<TProjectTable> OpenProjectTables(gis::TEngine& engine, const std::string& folder,
+                                             const std::vector<std::string>& names) {
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) throw std::runtime_error("there is no project folder " + folder);
-  std::vector<std::string> opened;
+  std::vector<TProjectTable> opened;
   for (const std::string& f : ProjectTableFiles(folder, names)) {
     const std::string name = gis::TableNameOfPath(f);
     try {
       engine.Do("Open Table " + gis::QuoteText(f) + " As " + gis::QuoteText(name));
     } catch (const gis::TGisError& e) {
       // A table the run names is one it needs; any other table of the folder may be the user's
-      // own, which no export reads: it is left out, and an export that does need it names it.
+      // own, which no export reads: it is left out.
       if (!names.empty()) throw;
       const std::string why = e.what();
-      engine.Tell({"Table " + name + " was left out: " + why.substr(0, why.find('\n'))});
+      opened.push_back({name, why.substr(0, why.find('\n'))});
       continue;
     }
-    opened.push_back(name);
+    opened.push_back({name, ""});
   }
   return opened;
 }
