@@ -3,10 +3,19 @@
 
 #include <sys/types.h>
 
+#include <functional>
+
 namespace zdtest {
+
+// Polls `done` until it holds, for as long as a loaded machine may need (a minute); false when it
+// never did, so that the case fails instead of hanging.
+bool Eventually(const std::function<bool()>& done);
 
 // A zombie whose parent died and that nobody reaps (a container's first process may not) has
 // ended too.
 bool ProcessRuns(pid_t pid);
+
+// Whether a process of the process group `group` still runs.
+bool GroupRuns(pid_t group);
 
 }  // namespace zdtest

@@ -36,20 +36,35 @@ stdfs::path SystemTempFolder() {
   return ec ? stdfs::path("/tmp") : base;
 }
 
-// Still the folder this process made: a real folder (no link), its owner's alone.
+// The folder's own name: with the closing "/" a link at the name would be followed.
+std::string FolderName(const std::string& path) { return path.substr(0, path.find_last_not_of('/') + 1); }
+
+// Whether a real folder (no link) of this user's stands at `path`; `st` tells its mode then.
+bool OwnFolder(const std::string& path, struct stat& st) {
+  return ::lstat(FolderName(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// Still the folder this process made: a real folder, its owner's alone.
 bool StillOurs(const std::string& path) {
   struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-         (st.st_mode & 07777) == 0700;
+  return OwnFolder(path, st) && (st.st_mode & 07777) == 0700;
+}
+
+// What stands at the name now may be another's (a link to a folder of the user's): only a folder
+// of this user's is removed, never what a link leads to.
+void RemoveOurs(const std::string& path) {
+  struct stat st {};
+  if (!OwnFolder(path, st)) return;
+  std::error_code ec;
+  stdfs::remove_all(FolderName(path), ec);
 }
 
 class TProcessFolders {
  public:
   ~TProcessFolders() {
     // A process forked from this one ends with a copy of this list: it removes only its own.
-    std::error_code ec;
     for (const auto& [pid, folder] : made_) {
-      if (pid == ::getpid()) stdfs::remove_all(folder, ec);
+      if (pid == ::getpid()) RemoveOurs(folder);
     }
   }
 
@@ -76,10 +91,7 @@ class TProcessFolders {
 
 TPrivateFolder::TPrivateFolder(std::string_view prefix) : path_(MakeFolder(SystemTempFolder(), prefix)) {}
 
-TPrivateFolder::~TPrivateFolder() {
-  std::error_code ec;
-  stdfs::remove_all(path_, ec);
-}
+TPrivateFolder::~TPrivateFolder() { RemoveOurs(path_); }
 
 std::string ProcessTempFolder() {
   static TProcessFolders folders;

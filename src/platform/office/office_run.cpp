@@ -25,24 +25,26 @@ int IdleSeconds() {
   return seconds > 0 ? seconds : kIdleSeconds;
 }
 
-// A process group of its own (the office program starts helpers), its output discarded.
-process::TStartOptions OfficeOptions(bool watched) {
+// A process group of its own (the office program starts helpers), its output discarded. Its
+// watch ends the group however the host ends: the office program keeps running when the caller
+// that waits for it is killed, and a crash or a signal runs none of the host's own clean-up.
+process::TStartOptions OfficeOptions() {
   process::TStartOptions options;
   options.searchPath = true;
   options.discardStreams = true;
-  options.watched = watched;
+  options.watched = true;
   return options;
 }
 
 }  // namespace
 
 std::unique_ptr<process::TGroupProcess> StartWatchedOffice(const std::vector<std::string>& argv) {
-  return std::make_unique<process::TGroupProcess>(argv, OfficeOptions(true));
+  return std::make_unique<process::TGroupProcess>(argv, OfficeOptions());
 }
 
 std::optional<int> RunOffice(const std::vector<std::string>& argv, const std::vector<pid_t>& helpers) {
   try {
-    process::TGroupProcess program(argv, OfficeOptions(false));
+    process::TGroupProcess program(argv, OfficeOptions());
     std::vector<pid_t> groups = helpers;
     groups.push_back(program.Group());
     // Group 0 holds the kernel's own threads, never an office program: an ended helper's.

@@ -17,12 +17,13 @@ class TGroupProcess;
 
 namespace zemdesk::office {
 
-// Starts `argv` as RunOffice does, to wait for work handed over later: its group is led by a
-// watch that ends it should the host die first. Throws process::TStartError.
+// Starts `argv` as RunOffice does, to wait for work handed over later. Throws
+// process::TStartError.
 std::unique_ptr<process::TGroupProcess> StartWatchedOffice(const std::vector<std::string>& argv);
 
-// Runs `argv` (looked up in PATH, its output discarded) in a process group of its own until it
-// ends, and returns its exit code; when it and the office programs of the process groups
+// Runs `argv` (looked up in PATH, its output discarded) in a process group of its own, led by a
+// watch that ends the group should the host die first (killed, crashed, ended by a signal), until
+// it ends, and returns its exit code; when it and the office programs of the process groups
 // `helpers` (those it may hand its work to) hang, stops its group and returns nothing. Throws
 // TPdfError when it cannot be started.
 std::optional<int> RunOffice(const std::vector<std::string>& argv, const std::vector<pid_t>& helpers);

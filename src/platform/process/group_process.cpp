@@ -34,7 +34,16 @@ class TSpawnSetup {
       posix_spawn_file_actions_addopen(&actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     }
     posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
-    posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETPGROUP);
+    // The program hears the requests to end as a program started on its own does, whatever the
+    // host blocks or ignores for itself.
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes_, &none);
+    sigset_t requests;
+    sigemptyset(&requests);
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) sigaddset(&requests, signal);
+    posix_spawnattr_setsigdefault(&attributes_, &requests);
+    posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     posix_spawnattr_setpgroup(&attributes_, group);
   }
   ~TSpawnSetup() {
@@ -139,8 +148,7 @@ std::optional<int> TGroupProcess::WaitUntil(std::chrono::steady_clock::time_poin
 
 void TGroupProcess::End(int signal, std::chrono::steady_clock::time_point deadline) {
   if (!running_) return;
-  // The group outlives its leader while the program is in it.
-  EndWatch();
+  // The watch, deaf to the request, still ends the group should the host die while it waits.
   ::kill(-group_, signal);
   if (!WaitUntil(deadline)) Stop();
 }
@@ -161,8 +169,12 @@ void TGroupProcess::StartWatch() {
   const pid_t pid = fork();
   if (pid == 0) {
     // Only calls safe after a fork in a process with threads. Leading a group of its own also
-    // keeps the watch out of the signals a terminal sends the host's group.
+    // keeps the watch out of the signals a terminal sends the host's group; deaf to every signal
+    // but SIGKILL, it outlasts a request to end sent to its group.
     setpgid(0, 0);
+    sigset_t all;
+    sigfillset(&all);
+    sigprocmask(SIG_SETMASK, &all, nullptr);
     dup2(ends[0], STDIN_FILENO);
     close_range(STDERR_FILENO + 1, ~0U, 0);
     char c = 0;
@@ -185,7 +197,9 @@ void TGroupProcess::StartWatch() {
 
 void TGroupProcess::EndWatch() {
   if (watch_ <= 0) return;
-  ::kill(watch_, SIGKILL);
+  // With it goes whatever the program left in its group: nothing waits for that any more. The
+  // group's number stays the watch's until the watch is reaped, so no other group is hit.
+  ::kill(-watch_, SIGKILL);
   while (::waitpid(watch_, nullptr, 0) < 0 && errno == EINTR) {
   }
   close(watchEnd_);

@@ -28,9 +28,11 @@ struct TStartOptions {
   bool searchPath = false;      // a bare program name is looked up in PATH
   bool discardStreams = false;  // the program's standard streams go to /dev/null
   // A process of its own leads the program's group and ends it when this host dies before it
-  // could (a crash, a kill): it waits until the host's end of a pipe closes. Without it a program
-  // waiting for input would outlive its host. The watch is there before the program starts, so
-  // no moment is left in which a dying host leaves the program behind.
+  // could (a crash, a kill, a signal): it waits until the host's end of a pipe closes, which no
+  // way of dying leaves open. Without it a program waiting for input would outlive its host. The
+  // watch is there before the program starts, so no moment is left in which a dying host leaves
+  // the program behind; it ends the group too once the program has ended, so that no helper the
+  // program left is left running.
   bool watched = false;
 };
 
@@ -47,8 +49,9 @@ class TGroupProcess {
   // The exit code (128 + the signal for a program a signal ended), or nothing when the program
   // still runs at `deadline`.
   std::optional<int> WaitUntil(std::chrono::steady_clock::time_point deadline);
-  // Asks the group to end with `signal` (the watch goes first, so that the program is asked, not
-  // killed); a program that has not ended by `deadline` is stopped.
+  // Asks the group to end with `signal` (the watch does not heed it, so that the program is
+  // asked, not killed, and still ends should the host die meanwhile); a program that has not
+  // ended by `deadline` is stopped.
   void End(int signal, std::chrono::steady_clock::time_point deadline);
   // Stops the group and reaps the program.
   void Stop();

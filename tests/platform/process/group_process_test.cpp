@@ -11,7 +11,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "support/process_state.h"
 #include "support/temp_folder.h"
@@ -20,19 +19,10 @@ namespace {
 
 using zemdesk::process::TGroupProcess;
 using zemdesk::process::TStartError;
+using zdtest::Eventually;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kPatience = std::chrono::seconds(60);
-
-// Polls `done` until it holds; a loaded machine gets all the time it needs.
-bool Eventually(const std::function<bool()>& done) {
-  const auto deadline = Clock::now() + kPatience;
-  while (!done()) {
-    if (Clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
 
 // The number a shell line wrote into `file`, once it is there; 0 when it never is.
 pid_t ReadPid(const std::string& file) {
@@ -102,6 +92,22 @@ TEST(GroupProcess, AWatchedProgramEndsWhenItsHostIsKilled) {
   const bool ended = Eventually([&] { return !zdtest::ProcessRuns(program); });
   if (!ended) kill(program, SIGKILL);
   EXPECT_TRUE(ended) << "the program outlived its killed host";
+}
+
+// A program that has ended is waited for no more: what it left running in its group (a helper
+// it started and forgot) ends with it rather than working on unseen.
+TEST(GroupProcess, WhatAWatchedProgramLeftInItsGroupEndsWithIt) {
+  zdtest::TTempFolder tmp;
+  const std::string helper = tmp / "helper.txt";
+  zemdesk::process::TStartOptions options;
+  options.watched = true;
+  TGroupProcess program({"/bin/sh", "-c", "sleep 600 & echo $! > '" + helper + "'"}, options);
+  EXPECT_EQ(program.WaitUntil(Clock::now() + kPatience), 0);
+  const pid_t child = ReadPid(helper);
+  ASSERT_GT(child, 0) << "the program did not start its helper";
+  const bool ended = Eventually([&] { return !zdtest::ProcessRuns(child); });
+  if (!ended) kill(child, SIGKILL);
+  EXPECT_TRUE(ended) << "the helper outlived the program";
 }
 
 TEST(GroupProcess, AStartThatFailsIsNamedWithTheSystemsWords) {

@@ -1,0 +1,139 @@
+// The office program goes with the program that started it, however that one ends: a user's or
+// a time limit's signal, a kill, a crash. Nothing of the office is left working in the background.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/office/pdf_export.h"
+#include "platform/process/process_stat.h"
+#include "platform/xml/xml_document.h"
+#include "support/process_state.h"
+#include "support/scoped_env.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using zdtest::Eventually;
+
+std::vector<pid_t> ReadPids(const std::string& file) {
+  std::ifstream in(file);
+  std::vector<pid_t> pids;
+  for (pid_t pid = 0; in >> pid;) pids.push_back(pid);
+  return pids;
+}
+
+const char kDocument[] =
+    "<w:wordDocument xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\">"
+    "<w:body><w:p><w:r><w:t>Текст</w:t></w:r></w:p></w:body></w:wordDocument>";
+
+// A stand-in office program that starts a helper, as the real one starts its main process from a
+// launcher, records both and works on until it is killed: asked to end, it only records that.
+class OfficeCallerTest : public ::testing::Test {
+ protected:
+  OfficeCallerTest()
+      : command_("ZEMDESK_SOFFICE_COMMAND", "bash " + folder_ / "office.sh"), tmpdir_("TMPDIR", folder_.Path()) {
+    zdtest::WriteAll(folder_ / "office.sh",
+                     "trap 'echo asked >> \"" + asked_ + "\"' TERM\n"
+                     "echo $$ >> '" + pids_ + "'\n"
+                     "bash -c 'trap \"\" TERM; echo $$ >> \"" + pids_ + "\"; while :; do sleep 0.1; done' &\n"
+                     "while :; do wait; done\n");
+    zdtest::WriteAll(document_, kDocument);
+  }
+
+  // Runs `work` in a caller of its own that a crash or a signal may end without ending the test:
+  // it keeps the signal's own action, as a program started from a terminal does, and leaves no
+  // core behind.
+  static pid_t StartCaller(int signal, const std::function<void()>& work) {
+    const pid_t caller = ::fork();
+    if (caller != 0) return caller;
+    ::signal(signal, SIG_DFL);
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    try {
+      work();
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+
+  const zdtest::TTempFolder folder_;
+  const std::string pids_ = folder_ / "office.pids";
+  const std::string asked_ = folder_ / "office.asked";
+  const std::string document_ = folder_ / "Документ.xml";
+
+ private:
+  const zdtest::TScopedEnv command_;
+  const zdtest::TScopedEnv tmpdir_;
+};
+
+TEST_F(OfficeCallerTest, NoProcessOfTheOfficeOutlivesItsCaller) {
+  struct Caller {
+    const char* name;
+    std::function<void(const std::string& document, const std::string& out)> work;
+    size_t offices;  // the office programs it starts
+    bool asks = false;  // it is ended while it waits for the office it asked to end
+  };
+  const std::vector<Caller> callers = {
+      {"a conversion into a folder",
+       [](const std::string& document, const std::string& out) { zemdesk::office::ConvertToPdf({document}, out); }, 1},
+      {"a document handed to the office started before it",
+       [](const std::string& document, const std::string&) {
+         zemdesk::xml::TXmlDocument word;
+         word.Load(document);
+         zemdesk::office::TPdfConverter converter;
+         converter.Add(word, "План");
+         converter.Convert();
+       },
+       2},
+      {"an office asked to end",
+       [&](const std::string&, const std::string&) {
+         const zemdesk::office::TPdfConverter converter;
+         // Asked once it has started, so that it hears the request.
+         Eventually([&] { return ReadPids(pids_).size() == 2; });
+       },
+       1, true},
+  };
+  const struct {
+    const char* name;
+    int signal;
+  } endings[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT},   {"SIGHUP", SIGHUP},
+                 {"SIGKILL", SIGKILL}, {"a crash", SIGSEGV}, {"an abort", SIGABRT}};
+  for (const Caller& c : callers) {
+    for (const auto& ending : endings) {
+      SCOPED_TRACE(std::string(c.name) + ", ended by " + ending.name);
+      std::filesystem::remove(pids_);
+      std::filesystem::remove(asked_);
+      const pid_t caller = StartCaller(ending.signal, [&] { c.work(document_, folder_ / "out"); });
+      ASSERT_GT(caller, 0);
+      // Each office program and its helper.
+      const bool started = Eventually([&] {
+        return ReadPids(pids_).size() == 2 * c.offices && (!c.asks || std::filesystem::exists(asked_));
+      });
+      std::vector<pid_t> groups;
+      for (const pid_t pid : ReadPids(pids_)) {
+        if (const auto stat = zemdesk::process::ReadProcessStat(pid)) groups.push_back(stat->group);
+      }
+      ::kill(caller, ending.signal);
+      int status = 0;
+      ::waitpid(caller, &status, 0);
+      EXPECT_TRUE(started) << "the office did not start";
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending.signal) << "the caller ended otherwise: " << status;
+      for (const pid_t group : groups) {
+        const bool ended = Eventually([&] { return !zdtest::GroupRuns(group); });
+        EXPECT_TRUE(ended) << "a process of the office's group " << group << " outlived its caller";
+        if (!ended) ::kill(-group, SIGKILL);
+      }
+      EXPECT_EQ(groups.size(), 2 * c.offices);
+    }
+  }
+}
+
+}  // namespace
