@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 
@@ -67,37 +68,42 @@ int OpenLockFile(const std::string& path) {
   }
 }
 
-// Whether the lock is taken now; false while another holds it.
-bool TryLock(int file, const std::string& path) {
+bool IsPlainFile(int file) {
+  struct stat status {};
+  return ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// 0 when the lock of `file` is taken now; EAGAIN while another holds it; else why it cannot be.
+int Lock(int file) {
   struct flock lock {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
   while (::fcntl(file, F_OFD_SETLK, &lock) != 0) {
     if (errno == EINTR) continue;
-    if (errno == EAGAIN || errno == EACCES) return false;
-    throw LockError(path, std::string("не удалось запереть: ") + std::strerror(errno));
+    return errno == EACCES ? EAGAIN : errno;
   }
-  return true;
+  return 0;
 }
+
+// Why the lock could not be taken, `error` being the lock's errno.
+std::string LockFailure(const std::string& folder, int error) {
+  if (error != ENOLCK) return std::string("не удалось запереть: ") + std::strerror(error);
+  return text::Format("не удалось запереть: файловая система папки \"%s\" не поддерживает блокировки, и две загрузки "
+                      "могли бы пойти в базу одновременно. Перенесите проект на диск, который их поддерживает, затем "
+                      "повторите загрузку",
+                      {folder});
+}
+
+// How often a holder looks that the name still leads to its file.
+constexpr std::chrono::milliseconds kNameCheck(100);
 
 }  // namespace
 
-TStoreLock::TStoreLock(const std::string& folder, const TStoreWait& wait) {
-  const std::string path = folder + kStoreLockName;
-  file_ = OpenLockFile(path);
-  if (file_ < 0) {
-    const int error = errno;
-    // Nothing can be changed without the lock, and what would change says why it cannot.
-    if (OtherThanFile(path).empty() && NothingCanChange(folder)) return;
-    throw LockError(path, OpenFailure(path, error));
-  }
-  struct stat status {};
-  if (::fstat(file_, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(file_);
-    throw LockError(path, NotAFile(path));
-  }
+TStoreLock::TStoreLock(const std::string& folder, const TStoreWait& wait)
+    : folder_(folder), path_(folder + kStoreLockName) {
+  if (!Open()) return;
   try {
-    zemdesk::fs::WaitForLock([this, &path] { return TryLock(file_, path); },
+    zemdesk::fs::WaitForLock([this] { return TakeNamed(); },
                              [&folder] {
                                return text::Format("В базу сведений ЕГРН папки \"%s\" сейчас загружает другая "
                                                    "программа: загрузка начнется, когда та закончит.",
@@ -105,14 +111,73 @@ TStoreLock::TStoreLock(const std::string& folder, const TStoreWait& wait) {
                              },
                              wait);
   } catch (...) {
-    ::close(file_);
+    if (file_ >= 0) ::close(file_);
     throw;
   }
+  if (file_ >= 0) keeper_ = std::thread([this] { KeepNamed(); });
 }
 
 TStoreLock::~TStoreLock() {
+  if (keeper_.joinable()) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    stop_.notify_all();
+    keeper_.join();
+  }
   // Closing the file's last descriptor lets the lock go.
   if (file_ >= 0) ::close(file_);
+}
+
+bool TStoreLock::Open() {
+  file_ = OpenLockFile(path_);
+  if (file_ < 0) {
+    const int error = errno;
+    // Nothing can be changed without the lock, and what would change says why it cannot.
+    if (OtherThanFile(path_).empty() && NothingCanChange(folder_)) return false;
+    throw LockError(path_, OpenFailure(path_, error));
+  }
+  if (!IsPlainFile(file_)) {
+    ::close(file_);
+    file_ = -1;
+    throw LockError(path_, NotAFile(path_));
+  }
+  return true;
+}
+
+bool TStoreLock::TakeNamed() {
+  for (;;) {
+    const int error = Lock(file_);
+    if (error == EAGAIN) return false;
+    if (error != 0) {
+      if (!NothingCanChange(folder_)) throw LockError(path_, LockFailure(folder_, error));
+      ::close(file_);
+      file_ = -1;
+      return true;
+    }
+    if (zemdesk::fs::NameLeadsTo(path_, file_)) return true;
+    // Removed or replaced while this holder waited: a later holder locks the file under the name.
+    ::close(file_);
+    if (!Open()) return true;
+  }
+}
+
+void TStoreLock::KeepNamed() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (!stop_.wait_for(lock, kNameCheck, [this] { return stopping_; })) {
+    if (zemdesk::fs::NameLeadsTo(path_, file_)) continue;
+    // The file under the name now, made again when it is gone; one another holds already (taken
+    // in the moment it stood unlocked) is tried again at the next look.
+    const int named = OpenLockFile(path_);
+    if (named < 0) continue;
+    if (IsPlainFile(named) && Lock(named) == 0) {
+      ::close(file_);
+      file_ = named;
+    } else {
+      ::close(named);
+    }
+  }
 }
 
 }  // namespace regfeed

@@ -2,7 +2,10 @@
 // folder each hold the store's lock file while they change the store and its layers.
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/fs/lock_wait.h"
 
@@ -15,21 +18,36 @@ using TStoreWait = zemdesk::fs::TLockWait;
 // The lock file of the store in a folder ("EGRN.fdb.lock"), locked while this lives. The lock is
 // the file's (not the process's), so two holders in one process exclude each other too. The file
 // is made writable by everyone, whatever the maker's umask: every user who may change the project
-// takes the same lock.
+// takes the same lock. A lock file removed or replaced under its name (a user tidying the folder, a
+// sync tool) is made or locked again by its holder within a tenth of a second, so a later holder
+// still waits; a holder that waited on a file no longer under the name waits for the one there.
 class TStoreLock {
  public:
   // `folder` with a trailing delimiter. Waits while another holds the lock. Throws, naming the
   // file, when it is no plain file (a folder, a link, a pipe) or cannot be locked (another user's
   // file this one may not write). A folder where this program can change nothing (it is missing,
   // or neither it nor the store may be written) is not locked: the step that would change it says
-  // why it cannot.
+  // why it cannot. A file system that refuses locks is refused naming the folder, but where nothing
+  // can change.
   TStoreLock(const std::string& folder, const TStoreWait& wait);
   ~TStoreLock();
   TStoreLock(const TStoreLock&) = delete;
   TStoreLock& operator=(const TStoreLock&) = delete;
 
  private:
+  // Opens the lock file under the name into file_; false where nothing can change (not locked).
+  bool Open();
+  // Whether the lock of the file under the name is taken (false: another holds it).
+  bool TakeNamed();
+  // Keeps the name leading to a file this holder has locked while it lives.
+  void KeepNamed();
+
+  std::string folder_, path_;
   int file_ = -1;
+  std::mutex mutex_;
+  std::condition_variable stop_;
+  bool stopping_ = false;
+  std::thread keeper_;
 };
 
 }  // namespace regfeed

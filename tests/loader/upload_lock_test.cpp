@@ -5,17 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "_common/gis/map_info.h"
 #include "engine/automation.h"
+#include "loader/lock_probe.h"
 #include "loader/store.h"
 #include "loader/store_lock.h"
 #include "loader/upload_batch.h"
@@ -31,6 +36,35 @@ namespace fsys = std::filesystem;
 using ::testing::HasSubstr;
 
 const char* const kWaitNotice = "сейчас загружает другая программа";
+
+// Waits until the file under `path` is locked by someone; false when it is not within a limit
+// that only a fault reaches.
+bool AwaitLocked(const std::string& path) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < limit) {
+    if (regfeed_test::IsLocked(path)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// A wait that lets the holder go once it has been told, and fails, naming `name`, when it pauses
+// untold: `tellAfter` is 0, so a wait is told before its first pause.
+struct TReleasingWait {
+  std::vector<std::string> notices;
+  std::function<void()> release;
+
+  regfeed::TStoreWait Wait(const std::string& name) {
+    regfeed::TStoreWait wait;
+    wait.tellAfter = std::chrono::milliseconds(0);
+    wait.tell = [this](const std::string& notice) { notices.push_back(notice); };
+    wait.pause = [this, name] {
+      if (notices.empty()) throw std::runtime_error(name + ": the wait paused untold");
+      if (release) std::exchange(release, nullptr)();
+    };
+    return wait;
+  }
+};
 
 // A second holder waits for the first: it tells the wait once, however long it lasts, and takes
 // the lock as soon as the first lets it go. The barriers are the notice and the pauses, never a time.
@@ -59,6 +93,107 @@ TEST(StoreLockTest, ASecondHolderWaitsSayingSoOnceUntilTheFirstLetsGo) {
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_THAT(notices[0], HasSubstr(folder.Path()));
   EXPECT_THAT(notices[0], HasSubstr(kWaitNotice));
+}
+
+// A lock file a user or a sync tool removes, or replaces by another file, while an upload holds it:
+// the holder takes the lock of what the name holds again, so the next holder still waits for it.
+TEST(StoreLockTest, ALockFileRemovedOrReplacedWhileHeldKeepsTheNextHolderWaiting) {
+  const struct {
+    const char* name;
+    void (*change)(const std::string& path, const std::string& spare);
+  } cases[] = {
+      {"removed", [](const std::string& path, const std::string&) { fsys::remove(path); }},
+      {"replaced", [](const std::string& path, const std::string& spare) {
+         zdtest::WriteAll(spare, "");
+         fsys::rename(spare, path);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zdtest::TTempFolder folder;
+    const std::string path = folder / "EGRN.fdb.lock";
+    std::optional<regfeed::TStoreLock> first(std::in_place, folder.Path(), regfeed::TStoreWait{});
+    c.change(path, folder / "spare");
+    ASSERT_TRUE(AwaitLocked(path)) << "the holder never took the lock under the name again";
+    TReleasingWait second;
+    second.release = [&first] { first.reset(); };
+    EXPECT_NO_THROW(regfeed::TStoreLock(folder.Path(), second.Wait(c.name)));
+    EXPECT_EQ(second.notices.size(), 1u) << "the second holder went in beside the first";
+    EXPECT_FALSE(first.has_value());
+  }
+}
+
+// A lock file replaced while a second holder waits for the first, the new file held by a third:
+// once the first lets go, the second waits for the third, whose file the name holds.
+TEST(StoreLockTest, AHolderWaitingOnAReplacedLockFileWaitsForTheNewFilesHolder) {
+  zdtest::TTempFolder folder;
+  const std::string path = folder / "EGRN.fdb.lock", spare = folder / "spare";
+  std::optional<regfeed::TStoreLock> first(std::in_place, folder.Path(), regfeed::TStoreWait{});
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool told = false, firstGone = false, thirdGone = false, tookBeforeThirdWent = false;
+  int pausesSinceFirstWent = 0;
+  regfeed::TStoreWait wait;
+  wait.tellAfter = std::chrono::milliseconds(0);
+  wait.tell = [&](const std::string&) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    told = true;
+    changed.notify_all();
+  };
+  wait.pause = [&] {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (firstGone) ++pausesSinceFirstWent;
+    changed.notify_all();
+    changed.wait_for(lock, std::chrono::milliseconds(1));
+  };
+  std::thread second([&] {
+    const regfeed::TStoreLock lock(folder.Path(), wait);
+    const std::lock_guard<std::mutex> guard(mutex);
+    tookBeforeThirdWent = !thirdGone;
+    changed.notify_all();
+  });
+  const auto until = [&](const char* what, auto reached) {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (!changed.wait_for(lock, std::chrono::seconds(20), reached)) ADD_FAILURE() << "waited in vain for " << what;
+  };
+  until("the second holder's notice", [&] { return told; });
+  // The third holds its file before it stands under the name: the first never takes it.
+  const int third = regfeed_test::LockAsAnotherProgram(spare, true);
+  ASSERT_GE(third, 0);
+  fsys::rename(spare, path);
+  first.reset();
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    firstGone = true;
+  }
+  // Two pauses after the first went: the second has tried the old file since, and still waits.
+  until("the second holder's tries", [&] { return pausesSinceFirstWent >= 2 || tookBeforeThirdWent; });
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    thirdGone = true;
+  }
+  ::close(third);
+  second.join();
+  EXPECT_FALSE(tookBeforeThirdWent) << "the second holder took the removed file's lock beside the third";
+}
+
+// Two programs making the lock file at once: the one whose exclusive make finds the other's file
+// opens that file and waits for its holder, never stopping at "File exists".
+TEST(StoreLockTest, AHolderThatLosesTheMakingOfTheLockFileWaitsForTheMaker) {
+  zdtest::TTempFolder folder;
+  const std::string path = folder / "EGRN.fdb.lock";
+  int opens = 0, maker = -1;
+  // The first open finds no file; before the second (the exclusive make) the other program makes
+  // its own and holds it.
+  const zdtest::TOpenWatch race("EGRN.fdb.lock", [&] {
+    if (++opens == 2) maker = regfeed_test::LockAsAnotherProgram(path, true);
+    return 0;
+  });
+  TReleasingWait second;
+  second.release = [&maker] { ::close(maker); };
+  EXPECT_NO_THROW(regfeed::TStoreLock(folder.Path(), second.Wait("the lost make")));
+  EXPECT_GE(maker, 0);
+  EXPECT_EQ(second.notices.size(), 1u);
 }
 
 // The lock file is made writable by everyone, whatever the maker's umask: another user who may
@@ -105,6 +240,20 @@ TEST(StoreLockTest, ALockFileThatCannotBeOpenedStopsTheHolderWhereTheFolderMayCh
   zdtest::TTempFolder folder;
   EXPECT_NO_THROW(regfeed::TStoreLock(folder / "missing/", {}));
   EXPECT_FALSE(fsys::exists(folder / "missing"));
+}
+
+// A file system that refuses locks (a network share without them) never lets an upload go on
+// beside another: the holder is stopped, naming the folder and why.
+TEST(StoreLockTest, AFileSystemThatRefusesLocksStopsTheHolderNamingTheFolder) {
+  zdtest::TTempFolder folder;
+  const zdtest::TRefusedLocks refused(false);
+  try {
+    const regfeed::TStoreLock lock(folder.Path(), {});
+    ADD_FAILURE() << "went on unlocked";
+  } catch (const std::runtime_error& e) {
+    EXPECT_THAT(e.what(), HasSubstr("\"" + folder / "EGRN.fdb.lock" + "\" не удалось запереть: файловая система папки \"" +
+                                    folder.Path() + "\" не поддерживает блокировки"));
+  }
 }
 
 // The lock file's name may hold anything: what is no plain file is neither followed nor waited

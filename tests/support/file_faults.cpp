@@ -3,7 +3,9 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/sendfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,6 +42,17 @@ void CountStep() {
 template <typename TFunction>
 TFunction Next(const char* name) {
   return reinterpret_cast<TFunction>(dlsym(RTLD_NEXT, name));
+}
+
+// 0: locks work; 1: a folder's are refused; 2: every file's.
+std::atomic<int> refusedLocks{0};
+
+// Whether a lock (not its release) of `fd` is refused now.
+bool LockRefused(int fd) {
+  const int refused = refusedLocks.load();
+  if (refused == 0) return false;
+  struct stat status {};
+  return refused == 2 || (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode));
 }
 
 // 0: folders are listed as the file system keeps them; 1: by name; -1: by name, the last first.
@@ -247,6 +260,33 @@ extern "C" __attribute__((visibility("default"))) int linkat(int fromFolder, con
   return next(fromFolder, from, toFolder, to, flags);
 }
 
+extern "C" __attribute__((visibility("default"))) int flock(int fd, int operation) {
+  static const auto next = Next<int (*)(int, int)>("flock");
+  if ((operation & LOCK_UN) == 0 && LockRefused(fd)) {
+    errno = ENOLCK;
+    return -1;
+  }
+  return next(fd, operation);
+}
+
+// The argument of every command is read as a pointer, as the C library's own fcntl reads it.
+extern "C" __attribute__((visibility("default"))) int fcntl(int fd, int command, ...) {
+  static const auto next = Next<int (*)(int, int, ...)>("fcntl");
+  va_list arguments;
+  va_start(arguments, command);
+  void* argument = va_arg(arguments, void*);
+  va_end(arguments);
+  const bool locking = command == F_SETLK || command == F_SETLKW || command == F_OFD_SETLK || command == F_OFD_SETLKW;
+  if (locking && static_cast<const struct flock*>(argument)->l_type != F_UNLCK && LockRefused(fd)) {
+    errno = ENOLCK;
+    return -1;
+  }
+  return next(fd, command, argument);
+}
+
+// The large-file name some headers give fcntl, for the same function of the C library.
+extern "C" __attribute__((visibility("default"), alias("fcntl"))) int fcntl64(int fd, int command, ...);
+
 extern "C" __attribute__((visibility("default"))) dirent* readdir(DIR* folder) {
   static const auto next = Next<dirent* (*)(DIR*)>("readdir");
   if (listingOrder.load() == 0 && listingsOpen.load() == 0) return next(folder);
@@ -286,6 +326,10 @@ int TFailingRename::Renames() const { return renamesAsked.load(); }
 TNoHardLinks::TNoHardLinks() { noHardLinks = true; }
 
 TNoHardLinks::~TNoHardLinks() { noHardLinks = false; }
+
+TRefusedLocks::TRefusedLocks(bool foldersOnly) { refusedLocks = foldersOnly ? 1 : 2; }
+
+TRefusedLocks::~TRefusedLocks() { refusedLocks = 0; }
 
 TListingOrder::TListingOrder(bool reversed) { listingOrder = reversed ? -1 : 1; }
 

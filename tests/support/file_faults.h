@@ -2,10 +2,10 @@
 // without hard links or a process killed part way through a save meets them. The program's own
 // `rename`, `unlink`, `remove`, `link` and `linkat` stand before the C library's and the program
 // exports them, so the calls of the shared libraries (the standard library's file system, GDAL)
-// come through them too; so do its `readdir` and `closedir`, for the order folders are listed in.
-// Its `open` stands before the C library's for the program's own code only; its `write` and
-// `sendfile` stand before the C library's for the shared libraries as well, as the standard
-// library copies a file with them.
+// come through them too; so do its `readdir` and `closedir`, for the order folders are listed in,
+// and its `flock` and `fcntl`, for locks refused. Its `open` stands before the C library's for the
+// program's own code only; its `write` and `sendfile` stand before the C library's for the shared
+// libraries as well, as the standard library copies a file with them.
 #pragma once
 
 #include <functional>
@@ -37,6 +37,17 @@ class TNoHardLinks {
   ~TNoHardLinks();
   TNoHardLinks(const TNoHardLinks&) = delete;
   TNoHardLinks& operator=(const TNoHardLinks&) = delete;
+};
+
+// While it lives, locks are refused with ENOLCK, as on a network share or a file system that has
+// none: `flock` and fcntl's record locks of folders only (`foldersOnly`), or of every file.
+// Letting a lock go still works.
+class TRefusedLocks {
+ public:
+  explicit TRefusedLocks(bool foldersOnly);
+  ~TRefusedLocks();
+  TRefusedLocks(const TRefusedLocks&) = delete;
+  TRefusedLocks& operator=(const TRefusedLocks&) = delete;
 };
 
 // While it lives, every folder is listed in the order of its entries' names (`reversed`: the last

@@ -1,5 +1,7 @@
 #include "platform/fs/lock_wait.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <thread>
@@ -31,6 +33,12 @@ void WaitForLock(const std::function<bool()>& take, const std::function<std::str
     std::this_thread::sleep_for(sleep);
     sleep = std::min(sleep * 2, std::chrono::milliseconds(50));
   }
+}
+
+bool NameLeadsTo(const std::string& path, int file) {
+  struct stat open {}, named {};
+  return ::fstat(file, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+         open.st_ino == named.st_ino;
 }
 
 }  // namespace zemdesk::fs

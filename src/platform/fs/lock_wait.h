@@ -25,4 +25,8 @@ struct TLockWait {
 void WaitForLock(const std::function<bool()>& take, const std::function<std::string()>& notice,
                  const TLockWait& wait);
 
+// Whether `path` still leads to the file open as `file`: the lock of a file that was removed or
+// replaced under its name keeps out no one who opens the name afterwards.
+bool NameLeadsTo(const std::string& path, int file);
+
 }  // namespace zemdesk::fs

@@ -690,7 +690,9 @@ TEST_F(SaveJournalTest, AReadOnlyFolderWithACompleteSaveAndACutOneOpensTheComple
 }
 
 // Two processes save the table at once, each step of theirs slowed as on a network share: the
-// table ends as one of the two saves, whole.
+// table ends as one of the two saves, whole. Where the file system refuses locks (ENOLCK), for
+// the folder alone or for every file, neither save goes on unlocked beside the other: each is
+// refused naming the folder and why, and leaves the old set as it was.
 TEST_F(SaveJournalTest, TwoSavesOfOneTableAtOnceEndAsOneOfThem) {
   // The old rows saved again from a copy of the old set: the second save's files.
   const std::string source = FolderWithTheOldSet("source"), again = work / "again/";
@@ -698,26 +700,47 @@ TEST_F(SaveJournalTest, TwoSavesOfOneTableAtOnceEndAsOneOfThem) {
   Do("Open Table \"" + source + "Точки.TAB\" As Прежние");
   Do("Commit Table Прежние As \"" + again + "Точки.TAB\"");
   const TFiles resaved = FilesOf(again);
-  for (int trial = 0; trial < 3; ++trial) {
-    SCOPED_TRACE("trial " + std::to_string(trial));
-    const std::string f = FolderWithTheOldSet("both" + std::to_string(trial));
-    pid_t children[2];
-    for (const char* table : {"Новые", "Прежние"}) {
-      const pid_t child = fork();
-      if (child == 0) {
-        zdtest::SlowFileSteps(3000);
-        const std::string error = DoError(std::string("Commit Table ") + table + " As \"" + f + "Точки.TAB\"");
-        std::fprintf(stderr, "%s\n", error.c_str());
-        _exit(error.empty() ? 0 : 2);
+  enum class TLocks { Work, RefusedForFolders, RefusedForAll };
+  const struct {
+    const char* name;
+    TLocks locks;
+  } cases[] = {
+      {"locks work", TLocks::Work},
+      {"the folder's locks refused", TLocks::RefusedForFolders},
+      {"every file's locks refused", TLocks::RefusedForAll},
+  };
+  for (const auto& c : cases) {
+    for (int trial = 0; trial < 3; ++trial) {
+      SCOPED_TRACE(std::string(c.name) + ", trial " + std::to_string(trial));
+      const std::string f = FolderWithTheOldSet("both" + std::to_string(static_cast<int>(c.locks)) + std::to_string(trial));
+      const std::string refusal = "Cannot change the tables of folder " + f.substr(0, f.size() - 1) +
+                                  ": its file system refuses file locks (No locks available), and another program could change them at "
+                                  "the same time.";
+      pid_t children[2];
+      for (const char* table : {"Новые", "Прежние"}) {
+        const pid_t child = fork();
+        if (child == 0) {
+          std::optional<zdtest::TRefusedLocks> refused;
+          if (c.locks != TLocks::Work) refused.emplace(c.locks == TLocks::RefusedForFolders);
+          zdtest::SlowFileSteps(3000);
+          const std::string error = DoError(std::string("Commit Table ") + table + " As \"" + f + "Точки.TAB\"");
+          std::fprintf(stderr, "%s\n", error.c_str());
+          _exit(error.empty() ? 0 : error.starts_with(refusal) ? 2 : 3);
+        }
+        children[table == std::string("Новые") ? 0 : 1] = child;
       }
-      children[table == std::string("Новые") ? 0 : 1] = child;
+      for (const pid_t child : children) {
+        const std::optional<int> status = zdtest::WaitForChild(child, "a save to end");
+        EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == (c.locks == TLocks::Work ? 0 : 2))
+            << (c.locks == TLocks::Work ? "a save failed" : "a save was not refused naming the folder");
+      }
+      const TFiles files = FilesOf(f);
+      if (c.locks == TLocks::Work) {
+        EXPECT_TRUE(AreTheSet(files, newSet) || AreTheSet(files, resaved)) << AreTheSet(files, newSet).message();
+      } else {
+        EXPECT_TRUE(files == oldSet) << Names(files);
+      }
     }
-    for (const pid_t child : children) {
-      const std::optional<int> status = zdtest::WaitForChild(child, "a save to end");
-      EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "a save failed";
-    }
-    const TFiles files = FilesOf(f);
-    EXPECT_TRUE(AreTheSet(files, newSet) || AreTheSet(files, resaved)) << AreTheSet(files, newSet).message();
   }
 }
 

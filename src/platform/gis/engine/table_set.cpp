@@ -270,12 +270,6 @@ void RecoverSave(const stdfs::path& folder, const std::string& group, const std:
   if (file.Get() >= 0) stdfs::remove(journalPath, ec);
 }
 
-// Whether `fd` is still the file at `path` (a recovery may have taken an unlocked journal away).
-bool IsFileAt(int fd, const stdfs::path& path) {
-  struct stat open {}, named {};
-  return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
-}
-
 std::mutex noticeMutex;
 
 TFolderWaitNotice& WaitNotice() {
@@ -306,14 +300,21 @@ std::string WaitSentence(const stdfs::path& folder) {
   return "Another program is saving table " + names + ": waiting for the save to end.";
 }
 
-// Whether another holder keeps the lock `how` from being taken now; false once it is taken, or
-// when the folder's file system has no locks (it goes unlocked).
-bool LockBusy(int folder, int how) {
+// 0 when the lock `how` of `folder` is taken now; EWOULDBLOCK while another holds it; else why
+// it cannot be.
+int LockFolder(int folder, int how) {
   while (::flock(folder, how | LOCK_NB) != 0) {
-    if (errno != EINTR) return errno == EWOULDBLOCK;
+    if (errno != EINTR) return errno;
   }
-  return false;
+  return 0;
 }
+
+std::string RefusedLocks(const stdfs::path& folder, int error) {
+  return "Cannot change the tables of folder " + folder.string() + ": its file system refuses file locks (" + std::strerror(error) +
+         "), and another program could change them at the same time.";
+}
+
+int OpenFolder(const stdfs::path& folder) { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 
 }  // namespace
 
@@ -375,10 +376,9 @@ TFolderWaitNotice SetFolderWaitNotice(TFolderWaitNotice notice) {
   return notice;
 }
 
-TTableFolderLock::TTableFolderLock(const std::string& path, bool exclusive)
-    : folder_(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+TTableFolderLock::TTableFolderLock(const std::string& path, bool exclusive) : folder_(OpenFolder(FolderOf(path))) {
   const int how = exclusive ? LOCK_EX : LOCK_SH;
-  if (folder_ < 0 || !LockBusy(folder_, how)) return;
+  if (Take(FolderOf(path), how)) return;
   // A save stopped part way (a process stopped by its user) holds the lock for as long as it is
   // stopped: the wait is told once it has gone on for a while.
   TFolderWaitNotice notice;
@@ -389,8 +389,25 @@ TTableFolderLock::TTableFolderLock(const std::string& path, bool exclusive)
   zemdesk::fs::TLockWait wait;
   wait.tellAfter = notice.delay;
   wait.tell = notice.tell;
-  zemdesk::fs::WaitForLock([this, how] { return !LockBusy(folder_, how); }, [&path] { return WaitSentence(FolderOf(path)); },
+  zemdesk::fs::WaitForLock([this, &path, how] { return Take(FolderOf(path), how); }, [&path] { return WaitSentence(FolderOf(path)); },
                            wait);
+}
+
+bool TTableFolderLock::Take(const stdfs::path& folder, int how) {
+  for (; folder_ >= 0; folder_ = OpenFolder(folder)) {
+    const int error = LockFolder(folder_, how);
+    if (error == EWOULDBLOCK) return false;
+    if (error == 0 && zemdesk::fs::NameLeadsTo(folder.string(), folder_)) return true;
+    if (error != 0) {
+      // Where locks are refused, a read goes on, as does what cannot change the folder; a change
+      // never goes on beside another program's.
+      if (how == LOCK_EX && !zemdesk::fs::IsReadOnlyFolder(folder.string())) throw TGisError(RefusedLocks(folder, error));
+      return true;
+    }
+    // The folder was moved away and another stands under its name: that one is locked instead.
+    ::close(folder_);
+  }
+  return true;
 }
 
 TTableFolderLock::~TTableFolderLock() {
@@ -411,12 +428,15 @@ TNewTableSet::TNewTableSet(const std::string& path) : strays_(RecoverTableSaves(
   // A recovery sees the journal only once its writer holds it.
   const TTableFolderLock lock(path_, false);
   journalFile_ = ::open(journal_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (journalFile_ < 0 || ::flock(journalFile_, LOCK_EX) != 0 || !IsFileAt(journalFile_, journal_)) {
-    const std::string reason = std::strerror(errno);
+  if (journalFile_ < 0 || ::flock(journalFile_, LOCK_EX) != 0 || !zemdesk::fs::NameLeadsTo(journal_.string(), journalFile_)) {
+    const int error = errno;
+    // A refused save leaves nothing behind: the journal goes, when it is still the one it made.
+    std::error_code ec;
+    if (journalFile_ >= 0 && zemdesk::fs::NameLeadsTo(journal_.string(), journalFile_)) stdfs::remove(journal_, ec);
     if (journalFile_ >= 0) ::close(journalFile_);
     journalFile_ = -1;
     journal_.clear();
-    throw TGisError("Cannot write to table " + path_ + ": " + reason);
+    throw TGisError(error == ENOLCK ? RefusedLocks(folder, error) : "Cannot write to table " + path_ + ": " + std::strerror(error));
   }
 }
 

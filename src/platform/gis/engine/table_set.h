@@ -79,7 +79,9 @@ TFolderWaitNotice SetFolderWaitNotice(TFolderWaitNotice notice);
 
 // A shared (reading) or exclusive (placing) lock on the folder of the table at `path`, held while
 // it lives; a wait for it is told (TFolderWaitNotice). The folder that cannot be opened (gone) is
-// not locked: what follows reports it.
+// not locked: what follows reports it. Where the folder's file system refuses locks, a shared
+// lock and an exclusive one of a folder that may not be changed go on unlocked; an exclusive one
+// throws TGisError naming the folder.
 class TTableFolderLock {
  public:
   TTableFolderLock(const std::string& path, bool exclusive);
@@ -88,6 +90,10 @@ class TTableFolderLock {
   TTableFolderLock& operator=(const TTableFolderLock&) = delete;
 
  private:
+  // Whether the lock `how` of the folder now under the name `folder` is taken (or needs none);
+  // false while another holds it.
+  bool Take(const std::filesystem::path& folder, int how);
+
   int folder_ = -1;
 };
 

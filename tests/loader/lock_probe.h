@@ -1,0 +1,32 @@
+// The store's lock file as another program sees it: locked by a holder, or taken for its own.
+#pragma once
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace regfeed_test {
+
+// Another program's hold of the file at `path` (made when `make`), as it takes the store's lock:
+// the lock of its own open file. -1 when the file is locked already, or missing.
+inline int LockAsAnotherProgram(const std::string& path, bool make) {
+  const int file = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (make ? O_CREAT : 0), 0666);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  if (file >= 0 && ::fcntl(file, F_OFD_SETLK, &lock) == 0) return file;
+  if (file >= 0) ::close(file);
+  return -1;
+}
+
+// Whether a file stands at `path` and someone holds its lock.
+inline bool IsLocked(const std::string& path) {
+  const int file = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (file < 0) return false;
+  ::close(file);
+  const int taken = LockAsAnotherProgram(path, false);
+  if (taken >= 0) ::close(taken);
+  return taken < 0;
+}
+
+}  // namespace regfeed_test
