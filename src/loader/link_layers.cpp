@@ -17,6 +17,7 @@
 #include "platform/firebird/firebird.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/private_folder.h"
+#include "platform/process/stop_signals.h"
 #include "platform/text/connection_string.h"
 #include "platform/text/datetime.h"
 #include "zemdesk/gis_automation.h"
@@ -182,6 +183,7 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
   std::vector<TXmlFileRow*> loaded;
   for (TXmlFileRow& file : files) {
     if (file.State <= 0) continue;
+    zemdesk::process::ThrowIfStopAsked();
     const auto kind = static_cast<std::uint16_t>(file.XmlType);
     if (LoadXmlFile(kind, LoadRecord(file), store, OnInitProgress, OnUpdateProgress) != 0) {
       loaded.push_back(&file);
@@ -202,7 +204,9 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
   ReturnFreeMemory();
   // A file is marked loaded only once every layer shows it: an upload broken off before (an
   // error, a kill) leaves its files waiting, and the next upload loads them again in place of
-  // their rows and writes every layer anew.
+  // their rows and writes every layer anew. A stop asked from here on waits for the upload's
+  // end: the layers written in part would show neither the store before nor the one after.
+  zemdesk::process::ThrowIfStopAsked();
   indexes.BuildOnThread();
   LinkRegisterLayers(MI, store, settings);
   indexes.Wait();

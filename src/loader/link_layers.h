@@ -26,7 +26,9 @@ struct TLinkSettings {
 // (HeldReach), leaves the list and gets State 0 in `files`), then, when anything was loaded, links the register layers (logging the texts their columns cut,
 // LayerCutLines); once they are all written, each file loaded now gets State -1 (`post` is called
 // with it) and every loaded row is recorded as a source document of the store's folder. When the
-// linking fails the files stay waiting and the error is thrown on.
+// linking fails the files stay waiting and the error is thrown on. A stop asked (TStopAsked) ends
+// it before the next file, within a file's reading (rolled back) or before the layers; once the
+// layers are being written it goes on to its end.
 void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapInfo& MI,
                  const TInitProgress& OnInitProgress, const TUpdateProgress& OnUpdateProgress,
                  const std::function<void(const TXmlFileRow&)>& post = {}, const TLinkSettings& settings = {});

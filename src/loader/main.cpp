@@ -3,6 +3,7 @@
 // DATABASE FILE..." loads the files and rebuilds the register layers without showing a window.
 #include <QApplication>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "loader/upload_action.h"
 #include "loader/upload_batch.h"
 #include "loader/upload_form.h"
+#include "platform/process/stop_signals.h"
 #include "platform/ui/window_platform.h"
 
 namespace {
@@ -28,7 +30,9 @@ constexpr const char* kUsage =
     "--upload: загрузить файлы и перестроить слои реестра без окна.\n"
     "--: конец параметров; имя базы или файла после него может начинаться с \"-\".\n"
     "Код завершения: 0 - загрузка прошла без сообщений; 1 - программа не запустилась (нет экрана, окно\n"
-    "не видно, не стартовал движок базы) или загрузка выдала сообщение об ошибке; 2 - ошибка в командной строке.\n";
+    "не видно, не стартовал движок базы) или загрузка выдала сообщение об ошибке; 2 - ошибка в командной строке;\n"
+    "3 - загрузка прошла, но ее журнал не удалось вывести (читатель канала закрыл его, например head);\n"
+    "128+N - программу остановил сигнал N (SIGTERM - 143, SIGINT - 130, SIGHUP - 129) в безопасной точке.\n";
 
 bool AsksForHelp(int argc, char** argv) {
   return argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
@@ -78,15 +82,31 @@ int Run(QApplication& application, const std::vector<std::string>& names, bool b
   if (!names.empty()) argument = names.front();
   regfeed::TfmUpload form(programFolder, argument);
   regfeed::ConnectUpload(form);
+  // A stop asked ends the event loops, a dialog's too; an upload under way ends at its next safe
+  // point and the window closes with its store.
+  QSocketNotifier stop(zemdesk::process::StopDescriptor(), QSocketNotifier::Read);
+  QObject::connect(&stop, &QSocketNotifier::activated, [&stop] {
+    if (zemdesk::process::StopSignal() == 0) return;
+    stop.setEnabled(false);
+    QApplication::exit(1);
+  });
   form.show();
-  return application.exec();
+  const int code = application.exec();
+  if (const int signal = zemdesk::process::StopSignal(); signal != 0) {
+    std::fprintf(stderr, "regfeed: окно закрыто сигналом %s.\n", zemdesk::process::SignalName(signal).c_str());
+    return regfeed::kExitStopped + signal;
+  }
+  return code;
 }
 
 }  // namespace
 
 // Exit codes: 0 the upload (or the window's session) ended without a message; 1 regfeed could
-// not start or an upload showed a message; 2 a mistake in the command line.
+// not start or an upload showed a message; 2 a mistake in the command line; 3 the upload's log
+// could not be written; 128 and the signal's number a signal stopped it.
 int main(int argc, char** argv) {
+  // Before any thread starts, so that each takes the signals as the program set them.
+  zemdesk::process::CatchStopSignals();
   if (AsksForHelp(argc, argv)) {
     std::fputs(kUsage, stdout);
     return 0;

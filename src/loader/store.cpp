@@ -7,6 +7,7 @@
 #include "loader/store_names.h"
 #include "loader/store_template.h"
 #include "platform/fs/paths.h"
+#include "platform/process/stop_signals.h"
 
 namespace regfeed {
 
@@ -27,6 +28,9 @@ std::string PickText(const std::string& id, const std::vector<std::string>& d_xm
 
 TdmFib::TdmFib(std::string path) : AppPath(std::move(path)) {
   fb::PrepareEmbeddedEngine();
+  // Another program's upload may last long, or its program may be stopped: a stop asked of this
+  // one ends the wait.
+  Wait.check = zemdesk::process::ThrowIfStopAsked;
 }
 
 TdmFib::~TdmFib() {
@@ -93,6 +97,9 @@ bool TdmFib::Connect() {
     if (Log) Log->erase(Log->begin(), Log->begin() + static_cast<std::ptrdiff_t>(before));
     WriteLog("Соединение с базой данных \"%s\"", {connection_.Path()});
     return connection_.IsOpen();
+  } catch (const zemdesk::process::TStopAsked&) {
+    // Told once by the program as it ends, not as a failure of the store.
+    throw;
   } catch (const std::exception& e) {
     ShowError(e.what());
     return false;

@@ -59,6 +59,8 @@ class TdmFib {
 
   // The database named by a path (on the command line): the next Connect opens it.
   void NameDatabase(const std::string& file);
+  // Opens the named (or chosen) database's store; false, the reason shown, when it cannot. Throws
+  // TStopAsked when a stop is asked while it waits for another program's upload.
   bool Connect();
   void WriteLog(const std::string& msg, std::initializer_list<zemdesk::text::FormatArg> args = {},
                 bool isClear = false);

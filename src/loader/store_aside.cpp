@@ -130,12 +130,16 @@ TAsideStore::~TAsideStore() {
   }
 }
 
-void TAsideStore::Settle() {
+void TAsideStore::Settle() { End(store_.Loaded()); }
+
+void TAsideStore::GiveBack() { End(false); }
+
+void TAsideStore::End(bool keepNew) {
   if (!std::exchange(started_, false)) return;
   const TStoreHold hold(store_);
   const std::string placed = folder_ + kStoreName;
   std::error_code error;
-  if (store_.Loaded()) {
+  if (keepNew) {
     if (previous_.empty()) return;
     stdfs::remove(previous_, error);
     if (!error) return;

@@ -36,8 +36,12 @@ class TAsideStore {
   // new one removed where there was none before), which the log says. Throws, naming the previous
   // store, when it can be neither removed nor put back.
   void Settle();
+  // Ends the start as one that loaded nothing, whatever it loaded: an upload stopped before its
+  // layers were written puts the previous store back, as the next holder would after a kill.
+  void GiveBack();
 
  private:
+  void End(bool keepNew);
   TdmFib& store_;
   std::string folder_;
   bool started_ = false;

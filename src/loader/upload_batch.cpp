@@ -19,10 +19,20 @@
 #include "loader/store_aside.h"
 #include "loader/upload_action.h"
 #include "loader/xml_files.h"
+#include "platform/process/stop_signals.h"
 
 namespace regfeed {
 
 namespace {
+
+// What the user is told of an upload a signal stopped: whether it went to its end (the signal came
+// while the layers were written, which are never left half done) or stopped before the layers.
+std::string StopSentence(int signal, bool closed) {
+  const std::string name = zemdesk::process::SignalName(signal);
+  if (closed) return "regfeed: получен сигнал " + name + ": загрузка доведена до конца, затем программа остановлена.";
+  return "regfeed: загрузка остановлена сигналом " + name + " до записи слоев: слои проекта не изменены, файлы этой "
+         "загрузки не загружены.";
+}
 
 // One run of the batch: the store with its log and messages, taken through the window's steps.
 class TBatchUpload {
@@ -32,10 +42,7 @@ class TBatchUpload {
     store_.Log = &log_;
     // Each line reaches the screen as it is written, also where standard output is a pipe: a
     // long upload is never a still screen, and one cut short has shown how far it came.
-    store_.Logged = [](const std::string& line) {
-      std::printf("%s\n", line.c_str());
-      std::fflush(stdout);
-    };
+    store_.Logged = [this](const std::string& line) { Print(line); };
   }
 
   void Message(const std::string& text, const std::string& caption) {
@@ -73,7 +80,8 @@ class TBatchUpload {
       hold_.emplace(store_);
       aside_.emplace(store_);
     };
-    return store_.Connect() &&
+    bool connected = false;
+    return Handled([this, &connected] { connected = store_.Connect(); }) && connected &&
            Handled([this] { listed_ = ReadXmlFiles(store_).size(); });
   }
 
@@ -88,7 +96,11 @@ class TBatchUpload {
         ahead_->Prepare(kind, path, data);
       };
     }
-    if (!Handled([&] { failure = AddXmlFiles(store_, files, InitProgress(), UpdateProgress(), readList, prepare); })) {
+    const auto add = [&] {
+      zemdesk::process::ThrowIfStopAsked();
+      failure = AddXmlFiles(store_, files, InitProgress(), UpdateProgress(), readList, prepare);
+    };
+    if (!Handled(add)) {
       return false;
     }
     if (!failure.empty()) Message(failure, "Ошибка");
@@ -104,25 +116,48 @@ class TBatchUpload {
     });
   }
 
-  // Ends the store's start and lets the store go; the exit code.
+  // Ends the store's start and lets the store go; the exit code (see UploadWithoutWindow).
   int Finish() {
-    Handled([this] {
-      if (aside_) aside_->Settle();
+    const bool closed = !log_.empty() && log_.back() == "Импорт завершен.";
+    const int stop = zemdesk::process::StopSignal();
+    Handled([this, stopped = stop != 0 && !closed] {
+      if (!aside_) return;
+      // Stopped before its layers were written, the upload keeps none of its loads.
+      if (stopped) {
+        aside_->GiveBack();
+      } else {
+        aside_->Settle();
+      }
     });
     hold_.reset();
-    return failed_ || log_.empty() || log_.back() != "Импорт завершен." ? 1 : 0;
+    if (stop != 0) {
+      std::fprintf(stderr, "%s\n", StopSentence(stop, closed).c_str());
+      return kExitStopped + stop;
+    }
+    if (failed_ || !closed) return 1;
+    return logLost_ ? kExitLogLost : 0;
   }
 
  private:
-  // Runs a step as a window's handler does: an error is shown, and the steps after it are not taken.
+  // Runs a step as a window's handler does: an error is shown, and the steps after it are not
+  // taken. A stop is told once, by Finish.
   bool Handled(const std::function<void()>& work) {
     try {
       work();
       return true;
+    } catch (const zemdesk::process::TStopAsked&) {
+      return false;
     } catch (const std::exception& e) {
       Message(e.what(), "Ошибка");
       return false;
     }
+  }
+
+  // A line of the log on standard output. Once it cannot be written (its reader went away) the
+  // upload goes on to its end without it, and the exit code says so.
+  void Print(const std::string& line) {
+    if (logLost_) return;
+    logLost_ = std::printf("%s\n", line.c_str()) < 0 || std::fflush(stdout) != 0;
   }
 
   TInitProgress InitProgress() {
@@ -142,6 +177,7 @@ class TBatchUpload {
   std::vector<std::string> log_;
   TPassShare share_;
   bool failed_ = false;
+  bool logLost_ = false;
   size_t listed_ = 0;
   // The GIS wrapper outlives the store, as the window's does.
   std::unique_ptr<zemdesk::TMapInfo> MI_;

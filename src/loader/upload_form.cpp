@@ -23,6 +23,7 @@
 
 #include "loader/file_adding.h"
 #include "loader/progress_log.h"
+#include "platform/process/stop_signals.h"
 #include "platform/text/datetime.h"
 #include "platform/ui/controls.h"
 
@@ -212,6 +213,9 @@ void TfmUpload::Handled(const std::function<void()>& work) {
   std::string failure;
   try {
     work();
+  } catch (const zemdesk::process::TStopAsked&) {
+    // The window closes: nobody would answer a box.
+    return;
   } catch (const std::exception& e) {
     // Nothing may leave a handler into the event loop: the error is shown like any other.
     failure = e.what();

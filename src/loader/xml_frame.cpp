@@ -10,6 +10,7 @@
 
 #include "_common/register_ordinate.h"
 #include "loader/file_refusal.h"
+#include "platform/process/stop_signals.h"
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -266,7 +267,11 @@ void TSAXContentHandler::EndElement(const std::string&, const xml::TXmlSaxElemen
   } catch (const std::exception& e) {
     throw ObjectError(e);
   }
-  if (!IsPrepare && UpdateProgress && p.Progress % progressStep_ == 0) UpdateProgress("", false, p.Progress);
+  if (!IsPrepare && p.Progress % progressStep_ == 0) {
+    // The load is one transaction: a stop asked while it reads rolls the file back whole.
+    zemdesk::process::ThrowIfStopAsked();
+    if (UpdateProgress) UpdateProgress("", false, p.Progress);
+  }
   const size_t cut = element.localName.size() + 1;
   p.Root.resize(p.Root.size() - cut);
   if (!p.Child.empty()) p.Child.resize(p.Child.size() - cut);
@@ -386,6 +391,10 @@ std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHan
     store.Held = handler.Reach();
     for (const std::string& line : store.TakeCutLines()) store.WriteLog(line);
     return 2;
+  } catch (const zemdesk::process::TStopAsked&) {
+    // Not the file's fault: it stays waiting for the next upload.
+    store.TakeCutLines();
+    throw;
   } catch (const std::exception& e) {
     // Nothing of the file stays, neither do the cuts of its texts.
     store.TakeCutLines();

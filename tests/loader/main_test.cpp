@@ -129,7 +129,7 @@ TEST(RegfeedProgram, TheLogReachesTheOutputWhileTheUploadGoesOn) {
 
 TEST(RegfeedProgram, HelpSaysWhatEachExitCodeMeans) {
   const zdtest::TProgramRun run = zdtest::RunProgram(std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed --help");
-  for (const char* code : {"0 - ", "1 - ", "2 - "}) EXPECT_NE(run.out.find(code), std::string::npos) << code;
+  for (const char* code : {"0 - ", "1 - ", "2 - ", "3 - ", "128+N - "}) EXPECT_NE(run.out.find(code), std::string::npos) << code;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "loader/upload_batch.h"
 #include "loader/upload_form.h"
 #include "loader/xml_files.h"
+#include "platform/process/stop_signals.h"
 #include "platform/ui/application.h"
 #include "support/file_faults.h"
 #include "support/temp_folder.h"
@@ -492,6 +494,29 @@ TEST_F(TUploadBatchTest, APreviousStorePutBackOverCutLayersHasItsFilesQueuedForT
     EXPECT_EQ(registerLayers(), layers);
     EXPECT_EQ(Listed().front().State, -1);
   }
+}
+
+// A signal that stops an upload through the project database before its layers are written puts
+// the previous store back whatever the new one holds by then: the folder is as the upload found
+// it, the exit code is the signal's and one line says so.
+TEST_F(TUploadBatchTest, AStopBeforeTheLayersLeavesTheFolderAsItWas) {
+  std::string out, errors;
+  ASSERT_EQ(Run("Проект.mdb", {kPlan5}, out, errors), 0) << errors;
+  const std::map<std::string, std::string> before = Entries();
+  struct TStopForgotten {
+    ~TStopForgotten() {
+      zemdesk::process::ForgetStop();
+      zemdesk::SetAutomationFactory(&gis::StartEmbeddedGis);
+    }
+  } forgotten;
+  // The GIS is started once the files are listed in the new store, before the first is loaded.
+  zemdesk::SetAutomationFactory([]() -> ZdGisAutomation* {
+    zemdesk::process::AskStop(SIGTERM);
+    return gis::StartEmbeddedGis();
+  });
+  EXPECT_EQ(Run("Проект.mdb", {kExtract}, out, errors), 128 + SIGTERM);
+  EXPECT_THAT(errors, HasSubstr("regfeed: загрузка остановлена сигналом SIGTERM до записи слоев"));
+  EXPECT_EQ(Entries(), before);
 }
 
 // A folder, a link or a pipe under the store's names is never read, written nor renamed as the

@@ -3,6 +3,7 @@
 // layer files written so far, so the upload is looked at after each layer it saves.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "loader/store_fixture.h"
 #include "loader/upload_action.h"
 #include "loader/xml_files.h"
+#include "platform/process/stop_signals.h"
 #include "platform/fs/paths.h"
 #include "support/message_boxes.h"
 
@@ -96,6 +98,31 @@ TEST_F(TUploadInterruptTest, AKilledUploadLeavesItsFileWaitingUntilEveryLayerIsW
     EXPECT_EQ(seen[layer], (std::vector<std::string>{"-1", "1"})) << "a kill after layer " << layer + 1;
   }
   EXPECT_EQ(CommittedStates(), (std::vector<std::string>{"-1", "-1"}));
+}
+
+// A stop asked (a signal) ends the upload where the store and the layers agree. Asked while a plan
+// is read, the plan's load is rolled back whole, the plan stays waiting and no layer is written;
+// asked once the layers are being written, the upload writes them all and marks the plan loaded.
+TEST_F(TUploadInterruptTest, AStopEndsTheUploadWhereTheStoreAndTheLayersAgree) {
+  struct TForgotten {
+    ~TForgotten() { zemdesk::process::ForgetStop(); }
+  } forgotten;
+  AddPlan(kSamples + "kitangelov_kpt10_5.xml");
+  const auto askStop = [](auto&&...) { zemdesk::process::AskStop(SIGTERM); };
+  EXPECT_THROW(regfeed::UploadListedFiles(store, mi, {}, askStop), zemdesk::process::TStopAsked);
+  EXPECT_EQ(CommittedStates(), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(CommittedRows("Select Count(*) From PARCELS_CONTOURS"), (std::vector<std::vector<std::string>>{{"0"}}));
+  EXPECT_FALSE(fsys::exists(folder / "ГКН_Участки.TAB"));
+  zemdesk::process::ForgetStop();
+
+  int layers = 0;
+  watched.AfterCommit = [&](const std::string&) {
+    if (++layers == 1) zemdesk::process::AskStop(SIGTERM);
+  };
+  Upload();
+  EXPECT_EQ(layers, 8);
+  EXPECT_EQ(CommittedStates(), (std::vector<std::string>{"-1"}));
+  EXPECT_TRUE(recorder.Boxes().empty()) << recorder.Boxes().front().text;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <firebird/Interface.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,15 +11,23 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <mutex>
 #include <string_view>
+#include <utility>
 
 #include <cstdio>
 #include <cstdlib>
 #include <strings.h>
+
+#include "platform/fs/lock_wait.h"
+#include "platform/threads/worker_thread.h"
 
 namespace zemdesk::firebird {
 
@@ -290,22 +299,119 @@ const TCharTable* Win1251Table(Firebird::IAttachment* attachment = nullptr, Fire
   return table;
 }
 
+// The engine puts handlers of its own on the signals that ask a process to end when it starts:
+// on SIGTERM it shuts every attachment down under the program's feet. The program decides how it
+// ends, so the handlers it had before the engine started are put back.
+// A call into the engine that may not end by itself: `overdue` runs on a thread of its own once
+// the call has lasted `limit`, unless it ended before.
+class TOverdueCall {
+ public:
+  TOverdueCall(std::chrono::milliseconds limit, std::function<void()> overdue)
+      : limit_(limit), overdue_(std::move(overdue)), watch_([this] { Watch(); }) {}
+  ~TOverdueCall() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      over_ = true;
+    }
+    changed_.notify_all();
+  }
+  TOverdueCall(const TOverdueCall&) = delete;
+  TOverdueCall& operator=(const TOverdueCall&) = delete;
+
+ private:
+  void Watch() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!changed_.wait_for(lock, limit_, [this] { return over_; })) overdue_();
+  }
+
+  const std::chrono::milliseconds limit_;
+  const std::function<void()> overdue_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool over_ = false;
+  // Started last, once what it reads is set up; waited for first.
+  zemdesk::TWorkerThread watch_;
+};
+
+std::string LockFolder() {
+  const char* folder = getenv("FIREBIRD_LOCK");
+  return folder ? folder : "";
+}
+
+// The engine takes a lock of its own (a file of its lock folder) as it starts and as it ends in a
+// process: an attach waits, without a word, while another program of this user holds it. The wait
+// is told once it has lasted as long as a wait for a store's lock before it is told.
+TOverdueCall EngineWaitNotice() {
+  return TOverdueCall(zemdesk::fs::TLockWait{}.tellAfter, [] {
+    std::fprintf(stderr,
+                 "Движок базы данных ждет свою блокировку в папке \"%s\": ее держит другая программа этого "
+                 "пользователя, которая запускает или завершает движок.\n",
+                 LockFolder().c_str());
+  });
+}
+
+// The engine's end in a process (the last detach of a database, the shutdown) can spin for ever
+// (seen while another program of the user starts the engine) holding the lock that every program
+// of the user needs to start it. What the program committed is in the file by then: past the limit
+// the process ends at once, and the system lets the engine's locks go.
+constexpr std::chrono::seconds kEngineEndLimit{30};
+constexpr int kEngineEndExitCode = 1;
+
+TOverdueCall BoundedEngineEnd() {
+  return TOverdueCall(kEngineEndLimit, [] {
+    std::fprintf(stderr,
+                 "Движок базы данных не завершил работу за %lld с (папка блокировок \"%s\"): программа завершена, "
+                 "сохраненное в базе осталось в ней.\n",
+                 static_cast<long long>(kEngineEndLimit.count()), LockFolder().c_str());
+    _exit(kEngineEndExitCode);
+  });
+}
+
+// At the process's exit every attachment still open (the GUI library ends the process with exit()
+// when its display goes away, past the program's own closing) is shut down here, before the
+// engine's own exit handlers, and within the limit of the engine's end.
+void ShutdownAtExit() {
+  const TOverdueCall bounded = BoundedEngineEnd();
+  fb_shutdown(static_cast<unsigned>(std::chrono::milliseconds(kEngineEndLimit).count()), fb_shutrsn_app_stopped);
+}
+
+class TSignalsKept {
+ public:
+  TSignalsKept() {
+    for (size_t i = 0; i < std::size(kKept); ++i) sigaction(kKept[i], nullptr, &before_[i]);
+  }
+  ~TSignalsKept() {
+    for (size_t i = 0; i < std::size(kKept); ++i) sigaction(kKept[i], &before_[i], nullptr);
+  }
+  TSignalsKept(const TSignalsKept&) = delete;
+  TSignalsKept& operator=(const TSignalsKept&) = delete;
+
+ private:
+  static constexpr int kKept[] = {SIGTERM, SIGINT, SIGHUP, SIGPIPE};
+  struct sigaction before_[std::size(kKept)] {};
+};
+
 }  // namespace
 
 void TFbDatabase::Open(const std::string& path, TFbCharSet charSet) {
   Close();
   PrepareEmbeddedEngine();
   const bool win1251 = charSet == TFbCharSet::Win1251;
+  const TSignalsKept kept;
   impl_->attachment = Call([&](ThrowStatusWrapper* st) {
     auto* util = Master()->getUtilInterface();
     auto* dpb = util->getXpbBuilder(st, Firebird::IXpbBuilder::DPB, nullptr, 0);
     dpb->insertString(st, isc_dpb_user_name, "SYSDBA");
     dpb->insertString(st, isc_dpb_lc_ctype, win1251 ? "WIN1251" : "UTF8");
     TRef<Firebird::IProvider> provider(Master()->getDispatcher());
+    const TOverdueCall notice = EngineWaitNotice();
     auto* att = provider->attachDatabase(st, path.c_str(), dpb->getBufferLength(st), dpb->getBuffer(st));
     dpb->dispose();
     return TRef<Firebird::IAttachment>(att);
   });
+  // Registered once the engine has started, so that it runs before the engine's own handlers.
+  static std::once_flag shutdownRegistered;
+  std::call_once(shutdownRegistered, [] { std::atexit(ShutdownAtExit); });
   impl_->writer = StartTransaction(impl_->attachment.get(), false);
   impl_->reader = StartTransaction(impl_->attachment.get(), true);
   Win1251Table(impl_->attachment.get(), impl_->reader.get());
@@ -325,6 +431,7 @@ void TFbDatabase::Close() {
   Call([&](ThrowStatusWrapper* st) {
     if (writer) writer->commit(st), writer.release();
     if (reader) reader->commit(st), reader.release();
+    const TOverdueCall bounded = BoundedEngineEnd();
     attachment->detach(st);
     attachment.release();
     return 0;

@@ -28,10 +28,11 @@ void WaitForLock(const std::function<bool()>& take, const std::function<std::str
     }
     if (wait.pause) {
       wait.pause();
-      continue;
+    } else {
+      std::this_thread::sleep_for(sleep);
+      sleep = std::min(sleep * 2, std::chrono::milliseconds(50));
     }
-    std::this_thread::sleep_for(sleep);
-    sleep = std::min(sleep * 2, std::chrono::milliseconds(50));
+    if (wait.check) wait.check();
   }
 }
 

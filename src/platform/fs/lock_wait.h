@@ -16,6 +16,9 @@ struct TLockWait {
   std::function<void(const std::string& notice)> tell;
   // Runs between two tries; none: a sleep growing from 1 to 50 ms.
   std::function<void()> pause;
+  // Runs before each try after the first: it throws to give the wait up (the user asked the
+  // program to stop, and the holder may never let go).
+  std::function<void()> check;
   // The clock the wait is measured by; none: the steady clock.
   std::function<std::chrono::steady_clock::time_point()> now;
 };
