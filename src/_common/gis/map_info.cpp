@@ -159,7 +159,8 @@ void TMapInfo::Exec(std::string_view Cmd, std::initializer_list<text::FormatArg>
     const bool silent = Cmd.find("Run Application") != std::string_view::npos;
     // The GIS's own error may quote the statement already: it is shown once.
     const std::string what = e.what();
-    Fail(what.find(statement) == std::string::npos ? what + "\r\n\r\n" + statement : what, !silent);
+    const bool quoted = !statement.empty() && what.find(statement) != std::string::npos;
+    Fail(quoted ? what : what + "\r\n\r\n" + statement, !silent);
   }
 }
 

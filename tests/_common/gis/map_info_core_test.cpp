@@ -128,6 +128,15 @@ TEST_F(TWrapperTest, AFailureWithoutMessageStillReadsAsAFailure) {
   EXPECT_EQ(text.substr(text.size() - statement.size()), statement);
 }
 
+// The GIS's own message may quote the failed statement: the box shows it once.
+TEST_F(TWrapperTest, AStatementTheGisQuotesIsShownOnce) {
+  gis.FailOn("Drop Table", "Table T is not open.\nStatement: Drop Table T");
+  mi->DropTable("T");
+  EXPECT_FALSE(mi->IsSuccess);
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "Table T is not open.\nStatement: Drop Table T");
+}
+
 TEST_F(TWrapperTest, AFormatThatDoesNotFitItsArgumentsIsAFailureWithAnEmptyStatement) {
   mi->Exec("Drop Table %d", {"T"});
   EXPECT_FALSE(mi->IsSuccess);
