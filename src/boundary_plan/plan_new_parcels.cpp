@@ -34,10 +34,6 @@ xml::TXmlNode MarkerRow(const TXmlTable& table, std::string_view marker) {
   return table.xmlRoot.SelectSingleNode(text::Format(".//w:tr[.//w:t = '%s']", {marker}));
 }
 
-void RemoveRow(xml::TXmlNode row) {
-  if (row) row.ParentNode().RemoveChild(row);
-}
-
 // The point row of the current link of "q_lnk": its start point with coordinates, method, accuracy
 // formula and fixing.
 std::vector<std::string> PointRow(TMapInfo& mi, const TFixingKinds& fixingKinds) {

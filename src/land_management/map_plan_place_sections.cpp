@@ -4,6 +4,7 @@
 // coordinate sections; what sets them apart is TPlaceKind. Values of the GIS layers enter GIS
 // statements only as GIS strings (StrToMI) or numbers.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,11 +124,7 @@ class TObjectPass {
       const std::string key = ColumnText(mi_, objects.Name(), "ID_объекта");
       mi_.Exec("%s = %s.obj", {variable, objects.Name()});
       if (!kind_.mapPlan) closed_ = mi_.ObjectInfo(variable, 1).AsInteger == 7;
-      if (parts_) {
-        const std::string heading = text::Format("Часть N %d", {++partNumber});
-        Insert(tables_[1], {heading}, true);
-        if (PartsOfPassages()) Insert(tables_[2], {heading}, true);
-      }
+      if (parts_) StartPart(text::Format("Часть N %d", {++partNumber}));
       tables_[1].objectNote = false;
       if (!kind_.mapPlan) tables_[0].objectNote = false;
       const int32_t polygons = mi_.ObjectInfo(variable, 21).AsInteger;
@@ -138,18 +135,15 @@ class TObjectPass {
 
   // Removes the prototype rows of the tables that received rows.
   void RemoveTemplates() const {
-    const auto remove = [](xml::TXmlNode row) {
-      if (row) row.ParentNode().RemoveChild(row);
-    };
-    if (tables_[0].written) remove(tables_[0].t->tr);
-    if (tables_[1].written) remove(tables_[1].t->tr);
+    if (tables_[0].written) RemoveRow(tables_[0].t->tr);
+    if (tables_[1].written) RemoveRow(tables_[1].t->tr);
     if (kind_.mapPlan) {
-      if (tables_[1].written) remove(tables_[1].t->th);
+      if (tables_[1].written) RemoveRow(tables_[1].t->th);
       if (tables_[0].written || tables_[1].written) {
         // Without passages the table says so with its row of dashes, as the location
         // description's passages do.
-        if (passages_) remove(tables_[2].t->tr);
-        remove(tables_[2].t->th);
+        if (passages_) RemoveRow(tables_[2].t->tr);
+        RemoveRow(tables_[2].t->th);
       }
     }
   }
@@ -175,6 +169,25 @@ class TObjectPass {
   }
 
   TPlaceTable& PointTable() { return tables_[parts_ ? 1 : 0]; }
+
+  // Each part's points go into a table of their own, whose heading rows end with the part's row:
+  // Word repeats only the rows a table opens with, so a part that runs over pages is named on
+  // each of them.
+  void StartPart(const std::string& heading) {
+    TPlaceTable& points = tables_[1];
+    if (!partCopies_) {
+      partTemplate_ = std::move(points.t);
+      partCopies_ = std::make_unique<TParcelCopies>(
+          part_, *partTemplate_, partTemplate_->xmlRoot.SelectSingleNode("following-sibling::w:p[1]"));
+    } else {
+      RemoveRow(points.t->th);
+      RemoveRow(points.t->tr);
+    }
+    points.t = partCopies_->Next(heading);
+    const xml::TXmlNode row = part_.InsertRow(points.t->xmlRoot, points.t->th, points.t->th, {heading}, true);
+    row.SelectSingleNode("w:trPr").AppendChild(part_.xmlRoot.CreateElement("w:tblHeader"));
+    if (PartsOfPassages()) Insert(tables_[2], {heading}, true);
+  }
 
   // The passages are set apart by the parts and contours of the points, when there are any.
   bool PartsOfPassages() const { return kind_.mapPlan && passages_; }
@@ -211,6 +224,8 @@ class TObjectPass {
   TXmlReport& part_;
   std::vector<TPlaceTable>& tables_;
   const bool passages_;
+  std::unique_ptr<TXmlTable> partTemplate_;  // the parts' table as the template has it
+  std::unique_ptr<TParcelCopies> partCopies_;
   bool parts_ = false;
   bool closed_ = false;
 };
@@ -265,7 +280,7 @@ void PlaceData(TReport& r, const TPlaceKind& kind, db::TDataSet& tabTitle, db::T
       if (kind.mapPlan) PassageRows(*part, *tables[2].t, *qBorders, kind.changed);
       pass.RemoveTemplates();
     }
-    if (!kind.mapPlan && tables[1].t->th) tables[1].t->th.ParentNode().RemoveChild(tables[1].t->th);
+    if (!kind.mapPlan) RemoveRow(tables[1].t->th);
     tables.clear();
     r.AppendPart(*part);
   });

@@ -86,11 +86,6 @@ void RingRows(TMapInfo& mi, TXmlReport& part, TXmlTable& table, const std::strin
   });
 }
 
-// Removes a wrapped table's prototype row.
-void RemoveRow(xml::TXmlNode row) {
-  if (row) row.ParentNode().RemoveChild(row);
-}
-
 }  // namespace
 
 void TReport::pmNewData() {

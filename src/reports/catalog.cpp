@@ -124,6 +124,28 @@ void WidenForPicture(xml::TXmlNode table, double pictureWidthCm) {
   }
 }
 
+// Keeps a paragraph on the page of the one that follows it.
+void KeepWithNext(TXmlReport& part, xml::TXmlNode paragraph) {
+  xml::TXmlNode properties = paragraph.SelectSingleNode("w:pPr");
+  if (!properties) properties = paragraph.InsertBefore(part.xmlRoot.CreateElement("w:pPr"), paragraph.FirstChild());
+  if (properties.SelectSingleNode("w:keepNext")) return;
+  const xml::TXmlNode style = properties.SelectSingleNode("w:pStyle");
+  properties.InsertBefore(part.xmlRoot.CreateElement("w:keepNext"), style ? style.NextSibling() : properties.FirstChild());
+}
+
+// The pictures open on the page of their parcel's last coordinate rows, under the table's
+// repeated heading: a picture alone on a page would name no parcel.
+void KeepPicturesWithTheirParcel(TXmlReport& part, const TXmlTable& coordinates, const TXmlTable& graphic) {
+  const xml::TXmlNode last = LastOf(coordinates.xmlRoot, "w:tr");
+  if (!last) return;
+  const xml::TXmlNodeList paragraphs = last.SelectNodes("w:tc/w:p");
+  for (int i = 0; i < paragraphs.Length(); ++i) KeepWithNext(part, paragraphs.Item(i));
+  for (xml::TXmlNode between = coordinates.xmlRoot.NextSibling(); between && between != graphic.xmlRoot;
+       between = between.NextSibling()) {
+    if (between.NodeName() == "w:p") KeepWithNext(part, between);
+  }
+}
+
 // One picture row per drawing sheet, each of the frame's true size at the sheet's scale.
 void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_t window, const std::string& variable) {
   TMapInfo& mi = *report.MI;
@@ -249,6 +271,7 @@ void TReport::Catalog() {
       coordinates.xmlRoot.RemoveChild(coordinates.tr);
       if (pictures.Id() != 0) {
         SheetPictures(*this, *part, graphic, pictures.Id(), variable.Name());
+        KeepPicturesWithTheirParcel(*part, coordinates, graphic);
       } else {
         // No drawing to picture: the graphic table must not show its placeholders to a reader.
         for (const char* name : {"%gr_title", "%scale"}) part->InsertXMLParam(part->Body, name, "", "");

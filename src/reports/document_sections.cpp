@@ -30,6 +30,10 @@ void MarkSection(TXmlReport& part, xml::TXmlNode table, std::string_view name, s
   if (firstRun) part.InsertBookmark(firstRun, std::string(page) + "_PAGE");
 }
 
+void RemoveRow(xml::TXmlNode row) {
+  if (row) row.ParentNode().RemoveChild(row);
+}
+
 TParcelCopies::TParcelCopies(TXmlReport& part, TXmlTable& tmpl, xml::TXmlNode separator)
     : part_(part), template_(tmpl), separator_(separator) {}
 
@@ -37,10 +41,6 @@ std::unique_ptr<TXmlTable> TParcelCopies::Next(std::string_view designation) {
   xml::TXmlNode parent = template_.xmlRoot.ParentNode();
   if (count_ > 0 && separator_) parent.InsertBefore(separator_.CloneNode(true), template_.xmlRoot);
   xml::TXmlNode copy = parent.InsertBefore(template_.xmlRoot.CloneNode(true), template_.xmlRoot);
-  if (count_ > 0) {
-    xml::TXmlNode first = copy.SelectSingleNode(".//w:tr");
-    if (first) first.ParentNode().RemoveChild(first);
-  }
   part_.InsertXMLParam(copy, "%zu", designation, "");
   ++count_;
   template_.IsTemplate = true;

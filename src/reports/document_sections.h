@@ -24,9 +24,13 @@ xml::TXmlNode BodyTable(const TXmlReport& part, int index);
 // only where the template has that place.
 void MarkSection(TXmlReport& part, xml::TXmlNode table, std::string_view name, std::string_view page);
 
+// Removes a row (a prototype row, say) from its table; nothing when unassigned.
+void RemoveRow(xml::TXmlNode row);
+
 // The copies of a per-parcel template table, one per parcel, standing before the template in
-// parcel order; later copies are preceded by a copy of the separator paragraph and lose their
-// first row (the column headings). The template leaves the document once a copy was made.
+// parcel order; later copies are preceded by a copy of the separator paragraph. Each copy keeps
+// the template's heading rows, so that every page of every parcel's table opens with the column
+// headings and the parcel. The template leaves the document once a copy was made.
 class TParcelCopies {
  public:
   TParcelCopies(TXmlReport& part, TXmlTable& tmpl, xml::TXmlNode separator);

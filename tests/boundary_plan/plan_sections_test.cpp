@@ -78,7 +78,7 @@ TEST_F(PlanSectionsTest, AFormedParcelListsEachContourAndRingClosedPerCoordinate
   // The first system's table of ЗУ2 holds its first contour only.
   EXPECT_EQ(Slice(rows, "26:05:060402:ЗУ2(1)", 8, 1),
             (Rows{"26:05:060402:ЗУ2(1)", "н5", "7", "8", "1", "н1", "н5",
-                  "1. Сведения о характерных точках границы образуемого земельного участка"}));
+                  "1. Сведения о характерных точках границы образуемого земельного участка "}));
   // Boundary parts: the rings apart.
   const Rows parts = Slice(rows, "3|н4|", 8, 3);
   EXPECT_EQ(parts, (Rows{"3|н4|12.01", "н4|н3|12.01", "н3|н2|12.01", "н2|3|12.01", " | | ", "н7|н8|6.00",

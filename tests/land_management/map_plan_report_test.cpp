@@ -48,14 +48,15 @@ TEST_F(MapPlanReportTest, TheMapPlanHoldsEverySectionWithTheMarksTheContentsRefe
   EXPECT_NE(texts.find("|20 апреля 2024 г.|"), std::string::npos) << texts;
   // The polyline makes parts: the region's two rings under "Часть N 1", none closed, Y (the
   // register's X, northing) before X with two decimals, the method by its code's name; the
-  // polyline's own three points under "Часть N 2".
+  // polyline's own three points under "Часть N 2", in a table of its own under the column headings.
   EXPECT_NE(texts.find("|Часть N 1|1|537811.90|1345585.72|Геодезический метод 0.1|-|2|537829.54|1345579.99|"),
             std::string::npos)
       << texts;
   EXPECT_NE(texts.find("|10|537794.27|1345579.99|Геодезический метод 0.1|-| | | | | |11|"), std::string::npos) << texts;
-  EXPECT_NE(texts.find("|14|537806.90|1345560.72|Геодезический метод 0.1|-|Часть N 2|15|537771.90|1345515.72|"),
+  EXPECT_NE(texts.find("|14|537806.90|1345560.72|Геодезический метод 0.1|-||Сведения о характерных точках частей границ|"),
             std::string::npos)
       << texts;
+  EXPECT_NE(texts.find("|Описание закрепления точки|Часть N 2|15|537771.90|1345515.72|"), std::string::npos) << texts;
   EXPECT_NE(texts.find("|Часть N 1| | | |Часть N 2|1|4|по меже|"), std::string::npos) << texts;
   // "P ± ΔP" of the region alone (the removed contour and the polyline have none): the ring
   // less its hole, ΔP by the dialog's formula.

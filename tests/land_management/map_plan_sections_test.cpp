@@ -282,8 +282,9 @@ TEST_F(MapPlanSectionsTest, TheBoundaryPointsFollowTheContoursInSingleOrPartsMod
     f.AddContour("2", {{{"4", 30, 30}, {"5", 40, 30}}}, true);
     f.AddContour("3", {{{"6", 50, 50}, {"7", 60, 50}, {"8", 60, 60}}}, false, "удал");
   };
-  const Rows parts = {"Часть N 1", "1|10.00|10.00| 0.1|-", "2|10.00|20.00| 0.1|-", "3|20.00|20.00| 0.1|-",
-                      "Часть N 2", "4|30.00|30.00| 0.1|-", "5|30.00|40.00| 0.1|-"};
+  // Each part's points are a table of their own under the part's heading row.
+  const Rows partOne = {"Часть N 1", "1|10.00|10.00| 0.1|-", "2|10.00|20.00| 0.1|-", "3|20.00|20.00| 0.1|-"};
+  const Rows partTwo = {"Часть N 2", "4|30.00|30.00| 0.1|-", "5|30.00|40.00| 0.1|-"};
   Exec("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '1', '2', 'по меже')");
   const Rows partsTemplate = {"-", "-|-|-|-|-"};
   const std::vector<TPlaceCase> cases = {
@@ -307,10 +308,10 @@ TEST_F(MapPlanSectionsTest, TheBoundaryPointsFollowTheContoursInSingleOrPartsMod
       {"a polyline among regions: parts, none closed, the removed contour left out",
        0,
        polylineAmongRegions,
-       {{"-|-|-|-|-"}, parts, {"Часть N 1", "Часть N 2", "1|2|по меже"}}},
+       {{"-|-|-|-|-"}, partOne, partTwo, {"Часть N 1", "Часть N 2", "1|2|по меже"}}},
       // The passages table prints dashes for no passages, as the location description's does,
       // not the parts' headings and blank rows over nothing.
-      {"parts without passages", 0, polylineAmongRegions, {{"-|-|-|-|-"}, parts, {"-|-|-"}}, false},
+      {"parts without passages", 0, polylineAmongRegions, {{"-|-|-|-|-"}, partOne, partTwo, {"-|-|-"}}, false},
       {"a changed object in the new object's section keeps the templates", 1, triangle,
        {{"-|-|-|-|-"}, partsTemplate, {"-", "-|-|-"}}},
       {"no contour: the passages only", 0, [](zdtest::TMapPlanSectionsFixture&) {},
@@ -326,8 +327,8 @@ TEST_F(MapPlanSectionsTest, TheBoundaryPointsFollowTheContoursInSingleOrPartsMod
     auto cs = Query("Select * From CoordSystems Order By ID");
     auto doc = Build([&](TReport& r, db::TTable& title) { r.kpPlaceData(title, *borders, *cs); });
     const auto tables = BodyTables(*doc);
-    ASSERT_EQ(tables.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(tables.size(), c.tables.size());
+    for (size_t i = 0; i < tables.size(); ++i) {
       EXPECT_EQ(Rows(tables[i].begin() + 2, tables[i].end()), c.tables[i]) << "table " << i;
     }
   }
@@ -341,7 +342,7 @@ TEST_F(MapPlanSectionsTest, TheLocationDescriptionClosesRegionsOnlyAndNumbersIts
   auto cs = Query("Select * From CoordSystems Order By ID");
   auto doc = Build([&](TReport& r, db::TTable& title) { r.klRePlaceData(title, *cs); });
   const auto tables = BodyTables(*doc);
-  ASSERT_EQ(tables.size(), 2u);
+  ASSERT_EQ(tables.size(), 3u);
   // The title, then the headings of the columns over their X and Y.
   constexpr int kHeadings = 3;
   EXPECT_EQ(tables[0][2], "X|Y|X|Y");
@@ -349,8 +350,9 @@ TEST_F(MapPlanSectionsTest, TheLocationDescriptionClosesRegionsOnlyAndNumbersIts
   EXPECT_EQ(tables[0][1].substr(tables[0][1].rfind('|') + 1), "Описание обозначения точки");
   EXPECT_EQ(Rows(tables[1].begin() + kHeadings, tables[1].end()),
             (Rows{"Часть N 1", "1|9.00|9.00|10.00|10.00|Геодезический метод|0.1|-", "2|-|-|10.00|20.00|-|0.1|7",
-                  "3|-|-|20.00|20.00|-|0.1|-", "1|9.00|9.00|10.00|10.00|Геодезический метод|0.1|-", "Часть N 2",
-                  "4|-|-|30.00|30.00|-|0.1|-", "5|-|-|30.00|40.00|-|0.1|-"}));
+                  "3|-|-|20.00|20.00|-|0.1|-", "1|9.00|9.00|10.00|10.00|Геодезический метод|0.1|-"}));
+  EXPECT_EQ(Rows(tables[2].begin() + kHeadings, tables[2].end()),
+            (Rows{"Часть N 2", "4|-|-|30.00|30.00|-|0.1|-", "5|-|-|30.00|40.00|-|0.1|-"}));
 
   // One contour goes into the first table without a heading; the second table loses its heading
   // template all the same.

@@ -260,15 +260,24 @@ TEST_F(MapPlanValuesTest, ThePointTablesHoldTheLayersPointsUnderTheirHeadings) {
     const auto points = zdtest::TablesCaptioned(doc->Body, kPointsCaption);
     const auto inParts = zdtest::TablesCaptioned(doc->Body, kPartsCaption);
     ASSERT_EQ(points.size(), 2u);
-    ASSERT_EQ(inParts.size(), 2u);
+    // Each part's points are a table of their own: the filled section's stand together.
+    const size_t filledParts = parts ? inParts.size() - 1 : 1;
+    ASSERT_GE(filledParts, 1u);
     const size_t filled = c.changed ? 1 : 0;
+    const size_t firstFilledPart = c.changed ? 1 : 0;
+    const size_t otherParts = c.changed ? 0 : inParts.size() - 1;
     const Rows expected = ExpectedPoints(objects, c.mapPlan, c.changed, parts, !parts);
     ASSERT_GE(expected.size(), 17u);
-    EXPECT_EQ((parts ? inParts : points)[filled].Under(headings), expected);
+    Rows underParts;
+    for (size_t t = firstFilledPart; t < firstFilledPart + filledParts; ++t) {
+      const Rows rows = inParts[t].Under(headings);
+      underParts.insert(underParts.end(), rows.begin(), rows.end());
+    }
+    EXPECT_EQ(parts ? underParts : points[filled].Under(headings), expected);
     const std::string dashes = c.mapPlan ? "-|-|-|-|-" : "-|-|-|-|-|-";
-    EXPECT_EQ((parts ? points : inParts)[filled].Rows().back(), dashes + (c.changed ? "|-|-" : ""))
+    EXPECT_EQ((parts ? points[filled] : inParts[firstFilledPart]).Rows().back(), dashes + (c.changed ? "|-|-" : ""))
         << "the unused table keeps its prototype row";
-    for (const auto& other : {points[1 - filled], inParts[1 - filled]}) {
+    for (const auto& other : {points[1 - filled], inParts[otherParts]}) {
       EXPECT_EQ(other.Rows().back(), dashes + (!c.changed ? "|-|-" : "")) << "the other section is left blank";
     }
 

@@ -149,10 +149,11 @@ TEST_F(ProjectSectionsTest, FormedParcelsGetTheirListRingsAndParts) {
             (Rows{"Земельный участок |50:01:0101001:ЗУ1", "1|2|10.01|-", "2|3|10.01|-", "3|4|10.01|-", "4|1|10.01|-"}));
   // ЗУ1's part: its own encumbrance, as the boundary plan names the part, not the parcel's.
   EXPECT_EQ(tables[3].back(), "1|50:01:0101001:ЗУ1/1|4|Охранная зона");
-  // ЗУ2: its copies lose the headings row; each contour gets its heading, the rings a blank
-  // row between them.
-  const Rows second = tables[2];
-  EXPECT_EQ(second.front(), "Земельный участок |50:01:0101001:ЗУ2");
+  // ЗУ2: its copies keep the column headings over its designation, as the first parcel's do;
+  // each contour gets its heading, the rings a blank row between them.
+  EXPECT_EQ(tables[2].front(), tables[1].front());
+  EXPECT_EQ(tables[4].front(), tables[3].front());
+  const Rows second(tables[2].begin() + 1, tables[2].end());
   const Rows expected = {"Земельный участок |50:01:0101001:ЗУ2", "50:01:0101001:ЗУ2(1)", "10|11|10.00|-",
                          "11|12|10.00|-", "12|13|10.00|-", "13|10|10.00|-", "50:01:0101001:ЗУ2(2)", "20|21|50.00|-",
                          "21|22|26.93|-", "22|23|26.93|-", "23|24|50.00|-", "24|20|50.00|-", " | | | ",
@@ -160,7 +161,7 @@ TEST_F(ProjectSectionsTest, FormedParcelsGetTheirListRingsAndParts) {
                          "30|31|10.00|-", "31|32|10.00|-", "32|33|10.00|-", "33|30|10.00|-"};
   EXPECT_EQ(second, expected);
   // No part: the parts table keeps its template row.
-  EXPECT_EQ(tables[4], (Rows{"Части земельного участка |50:01:0101001:ЗУ2", "-|-|-|-"}));
+  EXPECT_EQ(Rows(tables[4].begin() + 1, tables[4].end()), (Rows{"Части земельного участка |50:01:0101001:ЗУ2", "-|-|-|-"}));
   // Between the parcels' copies stands the section's spacing paragraph.
   EXPECT_EQ(doc->Body.SelectNodes("w:tbl[2]/following-sibling::*[1][self::w:p]").Length(), 1);
   EXPECT_EQ(doc->Body.SelectNodes(".//aml:annotation[@w:name='NEWDATA_NAME']").Length(), 1);

@@ -111,8 +111,8 @@ TEST_F(CatalogTest, PerParcelCatalogPrintsRoundedPointsAnglesAndLengthsRingByRin
   EXPECT_EQ(tables[2][0], Caption("50:01:0101001:ЗУ2"));
   EXPECT_EQ(tables[2][2], "50:01:0101001:ЗУ2|1|300.00|300.00|  0°  0'  0\"|20.00");
   EXPECT_EQ(tables[2].back(), "1|300.00|300.00|-|-");
-  // No drawing window: the graphic table stays, its placeholders emptied.
-  EXPECT_EQ(tables[1], (Rows{"", " ", ""}));
+  // No drawing window: the graphic table stays under the parcel's name, its placeholders emptied.
+  EXPECT_EQ(tables[1], (Rows{"Земельный участок |50:01:0101001:ЗУ1", "", " ", ""}));
 
   auto doc = Document("_Межевой план.xml");
   const std::string body = zdtest::Texts(doc->Body);
@@ -210,8 +210,12 @@ TEST_F(CatalogTest, PerParcelCatalogPicturesEverySheetAtItsScaleInAClonedWindow)
 
   auto doc = Document("_Межевой план.xml");
   const xml::TXmlNode graphic = doc->Body.SelectNodes("w:tbl").Item(1);
-  // Both sheets get a picture row; the scale label is the first sheet's, where it stood.
-  EXPECT_EQ(TableRows(graphic), (Rows{"Участки_листы", " ", " ", "Масштаб 1:500"}));
+  // Both sheets get a picture row under the parcel's name; the scale label is the first sheet's,
+  // where it stood.
+  const Rows rows = TableRows(graphic);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.front().rfind("Земельный участок |", 0), 0u) << rows.front();
+  EXPECT_EQ(Rows(rows.begin() + 1, rows.end()), (Rows{"Участки_листы", " ", " ", "Масштаб 1:500"}));
   const xml::TXmlNodeList shapes = graphic.SelectNodes(".//v:shape");
   ASSERT_EQ(shapes.Length(), 2);
   // Readers of the document look for a picture in a run of its paragraph.
@@ -229,7 +233,7 @@ TEST_F(CatalogTest, PerParcelCatalogWithoutSheetsEmptiesTheScaleAndKeepsTheProto
   EXPECT_EQ(CatalogDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
   const std::vector<Rows> tables = DocumentTables();
   ASSERT_EQ(tables.size(), 2u);
-  EXPECT_EQ(tables[1], (Rows{"%gr_title", " ", ""}));
+  EXPECT_EQ(tables[1], (Rows{"Земельный участок |50:01:0101001:ЗУ2", "%gr_title", " ", ""}));
   EXPECT_EQ(gis.WindowStatements().back(), "Close Window 8");
   EXPECT_TRUE(boxes.Boxes().empty());
 }

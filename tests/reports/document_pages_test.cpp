@@ -24,10 +24,10 @@
 #include "_common/text_routines.h"
 #include "platform/db/db.h"
 #include "platform/xml/xml_document.h"
+#include "continued_tables.h"
 #include "printed_documents.h"
 #include "support/command.h"
 #include "support/program_copy.h"
-#include "support/sample_plan.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -36,9 +36,9 @@ namespace fsys = std::filesystem;
 using zdtest::Count;
 using zdtest::HoldsEveryWord;
 using zdtest::Lines;
+using zdtest::PicturesByPage;
 using zdtest::Pages;
 using zdtest::Shell;
-using zdtest::TDocumentRun;
 using zdtest::TPage;
 using zdtest::Texts;
 
@@ -62,24 +62,7 @@ class DocumentPagesTest : public ::testing::Test {
     const std::string program = zdtest::MakeProgramCopy(*tmp_ / "program") + "/";
     const std::string project = *tmp_ / "quarter";
     fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project, fsys::copy_options::recursive);
-    const std::string windows = zdtest::SampleWindowStatements(project);
-    const std::vector<TDocumentRun> runs = {
-        {"catalogue", "CatalogDialog", windows, "ok", "_Межевой план.xml"},
-        {"act", "ActMZDialog", "", "ok", "_Акт о сдаче межевых знаков.xml"},
-        {"consent", "ConsentDialog", "", "ok", "_Согласие.xml"},
-        {"boundary plan", "PlanDialog", zdtest::SamplePlanStatements(project), "ok:cbCheckAll=click",
-         "_Межевой план.xml"},
-        {"land-survey project", "ProjectDialog", windows,
-         "ok:cbCheckAll=1", "_Проект межевания.xml"},
-        {"map-plan", "KartaPlanDialog", windows,
-         "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml"},
-        {"location description", "KartaPlanDialog", windows, "ok:cbRepType=1;cbCheckAll=click",
-         "_Карта (план).xml"},
-        {"protocol", "ProtocolDialog", windows, "ok", "_Протокол образования ЗУ.xml"},
-        {"scheme on the plan", "SchemeKPTDialog", windows, "ok", "_Схема расположения на КПТ.xml"},
-        {"object scheme", "OzuSchemeDialog", windows, "ok", "_Схема объекта землеустройства.xml"},
-    };
-    const zdtest::TMadeDocuments made = zdtest::MakeDocuments(program, project, runs, tmp_->Path());
+    const zdtest::TMadeDocuments made = zdtest::MakeDocuments(program, project, zdtest::EveryDocument(project), tmp_->Path());
     files_ = made.pdfs;
     words_ = made.words;
     logs_ = made.logs;
@@ -128,17 +111,6 @@ std::unique_ptr<zdtest::TTempFolder> DocumentPagesTest::tmp_;
 std::map<std::string, std::string> DocumentPagesTest::files_;
 std::map<std::string, std::string> DocumentPagesTest::words_;
 std::map<std::string, std::string> DocumentPagesTest::logs_;
-
-// How many pictures each page of a PDF shows, by page number from 1.
-std::map<int, int> PicturesByPage(const std::string& pdf) {
-  // pdfimages lists one line per picture after its two heading lines: the page is the first word.
-  std::map<int, int> pictures;
-  for (const std::string& line : Lines(Shell("pdfimages -list " + zdtest::ShellQuote(pdf)))) {
-    std::smatch m;
-    if (std::regex_match(line, m, std::regex(R"((\d+) \d+ image .*)"))) ++pictures[std::stoi(m[1])];
-  }
-  return pictures;
-}
 
 // Where each page's header names its section or sheet: the line under the document's title, a
 // sheet's number left out ("Лист № 9 Схема" reads "Лист № Схема"; the numbers are checked apart).
@@ -837,6 +809,13 @@ TEST_F(DocumentPagesTest, GeneralTablesRepeatTheirHeadingsAndKeepRowsWhole) {
     }
     EXPECT_GE(continued, c.continued) << testing::PrintToString(Summary(pages));
   }
+}
+
+// Every page of every document that goes on with a table opens with its heading and names the
+// parcel, part or object the table lists; every page that shows a parcel's picture names the
+// parcel.
+TEST_F(DocumentPagesTest, EveryPageNamesTheTableItContinuesAndThePictureItShows) {
+  zdtest::ExpectEveryPageNamesWhatItShows({words_, files_, logs_});
 }
 
 // The boundary plan's stored copies, each a section alone: the schemes on their sheet with the

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "platform/xml/xml_document.h"
+#include "continued_tables.h"
 #include "printed_documents.h"
 #include "support/program_copy.h"
-#include "support/sample_plan.h"
 #include "support/temp_folder.h"
 #include "support/word_tables.h"
 
@@ -36,17 +36,7 @@ class LongTablesTest : public ::testing::Test {
     const std::string program = zdtest::MakeProgramCopy(*tmp_ / "program") + "/";
     const std::string project = *tmp_ / "dense_quarter";
     fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/dense_quarter", project, fsys::copy_options::recursive);
-    const std::string windows = zdtest::SampleWindowStatements(project);
-    const std::vector<zdtest::TDocumentRun> runs = {
-        {"catalogue", "CatalogDialog", windows, "ok", "_Межевой план.xml"},
-        {"act", "ActMZDialog", "", "ok", "_Акт о сдаче межевых знаков.xml"},
-        {"land-survey project", "ProjectDialog", windows, "ok:cbCheckAll=1", "_Проект межевания.xml"},
-        {"map-plan", "KartaPlanDialog", windows, "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml"},
-        {"location description", "KartaPlanDialog", windows, "ok:cbRepType=1;cbCheckAll=click",
-         "_Карта (план).xml"},
-        {"scheme on the plan", "SchemeKPTDialog", windows, "ok", "_Схема расположения на КПТ.xml"},
-    };
-    made_ = zdtest::MakeDocuments(program, project, runs, tmp_->Path());
+    made_ = zdtest::MakeDocuments(program, project, zdtest::EveryDocument(project), tmp_->Path());
   }
 
   static void TearDownTestSuite() {
@@ -96,9 +86,7 @@ TEST_F(LongTablesTest, ContinuedTablesRepeatTheirHeadingAndDesignationAndKeepRow
       {"catalogue", "Обозначение точки Дирекционный угол", kDenseParcel,
        R"((^| )н[1-4]\d\d \d{6,7}(\.\d+)? \d{6,7}(\.\d+)? )"},
       {"act", "Обозначение точки Вид закрепления", kDenseParcel, R"((^| )н[1-4]\d\d \d{6,7}\.\d\d \d{6,7}\.\d\d )"},
-      // The project prints the column headings once, over its first parcel: each later parcel's
-      // table is headed by its designation alone.
-      {"land-survey project", "Земельный участок", kDenseParcel,
+      {"land-survey project", "Обозначение характерной точки Обозначение следующей точки Длина", kDenseParcel,
        R"((^| )н[1-4]\d\d н\d+ \d+\.\d\d )"},
       {"map-plan", "Обозначение характерных точек границ", "", R"(^[1-4]\d\d \d{6,7}\.\d\d \d{6,7}\.\d\d )"},
       {"location description", "Обозначение характерных точек границ", "",
@@ -147,6 +135,13 @@ TEST_F(LongTablesTest, ContinuedTablesRepeatTheirHeadingAndDesignationAndKeepRow
     // 300 rows and more do not fit on one page.
     EXPECT_GE(pages, 3);
   }
+}
+
+// Every page of every document that goes on with a table opens with its heading and names the
+// parcel, part or object the table lists; every page that shows a parcel's picture names the
+// parcel.
+TEST_F(LongTablesTest, EveryPageNamesTheTableItContinuesAndThePictureItShows) {
+  zdtest::ExpectEveryPageNamesWhatItShows(made_);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/command.h"
+#include "support/sample_plan.h"
 
 namespace zdtest {
 
@@ -60,14 +61,18 @@ inline std::vector<TPage> Pages(const std::string& pdf) {
   return pages;
 }
 
+// A text with its runs of blanks made one blank, without blanks at its ends.
+inline std::string Squeezed(const std::string& text) {
+  return std::regex_replace(std::regex_replace(text, std::regex(R"(\s+)"), " "), std::regex(R"(^ | $)"), "");
+}
+
 // The page's lines without their layout blanks, empty ones left out.
 inline Texts Lines(const std::string& text) {
   Texts lines;
   size_t start = 0;
   while (start < text.size()) {
     const size_t end = std::min(text.find('\n', start), text.size());
-    std::string line = std::regex_replace(text.substr(start, end - start), std::regex(R"(\s+)"), " ");
-    line = std::regex_replace(line, std::regex(R"(^ | $)"), "");
+    const std::string line = Squeezed(text.substr(start, end - start));
     if (!line.empty()) lines.push_back(line);
     start = end + 1;
   }
@@ -91,6 +96,17 @@ inline bool HoldsEveryWord(const std::string& text, const std::string& words) {
   return true;
 }
 
+// How many pictures each page of a PDF shows, by page number from 1.
+inline std::map<int, int> PicturesByPage(const std::string& pdf) {
+  // pdfimages lists one line per picture after its two heading lines: the page is the first word.
+  std::map<int, int> pictures;
+  for (const std::string& line : Lines(Shell("pdfimages -list " + ShellQuote(pdf)))) {
+    std::smatch m;
+    if (std::regex_match(line, m, std::regex(R"((\d+) \d+ image .*)"))) ++pictures[std::stoi(m[1])];
+  }
+  return pictures;
+}
+
 // One document as a GIS script makes it: the dialog export called with the statements run first
 // (the map windows it draws from) and the answers to its dialog, and the file it writes into the
 // project folder.
@@ -109,6 +125,25 @@ struct TMadeDocuments {
   std::map<std::string, std::string> pdfs;
   std::map<std::string, std::string> logs;
 };
+
+// Every document the system makes of a project copied from the sample into `project`, each as a
+// GIS script makes it, with the sample's map windows open (and, for the boundary plan, the legend's
+// table where the project has none).
+inline std::vector<TDocumentRun> EveryDocument(const std::string& project) {
+  const std::string windows = SampleWindowStatements(project);
+  return {
+      {"catalogue", "CatalogDialog", windows, "ok", "_Межевой план.xml"},
+      {"act", "ActMZDialog", "", "ok", "_Акт о сдаче межевых знаков.xml"},
+      {"consent", "ConsentDialog", "", "ok", "_Согласие.xml"},
+      {"boundary plan", "PlanDialog", SamplePlanStatements(project), "ok:cbCheckAll=click", "_Межевой план.xml"},
+      {"land-survey project", "ProjectDialog", windows, "ok:cbCheckAll=1", "_Проект межевания.xml"},
+      {"map-plan", "KartaPlanDialog", windows, "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml"},
+      {"location description", "KartaPlanDialog", windows, "ok:cbRepType=1;cbCheckAll=click", "_Карта (план).xml"},
+      {"protocol", "ProtocolDialog", windows, "ok", "_Протокол образования ЗУ.xml"},
+      {"scheme on the plan", "SchemeKPTDialog", windows, "ok", "_Схема расположения на КПТ.xml"},
+      {"object scheme", "OzuSchemeDialog", windows, "ok", "_Схема объекта землеустройства.xml"},
+  };
+}
 
 // Makes the documents one after another in `project` with the program folder `program`, moves
 // each out of the project into `folder`/words (the next run writes the same name), and converts

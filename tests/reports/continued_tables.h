@@ -1,0 +1,199 @@
+// Every table and picture of a document read across its printed pages, as a reader holding one
+// loose page reads them: a page that continues a table opens with the table's heading rows (the
+// column headings, and the parcel, part or object the table belongs to), and a page that shows a
+// picture of a parcel names the parcel. The Word document says which rows are headings (Word
+// repeats them on each page); its PDF copy shows on which pages each table's rows were printed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/xml/xml_document.h"
+#include "printed_documents.h"
+#include "support/word_tables.h"
+
+namespace zdtest {
+
+// A kind of table that belongs to one parcel, part or object: a text of its headings that tells
+// the kind, and what names the owner among its repeated heading rows.
+struct TOwnedTable {
+  const char* heading;
+  const char* owner;  // a regular expression
+};
+
+// What a document's tables and pictures must name: its kinds of owned tables, and what names the
+// parcel on each page that shows a picture (empty when its pictures are of the whole document).
+struct TPageNames {
+  std::vector<TOwnedTable> tables;
+  const char* pictureOwner = "";
+};
+
+// A table of a Word document: its repeated heading rows' text and its other rows, each row as
+// its cells' texts joined with blanks.
+struct TPrintedTable {
+  std::string heading;
+  Texts rows;
+};
+
+inline std::vector<TPrintedTable> BodyTables(const zemdesk::xml::TXmlDocument& word) {
+  std::vector<TPrintedTable> tables;
+  const zemdesk::xml::TXmlNodeList found =
+      word.DocumentElement().SelectNodes("//w:body//w:tbl[not(ancestor::w:hdr) and not(ancestor::w:ftr)]");
+  for (int t = 0; t < found.Length(); ++t) {
+    TPrintedTable table;
+    const zemdesk::xml::TXmlNodeList rows = found.Item(t).SelectNodes("w:tr");
+    bool heading = true;  // Word repeats only the heading rows the table opens with
+    for (int r = 0; r < rows.Length(); ++r) {
+      std::string text;
+      for (const std::string& cell : RowCells(rows.Item(r), " ")) text += " " + cell;
+      heading = heading && static_cast<bool>(rows.Item(r).SelectSingleNode("w:trPr/w:tblHeader"));
+      if (heading) {
+        table.heading += Squeezed(text) + "\n";
+      } else {
+        table.rows.push_back(Squeezed(text));
+      }
+    }
+    tables.push_back(table);
+  }
+  return tables;
+}
+
+// Whether a row holds a measured value (a coordinate, a length, an area with decimals).
+inline bool HoldsANumber(const std::string& row) { return std::regex_search(row, std::regex(R"(\d\.\d)")); }
+
+// Whether a row's text tells its page: values of several cells found nowhere else in the document.
+inline bool TellsItsPage(const std::string& row, const std::map<std::string, int>& rowCounts) {
+  return rowCounts.at(row) == 1 && std::count(row.begin(), row.end(), ' ') >= 2 && HoldsANumber(row);
+}
+
+// The pages (from 0) on which a line holds the row.
+inline std::set<size_t> PagesOfRow(const std::vector<Texts>& pageLines, const std::string& row) {
+  std::set<size_t> pages;
+  for (size_t p = 0; p < pageLines.size(); ++p) {
+    for (const std::string& line : pageLines[p]) {
+      if (line.find(row) != std::string::npos) pages.insert(p);
+    }
+  }
+  return pages;
+}
+
+// The tables of an owned kind whose repeated heading rows lack the column headings or the owner.
+inline Texts OwnerFaults(const std::vector<TPrintedTable>& tables, const std::vector<TOwnedTable>& kinds) {
+  Texts faults;
+  for (const TPrintedTable& table : tables) {
+    // A table of dashes lists nobody's rows.
+    if (std::none_of(table.rows.begin(), table.rows.end(), [](const std::string& r) { return HoldsANumber(r); })) {
+      continue;
+    }
+    std::string first = table.heading;
+    for (size_t r = 0; r < std::min<size_t>(3, table.rows.size()); ++r) first += table.rows[r] + "\n";
+    // A table of a kind is told by its column headings among its first rows, or, when it lost
+    // them, by heading rows that hold the owner alone.
+    const bool headed = std::any_of(kinds.begin(), kinds.end(),
+                                    [&](const TOwnedTable& owned) { return first.find(owned.heading) != std::string::npos; });
+    for (const TOwnedTable& owned : kinds) {
+      const std::regex owner(owned.owner);
+      if (headed ? first.find(owned.heading) == std::string::npos : !std::regex_search(table.heading, owner)) continue;
+      if (table.heading.find(owned.heading) == std::string::npos || !std::regex_search(table.heading, owner)) {
+        faults.push_back("a table of \"" + std::string(owned.heading) + "\" repeats as its heading only:\n" +
+                         table.heading);
+      }
+    }
+  }
+  return faults;
+}
+
+// The pages that go on with a table without showing its heading rows: a table's pages are those
+// between the first and the last that print one of its rows.
+inline Texts ContinuedPageFaults(const std::vector<TPrintedTable>& tables, const std::vector<TPage>& pages) {
+  std::vector<Texts> pageLines;
+  for (const TPage& page : pages) pageLines.push_back(Lines(page.text));
+  std::map<std::string, int> rowCounts;
+  for (const TPrintedTable& table : tables) {
+    for (const std::string& row : table.rows) ++rowCounts[row];
+  }
+  Texts faults;
+  for (const TPrintedTable& table : tables) {
+    std::set<size_t> on;
+    for (const std::string& row : table.rows) {
+      if (TellsItsPage(row, rowCounts)) on.merge(PagesOfRow(pageLines, row));
+    }
+    if (on.size() < 2) continue;
+    for (size_t p = *on.begin() + 1; p <= *on.rbegin(); ++p) {
+      const std::string page = "page " + std::to_string(p + 1) + " continues \"" + table.rows.front() + "\"";
+      if (table.heading.empty()) {
+        faults.push_back(page + " without a heading");
+      } else if (!HoldsEveryWord(pages[p].text, table.heading)) {
+        faults.push_back(page + " without its heading:\n" + table.heading);
+      }
+    }
+  }
+  return faults;
+}
+
+// What a reader of the document misses, each fault a line naming the table or the page.
+inline Texts PageFaults(const std::string& wordFile, const std::string& pdf, const TPageNames& names) {
+  zemdesk::xml::TXmlDocument word;
+  if (!word.Load(wordFile)) return {"the Word document cannot be read"};
+  const std::vector<TPrintedTable> tables = BodyTables(word);
+  const std::vector<TPage> pages = Pages(pdf);
+  Texts faults = OwnerFaults(tables, names.tables);
+  const Texts continued = ContinuedPageFaults(tables, pages);
+  faults.insert(faults.end(), continued.begin(), continued.end());
+  if (!*names.pictureOwner) return faults;
+  for (const auto& [page, count] : PicturesByPage(pdf)) {
+    if (!std::regex_search(pages.at(page - 1).text, std::regex(names.pictureOwner))) {
+      faults.push_back("page " + std::to_string(page) + " shows a picture and names no parcel");
+    }
+  }
+  return faults;
+}
+
+// What names the owner of each kind of table and picture in the documents the system makes.
+inline const std::map<std::string, TPageNames>& DocumentPageNames() {
+  static const char* const kParcel = R"(Земельный участок \S+)";
+  // The boundary plan names the parcel after the title of each of its tables.
+  static const char* const kPlanParcel = R"(участ\S+ \d+:\d+:\d+:\S+)";
+  static const char* const kPart = R"(Часть N \d+)";
+  static const std::map<std::string, TPageNames> kNames = {
+      {"catalogue", {{{"Обозначение точки", kParcel}}, R"((Земельный участок|земельного участка) \d+:\d+:\d+:\S+)"}},
+      {"act", {{{"Обозначение точки", kParcel}}}},
+      {"land-survey project",
+       {{{"Обозначение характерной точки", kParcel}, {"Обозначение части", R"(Части земельного участка \S+)"}}}},
+      {"boundary plan",
+       {{{"1. Сведения о характерных точках границы образуемого", kPlanParcel},
+         {"2. Сведения о частях границ образуемых", kPlanParcel},
+         {"3. Сведения о земельных участках, посредством", kPlanParcel},
+         {"4. Общие сведения об образуемых", kPlanParcel},
+         {"Сведения об измененных земельных участках и их частях", kPlanParcel},
+         {"1. Сведения о характерных точках границы уточняемого", kPlanParcel},
+         {"2. Сведения о частях границ уточняемого", kPlanParcel},
+         {"3. Общие сведения об уточняемом", kPlanParcel},
+         {"1. Сведения о характерных точках границы части", kPlanParcel},
+         {"1. Сведения о характерных точках границы уточняемой части", kPlanParcel},
+         {"2. Общие сведения о частях земельного участка", kPlanParcel}}}},
+      {"map-plan", {{{"Сведения о характерных точках частей границ", kPart}}}},
+      {"location description", {{{"Сведения о характерных точках частей границ", kPart}}}},
+      {"scheme on the plan",
+       {{{"Обозначение характерных точек границ", R"((Условный|Кадастровый) номер земельного участка \S+)"}}}},
+  };
+  return kNames;
+}
+
+// Every document made, read through PageFaults with what its kind names.
+inline void ExpectEveryPageNamesWhatItShows(const TMadeDocuments& made) {
+  for (const auto& [kind, word] : made.words) {
+    SCOPED_TRACE(kind);
+    const auto names = DocumentPageNames().find(kind);
+    const Texts faults = PageFaults(word, made.pdfs.at(kind), names == DocumentPageNames().end() ? TPageNames{} : names->second);
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+  }
+}
+
+}  // namespace zdtest
