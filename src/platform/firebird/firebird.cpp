@@ -299,9 +299,6 @@ const TCharTable* Win1251Table(Firebird::IAttachment* attachment = nullptr, Fire
   return table;
 }
 
-// The engine puts handlers of its own on the signals that ask a process to end when it starts:
-// on SIGTERM it shuts every attachment down under the program's feet. The program decides how it
-// ends, so the handlers it had before the engine started are put back.
 // A call into the engine that may not end by itself: `overdue` runs on a thread of its own once
 // the call has lasted `limit`, unless it ended before.
 class TOverdueCall {
@@ -375,6 +372,9 @@ void ShutdownAtExit() {
   fb_shutdown(static_cast<unsigned>(std::chrono::milliseconds(kEngineEndLimit).count()), fb_shutrsn_app_stopped);
 }
 
+// The engine puts handlers of its own on the signals that ask a process to end when it starts:
+// on SIGTERM it shuts every attachment down under the program's feet. The program decides how it
+// ends, so the handlers it had before the engine started are put back.
 class TSignalsKept {
  public:
   TSignalsKept() {
