@@ -114,9 +114,8 @@ TEST_F(OfficeCallerTest, NoProcessOfTheOfficeOutlivesItsCaller) {
       const pid_t caller = StartCaller(ending.signal, [&] { c.work(document_, folder_ / "out"); });
       ASSERT_GT(caller, 0);
       // Each office program and its helper.
-      const bool started = Eventually([&] {
-        return ReadPids(pids_).size() == 2 * c.offices && (!c.asks || std::filesystem::exists(asked_));
-      });
+      const bool started = Eventually([&] { return ReadPids(pids_).size() == 2 * c.offices; });
+      const bool asked = !c.asks || Eventually([&] { return std::filesystem::exists(asked_); });
       std::vector<pid_t> groups;
       for (const pid_t pid : ReadPids(pids_)) {
         if (const auto stat = zemdesk::process::ReadProcessStat(pid)) groups.push_back(stat->group);
@@ -125,6 +124,7 @@ TEST_F(OfficeCallerTest, NoProcessOfTheOfficeOutlivesItsCaller) {
       int status = 0;
       ::waitpid(caller, &status, 0);
       EXPECT_TRUE(started) << "the office did not start";
+      EXPECT_TRUE(asked) << "the office was not asked to end";
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending.signal) << "the caller ended otherwise: " << status;
       for (const pid_t group : groups) {
         const bool ended = Eventually([&] { return !zdtest::GroupRuns(group); });

@@ -42,7 +42,7 @@ const std::string kWorkInBursts =
     "done\n";
 // The same time in the kernel: a copy of zeros costs system time only.
 const std::string kWorkInTheKernel =
-    "dd if=/dev/zero of=/dev/null bs=4M count=100000000 2>/dev/null & copy=$!\n"
+    "dd if=/dev/zero of=/dev/null bs=64M count=100000000 2>/dev/null & copy=$!\n"
     "sleep 6; kill $copy; wait $copy\n";
 // The same time in a helper the program starts once it has run a while, as the real one starts
 // its main process from a small launcher.
