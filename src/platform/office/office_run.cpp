@@ -28,8 +28,9 @@ int IdleSeconds() {
 // A process group of its own (the office program starts helpers), its output discarded. Its
 // watch ends the group however the host ends: the office program keeps running when the caller
 // that waits for it is killed, and a crash or a signal runs none of the host's own clean-up.
-process::TStartOptions OfficeOptions() {
+process::TStartOptions OfficeOptions(const std::string& tempFolder) {
   process::TStartOptions options;
+  options.tempFolder = tempFolder;
   options.searchPath = true;
   options.discardStreams = true;
   options.watched = true;
@@ -38,13 +39,14 @@ process::TStartOptions OfficeOptions() {
 
 }  // namespace
 
-std::unique_ptr<process::TGroupProcess> StartWatchedOffice(const std::vector<std::string>& argv) {
-  return std::make_unique<process::TGroupProcess>(argv, OfficeOptions());
+std::unique_ptr<process::TGroupProcess> StartWatchedOffice(const std::vector<std::string>& argv, const std::string& tempFolder) {
+  return std::make_unique<process::TGroupProcess>(argv, OfficeOptions(tempFolder));
 }
 
-std::optional<int> RunOffice(const std::vector<std::string>& argv, const std::vector<pid_t>& helpers) {
+std::optional<int> RunOffice(const std::vector<std::string>& argv, const std::vector<pid_t>& helpers,
+                             const std::string& tempFolder) {
   try {
-    process::TGroupProcess program(argv, OfficeOptions());
+    process::TGroupProcess program(argv, OfficeOptions(tempFolder));
     std::vector<pid_t> groups = helpers;
     groups.push_back(program.Group());
     // Group 0 holds the kernel's own threads, never an office program: an ended helper's.

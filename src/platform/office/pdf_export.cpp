@@ -113,7 +113,7 @@ std::vector<std::string> ConvertPackages(const std::string& profile, const std::
     argv.push_back(option);
   }
   for (const TPdfCopy& package : packages) argv.push_back(package.file);
-  const std::optional<int> status = RunOffice(argv, helpers);
+  const std::optional<int> status = RunOffice(argv, helpers, folder);
   for (size_t i = 0; i < packages.size(); ++i) {
     // A PDF made is kept however the program ended; after an end that was no success only a
     // whole one.
@@ -166,7 +166,7 @@ std::vector<std::string> ConvertToPdf(const std::vector<std::string>& sources, c
 TPdfConverter::TPdfConverter() : work_(std::make_unique<fs::TPrivateFolder>("zemdesk_office_")) {
   try {
     profile_ = Profile(*work_);
-    office_ = StartWatchedOffice(OfficeCommand(profile_));
+    office_ = StartWatchedOffice(OfficeCommand(profile_), work_->Path());
   } catch (const std::exception&) {
     // Convert starts the program again and reports what fails.
   }

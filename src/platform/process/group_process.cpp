@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -99,6 +100,16 @@ struct TPipe {
   }
 };
 
+// The caller's environment, with TMPDIR naming `tempFolder` when it is given.
+std::vector<std::string> Environment(const std::string& tempFolder) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry; ++entry) {
+    if (tempFolder.empty() || std::string_view(*entry).substr(0, 7) != "TMPDIR=") entries.emplace_back(*entry);
+  }
+  if (!tempFolder.empty()) entries.push_back("TMPDIR=" + tempFolder);
+  return entries;
+}
+
 // Reads one value of `size` bytes; false when the writers closed the pipe without one.
 bool ReadValue(int fd, void* value, size_t size) { return read(fd, value, size) == static_cast<ssize_t>(size); }
 
@@ -111,10 +122,12 @@ TGroupProcess::TGroupProcess(const std::vector<std::string>& argv, const TStartO
   if (argv.empty()) throw TStartError("", EINVAL);
   if (options.watched) StartWatch();
   std::vector<char*> args = ArgumentVector(argv);
+  const std::vector<std::string> environment = Environment(options.tempFolder);
+  std::vector<char*> envp = ArgumentVector(environment);
   const TSpawnSetup setup(options, watch_);
   const int error = options.searchPath
-                        ? posix_spawnp(&pid_, args[0], setup.Actions(), setup.Attributes(), args.data(), environ)
-                        : posix_spawn(&pid_, args[0], setup.Actions(), setup.Attributes(), args.data(), environ);
+                        ? posix_spawnp(&pid_, args[0], setup.Actions(), setup.Attributes(), args.data(), envp.data())
+                        : posix_spawn(&pid_, args[0], setup.Actions(), setup.Attributes(), args.data(), envp.data());
   if (error != 0) {
     EndWatch();
     throw TStartError(argv[0], error);

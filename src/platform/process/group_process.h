@@ -34,6 +34,9 @@ struct TStartOptions {
   // the program behind; it ends the group too once the program has ended, so that no helper the
   // program left is left running.
   bool watched = false;
+  // Not empty: the program's TMPDIR, so that the temporary files it makes and leaves behind when it
+  // is stopped go where its caller clears them.
+  std::string tempFolder;
 };
 
 class TGroupProcess {

@@ -29,8 +29,9 @@ const std::string kReadWords =
     "pdf=\"$dir/$name.pdf\"\n";
 const std::string kWholePdf = "{ echo '%PDF-1.4'; echo made; echo '%%EOF'; } > \"$pdf\"\n";
 const std::string kPartOfPdf = "{ echo '%PDF-1.4'; echo '1 0 obj'; } > \"$pdf\"\n";
-// What the office program keeps beside a document while it writes it.
-const std::string kLockFiles = ": > \"$dir/.~lock.$name.pdf#\"; : > \"$dir/lu2961ab.tmp\"\n";
+// What the office program keeps beside a document while it writes it, and a temporary file of its
+// own that it leaves where TMPDIR says when it is stopped.
+const std::string kLockFiles = ": > \"$dir/.~lock.$name.pdf#\"; : > \"$dir/lu2961ab.tmp\"; : > \"$TMPDIR/lu2961ac.tmp\"\n";
 // Works (uses the processor) three times as long as the program may stay idle.
 const std::string kSlowWork = "while [ $SECONDS -lt 6 ]; do :; done\n";
 // The same time at a few hundredths of a processor: bursts of two clock ticks of the program's
@@ -214,7 +215,7 @@ TEST_F(PdfConversionTest, AHelperThatHasEndedLendsAHungProgramNoWork) {
   zemdesk::process::TGroupProcess ended({"true"}, options);
   ASSERT_EQ(ended.WaitUntil(std::chrono::steady_clock::now() + std::chrono::minutes(1)), 0);
   SetBehaviour(kHang);
-  EXPECT_EQ(zemdesk::office::RunOffice({"bash", folder_ / "office.sh"}, {ended.Group()}), std::nullopt);
+  EXPECT_EQ(zemdesk::office::RunOffice({"bash", folder_ / "office.sh"}, {ended.Group()}, temp_), std::nullopt);
 }
 
 // A setting of the idle time that is no number of seconds leaves the minute: a pause of the
@@ -224,7 +225,7 @@ TEST_F(PdfConversionTest, AnIdleSettingThatIsNoNumberOfSecondsLeavesTheMinute) {
   for (const char* setting : {"0", "-5", "минута", ""}) {
     SCOPED_TRACE(setting);
     const zdtest::TScopedEnv idle("ZEMDESK_OFFICE_IDLE_SECONDS", setting);
-    EXPECT_EQ(zemdesk::office::RunOffice({"bash", folder_ / "office.sh"}, {}), 0);
+    EXPECT_EQ(zemdesk::office::RunOffice({"bash", folder_ / "office.sh"}, {}, temp_), 0);
     EXPECT_EQ(zemdesk::office::HungText("soffice"),
               "\"soffice\" перестал отвечать: 60 с он не расходовал процессорного времени и был остановлен.");
   }

@@ -49,7 +49,9 @@ TEST(GroupProcess, GivesTheExitCodeOrTheSignalThatEndedTheProgram) {
 
 TEST(GroupProcess, RunsInTheFolderItIsGiven) {
   zdtest::TTempFolder tmp;
-  TGroupProcess program({"/bin/sh", "-c", "pwd > where.txt"}, {tmp.Path()});
+  zemdesk::process::TStartOptions options;
+  options.workFolder = tmp.Path();
+  TGroupProcess program({"/bin/sh", "-c", "pwd > where.txt"}, options);
   ASSERT_EQ(program.WaitUntil(Clock::now() + kPatience), 0);
   const std::string folder = tmp.Path().substr(0, tmp.Path().size() - 1);
   EXPECT_EQ(zdtest::ReadAll(tmp / "where.txt"), folder + "\n");
