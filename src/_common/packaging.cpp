@@ -196,6 +196,10 @@ std::vector<TPackedFile> CollectFiles(const stdfs::path& root, const stdfs::path
       continue;
     }
     if (!item.is_regular_file() || item.path() == archive) continue;
+    // The archive's part that another packing is writing now is not the package's.
+    if (item.path().parent_path() == archive.parent_path() && fs::IsPartName(item.path().filename().string(), archive.filename().string())) {
+      continue;
+    }
     files.push_back({item.path().lexically_relative(root).generic_string(), item.path()});
   }
   std::sort(files.begin(), files.end(), [](const TPackedFile& a, const TPackedFile& b) { return a.entry < b.entry; });
@@ -243,6 +247,8 @@ bool ZipFolder(std::string_view folder, std::string_view name, bool deletePacked
   std::vector<stdfs::path> folders;
   try {
     stdfs::remove(archive);
+    // What a packing killed while it placed its archive left is no file of the package.
+    fs::RemoveDeadParts(archive.parent_path().string(), archive.filename().string());
     files = CollectFiles(root, archive, folders);
     // Made aside and placed only once it reads back whole: the folder never holds a half-made
     // archive that a user could send.

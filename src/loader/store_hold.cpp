@@ -5,6 +5,7 @@
 
 #include "loader/store.h"
 #include "loader/store_aside.h"
+#include "loader/store_names.h"
 #include "loader/store_template.h"
 #include "platform/fs/paths.h"
 
@@ -19,7 +20,8 @@ TStoreHold::TStoreHold(TdmFib& store) : store_(store) {
     auto lock = std::make_unique<TStoreLock>(folder, wait);
     // While the lock is held the upload that left a previous store aside is known to be over.
     const std::string settled = SettleLeftAside(folder);
-    RemoveDeadStoreParts(folder);
+    // The parts of store starts cut short while they copied the template.
+    zemdesk::fs::RemoveDeadParts(folder, kStoreName);
     holds.lock = std::move(lock);
     if (!settled.empty()) store_.WriteLog(settled);
   }

@@ -1,7 +1,6 @@
 #include "loader/store_template.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,13 +22,6 @@ namespace stdfs = std::filesystem;
 namespace {
 
 const char* const kTemplateName = "EGRN_Template.fdb";
-
-// Whether the process `digits` names runs: one of another user's counts too.
-bool Runs(const std::string& digits) {
-  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return true;
-  const pid_t pid = std::stoi(digits);
-  return pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH;
-}
 
 // Every user whom the project folder lets in uploads into the store, as into its lock file,
 // whatever this one's umask and the template's mode. A file system without permissions (a FAT
@@ -56,17 +48,6 @@ void RefuseAnotherUsersStore(const std::string& store) {
 }
 
 }  // namespace
-
-void RemoveDeadStoreParts(const std::string& folder) {
-  const std::string prefix = std::string(kStoreName) + ".part";
-  std::error_code error;
-  for (stdfs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (!name.starts_with(prefix) || Runs(name.substr(prefix.size()))) continue;
-    if (stdfs::symlink_status(entry->path(), error).type() == stdfs::file_type::regular) ::unlink(entry->path().c_str());
-    error.clear();
-  }
-}
 
 std::runtime_error NoFreshStart(const std::string& dbPath, const std::error_code& error) {
   return std::runtime_error(text::Format(

@@ -14,11 +14,6 @@ namespace regfeed {
 // name, the store itself is chosen and missing, or the template cannot be copied over the store.
 void PrepareStoreFile(const std::string& appPath, const std::string& dbPath, const std::string& dbName);
 
-// Removes from the project folder `folder` each "EGRN.fdb.part<pid>" that a start cut short while it
-// copied the template left, where no process <pid> runs any more. A live process's part, and a
-// folder, a link or a pipe under such a name, are left alone.
-void RemoveDeadStoreParts(const std::string& folder);
-
 // The error of a new store that cannot be started in the project folder `dbPath`.
 std::runtime_error NoFreshStart(const std::string& dbPath, const std::error_code& error);
 

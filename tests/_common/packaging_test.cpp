@@ -134,12 +134,16 @@ TEST_F(ZipFolderTest, AnArchiveMadeOnAnotherFileSystemIsCopiedIntoPlace) {
     std::optional<zdtest::TFailingRename> failing;
     if (renameFails) failing.emplace(1);
     ASSERT_TRUE(ZipFolder(folder, "GKUZU_1", true));
-    if (failing) EXPECT_TRUE(failing->Failed());
+    if (failing) {
+      EXPECT_TRUE(failing->Failed());
+    }
     EXPECT_EQ(FolderContent(folder), (std::vector<std::string>{"GKUZU_1.zip"}));
     std::vector<std::string> names;
     for (const auto& e : zip::ReadZipEntries(folder + "GKUZU_1.zip", true)) names.push_back(e.name + "=" + e.bytes);
     EXPECT_EQ(names, (std::vector<std::string>{"AppliedFiles/Схема.pdf=%PDF", "GKUZU_1.xml=<xml/>"}));
-    if (temp) EXPECT_TRUE(stdfs::is_empty(temp->Path()));
+    if (temp) {
+      EXPECT_TRUE(stdfs::is_empty(temp->Path()));
+    }
   }
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
@@ -179,6 +183,14 @@ TEST_F(ZipFolderTest, ACopyCutShortLeavesNoArchiveUnderItsNameAndDeletesNothing)
     if (killed) std::erase_if(left, [](const std::string& name) { return name.starts_with("GKUZU_1.zip.part"); });
     EXPECT_EQ(left, (std::vector<std::string>{"AppliedFiles", "AppliedFiles/sub", "AppliedFiles/sub/a.sig", "AppliedFiles/Схема.pdf",
                                               "GKUZU_1.xml", "empty"}));
+    if (killed) {
+      // The next packing neither packs nor keeps the killed one's part; a running process's part
+      // (process 1 always runs) is not the package's either, and stays its writer's.
+      zdtest::WriteAll(folder + "/GKUZU_1.zip.part1", "another packing's archive");
+      ASSERT_TRUE(ZipFolder(folder, "GKUZU_1", true));
+      EXPECT_EQ(FolderContent(folder), (std::vector<std::string>{"GKUZU_1.zip", "GKUZU_1.zip.part1"}));
+      EXPECT_EQ(zip::ReadZipEntries(folder + "/GKUZU_1.zip").size(), 3u);
+    }
   }
 }
 

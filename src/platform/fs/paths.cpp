@@ -1,8 +1,10 @@
 #include "platform/fs/paths.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -197,6 +199,26 @@ void ReplaceFile(std::string_view path, const std::function<void(const std::stri
     std::remove(part.c_str());
     errno = renameError;
     ThrowIo("Cannot replace file", path);
+  }
+}
+
+bool IsPartName(const std::string& name, const std::string& fileName) {
+  const std::string prefix = fileName + ".part";
+  const std::string digits = name.substr(std::min(prefix.size(), name.size()));
+  return name.starts_with(prefix) && !digits.empty() && digits.size() <= 9 &&
+         digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
+void RemoveDeadParts(const std::string& folder, const std::string& fileName) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!IsPartName(name, fileName)) continue;
+    // A process of another user's counts as running too.
+    const pid_t pid = std::stoi(name.substr(fileName.size() + 5));
+    if (pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    if (std::filesystem::symlink_status(entry->path(), error).type() == std::filesystem::file_type::regular) ::unlink(entry->path().c_str());
+    error.clear();
   }
 }
 

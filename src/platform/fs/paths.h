@@ -63,6 +63,12 @@ void ReplaceFileBytes(std::string_view path, std::string_view bytes);
 // The same for a file another writer makes: `write` creates the complete new file at the path it
 // is given, beside `path`, which it then replaces; when `write` throws, `path` is left as it was.
 void ReplaceFile(std::string_view path, const std::function<void(const std::string& part)>& write);
+// Whether `name` is a part name ReplaceFile gives the file `fileName` ("<fileName>.part<pid>").
+bool IsPartName(const std::string& name, const std::string& fileName);
+// Removes from `folder` each part of `fileName` whose process runs no more: what a replacement cut
+// short by a kill left. A live process's part (another user's too), and a folder, a link or a pipe
+// under such a name, are left alone.
+void RemoveDeadParts(const std::string& folder, const std::string& fileName);
 // Writes `bytes` over the file at `path` where it is, without ReplaceFileBytes's safeguards: for
 // a file no one but its writer knows of yet, which a write cut short leaves unused.
 void OverwriteFileBytes(std::string_view path, std::string_view bytes);
