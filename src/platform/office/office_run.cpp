@@ -8,6 +8,7 @@
 #include "platform/office/pdf_export.h"
 #include "platform/process/group_process.h"
 #include "platform/process/idle_watch.h"
+#include "platform/process/stop_signals.h"
 
 namespace zemdesk::office {
 
@@ -58,6 +59,12 @@ std::optional<int> RunOffice(const std::vector<std::string>& argv, const std::ve
     const std::chrono::steady_clock::duration step = std::clamp<std::chrono::steady_clock::duration>(idle / 30, 50ms, 1s);
     for (;;) {
       if (const std::optional<int> code = program.WaitUntil(std::chrono::steady_clock::now() + step)) return code;
+      // A caller that catches the stop signals ends the office with the conversion, whose private
+      // folder then goes as the error unwinds.
+      if (process::StopSignal() != 0) {
+        program.Stop();
+        process::ThrowIfStopAsked();
+      }
       if (watch.Hung()) {
         program.Stop();
         return std::nullopt;

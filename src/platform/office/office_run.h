@@ -26,7 +26,8 @@ std::unique_ptr<process::TGroupProcess> StartWatchedOffice(const std::vector<std
 // it ends, and returns its exit code; when it and the office programs of the process groups
 // `helpers` (those it may hand its work to) hang, stops its group and returns nothing. The
 // program's own temporary files go into `tempFolder` (a private folder of the caller's): a stopped
-// office leaves them behind. Throws TPdfError when it cannot be started.
+// office leaves them behind. Throws TPdfError when it cannot be started, and process::TStopAsked,
+// its group stopped, once a caller that catches the stop signals was asked to stop.
 std::optional<int> RunOffice(const std::vector<std::string>& argv, const std::vector<pid_t>& helpers,
                              const std::string& tempFolder);
 

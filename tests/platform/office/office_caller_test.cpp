@@ -9,15 +9,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/office/pdf_export.h"
 #include "platform/process/process_stat.h"
+#include "platform/process/stop_signals.h"
 #include "platform/xml/xml_document.h"
 #include "support/process_state.h"
 #include "support/scoped_env.h"
 #include "support/temp_folder.h"
+#include "support/waits.h"
 
 namespace {
 
@@ -132,6 +135,44 @@ TEST_F(OfficeCallerTest, NoProcessOfTheOfficeOutlivesItsCaller) {
         if (!ended) ::kill(-group, SIGKILL);
       }
       EXPECT_EQ(groups.size(), 2 * c.offices);
+    }
+  }
+}
+
+// A caller that catches the stop signals (zemdesk_pdf) is not ended by one: the conversion stops
+// its office and unwinds, and its private folder goes with it.
+TEST_F(OfficeCallerTest, AStopSignalEndsTheConversionWithItsOfficeAndPrivateFolder) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(zemdesk::process::SignalName(signal));
+    std::filesystem::remove(pids_);
+    const pid_t caller = ::fork();
+    if (caller == 0) {
+      zemdesk::process::CatchStopSignals();
+      try {
+        zemdesk::office::ConvertToPdf({document_}, folder_ / "out");
+      } catch (const zemdesk::process::TStopAsked& stop) {
+        ::_exit(128 + stop.Signal());
+      } catch (...) {
+      }
+      ::_exit(1);
+    }
+    ASSERT_GT(caller, 0);
+    const bool started = Eventually([&] { return ReadPids(pids_).size() == 2; });
+    std::vector<pid_t> groups;
+    for (const pid_t pid : ReadPids(pids_)) {
+      if (const auto stat = zemdesk::process::ReadProcessStat(pid)) groups.push_back(stat->group);
+    }
+    ::kill(caller, signal);
+    const std::optional<int> status = zdtest::WaitForChild(caller, "the conversion to stop");
+    EXPECT_TRUE(started) << "the office did not start";
+    EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + signal) << "the caller ended otherwise";
+    for (const pid_t group : groups) {
+      const bool ended = Eventually([&] { return !zdtest::GroupRuns(group); });
+      EXPECT_TRUE(ended) << "a process of the office's group " << group << " outlived the stop";
+      if (!ended) ::kill(-group, SIGKILL);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+      EXPECT_FALSE(entry.path().filename().string().starts_with("zemdesk_office_")) << entry.path() << " was left";
     }
   }
 }

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "platform/office/pdf_export.h"
+#include "platform/process/stop_signals.h"
 
 int main(int argc, char** argv) {
+  // A signal ends the conversion with its office program and private folder, not the tool alone.
+  zemdesk::process::CatchStopSignals();
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s OUT_FOLDER DOCUMENT...\n", argv[0]);
     return 2;
@@ -17,6 +20,9 @@ int main(int argc, char** argv) {
   try {
     const std::vector<std::string> sources(argv + 2, argv + argc);
     for (const std::string& pdf : zemdesk::office::ConvertToPdf(sources, argv[1])) std::printf("%s\n", pdf.c_str());
+  } catch (const zemdesk::process::TStopAsked& stop) {
+    std::fprintf(stderr, "zemdesk_pdf: остановлено сигналом %s\n", zemdesk::process::SignalName(stop.Signal()).c_str());
+    return 128 + stop.Signal();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
