@@ -259,6 +259,7 @@ void TfmMPXml::bbOkClick() {
   SignFiles.clear();
   toldNodes_.clear();
   toldFaults_.clear();
+  refusedValues_.clear();
   const std::string guid = NewGuidText();
 
   TPackageDialog sd(this);

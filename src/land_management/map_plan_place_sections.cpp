@@ -184,8 +184,10 @@ class TObjectPass {
       RemoveRow(points.t->tr);
     }
     points.t = partCopies_->Next(heading);
-    const xml::TXmlNode row = part_.InsertRow(points.t->xmlRoot, points.t->th, points.t->th, {heading}, true);
-    row.SelectSingleNode("w:trPr").AppendChild(part_.xmlRoot.CreateElement("w:tblHeader"));
+    xml::TXmlNode row = part_.InsertRow(points.t->xmlRoot, points.t->th, points.t->th, {heading}, true);
+    xml::TXmlNode properties = row.SelectSingleNode("w:trPr");
+    if (!properties) properties = row.InsertBefore(part_.xmlRoot.CreateElement("w:trPr"), row.FirstChild());
+    properties.AppendChild(part_.xmlRoot.CreateElement("w:tblHeader"));
     if (PartsOfPassages()) Insert(tables_[2], {heading}, true);
   }
 

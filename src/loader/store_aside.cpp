@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
+#include <set>
 #include <filesystem>
 #include <iterator>
 #include <stdexcept>
@@ -36,20 +36,17 @@ bool NotBefore(const timespec& time, const timespec& since) {
 // changed at `since` or later, in the order they are written: an upload that moved the store aside
 // then had begun to rebuild them from its own store.
 std::vector<std::string> LayersChangedSince(const std::string& folder, const timespec& since) {
-  const std::vector<std::string> layers(std::begin(kRegisterLayers), std::end(kRegisterLayers));
-  std::vector<bool> changed(layers.size());
+  std::set<std::string> changed;
   std::error_code error;
   for (stdfs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     std::string name = entry->path().filename().string();
     if (name.starts_with('~')) name.erase(0, 1);
-    const auto layer = std::find(layers.begin(), layers.end(), name.substr(0, name.find('.')));
     struct stat status {};
-    if (layer == layers.end() || ::lstat(entry->path().c_str(), &status) != 0) continue;
-    if (NotBefore(status.st_ctim, since)) changed[static_cast<size_t>(layer - layers.begin())] = true;
+    if (::lstat(entry->path().c_str(), &status) == 0 && NotBefore(status.st_ctim, since)) changed.insert(name.substr(0, name.find('.')));
   }
   std::vector<std::string> names;
-  for (size_t i = 0; i < layers.size(); ++i) {
-    if (changed[i]) names.push_back(layers[i]);
+  for (const char* layer : kRegisterLayers) {
+    if (changed.contains(layer)) names.push_back(layer);
   }
   return names;
 }

@@ -214,7 +214,9 @@ void TfmUpload::Handled(const std::function<void()>& work) {
   try {
     work();
   } catch (const zemdesk::process::TStopAsked&) {
-    // The window closes: nobody would answer a box.
+    // The window closes: nobody would answer a box. The work may have noted the stop itself, so the
+    // loop's watch of the signals hears nothing more: the loop is ended here.
+    QApplication::exit(1);
     return;
   } catch (const std::exception& e) {
     // Nothing may leave a handler into the event loop: the error is shown like any other.

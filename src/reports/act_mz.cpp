@@ -133,14 +133,14 @@ void InsertScheme(TReport& report, TXmlReport& part, const TParcelKey& parcel, i
   std::filesystem::remove(fs::NativePath(picture), ignored);
   MI.Exec("%s", {SaveWindowStatement(window, picture, kPictureWidthCm, kPictureHeightCm, report.CfgBase)});
   // A GIS that failed before, as told then, saved no picture: the private file it never wrote is
-  // no news to the user.
-  if (!MI.IsSuccess) return;
+  // no news to the user, and the marker goes all the same.
+  const bool saved = MI.IsSuccess;
 
   const xml::TXmlNodeList markers = part.Body.SelectNodes(text::Format(".//w:t[. = \"%s\"]", {kPictureMarker}));
   for (int i = 0; i < markers.Length(); ++i) {
     xml::TXmlNode marker = markers.Item(i);
     xml::TXmlNode run = marker.ParentNode();
-    part.InsertXMLPicture(run, picture, kPictureWidthCm, kPictureHeightCm, picInfo);
+    if (saved) part.InsertXMLPicture(run, picture, kPictureWidthCm, kPictureHeightCm, picInfo);
     run.RemoveChild(marker);
   }
   for (const char* table : {"q_lnk", "q_pnt", "q_app", "q_cnt"}) MI.CloseTable(table, ctRollback);

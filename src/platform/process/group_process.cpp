@@ -35,14 +35,14 @@ class TSpawnSetup {
       posix_spawn_file_actions_addopen(&actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     }
     posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
-    // The program hears the requests to end as a program started on its own does, whatever the
-    // host blocks or ignores for itself.
+    // The program hears the requests to end, and a closed pipe, as a program started on its own
+    // does, whatever the host blocks or ignores for itself.
     sigset_t none;
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes_, &none);
     sigset_t requests;
     sigemptyset(&requests);
-    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) sigaddset(&requests, signal);
+    for (const int signal : {SIGHUP, SIGINT, SIGPIPE, SIGTERM}) sigaddset(&requests, signal);
     posix_spawnattr_setsigdefault(&attributes_, &requests);
     posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     posix_spawnattr_setpgroup(&attributes_, group);

@@ -47,6 +47,16 @@ TEST(GroupProcess, GivesTheExitCodeOrTheSignalThatEndedTheProgram) {
   }
 }
 
+// A host that ignores a closed pipe (as the programs that catch the stop signals do) starts a
+// program that ends of one, as it would started on its own.
+TEST(GroupProcess, AProgramEndsOfAClosedPipeWhateverItsHostIgnores) {
+  const auto before = ::signal(SIGPIPE, SIG_IGN);
+  TGroupProcess program({"/bin/bash", "-c", "yes | true; exit ${PIPESTATUS[0]}"}, {});
+  const std::optional<int> code = program.WaitUntil(Clock::now() + kPatience);
+  ::signal(SIGPIPE, before);
+  EXPECT_EQ(code, 128 + SIGPIPE);
+}
+
 TEST(GroupProcess, RunsInTheFolderItIsGiven) {
   zdtest::TTempFolder tmp;
   zemdesk::process::TStartOptions options;
