@@ -177,8 +177,9 @@ class TObjectPass {
     TPlaceTable& points = tables_[1];
     if (!partCopies_) {
       partTemplate_ = std::move(points.t);
-      partCopies_ = std::make_unique<TParcelCopies>(
-          part_, *partTemplate_, partTemplate_->xmlRoot.SelectSingleNode("following-sibling::w:p[1]"));
+      // An empty paragraph keeps two parts' tables apart; the one after the template's table may
+      // close a section, which would start a page for every part.
+      partCopies_ = std::make_unique<TParcelCopies>(part_, *partTemplate_, part_.xmlRoot.CreateElement("w:p"));
     } else {
       RemoveRow(points.t->th);
       RemoveRow(points.t->tr);

@@ -53,7 +53,7 @@ TEST_F(MapPlanReportTest, TheMapPlanHoldsEverySectionWithTheMarksTheContentsRefe
             std::string::npos)
       << texts;
   EXPECT_NE(texts.find("|10|537794.27|1345579.99|Геодезический метод 0.1|-| | | | | |11|"), std::string::npos) << texts;
-  EXPECT_NE(texts.find("|14|537806.90|1345560.72|Геодезический метод 0.1|-||Сведения о характерных точках частей границ|"),
+  EXPECT_NE(texts.find("|14|537806.90|1345560.72|Геодезический метод 0.1|-|Сведения о характерных точках частей границ|"),
             std::string::npos)
       << texts;
   EXPECT_NE(texts.find("|Описание закрепления точки|Часть N 2|15|537771.90|1345515.72|"), std::string::npos) << texts;
@@ -75,6 +75,10 @@ TEST_F(MapPlanReportTest, TheLocationDescriptionGoesUnderTheSameName) {
   EXPECT_NE(saved.find("Описание местоположения границ"), std::string::npos);
   EXPECT_NE(saved.find("по забору"), std::string::npos);
   EXPECT_EQ(saved.find("Сведения о заказчике"), std::string::npos) << "no title page";
+  // The second part's table opens no section of its own: a section per part would start a page.
+  size_t sections = 0;
+  for (size_t at = saved.find("<w:sectPr"); at != std::string::npos; at = saved.find("<w:sectPr", at + 1)) ++sections;
+  EXPECT_EQ(sections, 4u);
 }
 
 TEST_F(MapPlanReportTest, ACancelAtTheFirstStepLeavesTheBlankAndOpensNothing) {
