@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "loader/store_names.h"
 #include "platform/text/format.h"
@@ -73,16 +75,41 @@ bool IsPlainFile(int file) {
   return ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// 0 when the lock of `file` is taken now; EAGAIN while another holds it; else why it cannot be.
-int Lock(int file) {
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  while (::fcntl(file, F_OFD_SETLK, &lock) != 0) {
+// The bytes of the lock file: the first is held by a holder and by a taker that settles; the
+// second is claimed by a holder whose own file was removed or replaced under the name.
+constexpr off_t kHoldByte = 0, kClaimByte = 1;
+// A length of 0: from the start to whatever end, the whole file.
+constexpr off_t kOneByte = 1, kWholeFile = 0;
+
+struct flock Range(short type, off_t start, off_t length) {
+  struct flock range {};
+  range.l_type = type;
+  range.l_whence = SEEK_SET;
+  range.l_start = start;
+  range.l_len = length;
+  return range;
+}
+
+// 0 when the lock of the range of `file` is taken now; EAGAIN while another holds a part of it;
+// else why it cannot be.
+int Lock(int file, off_t start, off_t length) {
+  struct flock range = Range(F_WRLCK, start, length);
+  while (::fcntl(file, F_OFD_SETLK, &range) != 0) {
     if (errno == EINTR) continue;
     return errno == EACCES ? EAGAIN : errno;
   }
   return 0;
+}
+
+void Unlock(int file) {
+  struct flock range = Range(F_UNLCK, 0, kWholeFile);
+  ::fcntl(file, F_OFD_SETLK, &range);
+}
+
+// Whether a holder of another file claims the file's second byte.
+bool Claimed(int file) {
+  struct flock range = Range(F_WRLCK, kClaimByte, kOneByte);
+  return ::fcntl(file, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
 }
 
 // Why the lock could not be taken, `error` being the lock's errno.
@@ -94,13 +121,13 @@ std::string LockFailure(const std::string& folder, int error) {
                       {folder});
 }
 
-// How often a holder looks that the name still leads to its file.
-constexpr std::chrono::milliseconds kNameCheck(100);
+// How many of a holder's looks a taker settles for when it is told no other way.
+constexpr int kSettleLooks = 10;
 
 }  // namespace
 
 TStoreLock::TStoreLock(const std::string& folder, const TStoreWait& wait)
-    : folder_(folder), path_(folder + kStoreLockName) {
+    : folder_(folder), path_(folder + kStoreLockName), look_(wait.look), settle_(wait.settle) {
   if (!Open()) return;
   try {
     zemdesk::fs::WaitForLock([this] { return TakeNamed(); },
@@ -128,6 +155,7 @@ TStoreLock::~TStoreLock() {
   }
   // Closing the file's last descriptor lets the lock go.
   if (file_ >= 0) ::close(file_);
+  if (claim_ >= 0) ::close(claim_);
 }
 
 bool TStoreLock::Open() {
@@ -148,7 +176,9 @@ bool TStoreLock::Open() {
 
 bool TStoreLock::TakeNamed() {
   for (;;) {
-    const int error = Lock(file_);
+    // The holder that claimed the file takes it at its next look.
+    if (Claimed(file_)) return false;
+    const int error = Lock(file_, kHoldByte, kOneByte);
     if (error == EAGAIN) return false;
     if (error != 0) {
       if (!NothingCanChange(folder_)) throw LockError(path_, LockFailure(folder_, error));
@@ -156,8 +186,21 @@ bool TStoreLock::TakeNamed() {
       file_ = -1;
       return true;
     }
-    if (zemdesk::fs::NameLeadsTo(path_, file_)) return true;
-    // Removed or replaced while this holder waited: a later holder locks the file under the name.
+    if (zemdesk::fs::NameLeadsTo(path_, file_)) {
+      // A holder whose own file is gone from the name may not have looked yet since.
+      if (settle_) {
+        settle_();
+      } else {
+        std::this_thread::sleep_for(look_ * kSettleLooks);
+      }
+      // The whole file: a claim made while this taker settled keeps it out.
+      if (Lock(file_, kHoldByte, kWholeFile) != 0) {
+        Unlock(file_);
+        return false;
+      }
+      if (zemdesk::fs::NameLeadsTo(path_, file_)) return true;
+    }
+    // Removed or replaced while this taker waited: a later holder locks the file under the name.
     ::close(file_);
     if (!Open()) return true;
   }
@@ -165,19 +208,31 @@ bool TStoreLock::TakeNamed() {
 
 void TStoreLock::KeepNamed() {
   std::unique_lock<std::mutex> lock(mutex_);
-  while (!stop_.wait_for(lock, kNameCheck, [this] { return stopping_; })) {
-    if (zemdesk::fs::NameLeadsTo(path_, file_)) continue;
-    // The file under the name now, made again when it is gone; one another holds already (taken
-    // in the moment it stood unlocked) is tried again at the next look.
-    const int named = OpenLockFile(path_);
-    if (named < 0) continue;
-    if (IsPlainFile(named) && Lock(named) == 0) {
-      ::close(file_);
-      file_ = named;
-    } else {
-      ::close(named);
-    }
+  while (!stop_.wait_for(lock, look_, [this] { return stopping_; })) {
+    if (!zemdesk::fs::NameLeadsTo(path_, file_)) TakeBack();
   }
+}
+
+void TStoreLock::TakeBack() {
+  if (claim_ < 0 || !zemdesk::fs::NameLeadsTo(path_, claim_)) {
+    if (claim_ >= 0) ::close(claim_);
+    // The file under the name now, made again when it is gone.
+    claim_ = OpenLockFile(path_);
+    if (claim_ >= 0 && !IsPlainFile(claim_)) {
+      ::close(claim_);
+      claim_ = -1;
+    }
+    if (claim_ < 0) return;
+  }
+  if (Lock(claim_, kHoldByte, kWholeFile) == 0) {
+    ::close(file_);
+    file_ = std::exchange(claim_, -1);
+    return;
+  }
+  // A taker that got in before this look lets it go once it has settled. One that has settled
+  // already (this holder was kept from looking for longer than a taker settles: stopped by its
+  // user) holds the whole file, and the claim waits for it to let go.
+  Lock(claim_, kClaimByte, kOneByte);
 }
 
 }  // namespace regfeed

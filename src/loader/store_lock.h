@@ -2,7 +2,9 @@
 // folder each hold the store's lock file while they change the store and its layers.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -13,14 +15,24 @@ namespace regfeed {
 
 // What a wait for another program's upload does: `tell` gets a sentence naming the store once the
 // wait has lasted `tellAfter`.
-using TStoreWait = zemdesk::fs::TLockWait;
+struct TStoreWait : zemdesk::fs::TLockWait {
+  // How often a holder looks that the lock file's name still leads to its file.
+  std::chrono::milliseconds look{50};
+  // Runs while a taker holds the file's first byte and before it counts as the holder; none: a
+  // sleep of ten looks. A holder whose file was removed under the name claims the new file within
+  // a look, and the taker gives it up.
+  std::function<void()> settle;
+};
 
 // The lock file of the store in a folder ("EGRN.fdb.lock"), locked while this lives. The lock is
 // the file's (not the process's), so two holders in one process exclude each other too. The file
 // is made writable by everyone, whatever the maker's umask: every user who may change the project
 // takes the same lock. A lock file removed or replaced under its name (a user tidying the folder, a
-// sync tool) is made or locked again by its holder within a tenth of a second, so a later holder
-// still waits; a holder that waited on a file no longer under the name waits for the one there.
+// sync tool) is made or locked again by its holder at its next look; a holder that waited on a file
+// no longer under the name waits for the one there. A taker that got in before that look (it made
+// the file anew, or locked the replacement) holds only the file's first byte at first: the holder
+// claims the second byte, and the taker, finding it claimed once it has settled, lets the file go
+// to the holder and waits.
 class TStoreLock {
  public:
   // `folder` with a trailing delimiter. Waits while another holds the lock. Throws, naming the
@@ -41,9 +53,14 @@ class TStoreLock {
   bool TakeNamed();
   // Keeps the name leading to a file this holder has locked while it lives.
   void KeepNamed();
+  // Takes the file under the name when its lock is free, else claims it (one look of KeepNamed's).
+  void TakeBack();
 
   std::string folder_, path_;
+  std::chrono::milliseconds look_;
+  std::function<void()> settle_;
   int file_ = -1;
+  int claim_ = -1;  // the file under the name, claimed while another holds it
   std::mutex mutex_;
   std::condition_variable stop_;
   bool stopping_ = false;

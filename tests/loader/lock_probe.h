@@ -29,4 +29,16 @@ inline bool IsLocked(const std::string& path) {
   return taken < 0;
 }
 
+// Whether a holder whose own lock file left the name claims the file at `path` (its second byte).
+inline bool IsClaimed(const std::string& path) {
+  const int file = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  struct flock claim {};
+  claim.l_type = F_WRLCK;
+  claim.l_start = 1;
+  claim.l_len = 1;
+  const bool claimed = file >= 0 && ::fcntl(file, F_OFD_GETLK, &claim) == 0 && claim.l_type != F_UNLCK;
+  if (file >= 0) ::close(file);
+  return claimed;
+}
+
 }  // namespace regfeed_test

@@ -29,6 +29,7 @@
 #include "support/command.h"
 #include "support/file_faults.h"
 #include "support/temp_folder.h"
+#include "support/waits.h"
 
 namespace {
 
@@ -47,6 +48,18 @@ bool AwaitLocked(const std::string& path) {
   }
   return false;
 }
+
+// What a user or a sync tool does to the lock file while an upload holds it.
+const struct {
+  const char* name;
+  void (*change)(const std::string& path, const std::string& spare);
+} kLockFileChanges[] = {
+    {"removed", [](const std::string& path, const std::string&) { fsys::remove(path); }},
+    {"replaced", [](const std::string& path, const std::string& spare) {
+       zdtest::WriteAll(spare, "");
+       fsys::rename(spare, path);
+     }},
+};
 
 // A wait that lets the holder go once it has been told, and fails, naming `name`, when it pauses
 // untold: `tellAfter` is 0, so a wait is told before its first pause.
@@ -98,17 +111,7 @@ TEST(StoreLockTest, ASecondHolderWaitsSayingSoOnceUntilTheFirstLetsGo) {
 // A lock file a user or a sync tool removes, or replaces by another file, while an upload holds it:
 // the holder takes the lock of what the name holds again, so the next holder still waits for it.
 TEST(StoreLockTest, ALockFileRemovedOrReplacedWhileHeldKeepsTheNextHolderWaiting) {
-  const struct {
-    const char* name;
-    void (*change)(const std::string& path, const std::string& spare);
-  } cases[] = {
-      {"removed", [](const std::string& path, const std::string&) { fsys::remove(path); }},
-      {"replaced", [](const std::string& path, const std::string& spare) {
-         zdtest::WriteAll(spare, "");
-         fsys::rename(spare, path);
-       }},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kLockFileChanges) {
     SCOPED_TRACE(c.name);
     zdtest::TTempFolder folder;
     const std::string path = folder / "EGRN.fdb.lock";
@@ -118,6 +121,31 @@ TEST(StoreLockTest, ALockFileRemovedOrReplacedWhileHeldKeepsTheNextHolderWaiting
     TReleasingWait second;
     second.release = [&first] { first.reset(); };
     EXPECT_NO_THROW(regfeed::TStoreLock(folder.Path(), second.Wait(c.name)));
+    EXPECT_EQ(second.notices.size(), 1u) << "the second holder went in beside the first";
+    EXPECT_FALSE(first.has_value());
+  }
+}
+
+// The same, a second holder getting in before the first has looked at the name again: it makes the
+// file anew or locks the replacement. The first claims that file at its look, and the second,
+// settled, lets it go and waits. The first looks seldom here, so that the second is first.
+TEST(StoreLockTest, AHolderGettingInBeforeTheFirstLooksAgainLetsTheFileGoToIt) {
+  for (const auto& c : kLockFileChanges) {
+    SCOPED_TRACE(c.name);
+    zdtest::TTempFolder folder;
+    const std::string path = folder / "EGRN.fdb.lock";
+    regfeed::TStoreWait seldom;
+    seldom.look = std::chrono::milliseconds(300);
+    seldom.settle = [] {};
+    std::optional<regfeed::TStoreLock> first(std::in_place, folder.Path(), seldom);
+    c.change(path, folder / "spare");
+    TReleasingWait second;
+    second.release = [&first] { first.reset(); };
+    regfeed::TStoreWait wait = second.Wait(c.name);
+    wait.settle = [&first, &path] {
+      if (first) zdtest::WaitUntil([&path] { return regfeed_test::IsClaimed(path); }, "the first holder's claim");
+    };
+    EXPECT_NO_THROW(regfeed::TStoreLock(folder.Path(), wait));
     EXPECT_EQ(second.notices.size(), 1u) << "the second holder went in beside the first";
     EXPECT_FALSE(first.has_value());
   }
