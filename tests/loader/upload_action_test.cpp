@@ -21,6 +21,7 @@
 #include "support/command.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
+#include "support/waits.h"
 
 namespace {
 
@@ -111,6 +112,13 @@ TEST(TUploadAction, TheWindowsUploadWaitsForAScriptedOneAndLoadsNothingTwice) {
   regfeed::TStoreWait& wait = form->dm().Wait;
   wait.tellAfter = std::chrono::milliseconds(0);
   const auto windowPause = wait.pause;
+  // The wait ends as a failure the window shows in a box, should the store never be let go.
+  const auto waitStart = std::chrono::steady_clock::now();
+  wait.check = [waitStart] {
+    if (std::chrono::steady_clock::now() - waitStart > zdtest::kWaitLimit) {
+      throw std::runtime_error("the window waited for the store past the test's limit");
+    }
+  };
   wait.pause = [&] {
     if (script) {
       script.reset();
