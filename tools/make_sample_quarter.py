@@ -23,6 +23,10 @@ from make_coord_systems import read_list, rows as coord_system_rows  # noqa: E40
 
 ROOT = os.path.dirname(HERE)
 DIVIDED = "77"  # the registered parcel the project divides
+# A division ends the divided parcel: the formed parcels name it as the parcel they come from, and
+# the project draws it, whole, as a parcel that ceases to exist ("удал"), not as a changed one that
+# would stay registered in new borders.
+DIVIDED_STATUS = "удал"
 CS_CODE = "26.1"  # the plan's system, "МСК-26 от СК-95, зона 1", as the coordinate-system book codes it
 PARCEL_KIND = "01"  # Землепользование: the kind of parcel (Виды_участков) of a new parcel
 METHOD = 2  # Образование земельных участков путем раздела (dMethods)
@@ -782,7 +786,7 @@ def project_sql(quarter, facts, plan_name):
     out.append(map_plan_sql(quarter, region))
     # The land-survey project's title: the customer (the boundary plan's, the owner of the divided
     # parcel) and the engineer; the territory drawing's
-    # title block and the changed parcel the formed ones are cut from.
+    # title block and the parcel the formed ones are cut from.
     out.append(insert("Титульный_проект", {
         "SRF": region, "Исходные_номера": "%s:%s" % (quarter, DIVIDED), "Организация": OWNER,
         "Должность": "Собственник земельного участка", "Подпись": "Заказчиков И. П.",
@@ -820,7 +824,7 @@ def project_sql(quarter, facts, plan_name):
     for number, status, area_gkn, note in (
             ("ЗУ1", "образ", None, "Образуется разделом участка %s:%s" % (quarter, DIVIDED)),
             ("ЗУ2", "образ", None, "Образуется разделом участка %s:%s" % (quarter, DIVIDED)),
-            (DIVIDED, "измен", facts["area"], None)):
+            (DIVIDED, DIVIDED_STATUS, facts["area"], None)):
         row = insert("Информация_о_участках", {
             "Квартал": quarter, "Номер_участка": number, "Тип_участка": "ЗУ", "Статус_участка": status,
             "Вид_участка": PARCEL_KIND, "Area_GKN": area_gkn, "Note": note, "Location_ID": 0, "Category_ID": 0,
@@ -1153,9 +1157,9 @@ def main(source, folder):
     assert round(area(zu1)) + round(area(zu2)) + round(area(plot)) == whole
     formula = "Mt = 2 * m0 = 0.10"
     # The formed parcels: ЗУ1, and ЗУ2 of two contours that ЗУ1 keeps apart; the divided parcel
-    # as the plan leaves it.
+    # with the neighbour's refined points, ending with its contour.
     contours = [("1", "ЗУ1", "образ", "образ", 1, zu1), ("2", "ЗУ2", "образ", "образ", 1, zu2),
-                ("3", DIVIDED, "измен", "учтен", 1, outline), ("7", "ЗУ2", "образ", "образ", 2, plot)]
+                ("3", DIVIDED, DIVIDED_STATUS, DIVIDED_STATUS, 1, outline), ("7", "ЗУ2", "образ", "образ", 2, plot)]
     point_id = 0
     for pid, number, status, contour, contour_number, ring in contours:
         pen = NEW_BORDER[1] if status == "образ" else REGISTERED_BORDER[1]

@@ -106,13 +106,14 @@ TEST_F(InfoDialogGisdesk, TheWorksTemplateIsFilledFromTheSampleParcels) {
   const std::string out = Run({"cancel:sbCauseSpr=click", "ok"});
   EXPECT_EQ(out.find("[Ошибка]"), std::string::npos) << out;
   // The count takes the formed parcels and the specified ones (135 and the single-use entry 128);
-  // the number is the last specified parcel's; the list adds the parcels holding parts (the
-  // single-use land 500 and 135).
+  // the number is the last specified parcel's; the list holds the existing parcels, each time one
+  // is counted: the divided parcel 77 as the layer ends it and as the source of each new parcel,
+  // and the parcels holding parts (the single-use land 500, ЗУ1 and 135).
   EXPECT_EQ(Value("Select Описание_КР From Титульный"),
             "образованием 4 земельных участков (5 контуров) путем раздела земельного участка с кадастровым номером "
-            "26:05:060402:135, расположенного по адресу: край Ставропольский, р-н Труновский, п. Правоегорлыкский,, "
-            "ул. Cоветская, дом 15. Исходные и измененные участки: 26:05:060402:77, 26:05:060402:500, "
-            "26:05:060402:77, 26:05:060402:ЗУ1, 26:05:060402:135, 26:05:060402:77");
+            "26:05:060402:135, расположенного по адресу: край Ставропольский, р-н Труновский, п. Правоегорлыкский, "
+            "ул. Советская, 20. Исходные и измененные участки: 26:05:060402:77, 26:05:060402:500, "
+            "26:05:060402:77, 26:05:060402:77, 26:05:060402:ЗУ1, 26:05:060402:135");
 }
 
 TEST_F(InfoDialogGisdesk, ACustomerWithAnAddressFromTheDirectoryIsStoredWithIt) {

@@ -144,7 +144,11 @@ TEST_F(MPXmlExportTest, TheSamplePlanIsPackedSignedAndValid) {
   EXPECT_EQ(count("//NewParcel[PrevCadastralNumbers/CadastralNumber='26:05:060402:77']"), 2);
   EXPECT_EQ(count("//NewParcel[Area/Unit='055' and Area/Inaccuracy and Area/Formula]"), 2);
   EXPECT_EQ(count("//NewParcel[Address/FIAS and Address/PostalCode and Category and PermittedUsesLand]"), 2);
-  EXPECT_EQ(count("/MP/Package/FormParcels/ChangeParcel[@CadastralNumber='26:05:060402:77']"), 1);
+  // A division ends the divided parcel: it is the formed parcels' source, no changed parcel, and
+  // the part of ЗУ1 is listed once, under ЗУ1.
+  EXPECT_EQ(count("/MP/Package/FormParcels/ChangeParcel"), 0);
+  EXPECT_EQ(count("//NewSubParcel[@Definition='26:05:060402:ЗУ1/1']"), 1);
+  EXPECT_EQ(count("//NewParcel[@Definition=':ЗУ1']/SubParcels/NewSubParcel"), 1);
   // ЗУ1 has one contour, ЗУ2 two.
   EXPECT_EQ(count("//NewParcel[@Definition=':ЗУ1']/EntitySpatial"), 1);
   EXPECT_EQ(count("//NewParcel[@Definition=':ЗУ2']/Contours/NewContour/EntitySpatial"), 2);
@@ -243,6 +247,7 @@ struct TCheckedFaults {
   std::vector<std::string> sql;
   std::vector<std::string> checks;  // the boxes of the writer's checks
   std::vector<std::string> schema;  // the lines of the schema's box; none when every fault was told
+  std::vector<std::string> gis = {};  // GIS statements run first
 };
 
 void PrintTo(const TCheckedFaults& c, std::ostream* os) { *os << c.name; }
@@ -261,12 +266,14 @@ std::vector<TCheckedFaults> CheckedFaults() {
        {"Update Титульный Set КИ_СРО = ''", "Update Титульный Set КИ_Фамилия = 'Obraztsov'"},
        {sro},
        {surname}},
-      // The changed parcel lists the part of the formed parcel its contour holds: one part, one box.
+      // A changed parcel kept in its borders lists the part of the formed parcel its contour holds:
+      // one part, one box.
       {"APartWrittenTwice",
        {"Update Encumbrances Set CadastralNumber_Restriction = '26:05:0604'"},
        {"Неправильный кадастровый номер ЗУ, в пользу которого установлен сервитут для части земельного участка "
         "\"ЗУ1/1\": \"26:05:0604\"."},
-       {}},
+       {},
+       {zdtest::kDividedParcelKept}},
   };
 }
 
@@ -274,6 +281,7 @@ class MPXmlCheckedFaultsTest : public MPXmlExportTest, public ::testing::WithPar
 
 TEST_P(MPXmlCheckedFaultsTest, AreEachToldOnceInOneRun) {
   const TCheckedFaults& c = GetParam();
+  for (const std::string& statement : c.gis) Do(statement);
   for (const std::string& sql : c.sql) Exec(sql);
   const std::string package = work_ / "Пакет";
   const std::vector<std::string> boxes = Export(package, true, false, false);

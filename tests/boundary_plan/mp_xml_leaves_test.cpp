@@ -406,13 +406,29 @@ class MPXmlLeavesTest : public TSampleProjectTest {
     return {};
   }
 
+  // Each leaf of the file `xml` refused in turn is told by its own window field, on a line of its own.
+  void ExpectEachLeafToldByItsField(const std::string& xml);
+
   TExportProgram program_;
   TTempFolder work_;
 };
 
+// The sample's file, then, for the leaves of a changed parcel, the file of the sample as a
+// division that keeps its source parcel, changed in its borders.
 TEST_F(MPXmlLeavesTest, EachLeafRefusedIsToldByItsOwnWindowFieldOnALineOfItsOwn) {
-  const std::string xml = ExportedFile();
-  ASSERT_FALSE(xml.empty());
+  for (const bool kept : {false, true}) {
+    SCOPED_TRACE(kept ? "the divided parcel kept" : "the sample");
+    if (kept) {
+      KeepDividedParcel();
+      Exec("Update Титульный Set Способ_образования = 3");
+    }
+    const std::string xml = ExportedFile(kept ? "Пакет 3" : "Пакет");
+    ASSERT_FALSE(xml.empty());
+    ExpectEachLeafToldByItsField(xml);
+  }
+}
+
+void MPXmlLeavesTest::ExpectEachLeafToldByItsField(const std::string& xml) {
   const std::vector<TBrokenLeaf> leaves = BreakEachLeaf(xml, program_.Path() + "Схемы/MP_v09_R04/MP_v09.xsd");
   std::map<std::string, std::string> lineOf;  // the line told and the leaf it was told of
   for (const TBrokenLeaf& leaf : leaves) {
@@ -428,8 +444,8 @@ TEST_F(MPXmlLeavesTest, EachLeafRefusedIsToldByItsOwnWindowFieldOnALineOfItsOwn)
     EXPECT_EQ(told[0].find("элемент файла"), std::string::npos) << key << "\n" << told[0];
     // One line may stand for several leaves only when they hold one value: the same column of
     // one point (a closed ring ends at the point it starts from; a moved point has its old and
-    // new ordinates), the same field of one part (the sample's changed parcel lists the part of
-    // a formed parcel its contour holds), or what the program sets alike in every element.
+    // new ordinates), the same field of one part (a changed parcel kept in its borders lists the
+    // part of a formed parcel its contour holds), or what the program sets alike in every element.
     const auto [at, fresh] = lineOf.emplace(told[0], key);
     const auto partField = [](const std::string& k) { return k.substr(k.find("/SubParcels/") + 1); };
     const bool oneValue = told[0].find(", точка ") != std::string::npos ||

@@ -92,13 +92,14 @@ TEST_F(PlanDialogTest, AllTicksOnlyOfferedItemsAndAStoredTickOfAWithdrawnItemIsD
     form.clbDblClick(piSchemeGeo);
     form.clbDblClick(piCadResume);
   });
-  EXPECT_EQ(stored, "+++++++++---++");
-  EXPECT_EQ(none, "ooooooooo---oo");
-  EXPECT_EQ(all, "+++++++++---++");
+  // The sample divides its parcel and changes none: the changed parcels' item is withdrawn.
+  EXPECT_EQ(stored, "++++-++++---++");
+  EXPECT_EQ(none, "oooo-oooo---oo");
+  EXPECT_EQ(all, "++++-++++---++");
   EXPECT_EQ(actKind, 1);
   EXPECT_EQ(legend, 2);
-  // Items 0 to 7, 12 and 13 ticked, the conclusion unticked by the double click.
-  EXPECT_EQ(Value("Select clb From Окно_Межевой_план"), std::to_string(0xFF | 0x1000 | 0x2000));
+  // Items 0 to 3, 5 to 7, 12 and 13 ticked, the conclusion unticked by the double click.
+  EXPECT_EQ(Value("Select clb From Окно_Межевой_план"), std::to_string((0xFF & ~0x10) | 0x1000 | 0x2000));
 }
 
 TEST_F(PlanDialogTest, ACancelBeforeTheFirstSectionSavesTheReportButNotTheProjectDocument) {

@@ -82,9 +82,9 @@ TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
   EXPECT_EQ(zdtest::Texts(rows.Item(0)).rfind("н1|537803.81|1345581.17|", 0), 0u) << zdtest::Texts(rows.Item(0));
   EXPECT_EQ(zdtest::Texts(rows.Item(rows.Length() - 1)), zdtest::Texts(rows.Item(0))) << "the ring closed by its first point";
 
-  // The changed parcel, the conclusion's three lines, the outline with two empty pairs.
-  EXPECT_EQ(Values(doc.Body, "w:tbl[.//w:t = 'Кадастровый номер земельного участка']/w:tr[2]/w:tc[2]//w:t"),
-            Rows{"26:05:060402:77"});
+  // No changed parcel (the division ends the divided one), the conclusion's three lines, the
+  // outline with two empty pairs.
+  EXPECT_EQ(doc.Body.SelectNodes("w:tbl[.//w:t = 'Сведения об измененных земельных участках и их частях']").Length(), 0);
   const zemdesk::xml::TXmlNode conclusion = doc.Body.SelectSingleNode("w:tbl[.//w:t = 'Заключение кадастрового инженера']");
   ASSERT_TRUE(conclusion);
   EXPECT_EQ(conclusion.SelectNodes("w:tr[last()]/w:tc/w:p").Length(), 4) << "three lines and the model paragraph";

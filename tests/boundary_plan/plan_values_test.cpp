@@ -440,6 +440,7 @@ TEST_F(PlanValuesTest, TheConclusionWritesEachLineOfItsTextAsAParagraph) {
 // "/" parts in neither list), its note, its realty and its access entries, each beside its
 // heading; a parcel without rows shows "-".
 TEST_F(PlanValuesTest, AChangedParcelWritesItsEntriesNoteRealtyAndAccessBesideTheirHeadings) {
+  KeepDividedParcel();
   // Entries of the changed parcel: squares inside its first contour.
   const auto [x, y] = Centroid("77");
   const struct {
@@ -497,6 +498,7 @@ TEST_F(PlanValuesTest, AChangedParcelWritesItsEntriesNoteRealtyAndAccessBesideTh
 // note, realty and access; a parcel with none of them shows "-" in each, and one whose only
 // contour is removed has no entries but its note.
 TEST_F(PlanValuesTest, EachChangedParcelWritesOnlyItsOwnValues) {
+  KeepDividedParcel();
   const auto [x, y] = Centroid("77");
   const struct {
     const char* id;

@@ -13,6 +13,7 @@
 #include "package_gisdesk.h"
 #include "platform/db/db.h"
 #include "support/command.h"
+#include "support/sample_plan.h"
 #include "support/temp_folder.h"
 
 namespace zdtest {
@@ -28,6 +29,7 @@ struct TExportCase {
   const char* done;     // the box that ends a successful export
   const char* prefix;   // the written file's name before its GUID
   const char* schema;   // in the program folder
+  std::vector<std::string> statements = {};  // GIS statements run before the export, not saved
 };
 
 constexpr const char* kEntryBoundaries =
@@ -69,7 +71,15 @@ const TExportCase kExports[] = {
      "[Информация] Экспорт схемы расположения ЗУ на КПТ успешно завершен.", "SchemaParcels_", kSchemeParcels},
     BOUNDARY_PLAN(1, "allotment"),
     BOUNDARY_PLAN(2, "division"),
-    BOUNDARY_PLAN(3, "formation with the source parcel changed"),
+    // The sample's division ends the divided parcel; this kind keeps it, changed.
+    {"boundary plan: formation with the source parcel changed",
+     {"Update Титульный Set Способ_образования = 3"},
+     "MPXmlDialog",
+     "cbSign=0;cbZip=0",
+     kPackageDone,
+     "GKUZU_",
+     kBoundaryPlan,
+     {kDividedParcelKept}},
     BOUNDARY_PLAN(4, "redistribution"),
     BOUNDARY_PLAN(5, "formation from public land"),
     BOUNDARY_PLAN(7, "redistribution with public land"),
@@ -111,9 +121,11 @@ void ExpectEveryExportAccepted(const TTempFolder& work, const std::string& proje
       for (const std::string& statement : c.setup) con.Execute(statement);
     }
     const std::string package = work / ("package_" + std::to_string(++n));
+    std::string statements;
+    for (const std::string& statement : c.statements) statements += " --do " + ShellQuote(statement);
     const std::string out =
         RunCommand("env ZEMDESK_OPEN_COMMAND=true " + std::string(ZEMDESK_BINARY_DIR) + "/gisdesk --program " +
-                   ShellQuote(ZEMDESK_PROGRAM_DIR) + " --project " + ShellQuote(project) + " --answer " +
+                   ShellQuote(ZEMDESK_PROGRAM_DIR) + " --project " + ShellQuote(project) + statements + " --answer " +
                    ShellQuote(std::string("ok:") + c.options) + " --answer " +
                    ShellQuote("ok:fileNameEdit=" + package) + " " + c.call + " 2>&1")
             .output;

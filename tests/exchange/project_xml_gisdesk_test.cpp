@@ -79,7 +79,8 @@ TEST_F(ProjectXmlGisdesk, TheSampleProjectBecomesOneSignedZippedPackage) {
   EXPECT_EQ(texts(project + "//*[local-name()='forming_parcel']/*[local-name()='nominal_number']"),
             "26:05:060402:ЗУ1|26:05:060402:ЗУ2");
   EXPECT_EQ(texts(project + "//*[local-name()='forming_parcel']/*[local-name()='subtype']"), "01|05");
-  EXPECT_EQ(texts(project + "//*[local-name()='modify_parcel']/*[local-name()='cad_number']"), "26:05:060402:77");
+  // The division ends the divided parcel: the project changes none.
+  EXPECT_EQ(texts(project + "//*[local-name()='modify_parcel']"), "");
   EXPECT_EQ(texts(project + "//*[local-name()='object_part']/*[local-name()='part_number']"), "1");
   EXPECT_EQ(texts(project + "//*[local-name()='common_use']/*"), "true");
   // ЗУ2's second contour (the corner square: the divided parcel's point 3 and the new points н4,

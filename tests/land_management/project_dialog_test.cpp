@@ -40,13 +40,15 @@ TEST_F(ProjectDialogTest, TheSectionsOfferedFollowTheParcelLayer) {
     std::vector<std::string> statements;
     const char* offer;
   } cases[] = {
-      {"formed and changed parcels, the plan's frame", {}, "++++++++"},
-      {"formed parcels only", {"Delete From Участки Where Статус_участка = \"измен\""}, "+++++-++"},
+      // The sample's division ends the divided parcel: it changes none.
+      {"formed parcels only, the plan's frame", {}, "+++++-++"},
+      {"formed and changed parcels", {zdtest::kDividedParcelKept}, "++++++++"},
       // The part "ЗУ1/1" is formed too, but parts offer nothing.
-      {"changed parcels only", {"Delete From Участки Where Статус_участка = \"образ\" and Тип_участка = \"ЗУ\""},
+      {"changed parcels only",
+       {zdtest::kDividedParcelKept, "Delete From Участки Where Статус_участка = \"образ\" and Тип_участка = \"ЗУ\""},
        "++++-+++"},
       {"neither", {"Delete From Участки Where Тип_участка = \"ЗУ\""}, "++++---+"},
-      {"no frame of the plan", {"Delete From Проектный_план_листы"}, "+++++++-"},
+      {"no frame of the plan", {zdtest::kDividedParcelKept, "Delete From Проектный_план_листы"}, "+++++++-"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -63,7 +65,6 @@ TEST_F(ProjectDialogTest, TheSectionsOfferedFollowTheParcelLayer) {
 }
 
 TEST_F(ProjectDialogTest, AllAndNoneTickTheOfferedSectionsAndKeepTitleAndContents) {
-  Do("Delete From Участки Where Статус_участка = \"измен\"");
   std::string all, none;
   Run([&](TfmPMDoc& form) {
     form.cbCheckAll->click();
@@ -79,6 +80,7 @@ TEST_F(ProjectDialogTest, AllAndNoneTickTheOfferedSectionsAndKeepTitleAndContent
 
 TEST_F(ProjectDialogTest, TheSourceNumbersComeFromTheChangedParcelsOnTheMap) {
   // Two changed parcels: ЗУ2 drawn before 77.
+  KeepDividedParcel();
   Do("Update Участки Set Статус_участка = \"измен\" Where Номер_участка = \"ЗУ2\"");
   const struct {
     ui::TModalResult answer;
@@ -150,6 +152,8 @@ TEST_F(ProjectDialogTest, DeletingASourceDocumentKeepsTheDocumentOthersCite) {
 }
 
 TEST_F(ProjectDialogTest, ProjectBuildsEverySectionIntoTheProjectFolder) {
+  // The changed parcels' section too: the divided parcel kept as a changed one.
+  KeepDividedParcel();
   MakeLegend("ППЛ", 1);
   OpenPlanWindow("Проектный план", "Участки, Проектный_план_листы");
   EXPECT_TRUE(Run([](TfmPMDoc& form) {

@@ -262,8 +262,9 @@ TEST_F(ProjectValuesTest, TheFormedParcelsListTheirAreaHoldersLinksAndParts) {
 }
 
 TEST_F(ProjectValuesTest, TheChangedParcelsListTheirKeptAreaFormedParcelsPartsAndHolders) {
-  // A removed contour of the changed parcel around ЗУ2's second contour, a second holder and a
-  // changed part, which the sample lacks.
+  // The divided parcel kept as a changed parcel, with a removed contour around ЗУ2's second
+  // contour, a second holder and a changed part, which the sample lacks.
+  KeepDividedParcel();
   Do("Select * From Участки Where ID_участка = \"7\" Into vd_seven NoSelect");
   Do("Fetch First From vd_seven");
   const double x = std::stod(Eval("CentroidX(vd_seven.obj)"));
@@ -324,8 +325,9 @@ TEST_F(ProjectValuesTest, TheChangedParcelsListTheirKeptAreaFormedParcelsPartsAn
 }
 
 TEST_F(ProjectValuesTest, TheAccessRowsNameWhatEachContourIsReachedThrough) {
-  // Rows the sample lacks: two rows for the changed parcel's contour 1, and one row without a
-  // contour for the specified parcel.
+  // Rows the sample lacks: two rows for the contour 1 of the divided parcel kept as a changed
+  // one, and one row without a contour for the specified parcel.
+  KeepDividedParcel();
   Exec("Insert Into Объекты_доступа (Квартал, Номер_участка, Номер_контура, Кадастровый_номер, Обозначение, Иное) "
        "Values ('26:05:060402', '77', 1, '26:05:060402:12', NULL, NULL), ('26:05:060402', '77', 1, NULL, ':ЗУ9', "
        "' проезд '), ('26:05:060402', '135', NULL, NULL, NULL, 'улица')");

@@ -22,6 +22,7 @@
 #include "reports/gis_report_fixture.h"
 #include "support/datasets.h"
 #include "support/dialogs.h"
+#include "support/sample_plan.h"
 #include "zemdesk/gis_automation.h"
 
 namespace zdtest {
@@ -85,6 +86,9 @@ class TSampleProjectTest : public GisReportTest {
     cancelOnShow_ = true;
     qApp->installEventFilter(&showFilter_);
   }
+
+  // The sample's divided parcel kept in its borders as a changed parcel (kDividedParcelKept).
+  void KeepDividedParcel() { Do(kDividedParcelKept); }
 
   // The project plan's window, as the scripts open it.
   void OpenPlanWindow(const std::string& title, const std::string& layers) {

@@ -1,5 +1,5 @@
 // The sample's division read as a cadastral engineer reads it first: the formed parcels are the
-// divided parcel cut up, they belong to its owner, they meet the neighbour whose boundary the plan
+// divided parcel cut up, which ends, they belong to its owner, they meet the neighbour whose boundary the plan
 // specifies where it now lies, and the marks are handed over to someone other than the engineer;
 // every contour is an area, both documents name one customer, the survey points are written as
 // the engineer writes them, each point has one number in the scheme and the outlined point its
@@ -110,6 +110,29 @@ class SampleDivision : public ::testing::Test {
               source.substr(colon + 1) + "\"",
           [&] { area += Number("Площадь"); });
     return area;
+  }
+
+  // The faults of the source parcels' drawing: a division ends the parcels it divides, so each is
+  // drawn, whole, as a parcel that ceases to exist, and the project changes no parcel (a changed
+  // one would stay registered in new borders, and its contour would hold the formed parcels' parts
+  // as its own).
+  TFaults SourcesEnd() {
+    TFaults faults;
+    for (const auto& [source, numbers] : Sources()) {
+      int drawn = 0;
+      for (const TContour& c : contours_) {
+        if (c.type != "ЗУ" || c.quarter + ":" + c.number != source) continue;
+        ++drawn;
+        if (c.status != "удал" || c.contourType != "удал") {
+          faults.push_back(source + " drawn " + c.status + "/" + c.contourType);
+        }
+      }
+      if (drawn == 0) faults.push_back(source + " not drawn");
+    }
+    for (const TContour& c : contours_) {
+      if (c.status == "измен") faults.push_back(c.quarter + ":" + c.number + " changed");
+    }
+    return faults;
   }
 
   // The faults of the areas: the contours sum to the registered area of their source (which the
@@ -334,6 +357,7 @@ TEST_F(SampleDivision, PassesTheChecksAnEngineerMakesFirst) {
       {"the pieces sum to the divided parcel's area", [this] { return AreasAddUp(true); }},
       {"the formed parcels lie inside the divided parcel", [this] { return LieInside(false); }},
       {"the pieces lie inside the divided parcel", [this] { return LieInside(true); }},
+      {"the divided parcel ends, and no parcel is changed", [this] { return SourcesEnd(); }},
       {"the formed parcels are held by the divided parcel's holders",
        [this] { return HoldersAreTheSources(); }},
       {"a point shared with a specified neighbour is where the neighbour puts it",

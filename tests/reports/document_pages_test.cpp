@@ -159,7 +159,7 @@ TEST_F(DocumentPagesTest, SectionsKeepTheirPaperAndTheirHeaders) {
       {"boundary plan",
        "МЕЖЕВОЙ ПЛАН",
        {"Общие сведения о кадастровых работах", "Исходные данные", "Сведения о выполненных измерениях",
-        "Сведения об образуемых", "Сведения об измененных", "Сведения об уточняемых", "Сведения о частях",
+        "Сведения об образуемых", "Сведения об уточняемых", "Сведения о частях",
         "Заключение кадастрового инженера", "Лист № Схема геодезических построений", "Лист № Схема расположения",
         "Лист № Чертеж земельных участков", "Абрисы узловых точек", "Акт согласования"}},
       {"land-survey project", "ПРОЕКТ МЕЖЕВАНИЯ ЗЕМЕЛЬНЫХ УЧАСТКОВ", {}},
@@ -205,7 +205,7 @@ TEST_F(DocumentPagesTest, ContentsNameEachSectionAndItsPage) {
   const struct {
     const char* kind;
     int rows;  // the numbered rows with a page
-  } cases[] = {{"land-survey project", 6}, {"map-plan", 5}};
+  } cases[] = {{"land-survey project", 5}, {"map-plan", 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     const std::vector<TPage> pages = PagesOf(c.kind);
@@ -248,8 +248,9 @@ TEST_F(DocumentPagesTest, ContentsNameEachSectionAndItsPage) {
   }
 }
 
-// The sample divides the registered parcel 77, which the project also holds as a changed parcel:
-// the protocol lists it once among the source parcels, with its pieces, and each new parcel once.
+// The sample divides the registered parcel 77, which the project also holds as the parcel the
+// division ends: the protocol lists it once among the source parcels, with its pieces, and each
+// new parcel once.
 TEST_F(DocumentPagesTest, TheProtocolListsTheDividedParcelOnce) {
   const std::vector<TPage> pages = PagesOf("protocol");
   ASSERT_EQ(pages.size(), 1u);
@@ -513,8 +514,8 @@ TEST_F(DocumentPagesTest, CaptionsOfEmptyLinesKeepTheirWordsTogether) {
     const char* caption;
     int blanks;  // the sample's captions over an empty line
   } cases[] = {
-      // The new parcels have a note, the specified and changed ones none.
-      {"act", "Иные сведения:", 2},
+      // The new parcels have a note, the specified one none.
+      {"act", "Иные сведения:", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);

@@ -108,7 +108,7 @@ TEST_F(SchemeKptTest, EachNewParcelGetsItsClosedCoordinateListAndEachFrameItsPic
   const std::vector<xml::TXmlNode> tables = Build();
   for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
 
-  // Two new parcels (the changed one is not new), then one sheet.
+  // Two new parcels (the divided one is not new), then one sheet.
   ASSERT_EQ(tables.size(), 3u);
   const std::string body = BodyText();
   EXPECT_NE(body.find("Выписка"), std::string::npos);

@@ -14,4 +14,10 @@ std::string SamplePlanStatements(const std::string& project);
 // The "--do" option that opens the sample's windows over the project folder `project`.
 std::string SampleWindowStatements(const std::string& project);
 
+// The GIS statement that keeps the sample's divided parcel, which the sample's division ends, as a
+// changed parcel in its registered borders around the formed ones: the sample of a division that
+// keeps its source parcel.
+inline constexpr const char* kDividedParcelKept =
+    "Update Участки Set Статус_участка = \"измен\", Тип_контура = \"учтен\" Where Номер_участка = \"77\"";
+
 }  // namespace zdtest
