@@ -5,6 +5,7 @@
 
 #include "_common/export_guard.h"
 #include "_common/window_errors.h"
+#include "platform/ui/modal.h"
 
 namespace zemdesk {
 
@@ -21,6 +22,9 @@ void TShownForm::showEvent(QShowEvent* event) {
       FormShow();
     } catch (...) {
       error_ = CurrentErrorText();
+      // The reason is told now, once: the OK button, which would only refuse with the same
+      // words, is greyed.
+      if (QPushButton* ok = ui::OkButtonOf(*this)) ok->setEnabled(false);
       throw;
     }
   });

@@ -1,12 +1,10 @@
 // The boundary plan's outlines of nodal points: a picture of every outline window the GIS
 // scripts opened, two to a row under the point's label.
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "_common/gis/map_info.h"
 #include "boundary_plan/plan_parts.h"
-#include "platform/fs/paths.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
@@ -89,11 +87,7 @@ void TReport::mpAbris() {
       const double height = mi.WindowInfo(id, 5).AsFloat;
       ui::ProcessMessages();
       ui::ProcessMessages();
-      // A picture left by the previous outline must not stand in for one whose saving failed.
-      std::error_code ignored;
-      std::filesystem::remove(fs::NativePath(picture), ignored);
-      mi.Exec("%s", {SaveWindowStatement(id, picture, width, height, CfgBase)});
-      if (!fs::FileExists(picture)) {
+      if (!SaveWindowPicture(mi, id, picture, width, height, CfgBase)) {
         throw std::runtime_error(text::Format("Не сохранен рисунок окна \"%s\".", {title}));
       }
       part->InsertXMLPicture(PictureRun(*part, table.Picture(column)), picture, width, height,

@@ -3,6 +3,7 @@
 // they were found and fixed, and the passages of the boundary. One pass serves the four
 // coordinate sections; what sets them apart is TPlaceKind. Values of the GIS layers enter GIS
 // statements only as GIS strings (StrToMI) or numbers.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -102,15 +103,51 @@ std::string CoordinateSystems(TMapInfo& mi, db::TDataSet& qCS) {
 // The wrapped tables of a section with what the pass noted of each.
 struct TPlaceTable {
   std::unique_ptr<TXmlTable> t;
-  bool objectNote = false;  // a point row was written for the current object (or pass)
+  bool objectNote = false;  // a row was written for the current object (or pass, or part's polygon)
   bool written = false;     // the table received a point row
+};
+
+// A passage of the boundary: the points it runs from and to, and the cells of its row.
+struct TPassage {
+  std::string from, to;
+  std::vector<std::string> cells;
+  bool placed = false;
+};
+
+// The passages in the list's order; the changed object's rows have an empty cell for the length.
+std::vector<TPassage> Passages(db::TDataSet& qBorders, bool withEmptyCell) {
+  std::vector<TPassage> passages;
+  for (qBorders.First(); !qBorders.Eof(); qBorders.Next()) {
+    TPassage p{qBorders.FieldByName("Точка1").AsString(), qBorders.FieldByName("Точка2").AsString(), {}};
+    p.cells = {p.from, p.to};
+    if (withEmptyCell) p.cells.emplace_back();
+    p.cells.push_back(qBorders.FieldByName("Прохождение").AsString());
+    passages.push_back(std::move(p));
+  }
+  return passages;
+}
+
+// Whether the point number is one of `numbers`: without the blanks around it and in any letter
+// case, as the list of passages keeps its numbers.
+bool AmongPoints(std::string_view number, const std::vector<std::string>& numbers) {
+  const std::string wanted = text::Trim(std::string(number));
+  return std::any_of(numbers.begin(), numbers.end(),
+                     [&](const std::string& n) { return text::SameText(text::Trim(n), wanted); });
+}
+
+// A table of the parts' kind made once per part: the template, kept out of the document once
+// copied, and its copies.
+struct TPartCopies {
+  std::unique_ptr<TXmlTable> tmpl;
+  std::unique_ptr<TParcelCopies> copies;
 };
 
 class TObjectPass {
  public:
-  // `passages`: the map-plan's third table receives passage rows.
-  TObjectPass(TReport& r, const TPlaceKind& kind, TXmlReport& part, std::vector<TPlaceTable>& tables, bool passages)
-      : r_(r), mi_(*r.MI), kind_(kind), part_(part), tables_(tables), passages_(passages) {}
+  // `passages`: the rows of the map-plan's third table.
+  TObjectPass(TReport& r, const TPlaceKind& kind, TXmlReport& part, std::vector<TPlaceTable>& tables,
+              std::vector<TPassage> passages)
+      : r_(r), mi_(*r.MI), kind_(kind), part_(part), tables_(tables), passages_(std::move(passages)) {}
 
   // Chooses the mode; false when the user cancelled.
   bool Run(const std::string& variable) {
@@ -130,6 +167,7 @@ class TObjectPass {
       const int32_t polygons = mi_.ObjectInfo(variable, 21).AsInteger;
       for (int32_t p = 1; p <= polygons; ++p) Polygon(key, p);
     }
+    PlaceOtherPassages();
     return true;
   }
 
@@ -142,7 +180,7 @@ class TObjectPass {
       if (tables_[0].written || tables_[1].written) {
         // Without passages the table says so with its row of dashes, as the location
         // description's passages do.
-        if (passages_) RemoveRow(tables_[2].t->tr);
+        if (!passages_.empty()) RemoveRow(tables_[2].t->tr);
         RemoveRow(tables_[2].t->th);
       }
     }
@@ -170,30 +208,74 @@ class TObjectPass {
 
   TPlaceTable& PointTable() { return tables_[parts_ ? 1 : 0]; }
 
-  // Each part's points go into a table of their own, whose heading rows end with the part's row:
-  // Word repeats only the rows a table opens with, so a part that runs over pages is named on
-  // each of them.
+  // Each part's points, and its passages, go into tables of their own, whose heading rows end with
+  // the part's row: Word repeats only the rows a table opens with, so a part that runs over pages
+  // is named on each of them. A part's passage table is made with its first passage.
   void StartPart(const std::string& heading) {
-    TPlaceTable& points = tables_[1];
-    if (!partCopies_) {
-      partTemplate_ = std::move(points.t);
+    NextCopy(tables_[1], pointCopies_, heading);
+    heading_ = heading;
+  }
+
+  // The table's next copy, under `heading` when one is given; the copy before it loses its
+  // prototype rows.
+  void NextCopy(TPlaceTable& table, TPartCopies& parts, const std::string& heading) {
+    if (!parts.copies) {
+      parts.tmpl = std::move(table.t);
       // An empty paragraph keeps two parts' tables apart; the one after the template's table may
       // close a section, which would start a page for every part.
-      partCopies_ = std::make_unique<TParcelCopies>(part_, *partTemplate_, part_.xmlRoot.CreateElement("w:p"));
+      parts.copies = std::make_unique<TParcelCopies>(part_, *parts.tmpl, part_.xmlRoot.CreateElement("w:p"));
     } else {
-      RemoveRow(points.t->th);
-      RemoveRow(points.t->tr);
+      RemoveRow(table.t->th);
+      RemoveRow(table.t->tr);
     }
-    points.t = partCopies_->Next(heading);
-    xml::TXmlNode row = part_.InsertRow(points.t->xmlRoot, points.t->th, points.t->th, {heading}, true);
+    table.t = parts.copies->Next(heading);
+    table.objectNote = false;
+    if (heading.empty()) return;
+    xml::TXmlNode row = part_.InsertRow(table.t->xmlRoot, table.t->th, table.t->th, {heading}, true);
     xml::TXmlNode properties = row.SelectSingleNode("w:trPr");
     if (!properties) properties = row.InsertBefore(part_.xmlRoot.CreateElement("w:trPr"), row.FirstChild());
     properties.AppendChild(part_.xmlRoot.CreateElement("w:tblHeader"));
-    if (PartsOfPassages()) Insert(tables_[2], {heading}, true);
   }
 
-  // The passages are set apart by the parts and contours of the points, when there are any.
-  bool PartsOfPassages() const { return kind_.mapPlan && passages_; }
+  // The table the current part's passages go into.
+  TPlaceTable& PartPassageTable() {
+    TPlaceTable& passages = tables_[2];
+    if (parts_ && passagesPart_ != heading_) {
+      NextCopy(passages, passageCopies_, heading_);
+      passagesPart_ = heading_;
+    }
+    return passages;
+  }
+
+  // The passages that run along the polygon of the points `numbers` (both their ends among them;
+  // one without an end point, from its first), each under the part of its points: a blank row
+  // parts them from an earlier polygon's passages in the same table.
+  void PlacePassages(const std::vector<std::string>& numbers) {
+    bool first = true;
+    for (TPassage& p : passages_) {
+      if (p.placed || !AmongPoints(p.from, numbers)) continue;
+      if (!text::Trim(p.to).empty() && !AmongPoints(p.to, numbers)) continue;
+      TPlaceTable& table = PartPassageTable();
+      if (first && table.objectNote) Insert(table, std::vector<std::string>(p.cells.size(), " "), false);
+      first = false;
+      Insert(table, p.cells, false);
+      table.objectNote = true;
+      p.placed = true;
+    }
+  }
+
+  // The passages along no polygon of the printed points follow the parts' passages, under no
+  // part, as the list has them.
+  void PlaceOtherPassages() {
+    bool first = true;
+    for (TPassage& p : passages_) {
+      if (p.placed) continue;
+      if (first && passageCopies_.copies) NextCopy(tables_[2], passageCopies_, "");
+      first = false;
+      Insert(tables_[2], p.cells, false);
+      p.placed = true;
+    }
+  }
 
   // A row before the table's data-row template: a copy of the heading row or of the data row.
   void Insert(TPlaceTable& table, const std::vector<std::string>& values, bool heading) {
@@ -205,20 +287,23 @@ class TObjectPass {
     if (points.objectNote) {
       const size_t cells = (kind_.mapPlan ? 5 : 6) + (kind_.changed ? 2 : 0);
       Insert(points, std::vector<std::string>(cells, " "), false);
-      if (PartsOfPassages()) Insert(tables_[2], std::vector<std::string>(kind_.changed ? 4 : 3, " "), false);
     }
     mi_.Exec(exchange::kObjectRingPoints,
              {kPoints, TMapInfo::StrToMI(key), polygon, "q_lnk"});
     TQueryTable rows(mi_, "q_lnk");
     int32_t c = rows.RowCount();
     if (c > 0 && closed_) ++c;
+    std::vector<std::string> numbers;
     for (int32_t i = 1; i <= c; ++i) {
       // A closed contour ends on its first point again.
       mi_.Fetch(rows.Name(), i == 1 || (closed_ && i == c) ? fdFirst : fdNext);
-      Insert(points, PointCells(r_, kind_, rows.Name()), false);
+      const std::vector<std::string> cells = PointCells(r_, kind_, rows.Name());
+      numbers.push_back(cells.front());
+      Insert(points, cells, false);
       points.objectNote = true;
       points.written = true;
     }
+    PlacePassages(numbers);
   }
 
   TReport& r_;
@@ -226,22 +311,18 @@ class TObjectPass {
   const TPlaceKind& kind_;
   TXmlReport& part_;
   std::vector<TPlaceTable>& tables_;
-  const bool passages_;
-  std::unique_ptr<TXmlTable> partTemplate_;  // the parts' table as the template has it
-  std::unique_ptr<TParcelCopies> partCopies_;
+  std::vector<TPassage> passages_;
+  TPartCopies pointCopies_;
+  TPartCopies passageCopies_;
+  std::string heading_;       // the current part's heading
+  std::string passagesPart_;  // the heading of the part whose passage table was made last
   bool parts_ = false;
   bool closed_ = false;
 };
 
 // The passages of the boundary as rows before the table's data-row template.
-void PassageRows(TXmlReport& part, TXmlTable& table, db::TDataSet& qBorders, bool withEmptyCell) {
-  for (qBorders.First(); !qBorders.Eof(); qBorders.Next()) {
-    std::vector<std::string> cells = {qBorders.FieldByName("Точка1").AsString(),
-                                      qBorders.FieldByName("Точка2").AsString()};
-    if (withEmptyCell) cells.emplace_back();
-    cells.push_back(qBorders.FieldByName("Прохождение").AsString());
-    part.InsertRow(table.xmlRoot, table.tr, table.tr, cells, true);
-  }
+void PassageRows(TXmlReport& part, TXmlTable& table, db::TDataSet& qBorders) {
+  for (const TPassage& p : Passages(qBorders, false)) part.InsertRow(table.xmlRoot, table.tr, table.tr, p.cells, true);
 }
 
 void PlaceData(TReport& r, const TPlaceKind& kind, db::TDataSet& tabTitle, db::TDataSet* qBorders, db::TDataSet& qCS) {
@@ -278,9 +359,9 @@ void PlaceData(TReport& r, const TPlaceKind& kind, db::TDataSet& tabTitle, db::T
     part->InsertXMLParam(root, "%target", tabTitle.FieldByName("Объект_ЗУ").AsString(), "-");
     part->InsertXMLParam(root, "%coordsys", CoordinateSystems(mi, qCS), "-");
     if (statusMatches) {
-      TObjectPass pass(r, kind, *part, tables, qBorders && !qBorders->IsEmpty());
+      TObjectPass pass(r, kind, *part, tables,
+                       kind.mapPlan && qBorders ? Passages(*qBorders, kind.changed) : std::vector<TPassage>());
       if (!pass.Run(variable.Name())) return;
-      if (kind.mapPlan) PassageRows(*part, *tables[2].t, *qBorders, kind.changed);
       pass.RemoveTemplates();
     }
     if (!kind.mapPlan) RemoveRow(tables[1].t->th);
@@ -314,7 +395,7 @@ void TReport::klLocData(db::TDataSet& tabTitle, db::TDataSet& qBorders) {
   part->InsertXMLParam(part->xmlRoot.DocumentElement(), "%target_type", kPlaceTexts[kind.kind].locText, "-");
   RunBuilder("klLocData", 0, [&] {
     TXmlTable table(BodyTable(*part, 0));
-    PassageRows(*part, table, qBorders, false);
+    PassageRows(*part, table, qBorders);
     if (!qBorders.IsEmpty()) table.tr.ParentNode().RemoveChild(table.tr);
     AppendPart(*part);
   });

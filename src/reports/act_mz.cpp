@@ -1,7 +1,6 @@
 // The act of handing over boundary marks: one act per new, specified and changed parcel, with a
 // row per boundary mark and a scheme of the marks from a GIS map window.
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "_common/gis/map_info.h"
@@ -9,7 +8,6 @@
 #include "_common/project_lookups.h"
 #include "_common/settings.h"
 #include "_common/text_routines.h"
-#include "platform/fs/paths.h"
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
 #include "reports/contour_rings.h"
@@ -127,14 +125,10 @@ void InsertScheme(TReport& report, TXmlReport& part, const TParcelKey& parcel, i
   // The new window is drawn before it is saved.
   ui::ProcessMessages();
   ui::ProcessMessages();
-  // A picture left by an earlier export must not stand in for one that failed.
+  // A picture the GIS failed to save, as told then, leaves its place empty: the private file it
+  // never wrote is no news to the user, and the marker goes all the same.
   const std::string picture = report.TempPath + "sheet.exp";
-  std::error_code ignored;
-  std::filesystem::remove(fs::NativePath(picture), ignored);
-  MI.Exec("%s", {SaveWindowStatement(window, picture, kPictureWidthCm, kPictureHeightCm, report.CfgBase)});
-  // A GIS that failed before, as told then, saved no picture: the private file it never wrote is
-  // no news to the user, and the marker goes all the same.
-  const bool saved = MI.IsSuccess;
+  const bool saved = SaveWindowPicture(MI, window, picture, kPictureWidthCm, kPictureHeightCm, report.CfgBase);
 
   const xml::TXmlNodeList markers = part.Body.SelectNodes(text::Format(".//w:t[. = \"%s\"]", {kPictureMarker}));
   for (int i = 0; i < markers.Length(); ++i) {

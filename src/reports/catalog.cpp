@@ -181,14 +181,16 @@ void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_
     mi.SetCoordSys("Table", "Участки_листы");
     ui::ProcessMessages();
     ui::ProcessMessages();
-    mi.Exec("%s", {SaveWindowStatement(window, report.TempPath + "sheet.exp", width, height, report.CfgBase)});
+    const bool saved = SaveWindowPicture(mi, window, report.TempPath + "sheet.exp", width, height, report.CfgBase);
     part.InsertXMLParam(part.Body, "%gr_title", "Участки_листы", "");
     int32_t pageWidth = 0;
     part.SetPage(width, height, pageWidth, 1134, 567);
     WidenForPicture(graphic.xmlRoot, width);
     xml::TXmlNode row = part.InsertRow(graphic.xmlRoot, graphic.th, graphic.th, {" "}, true);
-    part.InsertXMLPicture(PictureRun(part, row.SelectNodes("w:tc/w:p").Item(0)), report.TempPath + "sheet.exp", width,
-                          height, false);
+    if (saved) {
+      part.InsertXMLPicture(PictureRun(part, row.SelectNodes("w:tc/w:p").Item(0)), report.TempPath + "sheet.exp",
+                            width, height, false);
+    }
     part.InsertXMLParam(part.Body, "%scale", text::Format("Масштаб 1:%d", {static_cast<int64_t>(std::nearbyint(zoom))}),
                         "");
   }

@@ -2,7 +2,9 @@
 
 #include <cfenv>
 #include <cmath>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "_common/settings.h"
 #include "_common/text_routines.h"
 #include "platform/db/db.h"
+#include "platform/fs/paths.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
@@ -301,11 +304,13 @@ TSheetShot FrameShot(TMapInfo& MI, int32_t R, const std::string& O, const TSheet
   return shot;
 }
 
-// The saved picture's size in centimetres and the scale denominator its sheet shows.
+// The saved picture's size in centimetres and the scale denominator its sheet shows; `saved`
+// false when the GIS failed to save it.
 struct TSheetPicture {
   double width = 0;
   double height = 0;
   double D = 0;
+  bool saved = false;
 };
 
 // Centres the shot's window on its view at the scale that fits it and saves the picture.
@@ -330,10 +335,10 @@ TSheetPicture SaveSheetPicture(TReport& report, const TSheetShot& shot, const TS
   width /= shot.F;
   height /= shot.F;
   const double D = k * shot.F * 100;
-  MI.Exec("%s", {SaveWindowStatement(shot.win, file, width, height, report.CfgBase)});
+  const bool saved = SaveWindowPicture(MI, shot.win, file, width, height, report.CfgBase);
   ui::ProcessMessages();
   ui::ProcessMessages();
-  return {width, height, D};
+  return {width, height, D, saved};
 }
 
 // The first sheet's bookmarks: the section's title for the contents, its first page and, when
@@ -414,7 +419,9 @@ void InsertSheetPicture(TXmlReport& part, const xml::TXmlNodeList& frameRows, co
   } else if (P.Length() > 1) {
     P.Item(0).ParentNode().RemoveChild(P.Item(0));
   }
-  part.InsertXMLPicture(PictureRun(part, picturePara), image.file, picture.width, picture.height, First);
+  if (picture.saved) {
+    part.InsertXMLPicture(PictureRun(part, picturePara), image.file, picture.width, picture.height, First);
+  }
 
   part.InsertXMLParam(part.Body, "%scale",
                       showsScale ? text::Format("Масштаб 1:%d", {RoundHalfEven(picture.D)}) : std::string(" "), "");
@@ -551,6 +558,18 @@ std::string SaveWindowStatement(int32_t win, std::string_view file, double width
        height, CfgFieldNumber(cfg, "export_size")});
 }
 
+bool SaveWindowPicture(TMapInfo& MI, int32_t win, const std::string& file, double width, double height,
+                       const TCfgBase& cfg) {
+  // A GIS that failed before, as told then, is left as it is.
+  if (!MI.IsSuccess) return false;
+  std::error_code ignored;
+  std::filesystem::remove(fs::NativePath(file), ignored);
+  MI.Exec("%s", {SaveWindowStatement(win, file, width, height, cfg)});
+  if (MI.IsSuccess) return fs::FileExists(file);
+  MI.ErrorState(false, "");
+  return false;
+}
+
 TSchemeKind SchemeKind(uint8_t SchemeType, uint8_t K) {
   switch (SchemeType) {
     case 1:
@@ -665,8 +684,8 @@ void TReport::InsertXMLUsl(TXmlReport& xml, TXmlTable& tab, std::string_view Usl
         h /= 4;
         ui::ProcessMessages();
         ui::ProcessMessages();
-        MI->Exec("%s", {SaveWindowStatement(L, picture, w, h, CfgBase)});
-        if (row) {
+        const bool saved = SaveWindowPicture(*MI, L, picture, w, h, CfgBase);
+        if (row && saved) {
           xml::TXmlNode p = row.SelectSingleNode("w:tc/w:p");
           if (p) xml.InsertXMLPicture(PictureRun(xml, p), picture, w, h, false);
         }

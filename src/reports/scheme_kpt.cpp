@@ -212,16 +212,15 @@ void WriteSheet(TReport& report, TXmlReport& part, xml::TXmlNode clone, TSheetWi
   S = S * k * 100;
   ui::ProcessMessages();
   ui::ProcessMessages();
-  const std::string save = SaveWindowStatement(win, report.TempPath + "sheet.exp", width, height, report.CfgBase);
-  AppendLogLine(AppPath, kKindZemdesk, save);
-  MI.Exec("%s", {save});
+  AppendLogLine(AppPath, kKindZemdesk, SaveWindowStatement(win, report.TempPath + "sheet.exp", width, height, report.CfgBase));
+  const bool saved = SaveWindowPicture(MI, win, report.TempPath + "sheet.exp", width, height, report.CfgBase);
   ui::ProcessMessages();
   ui::ProcessMessages();
   AppendLogLine(AppPath, kKindZemdesk, "Сохранено.");
 
   xml::TXmlNode firstRow = clone.SelectSingleNode(".//w:tr");
   xml::TXmlNode picturePara = firstRow ? firstRow.SelectSingleNode("w:tc/w:p") : xml::TXmlNode();
-  if (picturePara)
+  if (picturePara && saved)
     part.InsertXMLPicture(PictureRun(part, picturePara), report.TempPath + "sheet.exp", width, height, true);
   int32_t pgW = 0;
   part.SetPage(width, height, pgW, 1134, 567);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <stdexcept>
 
 #include "platform/ui/application.h"
@@ -17,6 +18,8 @@ constexpr const char* kMissing = "Не найдена папка таблицы 
 
 class TPreparedForm : public TShownForm {
  public:
+  TPreparedForm() { ok->setDefault(true); }
+  QPushButton* ok = new QPushButton("OK", this);
   int preparations = 0;
   bool fails = false;
   void Work() const { RequireShown(); }
@@ -41,6 +44,7 @@ TEST_F(ShownFormTest, AFailureWhenShownIsBoxedAndRefusesTheWork) {
   form.hide();
   form.show();
   EXPECT_TRUE(form.isVisible());
+  EXPECT_FALSE(form.ok->isEnabled());
   EXPECT_EQ(form.preparations, 1);
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
   EXPECT_EQ(boxes_.Boxes()[0].caption, "Ошибка");
@@ -65,6 +69,7 @@ TEST_F(ShownFormTest, APreparedFormIsNotPreparedAgainWhenShown) {
     }
     form.show();
     EXPECT_EQ(form.preparations, 1);
+    EXPECT_TRUE(form.ok->isEnabled());
     EXPECT_TRUE(boxes_.Boxes().empty());
     EXPECT_NO_THROW(form.Work());
   }

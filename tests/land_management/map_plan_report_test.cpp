@@ -57,7 +57,10 @@ TEST_F(MapPlanReportTest, TheMapPlanHoldsEverySectionWithTheMarksTheContentsRefe
             std::string::npos)
       << texts;
   EXPECT_NE(texts.find("|Описание закрепления точки|Часть N 2|15|537771.90|1345515.72|"), std::string::npos) << texts;
-  EXPECT_NE(texts.find("|Часть N 1| | | |Часть N 2|1|4|по меже|"), std::string::npos) << texts;
+  // The passage from 1 to 4 runs along the region's ring: under "Часть N 1", the polyline's part
+  // having none.
+  EXPECT_NE(texts.find("|Описание прохождения части границы|Часть N 1|1|4|по меже|КАРТА (ПЛАН)|"), std::string::npos)
+      << texts;
   // "P ± ΔP" of the region alone (the removed contour and the polyline have none): the ring
   // less its hole, ΔP by the dialog's formula.
   EXPECT_NE(texts.find("|м²|2545 ± "), std::string::npos) << texts;

@@ -270,7 +270,8 @@ struct TPlaceCase {
   int status;
   std::function<void(zdtest::TMapPlanSectionsFixture&)> objects;
   std::vector<Rows> tables;  // the rows of each table from its third row on
-  bool passages = true;      // the passage "1 2 по меже" is given
+  // The passages given, "from|to|text" in the list's order.
+  std::vector<std::string> passages = {"1|2|по меже"};
 };
 
 TEST_F(MapPlanSectionsTest, TheBoundaryPointsFollowTheContoursInSingleOrPartsMode) {
@@ -285,7 +286,6 @@ TEST_F(MapPlanSectionsTest, TheBoundaryPointsFollowTheContoursInSingleOrPartsMod
   // Each part's points are a table of their own under the part's heading row.
   const Rows partOne = {"Часть N 1", "1|10.00|10.00| 0.1|-", "2|10.00|20.00| 0.1|-", "3|20.00|20.00| 0.1|-"};
   const Rows partTwo = {"Часть N 2", "4|30.00|30.00| 0.1|-", "5|30.00|40.00| 0.1|-"};
-  Exec("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '1', '2', 'по меже')");
   const Rows partsTemplate = {"-", "-|-|-|-|-"};
   const std::vector<TPlaceCase> cases = {
       {"a closed triangle",
@@ -304,14 +304,34 @@ TEST_F(MapPlanSectionsTest, TheBoundaryPointsFollowTheContoursInSingleOrPartsMod
          "5|3.00|3.00| 0.1|-", "6|3.00|2.00| 0.1|-", "4|2.00|2.00| 0.1|-", " | | | | ", "7|50.00|50.00| 0.1|-",
          "8|50.00|60.00| 0.1|-", "9|60.00|60.00| 0.1|-", "7|50.00|50.00| 0.1|-"},
         partsTemplate,
-        {" | | ", " | | ", "1|2|по меже"}}},
+        {"1|2|по меже", " | | ", "8|9|по дороге"}},
+       {"8|9|по дороге", "1|2|по меже"}},
       {"a polyline among regions: parts, none closed, the removed contour left out",
        0,
        polylineAmongRegions,
-       {{"-|-|-|-|-"}, partOne, partTwo, {"Часть N 1", "Часть N 2", "1|2|по меже"}}},
+       {{"-|-|-|-|-"}, partOne, partTwo, {"Часть N 1", "1|2|по меже"}}},
+      // Each passage stands under the part whose polygon has both its points (the first alone
+      // when it names no second), blank rows between the polygons' passages; a part without any
+      // has no table. The passages along no printed polygon follow, under no part.
+      {"passages under the parts of their points",
+       0,
+       [&](zdtest::TMapPlanSectionsFixture& f) {
+         polylineAmongRegions(f);
+         f.AddContour("4", {{{"9", 70, 70}, {"10", 80, 70}, {"11", 80, 80}}, {{"12", 72, 72}, {"13", 73, 73}, {"14", 72, 73}}});
+       },
+       {{"-|-|-|-|-"},
+        partOne,
+        partTwo,
+        {"Часть N 3", "9|70.00|70.00| 0.1|-", "10|70.00|80.00| 0.1|-", "11|80.00|80.00| 0.1|-", " | | | | ",
+         "12|72.00|72.00| 0.1|-", "13|73.00|73.00| 0.1|-", "14|73.00|72.00| 0.1|-"},
+        {"Часть N 1", "2|3|по меже", "1|2|по меже"},
+        {"Часть N 3", "9|10|по полю", " | | ", "12|13|по саду", "12|-|по ручью"},
+        {"6|7|по реке", "3|4|по двум частям"}},
+       {"6|7|по реке", "2|3|по меже", "12|13|по саду", "3|4|по двум частям", "9|10|по полю", "12||по ручью",
+        "1|2|по меже"}},
       // The passages table prints dashes for no passages, as the location description's does,
       // not the parts' headings and blank rows over nothing.
-      {"parts without passages", 0, polylineAmongRegions, {{"-|-|-|-|-"}, partOne, partTwo, {"-|-|-"}}, false},
+      {"parts without passages", 0, polylineAmongRegions, {{"-|-|-|-|-"}, partOne, partTwo, {"-|-|-"}}, {}},
       {"a changed object in the new object's section keeps the templates", 1, triangle,
        {{"-|-|-|-|-"}, partsTemplate, {"-", "-|-|-"}}},
       {"no contour: the passages only", 0, [](zdtest::TMapPlanSectionsFixture&) {},
@@ -323,7 +343,15 @@ TEST_F(MapPlanSectionsTest, TheBoundaryPointsFollowTheContoursInSingleOrPartsMod
     Do("Delete From Объекты_земл_точки");
     c.objects(*this);
     SetTitle("Статус_Объекта = " + std::to_string(c.status));
-    auto borders = Query(c.passages ? "Select * From Прохождения Order By Nn, ID" : "Select * From Прохождения Where 0");
+    Exec("Delete From Прохождения");
+    int nn = 0;
+    for (const std::string& p : c.passages) {
+      const size_t first = p.find('|');
+      const size_t second = p.find('|', first + 1);
+      Exec("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (" + std::to_string(++nn) + ", '" +
+           p.substr(0, first) + "', '" + p.substr(first + 1, second - first - 1) + "', '" + p.substr(second + 1) + "')");
+    }
+    auto borders = Query("Select * From Прохождения Order By Nn, ID");
     auto cs = Query("Select * From CoordSystems Order By ID");
     auto doc = Build([&](TReport& r, db::TTable& title) { r.kpPlaceData(title, *borders, *cs); });
     const auto tables = BodyTables(*doc);

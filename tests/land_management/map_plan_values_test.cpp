@@ -171,29 +171,69 @@ class MapPlanValuesTest : public MapPlanReportTest {
     return rows;
   }
 
-  // The passages in the dialog's order, each "from|to|text" (with the changed object's length
+  struct TPassageRow {
+    std::string from, to;
+    std::string row;
+  };
+
+  // The passages in the dialog's order, each row "from|to|text" (with the changed object's length
   // between, which the document leaves to the engineer).
-  Rows Passages(bool changed) {
+  std::vector<TPassageRow> PassageRows(bool changed) {
     db::TQuery q(con_);
     q.SetSQL("Select Точка1, Точка2, Прохождение From Прохождения Order By Nn, ID");
     q.Open();
-    Rows rows;
+    std::vector<TPassageRow> rows;
     for (q.First(); !q.Eof(); q.Next()) {
-      rows.push_back(OrDash(q.Field(0).AsString()) + "|" + OrDash(q.Field(1).AsString()) + (changed ? "|-|" : "|") +
-                     OrDash(q.Field(2).AsString()));
+      rows.push_back({q.Field(0).AsString(), q.Field(1).AsString(),
+                      OrDash(q.Field(0).AsString()) + "|" + OrDash(q.Field(1).AsString()) + (changed ? "|-|" : "|") +
+                          OrDash(q.Field(2).AsString())});
     }
     return rows;
   }
-
-  // The passage table of the map-plan: the parts' captions and the polygons' blank rows the point
-  // pass leaves, then the passages.
-  Rows ExpectedPassageTable(const std::vector<TLayerObject>& objects, bool changed, bool parts) {
+  Rows Passages(bool changed) {
     Rows rows;
-    Walk(
-        objects, parts, [&](int n) { rows.push_back("Часть N " + std::to_string(n)); },
-        [&] { rows.push_back(changed ? " | | | " : " | | "); }, [](const TLayerObject&, const std::vector<TLayerPoint>&) {});
-    for (const std::string& p : Passages(changed)) rows.push_back(p);
+    for (const TPassageRow& p : PassageRows(changed)) rows.push_back(p.row);
     return rows;
+  }
+
+  // The passage tables of the map-plan as their reader takes them: a passage goes with the
+  // polygon that has both its points (its first alone when it names no second), under that
+  // polygon's part, a blank row between two polygons' passages of one table; a part without
+  // passages has no table. The passages along no printed polygon follow in a table of their own
+  // (the one table's last rows without parts).
+  std::vector<Rows> ExpectedPassageTables(const std::vector<TLayerObject>& objects, bool changed, bool parts) {
+    std::vector<TPassageRow> passages = PassageRows(changed);
+    std::vector<bool> placed(passages.size(), false);
+    std::vector<Rows> tables(1);
+    const std::string blank = changed ? " | | | " : " | | ";
+    Walk(
+        objects, parts,
+        [&](int n) {
+          if (tables.back().size() <= 1) tables.pop_back();
+          tables.push_back({"Часть N " + std::to_string(n)});
+        },
+        [] {},
+        [&](const TLayerObject&, const std::vector<TLayerPoint>& polygon) {
+          const auto on = [&](const std::string& label) {
+            return std::any_of(polygon.begin(), polygon.end(), [&](const TLayerPoint& p) { return p.label == label; });
+          };
+          bool first = true;
+          for (size_t i = 0; i < passages.size(); ++i) {
+            if (placed[i] || !on(passages[i].from) || (!passages[i].to.empty() && !on(passages[i].to))) continue;
+            Rows& table = tables.back();
+            if (first && table.size() > (parts ? 1u : 0u)) table.push_back(blank);
+            first = false;
+            table.push_back(passages[i].row);
+            placed[i] = true;
+          }
+        });
+    if (parts && tables.back().size() <= 1) tables.pop_back();
+    if (parts) tables.emplace_back();
+    for (size_t i = 0; i < passages.size(); ++i) {
+      if (!placed[i]) tables.back().push_back(passages[i].row);
+    }
+    if (tables.back().empty()) tables.pop_back();
+    return tables;
   }
 
   std::unique_ptr<reports::TXmlReport> Written() {
@@ -285,11 +325,15 @@ TEST_F(MapPlanValuesTest, ThePointTablesHoldTheLayersPointsUnderTheirHeadings) {
                                                                        : "Обозначение части границы: от т.|до т.|"
                                                                          "Описание прохождения части границы");
     if (c.mapPlan) {
-      ASSERT_EQ(passages.size(), 2u);
+      // Each part's passages are a table of their own: the filled section's stand together.
+      const std::vector<Rows> expectedPassages = ExpectedPassageTables(objects, c.changed, parts);
+      ASSERT_EQ(passages.size(), expectedPassages.size() + 1);
       Rows passageHeadings = {"Обозначение части границы: от т.", "до т."};
       if (c.changed) passageHeadings.push_back("Горизонтальное проложение (S), м");
       passageHeadings.push_back("Описание прохождения части границы");
-      EXPECT_EQ(passages[filled].Under(passageHeadings), ExpectedPassageTable(objects, c.changed, parts));
+      for (size_t t = 0; t < expectedPassages.size(); ++t) {
+        EXPECT_EQ(passages[t + filled].Under(passageHeadings), expectedPassages[t]) << "passage table " << t;
+      }
     } else {
       // The location description lists the passages alone, in a section of their own.
       ASSERT_EQ(passages.size(), 1u);

@@ -293,16 +293,23 @@ TEST_F(ActMZTest, TheEmbeddedGisDrawsTheSchemeItself) {
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// Every act whose scheme the GIS failed to save keeps its text, its picture's place empty (no
+// picture of an earlier export, no marker), and its query tables are closed.
 TEST_F(ActMZTest, AFailedSchemeExportInsertsNoPictureOfAnEarlierOne) {
+  AddContour("1", kQuarter, "ЗУ1", "образ", "образ", 1, {Square("a", 100, 100, 10)});
   AddSmallParcel();
   zdtest::WriteAll(GetTempDir() + "sheet.exp", "picture of another parcel");
+  const std::string tablesBefore = gis.engine.Eval("NumTables()");
   gis.failSave = true;
   ASSERT_TRUE(RunWithScale("500"));
   xml::TXmlDocument doc;
   ASSERT_TRUE(doc.Load(Output()));
-  EXPECT_EQ(doc.SelectNodes("//w:binData").Length(), 0);
-  ASSERT_FALSE(boxes.Boxes().empty());
-  EXPECT_THAT(boxes.Boxes()[0].text, HasSubstr("Unable to write the picture file."));
+  EXPECT_EQ(doc.SelectNodes("//w:pict").Length(), 0);
+  EXPECT_EQ(Acts().size(), 2u);
+  EXPECT_THAT(BodyTexts(Output()), Not(HasSubstr("%mz_pic")));
+  EXPECT_EQ(gis.engine.Eval("NumTables()"), tablesBefore);
+  ASSERT_EQ(boxes.Boxes().size(), 2u);
+  for (const auto& box : boxes.Boxes()) EXPECT_THAT(box.text, HasSubstr("Unable to write the picture file."));
   EXPECT_THAT(opened, ElementsAre(Output()));
 }
 

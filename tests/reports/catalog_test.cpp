@@ -226,6 +226,30 @@ TEST_F(CatalogTest, PerParcelCatalogPicturesEverySheetAtItsScaleInAClonedWindow)
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// Every parcel's sheets whose pictures the GIS failed to save keep their rows empty, not filled
+// with a picture an earlier export left; the picture window and the queries are closed.
+TEST_F(CatalogTest, PerParcelCatalogSheetsTheGisFailedToSaveStayEmpty) {
+  MakeParcels();
+  Do(RectangleRegion(0, 0, 100, 50));
+  Do("Insert Into Участки_листы (Номер_листа, Масштаб, obj) Values (1, 5, fixture_obj)");
+  zdtest::WriteAll(GetTempDir() + "sheet.exp", "picture of another parcel");
+  const std::string tablesBefore = engine.Eval("NumTables()");
+  zdtest::TWindowedGis gis(automation);
+  gis.failSave = true;
+
+  EXPECT_EQ(CatalogDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
+  auto doc = Document("_Межевой план.xml");
+  EXPECT_EQ(doc->Body.SelectNodes(".//w:pict").Length(), 0);
+  const std::vector<Rows> tables = DocumentTables();
+  ASSERT_EQ(tables.size(), 4u);
+  for (const size_t graphic : {1u, 3u}) EXPECT_EQ(Rows(tables[graphic].begin() + 1, tables[graphic].end()),
+                                                   (Rows{"Участки_листы", " ", "Масштаб 1:500"})) << graphic;
+  EXPECT_EQ(gis.WindowStatements().back(), "Close Window 8");
+  EXPECT_EQ(engine.Eval("NumTables()"), tablesBefore);
+  ASSERT_EQ(boxes.Boxes().size(), 2u);
+  for (const auto& box : boxes.Boxes()) EXPECT_NE(box.text.find("Unable to write the picture file."), std::string::npos);
+}
+
 TEST_F(CatalogTest, PerParcelCatalogWithoutSheetsEmptiesTheScaleAndKeepsThePrototypeRow) {
   AddContour("c3", "50:01:0101001", "ЗУ2", "ЗУ", "уточн", "учтен", 1, 0,
              {{{"q1", "1", 300, 300}, {"q2", "2", 300, 320}, {"q3", "3", 320, 320}, {"q4", "4", 320, 300}}});

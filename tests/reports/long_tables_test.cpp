@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/db.h"
 #include "platform/xml/xml_document.h"
 #include "continued_tables.h"
 #include "printed_documents.h"
+#include "support/datasets.h"
 #include "support/program_copy.h"
 #include "support/temp_folder.h"
 #include "support/word_tables.h"
@@ -28,6 +30,33 @@ using zdtest::Texts;
 // The parcel of many points the project adds after the sample's own.
 constexpr const char* kDenseParcel = "26:05:060402:ЗУ3";
 
+// The passages of the land-management object's boundary, in the list's order: one along each line
+// of its outer ring of 400 points and two along its hole (points 401 to 404, in the region's part
+// with the ring), then two along the polyline that is its second part (points 405 to 407). Each
+// part's passages are read under its own part.
+struct TDensePassage {
+  int from, to, part;
+};
+std::vector<TDensePassage> DensePassages() {
+  std::vector<TDensePassage> passages;
+  for (int point = 1; point <= 400; ++point) passages.push_back({point, point % 400 + 1, 1});
+  for (const TDensePassage& p : {TDensePassage{405, 406, 2}, {401, 402, 1}, {406, 407, 2}, {402, 403, 1}}) {
+    passages.push_back(p);
+  }
+  return passages;
+}
+
+void AddDensePassages(const std::string& project) {
+  auto con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project + "/Проект.mdb");
+  int nn = 0;
+  for (const TDensePassage& p : DensePassages()) {
+    zdtest::ExecSql(con, "Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (:P0, :P1, :P2, :P3)",
+                    {zemdesk::db::TValue(static_cast<int64_t>(++nn)), zemdesk::db::TValue(std::to_string(p.from)),
+                     zemdesk::db::TValue(std::to_string(p.to)),
+                     zemdesk::db::TValue("по меже " + std::to_string(p.from))});
+  }
+}
+
 class LongTablesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -36,6 +65,7 @@ class LongTablesTest : public ::testing::Test {
     const std::string program = zdtest::MakeProgramCopy(*tmp_ / "program") + "/";
     const std::string project = *tmp_ / "dense_quarter";
     fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/dense_quarter", project, fsys::copy_options::recursive);
+    AddDensePassages(project);
     made_ = zdtest::MakeDocuments(program, project, zdtest::EveryDocument(project), tmp_->Path());
   }
 
@@ -142,6 +172,28 @@ TEST_F(LongTablesTest, ContinuedTablesRepeatTheirHeadingAndDesignationAndKeepRow
 // parcel.
 TEST_F(LongTablesTest, EveryPageNamesTheTableItContinuesAndThePictureItShows) {
   zdtest::ExpectEveryPageNamesWhatItShows(made_);
+}
+
+// The map-plan's passages run over pages: each stands below the heading row of its own part, the
+// nearest "Часть N" line above it on its printed page, whichever its place in the list.
+TEST_F(LongTablesTest, TheMapPlanPrintsEachPassageUnderItsOwnPart) {
+  ASSERT_TRUE(fsys::exists(made_.pdfs["map-plan"])) << made_.logs["map-plan"] << made_.logs["pdf"];
+  std::map<int, int> partOf;
+  for (const TDensePassage& p : DensePassages()) partOf[p.from] = p.part;
+  const std::regex passage(R"(^(\d+) \d+ по меже (\d+)$)");
+  const std::regex heading(R"(^Часть N (\d+)$)");
+  int printed = 0;
+  for (const zdtest::TPage& page : zdtest::Pages(made_.pdfs["map-plan"])) {
+    int part = 0;
+    for (const std::string& line : zdtest::Lines(page.text)) {
+      std::smatch m;
+      if (std::regex_match(line, m, heading)) part = std::stoi(m[1]);
+      if (!std::regex_match(line, m, passage)) continue;
+      ++printed;
+      EXPECT_EQ(part, partOf.at(std::stoi(m[1]))) << line << "\n" << page.text;
+    }
+  }
+  EXPECT_EQ(printed, static_cast<int>(DensePassages().size()));
 }
 
 }  // namespace

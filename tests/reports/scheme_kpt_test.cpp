@@ -156,6 +156,29 @@ TEST_F(SchemeKptTest, EachNewParcelGetsItsClosedCoordinateListAndEachFrameItsPic
   copy.save(QString::fromStdString(zdtest::PicturePath("scheme_kpt_sheet.png")));
 }
 
+// The GIS fails to save the sheet and the legend's signs (a type it cannot write): no picture of an
+// earlier export stands in for them, their places stay empty and the windows are closed again.
+TEST_F(SchemeKptTest, PicturesTheGisFailedToSaveLeaveTheirPlacesEmpty) {
+  MakeTitle();
+  MakeLegend("СЗУ", 2);
+  OpenSchemeWindow();
+  for (const char* file : {"sheet.exp", "usl.exp"}) zdtest::WriteAll(zemdesk::GetTempDir() + file, "earlier picture");
+  zdtest::SetCfgText(cfg_.export_kind, "XYZ");
+  const std::string windowsBefore = Eval("NumWindows()");
+  const std::string tablesBefore = Eval("NumTables()");
+  const std::vector<xml::TXmlNode> tables = Build();
+
+  ASSERT_EQ(tables.size(), 3u);
+  EXPECT_EQ(doc_.SelectNodes("//w:pict").Length(), 0);
+  const std::string sheet = Texts(tables[2]);
+  EXPECT_NE(sheet.find("Масштаб 1:1000"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("Знак 1|Знак 2"), std::string::npos) << sheet;
+  ASSERT_EQ(boxes_.Boxes().size(), 3u);
+  for (const auto& b : boxes_.Boxes()) EXPECT_NE(b.text.find("unsupported picture type XYZ"), std::string::npos) << b.text;
+  EXPECT_EQ(Eval("NumWindows()"), windowsBefore);
+  EXPECT_EQ(Eval("NumTables()"), tablesBefore);
+}
+
 // A new parcel is named by its provisional number, a parcel whose boundary is specified by its
 // cadastral number, each under its own heading; a specified parcel keeps its number even when it
 // is the scheme's only parcel.

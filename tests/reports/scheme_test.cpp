@@ -210,6 +210,31 @@ TEST_F(SchemeTest, AFailingStatementIsShownAndTheDocumentGoesOn) {
   EXPECT_FALSE(boxes_.Boxes().empty());
 }
 
+// The GIS fails to save every picture (a type it cannot write): pictures an earlier export left
+// stand in for none of them, every place stays empty, and the GIS is left as it was found.
+TEST_F(SchemeTest, PicturesTheGisFailedToSaveLeaveTheirPlacesEmpty) {
+  MakeDrawing();
+  MakeLegend("ЧЗУ", 2);
+  for (const char* file : {"sheet.exp", "usl.exp"}) {
+    QImage earlier(8, 8, QImage::Format_RGB32);
+    earlier.fill(Qt::green);
+    ASSERT_TRUE(earlier.save(QString::fromStdString(zemdesk::GetTempDir() + file), "PNG"));
+  }
+  zdtest::SetCfgText(cfg_.export_kind, "XYZ");
+  const std::string windowsBefore = Eval("NumWindows()");
+  const std::string tablesBefore = Eval("NumTables()");
+  RunScheme(3, umFirstSheet);
+
+  const std::vector<xml::TXmlNode> tables = BodyTables();
+  ASSERT_EQ(tables.size(), 4u);
+  EXPECT_EQ(doc_.SelectNodes("//w:pict").Length(), 0);
+  EXPECT_EQ(Texts(tables[1]), "Условные обозначения:|Знак 1|Знак 2");
+  ASSERT_FALSE(boxes_.Boxes().empty());
+  for (const auto& b : boxes_.Boxes()) EXPECT_NE(b.text.find("unsupported picture type XYZ"), std::string::npos) << b.text;
+  EXPECT_EQ(Eval("NumWindows()"), windowsBefore);
+  EXPECT_EQ(Eval("NumTables()"), tablesBefore);
+}
+
 TEST_F(SchemeTest, KindsFillTheirSheetsOneByOne) {
   const struct {
     uint8_t kind;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class TWindowedGis {
 
   ZdGisAutomation* Object() { return &object_.base; }
   const std::vector<std::string>& WindowStatements() const { return statements_; }
+  // "Save Window" fails as a full disk would make it.
+  bool failSave = false;
 
   // Presses "Cancel" on the open progress window when the `count`-th statement containing
   // `fragment` is run.
@@ -84,6 +87,7 @@ class TWindowedGis {
     } else if (s.starts_with("Set Window ")) {
       if (s.find("Title") != std::string::npos) cloneTitle_ = "Отчет";
     } else if (s.starts_with("Save Window ")) {
+      if (failSave) throw std::runtime_error("Unable to write the picture file.");
       const size_t begin = s.find('"') + 1;
       QImage picture(40, 20, QImage::Format_RGB32);
       picture.fill(QColor(200, 220, 240));
@@ -107,9 +111,14 @@ class TWindowedGis {
 
   static int Do(ZdGisAutomation* self, const char* statement, char** error) {
     Self(self).CancelOn(statement);
-    if (Self(self).Run(statement)) {
-      *error = nullptr;
-      return 0;
+    try {
+      if (Self(self).Run(statement)) {
+        *error = nullptr;
+        return 0;
+      }
+    } catch (const std::exception& e) {
+      *error = Copy(e.what());
+      return 1;
     }
     return Self(self).engine_.vtbl->Do(&Self(self).engine_, statement, error);
   }

@@ -58,11 +58,6 @@ QPushButton* DefaultButtonOf(const QDialog& dialog) {
   return nullptr;
 }
 
-QPushButton* OkButtonOf(const QDialog& dialog) {
-  const auto found = OkButtons().find(&dialog);
-  return found != OkButtons().end() ? found->second.data() : DefaultButtonOf(dialog);
-}
-
 class TOkButtonRecord {
  public:
   explicit TOkButtonRecord(const QDialog& dialog) : dialog_(dialog) { OkButtons()[&dialog] = DefaultButtonOf(dialog); }
@@ -125,6 +120,11 @@ void SetButton(QAbstractButton& button, const QString& value) {
 }
 
 }  // namespace
+
+QPushButton* OkButtonOf(const QDialog& dialog) {
+  const auto found = OkButtons().find(&dialog);
+  return found != OkButtons().end() ? found->second.data() : DefaultButtonOf(dialog);
+}
 
 void SetControlValue(QWidget& root, const std::string& name, const std::string& value) {
   QWidget* control = root.findChild<QWidget*>(QString::fromStdString(name));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPushButton>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,9 @@ namespace zemdesk::ui {
 // pressed, and any button given "click" (a dialog it opens takes the next answer). Throws when
 // there is no such control.
 void SetControlValue(QWidget& root, const std::string& name, const std::string& value);
+
+// The dialog's OK button: its default button when it opened; none when it has no default button.
+QPushButton* OkButtonOf(const QDialog& dialog);
 
 // OK clicks the dialog's OK button (its default button when it opened), so that the dialog's
 // own work runs as for a person; a dialog without one is closed with mrOk. Cancel closes it as

@@ -212,9 +212,9 @@ TEST(GisdeskMistakes, EveryExportOnAFolderWithoutAProjectSaysSoFirstAndLeavesNot
     if (c.firstBox) {
       EXPECT_EQ(run.exitCode, 3) << run.out << run.err;
       EXPECT_EQ(FirstBox(run.out), WithProject(c.firstBox, project)) << run.out;
-      // Pressing the dialog's button after it is told gives the same reason again, not a word
-      // about a row, a field or a folder that was never opened.
-      for (const std::string& box : Boxes(run.out)) EXPECT_EQ(box, WithProject(c.firstBox, project)) << run.out;
+      // The reason is told once: a dialog that opens after it has its OK button greyed, and says
+      // no word about a row, a field or a folder that was never opened.
+      EXPECT_EQ(Boxes(run.out), std::vector<std::string>{WithProject(c.firstBox, project)}) << run.out;
     } else {
       EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 3) << run.exitCode << run.out << run.err;
     }
