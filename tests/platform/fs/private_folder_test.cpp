@@ -14,11 +14,13 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/scoped_env.h"
 #include "support/temp_folder.h"
+#include "support/waits.h"
 
 namespace zemdesk::fs {
 namespace {
@@ -214,9 +216,8 @@ TEST(PrivateFolders, FoldersOfAKilledProcessGoWithTheNextOfTheirKind) {
       kind.hold([] { ::raise(SIGKILL); });
       ::_exit(0);
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    const std::optional<int> status = zdtest::WaitForChild(child, "the child to kill itself");
+    ASSERT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL);
     const std::vector<std::string> left = Entries(base.Path());
     ASSERT_EQ(left.size(), 1u) << "the killed process made no folder";
     kind.hold([&] {
