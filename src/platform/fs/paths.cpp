@@ -202,6 +202,8 @@ void ReplaceFile(std::string_view path, const std::function<void(const std::stri
   }
 }
 
+bool ProcessGone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
 bool IsPartName(const std::string& name, const std::string& fileName) {
   const std::string prefix = fileName + ".part";
   const std::string digits = name.substr(std::min(prefix.size(), name.size()));
@@ -214,9 +216,7 @@ void RemoveDeadParts(const std::string& folder, const std::string& fileName) {
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     const std::string name = entry->path().filename().string();
     if (!IsPartName(name, fileName)) continue;
-    // A process of another user's counts as running too.
-    const pid_t pid = std::stoi(name.substr(fileName.size() + 5));
-    if (pid <= 0 || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    if (!ProcessGone(std::stoi(name.substr(fileName.size() + 5)))) continue;
     if (std::filesystem::symlink_status(entry->path(), error).type() == std::filesystem::file_type::regular) ::unlink(entry->path().c_str());
     error.clear();
   }

@@ -4,6 +4,8 @@
 // regard to letter case (Cyrillic included), so code may lower-case a folder and still open it.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -63,6 +65,9 @@ void ReplaceFileBytes(std::string_view path, std::string_view bytes);
 // The same for a file another writer makes: `write` creates the complete new file at the path it
 // is given, beside `path`, which it then replaces; when `write` throws, `path` is left as it was.
 void ReplaceFile(std::string_view path, const std::function<void(const std::string& part)>& write);
+// Whether no process of that number runs (a process of another user's counts as running): what it
+// left under a name that carries its number may go.
+bool ProcessGone(pid_t pid);
 // Whether `name` is a part name ReplaceFile gives the file `fileName` ("<fileName>.part<pid>").
 bool IsPartName(const std::string& name, const std::string& fileName);
 // Removes from `folder` each part of `fileName` whose process runs no more: what a replacement cut

@@ -10,7 +10,9 @@ namespace zemdesk::fs {
 
 class TPrivateFolder {
  public:
-  // The folder's name begins with `prefix`; throws when it cannot be made.
+  // The folder's name is `prefix`, this process's number, "-" and six characters no one can
+  // foresee; what killed processes left under such names is removed first. Throws when it cannot
+  // be made.
   explicit TPrivateFolder(std::string_view prefix);
   ~TPrivateFolder();
   TPrivateFolder(const TPrivateFolder&) = delete;
@@ -21,11 +23,13 @@ class TPrivateFolder {
 
  private:
   std::string path_;
+  int lock_ = -1;  // held while the folder is kept: a sweep passes a folder whose lock it cannot take
 };
 
 // The temporary folder of this process, ending with "/": made (mode 0700, a name no one can
 // foresee) under the system's temporary folder on first use, made anew when it has gone or
-// TMPDIR names another place, and removed with everything in it when the process ends. Files
+// TMPDIR names another place, and removed with everything in it when the process ends (a
+// killed process's is removed by the next one made there, as TPrivateFolder's are). Files
 // of fixed names ("report.xml") live here, out of reach of other users' links.
 std::string ProcessTempFolder();
 

@@ -1,19 +1,26 @@
 #include "platform/fs/private_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "support/scoped_env.h"
 #include "support/temp_folder.h"
+#include "support/waits.h"
 
 namespace zemdesk::fs {
 namespace {
@@ -65,12 +72,12 @@ TEST(ProcessTempFolder, WhatStandsAtItsNameIsTakenOnlyWhileItIsOurs) {
        [&](const std::string& folder) {
          stdfs::create_directory(base / "elsewhere");
          ::chmod((base / "elsewhere").c_str(), 0700);
-         stdfs::remove(folder);
+         stdfs::remove_all(folder);
          stdfs::create_directory_symlink(base / "elsewhere", stdfs::path(folder).parent_path());
          return true;
        }},
       {"a file", [](const std::string& folder) {
-         stdfs::remove(folder);
+         stdfs::remove_all(folder);
          zdtest::WriteAll(stdfs::path(folder).parent_path(), "");
          return true;
        }},
@@ -132,7 +139,7 @@ TEST(PrivateFolders, APrivateFolderGoesWithEverythingInIt) {
   zdtest::WriteAll(elsewhere / "keep.txt", "keep");
   {
     const TPrivateFolder folder("zemdesk_office_");
-    stdfs::remove(folder.Path());
+    stdfs::remove_all(folder.Path());
     stdfs::create_directory_symlink(elsewhere.Path(), stdfs::path(folder.Path()).parent_path());
   }
   EXPECT_EQ(zdtest::ReadAll(elsewhere / "keep.txt"), "keep");
@@ -174,6 +181,159 @@ TEST(ProcessTempFolder, AForkedChildHasAFolderOfItsOwn) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the child took its parent's folder";
   EXPECT_TRUE(stdfs::is_directory(parents)) << "the child's end removed its parent's folder";
   EXPECT_EQ(std::distance(stdfs::directory_iterator(base.Path()), stdfs::directory_iterator()), 1);
+}
+
+// The folders under `base`, by name.
+std::vector<std::string> Entries(const std::string& base) {
+  std::vector<std::string> names;
+  for (const auto& entry : stdfs::directory_iterator(base)) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+// A process killed, or ended by a crash or a signal it left to its default action, removes none of
+// its folders: the next folder of their kind made under the same TMPDIR does.
+TEST(PrivateFolders, FoldersOfAKilledProcessGoWithTheNextOfTheirKind) {
+  const struct {
+    const char* name;
+    std::function<void(const std::function<void()>& whileHeld)> hold;
+  } kinds[] = {
+      {"a private folder", [](const auto& whileHeld) {
+         const TPrivateFolder folder("zemdesk_office_");
+         whileHeld();
+       }},
+      {"the process's folder", [](const auto& whileHeld) {
+         NewTempFile("report.xml");
+         whileHeld();
+       }},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    zdtest::TTempFolder base;
+    const zdtest::TScopedEnv tmpdir("TMPDIR", base.Path());
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      kind.hold([] { ::raise(SIGKILL); });
+      ::_exit(0);
+    }
+    const std::optional<int> status = zdtest::WaitForChild(child, "the child to kill itself");
+    ASSERT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL);
+    const std::vector<std::string> left = Entries(base.Path());
+    ASSERT_EQ(left.size(), 1u) << "the killed process made no folder";
+    kind.hold([&] {
+      const std::vector<std::string> now = Entries(base.Path());
+      EXPECT_EQ(now.size(), 1u);
+      EXPECT_FALSE(stdfs::exists(base / left[0])) << left[0] << " was left";
+    });
+  }
+}
+
+// A table saved in a private folder locks its folder: the lock its maker holds leaves the folder
+// itself free, else the save would wait on its own process for ever.
+TEST(PrivateFolders, TheFolderItselfStaysFreeForAFolderLock) {
+  zdtest::TTempFolder base;
+  const zdtest::TScopedEnv tmpdir("TMPDIR", base.Path());
+  const TPrivateFolder folder("gis_table_");
+  for (const std::string& path : {folder.Path(), ProcessTempFolder()}) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << path << ": " << std::strerror(errno);
+    ::close(fd);
+  }
+}
+
+// The number of a process that has ended.
+pid_t GonePid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A folder of that mode under `path` with a file, as its maker leaves it: with the file of the
+// lock it took, unless `lock` says otherwise (nullptr: none).
+bool LeftFolder(const std::string& path, mode_t mode, const char* lock = "12345") {
+  stdfs::create_directory(path);
+  zdtest::WriteAll(path + "/keep.txt", "keep");
+  if (lock) zdtest::WriteAll(path + "/.lock", lock);
+  return ::chmod(path.c_str(), mode) == 0;
+}
+
+// Only a folder whose maker is gone goes: whatever else stands under a name of the kind stays, as
+// does a folder whose name merely begins like one, and what a link leads to.
+TEST(PrivateFolders, OnlyTheFoldersOfGoneMakersAreRemoved) {
+  zdtest::TTempFolder base;
+  zdtest::TTempFolder elsewhere;
+  ASSERT_TRUE(LeftFolder(elsewhere / "folder", 0700));
+  const std::string gone = std::to_string(GonePid());
+  const std::string live = std::to_string(::getpid());
+  int held = -1;
+  const struct {
+    const char* name;
+    std::string entry;
+    std::function<bool(const std::string& path)> make;  // false: cannot be made here
+    bool stays;
+  } cases[] = {
+      {"a gone maker's folder", "zemdesk_" + gone + "-aZ09bY", [](const auto& path) { return LeftFolder(path, 0700); },
+       false},
+      {"a folder of a live process", "zemdesk_" + live + "-abcdef", [](const auto& path) { return LeftFolder(path, 0700); },
+       true},
+      // A maker in another process number space, whose number names no process here.
+      {"a folder whose lock is held", "zemdesk_" + gone + "-abcdef",
+       [&](const auto& path) {
+         held = LeftFolder(path, 0700) ? ::open((path + "/.lock").c_str(), O_RDONLY | O_CLOEXEC) : -1;
+         return held >= 0 && ::flock(held, LOCK_EX) == 0;
+       },
+       true},
+      // Its maker could not make the file of its lock.
+      {"a folder without its lock", "zemdesk_" + gone + "-abcdel",
+       [](const auto& path) { return LeftFolder(path, 0700, nullptr); }, true},
+      // A new folder whose maker has not taken its lock yet, or whose file system refused it.
+      {"a folder with an empty lock", "zemdesk_" + gone + "-abcden", [](const auto& path) { return LeftFolder(path, 0700, ""); },
+       true},
+      {"a pipe at its lock's name", "zemdesk_" + gone + "-abcdem",
+       [](const auto& path) { return LeftFolder(path, 0700, nullptr) && ::mkfifo((path + "/.lock").c_str(), 0600) == 0; },
+       true},
+      {"a link to a folder of ours", "zemdesk_" + gone + "-abcdeg",
+       [&](const auto& path) { return ::symlink((elsewhere / "folder").c_str(), path.c_str()) == 0; }, true},
+      {"a file", "zemdesk_" + gone + "-abcdeh",
+       [](const auto& path) {
+         zdtest::WriteAll(path, "keep");
+         return ::chmod(path.c_str(), 0700) == 0;
+       },
+       true},
+      {"a pipe", "zemdesk_" + gone + "-abcdei", [](const auto& path) { return ::mkfifo(path.c_str(), 0700) == 0; }, true},
+      {"a folder open to others", "zemdesk_" + gone + "-abcdej",
+       [](const auto& path) { return LeftFolder(path, 0755); }, true},
+      // Root may give its folder away; another user could only make one of that name.
+      {"another user's folder", "zemdesk_" + gone + "-abcdek",
+       [](const auto& path) { return LeftFolder(path, 0700) && ::chown(path.c_str(), 4242, 4242) == 0; }, true},
+      {"a longer name", "zemdesk_" + gone + "-abcdef-extra", [](const auto& path) { return LeftFolder(path, 0700); },
+       true},
+      {"a shorter name", "zemdesk_" + gone + "-abcde", [](const auto& path) { return LeftFolder(path, 0700); }, true},
+      {"another kind's folder", "zemdesk_office_" + gone + "-abcdef",
+       [](const auto& path) { return LeftFolder(path, 0700); }, true},
+      {"a name without a number", "zemdesk_-abcdef", [](const auto& path) { return LeftFolder(path, 0700); }, true},
+      {"a sign before the number", "zemdesk_+" + gone + "-abcdef",
+       [](const auto& path) { return LeftFolder(path, 0700); }, true},
+      {"a character mkdtemp never chooses", "zemdesk_" + gone + "-abc.ef",
+       [](const auto& path) { return LeftFolder(path, 0700); }, true},
+  };
+  for (const auto& c : cases) {
+    if (!c.make(base / c.entry)) ADD_FAILURE() << c.name << ": cannot make the case here: " << std::strerror(errno);
+  }
+  {
+    const zdtest::TScopedEnv tmpdir("TMPDIR", base.Path());
+    const std::string own = ProcessTempFolder();
+    for (const auto& c : cases) {
+      EXPECT_EQ(stdfs::exists(stdfs::symlink_status(base / c.entry)), c.stays) << c.name;
+      if (c.stays && stdfs::is_directory(stdfs::symlink_status(base / c.entry))) {
+        EXPECT_EQ(zdtest::ReadAll(base / c.entry + "/keep.txt"), "keep") << c.name;
+      }
+    }
+    EXPECT_EQ(zdtest::ReadAll(elsewhere / "folder/keep.txt"), "keep");
+    EXPECT_EQ(Entries(base.Path()).size(), std::size(cases)) << "besides " << own;
+  }
+  ::close(held);
 }
 
 TEST(NewTempFile, ReplacesWhatIsThereWithoutFollowingALink) {

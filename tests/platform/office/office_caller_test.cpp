@@ -67,6 +67,26 @@ class OfficeCallerTest : public ::testing::Test {
     ::_exit(0);
   }
 
+  // The process groups of the `offices` office programs started, each with its helper, once all
+  // have started: fewer when they did not.
+  std::vector<pid_t> StartedGroups(size_t offices) const {
+    Eventually([&] { return ReadPids(pids_).size() == 2 * offices; });
+    std::vector<pid_t> groups;
+    for (const pid_t pid : ReadPids(pids_)) {
+      if (const auto stat = zemdesk::process::ReadProcessStat(pid)) groups.push_back(stat->group);
+    }
+    return groups;
+  }
+
+  // Each of `groups` ends, with its caller `ended`; one that does not is killed.
+  static void ExpectEnded(const std::vector<pid_t>& groups, const std::string& ended) {
+    for (const pid_t group : groups) {
+      const bool gone = Eventually([&] { return !zdtest::GroupRuns(group); });
+      EXPECT_TRUE(gone) << "a process of the office's group " << group << " outlived " << ended;
+      if (!gone) ::kill(-group, SIGKILL);
+    }
+  }
+
   const zdtest::TTempFolder folder_;
   const std::string pids_ = folder_ / "office.pids";
   const std::string asked_ = folder_ / "office.asked";
@@ -116,27 +136,52 @@ TEST_F(OfficeCallerTest, NoProcessOfTheOfficeOutlivesItsCaller) {
       std::filesystem::remove(asked_);
       const pid_t caller = StartCaller(ending.signal, [&] { c.work(document_, folder_ / "out"); });
       ASSERT_GT(caller, 0);
-      // Each office program and its helper.
-      const bool started = Eventually([&] { return ReadPids(pids_).size() == 2 * c.offices; });
+      const std::vector<pid_t> groups = StartedGroups(c.offices);
       const bool asked = !c.asks || Eventually([&] { return std::filesystem::exists(asked_); });
-      std::vector<pid_t> groups;
-      for (const pid_t pid : ReadPids(pids_)) {
-        if (const auto stat = zemdesk::process::ReadProcessStat(pid)) groups.push_back(stat->group);
-      }
       ::kill(caller, ending.signal);
       int status = 0;
       ::waitpid(caller, &status, 0);
-      EXPECT_TRUE(started) << "the office did not start";
+      EXPECT_EQ(groups.size(), 2 * c.offices) << "the office did not start";
       EXPECT_TRUE(asked) << "the office was not asked to end";
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending.signal) << "the caller ended otherwise: " << status;
-      for (const pid_t group : groups) {
-        const bool ended = Eventually([&] { return !zdtest::GroupRuns(group); });
-        EXPECT_TRUE(ended) << "a process of the office's group " << group << " outlived its caller";
-        if (!ended) ::kill(-group, SIGKILL);
-      }
-      EXPECT_EQ(groups.size(), 2 * c.offices);
+      ExpectEnded(groups, "its caller");
     }
   }
+}
+
+// The office's private folders under the test's TMPDIR.
+std::vector<std::string> OfficeFolders(const std::string& tmpdir) {
+  std::vector<std::string> folders;
+  for (const auto& entry : std::filesystem::directory_iterator(tmpdir)) {
+    if (entry.path().filename().string().starts_with("zemdesk_office_")) folders.push_back(entry.path());
+  }
+  return folders;
+}
+
+// A caller killed while its converter keeps the copies (a report's, as gisdesk's) leaves their
+// private folder: the next conversion removes it.
+TEST_F(OfficeCallerTest, AKilledCallersFolderGoesWithTheNextConversion) {
+  const pid_t caller = StartCaller(SIGKILL, [&] {
+    zemdesk::xml::TXmlDocument word;
+    word.Load(document_);
+    zemdesk::office::TPdfConverter converter;
+    converter.Add(word, "План");
+    for (;;) ::pause();
+  });
+  ASSERT_GT(caller, 0);
+  const std::vector<pid_t> groups = StartedGroups(1);
+  ::kill(caller, SIGKILL);
+  EXPECT_TRUE(zdtest::WaitForChild(caller, "the killed caller"));
+  EXPECT_EQ(groups.size(), 2u) << "the office did not start";
+  ExpectEnded(groups, "its caller");
+  const std::vector<std::string> left = OfficeFolders(folder_.Path());
+  ASSERT_EQ(left.size(), 1u) << "the killed caller left no folder";
+  EXPECT_TRUE(std::filesystem::exists(left[0] + "/copy1.docx"));
+
+  // An office that ends at once and makes no PDF: what counts is the folder the conversion makes.
+  const zdtest::TScopedEnv quick("ZEMDESK_SOFFICE_COMMAND", "true");
+  EXPECT_THROW(zemdesk::office::ConvertToPdf({document_}, folder_ / "out"), zemdesk::office::TPdfError);
+  EXPECT_EQ(OfficeFolders(folder_.Path()), std::vector<std::string>()) << "left: " << left[0];
 }
 
 // A caller that catches the stop signals (zemdesk_pdf) is not ended by one: the conversion stops
@@ -157,23 +202,13 @@ TEST_F(OfficeCallerTest, AStopSignalEndsTheConversionWithItsOfficeAndPrivateFold
       ::_exit(1);
     }
     ASSERT_GT(caller, 0);
-    const bool started = Eventually([&] { return ReadPids(pids_).size() == 2; });
-    std::vector<pid_t> groups;
-    for (const pid_t pid : ReadPids(pids_)) {
-      if (const auto stat = zemdesk::process::ReadProcessStat(pid)) groups.push_back(stat->group);
-    }
+    const std::vector<pid_t> groups = StartedGroups(1);
     ::kill(caller, signal);
     const std::optional<int> status = zdtest::WaitForChild(caller, "the conversion to stop");
-    EXPECT_TRUE(started) << "the office did not start";
+    EXPECT_EQ(groups.size(), 2u) << "the office did not start";
     EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + signal) << "the caller ended otherwise";
-    for (const pid_t group : groups) {
-      const bool ended = Eventually([&] { return !zdtest::GroupRuns(group); });
-      EXPECT_TRUE(ended) << "a process of the office's group " << group << " outlived the stop";
-      if (!ended) ::kill(-group, SIGKILL);
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
-      EXPECT_FALSE(entry.path().filename().string().starts_with("zemdesk_office_")) << entry.path() << " was left";
-    }
+    ExpectEnded(groups, "the stop");
+    EXPECT_EQ(OfficeFolders(folder_.Path()), std::vector<std::string>()) << "a private folder was left";
   }
 }
 
