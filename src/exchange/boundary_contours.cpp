@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "_common/export_guard.h"
-#include "_common/field_check.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/gis_row.h"
+#include "_common/told_values.h"
 #include "exchange/binding_values.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
@@ -57,7 +57,7 @@ int32_t SpatialElementCount(TMapInfo& MI, const std::string& id) {
 void WriteSpatialElements(TMapInfo& MI, uintptr_t owner, bool& checkOK, const TBindingNode& es, int32_t Ncont,
                           const std::string& id, const std::string& csCode,
                           const std::function<bool(const TBindingNode& unit, int32_t Npol)>& element) {
-  CheckByRegex(owner, checkOK, csCode, kCsCodePattern, kCsCodeMessage);
+  CheckValue(owner, checkOK, es.ToldValues(), csCode, kCsCodePattern, kCsCodeMessage);
   es.SetChildText("sk_code", csCode);
   const int32_t elements = SpatialElementCount(MI, id);
   const TBindingCollection list(es.ChildNode("spatials_elements"));

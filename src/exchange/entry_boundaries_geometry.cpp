@@ -148,7 +148,9 @@ void TInteractEntryBoundaries_v02::xml_NewOrdinate(const eb::TXMLNewOrdinate_EnS
   Root.Set_ord_nmb(static_cast<uint32_t>(OrdNmb));
   Root.Set_num_geopoint(static_cast<uint32_t>(NumGeopoint));
   if (!GeopointZacrep.empty()) Root.Set_geopoint_zacrep(GeopointZacrep);
-  if (CheckOK && GeopointOpred.empty()) Fail(text::Format("Не указан метод определения точки \"%d\"", {NumGeopoint}));
+  if (CheckOK && GeopointOpred.empty()) {
+    Refuse(text::Format("Не указан метод определения точки \"%d\"", {NumGeopoint}), GeopointOpred);
+  }
   Root.Set_geopoint_opred(GeopointOpred);
   Root.Set_delta_geopoint(DeltaGeopoint);
 }

@@ -46,12 +46,13 @@ void TInteractMapPlan::xml_UnderlyingDocuments(const TBindingNode& Root) {
       doc.issuer = text::Trim(field("Автор").AsString());
       xml_DocumentRequisites(item.ChildNode("document_requisites"), doc);
       const std::string scale = text::Trim(field("Масштаб_карты").AsString());
+      const TBindingNode map = item.ChildNode("additional_map");
       if (CheckOK && scale.empty()) {
-        Fail(text::Format("Не указана информация картографического метериала документа \"%s №%s\".",
-                          {doc.name, doc.number}));
+        Refuse(text::Format("Не указана информация картографического метериала документа \"%s №%s\".",
+                            {doc.name, doc.number}),
+               scale);
       }
-      xml_AdditionalMap(item.ChildNode("additional_map"), scale, Date(field("Дата_создания_карты")),
-                        Date(field("Дата_обновления_карты")));
+      xml_AdditionalMap(map, scale, Date(field("Дата_создания_карты")), Date(field("Дата_обновления_карты")));
     }
     // Every document's scan travels with the package, one not named in the file too.
     std::string image = field("Изображение_название").AsString();
@@ -65,18 +66,18 @@ void TInteractMapPlan::xml_UnderlyingDocuments(const TBindingNode& Root) {
 
 void TInteractMapPlan::xml_AdditionalMap(const TBindingNode& Root, const std::string& pScale,
                                          const std::string& pDateCreate, const std::string& pDateUpdate) {
+  if (CheckOK && pScale.empty()) Refuse("Не указан масштаб картографического произведения.", pScale);
   Root.SetChildText("scale", pScale);
-  if (CheckOK && pScale.empty()) Fail("Не указан масштаб картографического произведения.");
+  if (CheckOK && pDateCreate.empty()) Refuse("Не указана дата создания картографического произведения.", pDateCreate);
   Root.SetChildText("date_create", pDateCreate);
-  if (CheckOK && pDateCreate.empty()) Fail("Не указана дата создания картографического произведения.");
   if (!pDateUpdate.empty()) Root.SetChildText("date_update", pDateUpdate);
 }
 
 void TInteractMapPlan::xml_InformationRegistryBoundary(const TBindingNode& Root) {
   Root.SetChildText("type_boundary", std::to_string(BoundType));
   const std::string name = InfoText("BoundaryName", true);
-  Root.SetChildText("name_land_object", name);
   CheckNotEmpty(name, "Не указано Наименование объекта землеустройства.");
+  Root.SetChildText("name_land_object", name);
   Root.SetChildText("all_border_or_part_border", InfoText("BorderType", false));
   bool IsReg = false;
   xml_InformationBoundary(Root.ChildNode("information_boundary"), IsReg);

@@ -1,5 +1,6 @@
 // The map-plan writers on a map-plan that passes every check, then with one value spoilt at a
-// time: the sections written, the checks' messages, the attachments' names and the area.
+// time: the sections written, the checks' messages, the attachments' names and the area; and a
+// check's fault told with the schema's other faults in one run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,6 +149,27 @@ const TCheckCase kCheckCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, MapPlanChecks, ::testing::ValuesIn(kCheckCases));
+
+std::vector<TToldFaults> MapPlanToldFaults() {
+  // The register takes a telephone of at most 50 characters, which no check of the writer counts.
+  return ToldFaultCases(
+      "Update Титульный_картаплан Set КИ_СНИЛС = '123-456'",
+      "Неправильный СНИЛС кадастрового инженера: \"123-456\"\r\n\r\nСНИЛС должен состоять из 11 цифр (только "
+      "цифры без пробелов и дефисов).",
+      "Update Титульный_картаплан Set КИ_Телефон = '" + std::string(51, '7') + "'",
+      "Граница между субъектами Российской Федерации: поле \"Телефон\" — значение длиннее 50 символов.");
+}
+
+class MapPlanToldFaultsTest : public MapPlanTest, public ::testing::WithParamInterface<TToldFaults> {};
+
+TEST_P(MapPlanToldFaultsTest, AreEachToldOnceInOneRun) {
+  InstallRegisterSchema("interact_map_plan_v02");
+  AddSquare();
+  ExpectToldOnce(GetParam(), MapPlanPath(), [this] { return RunMapPlan(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapPlanToldFaultsTest, ::testing::ValuesIn(MapPlanToldFaults()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MapPlanTest, AForeignCustomerWithoutAttorneyHasNoRepresentative) {
   AddSquare();
