@@ -24,6 +24,10 @@ class TToldValues {
   void Tell(const xml::TXmlNode& element, std::string_view attribute) {
     told_.push_back({element, std::string(attribute)});
   }
+  // A child (its local name) the user was told `element` lacks.
+  void TellLeftOut(const xml::TXmlNode& element, std::string_view child) {
+    told_.push_back({element, "", std::string(child)});
+  }
   // The schema's errors against the file saved from `document` less those about told nodes.
   std::vector<xml::TXmlError> Untold(const std::vector<xml::TXmlError>& errors,
                                      const xml::TXmlDocument& document) const {

@@ -76,7 +76,9 @@ void TInteractEntryBoundaries_v02::xml_ZUEntitySpatial(const eb::TXMLEntitySpati
   const eb::TXMLSpatialsElements_EnSpa2 elements = Root.spatials_elements();
   const bool whole = xml_ZUSpatialsElements(elements, uID, IsRegion);
   if (elements.Count() == 0) Root.RemoveChild(elements);
-  if (!whole || elements.Count() == 0) Fail("Не указаны точки контура земельного участка \"" + ZUCadNo + "\".");
+  if (!whole || elements.Count() == 0) {
+    FailLeftOut("Не указаны точки контура земельного участка \"" + ZUCadNo + "\".", Root, "spatials_elements");
+  }
 }
 
 bool TInteractEntryBoundaries_v02::xml_ZUSpatialsElements(const eb::TXMLSpatialsElements_EnSpa2& Root,

@@ -107,6 +107,11 @@ void TInteractWriter::Refuse(const std::string& message, std::string_view value)
   toldValues_.Refuse(value);
 }
 
+void TInteractWriter::FailLeftOut(const std::string& message, const TBindingNode& parent, std::string_view child) {
+  Fail(message);
+  toldValues_.TellLeftOut(parent.DOMElement(), child);
+}
+
 void TInteractWriter::Check(const std::string& value, std::string_view pattern, std::string_view message) {
   CheckValue(Handle, CheckOK, &toldValues_, value, pattern, message);
 }

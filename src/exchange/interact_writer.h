@@ -88,6 +88,9 @@ class TInteractWriter {
   // A failed check of the value the text written next holds: as Fail, and the schema does not
   // tell that text again.
   void Refuse(const std::string& message, std::string_view value);
+  // A failed check of a child (its local name) left out of `parent`: as Fail, and the schema does
+  // not tell the child missing again.
+  void FailLeftOut(const std::string& message, const TBindingNode& parent, std::string_view child);
   // The regular-expression check of a value about to be written.
   void Check(const std::string& value, std::string_view pattern, std::string_view message);
   // An empty value about to be written is a failed check with the message.

@@ -30,7 +30,10 @@ void TInteractMapPlan::xml_UnderlyingDocuments(const TBindingNode& Root) {
   db::TQuery rows(con);
   rows.SetSQL("Select * From Перечень_документов_картаплан Order By Nn, ID");
   rows.Open();
-  if (rows.IsEmpty()) Fail("Не указаны Основания для проведения землеустроительных работ и исходные данные.");
+  if (rows.IsEmpty()) {
+    FailLeftOut("Не указаны Основания для проведения землеустроительных работ и исходные данные.", Root,
+                "underlying_document");
+  }
   int unnamed = 0;
   for (rows.First(); !rows.Eof(); rows.Next()) {
     auto field = [&](const char* column) { return rows.FieldByName(column); };
@@ -127,7 +130,7 @@ void TInteractMapPlan::xml_NeighbourRegions(const TBindingNode& Boundary) {
   rows.SetSQL("Select SRF From Список_Субъектов_картаплан Group By SRF Order By SRF");
   rows.Open();
   if (rows.IsEmpty()) {
-    Fail("Не указаны Смежные субъекты Российской Федерации.");
+    FailLeftOut("Не указаны Смежные субъекты Российской Федерации.", Boundary, "neighbour_regions");
     return;
   }
   const TBindingCollection regions(Boundary.ChildNode("neighbour_regions"));
@@ -141,7 +144,7 @@ void TInteractMapPlan::xml_CadastralRegions(const TBindingNode& Boundary) {
   rows.SetSQL("Select Region From Список_Округов_картаплан Group By Region Order By Region");
   rows.Open();
   if (rows.IsEmpty()) {
-    Fail("Не указаны Номера кадастровых округов.");
+    FailLeftOut("Не указаны Номера кадастровых округов.", Boundary, "cadastral_regions");
     return;
   }
   const TBindingCollection regions(Boundary.ChildNode("cadastral_regions"));
@@ -201,7 +204,7 @@ void TInteractMapPlan::xml_BorderPlan(const TBindingNode& Root) {
   db::TQuery rows(con);
   rows.SetSQL("Select * From План_границ_картаплан Where File_Obj is not Null Order By ID");
   rows.Open();
-  if (rows.IsEmpty()) Fail("Не приложен План границ объекта землеустройства.");
+  if (rows.IsEmpty()) FailLeftOut("Не приложен План границ объекта землеустройства.", Root, "attachment_pdf");
   int unnamed = 0;
   for (rows.First(); !rows.Eof(); rows.Next()) {
     std::string name = text::Trim(rows.FieldByName("File_Name").AsString());

@@ -109,7 +109,8 @@ void TInteractMapPlan::xml_NotResidentRepresentative(const TBindingNode& Root) {
   CheckNotEmpty(country, "Не указана страна иностранного юридического лица.");
   Root.SetChildText("incorporate_country", country);
   if (qClients.FieldByName("ОЛ_Тип_Документа").AsString().empty()) {
-    Fail(text::Format("Не указан документ уполномоченного представителя \"%s\".", {name}));
+    FailLeftOut(text::Format("Не указан документ уполномоченного представителя \"%s\".", {name}), Root,
+                "authorized_representative");
     return;
   }
   ClientRepresentative(Root);
@@ -138,7 +139,7 @@ void TInteractMapPlan::xml_AuthorizedRepresentative(const TBindingNode& Root, co
                                                     const std::string& App, const TDocument& doc) {
   xml_Representative(Root.ChildNode("representative"), F, I, O, App);
   if (doc.code.empty()) {
-    Fail(std::string(version_.noAttorneyMessage));
+    FailLeftOut(std::string(version_.noAttorneyMessage), Root, "attorney_document");
     return;
   }
   xml_DocumentAndAttachment(Root.ChildNode("attorney_document"), doc);
@@ -162,7 +163,8 @@ void TInteractMapPlan::xml_Fio(const TBindingNode& Root, const std::string& F, c
 void TInteractMapPlan::xml_DocumentAndAttachment(const TBindingNode& Root, const TDocument& doc) {
   xml_DocumentRequisites(Root.ChildNode("Doc:document_requisites"), doc);
   if (CheckOK && NoBlob(doc.image)) {
-    Fail(text::Format("Образ документа \"%s №%s от %s\" не приложен.", {doc.name, doc.number, doc.date}));
+    FailLeftOut(text::Format("Образ документа \"%s №%s от %s\" не приложен.", {doc.name, doc.number, doc.date}), Root,
+                "attachment_pdf");
   }
   if (NoBlob(doc.image)) return;  // no scan, no attachment element
   const std::string file =
@@ -220,7 +222,7 @@ void TInteractMapPlan::xml_InformationContractor(const TBindingNode& Root) {
       break;
     case 2:
       if (InfoText("Орг_Наименование", true).empty()) {
-        Fail("Не указано наименование юридического лица исполнителя.");
+        FailLeftOut("Не указано наименование юридического лица исполнителя.", Root, "legal_entity");
       } else {
         xml_ContactsLegalEntityRepresentative(Root.ChildNode("legal_entity"));
       }
@@ -283,7 +285,7 @@ void TInteractMapPlan::xml_ContactsLegalEntityRepresentative(const TBindingNode&
                           InfoText("Орг_ОГРН", true), InfoText("Орг_Телефон", true), InfoText("Орг_Адрес", true));
   const std::string F = InfoText("Орг_ОЛ_Фамилия", true);
   if (F.empty()) {
-    Fail(std::string(version_.noRepresentativeMessage));
+    FailLeftOut(std::string(version_.noRepresentativeMessage), Root, "authorized_representative");
     return;
   }
   TDocument doc;
@@ -303,7 +305,8 @@ void TInteractMapPlan::xml_ContactsLegalEntityRepresentative(const TBindingNode&
 void TInteractMapPlan::xml_Coordinations(const TBindingNode& Root) {
   const TBindingCollection coordinations(Root.ChildNode("coordinations"));
   if (ForEachRow(qAgrees, [&] { xml_Coordination(coordinations.AddItem()); }) == 0) {
-    Fail("Не указаны Сведения о согласованиях карты (плана) объекта землеустройства.");
+    FailLeftOut("Не указаны Сведения о согласованиях карты (плана) объекта землеустройства.", coordinations,
+                "coordination");
   }
 }
 
