@@ -161,16 +161,18 @@ void TInteractEntryBoundaries_v02::xml_ObjectPermittedUses(const eb::TXMLZoneTer
 void TInteractEntryBoundaries_v02::xml_InhabitedLocalityBoundary(const eb::TXMLInhabitedLocalityBoundary& Root) {
   auto address = [&](const auto& branch) {
     branch.Set_cadastral_district(District());
+    const auto location = branch.location();
     qLocations.Open();
     std::string id;
     if (qLocations.IsEmpty()) {
-      Fail("Не указан адрес границы населенного пункта.");
+      // The address is written with an empty region, the value refused.
+      Refuse("Не указан адрес границы населенного пункта.", id);
     } else {
       qLocations.First();
       id = qLocations.FieldByName("Location_ID").AsString();
     }
     qLocations.Close();
-    xml_AddressCity(branch.location(), id);
+    xml_AddressCity(location, id);
   };
   if (BoundState == 0) {
     const eb::TXMLEstablishmentInhabitedBoundary branch = Root.establishment_inhabited_locality();

@@ -155,16 +155,18 @@ void TInteractMapPlan::xml_CadastralRegions(const TBindingNode& Boundary) {
 }
 
 void TInteractMapPlan::xml_Address(const TBindingNode& Root) {
+  const TBindingNode location = Root.ChildNode("location");
   qLocations.Open();
   std::string id;
   if (qLocations.IsEmpty()) {
-    Fail("Не указан адрес границы муниципального образования.");
+    // The address is written with an empty region, the value refused.
+    Refuse("Не указан адрес границы муниципального образования.", id);
   } else {
     qLocations.First();
     id = qLocations.FieldByName("Location_ID").AsString();
   }
   qLocations.Close();
-  WriteAddressCity(Root.ChildNode("location"), con, conSpr, id, Handle, CheckOK);
+  WriteAddressCity(location, con, conSpr, id, Handle, CheckOK);
 }
 
 void TInteractMapPlan::xml_AreaMeterOrHectare(const TBindingNode& Root, uint8_t Mes) {

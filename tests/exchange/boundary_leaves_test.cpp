@@ -348,6 +348,14 @@ TEST_P(PublicEasementToldFaultsTest, AreEachToldOnceInOneRun) {
 INSTANTIATE_TEST_SUITE_P(Cases, PublicEasementToldFaultsTest, ::testing::ValuesIn(PublicEasementToldFaults()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An inhabited locality without an address: the address is written with an empty region, which
+// the check has told and the schema does not tell again.
+TEST_F(EntryBoundariesTest, AnAddressNotGivenIsToldOnceByItsCheck) {
+  InstallRegisterSchema("interact_entry_boundaries_v02");
+  AddObject("1", "образ", 1, true, kMapPlanSquare);
+  EXPECT_FALSE(Run(Info(4, 0)));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Не указан адрес границы населенного пункта."});
+}
 
 }  // namespace
 }  // namespace zdtest
