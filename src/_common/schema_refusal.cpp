@@ -151,19 +151,42 @@ xml::TXmlNode ElementAt(const xml::TXmlDocument& document, const std::vector<xml
   return node;
 }
 
+// The elements the schema expected where an error found none (or another): their local names.
+std::vector<std::string> ExpectedNames(const std::string& message) {
+  static const std::regex list("Expected is (?:one of )?\\( ([^)]*) \\)");
+  static const std::regex name("(?:\\{[^}]*\\})?([^ ,{]+)");
+  std::smatch m;
+  if (!std::regex_search(message, m, list)) return {};
+  std::vector<std::string> names;
+  for (auto it = std::sregex_iterator(m[1].first, m[1].second, name); it != std::sregex_iterator(); ++it) {
+    names.push_back((*it)[1].str());
+  }
+  return names;
+}
+
+// Whether the error is about a node the writer told of: its value, or a child it left out, which
+// the schema finds missing at the end of the element or in place of a later sibling.
+bool IsTold(const xml::TXmlError& error, const xml::TXmlDocument& document, std::span<const TToldNode> told) {
+  const xml::TXmlNode element = ElementAt(document, error.path);
+  if (!element) return false;
+  std::smatch m;
+  const std::string attribute = std::regex_search(error.message, m, kAttribute) ? m[1].str() : "";
+  const std::vector<std::string> expected = ExpectedNames(error.message);
+  const xml::TXmlNode parent =
+      error.message.find("is not expected") != std::string::npos ? element.ParentNode() : element;
+  return std::any_of(told.begin(), told.end(), [&](const TToldNode& node) {
+    if (node.child.empty()) return node.element == element && node.attribute == attribute;
+    return node.element == parent && std::find(expected.begin(), expected.end(), node.child) != expected.end();
+  });
+}
+
 }  // namespace
 
 std::vector<xml::TXmlError> UntoldErrors(const std::vector<xml::TXmlError>& errors, const xml::TXmlDocument& document,
                                          std::span<const TToldNode> told) {
   std::vector<xml::TXmlError> untold;
   for (const xml::TXmlError& error : errors) {
-    const xml::TXmlNode element = ElementAt(document, error.path);
-    std::smatch m;
-    const std::string attribute = std::regex_search(error.message, m, kAttribute) ? m[1].str() : "";
-    const bool isTold = element && std::any_of(told.begin(), told.end(), [&](const TToldNode& node) {
-                          return node.element == element && node.attribute == attribute;
-                        });
-    if (!isTold) untold.push_back(error);
+    if (!IsTold(error, document, told)) untold.push_back(error);
   }
   return untold;
 }

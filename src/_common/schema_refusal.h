@@ -59,15 +59,16 @@ std::vector<std::string> SchemaRefusals(const std::vector<xml::TXmlError>& error
                                         std::span<const TFieldCaption> captions, const TRefusedObject& object);
 
 // A node of the written file whose value the writer refused in a message of its own: an element's
-// text, or one attribute of the element.
+// text, or one attribute of the element; or a child the writer left out of the element.
 struct TToldNode {
   xml::TXmlNode element;
   std::string attribute;  // "" for the element's text
+  std::string child = {};  // the local name of the child left out, "" for a value
 };
 
 // The errors about a node not among `told`, from the document the file was saved from: a value
-// the writer refused is told once, in the writer's words, and every other fault of the file still
-// in the schema's.
+// the writer refused, or a child it left out, is told once, in the writer's words, and every
+// other fault of the file still in the schema's.
 std::vector<xml::TXmlError> UntoldErrors(const std::vector<xml::TXmlError>& errors, const xml::TXmlDocument& document,
                                          std::span<const TToldNode> told);
 

@@ -257,9 +257,8 @@ void TfmMPXml::bbOkClick() {
   if (RefuseUnwrittenKind()) return;
   CheckOK = true;
   SignFiles.clear();
-  toldNodes_.clear();
+  toldValues_.Clear();
   toldFaults_.clear();
-  refusedValues_.clear();
   const std::string guid = NewGuidText();
 
   TPackageDialog sd(this);
@@ -307,7 +306,7 @@ void TfmMPXml::bbOkClick() {
 
 bool TfmMPXml::ValidateMPXml(const std::string& xmlPath, const std::string& xsdPath) {
   return CheckWrittenXml(xmlPath, xsdPath, [this](const std::vector<xml::TXmlError>& errors) {
-    return boundary_plan::PlanSchemaReport(UntoldErrors(errors, xzu, toldNodes_), documentRows_);
+    return boundary_plan::PlanSchemaReport(toldValues_.Untold(errors, xzu), documentRows_);
   });
 }
 

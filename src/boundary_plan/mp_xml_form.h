@@ -11,7 +11,7 @@
 
 #include "_common/shown_form.h"
 #include "_common/packaging.h"
-#include "_common/schema_refusal.h"
+#include "_common/told_values.h"
 #include "boundary_plan/mp_xml_refusals.h"
 #include "boundary_plan/network_points.h"
 #include "platform/xml/xml_document.h"
@@ -302,10 +302,8 @@ class TfmMPXml : public TShownForm {
   std::unique_ptr<reports::TFixingKinds> fixingKinds_;
   // A refusal names the row of the list of documents the user sees.
   boundary_plan::TDocumentRows documentRows_;
-  // The values the checks refused since the last element was added: the text or attribute
-  // written next with one of them is a node whose fault the user was told in the check's words.
-  std::vector<std::string> refusedValues_;
-  std::vector<TToldNode> toldNodes_;
+  // The values the checks refused, tied to the nodes written with them.
+  TToldValues toldValues_;
   std::vector<std::string> toldFaults_;
   bool TakeRefused(std::string_view name, std::string_view value);
   void TellFault(const std::string& message);

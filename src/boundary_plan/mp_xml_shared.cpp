@@ -20,7 +20,7 @@
 namespace zemdesk {
 
 TXmlNode TfmMPXml::Add(TXmlNode parent, std::string_view tag) {
-  refusedValues_.clear();
+  toldValues_.ElementAdded();
   return parent.AppendChild(xzu.CreateElement(tag));
 }
 
@@ -28,12 +28,12 @@ TXmlNode TfmMPXml::AddText(TXmlNode parent, std::string_view tag, std::string_vi
   const bool told = TakeRefused(tag, text);
   TXmlNode node = Add(parent, tag);
   node.SetText(text);
-  if (told) toldNodes_.push_back({node, ""});
+  if (told) toldValues_.Tell(node, "");
   return node;
 }
 
 void TfmMPXml::Attr(TXmlNode node, std::string_view name, std::string_view value) {
-  if (TakeRefused(name, value)) toldNodes_.push_back({node, std::string(name)});
+  if (TakeRefused(name, value)) toldValues_.Tell(node, name);
   node.SetAttribute(name, value);
 }
 
@@ -41,20 +41,17 @@ void TfmMPXml::Attr(TXmlNode node, std::string_view name, std::string_view value
 // the last element was added, or now for a character the file cannot hold.
 bool TfmMPXml::TakeRefused(std::string_view name, std::string_view value) {
   if (const std::string fault = xml::XmlTextFault(name, value); !fault.empty()) Fail(fault, value);
-  const auto refused = std::find(refusedValues_.begin(), refusedValues_.end(), value);
-  if (refused == refusedValues_.end()) return false;
-  refusedValues_.erase(refused);
-  return true;
+  return toldValues_.Take(value);
 }
 
 void TfmMPXml::Fail(const std::string& message, std::string_view value) {
   TellFault(message);
-  refusedValues_.emplace_back(value);
+  toldValues_.Refuse(value);
 }
 
 void TfmMPXml::FailAt(TXmlNode element, std::string_view attribute, const std::string& message) {
   TellFault(message);
-  toldNodes_.push_back({element, std::string(attribute)});
+  toldValues_.Tell(element, attribute);
 }
 
 void TfmMPXml::TellFault(const std::string& message) {

@@ -5,6 +5,7 @@
 #include "_common/field_check.h"
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
+#include "_common/told_values.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -46,7 +47,7 @@ void WriteAddressCity(const TBindingNode& Root, const std::shared_ptr<db::TConne
   for (const TCode& code : kCodes) {
     const std::string v = text::Trim(value(code.column));
     if (v.empty()) continue;
-    CheckByRegex(owner, checkOK, v, code.pattern, code.message);
+    CheckValue(owner, checkOK, Root.ToldValues(), v, code.pattern, code.message);
     Root.SetChildText(code.tag, v);
   }
   const std::string region = value("Region");

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "_common/export_guard.h"
-#include "_common/field_check.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/gis_row.h"
+#include "_common/told_values.h"
 #include "exchange/binding_values.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
@@ -42,6 +42,12 @@ void FailCheck(uintptr_t owner, bool& checkOK, const std::string& message) {
   ui::ShowError(message, owner);
 }
 
+// A child (its local name) the user was told is left out of `parent`: the schema does not tell
+// it missing again.
+void TellLeftOut(const TBindingNode& parent, std::string_view child) {
+  if (TToldValues* told = parent.ToldValues()) told->TellLeftOut(parent.DOMElement(), child);
+}
+
 // The number of spatial elements of the contour `id`: the largest "Nпол" of its points (0 when it
 // has none).
 int32_t SpatialElementCount(TMapInfo& MI, const std::string& id) {
@@ -57,7 +63,7 @@ int32_t SpatialElementCount(TMapInfo& MI, const std::string& id) {
 void WriteSpatialElements(TMapInfo& MI, uintptr_t owner, bool& checkOK, const TBindingNode& es, int32_t Ncont,
                           const std::string& id, const std::string& csCode,
                           const std::function<bool(const TBindingNode& unit, int32_t Npol)>& element) {
-  CheckByRegex(owner, checkOK, csCode, kCsCodePattern, kCsCodeMessage);
+  CheckValue(owner, checkOK, es.ToldValues(), csCode, kCsCodePattern, kCsCodeMessage);
   es.SetChildText("sk_code", csCode);
   const int32_t elements = SpatialElementCount(MI, id);
   const TBindingCollection list(es.ChildNode("spatials_elements"));
@@ -70,6 +76,8 @@ void WriteSpatialElements(TMapInfo& MI, uintptr_t owner, bool& checkOK, const TB
   if (list.Count() > 0) return;
   es.RemoveChild(list);
   if (elements == 0) FailCheck(owner, checkOK, text::Format(kContourWithoutPoints, {Ncont}));
+  // The contour's elements, or the contour, were refused for want of points.
+  TellLeftOut(es, "spatials_elements");
 }
 
 struct TBoundaryContours::TContour {
@@ -361,7 +369,9 @@ void TBoundaryContours::WriteBorders(const TBindingNode& location, bool change) 
     const std::string definition = q.FieldByName("Прохождение").AsString();
     if (!Trimmed(definition).empty()) border.SetChildText(change ? "new_definition" : "definition", definition);
   }
-  if (required && !borders.Assigned()) Fail(style_.missingBordersMessage);
+  if (!required || borders.Assigned()) return;
+  Fail(style_.missingBordersMessage);
+  TellLeftOut(location, "borders");
 }
 
 }  // namespace zemdesk::exchange

@@ -76,7 +76,9 @@ void TInteractEntryBoundaries_v02::xml_ZUEntitySpatial(const eb::TXMLEntitySpati
   const eb::TXMLSpatialsElements_EnSpa2 elements = Root.spatials_elements();
   const bool whole = xml_ZUSpatialsElements(elements, uID, IsRegion);
   if (elements.Count() == 0) Root.RemoveChild(elements);
-  if (!whole || elements.Count() == 0) Fail("Не указаны точки контура земельного участка \"" + ZUCadNo + "\".");
+  if (!whole || elements.Count() == 0) {
+    FailLeftOut("Не указаны точки контура земельного участка \"" + ZUCadNo + "\".", Root, "spatials_elements");
+  }
 }
 
 bool TInteractEntryBoundaries_v02::xml_ZUSpatialsElements(const eb::TXMLSpatialsElements_EnSpa2& Root,
@@ -148,7 +150,9 @@ void TInteractEntryBoundaries_v02::xml_NewOrdinate(const eb::TXMLNewOrdinate_EnS
   Root.Set_ord_nmb(static_cast<uint32_t>(OrdNmb));
   Root.Set_num_geopoint(static_cast<uint32_t>(NumGeopoint));
   if (!GeopointZacrep.empty()) Root.Set_geopoint_zacrep(GeopointZacrep);
-  if (CheckOK && GeopointOpred.empty()) Fail(text::Format("Не указан метод определения точки \"%d\"", {NumGeopoint}));
+  if (CheckOK && GeopointOpred.empty()) {
+    Refuse(text::Format("Не указан метод определения точки \"%d\"", {NumGeopoint}), GeopointOpred);
+  }
   Root.Set_geopoint_opred(GeopointOpred);
   Root.Set_delta_geopoint(DeltaGeopoint);
 }

@@ -161,16 +161,18 @@ void TInteractEntryBoundaries_v02::xml_ObjectPermittedUses(const eb::TXMLZoneTer
 void TInteractEntryBoundaries_v02::xml_InhabitedLocalityBoundary(const eb::TXMLInhabitedLocalityBoundary& Root) {
   auto address = [&](const auto& branch) {
     branch.Set_cadastral_district(District());
+    const auto location = branch.location();
     qLocations.Open();
     std::string id;
     if (qLocations.IsEmpty()) {
-      Fail("Не указан адрес границы населенного пункта.");
+      // The address is written with an empty region, the value refused.
+      Refuse("Не указан адрес границы населенного пункта.", id);
     } else {
       qLocations.First();
       id = qLocations.FieldByName("Location_ID").AsString();
     }
     qLocations.Close();
-    xml_AddressCity(branch.location(), id);
+    xml_AddressCity(location, id);
   };
   if (BoundState == 0) {
     const eb::TXMLEstablishmentInhabitedBoundary branch = Root.establishment_inhabited_locality();
@@ -204,16 +206,17 @@ void TInteractEntryBoundaries_v02::xml_Water(const eb::TXMLWater& Root, const st
   // The register takes a type of its classifier and a name of at most 255 characters: said here
   // in the words of the object's window rather than left to the schema.
   if (WaterObject.empty()) {
-    Fail("Не указан тип водного объекта береговой линии (\"Тип водного объекта\").");
+    Refuse("Не указан тип водного объекта береговой линии (\"Тип водного объекта\").", WaterObject);
   } else if (LookupByCode(con, "dWaterObjects_01", "ID", WaterObject, "ID").empty()) {
-    Fail(text::Format("Тип водного объекта береговой линии \"%s\" не найден в классификаторе типов водных объектов.",
-                      {WaterObject}));
+    Refuse(text::Format("Тип водного объекта береговой линии \"%s\" не найден в классификаторе типов водных объектов.",
+                        {WaterObject}),
+           WaterObject);
   }
   Root.Set_water_object_type(WaterObject);
   if (WaterObjectName.empty()) return;
   if (const std::string fault = LengthFault(WaterObjectName, 255, "Наименование водного объекта береговой линии");
       !fault.empty()) {
-    Fail(fault);
+    Refuse(fault, WaterObjectName);
   }
   Root.Set_water_object_name(WaterObjectName);
 }

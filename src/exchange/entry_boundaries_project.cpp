@@ -105,7 +105,7 @@ void TInteractEntryBoundaries_v02::xml_FormingParcels(const TBindingNode& Root) 
         xml_FormingParcel(eb::TXMLFormingParcel(list.AddItem()), parcels.Name());
       }
     } else if (establishment) {
-      Fail("Не внесены образуемые участки проекта межевания территории.");
+      FailLeftOut("Не внесены образуемые участки проекта межевания территории.", Root, "forming_parcels");
     }
   } catch (...) {
     ui::ShowError(CurrentErrorText(), Handle);

@@ -28,6 +28,7 @@ void TInteractEntryBoundaries_v02::xml_InteractEntryBoundaries(bool& p_checkok, 
   WithCheckFlag(p_checkok, p_signfiles, [this] {
     if (!ReadBoundaryType()) return;
     const eb::TXMLInteract_entry_boundaries root = eb::NewEntryBoundariesDocument(GUID, BoundType);
+    Begin(root);
     xml_InformationRegistryBoundaries(root.information_registry_boundaries().Add());
     SaveDocument(root);
     if (BoundType == kSurveyingProject) {
@@ -35,7 +36,7 @@ void TInteractEntryBoundaries_v02::xml_InteractEntryBoundaries(bool& p_checkok, 
     } else {
       xml_Documents();
     }
-    Validate(kEntryBoundariesSchema, kEntryBoundariesNamespace);
+    Validate(root, kEntryBoundariesSchema, kEntryBoundariesNamespace);
   });
 }
 

@@ -5,7 +5,8 @@
 // GIS layers of the open project, related rows from the project and reference-book databases.
 //
 // A failed check clears the check flag and shows its box; the writing goes on and the file is
-// saved all the same, and only a file that passed every check is validated against the schema.
+// saved all the same and validated against the schema, which tells every fault of the file but
+// those the checks told (a file the GIS left unfinished is not validated).
 #pragma once
 
 #include <cstdint>
@@ -36,8 +37,8 @@ class TInteractEntryBoundaries_v02 : public TInteractWriter {
   TInteractEntryBoundaries_v02(uintptr_t p_handle, std::string p_apppath, std::string p_path, std::string p_afpath,
                                std::string p_guid, TMapInfo& p_mi, TConnectionPtr p_con, TConnectionPtr p_conspr);
 
-  // Writes, saves, lists and (while the flag is set) validates the document; the flag reached is
-  // copied back on every way out, an error leaving too.
+  // Writes, saves, lists and validates the document; the flag reached is copied back on every way
+  // out, an error leaving too.
   void xml_InteractEntryBoundaries(bool& p_checkok, TSignFiles* p_signfiles);
 
   // ---- the document's head ----

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "_common/field_check.h"
 #include "_common/gis/map_info.h"
 #include "_common/project_lookups.h"
 #include "_common/signature_check.h"
+#include "_common/told_values.h"
 #include "_common/xml.h"
 #include "exchange/boundary_captions.h"
 #include "exchange/xml_binding.h"
@@ -71,18 +71,30 @@ bool TInteractWriter::ReadBoundaryType() {
   return true;
 }
 
+void TInteractWriter::Begin(const TBindingNode& root) {
+  toldValues_.Clear();
+  root.OwnerDocument().KeepToldValues(toldValues_);
+}
+
 void TInteractWriter::SaveDocument(const TBindingNode& root) {
   root.OwnerDocument().SaveToFile(fs::NativePath(xmlFileName));
   AddSignFile(SignFiles, xmlFileName);
 }
 
-void TInteractWriter::Validate(std::string_view schema, std::string_view xmlNamespace) {
-  if (!CheckOK) return;
+void TInteractWriter::Validate(const TBindingNode& root, std::string_view schema, std::string_view xmlNamespace) {
+  // A failed GIS statement leaves the wrapper silent for the rest of the export, so what followed
+  // it is missing from the file, whose schema faults would tell nothing more.
+  if (!MI.IsSuccess) {
+    CheckOK = false;
+    return;
+  }
   const std::vector<xml::TXmlError> reasons = SchemaReasons(xmlFileName, AppPath + std::string(schema), xmlNamespace);
   if (reasons.empty()) return;
   CheckOK = false;
+  const std::vector<xml::TXmlError> untold = toldValues_.Untold(reasons, root.OwnerDocument().DOMDocument());
+  if (untold.empty()) return;
   const std::string object = LookupByCode(con, "dBoundaryTypes", "ID", std::to_string(BoundType), "Content");
-  ShowSchemaReport(Handle, xmlFileName, BoundaryRefusals(reasons, object));
+  ShowSchemaReport(Handle, xmlFileName, BoundaryRefusals(untold, object));
 }
 
 void TInteractWriter::Fail(const std::string& message) {
@@ -90,12 +102,22 @@ void TInteractWriter::Fail(const std::string& message) {
   ui::ShowError(message, Handle);
 }
 
+void TInteractWriter::Refuse(const std::string& message, std::string_view value) {
+  Fail(message);
+  toldValues_.Refuse(value);
+}
+
+void TInteractWriter::FailLeftOut(const std::string& message, const TBindingNode& parent, std::string_view child) {
+  Fail(message);
+  toldValues_.TellLeftOut(parent.DOMElement(), child);
+}
+
 void TInteractWriter::Check(const std::string& value, std::string_view pattern, std::string_view message) {
-  CheckByRegex(Handle, CheckOK, value, pattern, message);
+  CheckValue(Handle, CheckOK, &toldValues_, value, pattern, message);
 }
 
 void TInteractWriter::CheckNotEmpty(const std::string& value, std::string_view message) {
-  if (value.empty()) Fail(std::string(message));
+  if (value.empty()) Refuse(std::string(message), value);
 }
 
 std::string TInteractWriter::InfoText(const char* column, bool trimmed) {

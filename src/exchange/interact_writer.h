@@ -11,6 +11,7 @@
 
 #include "_common/gis/map_info_fwd.h"
 #include "_common/packaging.h"
+#include "_common/told_values.h"
 #include "platform/db/query.h"
 
 // The writers' title query is named qInfo, which Qt's logging takes as a macro; the library logs
@@ -72,17 +73,27 @@ class TInteractWriter {
   // Opens the title row and reads the boundary's type and state; a type the reference book does
   // not know is a failed check, and false.
   bool ReadBoundaryType();
+  // The new document `root` is written: the values the checks refuse are tied to its nodes.
+  void Begin(const TBindingNode& root);
   // Saves the document as the file and lists it for signing.
   void SaveDocument(const TBindingNode& root);
-  // Validates the saved file while every check has passed; a refusal names the object and its
-  // fields as the object's window does.
-  void Validate(std::string_view schema, std::string_view xmlNamespace);
+  // Validates the saved file of `root`, after a failed check too, so that every fault of the file
+  // is told in one run; a value a check refused is not told again. A refusal names the object and
+  // its fields as the object's window does. A file the GIS left unfinished is a failed export
+  // and is not validated.
+  void Validate(const TBindingNode& root, std::string_view schema, std::string_view xmlNamespace);
 
   // A failed check: the flag cleared and the box shown.
   void Fail(const std::string& message);
-  // The regular-expression check of a value.
+  // A failed check of the value the text written next holds: as Fail, and the schema does not
+  // tell that text again.
+  void Refuse(const std::string& message, std::string_view value);
+  // A failed check of a child (its local name) left out of `parent`: as Fail, and the schema does
+  // not tell the child missing again.
+  void FailLeftOut(const std::string& message, const TBindingNode& parent, std::string_view child);
+  // The regular-expression check of a value about to be written.
   void Check(const std::string& value, std::string_view pattern, std::string_view message);
-  // An empty value is a failed check with the message.
+  // An empty value about to be written is a failed check with the message.
   void CheckNotEmpty(const std::string& value, std::string_view message);
   std::string InfoText(const char* column, bool trimmed);
   // Saves a blob into the attachment folder under a name of its own there and lists it; the name
@@ -96,6 +107,7 @@ class TInteractWriter {
 
  private:
   std::unique_ptr<reports::TFixingKinds> fixingKinds_;
+  TToldValues toldValues_;
 };
 
 }  // namespace exchange

@@ -30,7 +30,10 @@ void TInteractMapPlan::xml_UnderlyingDocuments(const TBindingNode& Root) {
   db::TQuery rows(con);
   rows.SetSQL("Select * From Перечень_документов_картаплан Order By Nn, ID");
   rows.Open();
-  if (rows.IsEmpty()) Fail("Не указаны Основания для проведения землеустроительных работ и исходные данные.");
+  if (rows.IsEmpty()) {
+    FailLeftOut("Не указаны Основания для проведения землеустроительных работ и исходные данные.", Root,
+                "underlying_document");
+  }
   int unnamed = 0;
   for (rows.First(); !rows.Eof(); rows.Next()) {
     auto field = [&](const char* column) { return rows.FieldByName(column); };
@@ -46,12 +49,13 @@ void TInteractMapPlan::xml_UnderlyingDocuments(const TBindingNode& Root) {
       doc.issuer = text::Trim(field("Автор").AsString());
       xml_DocumentRequisites(item.ChildNode("document_requisites"), doc);
       const std::string scale = text::Trim(field("Масштаб_карты").AsString());
+      const TBindingNode map = item.ChildNode("additional_map");
       if (CheckOK && scale.empty()) {
-        Fail(text::Format("Не указана информация картографического метериала документа \"%s №%s\".",
-                          {doc.name, doc.number}));
+        Refuse(text::Format("Не указана информация картографического метериала документа \"%s №%s\".",
+                            {doc.name, doc.number}),
+               scale);
       }
-      xml_AdditionalMap(item.ChildNode("additional_map"), scale, Date(field("Дата_создания_карты")),
-                        Date(field("Дата_обновления_карты")));
+      xml_AdditionalMap(map, scale, Date(field("Дата_создания_карты")), Date(field("Дата_обновления_карты")));
     }
     // Every document's scan travels with the package, one not named in the file too.
     std::string image = field("Изображение_название").AsString();
@@ -65,18 +69,18 @@ void TInteractMapPlan::xml_UnderlyingDocuments(const TBindingNode& Root) {
 
 void TInteractMapPlan::xml_AdditionalMap(const TBindingNode& Root, const std::string& pScale,
                                          const std::string& pDateCreate, const std::string& pDateUpdate) {
+  if (CheckOK && pScale.empty()) Refuse("Не указан масштаб картографического произведения.", pScale);
   Root.SetChildText("scale", pScale);
-  if (CheckOK && pScale.empty()) Fail("Не указан масштаб картографического произведения.");
+  if (CheckOK && pDateCreate.empty()) Refuse("Не указана дата создания картографического произведения.", pDateCreate);
   Root.SetChildText("date_create", pDateCreate);
-  if (CheckOK && pDateCreate.empty()) Fail("Не указана дата создания картографического произведения.");
   if (!pDateUpdate.empty()) Root.SetChildText("date_update", pDateUpdate);
 }
 
 void TInteractMapPlan::xml_InformationRegistryBoundary(const TBindingNode& Root) {
   Root.SetChildText("type_boundary", std::to_string(BoundType));
   const std::string name = InfoText("BoundaryName", true);
-  Root.SetChildText("name_land_object", name);
   CheckNotEmpty(name, "Не указано Наименование объекта землеустройства.");
+  Root.SetChildText("name_land_object", name);
   Root.SetChildText("all_border_or_part_border", InfoText("BorderType", false));
   bool IsReg = false;
   xml_InformationBoundary(Root.ChildNode("information_boundary"), IsReg);
@@ -126,7 +130,7 @@ void TInteractMapPlan::xml_NeighbourRegions(const TBindingNode& Boundary) {
   rows.SetSQL("Select SRF From Список_Субъектов_картаплан Group By SRF Order By SRF");
   rows.Open();
   if (rows.IsEmpty()) {
-    Fail("Не указаны Смежные субъекты Российской Федерации.");
+    FailLeftOut("Не указаны Смежные субъекты Российской Федерации.", Boundary, "neighbour_regions");
     return;
   }
   const TBindingCollection regions(Boundary.ChildNode("neighbour_regions"));
@@ -140,7 +144,7 @@ void TInteractMapPlan::xml_CadastralRegions(const TBindingNode& Boundary) {
   rows.SetSQL("Select Region From Список_Округов_картаплан Group By Region Order By Region");
   rows.Open();
   if (rows.IsEmpty()) {
-    Fail("Не указаны Номера кадастровых округов.");
+    FailLeftOut("Не указаны Номера кадастровых округов.", Boundary, "cadastral_regions");
     return;
   }
   const TBindingCollection regions(Boundary.ChildNode("cadastral_regions"));
@@ -151,16 +155,18 @@ void TInteractMapPlan::xml_CadastralRegions(const TBindingNode& Boundary) {
 }
 
 void TInteractMapPlan::xml_Address(const TBindingNode& Root) {
+  const TBindingNode location = Root.ChildNode("location");
   qLocations.Open();
   std::string id;
   if (qLocations.IsEmpty()) {
-    Fail("Не указан адрес границы муниципального образования.");
+    // The address is written with an empty region, the value refused.
+    Refuse("Не указан адрес границы муниципального образования.", id);
   } else {
     qLocations.First();
     id = qLocations.FieldByName("Location_ID").AsString();
   }
   qLocations.Close();
-  WriteAddressCity(Root.ChildNode("location"), con, conSpr, id, Handle, CheckOK);
+  WriteAddressCity(location, con, conSpr, id, Handle, CheckOK);
 }
 
 void TInteractMapPlan::xml_AreaMeterOrHectare(const TBindingNode& Root, uint8_t Mes) {
@@ -200,7 +206,7 @@ void TInteractMapPlan::xml_BorderPlan(const TBindingNode& Root) {
   db::TQuery rows(con);
   rows.SetSQL("Select * From План_границ_картаплан Where File_Obj is not Null Order By ID");
   rows.Open();
-  if (rows.IsEmpty()) Fail("Не приложен План границ объекта землеустройства.");
+  if (rows.IsEmpty()) FailLeftOut("Не приложен План границ объекта землеустройства.", Root, "attachment_pdf");
   int unnamed = 0;
   for (rows.First(); !rows.Eof(); rows.Next()) {
     std::string name = text::Trim(rows.FieldByName("File_Name").AsString());

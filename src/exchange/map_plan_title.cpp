@@ -109,7 +109,8 @@ void TInteractMapPlan::xml_NotResidentRepresentative(const TBindingNode& Root) {
   CheckNotEmpty(country, "Не указана страна иностранного юридического лица.");
   Root.SetChildText("incorporate_country", country);
   if (qClients.FieldByName("ОЛ_Тип_Документа").AsString().empty()) {
-    Fail(text::Format("Не указан документ уполномоченного представителя \"%s\".", {name}));
+    FailLeftOut(text::Format("Не указан документ уполномоченного представителя \"%s\".", {name}), Root,
+                "authorized_representative");
     return;
   }
   ClientRepresentative(Root);
@@ -138,7 +139,7 @@ void TInteractMapPlan::xml_AuthorizedRepresentative(const TBindingNode& Root, co
                                                     const std::string& App, const TDocument& doc) {
   xml_Representative(Root.ChildNode("representative"), F, I, O, App);
   if (doc.code.empty()) {
-    Fail(std::string(version_.noAttorneyMessage));
+    FailLeftOut(std::string(version_.noAttorneyMessage), Root, "attorney_document");
     return;
   }
   xml_DocumentAndAttachment(Root.ChildNode("attorney_document"), doc);
@@ -152,17 +153,18 @@ void TInteractMapPlan::xml_Representative(const TBindingNode& Root, const std::s
 
 void TInteractMapPlan::xml_Fio(const TBindingNode& Root, const std::string& F, const std::string& I,
                                const std::string& O) {
-  Root.SetChildText("Fio:surname", F);
   CheckNotEmpty(F, "Фамилия не указана.");
-  Root.SetChildText("Fio:name", I);
+  Root.SetChildText("Fio:surname", F);
   CheckNotEmpty(I, "Имя не указана.");
+  Root.SetChildText("Fio:name", I);
   if (!O.empty()) Root.SetChildText("Fio:patronymic", O);
 }
 
 void TInteractMapPlan::xml_DocumentAndAttachment(const TBindingNode& Root, const TDocument& doc) {
   xml_DocumentRequisites(Root.ChildNode("Doc:document_requisites"), doc);
   if (CheckOK && NoBlob(doc.image)) {
-    Fail(text::Format("Образ документа \"%s №%s от %s\" не приложен.", {doc.name, doc.number, doc.date}));
+    FailLeftOut(text::Format("Образ документа \"%s №%s от %s\" не приложен.", {doc.name, doc.number, doc.date}), Root,
+                "attachment_pdf");
   }
   if (NoBlob(doc.image)) return;  // no scan, no attachment element
   const std::string file =
@@ -171,20 +173,22 @@ void TInteractMapPlan::xml_DocumentAndAttachment(const TBindingNode& Root, const
 }
 
 void TInteractMapPlan::xml_DocumentRequisites(const TBindingNode& Root, const TDocument& doc) {
+  if (CheckOK && doc.code.empty()) Refuse(text::Format("Не указан тип документа \"%s\".", {doc.name}), doc.code);
   Root.SetChildText("Doc:document_code", doc.code);
-  if (CheckOK && doc.code.empty()) Fail(text::Format("Не указан тип документа \"%s\".", {doc.name}));
   if (!doc.name.empty()) Root.SetChildText("Doc:document_name", doc.name);
   if (!doc.series.empty()) Root.SetChildText("Doc:document_series", doc.series);
+  if (CheckOK && doc.number.empty()) Refuse("Не указан номер документа.", doc.number);
   Root.SetChildText("Doc:document_number", doc.number);
-  if (CheckOK && doc.number.empty()) Fail("Не указан номер документа.");
-  Root.SetChildText("Doc:document_date", doc.date);
   if (CheckOK && !RegexFinds(doc.date, kDatePattern)) {
-    Fail(text::Format("Неправильная дата документа документа \"%s №%s от %s\".", {doc.name, doc.number, doc.date}));
+    Refuse(text::Format("Неправильная дата документа документа \"%s №%s от %s\".", {doc.name, doc.number, doc.date}),
+           doc.date);
+  }
+  Root.SetChildText("Doc:document_date", doc.date);
+  if (CheckOK && doc.issuer.empty()) {
+    Refuse(text::Format("Не указан автор документа \"%s №%s от %s\".", {doc.name, doc.number, doc.date}),
+           doc.issuer);
   }
   Root.SetChildText("Doc:document_issuer", doc.issuer);
-  if (CheckOK && doc.issuer.empty()) {
-    Fail(text::Format("Не указан автор документа \"%s №%s от %s\".", {doc.name, doc.number, doc.date}));
-  }
 }
 
 void TInteractMapPlan::xml_AttachmentPDF(const TBindingNode& Root, const std::string& pName, const db::TField* pImg,
@@ -201,7 +205,7 @@ void TInteractMapPlan::xml_AttachmentPDF(const TBindingNode& Root, const std::st
 
 void TInteractMapPlan::xml_Contractor(const TBindingNode& Root) {
   const std::string date = InfoDate("DateDrawing");
-  if (!RegexFinds(date, kDatePattern)) Fail("Неправильная дата подписания документа.");
+  if (!RegexFinds(date, kDatePattern)) Refuse("Неправильная дата подписания документа.", date);
   Root.SetChildText("date_drawing", date);
   xml_InformationContractor(Root.ChildNode("information_contractor"));
 }
@@ -218,7 +222,7 @@ void TInteractMapPlan::xml_InformationContractor(const TBindingNode& Root) {
       break;
     case 2:
       if (InfoText("Орг_Наименование", true).empty()) {
-        Fail("Не указано наименование юридического лица исполнителя.");
+        FailLeftOut("Не указано наименование юридического лица исполнителя.", Root, "legal_entity");
       } else {
         xml_ContactsLegalEntityRepresentative(Root.ChildNode("legal_entity"));
       }
@@ -234,18 +238,18 @@ void TInteractMapPlan::xml_CadastralEngineer(const TBindingNode& Root) {
                          InfoText("КИ_Имя", true), InfoText("КИ_Отчество", true), InfoText("КИ_ИНН", true), phone,
                          email);
   const std::string number = InfoText("КИ_Номер", true);
-  Root.SetChildText("cadastral_engineer_attest_number", number);
   CheckNotEmpty(number, "Не указан номер квалификационного аттестата кадастрового инженера.");
+  Root.SetChildText("cadastral_engineer_attest_number", number);
   const std::string snils = InfoText("КИ_СНИЛС", true);
-  Root.SetChildText("cadastral_engineer_snils", snils);
   Check(snils, "^\\d{11}$",
         "Неправильный СНИЛС кадастрового инженера: \"%s\"\r\n\r\nСНИЛС должен состоять из 11 цифр (только цифры без "
         "пробелов и дефисов).");
+  Root.SetChildText("cadastral_engineer_snils", snils);
   const std::string sro = InfoText("КИ_СРО", true);
-  Root.SetChildText("self_regulatory_organization", sro);
   CheckNotEmpty(sro,
                 "Не указано наименование саморегулируемой организации кадастровых инженеров, членом которой является "
                 "кадастровый инженер.");
+  Root.SetChildText("self_regulatory_organization", sro);
   // The engineer's organisation, reached by the engineer's telephone and e-mail.
   xml_ContactsLegalEntity(Root.ChildNode("contact_legal_entity"), InfoText("КИ_Организация", true),
                           InfoText("КИ_Организация_ОГРН", true), phone, email);
@@ -255,25 +259,25 @@ void TInteractMapPlan::xml_ContactsIndividual(const TBindingNode& Root, const st
                                               const std::string& O, const std::string& pInn,
                                               const std::string& pPhone, const std::string& pEmail) {
   xml_Fio(Root.ChildNode("fio"), F, I, O);
-  Root.SetChildText("inn", pInn);
   Check(pInn, "^\\d{12}$", "Неправильный ИНН кадастрового инженера: \"%s\"\r\n\r\nИНН должен  состоять из 12 цифр.");
-  Root.SetChildText("telefon", pPhone);
+  Root.SetChildText("inn", pInn);
   CheckNotEmpty(pPhone, "Не указан номер телефона кадастрового инженера.");
-  Root.SetChildText("mailing_addess", pEmail);
+  Root.SetChildText("telefon", pPhone);
   CheckNotEmpty(pEmail, "Не указан E-mail кадастрового инженера.");
+  Root.SetChildText("mailing_addess", pEmail);
 }
 
 void TInteractMapPlan::xml_ContactsLegalEntity(const TBindingNode& Root, const std::string& pOrgName,
                                                const std::string& pOrgOgrn, const std::string& pPhone,
                                                const std::string& pAddr) {
-  Root.SetChildText("org_name", pOrgName);
   CheckNotEmpty(pOrgName, "Не указано название организации.");
-  Root.SetChildText("ogrn", pOrgOgrn);
+  Root.SetChildText("org_name", pOrgName);
   Check(pOrgOgrn, "^[125]{1}\\d{12}$", "Неправильный ОГРН юридического лица: \"%s\".");
-  Root.SetChildText("telefon", pPhone);
+  Root.SetChildText("ogrn", pOrgOgrn);
   CheckNotEmpty(pPhone, "Не указан номер телефона организации.");
-  Root.SetChildText("mailing_addess", pAddr);
+  Root.SetChildText("telefon", pPhone);
   CheckNotEmpty(pAddr, "Не указан почтовый адрес организации.");
+  Root.SetChildText("mailing_addess", pAddr);
 }
 
 void TInteractMapPlan::xml_ContactsLegalEntityRepresentative(const TBindingNode& Root) {
@@ -281,7 +285,7 @@ void TInteractMapPlan::xml_ContactsLegalEntityRepresentative(const TBindingNode&
                           InfoText("Орг_ОГРН", true), InfoText("Орг_Телефон", true), InfoText("Орг_Адрес", true));
   const std::string F = InfoText("Орг_ОЛ_Фамилия", true);
   if (F.empty()) {
-    Fail(std::string(version_.noRepresentativeMessage));
+    FailLeftOut(std::string(version_.noRepresentativeMessage), Root, "authorized_representative");
     return;
   }
   TDocument doc;
@@ -301,7 +305,8 @@ void TInteractMapPlan::xml_ContactsLegalEntityRepresentative(const TBindingNode&
 void TInteractMapPlan::xml_Coordinations(const TBindingNode& Root) {
   const TBindingCollection coordinations(Root.ChildNode("coordinations"));
   if (ForEachRow(qAgrees, [&] { xml_Coordination(coordinations.AddItem()); }) == 0) {
-    Fail("Не указаны Сведения о согласованиях карты (плана) объекта землеустройства.");
+    FailLeftOut("Не указаны Сведения о согласованиях карты (плана) объекта землеустройства.", coordinations,
+                "coordination");
   }
 }
 
@@ -341,23 +346,23 @@ void TInteractMapPlan::xml_Coordination(const TBindingNode& Root) {
 void TInteractMapPlan::xml_CoordinationTitle(const TBindingNode& Root, const std::string& pName,
                                              const std::string& pDate, const std::string& F, const std::string& I,
                                              const std::string& O, const std::string& App) {
-  Root.SetChildText("name", pName);
   CheckNotEmpty(pName, "Не указано Наименование органа (организации) согласования карты-плана.");
-  Root.SetChildText("date_coordination", pDate);
+  Root.SetChildText("name", pName);
   CheckNotEmpty(pDate, "Не указана дата согласования карты-плана.");
+  Root.SetChildText("date_coordination", pDate);
   xml_Representative(Root.ChildNode("representative"), F, I, O, App);
 }
 
 void TInteractMapPlan::xml_InformationFund(const TBindingNode& Root) {
   const std::string number = InfoText("Хранение_Номер", false);
-  Root.SetChildText("number_reg", number);
   CheckNotEmpty(number, "Регистрационный номер передачи карты(плана) не указан.");
+  Root.SetChildText("number_reg", number);
   const std::string date = InfoDate("Хранение_Дата_передачи");
-  Root.SetChildText("date_reg", date);
   Check(date, kDatePattern, "Неправильная дата передачи карты-плана: \"%s\".");
+  Root.SetChildText("date_reg", date);
   const std::string archive = NormalizeText(InfoText("Хранение_Организация", false));
-  Root.SetChildText("name_archive", archive);
   CheckNotEmpty(archive, "Наименование органа(организации), осуществляющего хранение не указано.");
+  Root.SetChildText("name_archive", archive);
 }
 
 }  // namespace zemdesk::exchange

@@ -43,12 +43,13 @@ void TInteractMapPlan::xml_InteractMapPlan(bool& p_checkok, TSignFiles* p_signfi
   WithCheckFlag(p_checkok, p_signfiles, [this] {
     if (!ReadBoundaryType()) return;
     const TBindingNode root = NewDocument();
+    Begin(root);
     xml_Title(root.ChildNode("title"));
     xml_UnderlyingDocuments(root.ChildNode("underlying_documents"));
     xml_InformationRegistryBoundary(root.ChildNode("information_registry_boundary"));
     xml_BorderPlan(root.ChildNode("border_plan"));
     SaveDocument(root);
-    Validate(version_.schema, version_.xmlNamespace);
+    Validate(root, version_.schema, version_.xmlNamespace);
   });
 }
 

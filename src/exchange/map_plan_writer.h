@@ -7,7 +7,8 @@
 // whole spatial part, which each version writes itself.
 //
 // A failed check clears the flag and shows its "Ошибка" box; the writing goes on and the file is
-// saved all the same, and only a file that passed every check is validated against the schema.
+// saved all the same and validated against the schema, which tells every fault of the file but
+// those the checks told (a file the GIS left unfinished is not validated).
 #pragma once
 
 #include <cstdint>
@@ -41,8 +42,8 @@ struct TMapPlanVersion {
 
 class TInteractMapPlan : public TInteractWriter {
  public:
-  // Writes, saves, lists and (while the flag is set) validates the file; the flag reached goes
-  // back on every way out, an error leaving too.
+  // Writes, saves, lists and validates the file; the flag reached goes back on every way out, an
+  // error leaving too.
   void xml_InteractMapPlan(bool& p_checkok, TSignFiles* p_signfiles);
 
   int16_t DocIdx = 0;

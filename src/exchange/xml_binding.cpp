@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "_common/told_values.h"
 #include "exchange/binding_values.h"
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
@@ -19,6 +20,8 @@ struct TBindingState {
   std::vector<std::pair<std::string, std::string>> declarations;
   // The root's attributes and declarations in the order they were first set.
   std::vector<std::string> rootOrder;
+  // Where the export's checks keep the values they refused; none outside an export.
+  TToldValues* told = nullptr;
 
   void NoteRootAttribute(const std::string& name) {
     for (const std::string& known : rootOrder) {
@@ -148,8 +151,14 @@ std::string TBindingNode::ChildText(std::string_view tag) const { return FindOrA
 
 void TBindingNode::SetChildText(std::string_view tag, std::string_view value) const {
   RequireXmlText(tag, value);
-  FindOrAppend(tag).SetText(value);
+  TToldValues* told = doc_->told;
+  const bool refused = told && told->Take(value);
+  xml::TXmlNode child = FindOrAppend(tag);
+  child.SetText(value);
+  if (refused) told->Tell(child, "");
 }
+
+TToldValues* TBindingNode::ToldValues() const { return doc_->told; }
 
 uint32_t TBindingNode::ChildUnsigned(std::string_view tag) const { return XmlUnsignedValue(ChildText(tag)); }
 
@@ -190,6 +199,7 @@ xml::TXmlNode TBindingNode::FindOrAppend(std::string_view tag) const {
 }
 
 void TBindingNode::InsertIndented(const xml::TXmlNode& child, const xml::TXmlNode& reference) const {
+  if (doc_->told) doc_->told->ElementAdded();
   xml::TXmlNode parent = element_;
   const int depth = Depth(parent);
   auto indent = [&](int level) { return doc_->xml.CreateTextNode(Indentation(level)); };
@@ -320,5 +330,7 @@ std::string TBindingDocument::Xml() const {
 void TBindingDocument::SaveToFile(std::string_view path) const { fs::WriteFileBytes(path, Xml()); }
 
 const xml::TXmlDocument& TBindingDocument::DOMDocument() const { return state_->xml; }
+
+void TBindingDocument::KeepToldValues(TToldValues& told) const { state_->told = &told; }
 
 }  // namespace zemdesk::exchange

@@ -21,6 +21,10 @@
 
 #include "platform/xml/xml_document.h"
 
+namespace zemdesk {
+class TToldValues;
+}
+
 namespace zemdesk::exchange {
 
 enum class TValueKind { vkText, vkUnsigned, vkDouble, vkBoolean };
@@ -81,6 +85,9 @@ class TBindingNode {
   void SetAttributeText(std::string_view name, std::string_view value) const;
   std::string ChildText(std::string_view tag) const;
   void SetChildText(std::string_view tag, std::string_view value) const;
+  // Where the export's checks keep the values they refused (see TBindingDocument::KeepToldValues);
+  // none outside an export.
+  TToldValues* ToldValues() const;
   uint32_t ChildUnsigned(std::string_view tag) const;
   void SetChildUnsigned(std::string_view tag, uint32_t value) const;
   double ChildDouble(std::string_view tag) const;
@@ -164,6 +171,9 @@ class TBindingDocument {
   std::string Xml() const;
   void SaveToFile(std::string_view path) const;
   const xml::TXmlDocument& DOMDocument() const;
+  // The values an export's checks refuse go to `told`, each tied to the child written next with
+  // it before another element is added; `told` outlives the document's writing.
+  void KeepToldValues(TToldValues& told) const;
 
  private:
   std::shared_ptr<TBindingState> state_;

@@ -1,6 +1,7 @@
 // Every leaf of a whole map-plan file and of a public easement's entry-boundaries file refused in
 // turn: each is told by the window field it is typed in, in a line of its own, never as an
-// element of the file.
+// element of the file. A public easement's value refused by the writer's check is not told again
+// by the schema, which still tells every other fault of the file in the same run.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -319,6 +320,41 @@ TEST_F(EntryBoundariesTest, EachLeafOfAPublicEasementRefusedIsToldByItsOwnWindow
   ExpectEachLeafToldByItsField(XmlPath(), program_.Path() + "/Схемы/interact_entry_boundaries_v02/"
                                                              "interact_entry_boundaries/"
                                                              "interact_entry_boundaries_v02.xsd");
+}
+
+std::vector<TToldFaults> PublicEasementToldFaults() {
+  // The register takes a birth place of at most 255 characters, which no check of the writer counts.
+  return ToldFaultCases("Update Заказчики_картаплан Set ФЛ_дата_рождения = NULL",
+                        "Неправильная дата рождения обладателя публичного сервитута: \"\".",
+                        "Update Заказчики_картаплан Set ФЛ_место_рождения = '" + std::string(256, 'X') + "'",
+                        "Граница публичного сервитута: поле \"Место рождения\" окна \"Сведения о заказчике\" — "
+                        "значение длиннее 255 символов.");
+}
+
+class PublicEasementToldFaultsTest : public EntryBoundariesTest, public ::testing::WithParamInterface<TToldFaults> {};
+
+TEST_P(PublicEasementToldFaultsTest, AreEachToldOnceInOneRun) {
+  InstallRegisterSchema("interact_entry_boundaries_v02");
+  Exec("Insert Into Заказчики_картаплан (Nn, Тип, ФЛ_Фамилия, ФЛ_Имя, ФЛ_дата_рождения, ФЛ_место_рождения, "
+       "ФЛ_Тип_Документа, ФЛ_Номер, ФЛ_Дата_выдачи, ФЛ_Автор) Values (1, 0, 'Петров', 'Иван', '1980-05-01', "
+       "'Ставрополь', '008001001000', '123456', '2001-02-03', 'ОВД')");
+  Exec("Insert Into Locations (ID, Region, City_Name, City_Type) Values (5, '26', 'Ставрополь', 'г'); Insert Into "
+       "Местоположения_картаплан (Nn, Location_ID) Values (1, 5)");
+  AddObject("1", "образ", 1, true, kMapPlanSquare);
+  ExpectToldOnce(GetParam(), XmlPath(),
+                 [this] { return Run(Info(18, 0, {{"Purpose", "'024001000000'"}, {"NameByDoc", "'Сервитут'"}})); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PublicEasementToldFaultsTest, ::testing::ValuesIn(PublicEasementToldFaults()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An inhabited locality without an address: the address is written with an empty region, which
+// the check has told and the schema does not tell again.
+TEST_F(EntryBoundariesTest, AnAddressNotGivenIsToldOnceByItsCheck) {
+  InstallRegisterSchema("interact_entry_boundaries_v02");
+  AddObject("1", "образ", 1, true, kMapPlanSquare);
+  EXPECT_FALSE(Run(Info(4, 0)));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Не указан адрес границы населенного пункта."});
 }
 
 }  // namespace

@@ -1,18 +1,21 @@
 // The entry-boundaries writer over layers of the test's own in the embedded GIS: a program
-// folder with the structural schema where the writer looks for the register's one, a project
-// database made from the template, the land-management object's layers and a package folder.
+// folder with the structural schema where the writer looks for the register's one (or the
+// register's own, for a test of its facets), a project database made from the template, the
+// land-management object's layers and a package folder.
 // Boxes are recorded; the saved document is read back for XPath counts by local names.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "_common/gis/map_info.h"
+#include "_common/xml.h"
 #include "engine/automation.h"
 #include "engine/engine.h"
 #include "exchange/entry_boundaries_writer.h"
@@ -81,6 +84,31 @@ struct TObjectPoint {
   const char* passage = "";  // the text of the boundary from this point to the next one
 };
 
+// Every fault of a file is told in one run: a value the writer's own check refused in the
+// check's words, once, and every other the register's schema refuses in the words of the
+// object's window. A file the GIS left unfinished is not validated.
+struct TToldFaults {
+  const char* name;
+  std::vector<std::string> sql;     // statements on the project database
+  std::vector<std::string> checks;  // the boxes of the writer's checks
+  std::vector<std::string> schema;  // the lines of the schema's box; none when no box is due
+  bool gisFails = false;            // the layer of the object's contours is gone from the GIS
+};
+
+inline void PrintTo(const TToldFaults& c, std::ostream* os) { *os << c.name; }
+
+// The four cases of one export: the statement `checked` spoils a value its check refuses in the
+// box `checkBox`, `refused` one only the schema refuses, told in its box as `schemaLine`.
+inline std::vector<TToldFaults> ToldFaultCases(const std::string& checked, const std::string& checkBox,
+                                               const std::string& refused, const std::string& schemaLine) {
+  return {
+      {"ACheckAlone", {checked}, {checkBox}, {}},
+      {"TheSchemaAlone", {refused}, {}, {schemaLine}},
+      {"BothEachOnce", {checked, refused}, {checkBox}, {schemaLine}},
+      {"TheGisFailed", {checked, refused}, {checkBox}, {}, true},
+  };
+}
+
 class EntryBoundariesTest : public ::testing::Test {
  protected:
   EntryBoundariesTest() {
@@ -113,6 +141,14 @@ class EntryBoundariesTest : public ::testing::Test {
 
   void Do(const std::string& statement) { engine_.Do(statement); }
   void Exec(const std::string& sql) { con_->Execute(sql); }
+
+  // The register's own schema package of the program folder (`folder` under "Схемы") in place of
+  // the structural one: its facets refuse values as the register does.
+  void InstallRegisterSchema(const std::string& folder) {
+    namespace stdfs = std::filesystem;
+    stdfs::copy(stdfs::path(ZEMDESK_PROGRAM_DIR) / "Схемы" / folder, stdfs::path(program_.Path()) / "Схемы" / folder,
+                stdfs::copy_options::recursive | stdfs::copy_options::overwrite_existing);
+  }
 
   // A contour of the object: a region (or a polyline) through the points' new positions of its
   // first element, and its points in their order.
@@ -177,6 +213,29 @@ class EntryBoundariesTest : public ::testing::Test {
     bool ok = true;
     writer.xml_InteractEntryBoundaries(ok, &signFiles_);
     return ok;
+  }
+
+  // Runs the case with `run`, which returns the writer's flag: the boxes, and the file kept for
+  // the user to mend.
+  void ExpectToldOnce(const TToldFaults& c, const std::string& xmlPath, const std::function<bool()>& run) {
+    for (const std::string& sql : c.sql) Exec(sql);
+    if (c.gisFails) Do("Drop Table Объекты_земл");
+    EXPECT_FALSE(run());
+    EXPECT_TRUE(std::filesystem::exists(xmlPath));
+    std::vector<std::string> boxes = Messages();
+    if (c.gisFails) {
+      // The GIS tells its own error after the checks; the schema tells nothing.
+      ASSERT_GT(boxes.size(), c.checks.size()) << ::testing::PrintToString(boxes);
+      for (size_t i = c.checks.size(); i < boxes.size(); ++i) {
+        EXPECT_FALSE(boxes[i].starts_with("Ошибка XML-файла:")) << boxes[i];
+      }
+      boxes.resize(c.checks.size());
+    }
+    std::vector<std::string> expected = c.checks;
+    if (!c.schema.empty()) {
+      expected.push_back("Ошибка XML-файла:\r\n" + xmlPath + "\r\n\r\n" + zemdesk::SchemaErrorReport(c.schema));
+    }
+    EXPECT_EQ(boxes, expected);
   }
 
   std::string XmlPath() const { return package_ / (std::string("interact_entry_boundaries_") + kGuid + ".xml"); }

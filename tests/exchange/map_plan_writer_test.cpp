@@ -1,5 +1,6 @@
 // The map-plan writers on a map-plan that passes every check, then with one value spoilt at a
-// time: the sections written, the checks' messages, the attachments' names and the area.
+// time: the sections written, the checks' messages, the attachments' names and the area; and a
+// check's fault told with the schema's other faults in one run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,6 +149,51 @@ const TCheckCase kCheckCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, MapPlanChecks, ::testing::ValuesIn(kCheckCases));
+
+std::vector<TToldFaults> MapPlanToldFaults() {
+  // The register takes a telephone of at most 50 characters, which no check of the writer counts.
+  const std::string longPhone = "Update Титульный_картаплан Set КИ_Телефон = '" + std::string(51, '7') + "'";
+  const std::string phone =
+      "Граница между субъектами Российской Федерации: поле \"Телефон\" — значение длиннее 50 символов.";
+  std::vector<TToldFaults> cases = ToldFaultCases(
+      "Update Титульный_картаплан Set КИ_СНИЛС = '123-456'",
+      "Неправильный СНИЛС кадастрового инженера: \"123-456\"\r\n\r\nСНИЛС должен состоять из 11 цифр (только "
+      "цифры без пробелов и дефисов).",
+      longPhone, phone);
+  // An element a check refused to write is not told missing by the schema: a list, an item of a
+  // list, the file of a document, the borders of the contours, one of alternatives.
+  struct TLeftOut {
+    const char* name;
+    std::string sql, box;
+  };
+  const TLeftOut leftOut[] = {
+      {"ALeftOutList", "Delete From Список_Субъектов_картаплан", "Не указаны Смежные субъекты Российской Федерации."},
+      {"ALeftOutListItem", "Delete From Органы_согласования_картаплан",
+       "Не указаны Сведения о согласованиях карты (плана) объекта землеустройства."},
+      {"ALeftOutFile", "Delete From План_границ_картаплан", "Не приложен План границ объекта землеустройства."},
+      {"LeftOutBorders", "Delete From Прохождения",
+       "Не указано текстовое описание местоположения (описание прохождения границ, расположенных между двумя "
+       "точками)."},
+  };
+  for (const TLeftOut& c : leftOut) cases.push_back({c.name, {c.sql, longPhone}, {c.box}, {phone}});
+  // The contractor's firm without a name: the engineer, whose telephone is too long, is not written.
+  cases.push_back({"ALeftOutAlternative",
+                   {"Update Титульный_картаплан Set Исполнитель_Тип = 2", longPhone},
+                   {"Не указано наименование юридического лица исполнителя."},
+                   {}});
+  return cases;
+}
+
+class MapPlanToldFaultsTest : public MapPlanTest, public ::testing::WithParamInterface<TToldFaults> {};
+
+TEST_P(MapPlanToldFaultsTest, AreEachToldOnceInOneRun) {
+  InstallRegisterSchema("interact_map_plan_v02");
+  AddSquare();
+  ExpectToldOnce(GetParam(), MapPlanPath(), [this] { return RunMapPlan(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapPlanToldFaultsTest, ::testing::ValuesIn(MapPlanToldFaults()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MapPlanTest, AForeignCustomerWithoutAttorneyHasNoRepresentative) {
   AddSquare();

@@ -195,6 +195,8 @@ TEST_F(MapPlanXmlGisdesk, AFailedCheckLeavesThePackageUnsignedAndUnpacked) {
   Title("Хранение_Номер = ''");
   const std::string out = Export("cbSign=1;cbZip=1", "ok:fileNameEdit=" + package_);
   EXPECT_TRUE(Has(out, "Регистрационный номер передачи карты(плана) не указан.")) << out;
+  // The schema refuses the empty number too, which the check has told already.
+  EXPECT_FALSE(Has(out, "Ошибка XML-файла")) << out;
   ExpectEndsWithErrors(out);
   const std::set<std::string> files = Files(package_);
   const std::string guid = Guid(files, "interact_map_plan_", ".xml");
