@@ -177,12 +177,10 @@ class TObjectPass {
     if (tables_[1].written) RemoveRow(tables_[1].t->tr);
     if (kind_.mapPlan) {
       if (tables_[1].written) RemoveRow(tables_[1].t->th);
-      if (tables_[0].written || tables_[1].written) {
-        // Without passages the table says so with its row of dashes, as the location
-        // description's passages do.
-        if (!passages_.empty()) RemoveRow(tables_[2].t->tr);
-        RemoveRow(tables_[2].t->th);
-      }
+      // Without passages the table says so with its row of dashes, as the location description's
+      // passages do; passages of an object without points stand alone too.
+      if (!passages_.empty()) RemoveRow(tables_[2].t->tr);
+      if (tables_[0].written || tables_[1].written || !passages_.empty()) RemoveRow(tables_[2].t->th);
     }
   }
 

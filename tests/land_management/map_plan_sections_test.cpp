@@ -334,8 +334,8 @@ TEST_F(MapPlanSectionsTest, TheBoundaryPointsFollowTheContoursInSingleOrPartsMod
       {"parts without passages", 0, polylineAmongRegions, {{"-|-|-|-|-"}, partOne, partTwo, {"-|-|-"}}, {}},
       {"a changed object in the new object's section keeps the templates", 1, triangle,
        {{"-|-|-|-|-"}, partsTemplate, {"-", "-|-|-"}}},
-      {"no contour: the passages only", 0, [](zdtest::TMapPlanSectionsFixture&) {},
-       {{"-|-|-|-|-"}, partsTemplate, {"-", "1|2|по меже", "-|-|-"}}},
+      {"no contour: the passages only, without the empty table's dashes", 0, [](zdtest::TMapPlanSectionsFixture&) {},
+       {{"-|-|-|-|-"}, partsTemplate, {"1|2|по меже"}}},
   };
   for (const TPlaceCase& c : cases) {
     SCOPED_TRACE(c.name);
