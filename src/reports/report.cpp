@@ -39,6 +39,32 @@ std::string SectionName(const TSection& section) {
   return name;
 }
 
+// The element at or before `node` among its siblings, the text between elements skipped.
+xml::TXmlNode ElementAtOrBefore(xml::TXmlNode node) {
+  while (node && node.NodeName().front() == '#') node = node.PreviousSibling();
+  return node;
+}
+
+// A section's closing paragraph with nothing in it still takes a line of the page: after a table
+// that ends at the foot of a page it printed a page of nothing but the running header. A point high,
+// it stays on the table's page. Its spacing goes where the paragraph properties keep it, before the
+// alignment, the indents and the section.
+void KeepSectionEndWithItsTable(TXmlReport& xml) {
+  const xml::TXmlNode last = ElementAtOrBefore(xml.Body.LastChild());
+  if (!last || last.NodeName() != "w:p" || last.SelectSingleNode("w:r") || !last.SelectSingleNode("w:pPr/w:sectPr") ||
+      last.SelectSingleNode("w:pPr/w:spacing")) {
+    return;
+  }
+  const xml::TXmlNode before = ElementAtOrBefore(last.PreviousSibling());
+  if (!before || before.NodeName() != "w:tbl") return;
+  xml::TXmlNode properties = last.SelectSingleNode("w:pPr");
+  xml::TXmlNode spacing = xml.xmlRoot.CreateElement("w:spacing");
+  xml.AddAttr(spacing, {"w:before", "w:after", "w:line", "w:line-rule"}, {"0", "0", "20", "exact"});
+  xml::TXmlNode after = properties.SelectSingleNode(
+      "w:ind|w:jc|w:textDirection|w:textAlignment|w:outlineLvl|w:rPr|w:sectPr");
+  properties.InsertBefore(spacing, after);
+}
+
 }  // namespace
 
 void CloseLastSection(TXmlReport& xml) {
@@ -250,8 +276,11 @@ bool TReport::Step(std::string_view text) {
 }
 
 void TReport::AppendPart(const TXmlReport& part, TXmlReport* pdf) {
-  xmlMain->Assign(part.Body);
-  if (pdf) pdf->Assign(part.Body);
+  for (TXmlReport* document : {xmlMain.get(), pdf}) {
+    if (!document) continue;
+    document->Assign(part.Body);
+    KeepSectionEndWithItsTable(*document);
+  }
 }
 
 }  // namespace zemdesk::reports

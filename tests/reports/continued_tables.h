@@ -137,6 +137,21 @@ inline Texts ContinuedPageFaults(const std::vector<TPrintedTable>& tables, const
   return faults;
 }
 
+// The pages that print nothing but the lines the page before opens with (its running header) and
+// no picture: what did not fit at the foot of that page, alone on a page of its own.
+inline Texts HeaderOnlyPages(const std::vector<TPage>& pages, const std::map<int, int>& pictures) {
+  Texts faults;
+  for (size_t i = 1; i < pages.size(); ++i) {
+    const Texts lines = Lines(pages[i].text), before = Lines(pages[i - 1].text);
+    if (pictures.count(static_cast<int>(i) + 1) || lines.size() >= before.size() ||
+        !std::equal(lines.begin(), lines.end(), before.begin())) {
+      continue;
+    }
+    faults.push_back("page " + std::to_string(i + 1) + " prints nothing but its running header");
+  }
+  return faults;
+}
+
 // What a reader of the document misses, each fault a line naming the table or the page.
 inline Texts PageFaults(const std::string& wordFile, const std::string& pdf, const TPageNames& names) {
   zemdesk::xml::TXmlDocument word;
@@ -146,8 +161,11 @@ inline Texts PageFaults(const std::string& wordFile, const std::string& pdf, con
   Texts faults = OwnerFaults(tables, names.tables);
   const Texts continued = ContinuedPageFaults(tables, pages);
   faults.insert(faults.end(), continued.begin(), continued.end());
+  const std::map<int, int> pictures = PicturesByPage(pdf);
+  const Texts headerOnly = HeaderOnlyPages(pages, pictures);
+  faults.insert(faults.end(), headerOnly.begin(), headerOnly.end());
   if (!*names.pictureOwner) return faults;
-  for (const auto& [page, count] : PicturesByPage(pdf)) {
+  for (const auto& [page, count] : pictures) {
     if (!std::regex_search(pages.at(page - 1).text, std::regex(names.pictureOwner))) {
       faults.push_back("page " + std::to_string(page) + " shows a picture and names no parcel");
     }
