@@ -109,8 +109,18 @@ const TFieldCaption* FieldCaption(const std::vector<std::string>& names, std::sp
   return best;
 }
 
+// The field of a caption in the words of its window.
+std::string CaptionWords(const TFieldCaption& caption) {
+  std::string words = caption.caption.empty() ? "" : text::Format("поле \"%s\"", {std::string(caption.caption)});
+  if (!caption.part.empty()) words = std::string(caption.part) + (words.empty() ? "" : " в " + words);
+  if (!caption.page.empty()) words += text::Format(" на странице \"%s\"", {std::string(caption.page)});
+  if (!caption.window.empty()) words += text::Format(" окна \"%s\"", {std::string(caption.window)});
+  if (!caption.layer.empty()) words += text::Format(" слоя \"%s\"", {std::string(caption.layer)});
+  return words;
+}
+
 // The field in the words of its window; the node's name in the file when no window fills it.
-std::string FieldWords(const std::vector<std::string>& names, std::span<const TFieldCaption> captions) {
+std::string NodeFieldWords(const std::vector<std::string>& names, std::span<const TFieldCaption> captions) {
   const TFieldCaption* best = FieldCaption(names, captions);
   if (!best) {
     if (names.empty()) return "файл";
@@ -118,12 +128,7 @@ std::string FieldWords(const std::vector<std::string>& names, std::span<const TF
     const std::string name = ofElement ? names[names.size() - 2] + "/" + names.back() : names.back();
     return text::Format("элемент файла \"%s\"", {name});
   }
-  std::string words = best->caption.empty() ? "" : text::Format("поле \"%s\"", {std::string(best->caption)});
-  if (!best->part.empty()) words = std::string(best->part) + (words.empty() ? "" : " в " + words);
-  if (!best->page.empty()) words += text::Format(" на странице \"%s\"", {std::string(best->page)});
-  if (!best->window.empty()) words += text::Format(" окна \"%s\"", {std::string(best->window)});
-  if (!best->layer.empty()) words += text::Format(" слоя \"%s\"", {std::string(best->layer)});
-  return words;
+  return CaptionWords(*best);
 }
 
 // An element a field put where the schema takes none of it is the refused one, not the element
@@ -191,6 +196,19 @@ std::vector<xml::TXmlError> UntoldErrors(const std::vector<xml::TXmlError>& erro
   return untold;
 }
 
+std::vector<std::string> LeafNames(const xml::TXmlNode& parent, std::string_view leaf) {
+  std::vector<std::string> names;
+  for (xml::TXmlNode node = parent; node && node.NodeType() == xml::TXmlNodeType::ntElement; node = node.ParentNode()) {
+    names.insert(names.begin(), node.LocalName());
+  }
+  for (const std::string_view step : Steps(leaf)) names.emplace_back(step);
+  return names;
+}
+
+std::string FieldWords(std::span<const TFieldCaption> captions, const std::vector<std::string>& names) {
+  return NodeFieldWords(names, captions);
+}
+
 std::string RefusedParcel(const std::vector<xml::TXmlStep>& path, std::string_view whole) {
   for (auto step = path.rbegin(); step != path.rend(); ++step) {
     for (const auto& [name, value] : step->attributes) {
@@ -220,7 +238,7 @@ std::vector<std::string> SchemaRefusals(const std::vector<xml::TXmlError>& error
   for (const xml::TXmlError& error : errors) {
     TRefused refused = Refused(error);
     BlameTheUnexpected(refused, captions);
-    const std::string field = text::Format("%s: %s", {object(error.path), FieldWords(refused.names, captions)});
+    const std::string field = text::Format("%s: %s", {object(error.path), NodeFieldWords(refused.names, captions)});
     if (std::find(told.begin(), told.end(), field) != told.end()) continue;
     told.push_back(field);
     lines.push_back(text::Format("%s — %s.", {field, refused.what}));

@@ -41,6 +41,16 @@ struct TListedElement {
 // The object a refused node belongs to, in the user's words, from the node's path.
 using TRefusedObject = std::function<std::string(const std::vector<xml::TXmlStep>&)>;
 
+// The field a node is filled from, by its local names from the root down ("@name" last for an
+// attribute), in the words a refusal names it by ("поле \"…\" окна \"…\""), so that a writer's own
+// check names the field as the schema's refusal would.
+std::string FieldWords(std::span<const TFieldCaption> captions, const std::vector<std::string>& names);
+
+// The local names of `parent` from the root down, and those of `leaf` (a child's name, "@name" for
+// an attribute, a path of them "MinArea/Area" below `parent`) last: the names of a leaf about to be
+// written.
+std::vector<std::string> LeafNames(const xml::TXmlNode& parent, std::string_view leaf);
+
 // The parcel or part nearest the node, by the designation or the cadastral number the file gives
 // it ("Участок :ЗУ1", "Часть участка ..."); `whole` for a node outside every parcel.
 std::string RefusedParcel(const std::vector<xml::TXmlStep>& path, std::string_view whole);

@@ -1,9 +1,9 @@
 #include "_common/text_routines.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
+#include "_common/stored_values.h"
 #include "platform/db/query.h"
 #include "platform/text/unicode.h"
 
@@ -83,17 +83,9 @@ text::TDateTime ParseDateText(std::string_view s) {
 }
 
 std::string FieldDateToStr(const db::TField& field, std::string_view format) {
-  if (field.IsNull()) return {};
-  const db::TValue& v = field.Value();
-  if (v.IsText()) {
-    // Dates stored as text ("yyyy-mm-dd[ hh:nn:ss]") are read back to a date first.
-    const std::string s = v.AsString();
-    int y = 0, m = 0, d = 0;
-    if (std::sscanf(s.c_str(), "%d-%d-%d", &y, &m, &d) == 3) {
-      return text::FormatDateTime(format, text::EncodeDate(y, m, d));
-    }
-  }
-  return text::FormatDateTime(format, v.AsFloat());
+  // A value that is no date is shown as it is stored, never as another date.
+  const TStoredDate date = StoredDate(field, format);
+  return date.isDate ? date.text : date.stored;
 }
 
 double DirectionAngle(double n1, double e1, double n2, double e2) {

@@ -31,7 +31,8 @@ std::string NormalizeText(std::string_view text);
 // characters or one that holds no valid date.
 text::TDateTime ParseDateText(std::string_view text);
 
-// The field's date in the format, or an empty text when the field is NULL.
+// The field's date in the format; an empty text when none is given; a value that is no date as it
+// is stored (StoredDate tells it apart).
 std::string FieldDateToStr(const db::TField& field, std::string_view format);
 
 // The geodetic direction angle from point 1 to point 2 in degrees [0, 360), clockwise from the

@@ -1,0 +1,80 @@
+#include "_common/stored_values.h"
+
+#include <cmath>
+
+#include "platform/db/dataset.h"
+#include "platform/text/datetime.h"
+#include "platform/text/format.h"
+#include "platform/text/unicode.h"
+
+namespace zemdesk {
+
+namespace {
+
+// The last day the date routines write: 9999-12-31 as a day count.
+constexpr double kLastDay = 2958465;
+
+std::string Capitalised(std::string_view words) {
+  std::u32string chars = text::DecodeUtf8(words);
+  if (!chars.empty()) chars[0] = text::ToUpperChar(chars[0]);
+  return text::EncodeUtf8(chars);
+}
+
+// The text of a value a column holds; "" for NULL.
+std::string StoredText(const db::TValue& value) { return value.IsNull() ? std::string() : value.AsString(); }
+
+std::string Fault(std::string_view field, std::string_view stored, std::string_view what) {
+  return text::Format("%s: значение \"%s\" %s.", {Capitalised(field), std::string(stored), std::string(what)});
+}
+
+}  // namespace
+
+TStoredDate StoredDate(const db::TField& field, std::string_view format) {
+  const db::TValue& value = field.Value();
+  TStoredDate date{"", StoredText(value), true};
+  if (value.IsNull()) return date;
+  text::TDateTime day = 0;
+  if (value.IsText()) {
+    const std::string trimmed = text::Trim(date.stored);
+    if (trimmed.empty()) return date;
+    date.isDate = db::TryParseStoredDate(trimmed, day);
+  } else {
+    day = value.AsFloat();
+    date.isDate = (value.IsInteger() || value.IsFloat()) && std::isfinite(day) && day >= 1 && day < kLastDay + 1;
+  }
+  if (date.isDate) date.text = text::FormatDateTime(format, day);
+  return date;
+}
+
+TStoredNumber StoredNumber(const db::TField& field) {
+  const db::TValue& value = field.Value();
+  TStoredNumber number{0, StoredText(value), false, true};
+  if (value.IsNull()) return number;
+  if (value.IsInteger() || value.IsFloat()) {
+    number.given = true;
+    number.number = value.AsFloat();
+    number.isNumber = std::isfinite(number.number);
+    if (!number.isNumber) number.number = 0;
+    return number;
+  }
+  const std::string trimmed = text::Trim(number.stored);
+  if (trimmed.empty()) return number;
+  number.given = true;
+  number.isNumber = value.IsText() && text::TryStrToFloat(trimmed, number.number) && std::isfinite(number.number);
+  if (!number.isNumber) number.number = 0;
+  return number;
+}
+
+std::string NotADateFault(std::string_view field, std::string_view stored) {
+  return Fault(field, stored, "не является датой");
+}
+
+std::string NotANumberFault(std::string_view field, std::string_view stored) {
+  return Fault(field, stored, "не является числом");
+}
+
+std::string BelowZeroFault(std::string_view field, std::string_view stored) {
+  return Fault(field, stored, "меньше нуля");
+}
+
+}  // namespace zemdesk

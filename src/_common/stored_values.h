@@ -1,0 +1,46 @@
+// A value of the project's store read as what its column claims to hold: a date column's date, a
+// number column's number. The store takes any value in any column, so a column may hold a text
+// that is no date ("2024-02-30", "abc") or no number; such a value is told as it is stored and
+// never stands in for another (a day count of 0, a number 0).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zemdesk {
+
+namespace db {
+class TField;
+}
+
+// A date column's value in the form a file writes it.
+struct TStoredDate {
+  std::string text;    // the date in the format; "" when none is given or the value is no date
+  std::string stored;  // what the column holds, as text
+  bool isDate = true;  // false when the column holds something that is not a date
+};
+
+// NULL or a blank text is no date given. A text "yyyy-mm-dd[ hh:nn[:ss]]" of a day that exists, or
+// a day count after 30 December 1899 up to the year 9999, is a date. Anything else is not.
+TStoredDate StoredDate(const db::TField& field, std::string_view format);
+
+// A number column's value.
+struct TStoredNumber {
+  double number = 0;     // 0 when none is given or the value is no number
+  std::string stored;    // what the column holds, as text
+  bool given = false;    // a value is stored
+  bool isNumber = true;  // false when the column holds something that is not a number
+};
+
+// NULL or a blank text is no number given; a number, or a text that reads as one, is a number;
+// anything else is not.
+TStoredNumber StoredNumber(const db::TField& field);
+
+// Why a stored value is refused: "<Field>: значение "<stored>" не является датой." (or числом), the
+// field as a refusal names it ("поле \"…\" окна \"…\""), its first letter capitalised.
+std::string NotADateFault(std::string_view field, std::string_view stored);
+std::string NotANumberFault(std::string_view field, std::string_view stored);
+// A number below zero where only a size can stand: "<Field>: значение "<stored>" меньше нуля."
+std::string BelowZeroFault(std::string_view field, std::string_view stored);
+
+}  // namespace zemdesk
