@@ -335,7 +335,10 @@ void TfmMPXml::WriteEncumbrance(TXmlNode parent, std::string_view type, std::str
               std::string(partName) + "\": \"%s\".");
     AddText(encumbrance, "CadastralNumberRestriction", inFavourOf);
   }
-  if (!documentId.empty()) WriteDocumentById(encumbrance, "Document", documentId, true, true, true);
+  if (documentId.empty()) return;
+  const std::string of = partName.empty() ? std::string("обременения")
+                                          : text::Format("обременения части земельного участка %s", {partName});
+  WriteDocumentById(encumbrance, "Document", documentId, true, true, true, of);
 }
 
 void TfmMPXml::WriteEncumbranceById(TXmlNode parent, const std::string& encumbranceId, std::string_view partName,

@@ -31,7 +31,7 @@ TMPDocumentFields DocumentFields(const db::TDataSet& d) {
   doc.name = d.FieldByName("NameDoc").AsString();
   doc.series = d.FieldByName("Series").AsString();
   doc.number = d.FieldByName("Number").AsString();
-  doc.date = FieldDateToStr(d.FieldByName("DateDoc"), kDate);
+  doc.date = StoredDate(d.FieldByName("DateDoc"), kDate);
   doc.issueOrgan = d.FieldByName("IssueOrgan").AsString();
   doc.desc = d.FieldByName("Desc").AsString();
   return doc;
@@ -43,13 +43,18 @@ std::string TfmMPXml::WriteDocument(TXmlNode parent, std::string_view tag, const
                                     bool pdfElement) {
   std::string result;
   const TXmlNode element = Add(parent, tag);
-  if (doc.code.empty()) Fail(text::Format("Не указан тип исходного документа:\r\n\r\n\"%s\".", {doc.name}));
+  const std::string kind = doc.of.empty() ? std::string("исходного документа") : "документа " + doc.of;
+  if (doc.code.empty()) Fail(text::Format("Не указан тип %s:\r\n\r\n\"%s\".", {kind, doc.name}));
   AddText(element, "CodeDocument", doc.code);
   if (!doc.name.empty()) AddText(element, "Name", doc.name);
   if (!doc.series.empty()) AddText(element, "Series", doc.series);
   AddText(element, "Number", doc.number.empty() ? std::string("б/н") : doc.number);
-  if (doc.date.empty()) Fail(text::Format("Не указана дата исходного документа:\r\n\r\n\"%s\".", {doc.name}));
-  AddText(element, "Date", doc.date);
+  // A date refused names the document by its name and whose it is.
+  std::string whose = doc.of.empty() ? std::string() : " " + kind;
+  if (!doc.name.empty()) whose = text::Format("%s \"%s\"", {doc.of.empty() ? " документа" : whose, doc.name});
+  AddText(element, "Date",
+          CheckedDate(doc.date, element, "Date", text::Format("Не указана дата %s:\r\n\r\n\"%s\".", {kind, doc.name}),
+                      whose));
   if (!doc.issueOrgan.empty()) AddText(element, "IssueOrgan", doc.issueOrgan);
   if (!doc.desc.empty()) AddText(element, "Desc", doc.desc);
   if (doc.image && !doc.image->IsNull()) {
@@ -72,11 +77,11 @@ std::string TfmMPXml::WriteDocument(TXmlNode parent, std::string_view tag, const
   if (doc.withMap && !doc.scale.empty()) {
     const TXmlNode map = Add(element, "AdditionalMap");
     AddText(map, "Scale", doc.scale);
-    if (doc.dateCreate.empty()) {
-      Fail(text::Format("Не указана дата создания карт-материала документа \"%s\".", {doc.name}));
-    }
-    AddText(map, "DateMap", doc.dateCreate);
-    if (!doc.dateUpdate.empty()) AddText(map, "DateUpdate", doc.dateUpdate);
+    AddText(map, "DateMap",
+            CheckedDate(doc.dateCreate, map, "DateMap",
+                        text::Format("Не указана дата создания карт-материала документа \"%s\".", {doc.name}), whose));
+    const std::string update = CheckedDate(doc.dateUpdate, map, "DateUpdate", "", whose);
+    if (!update.empty()) AddText(map, "DateUpdate", update);
   }
   return result;
 }
@@ -89,7 +94,7 @@ void TfmMPXml::WriteAppendix(TXmlNode appendix, int32_t number, const std::strin
   if (docName.empty()) Fail(text::Format("Не указано наименование приложения %d.", {number}));
   AddText(files, "NameAppendix", docName);
   if (!image || image->IsNull()) {
-    Fail(text::Format("Образ документа приложения \"%s\" не приложен.", {docName}));
+    FailLeftOut(files, "AppliedFile", text::Format("Образ документа приложения \"%s\" не приложен.", {docName}));
     return;
   }
   std::string fileName = savedName;
@@ -104,12 +109,13 @@ void TfmMPXml::WriteAppendix(TXmlNode appendix, int32_t number, const std::strin
 }
 
 bool TfmMPXml::WriteDocumentById(TXmlNode& node, std::string_view tag, std::string_view id, bool withWrapper,
-                                 bool withImage, bool pdfElement) {
+                                 bool withImage, bool pdfElement, std::string_view of) {
   const auto rows = OpenById(parcels::kDocumentByIdSql, id);
   const db::TQuery& d = *rows;
   if (d.IsEmpty()) return false;
   if (withWrapper) node = Add(node, "Documents");
   TMPDocumentFields doc = DocumentFields(d);
+  doc.of = of;
   const db::TField image = d.FieldByName("AppliedFile");
   const db::TField sign = d.FieldByName("AppliedFile_Sign");
   if (withImage) {
@@ -147,8 +153,8 @@ void TfmMPXml::WriteInputData(TXmlNode inputData, TXmlNode root) {
       TMPDocumentFields doc = DocumentFields(b);
       doc.withMap = true;
       doc.scale = b.FieldByName("Scale").AsString();
-      doc.dateCreate = FieldDateToStr(b.FieldByName("Date_Create"), kDate);
-      doc.dateUpdate = FieldDateToStr(b.FieldByName("Date_Update"), kDate);
+      doc.dateCreate = StoredDate(b.FieldByName("Date_Create"), kDate);
+      doc.dateUpdate = StoredDate(b.FieldByName("Date_Update"), kDate);
       doc.image = image ? &*image : nullptr;
       doc.sign = sign ? &*sign : nullptr;
       doc.imageType = imageType;
@@ -172,7 +178,7 @@ void TfmMPXml::WriteGeodesicBases(TXmlNode inputData) {
   TQueryTable points(*MI, "q_tmp");
   TXmlNode bases;
   tabMP->First();
-  const std::string asOf = FieldDateToStr(tabMP->FieldByName("Дата_геопунктов"), kDate);
+  const TStoredDate asOf = StoredDate(tabMP->FieldByName("Дата_геопунктов"), kDate);
   const boundary_plan::TNetworkPointStates book = boundary_plan::ReadNetworkPointStates(con);
   for (MI->Fetch("q_tmp", fdFirst); !MI->EOT("q_tmp"); MI->Fetch("q_tmp", fdNext)) {
     const TXmlNode base = Add(List(bases, inputData, "GeodesicBases"), "GeodesicBase");
@@ -212,10 +218,10 @@ void TfmMPXml::WriteGeodesicBases(TXmlNode inputData) {
 // The register takes no geodetic point without the state of its sign, centre and plate, each
 // coded by its book.
 void TfmMPXml::WriteConditionPoint(TXmlNode base, std::string_view point, const std::string (&states)[3],
-                                   std::string_view asOf, const boundary_plan::TNetworkPointStates& book) {
+                                   const TStoredDate& asOf, const boundary_plan::TNetworkPointStates& book) {
   const TXmlNode condition = Add(base, "ConditionPoint");
-  if (asOf.empty()) Fail("Не указана дата выполнения обследования геопунктов.");
-  Attr(condition, "AsOfDate", asOf);
+  Attr(condition, "AsOfDate",
+       CheckedDate(asOf, condition, "@AsOfDate", "Не указана дата выполнения обследования геопунктов."));
   static constexpr const char* kStates[] = {"OutdoorPoint", "CenterPoint", "Mark"};
   static constexpr const char* kCaptions[] = {"наружного знака", "центра знака", "марки знака"};
   for (int i = 0; i < 3; ++i) {

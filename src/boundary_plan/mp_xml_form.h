@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "_common/shown_form.h"
 #include "_common/packaging.h"
+#include "_common/shown_form.h"
+#include "_common/stored_values.h"
 #include "_common/told_values.h"
 #include "boundary_plan/mp_xml_refusals.h"
 #include "boundary_plan/network_points.h"
@@ -60,13 +61,18 @@ struct TMPSingleUse {
 
 // A document's fields as the document writers take them; the optional ones are null.
 struct TMPDocumentFields {
-  std::string code, name, series, number, date, issueOrgan, desc;
+  std::string code, name, series, number, issueOrgan, desc;
+  TStoredDate date;
   // The additional map: scale (empty: none), creation and update dates.
   bool withMap = false;
-  std::string scale, dateCreate, dateUpdate;
+  std::string scale;
+  TStoredDate dateCreate, dateUpdate;
   const db::TField* image = nullptr;
   const db::TField* sign = nullptr;
   std::string imageType, imageName;
+  // Whose document it is, as the messages name it ("обременения части земельного участка …"); ""
+  // for a source document.
+  std::string of;
 };
 
 class TfmMPXml : public TShownForm {
@@ -126,8 +132,8 @@ class TfmMPXml : public TShownForm {
   void WritePersonName(TXmlNode node, std::string_view family, std::string_view first, std::string_view patronymic);
   void WriteInputData(TXmlNode inputData, TXmlNode root);
   void WriteGeodesicBases(TXmlNode inputData);
-  void WriteConditionPoint(TXmlNode base, std::string_view point, const std::string (&states)[3], std::string_view asOf,
-                           const boundary_plan::TNetworkPointStates& book);
+  void WriteConditionPoint(TXmlNode base, std::string_view point, const std::string (&states)[3],
+                           const TStoredDate& asOf, const boundary_plan::TNetworkPointStates& book);
   void WriteMeansSurvey(TXmlNode inputData);
   void WriteConclusion(TXmlNode root);
   void WriteSchemeGeodesicPlotting(TXmlNode root);
@@ -141,7 +147,7 @@ class TfmMPXml : public TShownForm {
                      const db::TField* image, const db::TField* sign, std::string_view imageType,
                      std::string_view imageName);
   bool WriteDocumentById(TXmlNode& node, std::string_view tag, std::string_view id, bool withWrapper, bool withImage,
-                         bool pdfElement);
+                         bool pdfElement, std::string_view of = {});
 
   // ---- parcel attributes ----
   TXmlNode WriteArea(TXmlNode parent, std::string_view parcelName, std::string_view tag, std::string_view area,
@@ -209,6 +215,11 @@ class TfmMPXml : public TShownForm {
                               const std::string& number);
   // "MinArea" and "MaxArea" for the limits above 0.
   void WriteAreaLimits(TXmlNode parcel, std::string_view name, double minArea, double maxArea);
+  // A limit of the area of the parcel `name` ("MinArea" or "MaxArea" as `tag`, the element it goes
+  // under `parcel`) from its stored value: the number, 0 for none. A value that is no number, or
+  // one below 0, is a failed check named by its window field and the parcel, and 0: nothing is
+  // written in its place.
+  double StoredAreaLimit(const db::TField& field, TXmlNode parcel, std::string_view tag, std::string_view name);
 
   // ---- specified parcels and single-use land ----
   // Kinds 20 (parcels) and 21 (single-use land) at the top level, 250 and 251 nested into a
@@ -266,8 +277,17 @@ class TfmMPXml : public TShownForm {
   void Fail(const std::string& message, std::string_view value = {});
   // A failed check of a value left out of the file: the attribute of `element` is not told again.
   void FailAt(TXmlNode element, std::string_view attribute, const std::string& message);
+  // A failed check of a child (its local name) left out of `parent`: the schema does not tell the
+  // child missing again.
+  void FailLeftOut(TXmlNode parent, std::string_view child, const std::string& message);
   // A field check (matches anywhere unless anchored); the message takes the value for its %s.
   void Check(std::string_view value, std::string_view pattern, std::string_view messageFormat);
+  // The text of a stored date for the leaf `leaf` (a child's name, "@name" for an attribute) of
+  // `parent`. A value that is no date is a failed check named by the leaf's window field and
+  // `whose` (" документа …", when given), and "" stands for it; a date not given is the failed
+  // check `missing`, unless that is empty.
+  std::string CheckedDate(const TStoredDate& date, TXmlNode parent, std::string_view leaf, const std::string& missing,
+                          std::string_view whose = {});
   // A text of more characters than the register takes fails, named by `field` (what it is and
   // whose, in the user's words).
   void CheckLength(std::string_view value, size_t limit, const std::string& field);

@@ -53,9 +53,9 @@ void TfmMPXml::WritePackage(TXmlNode root) {
 void TfmMPXml::WriteGeneralCadastralWorks(TXmlNode root) {
   const TXmlNode works = Add(root, "GeneralCadastralWorks");
   tabMP->First();
-  const std::string date = FieldDateToStr(tabMP->FieldByName("Дата_подготовки"), kDate);
-  if (date.empty()) Fail("Не указана дата завершения кадастровых работ.");
-  Attr(works, "DateCadastral", date);
+  Attr(works, "DateCadastral",
+       CheckedDate(StoredDate(tabMP->FieldByName("Дата_подготовки"), kDate), works, "@DateCadastral",
+                   "Не указана дата завершения кадастровых работ."));
   WriteContractor(works);
   const std::string reason = NormalizeText(Trimmed(*tabMP, "Описание_КР"));
   if (reason.empty()) Fail("Вид кадастровых работ не указан.");
@@ -82,9 +82,10 @@ void TfmMPXml::WriteContractor(TXmlNode works) {
   };
   required("CadastralEngineerRegistryNumber", Trimmed(t, "КИ_СРО_Номер"),
            "Не указан уникальный реестрвый номер в реестре саморегулируемой организации кадастровых инженеров.");
-  required("DateEntering", FieldDateToStr(t.FieldByName("КИ_СРО_Дата"), kDate),
-           "Не указана дата внесения сведений о физическом лице в реестр саморегулируемой организации кадастровых "
-           "инженеров.");
+  AddText(contractor, "DateEntering",
+          CheckedDate(StoredDate(t.FieldByName("КИ_СРО_Дата"), kDate), contractor, "DateEntering",
+                      "Не указана дата внесения сведений о физическом лице в реестр саморегулируемой организации "
+                      "кадастровых инженеров."));
   required("Telephone", Trimmed(t, "КИ_Телефон"), "Не указан контактный телефон кадастрового инженера.");
   required("Address", NormalizeText(Trimmed(t, "КИ_Адрес")), "Не указан адрес кадастрового инженера.");
   const std::string email = Trimmed(t, "КИ_EMail");
@@ -114,8 +115,9 @@ void TfmMPXml::WriteContractor(TXmlNode works) {
   agreementPart("Name", Trimmed(t, "Тип_договора"), "Не указано наименование документа о выполении кадастровых работ.");
   agreementPart("NumberAgreement", Trimmed(t, "Номер_договора"),
                 "Не указан номер документа о выполении кадастровых работ.");
-  agreementPart("DateAgreement", FieldDateToStr(t.FieldByName("Дата_договора"), kDate),
-                "Не указана дата документа о выполении кадастровых работ.");
+  AddText(agreement, "DateAgreement",
+          CheckedDate(StoredDate(t.FieldByName("Дата_договора"), kDate), agreement, "DateAgreement",
+                      "Не указана дата документа о выполении кадастровых работ."));
 }
 
 void TfmMPXml::WritePersonName(TXmlNode node, std::string_view family, std::string_view first,
@@ -130,7 +132,10 @@ void TfmMPXml::WriteClients(TXmlNode works) {
   db::TQuery& c = *qClients;
   // The register takes no works without a customer.
   if (c.IsEmpty()) Fail("Не указаны заказчики кадастровых работ.");
+  // Among several customers a message names the customer by its place in the list.
+  const bool several = c.RecordCount() > 1;
   for (c.First(); !c.Eof(); c.Next()) {
+    const std::string of = several ? text::Format("заказчика %d", {c.RecNo()}) : std::string("заказчика");
     const TXmlNode client = Add(clients, "Client");
     const int64_t type = c.FieldByName("Client_Type").AsInteger();
     if (type == 0) {
@@ -142,42 +147,42 @@ void TfmMPXml::WriteClients(TXmlNode works) {
         WriteDocumentById(person, "Document", c.FieldByName("Person_Document_ID").AsString(), false, false, false);
       } else {
         Check(snils, "^\\d{11}$",
-              std::string("Неправильный СНИЛС заказчика (физ. лица): \"%s\"\r\n\r\n") + kSnilsMessage);
+              "Неправильный СНИЛС " + of + " (физ. лица): \"%s\"\r\n\r\n" + kSnilsMessage);
         AddText(person, "SNILS", snils);
       }
       const std::string inn = Trimmed(c, "Person_INN");
       if (!inn.empty()) {
         Check(inn, "^\\d{12}$",
-              "Неправильный ИНН заказчика (физ. лица): \"%s\"\r\n\r\nИНН физ. лица должен состоять из 12 цифр (только "
+              "Неправильный ИНН " + of + " (физ. лица): \"%s\"\r\n\r\nИНН физ. лица должен состоять из 12 цифр (только "
               "цифры без пробелов и дефисов).");
         AddText(person, "INN", inn);
       }
       const std::string ogrnip = Trimmed(c, "Person_OGRNIP");
       if (!ogrnip.empty()) {
         Check(ogrnip, "^[3]{1}\\d{14}$",
-              std::string("Неправильный ОГРНИП заказчика (физ. лица): \"%s\"\r\n\r\n") + kOgrnipMessage);
+              "Неправильный ОГРНИП " + of + " (физ. лица): \"%s\"\r\n\r\n" + kOgrnipMessage);
         AddText(person, "OGRNIP", ogrnip);
       }
     } else if (type >= 1 && type <= 3) {
       static constexpr const char* kTags[] = {"Organization", "Governance", "ForeignOrganization"};
       const TXmlNode org = Add(client, kTags[type - 1]);
       const std::string name = NormalizeText(c.FieldByName("Organization_Name").AsString());
-      if (name.empty()) Fail("Не указано наименование заказчика (юр. лица).");
+      if (name.empty()) Fail("Не указано наименование " + of + " (юр. лица).");
       AddText(org, "Name", name);
       const std::string inn = Trimmed(c, "Organization_INN");
       Check(inn, "^\\d{10}$",
-            "Неправильный ИНН заказчика (юр. лица): \"%s\"\r\n\r\nИНН юридического лица должен состоять из 10 цифр "
+            "Неправильный ИНН " + of + " (юр. лица): \"%s\"\r\n\r\nИНН юридического лица должен состоять из 10 цифр "
             "(только цифры без пробелов и дефисов).");
       AddText(org, "INN", inn);
       if (type < 3) {
         const std::string ogrn = Trimmed(c, "Organization_OGRN");
         Check(ogrn, "^[125]{1}\\d{12}$",
-              "Неправильный ОГРН заказчика (юр. лица): \"%s\"\r\n\r\nОГРН юридического лица должен состоять из 13 "
+              "Неправильный ОГРН " + of + " (юр. лица): \"%s\"\r\n\r\nОГРН юридического лица должен состоять из 13 "
               "цифр (только цифры без пробелов и дефисов).");
         AddText(org, "OGRN", ogrn);
       } else {
         const std::string country = c.FieldByName("Organization_Country").AsString();
-        if (country.empty()) Fail("Не указано наименование страны регистрации (инкорпорации) заказчика (юр. лица).");
+        if (country.empty()) Fail("Не указано наименование страны регистрации (инкорпорации) " + of + " (юр. лица).");
         AddText(org, "Country", country);
       }
     }

@@ -1,5 +1,7 @@
 // The formed and changed parcels of a plan that forms parcels: "FormParcels" with one
 // "NewParcel" per formed parcel and one "ChangeParcel" per changed one.
+#include <cmath>
+
 #include "_common/field_check.h"
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
@@ -183,8 +185,8 @@ void TfmMPXml::WriteNewParcelPlanning(TXmlNode parcel, const std::string& D, con
                                       const std::string& number) {
   OpenParcelRow(quarter, number);
   if (!q->IsEmpty()) {
-    WriteAreaLimits(parcel, number, static_cast<double>(q->FieldByName("Min_Area").AsInteger()),
-                    static_cast<double>(q->FieldByName("Max_Area").AsInteger()));
+    WriteAreaLimits(parcel, number, StoredAreaLimit(q->FieldByName("Min_Area"), parcel, "MinArea", D),
+                    StoredAreaLimit(q->FieldByName("Max_Area"), parcel, "MaxArea", D));
     const std::string U = Trimmed(*q, "Усл_номер_ЗУ");
     const std::string R = Trimmed(*q, "Учетный_номер_ПМ");
     if (!U.empty() || !R.empty()) {
@@ -214,6 +216,25 @@ void TfmMPXml::WriteAreaLimits(TXmlNode parcel, std::string_view name, double mi
   for (const auto& [limit, tag] : {std::pair{minArea, "MinArea"}, std::pair{maxArea, "MaxArea"}}) {
     if (limit > 0) WriteArea(parcel, name, tag, MI->RoundMIStr(limit, "1"), "", "", 0, true);
   }
+}
+
+double TfmMPXml::StoredAreaLimit(const db::TField& field, TXmlNode parcel, std::string_view tag,
+                                 std::string_view name) {
+  const TStoredNumber limit = StoredNumber(field);
+  const auto words = [&] {
+    return boundary_plan::PlanFieldWords(parcel, std::string(tag) + "/Area") +
+           text::Format(" участка \"%s\"", {std::string(name)});
+  };
+  // Nothing is written for a limit refused: no value waits for a node.
+  if (!limit.isNumber) {
+    TellFault(NotANumberFault(words(), limit.stored));
+    return 0;
+  }
+  if (limit.number < 0) {
+    TellFault(BelowZeroFault(words(), limit.stored));
+    return 0;
+  }
+  return std::round(limit.number);
 }
 
 void TfmMPXml::WriteChangeParcel(TXmlNode formParcels) {

@@ -96,6 +96,18 @@ constexpr TFieldCaption kCaptions[] = {
     {"Document/Date", kDocumentDateCaption, kDocumentWindowCaption, ""},
     {"IssueOrgan", kDocumentIssuerCaption, kDocumentWindowCaption, ""},
     {"Document/Desc", kDocumentRemarksCaption, kDocumentWindowCaption, ""},
+    // The documents of a category and of a permitted use, chosen in their windows, as the
+    // document editor names their fields.
+    {"DocCategory/Name", kDocumentNameCaption, kDocumentWindowCaption, ""},
+    {"DocCategory/Series", kDocumentSeriesCaption, kDocumentWindowCaption, ""},
+    {"DocCategory/Number", kDocumentNumberCaption, kDocumentWindowCaption, ""},
+    {"DocCategory/Date", kDocumentDateCaption, kDocumentWindowCaption, ""},
+    {"DocCategory/Desc", kDocumentRemarksCaption, kDocumentWindowCaption, ""},
+    {"DocLandUse/Name", kDocumentNameCaption, kDocumentWindowCaption, ""},
+    {"DocLandUse/Series", kDocumentSeriesCaption, kDocumentWindowCaption, ""},
+    {"DocLandUse/Number", kDocumentNumberCaption, kDocumentWindowCaption, ""},
+    {"DocLandUse/Date", kDocumentDateCaption, kDocumentWindowCaption, ""},
+    {"DocLandUse/Desc", kDocumentRemarksCaption, kDocumentWindowCaption, ""},
     // The address editor.
     {"Address/FIAS", kFiasCaption, kAddress, ""},
     {"Address/PostalCode", kPostalCodeCaption, kAddress, ""},
@@ -149,6 +161,9 @@ constexpr TFieldCaption kCaptions[] = {
     {"Encumbrance/RegNumbBorder", kEncumbranceRegNumberCaption, kZUInfoCaption, ""},
     {"ZonesAndTerritories/RegNumbBorder", kZoneRegNumberCaption, kZUInfoCaption, "", kFormationPageCaption},
     {"ZonesAndTerritories/TerritorialZone", kZoneRegNumberCaption, kZUInfoCaption, "", kFormationPageCaption},
+    {"SurveyingProject/NominalNumber", kNominalNumberCaption, kZUInfoCaption, "", kFormationPageCaption},
+    {"SurveyingProject/SurveyProjectNum", kSurveyProjectNumberCaption, kZUInfoCaption, "", kFormationPageCaption},
+    {"NewParcel/AdditionalFormation", kAdditionalFormationCaption, kZUInfoCaption, "", kFormationPageCaption},
     {"OldNumber/@Type", kRealtyKindCaption, kZUInfoCaption, "", kRealtyPageCaption},
     {"OldNumber/@Number", kRealtyNumberCaption, kZUInfoCaption, "", kRealtyPageCaption},
     {"InnerCadastralNumbers/CadastralNumber", kRealtyNumberCaption, kZUInfoCaption, "", kRealtyPageCaption},
@@ -286,6 +301,10 @@ std::vector<std::string> PlanSchemaRefusals(const std::vector<xml::TXmlError>& e
     return InListedRows(RefusedParcel(path, "Межевой план"), path, kListed) + RefusedDocumentRow(path, rows) +
            RefusedPoint(path);
   });
+}
+
+std::string PlanFieldWords(const xml::TXmlNode& parent, std::string_view leaf) {
+  return FieldWords(kCaptions, LeafNames(parent, leaf));
 }
 
 std::string PlanSchemaReport(const std::vector<xml::TXmlError>& errors, const TDocumentRows& rows) {

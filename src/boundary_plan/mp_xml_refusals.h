@@ -3,9 +3,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/xml/parser_setup.h"
+#include "platform/xml/xml_document.h"
 
 namespace zemdesk::boundary_plan {
 
@@ -19,6 +21,10 @@ struct TDocumentRows {
 // document or an appendix is told by its row in the list of documents; one beyond `rows` by its
 // place among its kind.
 std::vector<std::string> PlanSchemaRefusals(const std::vector<xml::TXmlError>& errors, const TDocumentRows& rows);
+
+// The field the leaf `leaf` (a child's name, "@name" for an attribute) of `parent` is filled from,
+// in the words the refusals name it by.
+std::string PlanFieldWords(const xml::TXmlNode& parent, std::string_view leaf);
 
 // The report of the refusals, as the schema report of every exchange file is shaped.
 std::string PlanSchemaReport(const std::vector<xml::TXmlError>& errors, const TDocumentRows& rows);

@@ -54,6 +54,11 @@ void TfmMPXml::FailAt(TXmlNode element, std::string_view attribute, const std::s
   toldValues_.Tell(element, attribute);
 }
 
+void TfmMPXml::FailLeftOut(TXmlNode parent, std::string_view child, const std::string& message) {
+  TellFault(message);
+  toldValues_.TellLeftOut(parent, child);
+}
+
 void TfmMPXml::TellFault(const std::string& message) {
   CheckOK = false;
   // One part or document may be written in two places: its fault is told once.
@@ -78,6 +83,16 @@ std::string TfmMPXml::GisKey(std::string_view table, std::string_view column) {
 
 void TfmMPXml::Check(std::string_view value, std::string_view pattern, std::string_view messageFormat) {
   if (!RegexFinds(value, pattern)) Fail(text::Format(messageFormat, {value}), value);
+}
+
+std::string TfmMPXml::CheckedDate(const TStoredDate& date, TXmlNode parent, std::string_view leaf,
+                                  const std::string& missing, std::string_view whose) {
+  if (!date.isDate) {
+    Fail(NotADateFault(boundary_plan::PlanFieldWords(parent, leaf) + std::string(whose), date.stored));
+  } else if (date.text.empty() && !missing.empty()) {
+    Fail(missing);
+  }
+  return date.text;
 }
 
 void TfmMPXml::CheckLength(std::string_view value, size_t limit, const std::string& field) {

@@ -149,8 +149,8 @@ void TfmMPXml::WriteEZEntryParcels(TMPSingleUse& g, const std::string& quarter, 
     Attr(entry, "CadastralNumber", E);
     writeArea(entry);
     if (known) {
-      const double minArea = row.FieldByName("Min_Area").AsFloat();
-      const double maxArea = row.FieldByName("Max_Area").AsFloat();
+      const double minArea = StoredAreaLimit(row.FieldByName("Min_Area"), entry, "MinArea", E);
+      const double maxArea = StoredAreaLimit(row.FieldByName("Max_Area"), entry, "MaxArea", E);
       if (minArea > 0 && minArea < g.minArea) g.minArea = minArea;
       if (maxArea > 0 && maxArea > g.maxArea) g.maxArea = maxArea;
     }

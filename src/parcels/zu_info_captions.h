@@ -20,6 +20,9 @@ inline constexpr char kAreaGknCaption[] = "Площадь по сведения�
 inline constexpr char kMinAreaCaption[] = "Предельный минимальный размер земельного участка";
 inline constexpr char kMaxAreaCaption[] = "Предельный максимальный размер земельного участка";
 inline constexpr char kZoneRegNumberCaption[] = "Реестровый номер/обозначение границы";
+inline constexpr char kNominalNumberCaption[] = "Условный номер земельного участка";
+inline constexpr char kSurveyProjectNumberCaption[] = "Учетный номер проекта межевания тер.";
+inline constexpr char kAdditionalFormationCaption[] = "Дополнительные сведения";
 
 inline constexpr char kFormationPageCaption[] = "Сведения об образовании";
 inline constexpr char kPrevNumbersPageCaption[] = "Номера, из которых образован ЗУ";

@@ -318,12 +318,12 @@ void TfmZUInfo::BuildNumberRows(QWidget* page, QGridLayout& grid, int& row) {
   auto* edUslNumber = new QLineEdit(page);
   edUslNumber->setObjectName("edUslNumber");
   info_.Bind(edUslNumber, "Усл_номер_ЗУ");
-  g->addWidget(new QLabel("Условный номер земельного участка", page), row, 0);
+  g->addWidget(new QLabel(kNominalNumberCaption, page), row, 0);
   g->addWidget(edUslNumber, row++, 1);
   auto* edPMNumber = new QLineEdit(page);
   edPMNumber->setObjectName("edPMNumber");
   info_.Bind(edPMNumber, "Учетный_номер_ПМ");
-  g->addWidget(new QLabel("Учетный номер проекта межевания тер.", page), row, 0);
+  g->addWidget(new QLabel(kSurveyProjectNumberCaption, page), row, 0);
   g->addWidget(edPMNumber, row++, 1);
   auto* mmReestrNumber = Memo(page, "mmReestrNumber", false, 38);
   info_.Bind(mmReestrNumber, "Реестровый_номер");
@@ -342,7 +342,7 @@ void TfmZUInfo::BuildNumberRows(QWidget* page, QGridLayout& grid, int& row) {
                        "земельный участок образован из земель или земельного участка, государственная собственность на "
                        "который не разграничена"});
   info_.Bind(cbExtInfo, "Доп_сведения");
-  g->addWidget(new QLabel("Дополнительные сведения", page), row, 0);
+  g->addWidget(new QLabel(kAdditionalFormationCaption, page), row, 0);
   g->addWidget(cbExtInfo, row, 1);
   g->addWidget(CopyButton(page, "sbCopyExtInfo", "Скопировать значение", [this] { CopyItem({"Доп_сведения"}, ""); }),
                row++, 3);

@@ -248,6 +248,9 @@ struct TCheckedFaults {
   std::vector<std::string> checks;  // the boxes of the writer's checks
   std::vector<std::string> schema;  // the lines of the schema's box; none when every fault was told
   std::vector<std::string> gis = {};  // GIS statements run first
+  // The file left fails the schema too; a refused value of an element the schema may go without
+  // leaves nothing in the file to fail it.
+  bool fileRefused = true;
 };
 
 void PrintTo(const TCheckedFaults& c, std::ostream* os) { *os << c.name; }
@@ -274,6 +277,88 @@ std::vector<TCheckedFaults> CheckedFaults() {
         "\"ЗУ1/1\": \"26:05:0604\"."},
        {},
        {zdtest::kDividedParcelKept}},
+      // An appendix without its file is told once, not again as the file the schema misses.
+      {"AnAppendixWithoutItsFile",
+       {"Update Documents Set AppliedFile = NULL Where NameDoc = 'Выписка из ЕГРН об объекте недвижимости'"},
+       {"Образ документа приложения \"Выписка из ЕГРН об объекте недвижимости\" не приложен."},
+       {}},
+      // The document of a part's encumbrance is told by the part.
+      {"APartsEncumbranceDocumentWithoutADate",
+       {"Update Титульный Set Способ_образования = 10",
+        "Insert Into Documents (Code_Document, NameDoc, Number) Values ('558101000000', 'Соглашение', '5')",
+        "Update Encumbrances Set Document_ID = (Select Max(ID) From Documents) Where Content = 'Охранная зона "
+        "водопровода'"},
+       {"Не указана дата документа обременения части земельного участка 135/1:\r\n\r\n\"Соглашение\"."},
+       {}},
+      // A second customer is named by its place among the customers.
+      {"ASecondCustomersSnils",
+       {"Insert Into Clients (Nn, Client_Type, Person_FamilyName, Person_FirstName, Person_SNILS) Values (2, 0, "
+        "'Вторых', 'Пётр', '123')"},
+       {"Неправильный СНИЛС заказчика 2 (физ. лица): \"123\"\r\n\r\nСНИЛС должен состоять из 11 цифр (только цифры "
+        "без пробелов и дефисов)."},
+       {}},
+  };
+}
+
+// What the plan's store holds where a date or a number belongs and is none: each is refused by the
+// window field it is typed in, once, and nothing stands in its place in the file.
+std::vector<TCheckedFaults> StoredValueFaults() {
+  const std::string info = "на странице \"Общая информация\" окна \"Информация о межевом плане\"";
+  const std::string extract = " документа \"Выписка из ЕГРН об объекте недвижимости\"";
+  const std::string ofExtract = "Where NameDoc = 'Выписка из ЕГРН об объекте недвижимости'";
+  const std::string minimum = "Поле \"Предельный минимальный размер земельного участка\" окна \"Информация об участке\"";
+  const std::string maximum = "Поле \"Предельный максимальный размер земельного участка\" окна \"Информация об участке\"";
+  const std::string specified = "Update Титульный Set Способ_образования = 20";
+  const std::string of135 = "Where Номер_участка = '135'";
+  return {
+      {"AContractDateOfADayThatIsNot",
+       {"Update Титульный Set Дата_договора = '2024-02-30'"},
+       {"Дата договора в поле \"от\" " + info + ": значение \"2024-02-30\" не является датой."},
+       {}},
+      {"APreparationDateOfText",
+       {"Update Титульный Set Дата_подготовки = 'abc'"},
+       {"Поле \"Дата завершения КР\" " + info + ": значение \"abc\" не является датой."},
+       {}},
+      {"AnEntryIntoTheSroOfNoMonth",
+       {"Update Титульный Set КИ_СРО_Дата = '2020-13-01'"},
+       {"Поле \"Дата вступления в СРО\" на странице \"Сведения о КИ\" окна \"Информация о межевом плане\": значение "
+        "\"2020-13-01\" не является датой."},
+       {}},
+      // Every geodetic point is written with the date: it is told once.
+      {"AGeodeticPointsDateOfText",
+       {"Update Титульный Set Дата_геопунктов = 'вчера'"},
+       {"Поле \"Дата, на которую указано состояние геопунктов\" на странице \"Геоданные\" окна \"Информация о "
+        "межевом плане\": значение \"вчера\" не является датой."},
+       {}},
+      {"ASourceDocumentsDateOfText",
+       {"Update Documents Set DateDoc = 'abc' " + ofExtract},
+       {"Поле \"Дата выдачи\" окна \"Исходный документ\"" + extract + ": значение \"abc\" не является датой."},
+       {}},
+      {"ASourceMapsDatesThatAreNone",
+       {"Update Basic_Documents Set Scale = '1:500', Date_Create = '2024-02-30', Date_Update = '0'"},
+       {"Поле \"Дата создания\" окна \"Исходный документ\"" + extract +
+            ": значение \"2024-02-30\" не является датой.",
+        "Поле \"Дата последнего обновления\" окна \"Исходный документ\"" + extract +
+            ": значение \"0\" не является датой."},
+       {}},
+      {"AFormedParcelsLimitBelowZero",
+       {"Update Информация_о_участках Set Min_Area = -1 Where Номер_участка = 'ЗУ1'"},
+       {minimum + " участка \"26:05:060402:ЗУ1\": значение \"-1\" меньше нуля."},
+       {},
+       {},
+       false},
+      {"ASpecifiedParcelsLimitsOfTextAndBelowZero",
+       {specified, "Update Информация_о_участках Set Min_Area = 'много', Max_Area = -5 " + of135},
+       {minimum + " участка \"26:05:060402:135\": значение \"много\" не является числом.",
+        maximum + " участка \"26:05:060402:135\": значение \"-5\" меньше нуля."},
+       {},
+       {},
+       false},
+      {"ASpecifiedParcelsRegisteredAreaOfText",
+       {specified, "Update Информация_о_участках Set Area_GKN = 'abc' " + of135},
+       {"Поле \"Площадь по сведениям ЕГРН\" окна \"Информация об участке\" участка \"26:05:060402:135\": значение "
+        "\"abc\" не является числом."},
+       {}},
   };
 }
 
@@ -291,10 +376,13 @@ TEST_P(MPXmlCheckedFaultsTest, AreEachToldOnceInOneRun) {
   }
   expected.push_back("Экспорт выполнен с ошибками.");
   EXPECT_EQ(boxes, expected);
-  EXPECT_NE(Lint(XmlIn(package)).exitCode, 0);
+  EXPECT_EQ(Lint(XmlIn(package)).exitCode != 0, c.fileRefused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MPXmlCheckedFaultsTest, ::testing::ValuesIn(CheckedFaults()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(StoredValues, MPXmlCheckedFaultsTest, ::testing::ValuesIn(StoredValueFaults()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A signer that ends well but leaves no signature of the file: the export names the file, ends

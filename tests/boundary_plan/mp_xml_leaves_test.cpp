@@ -472,6 +472,20 @@ const std::map<std::string, std::string> kAddedLeafFields = {
     {"NaturalObject/ForestUse", "поле \"Целевое назначение лесов\" окна \"Характеристика лесного участка\""},
     {"NaturalObject/CodeProtectiveForest", "поле \"Категория защитных лесов\" окна \"Характеристика лесного участка\""},
     {"QuarterNumbers/QuarterNumber", "поле \"Номер квартала\" окна \"Характеристика лесного участка\""},
+    // What the land-survey project and the formation give a formed parcel.
+    {"SurveyingProject/NominalNumber",
+     "поле \"Условный номер земельного участка\" на странице \"Сведения об образовании\" окна \"Информация об "
+     "участке\""},
+    {"SurveyingProject/SurveyProjectNum",
+     "поле \"Учетный номер проекта межевания тер.\" на странице \"Сведения об образовании\" окна \"Информация об "
+     "участке\""},
+    {"NewParcel/AdditionalFormation",
+     "поле \"Дополнительные сведения\" на странице \"Сведения об образовании\" окна \"Информация об участке\""},
+    // The document of a category, chosen in the document window.
+    {"DocCategory/Name", "поле \"Неформализованное название документа\" окна \"Документ\""},
+    {"DocCategory/Series", "поле \"Серия\" окна \"Документ\""},
+    {"DocCategory/Number", "поле \"№\" окна \"Документ\""},
+    {"DocCategory/Date", "поле \"Дата выдачи\" окна \"Документ\""},
 };
 
 TEST_F(MPXmlLeavesTest, ValuesTheSampleHoldsNoneOfAreToldByTheirWindowFieldsToo) {
@@ -487,11 +501,17 @@ TEST_F(MPXmlLeavesTest, ValuesTheSampleHoldsNoneOfAreToldByTheirWindowFieldsToo)
       "= 'ЗУ1'",
       "Insert Into ObjectsRealty (Parcel_ID, Kind, Number) Select ID, '01', '1234'" + ofFormed,
       "Insert Into ObjectsRealty (Parcel_ID, Kind, Number) Select ID, '02', '5678'" + ofFormed,
+      "Update Информация_о_участках Set Усл_номер_ЗУ = '7', Учетный_номер_ПМ = '26.05.123456.1', Доп_сведения = "
+      "'земли, находящиеся в государственной или муниципальной собственности' Where Номер_участка = 'ЗУ1'",
+      "Insert Into Documents (Code_Document, NameDoc, Series, Number, DateDoc) Values ('558203000000', "
+      "'Постановление', 'П', '12-п', '2023-11-02')",
+      "Update Categories Set Document_ID = (Select Max(ID) From Documents)",
   };
   for (const std::string& sql : setup) Exec(sql);
   std::set<std::string> found;
   std::set<std::string> quarterLines;
-  for (const char* kind : {"2", "20"}) {
+  // The conditional number stands in the plans of kinds 1 and 5 as in the sample's.
+  for (const char* kind : {"1", "2", "5", "20"}) {
     SCOPED_TRACE(kind);
     Exec(std::string("Update Титульный Set Способ_образования = ") + kind);
     const std::string xml = ExportedFile(std::string("Пакет ") + kind);
