@@ -3,6 +3,7 @@
 #include "exchange/map_plan_captions.h"
 #include "parcels/document_captions.h"
 #include "parcels/location_captions.h"
+#include "parcels/zu_info_captions.h"
 #include "reference/document_list_captions.h"
 
 namespace zemdesk::exchange {
@@ -140,6 +141,8 @@ constexpr TFieldCaption kCaptions[] = {
     {"person_citizenship_country/value", "", "", "страна гражданства, которую задаёт программа"},
     // The permitted uses of the zone and of its buildings.
     {"permitted_uses/permitted_use_text", kUseByDocCaption, kUse, ""},
+    // A parcel of the land-survey project: its use by document is typed in the parcel's window.
+    {"permitted_use_grad_reg/permitted_use_text", parcels::kUtilizationDocCaption, parcels::kZUInfoCaption, ""},
     {"object_permitted_use/name", kBuildingUseNameCaption, kBuildingUse, ""},
     {"object_permitted_use/limit_parameters", kBuildingUseLimitsCaption,
      kBuildingUse, ""},
@@ -234,6 +237,10 @@ constexpr TListedElement kListed[] = {
 }  // namespace
 
 std::span<const TFieldCaption> BoundaryCaptions() { return kCaptions; }
+
+std::string BoundaryFieldWords(const xml::TXmlNode& parent, std::string_view leaf) {
+  return FieldWords(kCaptions, LeafNames(parent, leaf));
+}
 
 std::vector<std::string> BoundaryRefusals(const std::vector<xml::TXmlError>& errors, const std::string& object) {
   return SchemaRefusals(errors, kCaptions,

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "_common/schema_refusal.h"
@@ -12,6 +13,10 @@
 namespace zemdesk::exchange {
 
 std::span<const TFieldCaption> BoundaryCaptions();
+
+// The field the leaf `leaf` (a local name) of `parent` is filled from, in the words the refusals
+// name it by.
+std::string BoundaryFieldWords(const xml::TXmlNode& parent, std::string_view leaf);
 
 // The refusals of a file of the object `object` (its kind's name), one line for each refused
 // field of each row of the windows' lists (customers, approving bodies, locations, permitted

@@ -16,7 +16,6 @@ namespace zemdesk::exchange {
 
 namespace {
 
-constexpr std::string_view kDatePattern = "\\d{4}-\\d{2}-\\d{2}";
 constexpr std::string_view kEmailPattern =
     "[0-9a-zA-Z_.\\-]{2,50}[@]{1}[0-9a-zA-Z_./-]{2,50}[.]{1}[a-zA-Z]{2,5}";
 constexpr std::string_view kInnPattern = "^\\d{10}$";
@@ -26,7 +25,9 @@ constexpr std::string_view kHolderInnMessage = "Неправильный ИНН 
 constexpr std::string_view kHolderOgrnMessage = "Неправильный ОГРН обладателя публичного сервитута: \"%s\".";
 constexpr std::string_view kHolderNameMessage = "Не указано название организации обладателя публичного сервитута.";
 
-std::string Date(const db::TField& field) { return FieldDateToStr(field, "yyyy-mm-dd"); }
+constexpr std::string_view kDateFormat = "yyyy-mm-dd";
+
+std::string Date(const db::TField& field) { return FieldDateToStr(field, kDateFormat); }
 
 }  // namespace
 
@@ -293,9 +294,9 @@ void TInteractEntryBoundaries_v02::xml_HolderIndividual(const eb::TXMLIndividual
   person.Set_name(name);
   const std::string patronymic = ClientText("ФЛ_Отчество", false);
   if (!patronymic.empty()) person.Set_patronymic(patronymic);
-  const std::string birthDate = Date(qClients.FieldByName("ФЛ_дата_рождения"));
-  Check(birthDate, kDatePattern, "Неправильная дата рождения обладателя публичного сервитута: \"%s\".");
-  person.Set_birth_date(birthDate);
+  person.Set_birth_date(CheckedDate(StoredDate(qClients.FieldByName("ФЛ_дата_рождения"), kDateFormat), person,
+                                    "birth_date", "",
+                                    "Неправильная дата рождения обладателя публичного сервитута: \"%s\"."));
   const std::string birthPlace = ClientText("ФЛ_место_рождения", true);
   CheckNotEmpty(birthPlace, "Не указано место рождения обладателя публичного сервитута.");
   person.Set_birth_place(birthPlace);
@@ -321,9 +322,9 @@ void TInteractEntryBoundaries_v02::xml_HolderIdentityDoc(const eb::TXMLDocumentR
   const std::string number = ClientText("ФЛ_Номер", false);
   CheckNotEmpty(number, "Не указан номер документа обладателя публичного сервитута.");
   document.Set_document_number(number);
-  const std::string issued = Date(qClients.FieldByName("ФЛ_Дата_выдачи"));
-  Check(issued, kDatePattern, "Неправильная дата документа обладателя публичного сервитута: \"%s\".");
-  document.Set_document_date(issued);
+  document.Set_document_date(CheckedDate(StoredDate(qClients.FieldByName("ФЛ_Дата_выдачи"), kDateFormat), document,
+                                         "document_date", "",
+                                         "Неправильная дата документа обладателя публичного сервитута: \"%s\"."));
   const std::string issuer = ClientText("ФЛ_Автор", true);
   CheckNotEmpty(issuer, "Не указан автор документа обладателя публичного сервитута.");
   document.Set_document_issuer(issuer);
@@ -362,9 +363,9 @@ void TInteractEntryBoundaries_v02::xml_HolderNotResident(const eb::TXMLNotReside
   const std::string regNumber = ClientText("Орг_рег_номер", false);
   CheckNotEmpty(regNumber, "Не указан номер регистрации обладателя публичного сервитута.");
   foreign.Set_registration_number(regNumber);
-  const std::string regDate = Date(qClients.FieldByName("Орг_дата_регистрации"));
-  Check(regDate, kDatePattern, "Неправильная дата регистрации обладателя публичного сервитута: \"%s\".");
-  foreign.Set_date_state_reg(regDate);
+  foreign.Set_date_state_reg(CheckedDate(StoredDate(qClients.FieldByName("Орг_дата_регистрации"), kDateFormat), foreign,
+                                         "date_state_reg", "",
+                                         "Неправильная дата регистрации обладателя публичного сервитута: \"%s\"."));
   const std::string organ = ClientText("Орг_рег_орган", false);
   CheckNotEmpty(organ, "Не указан орган зарегистрировавший обладателя публичного сервитута.");
   foreign.Set_registration_organ(organ);

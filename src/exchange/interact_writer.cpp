@@ -107,6 +107,8 @@ void TInteractWriter::Refuse(const std::string& message, std::string_view value)
   toldValues_.Refuse(value);
 }
 
+void TInteractWriter::Retell(std::string_view value) { toldValues_.Refuse(value); }
+
 void TInteractWriter::FailLeftOut(const std::string& message, const TBindingNode& parent, std::string_view child) {
   Fail(message);
   toldValues_.TellLeftOut(parent.DOMElement(), child);
@@ -118,6 +120,16 @@ void TInteractWriter::Check(const std::string& value, std::string_view pattern, 
 
 void TInteractWriter::CheckNotEmpty(const std::string& value, std::string_view message) {
   if (value.empty()) Refuse(std::string(message), value);
+}
+
+std::string TInteractWriter::CheckedDate(const TStoredDate& date, const TBindingNode& parent, std::string_view leaf,
+                                         std::string_view whose, std::string_view wrongFormat) {
+  if (!date.isDate) {
+    Refuse(NotADateFault(BoundaryFieldWords(parent.DOMElement(), leaf) + std::string(whose), date.stored), "");
+    return {};
+  }
+  if (!wrongFormat.empty()) Check(date.text, kDatePattern, wrongFormat);
+  return date.text;
 }
 
 std::string TInteractWriter::InfoText(const char* column, bool trimmed) {

@@ -11,6 +11,7 @@
 
 #include "_common/gis/map_info_fwd.h"
 #include "_common/packaging.h"
+#include "_common/stored_values.h"
 #include "_common/told_values.h"
 #include "platform/db/query.h"
 
@@ -34,6 +35,9 @@ class TFixingKinds;
 namespace exchange {
 
 class TBindingNode;
+
+// A date as the register's files write it.
+inline constexpr std::string_view kDatePattern = "\\d{4}-\\d{2}-\\d{2}";
 
 class TInteractWriter {
  public:
@@ -88,6 +92,9 @@ class TInteractWriter {
   // A failed check of the value the text written next holds: as Fail, and the schema does not
   // tell that text again.
   void Refuse(const std::string& message, std::string_view value);
+  // A value a check refused already, about to be written again in another element: the schema
+  // does not tell it either.
+  void Retell(std::string_view value);
   // A failed check of a child (its local name) left out of `parent`: as Fail, and the schema does
   // not tell the child missing again.
   void FailLeftOut(const std::string& message, const TBindingNode& parent, std::string_view child);
@@ -95,6 +102,12 @@ class TInteractWriter {
   void Check(const std::string& value, std::string_view pattern, std::string_view message);
   // An empty value about to be written is a failed check with the message.
   void CheckNotEmpty(const std::string& value, std::string_view message);
+  // The text of a stored date for the leaf `leaf` (a local name) of `parent`, "" when none is
+  // given. A value that is no date is a failed check named by the leaf's window field and `whose`
+  // (", заказчик 2"; " документа …"), and "" stands for it; a date, or none, is checked against
+  // "yyyy-mm-dd" with the message `wrongFormat` ("%s" the date) when one is given.
+  std::string CheckedDate(const TStoredDate& date, const TBindingNode& parent, std::string_view leaf,
+                          std::string_view whose, std::string_view wrongFormat = {});
   std::string InfoText(const char* column, bool trimmed);
   // Saves a blob into the attachment folder under a name of its own there and lists it; the name
   // written, or "" when there is none.

@@ -6,7 +6,9 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
+#include "_common/stored_values.h"
 #include "_common/text_routines.h"
+#include "exchange/boundary_captions.h"
 #include "exchange/address_city.h"
 #include "exchange/map_plan_writer.h"
 #include "platform/db/db.h"
@@ -21,7 +23,7 @@ namespace {
 constexpr int kSubjectBoundary = 2;
 constexpr int kMunicipalBoundary = 3;
 
-std::string Date(const db::TField& field) { return FieldDateToStr(field, "yyyy-mm-dd"); }
+TStoredDate Date(const db::TField& field) { return StoredDate(field, "yyyy-mm-dd"); }
 
 }  // namespace
 
@@ -55,7 +57,8 @@ void TInteractMapPlan::xml_UnderlyingDocuments(const TBindingNode& Root) {
                             {doc.name, doc.number}),
                scale);
       }
-      xml_AdditionalMap(map, scale, Date(field("Дата_создания_карты")), Date(field("Дата_обновления_карты")));
+      xml_AdditionalMap(map, scale, Date(field("Дата_создания_карты")), Date(field("Дата_обновления_карты")),
+                        text::Format(" документа \"%s №%s\"", {doc.name, doc.number}));
     }
     // Every document's scan travels with the package, one not named in the file too.
     std::string image = field("Изображение_название").AsString();
@@ -68,12 +71,15 @@ void TInteractMapPlan::xml_UnderlyingDocuments(const TBindingNode& Root) {
 }
 
 void TInteractMapPlan::xml_AdditionalMap(const TBindingNode& Root, const std::string& pScale,
-                                         const std::string& pDateCreate, const std::string& pDateUpdate) {
+                                         const TStoredDate& pDateCreate, const TStoredDate& pDateUpdate,
+                                         std::string_view whose) {
   if (CheckOK && pScale.empty()) Refuse("Не указан масштаб картографического произведения.", pScale);
   Root.SetChildText("scale", pScale);
-  if (CheckOK && pDateCreate.empty()) Refuse("Не указана дата создания картографического произведения.", pDateCreate);
-  Root.SetChildText("date_create", pDateCreate);
-  if (!pDateUpdate.empty()) Root.SetChildText("date_update", pDateUpdate);
+  const std::string create = CheckedDate(pDateCreate, Root, "date_create", whose);
+  if (CheckOK && create.empty()) Refuse("Не указана дата создания картографического произведения.", create);
+  Root.SetChildText("date_create", create);
+  const std::string update = CheckedDate(pDateUpdate, Root, "date_update", whose);
+  if (!update.empty()) Root.SetChildText("date_update", update);
 }
 
 void TInteractMapPlan::xml_InformationRegistryBoundary(const TBindingNode& Root) {
@@ -149,8 +155,15 @@ void TInteractMapPlan::xml_CadastralRegions(const TBindingNode& Boundary) {
   }
   const TBindingCollection regions(Boundary.ChildNode("cadastral_regions"));
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    regions.AddItem().SetChildUnsigned("number_cadastral_region",
-                                       static_cast<uint32_t>(rows.FieldByName("Region").AsInteger()));
+    const TBindingNode item = regions.AddItem();
+    // A district's number that is no whole number is refused, never written as another.
+    const TStoredNumber region = StoredNumber(rows.FieldByName("Region"));
+    if (region.isNumber && region.number >= 0 && region.number == std::floor(region.number)) {
+      item.SetChildUnsigned("number_cadastral_region", static_cast<uint32_t>(region.number));
+      continue;
+    }
+    Refuse(NotANumberFault(BoundaryFieldWords(item.DOMElement(), "number_cadastral_region"), region.stored), "");
+    item.SetChildText("number_cadastral_region", "");
   }
 }
 

@@ -17,11 +17,14 @@ namespace zemdesk::exchange {
 
 namespace {
 
-constexpr std::string_view kDatePattern = "\\d{4}-\\d{2}-\\d{2}";
-
-std::string Date(const db::TField& field) { return FieldDateToStr(field, "yyyy-mm-dd"); }
+TStoredDate Date(const db::TField& field) { return StoredDate(field, "yyyy-mm-dd"); }
 std::string Trimmed(const db::TField& field) { return text::Trim(field.AsString()); }
 bool NoBlob(const db::TField* field) { return field == nullptr || field->IsNull(); }
+
+// The current row of a list as a refusal names it: ", заказчик 2".
+std::string Listed(std::string_view word, const db::TQuery& rows) {
+  return text::Format(", %s %d", {std::string(word), rows.RecNo()});
+}
 
 // Opens the query, runs `row` on each of its rows and closes it again, also when a row fails;
 // the number of rows.
@@ -53,9 +56,8 @@ void TInteractMapPlan::xml_Clients(const TBindingNode& Root) {
 }
 
 void TInteractMapPlan::xml_Client(const TBindingNode& Root) {
-  const std::string date = Date(qClients.FieldByName("Дата_подписания"));
-  Check(date, kDatePattern, "Неправильная дата подписания: \"%s\".");
-  Root.SetChildText("date_signing", date);
+  Root.SetChildText("date_signing", CheckedDate(Date(qClients.FieldByName("Дата_подписания")), Root, "date_signing",
+                                                Listed("заказчик", qClients), "Неправильная дата подписания: \"%s\"."));
   switch (qClients.FieldByName("Тип").AsInteger()) {
     case 0:
       xml_Fio(Root.ChildNode("information_client").ChildNode("individual"), Trimmed(qClients.FieldByName("ФЛ_Фамилия")),
@@ -163,12 +165,12 @@ void TInteractMapPlan::xml_Fio(const TBindingNode& Root, const std::string& F, c
 void TInteractMapPlan::xml_DocumentAndAttachment(const TBindingNode& Root, const TDocument& doc) {
   xml_DocumentRequisites(Root.ChildNode("Doc:document_requisites"), doc);
   if (CheckOK && NoBlob(doc.image)) {
-    FailLeftOut(text::Format("Образ документа \"%s №%s от %s\" не приложен.", {doc.name, doc.number, doc.date}), Root,
+    FailLeftOut(text::Format("Образ документа \"%s №%s от %s\" не приложен.", {doc.name, doc.number, doc.date.text}), Root,
                 "attachment_pdf");
   }
   if (NoBlob(doc.image)) return;  // no scan, no attachment element
   const std::string file =
-      doc.imageName.empty() ? DocumentFileName(doc.name, doc.series, doc.number, doc.date) : doc.imageName;
+      doc.imageName.empty() ? DocumentFileName(doc.name, doc.series, doc.number, doc.date.text) : doc.imageName;
   xml_AttachmentPDF(Root.ChildNode("Doc:attachment_pdf"), file, doc.image, doc.signature);
 }
 
@@ -179,14 +181,15 @@ void TInteractMapPlan::xml_DocumentRequisites(const TBindingNode& Root, const TD
   if (!doc.series.empty()) Root.SetChildText("Doc:document_series", doc.series);
   if (CheckOK && doc.number.empty()) Refuse("Не указан номер документа.", doc.number);
   Root.SetChildText("Doc:document_number", doc.number);
-  if (CheckOK && !RegexFinds(doc.date, kDatePattern)) {
-    Refuse(text::Format("Неправильная дата документа документа \"%s №%s от %s\".", {doc.name, doc.number, doc.date}),
-           doc.date);
+  const std::string date =
+      CheckedDate(doc.date, Root, "document_date", text::Format(" документа \"%s №%s\"", {doc.name, doc.number}));
+  if (CheckOK && !RegexFinds(date, kDatePattern)) {
+    Refuse(text::Format("Неправильная дата документа документа \"%s №%s от %s\".", {doc.name, doc.number, date}),
+           date);
   }
-  Root.SetChildText("Doc:document_date", doc.date);
+  Root.SetChildText("Doc:document_date", date);
   if (CheckOK && doc.issuer.empty()) {
-    Refuse(text::Format("Не указан автор документа \"%s №%s от %s\".", {doc.name, doc.number, doc.date}),
-           doc.issuer);
+    Refuse(text::Format("Не указан автор документа \"%s №%s от %s\".", {doc.name, doc.number, date}), doc.issuer);
   }
   Root.SetChildText("Doc:document_issuer", doc.issuer);
 }
@@ -204,9 +207,8 @@ void TInteractMapPlan::xml_AttachmentPDF(const TBindingNode& Root, const std::st
 }
 
 void TInteractMapPlan::xml_Contractor(const TBindingNode& Root) {
-  const std::string date = InfoDate("DateDrawing");
-  if (!RegexFinds(date, kDatePattern)) Refuse("Неправильная дата подписания документа.", date);
-  Root.SetChildText("date_drawing", date);
+  Root.SetChildText("date_drawing",
+                    CheckedDate(InfoDate("DateDrawing"), Root, "date_drawing", "", "Неправильная дата подписания документа."));
   xml_InformationContractor(Root.ChildNode("information_contractor"));
 }
 
@@ -252,7 +254,7 @@ void TInteractMapPlan::xml_CadastralEngineer(const TBindingNode& Root) {
   Root.SetChildText("self_regulatory_organization", sro);
   // The engineer's organisation, reached by the engineer's telephone and e-mail.
   xml_ContactsLegalEntity(Root.ChildNode("contact_legal_entity"), InfoText("КИ_Организация", true),
-                          InfoText("КИ_Организация_ОГРН", true), phone, email);
+                          InfoText("КИ_Организация_ОГРН", true), phone, email, true);
 }
 
 void TInteractMapPlan::xml_ContactsIndividual(const TBindingNode& Root, const std::string& F, const std::string& I,
@@ -269,14 +271,22 @@ void TInteractMapPlan::xml_ContactsIndividual(const TBindingNode& Root, const st
 
 void TInteractMapPlan::xml_ContactsLegalEntity(const TBindingNode& Root, const std::string& pOrgName,
                                                const std::string& pOrgOgrn, const std::string& pPhone,
-                                               const std::string& pAddr) {
+                                               const std::string& pAddr, bool ofEngineer) {
+  const auto contact = [&](const std::string& value, std::string_view message) {
+    if (!value.empty()) return;
+    if (ofEngineer) {
+      Retell(value);
+    } else {
+      Refuse(std::string(message), value);
+    }
+  };
   CheckNotEmpty(pOrgName, "Не указано название организации.");
   Root.SetChildText("org_name", pOrgName);
   Check(pOrgOgrn, "^[125]{1}\\d{12}$", "Неправильный ОГРН юридического лица: \"%s\".");
   Root.SetChildText("ogrn", pOrgOgrn);
-  CheckNotEmpty(pPhone, "Не указан номер телефона организации.");
+  contact(pPhone, "Не указан номер телефона организации.");
   Root.SetChildText("telefon", pPhone);
-  CheckNotEmpty(pAddr, "Не указан почтовый адрес организации.");
+  contact(pAddr, "Не указан почтовый адрес организации.");
   Root.SetChildText("mailing_addess", pAddr);
 }
 
@@ -333,7 +343,7 @@ void TInteractMapPlan::xml_Coordination(const TBindingNode& Root) {
       const db::TField image = field("Изображение");
       if (!image.IsNull()) {
         std::string file = field("Изображение_название").AsString();
-        if (file.empty()) file = DocumentFileName(doc.name, doc.series, doc.number, doc.date);
+        if (file.empty()) file = DocumentFileName(doc.name, doc.series, doc.number, doc.date.text);
         SaveAttachment(file, &image);
       }
       break;
@@ -344,12 +354,13 @@ void TInteractMapPlan::xml_Coordination(const TBindingNode& Root) {
 }
 
 void TInteractMapPlan::xml_CoordinationTitle(const TBindingNode& Root, const std::string& pName,
-                                             const std::string& pDate, const std::string& F, const std::string& I,
+                                             const TStoredDate& pDate, const std::string& F, const std::string& I,
                                              const std::string& O, const std::string& App) {
   CheckNotEmpty(pName, "Не указано Наименование органа (организации) согласования карты-плана.");
   Root.SetChildText("name", pName);
-  CheckNotEmpty(pDate, "Не указана дата согласования карты-плана.");
-  Root.SetChildText("date_coordination", pDate);
+  const std::string date = CheckedDate(pDate, Root, "date_coordination", Listed("орган согласования", qAgrees));
+  if (pDate.isDate) CheckNotEmpty(date, "Не указана дата согласования карты-плана.");
+  Root.SetChildText("date_coordination", date);
   xml_Representative(Root.ChildNode("representative"), F, I, O, App);
 }
 
@@ -357,9 +368,8 @@ void TInteractMapPlan::xml_InformationFund(const TBindingNode& Root) {
   const std::string number = InfoText("Хранение_Номер", false);
   CheckNotEmpty(number, "Регистрационный номер передачи карты(плана) не указан.");
   Root.SetChildText("number_reg", number);
-  const std::string date = InfoDate("Хранение_Дата_передачи");
-  Check(date, kDatePattern, "Неправильная дата передачи карты-плана: \"%s\".");
-  Root.SetChildText("date_reg", date);
+  Root.SetChildText("date_reg", CheckedDate(InfoDate("Хранение_Дата_передачи"), Root, "date_reg", "",
+                                            "Неправильная дата передачи карты-плана: \"%s\"."));
   const std::string archive = NormalizeText(InfoText("Хранение_Организация", false));
   CheckNotEmpty(archive, "Наименование органа(организации), осуществляющего хранение не указано.");
   Root.SetChildText("name_archive", archive);

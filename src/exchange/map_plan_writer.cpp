@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "_common/text_routines.h"
+#include "_common/stored_values.h"
 #include "exchange/customers_select.h"
 #include "platform/db/db.h"
 
@@ -53,8 +53,8 @@ void TInteractMapPlan::xml_InteractMapPlan(bool& p_checkok, TSignFiles* p_signfi
   });
 }
 
-std::string TInteractMapPlan::InfoDate(const char* column) {
-  return FieldDateToStr(qInfo.FieldByName(column), "yyyy-mm-dd");
+TStoredDate TInteractMapPlan::InfoDate(const char* column) {
+  return StoredDate(qInfo.FieldByName(column), "yyyy-mm-dd");
 }
 
 }  // namespace zemdesk::exchange

@@ -59,7 +59,8 @@ class TInteractMapPlan : public TInteractWriter {
   // The document arguments of a representative's power of attorney, an organisation's letter or
   // an underlying document.
   struct TDocument {
-    std::string code, name, series, number, date, issuer, imageName;
+    std::string code, name, series, number, issuer, imageName;
+    TStoredDate date;
     const db::TField* image = nullptr;
     const db::TField* signature = nullptr;
   };
@@ -78,20 +79,23 @@ class TInteractMapPlan : public TInteractWriter {
   void xml_ContactsIndividual(const TBindingNode& Root, const std::string& F, const std::string& I,
                               const std::string& O, const std::string& pInn, const std::string& pPhone,
                               const std::string& pEmail);
+  // `ofEngineer`: the telephone and the address are the engineer's own telephone and e-mail, an
+  // empty one already told as the engineer's.
   void xml_ContactsLegalEntity(const TBindingNode& Root, const std::string& pOrgName, const std::string& pOrgOgrn,
-                               const std::string& pPhone, const std::string& pAddr);
+                               const std::string& pPhone, const std::string& pAddr, bool ofEngineer = false);
   void xml_ContactsLegalEntityRepresentative(const TBindingNode& Root);
   void xml_Coordinations(const TBindingNode& Root);
   void xml_Coordination(const TBindingNode& Root);
-  void xml_CoordinationTitle(const TBindingNode& Root, const std::string& pName, const std::string& pDate,
+  void xml_CoordinationTitle(const TBindingNode& Root, const std::string& pName, const TStoredDate& pDate,
                              const std::string& F, const std::string& I, const std::string& O,
                              const std::string& App);
   void xml_InformationFund(const TBindingNode& Root);
 
   // ---- documents, boundary information, area, border plan ----
   void xml_UnderlyingDocuments(const TBindingNode& Root);
-  void xml_AdditionalMap(const TBindingNode& Root, const std::string& pScale, const std::string& pDateCreate,
-                         const std::string& pDateUpdate);
+  // `whose` names the document in a date's refusal.
+  void xml_AdditionalMap(const TBindingNode& Root, const std::string& pScale, const TStoredDate& pDateCreate,
+                         const TStoredDate& pDateUpdate, std::string_view whose);
   void xml_InformationRegistryBoundary(const TBindingNode& Root);
   void xml_InformationBoundary(const TBindingNode& Root, bool& IsReg);
   void xml_SubjectBoundary(const TBindingNode& Root, bool& IsReg);
@@ -117,7 +121,7 @@ class TInteractMapPlan : public TInteractWriter {
   virtual bool WriteContoursEstablishment(const TBindingNode& location) = 0;
   virtual bool WriteContoursChange(const TBindingNode& location) = 0;
 
-  std::string InfoDate(const char* column);
+  TStoredDate InfoDate(const char* column);
 
  private:
   // The current customer's representative with his power of attorney and its scan.

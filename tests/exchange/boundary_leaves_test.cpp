@@ -322,6 +322,29 @@ TEST_F(EntryBoundariesTest, EachLeafOfAPublicEasementRefusedIsToldByItsOwnWindow
                                                              "interact_entry_boundaries_v02.xsd");
 }
 
+// A parcel of a land-survey project: its use by document, typed in the parcel's window, is told by
+// that window's field.
+TEST_F(EntryBoundariesTest, ALandSurveyProjectParcelsUseIsToldByItsWindowField) {
+  AddParcel({"26:05:060402", "ЗУ1", "ЗУ", "образ", "образ", Square(0, 0, 10)});
+  Exec("Insert Into Utilizations (Kind, LandUse, ByDoc) Values (0, '214001000000', 'Для ведения личного подсобного "
+       "хозяйства'); Insert Into Информация_о_участках (Квартал, Номер_участка, Тип_участка, Статус_участка, "
+       "Utilization_ID) Values ('26:05:060402', 'ЗУ1', 'ЗУ', 'образ', (Select Max(ID) From Utilizations))");
+  ASSERT_TRUE(Run(Info(17, 0))) << ::testing::PrintToString(Messages());
+  int uses = 0;
+  for (const TBrokenLeaf& leaf : BreakEachLeaf(XmlPath(), program_.Path() + "/Схемы/interact_entry_boundaries_v02/"
+                                                                          "interact_entry_boundaries/"
+                                                                          "interact_entry_boundaries_v02.xsd")) {
+    if (!leaf.key.ends_with("permitted_use_grad_reg/permitted_use_text")) continue;
+    ++uses;
+    const std::vector<std::string> told = zemdesk::exchange::BoundaryRefusals(leaf.errors, "Объект");
+    ASSERT_EQ(told.size(), 1u) << leaf.key << "\n" << ::testing::PrintToString(told);
+    EXPECT_NE(told[0].find(": поле \"Вид использования участка по документу\" окна \"Информация об участке\" — "),
+              std::string::npos)
+        << told[0];
+  }
+  EXPECT_EQ(uses, 1);
+}
+
 std::vector<TToldFaults> PublicEasementToldFaults() {
   // The register takes a birth place of at most 255 characters, which no check of the writer counts.
   return ToldFaultCases("Update Заказчики_картаплан Set ФЛ_дата_рождения = NULL",

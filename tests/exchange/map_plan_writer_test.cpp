@@ -195,6 +195,56 @@ TEST_P(MapPlanToldFaultsTest, AreEachToldOnceInOneRun) {
 INSTANTIATE_TEST_SUITE_P(Cases, MapPlanToldFaultsTest, ::testing::ValuesIn(MapPlanToldFaults()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What the store holds where a date or a number belongs and is none, and the engineer's contacts
+// his organisation is reached by: each refused by the window field it is typed in, once, and
+// nothing stands in its place in the file.
+std::vector<TToldFaults> MapPlanStoredValueFaults() {
+  const std::string decision = " документа \"Решение №7\"";
+  const std::string documents = " на странице \"Перечень документов\"";
+  return {
+      {"ACustomersSigningDateOfADayThatIsNot",
+       {"Update Заказчики_картаплан Set Дата_подписания = '2024-02-30'"},
+       {"Поле \"Дата подписания\" окна \"Сведения о заказчике\", заказчик 1: значение \"2024-02-30\" не является "
+        "датой."},
+       {}},
+      {"TheContractorsSigningDateOfText",
+       {"Update Титульный_картаплан Set Исполнитель_Дата_подписания = 'abc'"},
+       {"Поле \"Дата подписания\": значение \"abc\" не является датой."},
+       {}},
+      {"AnApprovalsDateOfText",
+       {"Update Органы_согласования_картаплан Set Дата_подписания = 'вчера'"},
+       {"Поле \"Дата подписания\" окна \"Сведения об органе согласования\", орган согласования 1: значение "
+        "\"вчера\" не является датой."},
+       {}},
+      {"ADocumentsDatesThatAreNone",
+       {"Update Перечень_документов_картаплан Set Дата_выдачи = '2024-02-30', Дата_создания_карты = 'abc', "
+        "Дата_обновления_карты = 0"},
+       {"Поле \"Дата выдачи\"" + documents + decision + ": значение \"2024-02-30\" не является датой.",
+        "Поле \"Дата создания\"" + documents + decision + ": значение \"abc\" не является датой.",
+        "Поле \"Дата послед. обновления\"" + documents + decision + ": значение \"0\" не является датой."},
+       {}},
+      {"AStoreDateInAnotherForm",
+       {"Update Титульный_картаплан Set Хранение_Дата_передачи = '06.05.2024'"},
+       {"Поле \"Дата передачи\": значение \"06.05.2024\" не является датой."},
+       {}},
+      {"ADistrictsNumberOfText",
+       {"Update Список_Округов_картаплан Set Region = 'двадцать шесть'"},
+       {"Поле \"Номера кадастровых округов\": значение \"двадцать шесть\" не является числом."},
+       {}},
+      {"TheEngineersEmailNotGiven",
+       {"Update Титульный_картаплан Set КИ_EMail = ''"},
+       {"Не указан E-mail кадастрового инженера."},
+       {}},
+      {"TheEngineersTelephoneNotGiven",
+       {"Update Титульный_картаплан Set КИ_Телефон = ''"},
+       {"Не указан номер телефона кадастрового инженера."},
+       {}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredValues, MapPlanToldFaultsTest, ::testing::ValuesIn(MapPlanStoredValueFaults()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MapPlanTest, AForeignCustomerWithoutAttorneyHasNoRepresentative) {
   AddSquare();
   Exec("Insert Into Заказчики_картаплан (Nn, Тип, Орг_Наименование, Орг_Страна, Дата_подписания) Values (2, 2, "
