@@ -371,6 +371,21 @@ TEST_P(PublicEasementToldFaultsTest, AreEachToldOnceInOneRun) {
 INSTANTIATE_TEST_SUITE_P(Cases, PublicEasementToldFaultsTest, ::testing::ValuesIn(PublicEasementToldFaults()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The holder's dates as the store holds them when they are none: each refused by its field, once.
+const TToldFaults kHolderStoredDates[] = {
+    {"ABirthDateOfADayThatIsNot",
+     {"Update Заказчики_картаплан Set ФЛ_дата_рождения = '1980-02-30'"},
+     {"Поле \"Дата рождения\" окна \"Сведения о заказчике\": значение \"1980-02-30\" не является датой."},
+     {}},
+    {"ADocumentsDateOfText",
+     {"Update Заказчики_картаплан Set ФЛ_Дата_выдачи = 'давно'"},
+     {"Поле \"Дата выдачи\" окна \"Сведения о заказчике\": значение \"давно\" не является датой."},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(StoredValues, PublicEasementToldFaultsTest, ::testing::ValuesIn(kHolderStoredDates),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // An inhabited locality without an address: the address is written with an empty region, which
 // the check has told and the schema does not tell again.
 TEST_F(EntryBoundariesTest, AnAddressNotGivenIsToldOnceByItsCheck) {
