@@ -49,9 +49,9 @@ std::string TfmMPXml::WriteDocument(TXmlNode parent, std::string_view tag, const
   if (!doc.name.empty()) AddText(element, "Name", doc.name);
   if (!doc.series.empty()) AddText(element, "Series", doc.series);
   AddText(element, "Number", doc.number.empty() ? std::string("б/н") : doc.number);
-  // A date refused names the document by its name and whose it is.
-  std::string whose = doc.of.empty() ? std::string() : " " + kind;
-  if (!doc.name.empty()) whose = text::Format("%s \"%s\"", {doc.of.empty() ? " документа" : whose, doc.name});
+  // A date refused names the document by whose it is and by its name.
+  const std::string whose = " " + (doc.of.empty() ? std::string("документа") : kind) +
+                            (doc.name.empty() ? std::string() : text::Format(" \"%s\"", {doc.name}));
   AddText(element, "Date",
           CheckedDate(doc.date, element, "Date", text::Format("Не указана дата %s:\r\n\r\n\"%s\".", {kind, doc.name}),
                       whose));
