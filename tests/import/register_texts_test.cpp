@@ -1,8 +1,8 @@
 // Register texts at the edges of what the columns and the code page hold, through both loading
 // paths: notes as long as the register's schema allows are kept whole in regfeed's store and cut
-// only by a layer, told by object; characters Windows-1251 lacks in an address, a reference mark
-// and a geodetic point's name give the same nearest text and the same account on both paths, and
-// never cost the plan.
+// only by a layer, told by object; characters Windows-1251 lacks in an address, a reference mark,
+// a vertex's fixing and a geodetic point's name give the same nearest text and the same account on
+// both paths, and never cost the plan.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -70,7 +70,10 @@ class RegisterTexts : public zdtest::TBothPaths {
     const std::vector<std::string> rows = zdtest::ColumnValues(engine, "L", "L.Номер + \"|\" + L.Местоположение");
     engine.Do("Close Table L");
     std::map<std::string, std::string> places;
-    for (const std::string& row : rows) places[row.substr(0, row.find('|'))] = WithoutTrailingBlanks(row.substr(row.find('|') + 1));
+    for (const std::string& row : rows) {
+      const size_t bar = row.find('|');
+      places[row.substr(0, bar)] = WithoutTrailingBlanks(row.substr(bar + 1));
+    }
     return places;
   }
 
@@ -119,6 +122,10 @@ TEST_F(RegisterTexts, NotesAndForeignCharactersAreKeptOrToldAlikeOnBothPaths) {
       InsertAfter(plan, anchor, "</inBounds>", "<Elaboration><ReferenceMark>" + p.mark + "</ReferenceMark></Elaboration>");
     }
   }
+  // How the first vertex of parcel 63 is fixed on the ground.
+  InsertAfter(plan, "<Parcel CadastralNumber=\"" + kBlock + ":63\"", "<ns3:Ordinate",
+              " GeopointZacrep=\"штырь ⌀ 12 мм\"");
+  const std::string fixingTold = "точка 1 (\"⌀\" на \"?\")";
   ReplaceAfter(plan, "<Building CadastralNumber=\"" + kBlock + ":178\"", "<adrOut4:Note>", "</adrOut4:Note>",
                "ул. Юбилейная, 5, площадь 94,9 м²");
   const std::string buildingTold = kBlock + ":178 (\"²\" на \"2\")";
@@ -149,6 +156,10 @@ TEST_F(RegisterTexts, NotesAndForeignCharactersAreKeptOrToldAlikeOnBothPaths) {
                                 "Windows-1251, заменены у объектов: " + buildingTold + "."));
   EXPECT_EQ(Stored("select distinct LOCATION from OKS_CONTOURS where OKS_NUMBER = '178'"),
             (std::vector<std::vector<std::string>>{{"ул. Юбилейная, 5, площадь 94,9 м2"}}));
+  EXPECT_EQ(Stored("select ZACREP from PARCELS_POINTS where ZACREP containing 'штырь'"),
+            (std::vector<std::vector<std::string>>{{"штырь ? 12 мм"}}));
+  EXPECT_THAT(logged, HasSubstr("Таблица базы PARCELS_POINTS: в столбце ZACREP знаки, которых нет в кодировке "
+                                "Windows-1251, заменены у объектов: " + fixingTold + "."));
   // The layer cuts each note past its column; the store keeps every one of them whole.
   EXPECT_THAT(logged, HasSubstr("Слой \"ГКН_Участки\": текст не поместился в столбец \"Местоположение\" (знаков - 254) "
                                 "и обрезан у объектов: " +
@@ -178,6 +189,8 @@ TEST_F(RegisterTexts, NotesAndForeignCharactersAreKeptOrToldAlikeOnBothPaths) {
                                kBlock + ":57, " + kBlock + ":59, " + kBlock + ":114, " + kBlock + ":117."));
   EXPECT_THAT(shown, HasSubstr("В столбце \"Местоположение\" таблицы ГКН_Объекты_КС знаки, которых нет в кодировке "
                                "Windows-1251, заменены у объектов: " + buildingTold + "."));
+  EXPECT_THAT(shown, HasSubstr("В столбце \"Закрепление\" таблицы ГКН_Участки_точки знаки, которых нет в кодировке "
+                               "Windows-1251, заменены у объектов: " + fixingTold + "."));
   const std::map<std::string, std::string> imported = LayerPlaces();
   for (const TParcelText& p : parcels) EXPECT_EQ(imported.at(p.number), uploaded.at(p.number)) << p.number;
   EXPECT_EQ(LayerPointName(), pointName);
