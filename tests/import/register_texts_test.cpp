@@ -109,6 +109,8 @@ TEST_F(RegisterTexts, NotesAndForeignCharactersAreKeptOrToldAlikeOnBothPaths) {
       {"57", Note(1000), "", Note(1000), ""},
       // As long as the register's schema lets a note be: the store's column holds it whole.
       {"59", Note(4000), "", Note(4000), ""},
+      // A reference mark follows the whole note in the store; the import cuts the note first.
+      {"125", Note(1000), "школа", Note(1000) + ", школа", ""},
       {"63", "край Ставропольский, участок 1200 м², ½ доли", "", "край Ставропольский, участок 1200 м2, 1/2 доли",
        kBlock + ":63 (\"²\" на \"2\", \"½\" на \"1/2\")"},
       {"77", address, mark, address + ", в 50 м на северо-восток от опоры ЛЭП ?-7 ?",
@@ -149,7 +151,7 @@ TEST_F(RegisterTexts, NotesAndForeignCharactersAreKeptOrToldAlikeOnBothPaths) {
   EXPECT_EQ(Stored("select \"NAME\" from OMS_POINTS"), (std::vector<std::vector<std::string>>{{pointName}}));
   EXPECT_THAT(logged, HasSubstr("Таблица базы PARCELS_CONTOURS: в столбце LOCATION знаки, которых нет в кодировке "
                                 "Windows-1251, заменены у объектов: " +
-                                parcels[4].told + ", " + parcels[5].told + "."));
+                                parcels[5].told + ", " + parcels[6].told + "."));
   EXPECT_THAT(logged, HasSubstr("Таблица базы OMS_POINTS: в столбце NAME знаки, которых нет в кодировке Windows-1251, "
                                 "заменены у объектов: " + pointTold + "."));
   EXPECT_THAT(logged, HasSubstr("Таблица базы OKS_CONTOURS: в столбце LOCATION знаки, которых нет в кодировке "
@@ -163,8 +165,8 @@ TEST_F(RegisterTexts, NotesAndForeignCharactersAreKeptOrToldAlikeOnBothPaths) {
   // The layer cuts each note past its column; the store keeps every one of them whole.
   EXPECT_THAT(logged, HasSubstr("Слой \"ГКН_Участки\": текст не поместился в столбец \"Местоположение\" (знаков - 254) "
                                 "и обрезан у объектов: " +
-                                kBlock + ":114, " + kBlock + ":117, " + kBlock + ":57, " + kBlock +
-                                ":59; в базе он сохранен полностью."));
+                                kBlock + ":114, " + kBlock + ":117, " + kBlock + ":125, " + kBlock + ":57, " +
+                                kBlock + ":59; в базе он сохранен полностью."));
   EXPECT_THAT(logged, Not(HasSubstr("сохранены только")));
   EXPECT_THAT(logged, Not(HasSubstr("столбец LOCATION (знаков")));
   const std::map<std::string, std::string> uploaded = LayerPlaces();
@@ -180,13 +182,14 @@ TEST_F(RegisterTexts, NotesAndForeignCharactersAreKeptOrToldAlikeOnBothPaths) {
   const std::string shown = import.out + import.err;
   EXPECT_THAT(shown, HasSubstr("В столбце \"Местоположение\" таблицы ГКН_Участки знаки, которых нет в кодировке "
                                "Windows-1251, заменены у объектов: " +
-                               parcels[4].told + ", " + parcels[5].told + "."));
+                               parcels[5].told + ", " + parcels[6].told + "."));
   EXPECT_THAT(shown, HasSubstr("В столбце \"Название\" таблицы ГКН_Пункты_ОМС знаки, которых нет в кодировке "
                                "Windows-1251, заменены у объектов: " +
                                pointTold + "."));
   EXPECT_THAT(shown, HasSubstr("Текст не поместился в столбец \"Местоположение\" таблицы ГКН_Участки (знаков - 254) и "
                                "обрезан у объектов: " +
-                               kBlock + ":57, " + kBlock + ":59, " + kBlock + ":114, " + kBlock + ":117."));
+                               kBlock + ":57, " + kBlock + ":59, " + kBlock + ":114, " + kBlock + ":117, " + kBlock +
+                               ":125."));
   EXPECT_THAT(shown, HasSubstr("В столбце \"Местоположение\" таблицы ГКН_Объекты_КС знаки, которых нет в кодировке "
                                "Windows-1251, заменены у объектов: " + buildingTold + "."));
   EXPECT_THAT(shown, HasSubstr("В столбце \"Закрепление\" таблицы ГКН_Участки_точки знаки, которых нет в кодировке "
