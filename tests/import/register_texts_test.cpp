@@ -146,7 +146,9 @@ TEST_F(RegisterTexts, NotesAndForeignCharactersAreKeptOrToldAlikeOnBothPaths) {
     EXPECT_EQ(Stored("select distinct LOCATION from PARCELS_CONTOURS where \"BLOCK\" = '" + kBlock +
                      "' and PARCEL_NUMBER = '" + p.number + "'"),
               (std::vector<std::vector<std::string>>{{p.stored}}));
-    if (!p.told.empty()) EXPECT_THAT(logged, HasSubstr(p.told));
+    if (!p.told.empty()) {
+      EXPECT_THAT(logged, HasSubstr(p.told));
+    }
   }
   EXPECT_EQ(Stored("select \"NAME\" from OMS_POINTS"), (std::vector<std::vector<std::string>>{{pointName}}));
   EXPECT_THAT(logged, HasSubstr("Таблица базы PARCELS_CONTOURS: в столбце LOCATION знаки, которых нет в кодировке "
