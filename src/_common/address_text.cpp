@@ -100,14 +100,14 @@ std::string ComposeRegisterAddress(TAddressParts parts) {
   return ComposeAddress(parts);
 }
 
-std::string ComposeRegisterPlace(const TRegisterPlace& place, const TRegionName& regionName) {
+std::string ComposeRegisterPlace(const TRegisterPlace& place, const TRegionName& regionName, size_t addressLimit) {
   std::string line = place.readyText;
   if (line.empty()) {
     TAddressParts parts = place.parts;
     if (!parts.region.empty()) parts.region = regionName(parts.region);
     line = ComposeRegisterAddress(std::move(parts));
   }
-  line = text::FirstChars(line, kPlaceAddressLimit);
+  if (addressLimit != kWholeAddress) line = text::FirstChars(line, addressLimit);
   const std::string mark = text::Trim(place.referenceMark);
   if (mark.empty()) return line;
   return line.empty() ? mark : line + ", " + mark;

@@ -69,12 +69,14 @@ struct TRegisterPlace {
 // The name of a region by its code; empty for a code not known.
 using TRegionName = std::function<std::string(const std::string& code)>;
 
-// The longest address text a place line keeps before its reference mark.
+// The longest address text the import's place line keeps before its reference mark.
 constexpr size_t kPlaceAddressLimit = 255;
+// The address text kept whole: regfeed's store has room for the longest note the register sends.
+constexpr size_t kWholeAddress = std::string::npos;
 
 // The one line of a register object's place, the same for the import and for regfeed: the ready
-// text, or else the address parts with the region named; cut to kPlaceAddressLimit characters;
-// then the trimmed reference mark after ", " (alone when there is no address).
-std::string ComposeRegisterPlace(const TRegisterPlace& place, const TRegionName& regionName);
+// text, or else the address parts with the region named; cut to `addressLimit` characters; then
+// the trimmed reference mark after ", " (alone when there is no address).
+std::string ComposeRegisterPlace(const TRegisterPlace& place, const TRegionName& regionName, size_t addressLimit);
 
 }  // namespace zemdesk

@@ -5,10 +5,12 @@
 #include <system_error>
 #include <utility>
 
+#include "_common/code_page_text.h"
 #include "_common/register_ordinate.h"
 #include "_common/text_routines.h"
 #include "import/document_kind.h"
 #include "import/file_number.h"
+#include "import/layer_writer.h"
 #include "import/ring_check.h"
 #include "import/register_names.h"
 #include "platform/fs/paths.h"
@@ -221,7 +223,7 @@ void TGeometryImport::AddPoint(const xml::TXmlNode& ordinate, double x, double y
   if (call.PointNumbering == pnThrough) N = call.lastNumber;
   const std::string meanError = OrdinateValue(ordinate, TOrdinateValue::ovMeanError, DocumentCode);
   call.PointMt = meanError.empty() ? 0 : CoordinateValue(meanError);
-  const std::string F = OrdinateValue(ordinate, TOrdinateValue::ovFixing, DocumentCode);
+  std::string F = OrdinateValue(ordinate, TOrdinateValue::ovFixing, DocumentCode);
 
   MI.Exec("Select * From %s Where obj intersects %s Into %s NoSelect", {call.PointTable, call.P, kPointQuery});
   bool add = MI.TableInfo(kPointQuery, 8).AsInteger == 0;
@@ -235,6 +237,10 @@ void TGeometryImport::AddPoint(const xml::TXmlNode& ordinate, double x, double y
       ++call.PointCounter;
       N = text::Format("%d", {call.PointCounter});
       call.lastNumber = N;
+    }
+    const std::vector<TCharSwap> swaps = FitCodePage(F);
+    if (changed_ && !call.columns.fixing.empty()) {
+      changed_->NoteSwaps(call.PointTable, call.columns.fixing, swaps, "точка " + N);
     }
     TTextList names;
     TTextList values;

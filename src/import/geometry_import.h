@@ -31,6 +31,8 @@ enum TPointNumbering { pnNone = 0, pnPointNumber = 1, pnGeopointNumber = 2, pnTh
 // Results of ImportGeometry.
 enum TGeometryResult : uint8_t { grNothing = 0, grImported = 1, grFailed = 2 };
 
+class TChangedTexts;
+
 class TGeometryImport {
  public:
   // TempDir ends with a path delimiter; DocumentCode chooses the element names.
@@ -48,6 +50,10 @@ class TGeometryImport {
   // fault once; empty when every ring is sound. Only the caller knows whether the object is an
   // area, whose rings must be sound.
   const std::string& RingFault() const { return ringFault_; }
+
+  // The texts of the points written from now on that the point table's code page changes are
+  // noted in `changed`, each under its point's number.
+  void TellChanges(TChangedTexts& changed) { changed_ = &changed; }
 
  private:
   // The point table's columns as the table spells them; empty where it has none.
@@ -83,6 +89,7 @@ class TGeometryImport {
   std::string TempDir;
   int DocumentCode;
   std::string ringFault_;
+  TChangedTexts* changed_ = nullptr;
 };
 
 }  // namespace zemdesk::import

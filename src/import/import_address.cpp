@@ -53,7 +53,7 @@ TRegionName ImportRegionNames(const TDbConnection& conSpr) {
 }
 
 std::string ComposeImportAddress(const xml::TXmlNode& address, int DocumentCode, const TDbConnection& conSpr) {
-  return ComposeRegisterPlace(ReadImportAddress(address, DocumentCode), ImportRegionNames(conSpr));
+  return ComposeRegisterPlace(ReadImportAddress(address, DocumentCode), ImportRegionNames(conSpr), kPlaceAddressLimit);
 }
 
 }  // namespace zemdesk::import

@@ -29,9 +29,9 @@ bool TLayerRow::Add(std::string_view name, std::string_view second, std::string 
   return true;
 }
 
-bool TLayerRow::AddText(std::string_view name, const std::string& value) { return AddText(name, {}, value); }
+bool TLayerRow::AddText(std::string_view name, std::string value) { return AddText(name, {}, std::move(value)); }
 
-bool TLayerRow::AddText(std::string_view name, std::string_view second, const std::string& value) {
+bool TLayerRow::AddText(std::string_view name, std::string_view second, std::string value) {
   std::string column = TextColumn(MI, table, name, second, value, cuts_, object_);
   if (column.empty()) return false;
   names.push_back(std::move(column));
@@ -40,13 +40,18 @@ bool TLayerRow::AddText(std::string_view name, std::string_view second, const st
 }
 
 std::string TextColumn(TMapInfo& MI, std::string_view table, std::string_view name, std::string_view second,
-                       const std::string& text, TCutTexts* cuts, const std::string& object) {
+                       std::string& text, TChangedTexts* cuts, const std::string& object) {
   std::string column = TargetColumn(MI, table, name, second);
-  if (cuts && !column.empty()) cuts->Check(MI, table, column, text, object);
+  if (column.empty()) return column;
+  // The table would keep "?" for each such character when it is saved, without a word.
+  const std::vector<TCharSwap> swaps = FitCodePage(text);
+  if (!cuts) return column;
+  cuts->NoteSwaps(table, column, swaps, object);
+  cuts->Check(MI, table, column, text, object);
   return column;
 }
 
-void TLayerRow::TellCuts(TCutTexts& cuts, std::string object) {
+void TLayerRow::TellCuts(TChangedTexts& cuts, std::string object) {
   cuts_ = &cuts;
   object_ = std::move(object);
 }
@@ -56,7 +61,16 @@ void TLayerRow::Clear() {
   values.clear();
 }
 
-void TCutTexts::Check(TMapInfo& MI, std::string_view table, std::string_view column, const std::string& text,
+void TChangedTexts::NoteSwaps(std::string_view table, std::string_view column, const std::vector<TCharSwap>& swaps,
+                              const std::string& object) {
+  if (swaps.empty()) return;
+  const auto same = [&](const TSwaps& s) { return s.table == table && s.column == column; };
+  auto noted = std::find_if(swaps_.begin(), swaps_.end(), same);
+  if (noted == swaps_.end()) noted = swaps_.insert(swaps_.end(), TSwaps{std::string(table), std::string(column), {}});
+  noted->objects.Note(object, swaps);
+}
+
+void TChangedTexts::Check(TMapInfo& MI, std::string_view table, std::string_view column, const std::string& text,
                       const std::string& object) {
   const int32_t number = MI.FindColumn(table, column, false);
   if (number == 0) return;
@@ -70,7 +84,7 @@ void TCutTexts::Check(TMapInfo& MI, std::string_view table, std::string_view col
   if (std::find(cut->objects.begin(), cut->objects.end(), object) == cut->objects.end()) cut->objects.push_back(object);
 }
 
-void TCutTexts::Report() const {
+void TChangedTexts::Report() const {
   std::string message;
   for (const TCut& cut : cuts_) {
     std::string objects;
@@ -78,6 +92,12 @@ void TCutTexts::Report() const {
     if (!message.empty()) message += "\r\n";
     message += text::Format("Текст не поместился в столбец \"%s\" таблицы %s (знаков - %d) и обрезан у объектов: %s.",
                             {cut.column, cut.table, cut.width, objects});
+  }
+  for (const TSwaps& swapped : swaps_) {
+    if (!message.empty()) message += "\r\n";
+    message += text::Format("В столбце \"%s\" таблицы %s знаки, которых нет в кодировке Windows-1251, заменены у "
+                            "объектов: %s.",
+                            {swapped.column, swapped.table, swapped.objects.Text()});
   }
   if (!message.empty()) ui::ShowInformation(message);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "_common/code_page_text.h"
 #include "_common/gis/map_info.h"
 #include "_common/project_lookups.h"
 #include "import/geometry_import.h"
@@ -16,7 +17,7 @@
 
 namespace zemdesk::import {
 
-class TCutTexts;
+class TChangedTexts;
 
 // One row under construction for one target table: columns are looked up by name without regard
 // to case and left out when the table lacks them.
@@ -29,11 +30,12 @@ class TLayerRow {
   bool Add(std::string_view name, std::string value);
   // The first of two names the table has, under the table's own spelling; false when neither.
   bool Add(std::string_view name, std::string_view second, std::string value);
-  // A text under the column, quoted; noted in the cuts that TellCuts names when the column cuts it.
-  bool AddText(std::string_view name, const std::string& value);
-  bool AddText(std::string_view name, std::string_view second, const std::string& value);
-  // The texts added from now on that their columns cut are noted in `cuts` under `object`.
-  void TellCuts(TCutTexts& cuts, std::string object);
+  // A text under the column, made fit for the table (TextColumn) and quoted; what the table changed
+  // of it is noted in the texts that TellCuts names.
+  bool AddText(std::string_view name, std::string value);
+  bool AddText(std::string_view name, std::string_view second, std::string value);
+  // The texts added from now on that their columns change are noted in `cuts` under `object`.
+  void TellCuts(TChangedTexts& cuts, std::string object);
   void Clear();
 
   const std::string& Table() const { return table; }
@@ -42,21 +44,27 @@ class TLayerRow {
  private:
   TMapInfo& MI;
   std::string table;
-  TCutTexts* cuts_ = nullptr;
+  TChangedTexts* cuts_ = nullptr;
   std::string object_;
 };
 
-// The objects whose text a target column cuts: a GIS table's character column keeps as many
-// characters as its width, and the register's texts (a location with its reference mark) run
-// longer. The user is told once the writer is through.
-class TCutTexts {
+// The objects whose text a target column changes: a GIS table keeps its texts in Windows-1251
+// and as many characters as a character column's width, while the register writes in Unicode and
+// its texts (a location with its reference mark) run longer. The user is told once the writer is
+// through.
+class TChangedTexts {
  public:
+  // Notes the object with the characters replaced in `text` to fit the code page (FitCodePage);
+  // each object once per column with every replacement.
+  void NoteSwaps(std::string_view table, std::string_view column, const std::vector<TCharSwap>& swaps,
+                 const std::string& object);
   // Notes the object when the table's column named `column` is a character column narrower than
   // the text; each object once per column.
   void Check(TMapInfo& MI, std::string_view table, std::string_view column, const std::string& text,
              const std::string& object);
   // One box "Информация" naming, per column that cut texts, the table, the column, its width and
-  // the objects; nothing when no text was cut.
+  // the objects, then per column that replaced characters, the objects with what was replaced;
+  // nothing when no text was changed.
   void Report() const;
 
  private:
@@ -66,12 +74,18 @@ class TCutTexts {
     std::vector<std::string> objects;
   };
   std::vector<TCut> cuts_;
+  struct TSwaps {
+    std::string table, column;
+    TSwappedObjects objects;
+  };
+  std::vector<TSwaps> swaps_;
 };
 
-// The column of the table for a text of the file (TargetColumn), the text noted in `cuts` (when
-// given) under `object` when that column cuts it; empty when the table has neither name.
+// The column of the table for a text of the file (TargetColumn), with the text made fit for the
+// code page the table keeps (FitCodePage); what that and the column's width change of it is noted
+// in `cuts` (when given) under `object`; empty when the table has neither name.
 std::string TextColumn(TMapInfo& MI, std::string_view table, std::string_view name, std::string_view second,
-                       const std::string& text, TCutTexts* cuts, const std::string& object);
+                       std::string& text, TChangedTexts* cuts, const std::string& object);
 
 // The row once with its attributes alone when ObjectVars is empty, else once per variable with
 // the variable as its "Obj"; the variables are released and ObjectVars emptied.

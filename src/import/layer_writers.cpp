@@ -97,7 +97,7 @@ void TLayerWriters::Put(TObjectRow& row, std::string_view table, std::string_vie
   if (!column.empty()) row.Add(column, value);
 }
 
-void TLayerWriters::PutText(TObjectRow& row, std::string_view table, const std::string& value, TCutTexts& cuts,
+void TLayerWriters::PutText(TObjectRow& row, std::string_view table, std::string value, TChangedTexts& cuts,
                             const std::string& object, std::string_view name, std::string_view second) {
   const std::string column = TextColumn(S.MI, table, name, second, value, &cuts, object);
   if (!column.empty()) row.Add(column, QuoteMI(value));
@@ -107,7 +107,7 @@ void TLayerWriters::ImportQuarters(std::string_view table, bool Delete, bool Swa
   const TObjectNode& first = Tree.QuarterNode;
   if (!first.Element) return;
   bool prepared = false;
-  TCutTexts cuts;
+  TChangedTexts cuts;
   // The root's quarter, then the plan's further ones, each under its own number.
   for (const TObjectNode* quarter : Quarters(Tree)) {
     if (S.Progress) S.Progress({}, first.AbsoluteIndex);
@@ -126,7 +126,7 @@ void TLayerWriters::ImportQuarters(std::string_view table, bool Delete, bool Swa
     }
     TObjectRow row;
     PutText(row, table, status, cuts, status, S.MI.FindColumn(table, "Квартал", false) > 0 ? "Квартал" : "Обозначение");
-    Put(row, table, QuoteMI(ImportDocumentText(S.HeaderNumber, S.HeaderDate)), "Документ");
+    PutText(row, table, ImportDocumentText(S.HeaderNumber, S.HeaderDate), cuts, status, "Документ");
     InsertObjectRows(S.MI, table, row, vars);
   }
   cuts.Report();
@@ -139,10 +139,14 @@ void TLayerWriters::ImportOmsPoints(std::string_view table, bool Delete) {
   const auto path = [&](const char* current, const char* older) {
     return extract ? std::string("oms_point/") + current : text::Format("*[local-name()=\"%s\"]", {older});
   };
-  TCutTexts cuts;
+  TChangedTexts cuts;
   for (const TObjectNode& node : Tree.OmsNode.Children) {
     if (!node.Element) continue;
-    const std::string object = text::Trim(node.Caption);
+    const std::optional<std::string> number = Find(node.Element, path("p_nmb", "PNmb"));
+    // A point is named by its quarter and number, as regfeed names it: its caption is its name,
+    // whose own characters may be what is told.
+    const std::string object = number ? text::Trim(QuarterOf(Tree, node.Element).Caption) + ":" + text::Trim(*number)
+                                      : text::Trim(node.Caption);
     ShowProgress(node);
     double x = 0;
     double y = 0;
@@ -155,9 +159,7 @@ void TLayerWriters::ImportOmsPoints(std::string_view table, bool Delete) {
     TObjectRow row;
     Put(row, table, QuarterText(node), "Квартал");
     Put(row, table, QuoteMI("ГССН"), "Тип");
-    if (const auto v = Find(node.Element, path("p_nmb", "PNmb"))) {
-      PutText(row, table, text::Trim(*v), cuts, object, "Тип_знака", "Номер");
-    }
+    if (number) PutText(row, table, text::Trim(*number), cuts, object, "Тип_знака", "Номер");
     // The name as the file writes it, blanks at its ends included, as regfeed keeps it.
     if (const auto v = Find(node.Element, path("p_name", "PName"))) {
       PutText(row, table, *v, cuts, object, "Наименование_знака", "Название");
@@ -231,7 +233,7 @@ void TLayerWriters::ImportZoneGroup(const TObjectNodes& nodes, const TZonePathRo
                                     std::string_view kind, bool areas, std::string_view table, bool Delete,
                                     bool SwapXY) {
   Prepare(table, Delete);
-  TCutTexts cuts;
+  TChangedTexts cuts;
   for (const TObjectNode& node : nodes) {
     if (!node.Element) continue;
     ShowProgress(node);
@@ -310,7 +312,7 @@ struct TBuildingDetails {
 
 void TLayerWriters::ImportBuildings(std::string_view table, bool Delete, bool SwapXY) {
   Prepare(table, Delete);
-  TCutTexts cuts;
+  TChangedTexts cuts;
   const std::string elementPath = BuildingElementPath(S.DocumentCode);
   const struct {
     const TObjectNodes& nodes;
@@ -370,7 +372,7 @@ std::string TLayerWriters::BuildingPurpose(const xml::TXmlNode& object, bool bui
 
 void TLayerWriters::WriteBuildingRow(const TObjectNode& node, const TBuildingDetails& details, const char* type,
                                      const xml::TXmlNode& element, std::string_view table, bool SwapXY,
-                                     TCutTexts& cuts) {
+                                     TChangedTexts& cuts) {
   const int code = S.DocumentCode;
   const std::string& number = details.number;
   TStrList vars;

@@ -18,7 +18,7 @@ namespace zemdesk::import {
 // Paths of the boundary, zone and coastline writers for one document code.
 struct TZonePathRow;
 struct TBuildingDetails;
-class TCutTexts;
+class TChangedTexts;
 
 class TLayerWriters {
  public:
@@ -42,7 +42,7 @@ class TLayerWriters {
   std::string BuildingPurpose(const xml::TXmlNode& object, bool buildings);
   // One row of the object: for one of its geometry elements, or without geometry for a null `element`.
   void WriteBuildingRow(const TObjectNode& node, const TBuildingDetails& details, const char* type,
-                        const xml::TXmlNode& element, std::string_view table, bool SwapXY, TCutTexts& cuts);
+                        const xml::TXmlNode& element, std::string_view table, bool SwapXY, TChangedTexts& cuts);
   void Prepare(std::string_view table, bool Delete);
   void ShowProgress(const TObjectNode& node);
   // `area`: the object in words when it is an area, whose faulty rings are then named in a box;
@@ -51,9 +51,9 @@ class TLayerWriters {
                    std::string_view brush, bool SingleElement, bool SwapXY, const std::string& area = {});
   void Put(TObjectRow& row, std::string_view table, std::string_view value, std::string_view name,
            std::string_view second = {});
-  // A text of the file under the column, quoted; noted in `cuts` under `object` when the column
-  // cuts it.
-  void PutText(TObjectRow& row, std::string_view table, const std::string& value, TCutTexts& cuts,
+  // A text of the file under the column, made fit for the table (TextColumn) and quoted; noted in
+  // `cuts` under `object` when the column changes it.
+  void PutText(TObjectRow& row, std::string_view table, std::string value, TChangedTexts& cuts,
                const std::string& object, std::string_view name, std::string_view second = {});
   // The quarter that holds the object in the file, quoted.
   std::string QuarterText(const TObjectNode& node) const;

@@ -214,7 +214,7 @@ void AddLandUse(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode& 
 
 // The attributes of one contour's row in the parcel table.
 void FillParcelRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode& P, const xml::TXmlNode& C, int j,
-                   double PointMt, TCutTexts& cuts) {
+                   double PointMt, TChangedTexts& cuts) {
   const int code = ctx.DocumentCode;
   const xml::TXmlNode& E = P.Element;
   const std::string N = text::Trim(P.Caption);
@@ -240,12 +240,12 @@ void FillParcelRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode&
   if (cost) row.AddText("Стоимость", cost.Text());
   const std::string created = NodeText(E, "@DateCreated");
   if (text::Utf8Length(created) >= 10) row.Add("Дата_постановки", QuoteMI(DayMonthYear(created)));
-  row.Add("Документ", QuoteMI(ImportDocumentText(ctx.HeaderNumber, ctx.HeaderDate)));
+  row.AddText("Документ", ImportDocumentText(ctx.HeaderNumber, ctx.HeaderDate));
 }
 
 // The attributes of one contour's row in the part table.
 void FillPartRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode& P, const TObjectNode& S,
-                 const xml::TXmlNode& C, TCutTexts& cuts) {
+                 const xml::TXmlNode& C, TChangedTexts& cuts) {
   const int code = ctx.DocumentCode;
   const xml::TXmlNode& F = S.Element;
   const std::string M = text::Trim(S.Caption);
@@ -294,7 +294,7 @@ struct TParcelRun {
   // Parcels and parts of a register extract that give no row: the file draws no contour of them.
   int parcelsWithoutContours = 0;
   int partsWithoutContours = 0;
-  TCutTexts cuts = {};
+  TChangedTexts cuts = {};
 
   void Report(const std::string& status, int at) {
     position = at;
@@ -373,7 +373,7 @@ std::optional<std::string> ImportParcelPlace(const xml::TXmlNode& location, int 
   TRegisterPlace place = ReadImportAddress(address, code);
   place.referenceMark = NodeText(
       location, IsExtractParcelCode(code) ? "rel_position/ref_point_name" : Local("Elaboration", "ReferenceMark"));
-  return ComposeRegisterPlace(place, ImportRegionNames(conSpr));
+  return ComposeRegisterPlace(place, ImportRegionNames(conSpr), kPlaceAddressLimit);
 }
 
 void ImportParcels(const TImportContext& ctx, const TImportTree& tree, std::string_view T, std::string_view T2,
@@ -388,6 +388,7 @@ void ImportParcels(const TImportContext& ctx, const TImportTree& tree, std::stri
   }
   TParcelRun run{ctx, tree.QuarterNode.Caption, TGeometryImport(ctx.MI, ctx.TempDir, ctx.DocumentCode), std::string(PointTable), PointNumbering,
                  SwapXY};
+  run.geometry.TellChanges(run.cuts);
   for (const TObjectNode& P : ParcelsNode.Children) {
     if (!P.Element || (onlySelected && !P.Selected)) continue;
     ImportParcel(run, P, T, T2);

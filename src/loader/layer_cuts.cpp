@@ -32,18 +32,21 @@ std::vector<std::string> LayerCutLines(TdmFib& store) {
   std::vector<std::string> lines;
   for (const TWideColumn& wide : kWideColumns) {
     // A text that fills the store's column may have been cut there too: the line says what the
-    // store holds of it, never more.
+    // store holds of it, never more, unless this run wrote it whole.
     const size_t storeWidth = store.TextWidth(wide.table, wide.column);
     // Names from the table above, never from a file.
     fb::TFbQuery query(store.Connection(),
-                       text::Format("Select Distinct \"BLOCK\", %s, Case When Char_Length(%s) >= %d Then 1 Else 0 End From %s "
-                                    "Where Char_Length(%s) > %d Order By 1, 2",
-                                    {wide.number, wide.column, storeWidth, wide.table, wide.column, kLayerTextWidth}),
+                       // Each object once: an entry of a unified holding has rows of its own under the holding.
+                       text::Format("Select \"BLOCK\", %s, Max(Char_Length(%s)) From %s Where Char_Length(%s) > %d "
+                                    "Group By 1, 2 Order By 1, 2",
+                                    {wide.number, wide.column, wide.table, wide.column, kLayerTextWidth}),
                        true);
     std::string whole, cut;
     for (query.Open(); !query.Eof(); query.Next()) {
-      std::string& objects = fb::ValueNumber(query.Field(2)) != 0 ? cut : whole;
-      objects += (objects.empty() ? "" : ", ") + fb::ValueText(query.Field(0)) + ":" + fb::ValueText(query.Field(1));
+      const std::string object = fb::ValueText(query.Field(0)) + ":" + fb::ValueText(query.Field(1));
+      const bool full = fb::ValueNumber(query.Field(2)) >= static_cast<double>(storeWidth);
+      std::string& objects = full && !store.KeptWhole(wide.table, wide.column, object) ? cut : whole;
+      objects += (objects.empty() ? "" : ", ") + object;
     }
     const std::string head = text::Format("Слой \"%s\": текст не поместился в столбец \"%s\" (знаков - %d) и обрезан у объектов: ",
                                           {wide.layer, wide.layerColumn, kLayerTextWidth});

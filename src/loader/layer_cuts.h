@@ -9,9 +9,6 @@
 
 namespace regfeed {
 
-// The characters a column of a register layer holds.
-inline constexpr int kLayerTextWidth = 254;
-
 // One line per layer column that cuts texts of the store, naming the layer, the column and the
 // objects (by their full numbers) whose text it cuts; none when every text fits.
 std::vector<std::string> LayerCutLines(TdmFib& store);

@@ -121,6 +121,9 @@ fb::TFbQuery& TdmFib::Prepared(const std::string& sql, bool readOnly) {
 
 std::string TdmFib::GetContent(const std::string& tabName, const std::string& keyName, const std::string& keyValue,
                                const std::string& contentName) {
+  // A code with a character the store's code page lacks names no row of a directory.
+  std::string fitted = keyValue;
+  if (!zemdesk::FitCodePage(fitted).empty()) return {};
   // Table and column names come from the readers' own constants, never from a file.
   const std::string sql = text::Format("Select %s From %s Where %s=?", {contentName, tabName, keyName});
   const auto read = [&] {
@@ -146,8 +149,10 @@ std::string TdmFib::ConvertParcelState(const std::string& stateID, const std::ve
 }
 
 std::string TdmFib::BuildNote(const TLocation& l) {
+  // The register's note may run to 4,000 characters, which the store's location column holds.
   return zemdesk::ComposeRegisterPlace({l.Note, l.Address, l.ReferenceMark},
-                                       [this](const std::string& code) { return RegionName(code); });
+                                       [this](const std::string& code) { return RegionName(code); },
+                                       zemdesk::kWholeAddress);
 }
 
 std::string TdmFib::RegionName(const std::string& code) {

@@ -9,9 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "_common/code_page_text.h"
 #include "_common/register_ordinate.h"
 #include "loader/store_hold.h"
 #include "loader/store_records.h"
@@ -22,6 +24,9 @@
 #include "platform/threads/worker_thread.h"
 
 namespace regfeed {
+
+// The characters a column of a register layer holds: a GIS table's character column holds no more.
+inline constexpr size_t kLayerTextWidth = 254;
 
 // Shows a message box with this text and caption; the owner window is the hook's business.
 using TMessageHandle = std::function<void(const std::string& text, const std::string& caption)>;
@@ -67,14 +72,22 @@ class TdmFib {
   std::string GetContent(const std::string& tabName, const std::string& keyName, const std::string& keyValue,
                          const std::string& contentName);
   // One line per store column that cut texts since the last call, naming the table, the column,
-  // its width and the objects (block and own number); the cuts are forgotten.
-  std::vector<std::string> TakeCutLines();
+  // its width and the objects (block and own number), then one per column that replaced characters
+  // Windows-1251 lacks, naming each object with what was replaced; the changes are forgotten.
+  std::vector<std::string> TakeTextChanges();
+  // Notes the characters replaced in a text of `column` of `table` to fit the store's code page
+  // (FitCodePage) under `object`, for TakeTextChanges.
+  void NoteSwaps(const std::string& table, std::string_view column, const std::string& object,
+                 const std::vector<zemdesk::TCharSwap>& swaps);
   // Closes the connection.
   void Disconnect();
   // Whether a load has been committed since the store was opened.
   bool Loaded() const { return loaded_; }
   // The characters a text column of a store table holds, as its catalogue says.
   size_t TextWidth(const std::string& table, std::string_view column);
+  // Whether the object's text that fills the column was written whole by this run of the program:
+  // false for one it cut, and for one it did not write, whose account the store does not keep.
+  bool KeptWhole(const std::string& table, std::string_view column, const std::string& object) const;
 
   static std::string ConvertParcelKind(const std::string& kindID, const std::vector<std::string>& d_xml);
   static std::string ConvertParcelState(const std::string& stateID, const std::vector<std::string>& d_xml);
@@ -173,8 +186,9 @@ class TdmFib {
     std::map<std::string, double, std::less<>> magnitudes;
   };
   const TColumnLimits& ColumnLimits(const std::string& table);
-  // Cuts every text of `columns` to its column's width, noting the cut under `object`; a number
-  // beyond its column's range is an error that names the value and the column.
+  // Makes every text of `columns` fit the store's code page and cuts it to its column's width,
+  // noting what changed under `object`; a number beyond its column's range is an error that names
+  // the value and the column.
   void FitValues(const std::string& table, std::vector<TColumn>& columns, const std::string& object);
   void NoteCut(const std::string& table, std::string_view column, size_t width, const std::string& object);
   // The error of a value that `column` of `table` cannot keep, when it cannot.
@@ -266,13 +280,21 @@ class TdmFib {
   std::map<std::string, TKnownRows> knownRows_;
   std::map<std::string, std::unique_ptr<zemdesk::firebird::TFbQuery>> queries_;
   std::map<std::string, TColumnLimits> columnLimits_;
-  // The texts the store's columns have cut since TakeCutLines, per table and column.
+  // The texts the store's columns have cut since TakeTextChanges, per table and column.
   struct TCut {
     std::string table, column;
     size_t width = 0;
     std::vector<std::string> objects;
   };
   std::vector<TCut> cuts_;
+  // The texts given characters the code page holds since TakeTextChanges, per table and column.
+  struct TSwaps {
+    std::string table, column;
+    zemdesk::TSwappedObjects objects;
+  };
+  std::vector<TSwaps> swaps_;
+  // The texts written that fill their column, by table, column and object: whether each was whole.
+  std::map<std::tuple<std::string, std::string, std::string>, bool> fullWidth_;
   std::optional<TVertexLimits> vertexLimits_;
   std::optional<std::map<std::string, std::string>> regionNames_;
   bool regionCodesKept_ = false;

@@ -309,15 +309,21 @@ void TdmFib::FitValues(const std::string& table, std::vector<TColumn>& columns, 
     } else if (const auto* whole = std::get_if<std::int64_t>(&column.value)) {
       CheckMagnitude(table, column.name, static_cast<double>(*whole), [&] { return std::to_string(*whole); });
     }
-    const auto* text = std::get_if<std::string>(&column.value);
+    auto* text = std::get_if<std::string>(&column.value);
     if (!text) continue;
+    NoteSwaps(table, CatalogueName(column.name), object, zemdesk::FitCodePage(*text));
     const auto width = limits.widths.find(CatalogueName(column.name));
     // A text no longer in bytes than its column's width in characters has nothing to cut.
-    if (width != limits.widths.end() && text->size() > width->second) {
-      std::string kept = zemdesk::text::FirstChars(*text, width->second);
-      if (kept.size() < text->size()) NoteCut(table, CatalogueName(column.name), width->second, object);
-      column.value = std::move(kept);
+    if (width == limits.widths.end() || text->size() < width->second) continue;
+    std::string kept = zemdesk::text::FirstChars(*text, width->second);
+    const bool cut = kept.size() < text->size();
+    if (cut) NoteCut(table, CatalogueName(column.name), width->second, object);
+    // A text that fills a column wider than a layer's is kept whole or cut there: the layers'
+    // account of it asks which.
+    if (width->second > kLayerTextWidth && zemdesk::text::Utf8Length(kept) == width->second) {
+      fullWidth_[{table, std::string(CatalogueName(column.name)), object}] = !cut;
     }
+    column.value = std::move(kept);
   }
 }
 
@@ -328,6 +334,20 @@ void TdmFib::NoteCut(const std::string& table, std::string_view column, size_t w
   if (cut->objects.empty() || cut->objects.back() != object) cut->objects.push_back(object);
 }
 
+void TdmFib::NoteSwaps(const std::string& table, std::string_view column, const std::string& object,
+                       const std::vector<zemdesk::TCharSwap>& swaps) {
+  if (swaps.empty()) return;
+  const auto same = [&](const TSwaps& s) { return s.table == table && s.column == column; };
+  auto noted = std::find_if(swaps_.begin(), swaps_.end(), same);
+  if (noted == swaps_.end()) noted = swaps_.insert(swaps_.end(), TSwaps{table, std::string(column), {}});
+  noted->objects.Note(object, swaps);
+}
+
+bool TdmFib::KeptWhole(const std::string& table, std::string_view column, const std::string& object) const {
+  const auto known = fullWidth_.find({table, std::string(column), object});
+  return known != fullWidth_.end() && known->second;
+}
+
 size_t TdmFib::TextWidth(const std::string& table, std::string_view column) {
   const auto& widths = ColumnLimits(table).widths;
   const auto width = widths.find(CatalogueName(column));
@@ -335,7 +355,7 @@ size_t TdmFib::TextWidth(const std::string& table, std::string_view column) {
   return width->second;
 }
 
-std::vector<std::string> TdmFib::TakeCutLines() {
+std::vector<std::string> TdmFib::TakeTextChanges() {
   std::vector<std::string> lines;
   for (const TCut& cut : cuts_) {
     std::string objects;
@@ -343,7 +363,13 @@ std::vector<std::string> TdmFib::TakeCutLines() {
     lines.push_back(text::Format("Таблица базы %s: текст не поместился в столбец %s (знаков - %d) и обрезан у объектов: %s.",
                                  {cut.table, cut.column, cut.width, objects}));
   }
+  for (const TSwaps& swapped : swaps_) {
+    lines.push_back(text::Format("Таблица базы %s: в столбце %s знаки, которых нет в кодировке Windows-1251, заменены у "
+                                 "объектов: %s.",
+                                 {swapped.table, swapped.column, swapped.objects.Text()}));
+  }
   cuts_.clear();
+  swaps_.clear();
   return lines;
 }
 

@@ -265,14 +265,15 @@ void TdmFib::StoreNotedVertices() {
 }
 
 void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
-  Guarded({}, [this, ES] {
+  Guarded({}, [this, ES = ES]() mutable {
     // Every vertex is checked before the first is written or noted: the vertices go in blocks,
     // so a check made there would come after the engine had taken, or refused in its own words,
     // the vertices before the one the store cannot hold.
     std::vector<const TCoordXY*> vertices;
-    for (const TSpatialElement& element : ES) {
-      for (const TCoordXY& v : element.Coords) {
+    for (TSpatialElement& element : ES) {
+      for (TCoordXY& v : element.Coords) {
         CheckVertex(v);
+        NoteSwaps("PARCELS_POINTS", "ZACREP", "точка " + v.No, zemdesk::FitCodePage(v.GeopointZacrep));
         vertices.push_back(&v);
       }
     }

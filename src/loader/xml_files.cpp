@@ -1,7 +1,11 @@
 #include "loader/xml_files.h"
 
 #include <filesystem>
+#include <stdexcept>
+#include <utility>
 
+#include "_common/code_page_text.h"
+#include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
 namespace regfeed {
@@ -69,17 +73,32 @@ bool RequeueXmlFile(TdmFib& store, const std::string& path, std::int16_t state) 
 }
 
 void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, const TPrepareData& data) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  // The list names the file to load by its path, which another character would not name.
+  std::string kept = path;
+  if (!zemdesk::FitCodePage(kept).empty()) {
+    throw std::runtime_error(zemdesk::text::Format(
+        "Файл \"%s\" не добавлен: в пути к нему есть знаки, которых нет в кодировке Windows-1251. Переименуйте файл "
+        "или его папку.",
+        {name}));
+  }
+  // The file's own texts are kept as near as the store's code page holds them, and told.
+  std::string subject = data.Subject, cadastral = data.Cadastral, number = data.CertDoc.Number;
+  for (const auto& [column, value] :
+       {std::pair{"SUBJECT", &subject}, {"CADASTRAL", &cadastral}, {"DOCNUMBER", &number}}) {
+    store.NoteSwaps("XMLFILES", column, name, zemdesk::FitCodePage(*value));
+  }
   fb::TFbQuery insert(store.Connection(),
                       "Insert Into XmlFiles (ID, Subject, Cadastral, XmlType, XmlFile, XmlName, \"ROWCOUNT\", "
                       "DocDate, DocNumber, CurrentUpdate, LastUpdate, State) "
                       "Values (Gen_ID(XMLFILES_GEN_ID, 1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   // The document's date goes into DocDate even when it is 0: the column then reads 1899-12-30.
-  insert.SetParams({data.Subject, data.Cadastral, std::int64_t{kind}, path,
-                    std::filesystem::path(path).filename().string(), std::int64_t{data.Count},
-                    fb::TFbDate{data.CertDoc.Date}, data.CertDoc.Number, DateValue(data.CertDoc.Date),
-                    DateValue(data.LastUpdate), std::int64_t{kind}});
+  insert.SetParams({subject, cadastral, std::int64_t{kind}, path, name, std::int64_t{data.Count},
+                    fb::TFbDate{data.CertDoc.Date}, number, DateValue(data.CertDoc.Date), DateValue(data.LastUpdate),
+                    std::int64_t{kind}});
   insert.ExecSQL();
   store.Connection().Commit();
+  for (const std::string& line : store.TakeTextChanges()) store.WriteLog(line);
 }
 
 void DeleteXmlFile(TdmFib& store, std::int64_t id) {

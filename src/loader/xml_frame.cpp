@@ -389,15 +389,15 @@ std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHan
     }
     batch.Commit();
     store.Held = handler.Reach();
-    for (const std::string& line : store.TakeCutLines()) store.WriteLog(line);
+    for (const std::string& line : store.TakeTextChanges()) store.WriteLog(line);
     return 2;
   } catch (const zemdesk::process::TStopAsked&) {
     // Not the file's fault: it stays waiting for the next upload.
-    store.TakeCutLines();
+    store.TakeTextChanges();
     throw;
   } catch (const std::exception& e) {
-    // Nothing of the file stays, neither do the cuts of its texts.
-    store.TakeCutLines();
+    // Nothing of the file stays, neither do the changes of its texts.
+    store.TakeTextChanges();
     // The load has been rolled back by now: nothing of the file stays in the store.
     const std::string message = NotLoadedMessage(Data.XmlFile, e.what());
     store.WriteLog(message);

@@ -96,6 +96,7 @@ TEST(ComposeRegisterPlaceTest, ReadyTextOrNamedPartsThenTheReferenceMark) {
     const char* what;
     TRegisterPlace place;
     std::string expected;
+    size_t limit = kPlaceAddressLimit;
   };
   const TCase cases[] = {
       {"parts with the region named", {"", parts, ""}, "Воронежская область, Борисоглебский р-н"},
@@ -106,8 +107,9 @@ TEST(ComposeRegisterPlaceTest, ReadyTextOrNamedPartsThenTheReferenceMark) {
       {"the mark alone", {"", {}, "3,5 км на восток"}, "3,5 км на восток"},
       {"nothing at all", {"", {}, "  "}, ""},
       {"the address is cut before the mark", {longText, {}, "ориентир"}, std::string(255, 'a') + ", ориентир"},
+      {"the address kept whole", {longText, {}, "ориентир"}, longText + ", ориентир", kWholeAddress},
   };
-  for (const TCase& c : cases) EXPECT_EQ(ComposeRegisterPlace(c.place, names), c.expected) << c.what;
+  for (const TCase& c : cases) EXPECT_EQ(ComposeRegisterPlace(c.place, names, c.limit), c.expected) << c.what;
 }
 
 TEST(CheckByRegexTest, ClearsTheFlagAndShowsTheMessageOnlyWithoutMatch) {

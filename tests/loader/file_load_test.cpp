@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -131,11 +132,6 @@ TEST_F(TFileLoadTest, ABrokenFileAfterAGoodOneLeavesTheGoodRows) {
       {"bad_first_cost.xml", firstRefused, {"Объект Parcel \"" + first + "\"", "1E30", "CADASTRAL_COST"}},
       {"bad_first_cost_truncated.xml", firstRefused.substr(0, firstRefused.find("</Parcel>") + 12),
        {"Объект Parcel \"" + first + "\"", "1E30", "CADASTRAL_COST"}},
-      // A text with a character the store's Windows-1251 columns cannot hold: the store refuses the object.
-      {"foreign_character.xml", Replaced(plan, "автодорога общего", "автодорога 中 общего", lastParcel),
-       {"Объект Parcel \"" + parcel + "\"", "Cannot transliterate character between character sets"}},
-      {"emoji.xml", Replaced(plan, "автодорога общего", "автодорога 🚗 общего", lastParcel),
-       {"Объект Parcel \"" + parcel + "\"", "Cannot transliterate character between character sets"}},
       // A point number the vertex table cannot hold, or a coordinate no layer can: named with its value.
       {"big_point_number.xml", Replaced(plan, "SuNmb=\"", "SuNmb=\"9999999999", lastParcel),
        {"Объект Parcel \"" + parcel + "\"", "номера точки 9999999999"}},
@@ -166,6 +162,28 @@ TEST_F(TFileLoadTest, ABrokenFileAfterAGoodOneLeavesTheGoodRows) {
   // And the store takes the next good file as ever.
   ASSERT_EQ(Load(kPlan, "№ 3 от 03.02.2020"), 2);
   EXPECT_EQ(Scalar("select count(*) from PARCELS where \"Документ\" <> '№ 3 от 03.02.2020'"), "0");
+}
+
+// A character the store's Windows-1251 columns cannot hold costs the plan nothing: the object is
+// stored with "?" in its place and the log names it with what was replaced.
+TEST_F(TFileLoadTest, ACharacterTheStoreLacksIsReplacedAndToldNotRefused) {
+  const std::string plan = zdtest::ReadAll(kPlan);
+  const size_t lastParcel = plan.rfind("<Parcel ");
+  const std::string parcel = AttributeAt(plan, lastParcel, "CadastralNumber");
+  for (const std::string foreign : {"中", "🚗"}) {
+    SCOPED_TRACE(foreign);
+    log.clear();
+    const std::string path =
+        Write("foreign.xml", Replaced(plan, "автодорога общего", "автодорога " + foreign + " общего", lastParcel));
+    ASSERT_EQ(Load(path, "№ 2 от 02.02.2020"), 2) << (boxes.empty() ? "" : boxes[0].text);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(Scalar("select count(distinct PARCEL_NUMBER) from PARCELS_CONTOURS "
+                     "where LOCATION containing 'автодорога ? общего'"),
+              "1");
+    const std::string told = "Таблица базы PARCELS_CONTOURS: в столбце LOCATION знаки, которых нет в кодировке "
+                             "Windows-1251, заменены у объектов: " + parcel + " (\"" + foreign + "\" на \"?\").";
+    EXPECT_NE(std::find(log.begin(), log.end(), told), log.end()) << told;
+  }
 }
 
 TEST_F(TFileLoadTest, AFileOfAnotherKindIsNotLoaded) {

@@ -179,11 +179,11 @@ TEST_F(TReaderCasesTest, PlanCasesKeepEveryObjectWithItsOwnValues) {
             (Table{{"<null>", "TRUE"}}));
   EXPECT_NE(Scalar("select count(*) from PARCELS_POINTS where POINT_NUMBER is null"), "0");
 
-  // Over-long texts are cut to their columns and cost no row; the location keeps the address line
-  // as long as its composition makes it.
+  // Over-long texts are cut to their columns and cost no row; the location's column holds the
+  // note whole.
   EXPECT_EQ(Rows("select LOCATION, LANDUSE from PARCELS_CONTOURS where \"BLOCK\" = '26:05:060402' and "
                  "PARCEL_NUMBER = '2'"),
-            (Table{{FirstChars(longText, 255), cut}}));
+            (Table{{longText, cut}}));
   EXPECT_EQ(Rows("select ZONE_NUMBER, \"NAME\" from ZONES_CONTOURS"), (Table{{"36.04.2.14", cut}}));
 
   EXPECT_EQ(Rows("select OMS_NUMBER, \"CLASS\" from OMS_POINTS"),
