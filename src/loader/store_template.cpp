@@ -10,6 +10,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "loader/layer_access.h"
 #include "loader/store_names.h"
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
@@ -70,6 +71,7 @@ void PrepareStoreFile(const std::string& appPath, const std::string& dbPath, con
   RefuseOtherThanFile(dbPath, kStoreName);
   const std::string store = dbPath + kStoreName;
   RefuseAnotherUsersStore(store);
+  RefuseUnwritableLayers(dbPath);
   if (dbName == kStoreName) {
     if (!stdfs::exists(store, error)) {
       throw std::runtime_error(text::Format(
