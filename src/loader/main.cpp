@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (batch && given.names.size() < 2) {
-    std::fprintf(stderr, "usage: regfeed --upload DATABASE FILE.xml...\n");
+    std::fputs("Использование: regfeed --upload БАЗА ФАЙЛ.xml...\n", stderr);
     return 2;
   }
   // No window is shown in a batch upload: it needs no display.
