@@ -32,7 +32,8 @@ constexpr const char* kUsage =
     "Код завершения: 0 - загрузка прошла без сообщений; 1 - программа не запустилась (нет экрана, окно\n"
     "не видно, не стартовал движок базы) или загрузка выдала сообщение об ошибке; 2 - ошибка в командной строке;\n"
     "3 - загрузка прошла, но ее журнал не удалось вывести (читатель канала закрыл его, например head);\n"
-    "128+N - программу остановил сигнал N (SIGTERM - 143, SIGINT - 130, SIGHUP - 129) в безопасной точке.\n";
+    "128+N - программу остановил сигнал N (SIGTERM - 143, SIGINT - 130, SIGQUIT - 131, SIGHUP - 129) в безопасной\n"
+    "точке.\n";
 
 bool AsksForHelp(int argc, char** argv) {
   return argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (batch && given.names.size() < 2) {
-    std::fprintf(stderr, "usage: regfeed --upload DATABASE FILE.xml...\n");
+    std::fputs("Использование: regfeed --upload БАЗА ФАЙЛ.xml...\n", stderr);
     return 2;
   }
   // No window is shown in a batch upload: it needs no display.

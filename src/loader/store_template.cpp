@@ -10,6 +10,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "loader/layer_access.h"
 #include "loader/store_names.h"
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
@@ -50,6 +51,13 @@ void RefuseAnotherUsersStore(const std::string& store) {
 }  // namespace
 
 std::runtime_error NoFreshStart(const std::string& dbPath, const std::error_code& error) {
+  // A full disk is no matter of the folder's rights: the user makes room, not a change of rights.
+  if (error == std::errc::no_space_on_device || (error.category() == std::system_category() && error.value() == EDQUOT)) {
+    return std::runtime_error(text::Format(
+        "В папке проекта \"%s\" не удалось начать новую базу сведений ЕГРН: на диске не хватило места. Освободите "
+        "место на диске, затем повторите загрузку.",
+        {dbPath}));
+  }
   return std::runtime_error(text::Format(
       "В папке проекта \"%s\" не удалось начать новую базу сведений ЕГРН: %s. Проверьте право записи в эту папку.",
       {dbPath, error.message()}));
@@ -63,6 +71,7 @@ void PrepareStoreFile(const std::string& appPath, const std::string& dbPath, con
   RefuseOtherThanFile(dbPath, kStoreName);
   const std::string store = dbPath + kStoreName;
   RefuseAnotherUsersStore(store);
+  RefuseUnwritableLayers(dbPath);
   if (dbName == kStoreName) {
     if (!stdfs::exists(store, error)) {
       throw std::runtime_error(text::Format(

@@ -11,10 +11,12 @@ namespace regfeed {
 // database ("Проект.mdb", "Квадра.mdb") starts the store "EGRN.fdb" of that folder afresh from
 // the program folder's template "EGRN_Template.fdb". Throws, naming the file or folder in the
 // user's words, when the folder is missing, something other than a file stands under the store's
-// name, the store itself is chosen and missing, or the template cannot be copied over the store.
+// name, the store or a register layer may not be written by this user, the store itself is chosen
+// and missing, or the template cannot be copied over the store.
 void PrepareStoreFile(const std::string& appPath, const std::string& dbPath, const std::string& dbName);
 
-// The error of a new store that cannot be started in the project folder `dbPath`.
+// The error of a new store that cannot be started in the project folder `dbPath`: a full disk
+// told as one, any other error with the folder's right to write.
 std::runtime_error NoFreshStart(const std::string& dbPath, const std::error_code& error);
 
 }  // namespace regfeed

@@ -194,6 +194,38 @@ TEST_F(ZipFolderTest, ACopyCutShortLeavesNoArchiveUnderItsNameAndDeletesNothing)
   }
 }
 
+// A name that only looks like the part of the archive a packing writes (no process number, more
+// than one, a process number with more after it, another archive's, in a subfolder) is a file of
+// the package: packed with its bytes and removed only as packed, never taken for a killed packing's
+// part and removed unpacked.
+TEST_F(ZipFolderTest, NamesThatOnlyLookLikeAnArchivesPartArePackedWithTheRest) {
+  const std::string gone = std::to_string(zdtest::EndedProcess());
+  const std::vector<std::string> lookAlikes = {"GKUZU_1.zip.part",
+                                               "GKUZU_1.zip.part" + gone + "x",
+                                               "GKUZU_1.zip.part-" + gone,
+                                               "GKUZU_1.zip.part+" + gone,
+                                               "GKUZU_1.zip.part1234567890",
+                                               "GKUZU_1.zip.parts" + gone,
+                                               "GKUZU_1.ZIP.part" + gone,
+                                               "GKUZU_1.xml.part" + gone,
+                                               "GKUZU_10.zip.part" + gone,
+                                               "Копия GKUZU_1.zip.part" + gone,
+                                               "AppliedFiles/GKUZU_1.zip.part" + gone};
+  std::vector<std::string> expected = {"AppliedFiles/sub/a.sig=sig", "AppliedFiles/Схема.pdf=%PDF", "GKUZU_1.xml=<xml/>"};
+  for (const std::string& name : lookAlikes) {
+    zdtest::WriteAll(folder_ + name, "the user's " + name);
+    expected.push_back(name + "=the user's " + name);
+  }
+  std::sort(expected.begin(), expected.end());
+  ASSERT_TRUE(ZipFolder(folder_, "GKUZU_1", true));
+  std::vector<std::string> packed;
+  for (const auto& e : zip::ReadZipEntries(folder_ + "GKUZU_1.zip", true)) packed.push_back(e.name + "=" + e.bytes);
+  std::sort(packed.begin(), packed.end());
+  EXPECT_EQ(packed, expected);
+  EXPECT_EQ(FolderContent(folder_), (std::vector<std::string>{"GKUZU_1.zip"}));
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
 // A name may hold a backslash on this system: that file is packed with its own bytes, not with
 // those of the file its name would lead to were the backslash a separator, before both are removed.
 TEST_F(ZipFolderTest, ANameWithABackslashIsPackedWithItsOwnBytes) {

@@ -523,6 +523,23 @@ TEST_F(MPXmlExportTest, ExportingAgainIntoTheFolderOfTheEarlierPackageReplacesIt
   }
 }
 
+// An export that fails in the folder of an earlier package leaves the user no archive to send
+// under the earlier one's name, nor one of its own: what stands there is the failed export's file,
+// unpacked, for a look.
+TEST_F(MPXmlExportTest, AFailedExportWhereAnEarlierPackageStoodLeavesNoArchive) {
+  const std::string package = work_ / "Пакет";
+  ASSERT_EQ(Export(package, true, false, true), std::vector<std::string>{"Экспорт успешно завершен."});
+  const std::vector<std::string> earlier = Files(package);
+  ASSERT_EQ(earlier.size(), 1u);
+  Do("Close Table Участки_связи");
+  const std::vector<std::string> boxes = Export(package, true, false, true);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "Экспорт выполнен с ошибками.");
+  EXPECT_FALSE(stdfs::exists(package + "/" + earlier[0])) << "the earlier archive is still there to be sent";
+  EXPECT_FALSE(HoldsArchive(package)) << ::testing::PrintToString(Files(package));
+  EXPECT_NE(XmlIn(package), "") << ::testing::PrintToString(Files(package));
+}
+
 TEST_F(MPXmlExportTest, AGisErrorEndsWithErrors) {
   Do("Close Table Участки_связи");
   const std::string package = work_ / "Пакет";

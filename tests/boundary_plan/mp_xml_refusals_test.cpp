@@ -175,5 +175,50 @@ TEST(PlanSchemaReport, TellsARowOfAListByItsPlaceAndAParcelByItsDesignation) {
             }));
 }
 
+// A refused value of a point is told by the point as the map names it: a new point by its prefix
+// and number ("точка н5"), an existing one by its number, an old position of a moved point by the
+// number it keeps, wherever in the parcel its ordinate lies.
+TEST(PlanSchemaReport, TellsAPointByItsPrefixAndNumber) {
+  const std::vector<TXmlStep> unit = Within(kNewParcel, {"EntitySpatial", "SpatialElement", "SpelementUnit"});
+  const auto point = [&](const char* tag, std::vector<std::pair<std::string, std::string>> attributes) {
+    std::vector<TXmlStep> path = unit;
+    path.push_back({tag, std::move(attributes)});
+    return path;
+  };
+  const std::string pattern = "[facet 'pattern'] The value 'x' is not accepted by the pattern.";
+  const std::vector<TXmlError> errors = {
+      {0, "Element 'NewOrdinate', attribute 'DeltaGeopoint': " + pattern,
+       point("NewOrdinate", {{"X", "1"}, {"Y", "2"}, {"PointPref", "н"}, {"NumGeopoint", "15"}})},
+      {0, "Element 'Ordinate', attribute 'DeltaGeopoint': " + pattern,
+       point("Ordinate", {{"X", "1"}, {"Y", "2"}, {"NumGeopoint", "7"}})},
+      {0, "Element 'OldOrdinate', attribute 'X': " + pattern, point("OldOrdinate", {{"NumGeopoint", "8"}, {"X", "x"}})},
+  };
+  EXPECT_EQ(zemdesk::boundary_plan::PlanSchemaRefusals(errors, {}),
+            std::vector<std::string>({
+                "Участок :ЗУ1, точка н15: поле \"Mt\" слоя \"Участки_точки\" — значение не по образцу реестра.",
+                "Участок :ЗУ1, точка 7: поле \"Mt\" слоя \"Участки_точки\" — значение не по образцу реестра.",
+                "Участок :ЗУ1, точка 8: прежняя координата X — значение не по образцу реестра.",
+            }));
+}
+
+// An attribute the schema requires and the file lacks is told unfilled, as an empty value beside it
+// is, each by its own field: neither reads as a value the register did not take.
+TEST(PlanSchemaReport, TellsAMissingRequiredAttributeAsUnfilledLikeAnEmptyValue) {
+  const std::vector<TXmlStep> street = Within(kNewParcel, {"Address", "Street"});
+  const std::vector<TXmlError> errors = {
+      {0, "Element 'Street': The attribute 'Name' is required but missing.", street},
+      {0, "Element 'Street', attribute 'Type': [facet 'minLength'] The value has a length of '0'; this underruns the "
+          "allowed minimum length of '1'.",
+       street},
+      {0, "Element 'District': The attribute 'Type' is required but missing.", Within(kNewParcel, {"Address", "District"})},
+  };
+  EXPECT_EQ(zemdesk::boundary_plan::PlanSchemaRefusals(errors, {}),
+            std::vector<std::string>({
+                "Участок :ЗУ1: поле \"Улица\" окна \"Адрес или местоположение\" — не заполнено.",
+                "Участок :ЗУ1: тип в поле \"Улица\" окна \"Адрес или местоположение\" — не заполнено.",
+                "Участок :ЗУ1: тип в поле \"Район\" окна \"Адрес или местоположение\" — не заполнено.",
+            }));
+}
+
 }  // namespace
 }  // namespace zdtest

@@ -45,7 +45,7 @@ TEST(RegfeedProgram, PrintsItsHelpAndRefusesToStartWithoutADisplay) {
       {"--uplod -- Проект.mdb plan.xml", 2, "",
        "regfeed: неизвестный параметр \"--uplod\"; параметры перечисляет regfeed --help.\n"},
       // It is no file to load.
-      {"--upload Проект.mdb --", 2, "", "usage: regfeed --upload DATABASE FILE.xml...\n"},
+      {"--upload Проект.mdb --", 2, "", "Использование: regfeed --upload БАЗА ФАЙЛ.xml...\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);

@@ -204,6 +204,9 @@ TEST_F(TRunEndTest, EachWayARunEndsLeavesTheStoreAndTheLayersAgreeing) {
        "regfeed: загрузка остановлена сигналом SIGTERM до записи слоев", false},
       {"SIGHUP while the store is held", SIGHUP, kStoreWait, 129,
        "regfeed: загрузка остановлена сигналом SIGHUP до записи слоев", false},
+      // Ctrl+\ in the terminal: a stop like the others, not a kill.
+      {"SIGQUIT while the store is held", SIGQUIT, kStoreWait, 131,
+       "regfeed: загрузка остановлена сигналом SIGQUIT до записи слоев", false},
       {"SIGINT while a layer waits", SIGINT, kTableWait, 130,
        "regfeed: получен сигнал SIGINT: загрузка доведена до конца, затем программа остановлена.", true},
       {"SIGTERM while a layer waits", SIGTERM, kTableWait, 143,

@@ -244,4 +244,46 @@ TEST_F(TStoreStart, ASecondUserLoadsIntoTheStoreTheFirstStartedOrIsToldWhatToCha
   }
 }
 
+// Layers the first user's upload wrote under a umask of 077 are that user's alone: the second
+// user's upload stops before anything changes, naming the layers in the user's words and what to
+// change, and goes through once the first user has done so. A layer made read-only on purpose is
+// told as such.
+TEST_F(TStoreStart, LayersTheFirstUserKeptToThemselvesStopTheSecondUsersUploadNamingThem) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the second user is one that root drops to";
+  fsys::permissions(project, fsys::perms::all);
+  fsys::permissions(project + "Проект.mdb", fsys::perms::all & ~(fsys::perms::owner_exec | fsys::perms::group_exec |
+                                                                fsys::perms::others_exec));
+  const zdtest::TProgramRun first = zdtest::RunProgram(
+      "umask 077 && env -u DISPLAY -u WAYLAND_DISPLAY -u FIREBIRD -u FIREBIRD_LOCK QT_QPA_PLATFORM=offscreen TMPDIR=" +
+      zdtest::ShellQuote(temp) + " " + program + "regfeed/regfeed --upload " + zdtest::ShellQuote(project + "Проект.mdb") +
+      " " + kPlan);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_EQ(fsys::status(project + "ГКН_Участки.TAB").permissions(), fsys::perms::owner_read | fsys::perms::owner_write);
+  ExpectStoreUploadRefused(
+      "[Ошибка] Слои ЕГРН в папке проекта \"" + project +
+      "\" нельзя перестроить: файлы слоев \"ГКН_Границы\", \"ГКН_Зоны\", \"ГКН_Кварталы\", \"ГКН_Объекты_КС\", "
+      "\"ГКН_Пункты_ОМС\", \"ГКН_Участки\", \"ГКН_Участки_точки\", \"ГКН_Участки_части\" создал другой "
+      "пользователь, не разрешив запись остальным. Разрешите запись в эти файлы всем, кто загружает в базу, затем "
+      "повторите загрузку.\n");
+
+  for (const auto& entry : fsys::directory_iterator(project)) {
+    if (entry.path().filename().string().starts_with("ГКН_")) {
+      fsys::permissions(entry.path(), fsys::perms::others_write | fsys::perms::group_write, fsys::perm_options::add);
+    }
+  }
+  const zdtest::TProgramRun second = Upload(project + "EGRN.fdb");
+  EXPECT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_THAT(second.out, ::testing::HasSubstr("Импорт завершен."));
+
+  fsys::permissions(project + "ГКН_Зоны.DAT", fsys::perms::owner_read | fsys::perms::group_read | fsys::perms::others_read);
+  try {
+    regfeed::PrepareStoreFile(program, project, "EGRN.fdb");
+    ADD_FAILURE() << "a read-only layer was not told";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "Слои ЕГРН в папке проекта \"" + project +
+                                         "\" нельзя перестроить: файлы слоев \"ГКН_Зоны\" открыты только для "
+                                         "чтения. Разрешите запись в них, затем повторите загрузку.");
+  }
+}
+
 }  // namespace

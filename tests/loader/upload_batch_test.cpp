@@ -375,22 +375,43 @@ TEST_F(TUploadBatchTest, ARefusedFileLeavesTheStoreAndTheLayersAsTheyWere) {
   }
 }
 
-// An upload through the project database whose store cannot be moved aside (a rename the file
-// system refuses) stops before it changes anything: the user's store, never moved, is neither
-// replaced by a new one nor removed when the upload ends.
-TEST_F(TUploadBatchTest, AStoreThatCannotBeMovedAsideIsLeftAsItWas) {
+// An upload through the project database whose store cannot be started afresh stops before it
+// changes anything: the user's store, moved aside or not, is neither replaced by a new one nor
+// removed when the upload ends. Why it stopped is told as it is: a disk that fills up while the
+// template is copied as a full disk, not as a matter of rights.
+TEST_F(TUploadBatchTest, AStoreThatCannotBeStartedAfreshIsLeftAsItWas) {
+  const std::string start = "[Ошибка] В папке проекта \"" + folder.Path() + "\" не удалось начать новую базу сведений ЕГРН: ";
+  const struct {
+    const char* name;
+    std::function<std::function<bool()>()> fault;  // made for the upload; what it gives tells that it struck
+    std::string told;
+  } cases[] = {
+      {"a rename the file system refuses",
+       [] {
+         auto failing = std::make_shared<zdtest::TFailingRename>(1);
+         return [failing] { return failing->Failed(); };
+       },
+       start + "Input/output error. Проверьте право записи в эту папку.\n"},
+      {"a disk that fills up",
+       [this] {
+         auto full = std::make_shared<zdtest::TFailingWrite>(folder.Path(), 0);
+         return [full] { return full->Failed(); };
+       },
+       start + "на диске не хватило места. Освободите место на диске, затем повторите загрузку.\n"},
+  };
   std::string out, errors;
   ASSERT_EQ(Run("Проект.mdb", {kPlan5}, out, errors), 0) << errors;
   const auto entries = Entries();
-  {
-    const zdtest::TFailingRename failing(1);
-    EXPECT_EQ(Run("Проект.mdb", {kExtract}, out, errors), 1);
-    EXPECT_TRUE(failing.Failed());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      std::function<bool()> struck = c.fault();
+      EXPECT_EQ(Run("Проект.mdb", {kExtract}, out, errors), 1);
+      EXPECT_TRUE(struck());
+    }
+    EXPECT_EQ(errors, c.told);
+    EXPECT_EQ(Entries(), entries);
   }
-  EXPECT_EQ(errors, "[Ошибка] В папке проекта \"" + folder.Path() +
-                        "\" не удалось начать новую базу сведений ЕГРН: Input/output error. Проверьте право записи в эту "
-                        "папку.\n");
-  EXPECT_EQ(Entries(), entries);
 }
 
 // What an upload through the project database cut short after moving the store aside leaves: the

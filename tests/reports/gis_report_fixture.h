@@ -1,6 +1,6 @@
-// A document over the embedded GIS: the program's own templates, a project database, the
-// wrapper over a fresh GIS and the settings the picture statements read; the temporary folder
-// (where "report.xml" and the pictures go) is a test folder.
+// A document over the embedded GIS: the program's own templates, a copy of the template project
+// database, the wrapper over a fresh GIS and the settings the picture statements read; the
+// temporary folder (where "report.xml" and the pictures go) is a test folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -71,8 +71,10 @@ inline QImage EmbeddedPicture(zemdesk::xml::TXmlNode node) {
 class GisReportTest : public ::testing::Test {
  protected:
   GisReportTest() : tmpdir_(temp_.Path()) {
-    con_ = std::make_shared<zemdesk::db::TConnection>("Data Source=" + std::string(ZEMDESK_PROGRAM_DIR) +
-                                                       "/Проект_шаблон.mdb");
+    // A copy: a document stores its PDF copies and pictures in the project's attachment tables, and
+    // every project made from the program folder's template would start with them.
+    CopyProgramFile("Проект_шаблон.mdb", temp_.Path());
+    con_ = std::make_shared<zemdesk::db::TConnection>("Data Source=" + temp_ / "Проект_шаблон.mdb");
     SetCfgText(cfg_.export_kind, "PNG");
     SetCfgText(cfg_.export_size, "127");  // 50 dots per centimetre
     SetCfgText(cfg_.export_pdf, "нет");

@@ -1,5 +1,8 @@
 #include "support/process_state.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <chrono>
 #include <filesystem>
@@ -53,6 +56,13 @@ bool GroupRuns(pid_t group) {
     if (in >> state >> parent >> itsGroup && itsGroup == group && Runs(fields)) return true;
   }
   return false;
+}
+
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
 }
 
 }  // namespace zdtest

@@ -18,4 +18,8 @@ bool ProcessRuns(pid_t pid);
 // Whether a process of the process group `group` still runs.
 bool GroupRuns(pid_t group);
 
+// The number of a process that has ended and been reaped: a name made with it stands for a process
+// that is gone.
+pid_t EndedProcess();
+
 }  // namespace zdtest

@@ -387,7 +387,7 @@ class TSignalsKept {
   TSignalsKept& operator=(const TSignalsKept&) = delete;
 
  private:
-  static constexpr int kKept[] = {SIGTERM, SIGINT, SIGHUP, SIGPIPE};
+  static constexpr int kKept[] = {SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGPIPE};
   struct sigaction before_[std::size(kKept)] {};
 };
 

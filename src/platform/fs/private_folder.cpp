@@ -113,14 +113,30 @@ void RemoveIfLeft(const std::string& name) {
   ::close(lock);
 }
 
-// Removes from `base` the private folders of `prefix` that their makers left: a process killed, or
-// ended by a crash or a signal's default action, removes none of its own. Only the folder of a
-// maker that is gone (a process of another user's counts as running) may go; whatever else stands
-// under such a name stays, and what a link leads to. A sweep that fails stops nothing.
+// The kinds of private folder the system's programs make. Each making sweeps them all: a killed
+// export's office folder, with its copies of a document, goes with the next run of any export,
+// not only with the next that converts a document.
+constexpr std::string_view kKinds[] = {"zemdesk_",     "zemdesk_office_", "zemdesk_sign_", "zemdesk_zip_",
+                                       "gis_table_",   "regfeed_",        "import"};
+
+// The maker of the private folder `name` of `prefix` or of one of the system's kinds; 0 for any
+// other name.
+pid_t LeftMaker(std::string_view name, std::string_view prefix) {
+  if (const pid_t maker = MakerOf(name, prefix)) return maker;
+  for (const std::string_view kind : kKinds) {
+    if (const pid_t maker = MakerOf(name, kind)) return maker;
+  }
+  return 0;
+}
+
+// Removes from `base` the private folders that their makers left: a process killed, or ended by a
+// crash or a signal's default action, removes none of its own. Only the folder of a maker that is
+// gone (a process of another user's counts as running) may go; whatever else stands under such a
+// name stays, and what a link leads to. A sweep that fails stops nothing.
 void SweepLeftFolders(const stdfs::path& base, std::string_view prefix) {
   std::error_code ec;
   for (stdfs::directory_iterator entry(base, ec), end; !ec && entry != end; entry.increment(ec)) {
-    if (ProcessGone(MakerOf(entry->path().filename().string(), prefix))) RemoveIfLeft(entry->path().string());
+    if (ProcessGone(LeftMaker(entry->path().filename().string(), prefix))) RemoveIfLeft(entry->path().string());
   }
 }
 
@@ -177,14 +193,16 @@ class TProcessFolders {
 
 }  // namespace
 
-TPrivateFolder::TPrivateFolder(std::string_view prefix) {
+TPrivateFolder::TPrivateFolder(std::string_view prefix) : maker_(::getpid()) {
   const TMadeFolder made = MakeFolder(SystemTempFolder(), prefix);
   path_ = made.path;
   lock_ = made.lock;
 }
 
 TPrivateFolder::~TPrivateFolder() {
-  RemoveOurs(path_);
+  // A process forked from the maker that ends its copy of the object leaves the folder to the
+  // maker, which still works in it.
+  if (::getpid() == maker_) RemoveOurs(path_);
   if (lock_ >= 0) ::close(lock_);
 }
 

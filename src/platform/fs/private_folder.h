@@ -3,6 +3,8 @@
 // profile) that no other run may see or change.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -11,8 +13,8 @@ namespace zemdesk::fs {
 class TPrivateFolder {
  public:
   // The folder's name is `prefix`, this process's number, "-" and six characters no one can
-  // foresee; what killed processes left under such names is removed first. Throws when it cannot
-  // be made.
+  // foresee; what killed processes left under such names, and under the names of every kind of
+  // private folder the system makes, is removed first. Throws when it cannot be made.
   explicit TPrivateFolder(std::string_view prefix);
   ~TPrivateFolder();
   TPrivateFolder(const TPrivateFolder&) = delete;
@@ -22,6 +24,7 @@ class TPrivateFolder {
   const std::string& Path() const { return path_; }
 
  private:
+  pid_t maker_;  // a process forked from the maker leaves the folder to it
   std::string path_;
   int lock_ = -1;  // held while the folder is kept: a sweep passes a folder whose lock it cannot take
 };

@@ -42,7 +42,7 @@ class TSpawnSetup {
     posix_spawnattr_setsigmask(&attributes_, &none);
     sigset_t requests;
     sigemptyset(&requests);
-    for (const int signal : {SIGHUP, SIGINT, SIGPIPE, SIGTERM}) sigaddset(&requests, signal);
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM}) sigaddset(&requests, signal);
     posix_spawnattr_setsigdefault(&attributes_, &requests);
     posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     posix_spawnattr_setpgroup(&attributes_, group);

@@ -19,7 +19,7 @@ int signals = -1;
 sigset_t StopSet() {
   sigset_t stops;
   sigemptyset(&stops);
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&stops, signal);
+  for (const int signal : {SIGTERM, SIGINT, SIGQUIT, SIGHUP}) sigaddset(&stops, signal);
   return stops;
 }
 
@@ -32,6 +32,10 @@ void CatchStopSignals() {
   const sigset_t stops = StopSet();
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
   if (signals < 0) signals = signalfd(-1, &stops, SFD_NONBLOCK | SFD_CLOEXEC);
+  IgnoreClosedPipe();
+}
+
+void IgnoreClosedPipe() {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);

@@ -1,5 +1,6 @@
 // The signals by which a user or the system asks a program to end (SIGTERM from `kill` or a
-// logout, SIGINT from Ctrl+C, SIGHUP from a closed terminal). Caught, they only note the stop:
+// logout, SIGINT from Ctrl+C, SIGQUIT from Ctrl+\, SIGHUP from a closed terminal). Caught, they
+// only note the stop:
 // the program's work ends at its next point where what it shares (a store, its layers, a lock)
 // is whole, instead of wherever the signal finds it.
 #pragma once
@@ -19,11 +20,14 @@ class TStopAsked : public std::runtime_error {
   int signal_;
 };
 
-// From here on SIGTERM, SIGINT and SIGHUP note the stop, and SIGPIPE is ignored: a reader that
-// went away is a write error the writer tells, not the end of the program wherever it writes. The
-// stop signals are blocked in the calling thread and in every thread it starts later: called
-// first in main, before any thread starts.
+// From here on SIGTERM, SIGINT, SIGQUIT and SIGHUP note the stop, and a closed pipe is ignored
+// (IgnoreClosedPipe). The stop signals are blocked in the calling thread and in every thread it
+// starts later: called first in main, before any thread starts.
 void CatchStopSignals();
+
+// From here on SIGPIPE is ignored: a reader that went away is a write error the writer tells, not
+// the end of the program wherever it writes.
+void IgnoreClosedPipe();
 
 // The signal that asked the program to stop; 0 while none did.
 int StopSignal();

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "support/process_state.h"
 #include "support/scoped_env.h"
 #include "support/temp_folder.h"
 #include "support/waits.h"
@@ -163,24 +165,45 @@ TEST(ProcessTempFolder, GoesWithEverythingInItWhenTheProcessEnds) {
 }
 
 // A forked child has a folder of its own: it never writes into its parent's, and its end removes
-// only its own.
+// only its own, whatever it did before it ended: a child that made no folder of its own, or one that
+// ends its copy of a private folder its parent made (its stack unwound), leaves the parent's
+// folders to the parent, which still works in them.
 TEST(ProcessTempFolder, AForkedChildHasAFolderOfItsOwn) {
-  zdtest::TTempFolder base;
-  const zdtest::TScopedEnv tmpdir("TMPDIR", base.Path());
-  const std::string parents = ProcessTempFolder();
-  const pid_t child = ::fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    const std::string folder = ProcessTempFolder();
-    NewTempFile("report.xml");
-    std::exit(folder != parents && stdfs::exists(folder + "report.xml") && !stdfs::exists(parents + "report.xml") ? 0 : 1);
+  const struct {
+    const char* name;
+    std::function<bool(const std::string& parents, std::optional<TPrivateFolder>& office)> child;  // true: as it should
+  } cases[] = {
+      {"a child that writes its own report",
+       [](const std::string& parents, std::optional<TPrivateFolder>&) {
+         const std::string folder = ProcessTempFolder();
+         NewTempFile("report.xml");
+         return folder != parents && stdfs::exists(folder + "report.xml") && !stdfs::exists(parents + "report.xml");
+       }},
+      {"a child that makes no folder", [](const std::string&, std::optional<TPrivateFolder>&) { return true; }},
+      {"a child that ends its copy of its parent's private folder",
+       [](const std::string&, std::optional<TPrivateFolder>& office) {
+         office.reset();
+         return true;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zdtest::TTempFolder base;
+    const zdtest::TScopedEnv tmpdir("TMPDIR", base.Path());
+    const std::string parents = ProcessTempFolder();
+    zdtest::WriteAll(parents + "keep.txt", "keep");
+    std::optional<TPrivateFolder> office(std::in_place, "zemdesk_office_");
+    zdtest::WriteAll(office->Path() + "keep.txt", "keep");
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) std::exit(c.child(parents, office) ? 0 : 1);
+    const std::optional<int> status = zdtest::WaitForChild(child, "the forked child");
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << "the child took its parent's folder";
+    EXPECT_EQ(zdtest::ReadAll(parents + "keep.txt"), "keep") << "the child's end removed its parent's folder";
+    EXPECT_EQ(zdtest::ReadAll(office->Path() + "keep.txt"), "keep") << "the child's end removed its parent's private folder";
+    EXPECT_EQ(std::distance(stdfs::directory_iterator(base.Path()), stdfs::directory_iterator()), 2);
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the child took its parent's folder";
-  EXPECT_TRUE(stdfs::is_directory(parents)) << "the child's end removed its parent's folder";
-  EXPECT_EQ(std::distance(stdfs::directory_iterator(base.Path()), stdfs::directory_iterator()), 1);
 }
 
 // The folders under `base`, by name.
@@ -191,13 +214,15 @@ std::vector<std::string> Entries(const std::string& base) {
 }
 
 // A process killed, or ended by a crash or a signal it left to its default action, removes none of
-// its folders: the next folder of their kind made under the same TMPDIR does.
-TEST(PrivateFolders, FoldersOfAKilledProcessGoWithTheNextOfTheirKind) {
+// its folders: the next private folder made under the same TMPDIR does, of whatever kind. A killed
+// export's office folder, which holds copies of a document, goes with the next run of another
+// export that converts nothing.
+TEST(PrivateFolders, FoldersOfAKilledProcessGoWithTheNextPrivateFolderOfAnyKind) {
   const struct {
     const char* name;
     std::function<void(const std::function<void()>& whileHeld)> hold;
   } kinds[] = {
-      {"a private folder", [](const auto& whileHeld) {
+      {"an office run's folder", [](const auto& whileHeld) {
          const TPrivateFolder folder("zemdesk_office_");
          whileHeld();
        }},
@@ -205,26 +230,32 @@ TEST(PrivateFolders, FoldersOfAKilledProcessGoWithTheNextOfTheirKind) {
          NewTempFile("report.xml");
          whileHeld();
        }},
+      {"a signing request's folder", [](const auto& whileHeld) {
+         const TPrivateFolder folder("zemdesk_sign_");
+         whileHeld();
+       }},
   };
-  for (const auto& kind : kinds) {
-    SCOPED_TRACE(kind.name);
-    zdtest::TTempFolder base;
-    const zdtest::TScopedEnv tmpdir("TMPDIR", base.Path());
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-      kind.hold([] { ::raise(SIGKILL); });
-      ::_exit(0);
+  for (const auto& killed : kinds) {
+    for (const auto& next : kinds) {
+      SCOPED_TRACE(std::string(killed.name) + ", then " + next.name);
+      zdtest::TTempFolder base;
+      const zdtest::TScopedEnv tmpdir("TMPDIR", base.Path());
+      const pid_t child = ::fork();
+      ASSERT_NE(child, -1);
+      if (child == 0) {
+        killed.hold([] { ::raise(SIGKILL); });
+        ::_exit(0);
+      }
+      const std::optional<int> status = zdtest::WaitForChild(child, "the child to kill itself");
+      ASSERT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL);
+      const std::vector<std::string> left = Entries(base.Path());
+      ASSERT_EQ(left.size(), 1u) << "the killed process made no folder";
+      next.hold([&] {
+        const std::vector<std::string> now = Entries(base.Path());
+        EXPECT_EQ(now.size(), 1u);
+        EXPECT_FALSE(stdfs::exists(base / left[0])) << left[0] << " was left";
+      });
     }
-    const std::optional<int> status = zdtest::WaitForChild(child, "the child to kill itself");
-    ASSERT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL);
-    const std::vector<std::string> left = Entries(base.Path());
-    ASSERT_EQ(left.size(), 1u) << "the killed process made no folder";
-    kind.hold([&] {
-      const std::vector<std::string> now = Entries(base.Path());
-      EXPECT_EQ(now.size(), 1u);
-      EXPECT_FALSE(stdfs::exists(base / left[0])) << left[0] << " was left";
-    });
   }
 }
 
@@ -239,14 +270,6 @@ TEST(PrivateFolders, TheFolderItselfStaysFreeForAFolderLock) {
     EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << path << ": " << std::strerror(errno);
     ::close(fd);
   }
-}
-
-// The number of a process that has ended.
-pid_t GonePid() {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ::waitpid(child, nullptr, 0);
-  return child;
 }
 
 // A folder of that mode under `path` with a file, as its maker leaves it: with the file of the
@@ -264,7 +287,7 @@ TEST(PrivateFolders, OnlyTheFoldersOfGoneMakersAreRemoved) {
   zdtest::TTempFolder base;
   zdtest::TTempFolder elsewhere;
   ASSERT_TRUE(LeftFolder(elsewhere / "folder", 0700));
-  const std::string gone = std::to_string(GonePid());
+  const std::string gone = std::to_string(zdtest::EndedProcess());
   const std::string live = std::to_string(::getpid());
   int held = -1;
   const struct {
@@ -310,8 +333,15 @@ TEST(PrivateFolders, OnlyTheFoldersOfGoneMakersAreRemoved) {
       {"a longer name", "zemdesk_" + gone + "-abcdef-extra", [](const auto& path) { return LeftFolder(path, 0700); },
        true},
       {"a shorter name", "zemdesk_" + gone + "-abcde", [](const auto& path) { return LeftFolder(path, 0700); }, true},
-      {"another kind's folder", "zemdesk_office_" + gone + "-abcdef",
+      {"an office run's folder", "zemdesk_office_" + gone + "-abcdef",
+       [](const auto& path) { return LeftFolder(path, 0700); }, false},
+      {"a table's copy", "gis_table_" + gone + "-abcdef", [](const auto& path) { return LeftFolder(path, 0700); },
+       false},
+      // A name of no kind the system makes may be another program's.
+      {"a kind the system never makes", "zemdesk_other_" + gone + "-abcdef",
        [](const auto& path) { return LeftFolder(path, 0700); }, true},
+      {"another program's folder", "other_" + gone + "-abcdef", [](const auto& path) { return LeftFolder(path, 0700); },
+       true},
       {"a name without a number", "zemdesk_-abcdef", [](const auto& path) { return LeftFolder(path, 0700); }, true},
       {"a sign before the number", "zemdesk_+" + gone + "-abcdef",
        [](const auto& path) { return LeftFolder(path, 0700); }, true},
@@ -331,7 +361,8 @@ TEST(PrivateFolders, OnlyTheFoldersOfGoneMakersAreRemoved) {
       }
     }
     EXPECT_EQ(zdtest::ReadAll(elsewhere / "folder/keep.txt"), "keep");
-    EXPECT_EQ(Entries(base.Path()).size(), std::size(cases)) << "besides " << own;
+    const auto staying = std::count_if(std::begin(cases), std::end(cases), [](const auto& c) { return c.stays; });
+    EXPECT_EQ(Entries(base.Path()).size(), static_cast<size_t>(staying) + 1) << "besides " << own;
   }
   ::close(held);
 }

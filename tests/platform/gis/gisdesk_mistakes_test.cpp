@@ -1,11 +1,17 @@
 // A user's mistakes with gisdesk: a misspelt export is told at once, naming the nearest one; an
 // export run on a folder that holds no project says so first, in an error box, without a crash
 // and without leaving anything behind; and the exit code tells a script that an error box was shown.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +19,8 @@
 #include "support/program_copy.h"
 #include "support/temp_folder.h"
 #include "support/waits.h"
+
+extern char** environ;
 
 namespace {
 
@@ -62,7 +70,53 @@ TEST(GisdeskMistakes, TheExitCodeSaysWhetherAnErrorBoxWasShown) {
   }
   const std::string help = RunGisdesk("--help").out;
   EXPECT_NE(help.find("exit code: 0 done; 1 "), std::string::npos) << help;
+  // Each code a run ends with is named, the mistakes of the options among the command line's.
+  for (const char* code : {"; 2 a mistake in the command line (an option after", "; 3 ", "; 4 "}) {
+    EXPECT_NE(help.find(code), std::string::npos) << code << "\n" << help;
+  }
   EXPECT_NE(help.find(" CatalogDialog "), std::string::npos) << help;
+}
+
+// A reader of the output that goes away (`gisdesk ... | head`) does not end the run where it
+// writes: the export and the statements after it go on to their end, and the exit code says what
+// was printed is lost. The reader is gone before the first line; the run hears a closed pipe as a
+// program started from a shell does, whatever this test process does with it.
+TEST(GisdeskMistakes, AReaderThatGoesAwayLetsTheRunGoToItsEnd) {
+  zdtest::TTempFolder tmp;
+  std::string xml = "<a>";
+  for (int i = 0; i < 2000; ++i) xml += "<b>" + std::string(60, 'x') + "</b>";  // output far beyond a buffer
+  zdtest::WriteAll(tmp / "a.xml", xml + "</a>");
+  const std::string gisdesk = std::string(ZEMDESK_BINARY_DIR) + "/gisdesk";
+  std::vector<std::string> words = {"env", "QT_QPA_PLATFORM=offscreen", gisdesk, "--do", "Create Table Done (a Char(1))",
+                                    "--then", "Commit Table Done As \"" + tmp / "Done.TAB" + "\"", "XmlQuery",
+                                    tmp / "a.xml", "//b"};
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  int ends[2];
+  ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+  ::close(ends[0]);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t closedPipe;
+  sigemptyset(&closedPipe);
+  sigaddset(&closedPipe, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &closedPipe);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  pid_t pid = 0;
+  const int spawned = ::posix_spawnp(&pid, "env", &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(ends[1]);
+  ASSERT_EQ(spawned, 0);
+  const std::optional<int> status = zdtest::WaitForChild(pid, "gisdesk whose reader went away");
+  ASSERT_TRUE(status);
+  ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0);
+  EXPECT_EQ(WEXITSTATUS(*status), 4);
+  EXPECT_TRUE(std::filesystem::exists(tmp / "Done.TAB")) << "the statements after the export did not run";
 }
 
 // A run that fails still shows what the message window was told before the failure: there lies

@@ -160,7 +160,7 @@ TEST(SampleDocuments, ANewProjectTakesASystemOfTheSamplesRegionFromTheList) {
 
 TEST(SampleDocuments, UploadWithoutAWindowReportsItsUsageAndAFailedStore) {
   const std::string regfeed = std::string(ZEMDESK_PROGRAM_DIR) + "/regfeed/regfeed --upload";
-  EXPECT_EQ(Shell("{ " + regfeed + " 2>&1; echo rc=$?; }"), "usage: regfeed --upload DATABASE FILE.xml...\nrc=2\n");
+  EXPECT_EQ(Shell("{ " + regfeed + " 2>&1; echo rc=$?; }"), "Использование: regfeed --upload БАЗА ФАЙЛ.xml...\nrc=2\n");
   zdtest::TTempFolder tmp;
   const std::string out = Shell(regfeed + " " + zdtest::ShellQuote(tmp / "нет/Проект.mdb") + " " +
                               zdtest::ShellQuote(ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/rrstudio_doc9359401.xml") + "; echo rc=$?");

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/process_state.h"
 #include "support/temp_folder.h"
@@ -47,14 +48,28 @@ TEST(GroupProcess, GivesTheExitCodeOrTheSignalThatEndedTheProgram) {
   }
 }
 
-// A host that ignores a closed pipe (as the programs that catch the stop signals do) starts a
-// program that ends of one, as it would started on its own.
-TEST(GroupProcess, AProgramEndsOfAClosedPipeWhateverItsHostIgnores) {
-  const auto before = ::signal(SIGPIPE, SIG_IGN);
-  TGroupProcess program({"/bin/bash", "-c", "yes | true; exit ${PIPESTATUS[0]}"}, {});
-  const std::optional<int> code = program.WaitUntil(Clock::now() + kPatience);
-  ::signal(SIGPIPE, before);
-  EXPECT_EQ(code, 128 + SIGPIPE);
+// A host that ignores a closed pipe or a request to end (as the programs that catch the stop
+// signals may) starts a program that ends of them, as it would started on its own.
+TEST(GroupProcess, AProgramEndsOfAClosedPipeOrARequestWhateverItsHostIgnores) {
+  // A shell ignores SIGQUIT whatever it inherits: a program that sends it to itself tells.
+  const struct {
+    int signal;
+    std::vector<std::string> argv;
+  } cases[] = {
+      {SIGPIPE, {"/bin/bash", "-c", "yes | true; exit ${PIPESTATUS[0]}"}},
+      {SIGQUIT,
+       {"/usr/bin/python3", "-c",
+        "import os, resource, signal; resource.setrlimit(resource.RLIMIT_CORE, (0, 0)); "
+        "os.kill(os.getpid(), signal.SIGQUIT)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.argv.back());
+    const auto before = ::signal(c.signal, SIG_IGN);
+    TGroupProcess program(c.argv, {});
+    const std::optional<int> code = program.WaitUntil(Clock::now() + kPatience);
+    ::signal(c.signal, before);
+    EXPECT_EQ(code, 128 + c.signal);
+  }
 }
 
 TEST(GroupProcess, RunsInTheFolderItIsGiven) {

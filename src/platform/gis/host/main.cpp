@@ -6,7 +6,7 @@
 // shows and the GIS's message window. The library's modal dialogs get the --answer texts in the
 // order they open; any other dialog is cancelled. The --then statements run once the export has
 // returned, so that a run can print what the export left in the tables. The exit code tells a
-// script whether the export showed an error box (see Usage).
+// script whether the export showed an error box or its output was lost (see Usage).
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +23,7 @@
 #include "host/library.h"
 #include "host/project.h"
 #include "host/script_calls.h"
+#include "platform/process/stop_signals.h"
 #include "zemdesk/zemdesk.h"
 
 namespace {
@@ -32,6 +33,7 @@ constexpr int kDone = 0;           // the statements ran and the export showed n
 constexpr int kFailed = 1;         // a table, a statement or the library failed: the message says which
 constexpr int kMistake = 2;        // the command line is wrong: the usage, or an export the call cannot make
 constexpr int kErrorBoxShown = 3;  // the export ran to its end but showed an "Ошибка" box
+constexpr int kOutputLost = 4;     // the export ran to its end but what it printed was lost (a closed pipe)
 
 // The buttons of a box (0 OK, 1 Yes/No, 2 OK/Cancel, 3 Yes/No/Cancel) and the answers (1 OK, 6 Yes).
 constexpr int32_t kYesNo = 1, kYesNoCancel = 3, kOk = 1, kYes = 6;
@@ -49,7 +51,9 @@ std::string Usage() {
       "usage: gisdesk [--program DIR] [--project DIR [--table NAME]...] [--do STATEMENT]... [--signature SIG] "
       "[--answer ok|cancel[:CONTROL=VALUE;...]]... [--then STATEMENT]... [EXPORT [ARG...]]\n"
       "exit code: 0 done; 1 a table, a statement or the library failed; 2 a mistake in the command line "
-      "(an export the library does not have, or that needs --signature); 3 the export showed an \"Ошибка\" box\n"
+      "(an option after the export's name, without its value or with a value it cannot read, an export the "
+      "library does not have, or one that needs --signature); 3 the export showed an \"Ошибка\" box; 4 the export ran to its "
+      "end but its output could not be written (the reader of the pipe went away, as head does)\n"
       "exports called without --signature:";
   for (const std::string& name : gisdesk::KnownExports()) text += " " + name;
   return text + "\n";
@@ -111,7 +115,14 @@ TOptions ParseOptions(int argc, char** argv) {
 
 }  // namespace
 
+// Whether everything printed reached standard output: a reader that went away (`| head`) loses
+// the rest, which the export does not stop for.
+bool OutputLost() { return std::fflush(stdout) != 0 || std::ferror(stdout) != 0; }
+
 int main(int argc, char** argv) {
+  // A closed pipe must not end the export part way, with its files half written: it is told by
+  // the exit code once the export has run to its end.
+  zemdesk::process::IgnoreClosedPipe();
   TOptions o;
   try {
     o = ParseOptions(argc, argv);
@@ -166,7 +177,9 @@ int main(int argc, char** argv) {
     }
     for (const std::string& s : o.after) engine.Do(s);
     printMessages();
-    return rc == kDone && errorBoxes > 0 ? kErrorBoxShown : rc;
+    if (rc != kDone) return rc;
+    if (errorBoxes > 0) return kErrorBoxShown;
+    return OutputLost() ? kOutputLost : kDone;
   } catch (const gisdesk::TExportMistake& e) {
     std::fprintf(stderr, "gisdesk: %s\n", e.what());
     return kMistake;
