@@ -135,13 +135,12 @@ TEST(FailedPictures, EveryDocumentTellsEachPictureAndIsNotHandedOver) {
     const Texts boxes = ErrorBoxes(out);
     const std::string told = "[Ошибка] Документ \"" + std::string(d.file) +
                              "\" не создан целиком и не сохранен в папке проекта (чего в нем не хватает, сказано выше).";
-    ASSERT_FALSE(boxes.empty()) << out;
-    EXPECT_EQ(boxes.back(), told) << out;
+    EXPECT_EQ(boxes.empty() ? "" : boxes.back(), told) << out;
     EXPECT_NE(out.find("Прежний документ переименован в \"" + fsys::path(earlier).filename().string() + "\"."),
               std::string::npos)
         << out;
     // Every other box tells one picture, with the GIS's cause.
-    const Texts pictures(boxes.begin(), boxes.end() - 1);
+    const Texts pictures(boxes.begin(), boxes.empty() ? boxes.end() : boxes.end() - 1);
     for (const std::string& box : pictures) {
       EXPECT_NE(box.find("\": не сохранен рисунок \""), std::string::npos) << box;
     }
@@ -152,7 +151,10 @@ TEST(FailedPictures, EveryDocumentTellsEachPictureAndIsNotHandedOver) {
     }
 
     EXPECT_FALSE(fsys::exists(file)) << out;
-    EXPECT_EQ(zdtest::ReadAll(earlier), std::string("the document of an earlier run: ") + d.name);
+    EXPECT_TRUE(fsys::exists(earlier)) << out;
+    if (fsys::exists(earlier)) {
+      EXPECT_EQ(zdtest::ReadAll(earlier), std::string("the document of an earlier run: ") + d.name);
+    }
     EXPECT_EQ(Attachments(project), attachments);
     fsys::remove(earlier);
   }
