@@ -315,9 +315,8 @@ void TfmMPDoc::bbOkClick() {
         report.MPKind = static_cast<uint8_t>(tabMP->FieldByName("Способ_образования").AsInteger());
         return report.BuildSections(sections, {.countAfter = true, .builderCancelStops = true});
       });
-  if (!run.show) return;
-  AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
-  reports::ShowDocument(run.document, PrjPath, ui::OwnerWindow(), "_Межевой план.xml");
+  if (run.show) AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
+  reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Межевой план.xml");
 }
 
 void TfmMPDoc::done(int result) {

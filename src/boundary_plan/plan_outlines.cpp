@@ -1,11 +1,9 @@
 // The boundary plan's outlines of nodal points: a picture of every outline window the GIS
 // scripts opened, two to a row under the point's label.
-#include <stdexcept>
 #include <string>
 
 #include "_common/gis/map_info.h"
 #include "boundary_plan/plan_parts.h"
-#include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
 #include "reports/document_sections.h"
@@ -87,11 +85,11 @@ void TReport::mpAbris() {
       const double height = mi.WindowInfo(id, 5).AsFloat;
       ui::ProcessMessages();
       ui::ProcessMessages();
-      if (!SaveWindowPicture(mi, id, picture, width, height, CfgBase)) {
-        throw std::runtime_error(text::Format("Не сохранен рисунок окна \"%s\".", {title}));
+      // A picture not saved is told and leaves its place empty: the plan is then not handed over.
+      if (SaveWindowPicture(*this, "абрис " + OutlineLabel(title), id, picture, width, height)) {
+        part->InsertXMLPicture(PictureRun(*part, table.Picture(column)), picture, width, height,
+                               table.Pairs() == 1 && column == 0);
       }
-      part->InsertXMLPicture(PictureRun(*part, table.Picture(column)), picture, width, height,
-                             table.Pairs() == 1 && column == 0);
       column = 1 - column;
     }
     for (int pad = 3 - table.Pairs() % 3; pad > 0; --pad) table.AddPair();

@@ -25,6 +25,9 @@ using reports::TTimeLine;
 
 namespace {
 
+// The plan's step as its boxes name it, in both kinds of document.
+constexpr const char* kPlanStep = "План границ объекта";
+
 // Runs the steps in order: each is counted on the progress window before it runs, whether it is
 // chosen or not. False when the user cancelled on the window or a step failed.
 bool RunSteps(reports::TReport& r, const std::vector<reports::TSection>& steps) {
@@ -74,7 +77,7 @@ void TfmKPDoc::bbOkClick() {
          [this](reports::TReport& r) { r.kpPlaceData(*tabKP, *qBorders, *qCS); }},
         {"\r\nСоздание сведений о местоположении измененных (уточненных) границ объекта землеустройства...", ticked(5),
          [this](reports::TReport& r) { r.kpRePlaceData(*tabKP, *qBorders, *qCS); }},
-        {"\r\nСоздание плана границ объекта землеустройства...", ticked(6), scheme(signOnPlan ? 6 : 61)},
+        {"\r\nСоздание плана границ объекта землеустройства...", ticked(6), scheme(signOnPlan ? 6 : 61), kPlanStep},
     };
   } else {
     const auto ticked = [this](int i) { return clbKL->Checked(i); };
@@ -85,7 +88,7 @@ void TfmKPDoc::bbOkClick() {
          [this](reports::TReport& r) { r.klPlaceData(*tabKP, *qCS); }},
         {"\r\nСоздание сведений о местоположении измененных (уточненных) границ объекта землеустройства...", ticked(3),
          [this](reports::TReport& r) { r.klRePlaceData(*tabKP, *qCS); }},
-        {"\r\nСоздание плана границ объекта землеустройства...", ticked(4), scheme(signOnPlan ? 7 : 71)},
+        {"\r\nСоздание плана границ объекта землеустройства...", ticked(4), scheme(signOnPlan ? 7 : 71), kPlanStep},
         {"\r\nСоздание сведений о текстовом описании местоположения границ объекта землеустройства...", ticked(5),
          [this](reports::TReport& r) { r.klLocData(*tabKP, *qBorders); }},
     };
@@ -98,7 +101,7 @@ void TfmKPDoc::bbOkClick() {
       *MI, std::move(report), "Создание карты (плана)...", "Формирование карты (плана)", mapPlan ? 6 : 4,
       [&](reports::TReport& r) { return RunSteps(r, steps); }, TTimeLine::WhenFinished);
   // Both kinds of document go under the one name.
-  if (run.show) reports::ShowDocument(run.document, PrjPath, ui::OwnerWindow(), "_Карта (план).xml");
+  reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Карта (план).xml");
 }
 
 }  // namespace zemdesk::land_management

@@ -183,7 +183,7 @@ void TfmOzuScheme::bbOkClick() {
         ++report.PBPosTotal;
         return true;
       });
-  reports::ShowDocument(run.document, PrjPath, ui::OwnerWindow(), "_Схема объекта землеустройства.xml");
+  reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Схема объекта землеустройства.xml");
 }
 
 }  // namespace zemdesk::land_management

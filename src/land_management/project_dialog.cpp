@@ -63,6 +63,14 @@ constexpr TSectionText kSections[psCount] = {
     {"Проектный план", "\r\nСоздание проектного плана..."},
 };
 
+// A section as its boxes name it: its item on one line.
+std::string SectionName(int section) {
+  std::string name = kSections[section].item;
+  const size_t marker = name.find(kLineBreakMarker);
+  if (marker != std::string::npos) name.replace(marker, 2, " ");
+  return name;
+}
+
 // The section list's items: two lines where the name holds the marker, drawn in the button face
 // colour unless selected.
 class TSectionDelegate : public QStyledItemDelegate {
@@ -455,13 +463,13 @@ void TfmPMDoc::bbOkClick() {
       [](reports::TReport& r) { r.pmAccessData(); },
       [&](reports::TReport& r) { r.Scheme(4, legend, false, false, 0, 0, "", target, "", "", nullptr); },
   };
-  for (int i = 0; i < psCount; ++i) sections[i] = {kSections[i].progress, ticked(i), builders[i]};
+  for (int i = 0; i < psCount; ++i) sections[i] = {kSections[i].progress, ticked(i), builders[i], SectionName(i)};
 
   const reports::TDocumentRun run = RunDocument(
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankCommon),
       "Создание проекта межевания...", "Формирование проекта межевания", 14,
       [&](reports::TReport& report) { return report.BuildSections(sections); });
-  if (run.show) reports::ShowDocument(run.document, PrjPath, ui::OwnerWindow(), "_Проект межевания.xml");
+  reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Проект межевания.xml");
 }
 
 void TfmPMDoc::BeforeClose() {

@@ -201,7 +201,7 @@ void TfmPMTDoc::bbOkClick() {
         ++report.PBPosTotal;
         return true;
       });
-  if (run.show) reports::ShowDocument(run.document, PrjPath, ui::OwnerWindow(), "_Проект межевания территории.xml");
+  reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Проект межевания территории.xml");
 }
 
 }  // namespace zemdesk::land_management

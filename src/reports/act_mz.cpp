@@ -128,7 +128,8 @@ void InsertScheme(TReport& report, TXmlReport& part, const TParcelKey& parcel, i
   // A picture the GIS failed to save, as told then, leaves its place empty: the private file it
   // never wrote is no news to the user, and the marker goes all the same.
   const std::string picture = report.TempPath + "sheet.exp";
-  const bool saved = SaveWindowPicture(MI, window, picture, kPictureWidthCm, kPictureHeightCm, report.CfgBase);
+  const bool saved = SaveWindowPicture(report, text::Format("схема участка %s:%s", {parcel.quarter, parcel.number}),
+                                       window, picture, kPictureWidthCm, kPictureHeightCm);
 
   const xml::TXmlNodeList markers = part.Body.SelectNodes(text::Format(".//w:t[. = \"%s\"]", {kPictureMarker}));
   for (int i = 0; i < markers.Length(); ++i) {
@@ -145,6 +146,7 @@ void InsertScheme(TReport& report, TXmlReport& part, const TParcelKey& parcel, i
 void TReport::ActMZ(const std::string& CAD_FIO, const std::string& CAD_Addr, const std::string& OL_FIO,
                     const std::string& OL_Present, const std::string& OL_Post, int32_t Scale) {
   RunBuilder("ActMZ", 0, [&] {
+    NamePart("Акт о сдаче межевых знаков");
     // Every coordinate below is read in the system of the boundary lines.
     MI->SetCoordSys("Table", "Участки_связи");
     MI->Exec(kParcelGroups, {"Участки", kParcelTypes, kActParcelStatuses, "", kParcelTable});

@@ -124,38 +124,15 @@ void WidenForPicture(xml::TXmlNode table, double pictureWidthCm) {
   }
 }
 
-// Keeps a paragraph on the page of the one that follows it.
-void KeepWithNext(TXmlReport& part, xml::TXmlNode paragraph) {
-  xml::TXmlNode properties = paragraph.SelectSingleNode("w:pPr");
-  if (!properties) properties = paragraph.InsertBefore(part.xmlRoot.CreateElement("w:pPr"), paragraph.FirstChild());
-  if (properties.SelectSingleNode("w:keepNext")) return;
-  const xml::TXmlNode style = properties.SelectSingleNode("w:pStyle");
-  properties.InsertBefore(part.xmlRoot.CreateElement("w:keepNext"), style ? style.NextSibling() : properties.FirstChild());
-}
-
-// The pictures open on the page of their parcel's last coordinate rows, under the table's
-// repeated heading: a picture alone on a page would name no parcel.
-void KeepPicturesWithTheirParcel(TXmlReport& part, const TXmlTable& coordinates, const TXmlTable& graphic) {
-  const xml::TXmlNode last = LastOf(coordinates.xmlRoot, "w:tr");
-  if (!last) return;
-  const xml::TXmlNodeList paragraphs = last.SelectNodes("w:tc/w:p");
-  for (int i = 0; i < paragraphs.Length(); ++i) KeepWithNext(part, paragraphs.Item(i));
-  for (xml::TXmlNode between = coordinates.xmlRoot.NextSibling(); between && between != graphic.xmlRoot;
-       between = between.NextSibling()) {
-    if (between.NodeName() == "w:p") KeepWithNext(part, between);
-  }
-}
-
-// One picture row per drawing sheet, each of the frame's true size at the sheet's scale.
-void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_t window, const std::string& variable) {
+// One picture row per drawing sheet of the parcel `cadNumber`, each of the frame's true size at the
+// sheet's scale; false when there is no sheet.
+bool SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_t window, const std::string& variable,
+                   const std::string& cadNumber) {
   TMapInfo& mi = *report.MI;
   mi.Exec(kSheetsInOrder, {"Участки_листы", "q_sht"});
   TQueryTable sheets(mi, "q_sht");
   mi.Fetch(sheets.Name(), fdFirst);
-  if (mi.EOT(sheets.Name())) {
-    part.InsertXMLParam(part.Body, "%scale", "", "");
-    return;
-  }
+  if (mi.EOT(sheets.Name())) return false;
   for (; !mi.EOT(sheets.Name()); mi.Fetch(sheets.Name(), fdNext)) {
     mi.SetCoordSys("Table", "Участки_листы");
     mi.Exec("%s = %s.obj", {variable, sheets.Name()});
@@ -181,7 +158,9 @@ void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_
     mi.SetCoordSys("Table", "Участки_листы");
     ui::ProcessMessages();
     ui::ProcessMessages();
-    const bool saved = SaveWindowPicture(mi, window, report.TempPath + "sheet.exp", width, height, report.CfgBase);
+    const std::string picture =
+        text::Format("лист %s участка %s", {ColumnText(mi, sheets.Name(), "Номер_листа"), cadNumber});
+    const bool saved = SaveWindowPicture(report, picture, window, report.TempPath + "sheet.exp", width, height);
     part.InsertXMLParam(part.Body, "%gr_title", "Участки_листы", "");
     int32_t pageWidth = 0;
     part.SetPage(width, height, pageWidth, 1134, 567);
@@ -195,6 +174,7 @@ void SheetPictures(TReport& report, TXmlReport& part, TXmlTable& graphic, int32_
                         "");
   }
   graphic.xmlRoot.RemoveChild(graphic.th);
+  return true;
 }
 
 }  // namespace
@@ -208,6 +188,7 @@ std::string AngleText(double degrees) {
 
 void TReport::Catalog() {
   RunBuilder("Catalog", 0, [&] {
+    NamePart("Каталог координат поворотных точек");
     TMapInfo& mi = *MI;
     TObjectVariable variable(mi);
     TempPath = GetTempDir();
@@ -271,13 +252,13 @@ void TReport::Catalog() {
         }
       }
       coordinates.xmlRoot.RemoveChild(coordinates.tr);
-      if (pictures.Id() != 0) {
-        SheetPictures(*this, *part, graphic, pictures.Id(), variable.Name());
-        KeepPicturesWithTheirParcel(*part, coordinates, graphic);
-      } else {
-        // No drawing to picture: the graphic table must not show its placeholders to a reader.
-        for (const char* name : {"%gr_title", "%scale"}) part->InsertXMLParam(part->Body, name, "", "");
-      }
+      // The graphic table names its parcel in its own first row and keeps its rows with the picture:
+      // a picture that does not fit under the coordinates opens the next page under that name, and
+      // no closing row of a contour leaves its table for it.
+      const bool pictured =
+          pictures.Id() != 0 && SheetPictures(*this, *part, graphic, pictures.Id(), variable.Name(), cadNumber);
+      // No drawing or no sheet to picture: no title over nothing.
+      if (!pictured) graphic.xmlRoot.ParentNode().RemoveChild(graphic.xmlRoot);
       AppendPart(*part);
     }
   });

@@ -31,13 +31,13 @@ ZD_EXPORT uint8_t CatalogDialog(ZdGisAutomation* automation, uintptr_t owner, co
     const std::string project = reports::ProjectFolder(mi);
     const reports::TConnectionPtr conSpr = reports::OpenDatabase(appPath, "Справочники.mdb");
     const reports::TConnectionPtr con = reports::OpenDatabase(project, "Проект.mdb");
-    const std::string document = reports::BuildDocument(
+    const reports::TDocumentRun run = reports::BuildDocument(
         std::make_unique<reports::TReport>(&mi, con, conSpr, cfg, appPath, reports::kBlankCommon),
         "Формирование каталога координат поворотных точек ЗУ", 10, 2, [](reports::TReport& report) {
           report.Catalog();
           ++report.PBPosTotal;
         });
-    reports::ShowDocument(document, project, owner, kCatalogFile);
+    reports::DeliverDocument(run, project, owner, kCatalogFile);
     return 0;
   });
 }
@@ -49,13 +49,13 @@ ZD_EXPORT uint8_t CatalogAllDialog(ZdGisAutomation* automation, uintptr_t owner,
     const std::string& appPath = call.appPath;
     TMapInfo& mi = call.mi;
     const std::string project = reports::ProjectFolder(mi);
-    const std::string document = reports::BuildDocument(
+    const reports::TDocumentRun run = reports::BuildDocument(
         std::make_unique<reports::TReport>(&mi, nullptr, nullptr, TCfgBase{}, appPath, reports::kBlankCommon),
         "Формирование общего каталога ЗУ", 10, 1, [](reports::TReport& report) {
           report.CatalogAll();
           ++report.PBPosTotal;
         });
-    reports::ShowDocument(document, project, owner, kCatalogFile);
+    reports::DeliverDocument(run, project, owner, kCatalogFile);
     return 0;
   });
 }

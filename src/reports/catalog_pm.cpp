@@ -154,7 +154,7 @@ ZD_EXPORT uint8_t CatalogPMDialog(ZdGisAutomation* automation, uintptr_t owner, 
     if (!reports::BuildCoordinateList(mi, con, progress, book)) return 0;
     const std::string path = fs::NewTempFile(reports::kWorkbookName);
     book.SaveAs(fs::NativePath(path));
-    OpenInWord(owner, path, text::Format("%s\\%s", {project, reports::kShownName}));
+    OpenInWord(owner, path, reports::ProjectFile(project, reports::kShownName));
     return 0;
   });
 }

@@ -149,21 +149,20 @@ void TGeneralDocumentForm::bbCISprClick() {
 
 void TGeneralDocumentForm::accept() {
   RunHandled([this] {
-    bbOkClick();
-    QDialog::accept();
+    if (bbOkClick()) QDialog::accept();
   });
 }
 
-void TGeneralDocumentForm::bbOkClick() {
+bool TGeneralDocumentForm::bbOkClick() {
   RequireShown();
   db::TTable& row = Row();
   edits.Store();
   row.Post();
   const std::function<void(TReport&)> build = Builder();
-  const std::string document = BuildDocument(
+  const TDocumentRun run = BuildDocument(
       std::make_unique<TReport>(MI.get(), con, conSpr, CfgBase, AppPath, kBlankCommon), kind_.progressCaption, 10, 10,
       build);
-  ShowDocument(document, PrjPath, ui::OwnerWindow(), kind_.fileName);
+  return DeliverDocument(run, PrjPath, ui::OwnerWindow(), kind_.fileName);
 }
 
 void TGeneralDocumentForm::done(int result) {

@@ -116,7 +116,9 @@ class TGeneralDocumentForm : public TShownForm {
   void bbCISprClick();
 
  private:
-  void bbOkClick();
+  // Builds the document and hands it over; true when it reached the project folder. The dialog
+  // stays open otherwise: the user was told why.
+  bool bbOkClick();
 
   TDocumentKind kind_;
   std::unique_ptr<db::TTable> row_;

@@ -1,5 +1,6 @@
 #include "reports/document_export.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "_common/files.h"
@@ -11,6 +12,8 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
+#include "platform/ui/message_box.h"
+#include "reports/earlier_document.h"
 #include "reports/report.h"
 #include "reports/word_opener.h"
 
@@ -32,8 +35,8 @@ std::string ColumnText(TMapInfo& MI, std::string_view table, std::string_view co
   return MI.Eval("%s.%s", {table, column}).AsString;
 }
 
-std::string BuildDocument(std::unique_ptr<TReport> report, std::string_view caption, int32_t operationMax, int32_t totalMax,
-                   const std::function<void(TReport&)>& build) {
+TDocumentRun BuildDocument(std::unique_ptr<TReport> report, std::string_view caption, int32_t operationMax,
+                           int32_t totalMax, const std::function<void(TReport&)>& build) {
   report->PBPosTotal = 0;
   report->PBMaxTotal = totalMax;
   {
@@ -44,12 +47,37 @@ std::string BuildDocument(std::unique_ptr<TReport> report, std::string_view capt
     report->PBHandle = ShowProgressWindow(0, true, std::string(caption), 0, operationMax, 0, totalMax, false);
     build(*report);
   }
-  return report->Save();
+  TDocumentRun run;
+  run.document = report->Save();
+  run.failed = report->SectionFailed;
+  run.show = !run.failed;
+  return run;
 }
 
-void ShowDocument(std::string_view document, std::string_view projectFolder, uintptr_t owner,
-                  std::string_view fileName) {
-  OpenInWord(owner, std::string(document), text::Format("%s\\%s", {projectFolder, fileName}));
+std::string ProjectFile(std::string_view projectFolder, std::string_view fileName) {
+  std::string path(projectFolder);
+  if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
+  return path + std::string(fileName);
+}
+
+bool DeliverDocument(const TDocumentRun& run, std::string_view projectFolder, uintptr_t owner,
+                     std::string_view fileName) {
+  const std::string target = ProjectFile(projectFolder, fileName);
+  if (!run.failed) return run.show && OpenInWord(owner, run.document, target);
+  std::string told = text::Format(
+      "Документ \"%s\" не создан целиком и не сохранен в папке проекта (чего в нем не хватает, сказано выше).",
+      {std::string(fileName)});
+  try {
+    const std::string earlier = SetEarlierDocumentAside(target);
+    if (!earlier.empty()) {
+      told += text::Format("\r\nПрежний документ переименован в \"%s\".",
+                           {std::filesystem::path(earlier).filename().string()});
+    }
+  } catch (const std::exception& e) {
+    told += text::Format("\r\nПрежний документ остался под этим именем: %s", {std::string(e.what())});
+  }
+  ui::ShowError(told, owner);
+  return false;
 }
 
 std::shared_ptr<db::TConnection> OpenDatabase(std::string_view folder, std::string_view fileName) {

@@ -11,6 +11,7 @@
 
 #include "_common/gis/map_info.h"
 #include "_common/table_folder.h"
+#include "reports/document_run.h"
 
 namespace zemdesk::db {
 class TConnection;
@@ -32,14 +33,20 @@ class TExportScope {
 
 // Runs the document's builder over a progress window with `caption` (operation 0 of
 // `operationMax`, overall 0 of `totalMax`) and saves the report; the progress window is closed
-// whatever the builder did. Returns the saved document's path.
-std::string BuildDocument(std::unique_ptr<TReport> report, std::string_view caption, int32_t operationMax, int32_t totalMax,
+// whatever the builder did. Returns the saved document's path and whether it is unfinished; a
+// finished one is to be shown.
+TDocumentRun BuildDocument(std::unique_ptr<TReport> report, std::string_view caption, int32_t operationMax, int32_t totalMax,
                    const std::function<void(TReport&)>& build);
 
-// The saved `document` copied over `fileName` in the project folder and opened; nothing when the
-// report was not written.
-void ShowDocument(std::string_view document, std::string_view projectFolder, uintptr_t owner,
-                  std::string_view fileName);
+// The file `fileName` of the project folder, joined with "/" as every path the user is told.
+std::string ProjectFile(std::string_view projectFolder, std::string_view fileName);
+
+// The run's document handed to the user as `fileName` of the project folder: copied there and
+// opened when it is to be shown (nothing when the report was not written). An unfinished document
+// is not handed over, and the one an earlier run left under that name is renamed to say it is the
+// earlier one: one "Ошибка" box says both. True when the document reached the folder.
+bool DeliverDocument(const TDocumentRun& run, std::string_view projectFolder, uintptr_t owner,
+                     std::string_view fileName);
 
 // The export's common start: the owner window owns the library's windows (and is active again
 // at the end), the program folder comes in as ANSI text, the GIS wrapper is made over the

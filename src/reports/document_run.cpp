@@ -22,7 +22,7 @@ TDocumentRun RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report,
       std::unique_ptr<reports::TReport>& report;
       int32_t started;
       bool printTime;
-      std::string& document;
+      TDocumentRun& run;
       ~TFinish() {
         try {
           CloseProgressWindow(report->PBHandle, "\r\nСоздание закончено.", false);
@@ -30,7 +30,8 @@ TDocumentRun RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report,
           // The error that is leaving matters more than a failed closing window.
         }
         // Saving writes the document and makes its PDF copies: the time includes both.
-        document = report->Save();
+        run.document = report->Save();
+        run.failed = report->SectionFailed;
         report.reset();
         try {
           if (printTime) {
@@ -40,7 +41,7 @@ TDocumentRun RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report,
           // The error that is leaving matters more than a failed closing line.
         }
       }
-    } finish{MI, report, started, timeLine == TTimeLine::Always, run.document};
+    } finish{MI, report, started, timeLine == TTimeLine::Always, run};
     report->PBPosTotal = 0;
     report->PBMaxTotal = totalMax;
     report->PBHandle = ShowProgressWindow(ui::OwnerWindow(), true, std::string(caption), 0, 10, 0, totalMax, false);

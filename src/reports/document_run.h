@@ -17,10 +17,12 @@ class TReport;
 
 namespace zemdesk::reports {
 
-// How a document run ended: whether the document is to be shown, and where it was saved.
+// How a document run ended: whether the document is to be shown, where it was saved, and whether
+// it is unfinished (a section or a picture failed: it is not to be handed over).
 struct TDocumentRun {
   bool show = false;
   std::string document;
+  bool failed = false;
 };
 
 // When the time a document took is printed: always, or only when its build went to its end (not
@@ -31,7 +33,7 @@ enum class TTimeLine { Always, WhenFinished };
 // (sections 0 of 10, document 0 of `totalMax`) over the report and runs `build`; then, also
 // after an error of `build`, closes the progress window, prints "Время создания - ..." (as
 // `timeLine` says) and saves the report. Returns what `build` returned (whether the document is
-// to be shown) and the saved document's path.
+// to be shown), the saved document's path and whether the document is unfinished.
 TDocumentRun RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,
                          std::string_view caption, int32_t totalMax,
                          const std::function<bool(reports::TReport&)>& build, TTimeLine timeLine = TTimeLine::Always);

@@ -251,11 +251,11 @@ ZD_EXPORT uint8_t ProtocolDialog(ZdGisAutomation* automation, uintptr_t owner, c
     TCfgBase cfg{};
     FillCfgBase(appPath, cfg);
     const std::string engineer = reports::EngineerShortName(con);
-    const std::string document = reports::BuildDocument(
+    const reports::TDocumentRun run = reports::BuildDocument(
         std::make_unique<reports::TReport>(&mi, con, conSpr, cfg, text::LowerCase(appPath), reports::kBlankCommon),
         "Формирование протокола образования ЗУ", 10, 10, [&](reports::TReport& report) { report.Protocol(engineer); });
     // The GIS is asked again: the table may have been saved elsewhere meanwhile.
-    reports::ShowDocument(document, reports::ProjectFolder(mi), owner, reports::kProtocolFile);
+    reports::DeliverDocument(run, reports::ProjectFolder(mi), owner, reports::kProtocolFile);
     return 0;
   });
 }

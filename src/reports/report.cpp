@@ -180,7 +180,9 @@ void TReport::StorePdfCopies() {
   // The office program and every file it was given or made go when this call ends, whatever
   // happens.
   const std::unique_ptr<office::TPdfConverter> converter = std::move(pdfConverter_);
-  if (!converter) return;
+  // The copies of an unfinished document are attachments of a document nobody receives, and may
+  // show drawings with nothing drawn: the tables keep what they held.
+  if (!converter || SectionFailed) return;
   std::vector<office::TPdfCopy> pdfs;
   try {
     pdfs = converter->Convert();
@@ -218,6 +220,7 @@ void TReport::RunSection(const TSection& section) {
   const bool gisWasReady = MI && MI->IsSuccess;
   inSection_ = true;
   sectionError_.clear();
+  partName_ = SectionName(section);
   {
     // The GIS's own box would be a second one, without the section's name.
     TMapInfo::THeldErrorBoxes held(MI);
@@ -233,6 +236,17 @@ void TReport::RunSection(const TSection& section) {
   if (cause.empty()) return;
   SectionFailed = true;
   ui::ShowError("Раздел \"" + SectionName(section) + "\" не создан:\r\n" + cause);
+}
+
+void TReport::NamePart(std::string_view name) {
+  if (!inSection_) partName_ = std::string(name);
+}
+
+void TReport::PictureNotSaved(std::string_view picture, std::string_view cause) {
+  SectionFailed = true;
+  const std::string what = text::Format("Раздел \"%s\": не сохранен рисунок \"%s\"", {partName_, picture});
+  AppendLogLine(AppPath, kKindZemdesk, what + ": " + std::string(cause));
+  ui::ShowError(what + ":\r\n" + std::string(cause));
 }
 
 void TReport::Run(std::string_view builderName, int32_t steps, bool cancelOnError, const std::function<void()>& body) {

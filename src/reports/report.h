@@ -115,6 +115,14 @@ class TReport {
   // also cancels the document. Either marks the document unfinished (`SectionFailed`).
   void RunSection(const TSection& section);
 
+  // The part of the document a builder that runs outside the dialog's sections (a whole document
+  // of its own) is named by in its boxes; a running section keeps its own name.
+  void NamePart(std::string_view name);
+  // A picture the GIS could not save (`picture` names what it shows): told in one "Ошибка" box
+  // naming the part of the document and the picture, with the cause; the document is unfinished
+  // (`SectionFailed`), so it is neither handed over nor are its PDF copies stored.
+  void PictureNotSaved(std::string_view picture, std::string_view cause);
+
   // --- the builder contract ---
 
   // Runs a builder's body unless the document is cancelled: the step counter starts at 0 of
@@ -139,8 +147,8 @@ class TReport {
   // calls). Errors are shown.
   void CreatePDF(TXmlReport& xml, std::string_view TabName);
   // Converts the copies handed over and stores each PDF as the one row of its table whose
-  // File_Name is the table's name. Errors are shown; a failed conversion stores none of them and
-  // leaves the tables as they were.
+  // File_Name is the table's name. Errors are shown; a failed conversion, or an unfinished
+  // document, stores none of them and leaves the tables as they were.
   void StorePdfCopies();
   bool ExportPdf() const;
   // The fixing kinds of the reference books, read at the first point a section lists and kept
@@ -291,6 +299,8 @@ class TReport {
   // While a section runs under RunSection: its builder's error waits here for the one box.
   bool inSection_ = false;
   std::string sectionError_;
+  // The part of the document that is being built, as its boxes name it.
+  std::string partName_;
 };
 
 // Moves the section properties of the body's last paragraph to the end of the body and drops

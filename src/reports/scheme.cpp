@@ -313,8 +313,10 @@ struct TSheetPicture {
   bool saved = false;
 };
 
-// Centres the shot's window on its view at the scale that fits it and saves the picture.
-TSheetPicture SaveSheetPicture(TReport& report, const TSheetShot& shot, const TSheetP& sp, const std::string& file) {
+// Centres the shot's window on its view at the scale that fits it and saves the picture (`picture`
+// names the sheet).
+TSheetPicture SaveSheetPicture(TReport& report, const TSheetShot& shot, const TSheetP& sp, std::string_view picture,
+                               const std::string& file) {
   TMapInfo& MI = *report.MI;
   double width = shot.view.width;
   double height = shot.view.height;
@@ -335,7 +337,7 @@ TSheetPicture SaveSheetPicture(TReport& report, const TSheetShot& shot, const TS
   width /= shot.F;
   height /= shot.F;
   const double D = k * shot.F * 100;
-  const bool saved = SaveWindowPicture(MI, shot.win, file, width, height, report.CfgBase);
+  const bool saved = SaveWindowPicture(report, picture, shot.win, file, width, height);
   ui::ProcessMessages();
   ui::ProcessMessages();
   return {width, height, D, saved};
@@ -558,15 +560,33 @@ std::string SaveWindowStatement(int32_t win, std::string_view file, double width
        height, CfgFieldNumber(cfg, "export_size")});
 }
 
-bool SaveWindowPicture(TMapInfo& MI, int32_t win, const std::string& file, double width, double height,
-                       const TCfgBase& cfg) {
-  // A GIS that failed before, as told then, is left as it is.
-  if (!MI.IsSuccess) return false;
-  std::error_code ignored;
-  std::filesystem::remove(fs::NativePath(file), ignored);
-  MI.Exec("%s", {SaveWindowStatement(win, file, width, height, cfg)});
-  if (MI.IsSuccess) return fs::FileExists(file);
+bool SaveWindowPicture(TReport& report, std::string_view picture, int32_t win, const std::string& file, double width,
+                       double height) {
+  TMapInfo& MI = *report.MI;
+  if (!MI.IsSuccess) {
+    report.SectionFailed = true;
+    return false;
+  }
+  std::error_code failed;
+  std::filesystem::remove(fs::NativePath(file), failed);
+  if (failed) {
+    report.PictureNotSaved(picture, text::Format("Не удалось удалить прежний файл рисунка \"%s\": %s",
+                                                 {file, failed.message()}));
+    return false;
+  }
+  {
+    // The report's box names the picture; the GIS's own would be a second one without it.
+    TMapInfo::THeldErrorBoxes held(&MI);
+    MI.Exec("%s", {SaveWindowStatement(win, file, width, height, report.CfgBase)});
+  }
+  if (MI.IsSuccess) {
+    if (fs::FileExists(file)) return true;
+    report.PictureNotSaved(picture, text::Format("ГИС не записала файл рисунка \"%s\".", {file}));
+    return false;
+  }
+  const std::string cause = MI.ErrorStr;
   MI.ErrorState(false, "");
+  report.PictureNotSaved(picture, cause);
   return false;
 }
 
@@ -666,8 +686,8 @@ void TReport::InsertXMLUsl(TXmlReport& xml, TXmlTable& tab, std::string_view Usl
       const std::string V = MI->Dim("Object");
       MI->Fetch("q_usl", fdFirst);
       while (!MI->EOT("q_usl")) {
-        xml::TXmlNode row =
-            xml.InsertRow(tab.xmlRoot, tab.tr, tab.tr, {MI->Eval("%s.Описание", {"q_usl"}).AsString}, true);
+        const std::string description = MI->Eval("%s.Описание", {"q_usl"}).AsString;
+        xml::TXmlNode row = xml.InsertRow(tab.xmlRoot, tab.tr, tab.tr, {description}, true);
         MI->SetCoordSys("Table", "Условные_обозначения");
         MI->Exec("%s = %s.obj", {V, "q_usl"});
         const double cx = MI->CentroidX(V);
@@ -684,7 +704,7 @@ void TReport::InsertXMLUsl(TXmlReport& xml, TXmlTable& tab, std::string_view Usl
         h /= 4;
         ui::ProcessMessages();
         ui::ProcessMessages();
-        const bool saved = SaveWindowPicture(*MI, L, picture, w, h, CfgBase);
+        const bool saved = SaveWindowPicture(*this, "условный знак " + description, L, picture, w, h);
         if (row && saved) {
           xml::TXmlNode p = row.SelectSingleNode("w:tc/w:p");
           if (p) xml.InsertXMLPicture(PictureRun(xml, p), picture, w, h, false);
@@ -717,6 +737,7 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, [[maybe_u
     const TSheetP& sp = kind.sheet;
     uint8_t Kind = SchemeType;
     const std::string title = SchemeTitle(kind, Kind, Target, tabTitle);
+    NamePart(sp.Report.empty() ? kObjectSchemeTitle : sp.Report);
 
     const std::string O = MI->Dim("Object");
     MI->Exec("Set Event Processing Off");
@@ -757,12 +778,13 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, [[maybe_u
         if (R == 0) OpenReportWindow(*MI, W0, sp, rowId, R);
         shot = FrameShot(*MI, R, O, sp);
       }
-      const TSheetPicture shown = SaveSheetPicture(*this, shot, sp, picture);
+      const std::string pageTitle = SheetPageTitle(overview, Detached, kind.objectPlan, K, shot.N);
+      const TSheetPicture shown =
+          SaveSheetPicture(*this, shot, sp, pageTitle.empty() ? "лист " + shot.N : pageTitle, picture);
 
       std::unique_ptr<TXmlReport> part = LoadSheetPart(*this, kind, First);
       const TKindFields fields{Kind, K, First, IsRose, RepType, Target, TypeZone, SDate, tabTitle};
-      FillSheet(*this, *part, kind, fields, C, {title, Target, SSign, SDate},
-                {SheetPageTitle(overview, Detached, kind.objectPlan, K, shot.N), picture, shown}, UslType);
+      FillSheet(*this, *part, kind, fields, C, {title, Target, SSign, SDate}, {pageTitle, picture, shown}, UslType);
       AppendPart(*part, pdf.get());
       part.reset();
 

@@ -66,13 +66,16 @@ double FrameFactor(const TSheetView& view, double scale);
 // The statement that saves a window as the picture `file`, of the settings' picture type and
 // resolution, `width` by `height` centimetres.
 std::string SaveWindowStatement(int32_t win, std::string_view file, double width, double height, const TCfgBase& cfg);
+class TReport;
 // Saves the window as the picture `file` by that statement; true when the GIS saved it. A file an
-// earlier picture left goes first, so that it never stands in for one the GIS failed to save. The
-// failure of this save has been told where it happened and is then forgotten, so that the builder
-// still closes the tables and windows it opened (a GIS that failed does no statement at all); a GIS
-// that had failed before saves nothing and stays as it was.
-bool SaveWindowPicture(TMapInfo& MI, int32_t win, const std::string& file, double width, double height,
-                       const TCfgBase& cfg);
+// earlier picture left goes first, so that it never stands in for one the GIS failed to save, nor
+// does one a GIS that claims success without writing leaves behind. A picture not saved
+// (`picture` says what it shows) is told by the report, the GIS's own box held back, and leaves
+// the document unfinished; the GIS's failure is then forgotten, so that the builder still closes
+// the tables and windows it opened. A GIS that had failed before, as told then, saves nothing and
+// stays as it was.
+bool SaveWindowPicture(TReport& report, std::string_view picture, int32_t win, const std::string& file, double width,
+                       double height);
 
 class TXmlReport;
 // Where a picture for a paragraph goes: a run of the paragraph (its last, or a new one), since

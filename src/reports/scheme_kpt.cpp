@@ -181,10 +181,12 @@ void WriteSheet(TReport& report, TXmlReport& part, xml::TXmlNode clone, TSheetWi
   double k = 1;
   int32_t win = windows.scheme;
   const bool showsOverview = windows.overview > 0;
+  std::string picture = "схема расположения листов";
   if (showsOverview) {
     view = WindowView(MI, windows.overview);
     win = windows.overview;
   } else {
+    picture = "лист " + Column(MI, "q_sht", "Номер_листа");
     MI.Exec("%s = %s.obj", {V, "q_sht"});
     view = FrameView(MI, V);
     k = FrameFactor(view, MI.Eval("%s.Масштаб", {"q_sht"}).AsFloat);
@@ -213,7 +215,7 @@ void WriteSheet(TReport& report, TXmlReport& part, xml::TXmlNode clone, TSheetWi
   ui::ProcessMessages();
   ui::ProcessMessages();
   AppendLogLine(AppPath, kKindZemdesk, SaveWindowStatement(win, report.TempPath + "sheet.exp", width, height, report.CfgBase));
-  const bool saved = SaveWindowPicture(MI, win, report.TempPath + "sheet.exp", width, height, report.CfgBase);
+  const bool saved = SaveWindowPicture(report, picture, win, report.TempPath + "sheet.exp", width, height);
   ui::ProcessMessages();
   ui::ProcessMessages();
   AppendLogLine(AppPath, kKindZemdesk, "Сохранено.");
@@ -286,6 +288,7 @@ void WriteSchemeSheets(TReport& report, TXmlReport& part, xml::TXmlNode whole, T
 void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
   RunBuilder("SchemeKPT", 0, [&] {
     TempPath = GetTempDir();
+    NamePart("Схема расположения земельных участков на кадастровом плане территории");
     MI->SetCoordSys("Table", "Участки_связи");
     std::unique_ptr<TXmlReport> part = LoadPart(kKptTemplate);
     if (IsCancel || !part->Body) return;

@@ -102,9 +102,8 @@ void TfmSKPTDoc::bbOkClick() {
         report.PBPosTotal += 1;
         return true;
       });
-  if (!run.show) return;
-  AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
-  reports::ShowDocument(run.document, PrjPath, ui::OwnerWindow(), "_Схема расположения на КПТ.xml");
+  if (run.show && !run.failed) AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
+  reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Схема расположения на КПТ.xml");
 }
 
 void TfmSKPTDoc::done(int result) {

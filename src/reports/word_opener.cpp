@@ -27,18 +27,19 @@ std::string CopyRefusal(const std::exception& failure, std::string_view target) 
 
 }  // namespace
 
-void OpenInWord(uintptr_t owner, std::string_view source, std::string_view target) {
+bool OpenInWord(uintptr_t owner, std::string_view source, std::string_view target) {
   const std::string from = fs::NativePath(source);
-  if (!fs::FileExists(from)) return;
+  if (!fs::FileExists(from)) return false;
   const std::string to = fs::NativePath(target);
   // The copy replaces what stands at the name, a link included, only once it is complete.
   try {
     fs::ReplaceFile(to, [&](const std::string& part) { std::filesystem::copy_file(from, part); });
   } catch (const std::exception& e) {
     ui::ShowError(CopyRefusal(e, target), owner);
-    return;
+    return false;
   }
   office::OpenDocument(to);
+  return true;
 }
 
 }  // namespace zemdesk

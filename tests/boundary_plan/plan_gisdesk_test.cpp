@@ -160,8 +160,8 @@ TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
 }
 
 // A section that fails a GIS statement (here the schemes' legends, with the legend table gone)
-// is reported once, by its name, and the truncated document is not handed over; the export
-// still answers as it always does.
+// is reported once, by its name, and the truncated document is not handed over, which a box of
+// its own says of the plan as a whole; the export still answers as it always does.
 TEST(PlanGisdesk, AFailedSectionIsReportedAndTheDocumentNotHandedOver) {
   zdtest::TTempFolder tmp;
   const std::string project = tmp / "quarter";
@@ -176,8 +176,11 @@ TEST(PlanGisdesk, AFailedSectionIsReportedAndTheDocumentNotHandedOver) {
   EXPECT_NE(out.find("True"), std::string::npos) << out;
   size_t boxes = 0;
   for (size_t at = out.find("[Ошибка]"); at != std::string::npos; at = out.find("[Ошибка]", at + 1)) ++boxes;
-  EXPECT_EQ(boxes, 1u) << out;
+  EXPECT_EQ(boxes, 2u) << out;
   EXPECT_NE(out.find("[Ошибка] Раздел \"Схема геодезических построений\" не создан:"), std::string::npos) << out;
+  EXPECT_NE(out.find("[Ошибка] Документ \"_Межевой план.xml\" не создан целиком и не сохранен в папке проекта"),
+            std::string::npos)
+      << out;
   EXPECT_NE(out.find("Условные_обозначения"), std::string::npos) << "the cause names what is missing\n" << out;
   EXPECT_FALSE(std::filesystem::exists(tmp / "opened.txt")) << out;
   EXPECT_FALSE(std::filesystem::exists(project + "/_Межевой план.xml")) << out;

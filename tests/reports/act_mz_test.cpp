@@ -233,6 +233,18 @@ TEST_F(ActMZTest, WithoutParcelsTheBlankDocumentIsStillWrittenAndOpened) {
   EXPECT_TRUE(gis.windowStatements.empty());
 }
 
+// A document the project folder does not take (a folder stands under its name, which no one may
+// replace) is refused with its path as the system writes every path, and the dialog does not
+// answer that it made it.
+TEST_F(ActMZTest, AnActTheProjectFolderDoesNotTakeIsToldAndNotAnsweredAsMade) {
+  AddSmallParcel();
+  std::filesystem::create_directory(Output());
+  EXPECT_FALSE(RunWithScale("500"));
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text, "Файл \"" + Output() + "\" используется другим приложением.");
+  EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(ActMZTest, ACancelOnTheProgressWindowKeepsTheActsDoneSoFar) {
   AddContour("1", kQuarter, "ЗУ1", "образ", "образ", 1, {Square("a", 100, 100, 10)});
   AddSmallParcel();
@@ -294,23 +306,35 @@ TEST_F(ActMZTest, TheEmbeddedGisDrawsTheSchemeItself) {
 }
 
 // Every act whose scheme the GIS failed to save keeps its text, its picture's place empty (no
-// picture of an earlier export, no marker), and its query tables are closed.
+// picture of an earlier export, no marker), and its query tables are closed. Each scheme is told
+// by its parcel; the document is not handed over, the dialog does not answer True, and the act an
+// earlier run left is renamed to say it is the earlier one.
 TEST_F(ActMZTest, AFailedSchemeExportInsertsNoPictureOfAnEarlierOne) {
   AddContour("1", kQuarter, "ЗУ1", "образ", "образ", 1, {Square("a", 100, 100, 10)});
   AddSmallParcel();
   zdtest::WriteAll(GetTempDir() + "sheet.exp", "picture of another parcel");
+  zdtest::WriteAll(Output(), "an earlier act");
   const std::string tablesBefore = gis.engine.Eval("NumTables()");
   gis.failSave = true;
-  ASSERT_TRUE(RunWithScale("500"));
+  EXPECT_FALSE(RunWithScale("500"));
+  const std::string made = GetTempDir() + "report.xml";
   xml::TXmlDocument doc;
-  ASSERT_TRUE(doc.Load(Output()));
+  ASSERT_TRUE(doc.Load(made));
   EXPECT_EQ(doc.SelectNodes("//w:pict").Length(), 0);
-  EXPECT_EQ(Acts().size(), 2u);
-  EXPECT_THAT(BodyTexts(Output()), Not(HasSubstr("%mz_pic")));
+  EXPECT_EQ(Parts(made, "АКТ").size(), 2u);
+  EXPECT_THAT(BodyTexts(made), Not(HasSubstr("%mz_pic")));
   EXPECT_EQ(gis.engine.Eval("NumTables()"), tablesBefore);
-  ASSERT_EQ(boxes.Boxes().size(), 2u);
-  for (const auto& box : boxes.Boxes()) EXPECT_THAT(box.text, HasSubstr("Unable to write the picture file."));
-  EXPECT_THAT(opened, ElementsAre(Output()));
+  const auto& told = boxes.Boxes();
+  ASSERT_EQ(told.size(), 3u);
+  for (const char* parcel : {"ЗУ1", "ЗУ2"}) {
+    EXPECT_THAT(told[parcel == std::string("ЗУ1") ? 0 : 1].text,
+                HasSubstr(std::string("Раздел \"Акт о сдаче межевых знаков\": не сохранен рисунок \"схема участка ") +
+                          kQuarter + ":" + parcel + "\":\r\nUnable to write the picture file."));
+  }
+  EXPECT_THAT(told[2].text, HasSubstr("Прежний документ переименован в \"_Акт о сдаче межевых знаков (прежний).xml\"."));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(std::filesystem::exists(Output()));
+  EXPECT_EQ(zdtest::ReadAll(project / "_Акт о сдаче межевых знаков (прежний).xml"), "an earlier act");
 }
 
 TEST_F(ActMZTest, TheDialogShowsTheStoredRowAndKeepsOnlyWhatIsCreated) {

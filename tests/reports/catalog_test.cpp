@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,10 +50,10 @@ class CatalogTest : public zdtest::TProjectFixture {
     return CfgFieldText(cfg.export_size, sizeof cfg.export_size);
   }
 
-  std::vector<Rows> DocumentTables() {
+  std::vector<Rows> DocumentTables() { return TablesOf(*Document("_Межевой план.xml")); }
+  static std::vector<Rows> TablesOf(const TXmlReport& doc) {
     std::vector<Rows> tables;
-    auto doc = Document("_Межевой план.xml");
-    const xml::TXmlNodeList list = doc->Body.SelectNodes("w:tbl");
+    const xml::TXmlNodeList list = doc.Body.SelectNodes("w:tbl");
     for (int i = 0; i < list.Length(); ++i) tables.push_back(TableRows(list.Item(i)));
     return tables;
   }
@@ -88,7 +89,8 @@ TEST_F(CatalogTest, PerParcelCatalogPrintsRoundedPointsAnglesAndLengthsRingByRin
   ASSERT_EQ(opened, Rows{project / "_Межевой план.xml"});
 
   const std::vector<Rows> tables = DocumentTables();
-  ASSERT_EQ(tables.size(), 4u);  // coordinate and graphic table of each parcel
+  // No drawing window: each parcel has its coordinate table alone, no picture title over nothing.
+  ASSERT_EQ(tables.size(), 2u);
   const Rows zu1 = {
       Caption("50:01:0101001:ЗУ1"),
       kHeader,
@@ -108,11 +110,9 @@ TEST_F(CatalogTest, PerParcelCatalogPrintsRoundedPointsAnglesAndLengthsRingByRin
       "н8|300.00|200.00|-|-",
   };
   EXPECT_EQ(tables[0], zu1);
-  EXPECT_EQ(tables[2][0], Caption("50:01:0101001:ЗУ2"));
-  EXPECT_EQ(tables[2][2], "50:01:0101001:ЗУ2|1|300.00|300.00|  0°  0'  0\"|20.00");
-  EXPECT_EQ(tables[2].back(), "1|300.00|300.00|-|-");
-  // No drawing window: the graphic table stays under the parcel's name, its placeholders emptied.
-  EXPECT_EQ(tables[1], (Rows{"Земельный участок |50:01:0101001:ЗУ1", "", " ", ""}));
+  EXPECT_EQ(tables[1][0], Caption("50:01:0101001:ЗУ2"));
+  EXPECT_EQ(tables[1][2], "50:01:0101001:ЗУ2|1|300.00|300.00|  0°  0'  0\"|20.00");
+  EXPECT_EQ(tables[1].back(), "1|300.00|300.00|-|-");
 
   auto doc = Document("_Межевой план.xml");
   const std::string body = zdtest::Texts(doc->Body);
@@ -123,6 +123,8 @@ TEST_F(CatalogTest, PerParcelCatalogPrintsRoundedPointsAnglesAndLengthsRingByRin
   EXPECT_NE(body.find("Категория земель: |-|"), std::string::npos);
   // The parcel's other information stands under its own heading, not under the kind of right.
   EXPECT_NE(body.find("Иные сведения: |-|"), std::string::npos) << body;
+  EXPECT_EQ(body.find("%gr_title"), std::string::npos) << body;
+  EXPECT_EQ(body.find("%scale"), std::string::npos) << body;
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -223,41 +225,89 @@ TEST_F(CatalogTest, PerParcelCatalogPicturesEverySheetAtItsScaleInAClonedWindow)
   // The first sheet's frame at its true size at 1:500; the second fills 15.5 cm on its longer side.
   EXPECT_EQ(shapes.Item(0).GetAttribute("style"), "width:20.00cm;height:10.00cm");
   EXPECT_EQ(shapes.Item(1).GetAttribute("style"), "width:7.75cm;height:15.50cm");
+
+  // On paper: the parcel's name, the title and every picture stay together down to the scale row,
+  // no row of them split over two pages, so a picture opens its page under its parcel's name; the
+  // coordinate table's closing row stays with its table, not carried over to the picture's page.
+  const xml::TXmlNodeList graphicRows = graphic.SelectNodes("w:tr");
+  ASSERT_EQ(graphicRows.Length(), 5);
+  for (int i = 0; i < graphicRows.Length(); ++i) {
+    const xml::TXmlNode row = graphicRows.Item(i);
+    EXPECT_TRUE(static_cast<bool>(row.SelectSingleNode("w:trPr/w:cantSplit"))) << rows[i];
+    EXPECT_EQ(static_cast<bool>(row.SelectSingleNode("w:tc/w:p/w:pPr/w:keepNext")), i + 1 < graphicRows.Length())
+        << rows[i];
+  }
+  const xml::TXmlNode coordinates = doc->Body.SelectNodes("w:tbl").Item(0);
+  EXPECT_EQ(coordinates.SelectNodes("w:tr[last()]/w:tc/w:p/w:pPr/w:keepNext").Length(), 0);
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-// Every parcel's sheets whose pictures the GIS failed to save keep their rows empty, not filled
-// with a picture an earlier export left; the picture window and the queries are closed.
+// Every parcel's sheets whose pictures the GIS failed to save, or said it saved without writing,
+// keep their rows empty, not filled with a picture an earlier export left; each picture is told by
+// its parcel and sheet, the catalogue is not handed over and the one an earlier run left is renamed
+// to say so; the picture window and the queries are closed.
 TEST_F(CatalogTest, PerParcelCatalogSheetsTheGisFailedToSaveStayEmpty) {
   MakeParcels();
   Do(RectangleRegion(0, 0, 100, 50));
   Do("Insert Into Участки_листы (Номер_листа, Масштаб, obj) Values (1, 5, fixture_obj)");
-  zdtest::WriteAll(GetTempDir() + "sheet.exp", "picture of another parcel");
-  const std::string tablesBefore = engine.Eval("NumTables()");
-  zdtest::TWindowedGis gis(automation);
-  gis.failSave = true;
+  const struct {
+    const char* name;
+    bool fails;  // the save fails; else it claims success and writes nothing
+    std::string cause;
+  } cases[] = {
+      {"failed", true, "Unable to write the picture file."},
+      {"not written", false, "ГИС не записала файл рисунка \"" + GetTempDir() + "sheet.exp\"."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t boxesBefore = boxes.Boxes().size();
+    opened.clear();
+    zdtest::WriteAll(GetTempDir() + "sheet.exp", "picture of another parcel");
+    zdtest::WriteAll(project / "_Межевой план.xml", "an earlier catalogue");
+    std::filesystem::remove(project / "_Межевой план (прежний).xml");
+    const std::string tablesBefore = engine.Eval("NumTables()");
+    zdtest::TWindowedGis gis(automation);
+    gis.failSave = c.fails;
+    gis.saveWritesNothing = !c.fails;
 
-  EXPECT_EQ(CatalogDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
-  auto doc = Document("_Межевой план.xml");
-  EXPECT_EQ(doc->Body.SelectNodes(".//w:pict").Length(), 0);
-  const std::vector<Rows> tables = DocumentTables();
-  ASSERT_EQ(tables.size(), 4u);
-  for (const size_t graphic : {1u, 3u}) EXPECT_EQ(Rows(tables[graphic].begin() + 1, tables[graphic].end()),
-                                                   (Rows{"Участки_листы", " ", "Масштаб 1:500"})) << graphic;
-  EXPECT_EQ(gis.WindowStatements().back(), "Close Window 8");
-  EXPECT_EQ(engine.Eval("NumTables()"), tablesBefore);
-  ASSERT_EQ(boxes.Boxes().size(), 2u);
-  for (const auto& box : boxes.Boxes()) EXPECT_NE(box.text.find("Unable to write the picture file."), std::string::npos);
+    EXPECT_EQ(CatalogDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(std::filesystem::exists(project / "_Межевой план.xml"));
+    EXPECT_EQ(zdtest::ReadAll(project / "_Межевой план (прежний).xml"), "an earlier catalogue");
+    auto doc = zdtest::ReadReport(GetTempDir() + "report.xml");
+    EXPECT_EQ(doc->Body.SelectNodes(".//w:pict").Length(), 0);
+    const std::vector<Rows> tables = TablesOf(*doc);
+    ASSERT_EQ(tables.size(), 4u);
+    for (const size_t graphic : {1u, 3u}) EXPECT_EQ(Rows(tables[graphic].begin() + 1, tables[graphic].end()),
+                                                     (Rows{"Участки_листы", " ", "Масштаб 1:500"})) << graphic;
+    EXPECT_EQ(gis.WindowStatements().back(), "Close Window 8");
+    EXPECT_EQ(engine.Eval("NumTables()"), tablesBefore);
+    const std::vector<ui::TMessageBoxCall> told(boxes.Boxes().begin() + boxesBefore, boxes.Boxes().end());
+    ASSERT_EQ(told.size(), 3u);
+    for (const char* parcel : {"ЗУ1", "ЗУ2"}) {
+      const auto& box = told[parcel == std::string("ЗУ1") ? 0 : 1];
+      EXPECT_EQ(box.caption, "Ошибка");
+      EXPECT_EQ(box.text.rfind(std::string("Раздел \"Каталог координат поворотных точек\": не сохранен рисунок \"лист 1 "
+                                           "участка 50:01:0101001:") + parcel + "\":\r\n" + c.cause, 0),
+                0u)
+          << box.text;
+    }
+    EXPECT_EQ(told[2].text,
+              "Документ \"_Межевой план.xml\" не создан целиком и не сохранен в папке проекта (чего в нем не хватает, "
+              "сказано выше).\r\nПрежний документ переименован в \"_Межевой план (прежний).xml\".");
+  }
 }
 
-TEST_F(CatalogTest, PerParcelCatalogWithoutSheetsEmptiesTheScaleAndKeepsThePrototypeRow) {
+// A drawing window without sheets gives no picture: no title over nothing.
+TEST_F(CatalogTest, PerParcelCatalogWithoutSheetsHasNoPictureTable) {
   AddContour("c3", "50:01:0101001", "ЗУ2", "ЗУ", "уточн", "учтен", 1, 0,
              {{{"q1", "1", 300, 300}, {"q2", "2", 300, 320}, {"q3", "3", 320, 320}, {"q4", "4", 320, 300}}});
   zdtest::TWindowedGis gis(automation);
   EXPECT_EQ(CatalogDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
   const std::vector<Rows> tables = DocumentTables();
-  ASSERT_EQ(tables.size(), 2u);
-  EXPECT_EQ(tables[1], (Rows{"Земельный участок |50:01:0101001:ЗУ2", "%gr_title", " ", ""}));
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_EQ(tables[0][0], Caption("50:01:0101001:ЗУ2"));
+  EXPECT_EQ(zdtest::Texts(Document("_Межевой план.xml")->Body).find("%"), std::string::npos);
   EXPECT_EQ(gis.WindowStatements().back(), "Close Window 8");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -302,8 +352,9 @@ TEST_F(CatalogTest, ACancelKeepsTheParcelsDoneInThePerParcelCatalogAndNoneInTheC
   zdtest::TWindowedGis gis(automation);
   gis.CancelAt("Into q_cnt", 1);  // while the first parcel is written
   EXPECT_EQ(CatalogDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
+  // The first parcel's coordinates alone: the drawing has no sheet to picture.
   std::vector<Rows> tables = DocumentTables();
-  ASSERT_EQ(tables.size(), 2u);
+  ASSERT_EQ(tables.size(), 1u);
   EXPECT_EQ(tables[0][2].substr(0, tables[0][2].find('|')), "50:01:0101001:ЗУ1");
 
   gis.CancelAt("Into q_cnt", 1);

@@ -465,6 +465,13 @@ TEST_F(DocumentPagesTest, TheCatalogueShowsTheSheetPictureOfEachParcel) {
     const size_t at = picturesOn(i) == 0 && i + 1 < pages.size() && FirstLine(pages[i + 1]) != "КАТАЛОГ КООРДИНАТ" ? i + 1 : i;
     EXPECT_EQ(picturesOn(at), 1) << "page " << i + 1;
     EXPECT_NE(pages[at].text.find("Масштаб 1:"), std::string::npos) << "page " << at + 1;
+    // A picture that opens the next page takes no row of the coordinates with it: a contour's
+    // closing row carried over would leave the table's page short of it and mostly empty.
+    if (at != i) {
+      for (const std::string& line : Lines(pages[at].text)) {
+        EXPECT_FALSE(std::regex_match(line, std::regex(R"((\S+ )?(н)?\d+ \d{6,7}.*)"))) << "page " << at + 1 << ": " << line;
+      }
+    }
     // The sample's sheet is 18 x 27 cm at its scale: more than A4 leaves beside the parcel's table.
     EXPECT_EQ(pages[i].paper, "A3");
   }

@@ -34,6 +34,8 @@ class TWindowedGis {
   const std::vector<std::string>& WindowStatements() const { return statements_; }
   // "Save Window" fails as a full disk would make it.
   bool failSave = false;
+  // "Save Window" answers that it saved the picture, and writes none.
+  bool saveWritesNothing = false;
 
   // Presses "Cancel" on the open progress window when the `count`-th statement containing
   // `fragment` is run.
@@ -88,6 +90,10 @@ class TWindowedGis {
       if (s.find("Title") != std::string::npos) cloneTitle_ = "Отчет";
     } else if (s.starts_with("Save Window ")) {
       if (failSave) throw std::runtime_error("Unable to write the picture file.");
+      if (saveWritesNothing) {
+        statements_.push_back(s);
+        return true;
+      }
       const size_t begin = s.find('"') + 1;
       QImage picture(40, 20, QImage::Format_RGB32);
       picture.fill(QColor(200, 220, 240));
