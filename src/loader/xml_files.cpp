@@ -69,6 +69,7 @@ bool RequeueXmlFile(TdmFib& store, const std::string& path, std::int16_t state) 
 }
 
 void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, const TPrepareData& data) {
+  store.Holds.Check();
   fb::TFbQuery insert(store.Connection(),
                       "Insert Into XmlFiles (ID, Subject, Cadastral, XmlType, XmlFile, XmlName, \"ROWCOUNT\", "
                       "DocDate, DocNumber, CurrentUpdate, LastUpdate, State) "
@@ -83,6 +84,7 @@ void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, c
 }
 
 void DeleteXmlFile(TdmFib& store, std::int64_t id) {
+  store.Holds.Check();
   fb::TFbQuery remove(store.Connection(), "Delete From XmlFiles Where ID = ?");
   remove.SetParams({id});
   remove.ExecSQL();
@@ -102,6 +104,7 @@ int RequeueLoadedFiles(fb::TFbDatabase& store) {
 }
 
 void SetXmlFileState(TdmFib& store, std::int64_t id, std::int16_t state) {
+  store.Holds.Check();
   fb::TFbQuery update(store.Connection(), "Update XmlFiles Set State = ? Where ID = ?");
   update.SetParams({std::int64_t{state}, id});
   update.ExecSQL();
