@@ -63,6 +63,7 @@ bool RequeueXmlFile(TdmFib& store, const std::string& path, std::int16_t state) 
   for (const auto& row : ReadXmlFiles(store)) {
     if (!zemdesk::text::SameText(row.XmlFile, path)) continue;
     SetXmlFileState(store, row.ID, state);
+    if (state > 0) store.QueueMarks.Mark(store.Connection().Path(), row.ID);
     return true;
   }
   return false;
@@ -73,7 +74,7 @@ void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, c
   fb::TFbQuery insert(store.Connection(),
                       "Insert Into XmlFiles (ID, Subject, Cadastral, XmlType, XmlFile, XmlName, \"ROWCOUNT\", "
                       "DocDate, DocNumber, CurrentUpdate, LastUpdate, State) "
-                      "Values (Gen_ID(XMLFILES_GEN_ID, 1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                      "Values (Gen_ID(XMLFILES_GEN_ID, 1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) Returning ID");
   // The document's date goes into DocDate even when it is 0: the column then reads 1899-12-30.
   insert.SetParams({data.Subject, data.Cadastral, std::int64_t{kind}, path,
                     std::filesystem::path(path).filename().string(), std::int64_t{data.Count},
@@ -81,6 +82,8 @@ void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, c
                     DateValue(data.LastUpdate), std::int64_t{kind}});
   insert.ExecSQL();
   store.Connection().Commit();
+  const auto id = static_cast<std::int64_t>(fb::ValueNumber(insert.Field(0)));
+  if (kind > 0) store.QueueMarks.Mark(store.Connection().Path(), id);
 }
 
 void DeleteXmlFile(TdmFib& store, std::int64_t id) {
@@ -89,6 +92,7 @@ void DeleteXmlFile(TdmFib& store, std::int64_t id) {
   remove.SetParams({id});
   remove.ExecSQL();
   store.Connection().Commit();
+  store.QueueMarks.Unmark(id);
 }
 
 int RequeueLoadedFiles(fb::TFbDatabase& store) {
@@ -109,6 +113,7 @@ void SetXmlFileState(TdmFib& store, std::int64_t id, std::int16_t state) {
   update.SetParams({std::int64_t{state}, id});
   update.ExecSQL();
   store.Connection().Commit();
+  if (state <= 0) store.QueueMarks.Unmark(id);
 }
 
 }  // namespace regfeed
