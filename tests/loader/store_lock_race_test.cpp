@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "loader/store_lock.h"
+#include "support/process_state.h"
 #include "support/temp_folder.h"
 #include "support/waits.h"
 
@@ -85,9 +86,11 @@ class THolder {
 
   bool ReportedLost() { return Reported().find("lost: ") != std::string::npos; }
 
-  void Stop() {
+  // Returns once every thread of the holder has stopped; false when it never did.
+  bool Stop() {
     ::kill(pid_, SIGSTOP);
     stopped_ = true;
+    return zdtest::Eventually([this] { return zdtest::ProcessStopped(pid_); });
   }
   void Resume() {
     stopped_ = false;
@@ -217,7 +220,9 @@ TEST(StoreLockRaceTest, ASecondHolderNeverGoesOnBesideTheFirstAndAFirstThatLostI
     fsys::permissions(folder.Path(), fsys::perms::all);
     THolder holder(folder.Path());
     ASSERT_TRUE(holder.AwaitHeld()) << holder.Reported();
-    if (c.stopped.count() > 0) holder.Stop();
+    if (c.stopped.count() > 0) {
+      ASSERT_TRUE(holder.Stop());
+    }
     if (c.owner < 0) {
       fsys::remove(folder / "EGRN.fdb.lock");
     } else {

@@ -7,7 +7,10 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "platform/ui/application.h"
 #include "support/command.h"
 #include "support/file_faults.h"
+#include "support/process_state.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -44,15 +48,27 @@ TEST(UploadLostLockTest, AScriptedUploadStoppedWhileAnotherTookItsLockEndsToldWi
   const pid_t pid = std::stoi(upload.Out().substr(upload.Out().find("pid ") + 4));
   ASSERT_TRUE(upload.ReadUntil("Соединение с базой данных")) << upload.Out();
   ASSERT_EQ(::kill(pid, SIGSTOP), 0);
-  fsys::remove(folder / "EGRN.fdb.lock");
+  const bool stopped = zdtest::Eventually([pid] { return zdtest::ProcessStopped(pid); });
+  if (stopped) fsys::remove(folder / "EGRN.fdb.lock");
   {
-    const regfeed::TStoreLock later(folder.Path(), regfeed::TStoreWait{});
+    // The later holder's settle at its default; a wait that lasts is a fault, which fails by name.
+    regfeed::TStoreWait wait;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    wait.check = [limit] {
+      if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("the later holder waited past its limit");
+    };
+    std::optional<regfeed::TStoreLock> later;
+    if (stopped) {
+      EXPECT_NO_THROW(later.emplace(folder.Path(), wait));
+    }
     ::kill(pid, SIGCONT);
+    ASSERT_TRUE(stopped) << "the upload never stopped";
     EXPECT_EQ(upload.Finish(), 1) << upload.Out();
   }
   EXPECT_THAT(upload.Out(), HasSubstr("остановлена: файл блокировки \"" + folder / "EGRN.fdb.lock" +
                                       "\" заменен или удален, пока эта загрузка не могла проверить блокировку"));
   EXPECT_THAT(upload.Out(), ::testing::Not(HasSubstr("Импорт завершен.")));
+  EXPECT_TRUE(fsys::exists(folder / "EGRN.fdb")) << "the store the upload started was removed after its lock was lost";
   for (const auto& entry : fsys::directory_iterator(folder.Path())) {
     EXPECT_NE(entry.path().extension(), ".TAB") << "a layer was written: " << entry.path();
   }

@@ -18,4 +18,8 @@ bool ProcessRuns(pid_t pid);
 // Whether a process of the process group `group` still runs.
 bool GroupRuns(pid_t group);
 
+// Whether every thread of process `pid` is stopped (SIGSTOP): a stop is sent at once but taken by
+// each thread on its own, and a thread may still act meanwhile.
+bool ProcessStopped(pid_t pid);
+
 }  // namespace zdtest
