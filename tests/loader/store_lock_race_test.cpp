@@ -203,13 +203,17 @@ const struct {
   int owner;
   mode_t mode;
   milliseconds stopped;  // how long the holder is stopped meanwhile; 0: not stopped
-  bool lost;             // the holder cannot take its lock back
+  // When the file is removed again while the second holder settles in the one it made (the
+  // holder then takes a third); 0: never.
+  milliseconds removedAgain;
+  bool lost;  // the holder cannot take its lock back
 } kCases[] = {
-    {"a new file the holder may not write", kThirdUser, 0644, milliseconds(0), true},
-    {"a new file every user may write", kThirdUser, 0666, milliseconds(0), false},
-    {"no file", -1, 0, milliseconds(0), false},
-    {"no file while the holder is stopped for 0.2 s", -1, 0, milliseconds(200), false},
-    {"no file while the holder is stopped for 2 s", -1, 0, milliseconds(2000), true},
+    {"a new file the holder may not write", kThirdUser, 0644, milliseconds(0), milliseconds(0), true},
+    {"a new file every user may write", kThirdUser, 0666, milliseconds(0), milliseconds(0), false},
+    {"no file", -1, 0, milliseconds(0), milliseconds(0), false},
+    {"no file, and none again while the second holder settles", -1, 0, milliseconds(0), milliseconds(200), false},
+    {"no file while the holder is stopped for 0.2 s", -1, 0, milliseconds(200), milliseconds(0), false},
+    {"no file while the holder is stopped for 2 s", -1, 0, milliseconds(2000), milliseconds(0), true},
 };
 
 TEST(StoreLockRaceTest, ASecondHolderNeverGoesOnBesideTheFirstAndAFirstThatLostItsLockLearnsIt) {
@@ -229,6 +233,10 @@ TEST(StoreLockRaceTest, ASecondHolderNeverGoesOnBesideTheFirstAndAFirstThatLostI
       ReplaceLockFile(folder, static_cast<uid_t>(c.owner), c.mode);
     }
     TTaker taker(folder.Path(), holder);
+    if (c.removedAgain.count() > 0) {
+      std::this_thread::sleep_for(c.removedAgain);
+      fsys::remove(folder / "EGRN.fdb.lock");
+    }
     if (c.stopped.count() > 0) {
       std::this_thread::sleep_for(c.stopped);
       holder.Resume();
