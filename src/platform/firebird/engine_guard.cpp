@@ -20,7 +20,7 @@ namespace zemdesk::firebird {
 
 namespace {
 
-// Each engine reads-locks one byte of the file, far beyond any database's end and beyond the
+// Each engine read-locks one byte of the file, far beyond any database's end and beyond the
 // bytes other programs mark there: the byte's place names its lock table (a block of 2^32 bytes)
 // and its process within it.
 constexpr off_t kFirstTable = off_t{1} << 60;
