@@ -207,6 +207,7 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
   // their rows and writes every layer anew. A stop asked from here on waits for the upload's
   // end: the layers written in part would show neither the store before nor the one after.
   zemdesk::process::ThrowIfStopAsked();
+  store.Holds.Check();
   indexes.BuildOnThread();
   LinkRegisterLayers(MI, store, settings);
   indexes.Wait();
@@ -218,7 +219,9 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
   store.WriteLog("Запись документов в проект...");
   const std::string folder = DatabaseFolder(store);
   for (const TXmlFileRow& file : files) {
-    if (file.State < 0) WriteProjectDocument(folder, file.XmlType, file.DocNumber, "", file.DocDate.value_or(0));
+    if (file.State >= 0) continue;
+    store.Holds.Check();
+    WriteProjectDocument(folder, file.XmlType, file.DocNumber, "", file.DocDate.value_or(0));
   }
   store.WriteLog("Импорт завершен.");
 }
@@ -274,6 +277,7 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
                                        ";CHARSET=WIN1251;UID=SYSDBA;PWD=" + settings.ServerPassword;
         server = MI.Eval("Server_Connect(\"ODBC\", \"%s\")", {zemdesk::TMapInfo::StrToMI(connection)}).AsInteger;
         for (const TLayerLink& layer : kLayers) {
+          store.Holds.Check();
           store.WriteLog("  %s", {layer.Layer});
           MI.Exec("Server %d Link Table \"%s\" Into %s File \"%s\"",
                   {server, layer.Select, layer.View, zemdesk::TMapInfo::StrToMI(folder + "_" + layer.View + ".TAB")});

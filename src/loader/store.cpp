@@ -85,6 +85,7 @@ bool TdmFib::Connect() {
     regionNames_.reset();
     regionCodesKept_ = false;
     ForgetLoad();
+    QueueMarks.Clear();
     connection_.Close();
     if (Starting) Starting();
     // A start through a project database always begins with an empty store.

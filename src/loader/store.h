@@ -15,6 +15,7 @@
 
 #include "_common/code_page_text.h"
 #include "_common/register_ordinate.h"
+#include "loader/queue_marks.h"
 #include "loader/store_hold.h"
 #include "loader/store_records.h"
 #include "loader/vertex_set.h"
@@ -61,6 +62,8 @@ class TdmFib {
   // spent; the holds of the store (TStoreHold) by this program.
   TStoreWait Wait;
   TStoreHolds Holds;
+  // The rows of the store's list this program queued, left to it by other uploads while it runs.
+  TQueueMarks QueueMarks;
 
   // The database named by a path (on the command line): the next Connect opens it.
   void NameDatabase(const std::string& file);

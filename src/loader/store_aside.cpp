@@ -133,6 +133,10 @@ void TAsideStore::GiveBack() { End(false); }
 
 void TAsideStore::End(bool keepNew) {
   if (!std::exchange(started_, false)) return;
+  // A holder that lost the lock leaves both stores as they are: the next holder settles them as
+  // after a kill.
+  if (store_.Holds.Lost()) return;
+  store_.Holds.Check();
   const TStoreHold hold(store_);
   const std::string placed = folder_ + kStoreName;
   std::error_code error;

@@ -14,6 +14,14 @@ class TdmFib;
 struct TStoreHolds {
   std::unique_ptr<TStoreLock> lock;
   int count = 0;
+
+  // Before a step that writes the store or its layers: throws TStoreLockLost once the lock held
+  // is lost (TStoreLock::CheckHeld). Outside a hold nothing is checked.
+  void Check() const {
+    if (lock) lock->CheckHeld();
+  }
+  // Whether the lock held is known lost, without a look.
+  bool Lost() const { return lock && lock->Lost(); }
 };
 
 class TStoreHold {

@@ -52,17 +52,29 @@ bool Writable(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str
 // neither it nor the store may be written (a read-only share, another user's project).
 bool NothingCanChange(const std::string& folder) { return !Writable(folder) && !Writable(folder + kStoreName); }
 
+// Writable by every user of the folder, whatever this one's umask: a lock file this program owns
+// (one it made, or one `touch`, a restore or a sync tool made under its name) is made so, lest
+// another user's holder be unable to take it back. Another user's file is left as it is. A file
+// system without permissions (a FAT disk, a Windows share) refuses and gives every user the same.
+void MakeEveryones(int file) {
+  struct stat status {};
+  if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) return;
+  if ((status.st_mode & 07777) != 0666) ::fchmod(file, 0666);
+}
+
 // The lock file opened for writing, made when there is none; -1 with errno when it cannot be.
 int OpenLockFile(const std::string& path) {
   for (;;) {
     // Never followed nor waited on: a link, a folder or a pipe under the name is someone else's.
     const int file = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file >= 0 || errno != ENOENT) return file;
+    if (file >= 0) {
+      MakeEveryones(file);
+      return file;
+    }
+    if (errno != ENOENT) return -1;
     const int made = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (made >= 0) {
-      // Writable by every user of the folder, whatever this one's umask. A file system without
-      // permissions (a FAT disk, a Windows share) refuses and gives every user the same.
-      ::fchmod(made, 0666);
+      MakeEveryones(made);
       return made;
     }
     // Made by another program meanwhile: opened as it is.
@@ -123,6 +135,14 @@ std::string LockFailure(const std::string& folder, int error) {
 
 // How many of a holder's looks a taker settles for when it is told no other way.
 constexpr int kSettleLooks = 10;
+
+// Why a holder lost its lock: the file now under the name is one it may not write, or another
+// holder settled in it while this one could not look.
+const char* const kUnwritableReplacement =
+    "заменен файлом, в который этой программе нельзя писать, и вернуть блокировку не удалось";
+const char* const kTakenMeanwhile =
+    "заменен или удален, пока эта загрузка не могла проверить блокировку (программа была приостановлена), и его уже "
+    "заняла другая загрузка";
 
 }  // namespace
 
@@ -209,8 +229,23 @@ bool TStoreLock::TakeNamed() {
 void TStoreLock::KeepNamed() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (!stop_.wait_for(lock, look_, [this] { return stopping_; })) {
-    if (!zemdesk::fs::NameLeadsTo(path_, file_)) TakeBack();
+    if (!lost_ && !zemdesk::fs::NameLeadsTo(path_, file_)) TakeBack();
   }
+}
+
+void TStoreLock::CheckHeld() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (!lost_ && file_ >= 0 && !zemdesk::fs::NameLeadsTo(path_, file_)) TakeBack();
+  if (!lost_) return;
+  throw TStoreLockLost(text::Format("Загрузка в базу сведений ЕГРН папки \"%s\" остановлена: файл блокировки \"%s\" %s. "
+                                    "Больше эта загрузка ничего не записывает; начатое ею приведет в порядок следующая "
+                                    "загрузка.",
+                                    {folder_, path_, lostReason_}));
+}
+
+void TStoreLock::NoteLost(const std::string& reason) {
+  lostReason_ = reason;
+  lost_ = true;
 }
 
 void TStoreLock::TakeBack() {
@@ -218,6 +253,9 @@ void TStoreLock::TakeBack() {
     if (claim_ >= 0) ::close(claim_);
     // The file under the name now, made again when it is gone.
     claim_ = OpenLockFile(path_);
+    // Another user's file this one may not write: whoever may write it takes it, unseen by this
+    // holder, which can never take it back.
+    if (claim_ < 0 && (errno == EACCES || errno == EPERM)) return NoteLost(kUnwritableReplacement);
     if (claim_ >= 0 && !IsPlainFile(claim_)) {
       ::close(claim_);
       claim_ = -1;
@@ -231,8 +269,8 @@ void TStoreLock::TakeBack() {
   }
   // A taker that got in before this look lets it go once it has settled. One that has settled
   // already (this holder was kept from looking for longer than a taker settles: stopped by its
-  // user) holds the whole file, and the claim waits for it to let go.
-  Lock(claim_, kClaimByte, kOneByte);
+  // user) holds the whole file, the claim's byte among it: it goes on as the holder.
+  if (Lock(claim_, kClaimByte, kOneByte) != 0) NoteLost(kTakenMeanwhile);
 }
 
 }  // namespace regfeed

@@ -2,10 +2,12 @@
 // folder each hold the store's lock file while they change the store and its layers.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -24,6 +26,13 @@ struct TStoreWait : zemdesk::fs::TLockWait {
   std::function<void()> settle;
 };
 
+// A holder's loss of its lock, its text naming the folder and why: the upload writes nothing more
+// and ends, and what it left is settled by the next holder as after a kill.
+class TStoreLockLost : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The lock file of the store in a folder ("EGRN.fdb.lock"), locked while this lives. The lock is
 // the file's (not the process's), so two holders in one process exclude each other too. The file
 // is made writable by everyone, whatever the maker's umask: every user who may change the project
@@ -32,7 +41,10 @@ struct TStoreWait : zemdesk::fs::TLockWait {
 // no longer under the name waits for the one there. A taker that got in before that look (it made
 // the file anew, or locked the replacement) holds only the file's first byte at first: the holder
 // claims the second byte, and the taker, finding it claimed once it has settled, lets the file go
-// to the holder and waits.
+// to the holder and waits. A holder that cannot take its lock back (the file now under the name is
+// one it may not write, or a taker settled in it while this holder was kept from looking) has lost
+// it for good. A lock file this holder opens and owns is made writable by everyone too, so that
+// another user's holder can take it back.
 class TStoreLock {
  public:
   // `folder` with a trailing delimiter. Waits while another holds the lock. Throws, naming the
@@ -46,6 +58,12 @@ class TStoreLock {
   TStoreLock(const TStoreLock&) = delete;
   TStoreLock& operator=(const TStoreLock&) = delete;
 
+  // Looks at the name at once, then throws TStoreLockLost once the lock is lost: called before
+  // every step that writes the store or its layers.
+  void CheckHeld();
+  // Whether the lock is known lost, without a look: for the writes of a load, object by object.
+  bool Lost() const { return lost_; }
+
  private:
   // Opens the lock file under the name into file_; false where nothing can change (not locked).
   bool Open();
@@ -53,8 +71,10 @@ class TStoreLock {
   bool TakeNamed();
   // Keeps the name leading to a file this holder has locked while it lives.
   void KeepNamed();
-  // Takes the file under the name when its lock is free, else claims it (one look of KeepNamed's).
+  // Takes the file under the name when its lock is free, else claims it (one look of KeepNamed's);
+  // notes the loss when it can do neither. Under mutex_.
   void TakeBack();
+  void NoteLost(const std::string& reason);
 
   std::string folder_, path_;
   std::chrono::milliseconds look_;
@@ -64,6 +84,9 @@ class TStoreLock {
   std::mutex mutex_;
   std::condition_variable stop_;
   bool stopping_ = false;
+  // Why the lock was lost (guarded by mutex_), and that it was.
+  std::string lostReason_;
+  std::atomic<bool> lost_{false};
   std::thread keeper_;
 };
 

@@ -51,6 +51,8 @@ std::string TdmFib::Guarded(std::string result, std::function<void()> write) {
   // Within a load the write waits its turn on the load's writing thread, and its failure is the
   // whole file's: the load rolls back and names the object.
   if (queue_) {
+    // A lost lock is known here without a look: the load's commit looks.
+    if (Holds.Lost()) Holds.Check();
     queue_->Post(std::move(write));
     return result;
   }
@@ -66,7 +68,9 @@ std::string TdmFib::Guarded(std::string result, std::function<void()> write) {
 void TdmFib::Posted() {
   if (loading_) return;
   // Outside a load every posted row is committed at once, as the grid and the GIS link expect.
-  if (connection_.IsOpen()) connection_.Commit();
+  if (!connection_.IsOpen()) return;
+  Holds.Check();
+  connection_.Commit();
 }
 
 namespace {
@@ -154,6 +158,7 @@ void TdmFib::SetVertexIndexes(bool active) {
 }
 
 TdmFib::TLoadBatch::TLoadBatch(TdmFib& store, std::function<std::string()> objectInHand) : store_(store) {
+  store_.Holds.Check();
   store_.PrepareVertexNotes();
   // Indexes that a broken-off load left unbuilt are built at this one's end; within an upload
   // the first load lets them go for all.
@@ -183,7 +188,9 @@ void TdmFib::TLoadBatch::Commit() {
   if (!store_.loading_) return;
   Flush();
   store_.queue_.reset();
+  store_.Holds.Check();
   store_.StoreNotedVertices();
+  store_.Holds.Check();
   store_.connection_.Commit();
   store_.loaded_ = true;
   End();
@@ -193,14 +200,16 @@ void TdmFib::TLoadBatch::End() {
   store_.loading_ = false;
   // What the load knew of the store may name rows that were rolled back.
   store_.ForgetLoad();
-  if (!store_.indexesDeferred_) store_.SetVertexIndexes(true);
+  // A holder that lost the lock leaves them down, as a kill would: the next load builds them.
+  if (!store_.indexesDeferred_ && !store_.Holds.Lost()) store_.SetVertexIndexes(true);
 }
 
 TdmFib::TUploadIndexes::TUploadIndexes(TdmFib& store) : store_(store) { store_.indexesDeferred_ = true; }
 
 TdmFib::TUploadIndexes::~TUploadIndexes() {
   try {
-    if (std::exchange(store_.indexesDeferred_, false) && store_.indexesDown_) store_.SetVertexIndexes(true);
+    const bool deferred = std::exchange(store_.indexesDeferred_, false);
+    if (deferred && store_.indexesDown_ && !store_.Holds.Lost()) store_.SetVertexIndexes(true);
     Wait();
   } catch (const std::exception& e) {
     store_.ShowError(e.what());

@@ -67,12 +67,14 @@ bool RequeueXmlFile(TdmFib& store, const std::string& path, std::int16_t state) 
   for (const auto& row : ReadXmlFiles(store)) {
     if (!zemdesk::text::SameText(row.XmlFile, path)) continue;
     SetXmlFileState(store, row.ID, state);
+    if (state > 0) store.QueueMarks.Mark(store.Connection().Path(), row.ID);
     return true;
   }
   return false;
 }
 
 void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, const TPrepareData& data) {
+  store.Holds.Check();
   const std::string name = std::filesystem::path(path).filename().string();
   // The list names the file to load by its path, which another character would not name.
   std::string kept = path;
@@ -91,7 +93,7 @@ void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, c
   fb::TFbQuery insert(store.Connection(),
                       "Insert Into XmlFiles (ID, Subject, Cadastral, XmlType, XmlFile, XmlName, \"ROWCOUNT\", "
                       "DocDate, DocNumber, CurrentUpdate, LastUpdate, State) "
-                      "Values (Gen_ID(XMLFILES_GEN_ID, 1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                      "Values (Gen_ID(XMLFILES_GEN_ID, 1), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) Returning ID");
   // The document's date goes into DocDate even when it is 0: the column then reads 1899-12-30.
   insert.SetParams({subject, cadastral, std::int64_t{kind}, path, name, std::int64_t{data.Count},
                     fb::TFbDate{data.CertDoc.Date}, number, DateValue(data.CertDoc.Date), DateValue(data.LastUpdate),
@@ -99,13 +101,17 @@ void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, c
   insert.ExecSQL();
   store.Connection().Commit();
   for (const std::string& line : store.TakeTextChanges()) store.WriteLog(line);
+  const auto id = static_cast<std::int64_t>(fb::ValueNumber(insert.Field(0)));
+  if (kind > 0) store.QueueMarks.Mark(store.Connection().Path(), id);
 }
 
 void DeleteXmlFile(TdmFib& store, std::int64_t id) {
+  store.Holds.Check();
   fb::TFbQuery remove(store.Connection(), "Delete From XmlFiles Where ID = ?");
   remove.SetParams({id});
   remove.ExecSQL();
   store.Connection().Commit();
+  store.QueueMarks.Unmark(id);
 }
 
 int RequeueLoadedFiles(fb::TFbDatabase& store) {
@@ -121,10 +127,12 @@ int RequeueLoadedFiles(fb::TFbDatabase& store) {
 }
 
 void SetXmlFileState(TdmFib& store, std::int64_t id, std::int16_t state) {
+  store.Holds.Check();
   fb::TFbQuery update(store.Connection(), "Update XmlFiles Set State = ? Where ID = ?");
   update.SetParams({std::int64_t{state}, id});
   update.ExecSQL();
   store.Connection().Commit();
+  if (state <= 0) store.QueueMarks.Unmark(id);
 }
 
 }  // namespace regfeed

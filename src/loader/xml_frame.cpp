@@ -398,6 +398,9 @@ std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHan
   } catch (const std::exception& e) {
     // Nothing of the file stays, neither do the changes of its texts.
     store.TakeTextChanges();
+    // Whatever failed once the lock was lost is not the file's fault: it stays waiting, and the
+    // upload ends on the loss.
+    store.Holds.Check();
     // The load has been rolled back by now: nothing of the file stays in the store.
     const std::string message = NotLoadedMessage(Data.XmlFile, e.what());
     store.WriteLog(message);

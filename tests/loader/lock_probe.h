@@ -19,14 +19,16 @@ inline int LockAsAnotherProgram(const std::string& path, bool make) {
   return -1;
 }
 
-// Whether a file stands at `path` and someone holds its lock.
+// Whether a file stands at `path` and someone holds its lock. Only asked: a probe that took the
+// lock for a moment would look to a holder claiming the file back as another holder settled in it.
 inline bool IsLocked(const std::string& path) {
   const int file = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (file < 0) return false;
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  const bool locked = ::fcntl(file, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
   ::close(file);
-  const int taken = LockAsAnotherProgram(path, false);
-  if (taken >= 0) ::close(taken);
-  return taken < 0;
+  return locked;
 }
 
 // Whether a holder whose own lock file left the name claims the file at `path` (its second byte).

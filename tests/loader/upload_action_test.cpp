@@ -89,8 +89,8 @@ TEST(TUploadAction, UploadButtonLoadsLinksAndRecordsTheAddedPlan) {
 }
 
 // The window's upload meets a scripted one: it waits while the script holds the store, says so in
-// its log, and then finds the files the script loaded (its own queued plan among them) loaded, so
-// that no parcel is stored twice.
+// its log, and then loads its own queued plan, which the script left to it, so that each plan is
+// loaded once and no parcel is stored twice.
 TEST(TUploadAction, TheWindowsUploadWaitsForAScriptedOneAndLoadsNothingTwice) {
   zemdesk::ui::EnsureApplication();
   zemdesk::SetAutomationFactory(&gis::StartEmbeddedGis);
@@ -137,7 +137,7 @@ TEST(TUploadAction, TheWindowsUploadWaitsForAScriptedOneAndLoadsNothingTwice) {
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
     return line.find("сейчас загружает другая программа") != std::string::npos;
   }));
-  EXPECT_EQ(log.back(), "Нет доступных файлов для импорта.");
+  EXPECT_EQ(log.back(), "Импорт завершен.");
   const auto rows = regfeed::ReadXmlFiles(form->dm());
   ASSERT_EQ(rows.size(), 2u);
   for (const auto& row : rows) EXPECT_EQ(row.State, -1) << row.XmlFile;

@@ -224,16 +224,22 @@ TEST(StoreLockTest, AHolderThatLosesTheMakingOfTheLockFileWaitsForTheMaker) {
   EXPECT_EQ(second.notices.size(), 1u);
 }
 
-// The lock file is made writable by everyone, whatever the maker's umask: another user who may
-// change the project takes the same lock instead of going on without it.
+// The lock file is made writable by everyone, whatever the maker's umask, and so is one of this
+// user's own that `touch`, a restore or a sync tool put under the name: another user who may
+// change the project takes the same lock, and takes it back, instead of going on without it.
 TEST(StoreLockTest, TheLockFileIsEveryUsersWhateverTheUmask) {
-  zdtest::TTempFolder folder;
-  const mode_t before = ::umask(077);
-  { const regfeed::TStoreLock lock(folder.Path(), {}); }
-  ::umask(before);
-  struct stat status {};
-  ASSERT_EQ(::stat((folder / "EGRN.fdb.lock").c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 07777, 0666u);
+  for (const bool made : {true, false}) {
+    SCOPED_TRACE(made ? "made by the holder" : "one of this user's own found under the name");
+    zdtest::TTempFolder folder;
+    const std::string path = folder / "EGRN.fdb.lock";
+    const mode_t before = ::umask(077);
+    if (!made) zdtest::WriteAll(path, "");
+    { const regfeed::TStoreLock lock(folder.Path(), {}); }
+    ::umask(before);
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0666u);
+  }
 }
 
 // A lock file that cannot be opened in a folder this program may change stops the holder, naming

@@ -44,6 +44,19 @@ bool Eventually(const std::function<bool()>& done) {
 
 bool ProcessRuns(pid_t pid) { return Runs(StatFields(std::to_string(pid))); }
 
+bool ProcessStopped(pid_t pid) {
+  std::error_code ec;
+  bool any = false;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    const std::string fields = StatFields(std::to_string(pid) + "/task/" + entry.path().filename().string());
+    std::istringstream in(fields);
+    std::string state;
+    if (!(in >> state) || (state != "T" && state != "t")) return false;
+    any = true;
+  }
+  return any;
+}
+
 bool GroupRuns(pid_t group) {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {

@@ -22,4 +22,8 @@ bool GroupRuns(pid_t group);
 // that is gone.
 pid_t EndedProcess();
 
+// Whether every thread of process `pid` is stopped (SIGSTOP): a stop is sent at once but taken by
+// each thread on its own, and a thread may still act meanwhile.
+bool ProcessStopped(pid_t pid);
+
 }  // namespace zdtest

@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "platform/firebird/engine_guard.h"
 #include "platform/fs/lock_wait.h"
 #include "platform/threads/worker_thread.h"
 
@@ -172,6 +173,8 @@ void PrepareEmbeddedEngine() {
 // ---------------------------------------------------------------------------------------------
 
 struct TFbDatabase::TImpl {
+  // Taken before the attachment and let go after it.
+  std::unique_ptr<TEngineGuard> guard;
   TRef<Firebird::IAttachment> attachment;
   TRef<Firebird::ITransaction> writer;
   TRef<Firebird::ITransaction> reader;
@@ -397,6 +400,7 @@ void TFbDatabase::Open(const std::string& path, TFbCharSet charSet) {
   Close();
   PrepareEmbeddedEngine();
   const bool win1251 = charSet == TFbCharSet::Win1251;
+  auto guard = std::make_unique<TEngineGuard>(path);
   const TSignalsKept kept;
   impl_->attachment = Call([&](ThrowStatusWrapper* st) {
     auto* util = Master()->getUtilInterface();
@@ -412,6 +416,7 @@ void TFbDatabase::Open(const std::string& path, TFbCharSet charSet) {
   // Registered once the engine has started, so that it runs before the engine's own handlers.
   static std::once_flag shutdownRegistered;
   std::call_once(shutdownRegistered, [] { std::atexit(ShutdownAtExit); });
+  impl_->guard = std::move(guard);
   impl_->writer = StartTransaction(impl_->attachment.get(), false);
   impl_->reader = StartTransaction(impl_->attachment.get(), true);
   Win1251Table(impl_->attachment.get(), impl_->reader.get());
@@ -424,6 +429,8 @@ void TFbDatabase::Open(const std::string& path, TFbCharSet charSet) {
 
 void TFbDatabase::Close() {
   if (!impl_->attachment) return;
+  // Let go last, once the attachment is gone whatever its end.
+  const std::unique_ptr<TEngineGuard> guard = std::move(impl_->guard);
   // Whatever happens below, the handles are given up.
   TRef<Firebird::ITransaction> writer = std::move(impl_->writer);
   TRef<Firebird::ITransaction> reader = std::move(impl_->reader);

@@ -1,0 +1,64 @@
+#include "loader/queue_marks.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace regfeed {
+
+namespace {
+
+// Far beyond any store's end, and below the bytes the engine's guard takes: the engine never
+// locks a range of the file, so no mark meets its locks.
+constexpr off_t kFirstMark = off_t{1} << 40;
+
+struct flock MarkRange(short type, std::int64_t id) {
+  struct flock range {};
+  range.l_type = type;
+  range.l_whence = SEEK_SET;
+  range.l_start = kFirstMark + id;
+  range.l_len = 1;
+  return range;
+}
+
+bool Markable(std::int64_t id) { return id >= 0 && id < (off_t{1} << 32); }
+
+}  // namespace
+
+TQueueMarks::~TQueueMarks() { Clear(); }
+
+int TQueueMarks::Open(const std::string& store) {
+  if (file_ >= 0 && store_ == store) return file_;
+  Clear();
+  // A read lock: every upload that may read the store may mark it.
+  file_ = ::open(store.c_str(), O_RDONLY | O_CLOEXEC);
+  store_ = store;
+  return file_;
+}
+
+void TQueueMarks::Mark(const std::string& store, std::int64_t id) {
+  if (!Markable(id) || Open(store) < 0) return;
+  struct flock range = MarkRange(F_RDLCK, id);
+  if (::fcntl(file_, F_OFD_SETLK, &range) == 0) mine_.insert(id);
+}
+
+void TQueueMarks::Unmark(std::int64_t id) {
+  if (mine_.erase(id) == 0) return;
+  struct flock range = MarkRange(F_UNLCK, id);
+  ::fcntl(file_, F_OFD_SETLK, &range);
+}
+
+void TQueueMarks::Clear() {
+  // Closing the file's only descriptor lets every mark go.
+  if (file_ >= 0) ::close(file_);
+  file_ = -1;
+  store_.clear();
+  mine_.clear();
+}
+
+bool TQueueMarks::QueuedElsewhere(const std::string& store, std::int64_t id) {
+  if (mine_.count(id) > 0 || !Markable(id) || Open(store) < 0) return false;
+  struct flock range = MarkRange(F_WRLCK, id);
+  return ::fcntl(file_, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+}
+
+}  // namespace regfeed

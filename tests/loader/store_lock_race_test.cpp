@@ -1,0 +1,260 @@
+// The store's lock at the timings it runs with in use (the holder's look, the taker's settle): a
+// holder in a process of its own, as another user where the suite runs as root, and a second
+// holder started at once beside it while its lock file is removed or replaced, or while the holder
+// is stopped by its user. The second never goes on beside the first: it waits, or it gets in once
+// the first has learnt that it lost the lock (or while the first is stopped, which learns it as
+// soon as it runs again).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "loader/store_lock.h"
+#include "support/process_state.h"
+#include "support/temp_folder.h"
+#include "support/waits.h"
+
+namespace {
+
+namespace fsys = std::filesystem;
+using ::testing::HasSubstr;
+using std::chrono::milliseconds;
+
+// The second user where the suite runs as root; the holder of a file it may not write is a third.
+constexpr uid_t kHolderUser = 65534;
+constexpr uid_t kThirdUser = 1;
+
+// The lock's holder in a forked process: it takes the lock with the default timings, says "held",
+// and then checks it every few milliseconds, as an upload before each of its steps, until its end
+// is asked (its pipe closed). A loss is reported ("lost: " and the text) and ends it with 3.
+class THolder {
+ public:
+  explicit THolder(const std::string& folder) {
+    int report[2], end[2];
+    if (::pipe2(report, O_CLOEXEC) != 0 || ::pipe2(end, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(report[0]);
+      ::close(end[1]);
+      Hold(folder, report[1], end[0]);
+    }
+    ::close(report[1]);
+    ::close(end[0]);
+    report_ = report[0];
+    end_ = end[1];
+  }
+
+  ~THolder() { End(); }
+
+  // Waits until the holder said "held"; false when it never did.
+  bool AwaitHeld() {
+    return zdtest::WaitUntil([this] { return Reported().find("held\n") != std::string::npos; }, "the holder's lock",
+                             std::chrono::seconds(30));
+  }
+
+  // What the holder has reported so far.
+  std::string Reported() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    char buffer[4096];
+    for (;;) {
+      pollfd ready{report_, POLLIN, 0};
+      if (::poll(&ready, 1, 0) <= 0 || (ready.revents & POLLIN) == 0) break;
+      const ssize_t got = ::read(report_, buffer, sizeof buffer);
+      if (got <= 0) break;
+      reported_.append(buffer, static_cast<size_t>(got));
+    }
+    return reported_;
+  }
+
+  bool ReportedLost() { return Reported().find("lost: ") != std::string::npos; }
+
+  // Returns once every thread of the holder has stopped; false when it never did.
+  bool Stop() {
+    ::kill(pid_, SIGSTOP);
+    stopped_ = true;
+    return zdtest::Eventually([this] { return zdtest::ProcessStopped(pid_); });
+  }
+  void Resume() {
+    stopped_ = false;
+    ::kill(pid_, SIGCONT);
+  }
+  bool Stopped() const { return stopped_; }
+  // Whether its end was asked: it lets the lock go then.
+  bool Ending() const { return ending_; }
+
+  // Asks the end and waits for it: the exit code, -1 when it ended otherwise.
+  int End() {
+    if (pid_ <= 0) return exitCode_;
+    ending_ = true;
+    if (end_ >= 0) ::close(std::exchange(end_, -1));
+    ::kill(pid_, SIGCONT);
+    const std::optional<int> status = zdtest::WaitForChild(std::exchange(pid_, 0), "the holder's end");
+    Reported();
+    exitCode_ = status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+    if (report_ >= 0) ::close(std::exchange(report_, -1));
+    return exitCode_;
+  }
+
+ private:
+  [[noreturn]] static void Hold(const std::string& folder, int report, int end) {
+    const auto say = [report](const std::string& text) { (void)!::write(report, text.data(), text.size()); };
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(kHolderUser, kHolderUser, kHolderUser) != 0 ||
+                             ::setresuid(kHolderUser, kHolderUser, kHolderUser) != 0)) {
+      say("error: no second user\n");
+      ::_exit(4);
+    }
+    try {
+      regfeed::TStoreWait silent;
+      silent.tell = [](const std::string&) {};
+      regfeed::TStoreLock lock(folder, silent);
+      say("held\n");
+      for (;;) {
+        lock.CheckHeld();
+        pollfd asked{end, POLLIN, 0};
+        if (::poll(&asked, 1, 5) > 0) ::_exit(0);
+      }
+    } catch (const regfeed::TStoreLockLost& e) {
+      say(std::string("lost: ") + e.what() + "\n");
+      ::_exit(3);
+    } catch (const std::exception& e) {
+      say(std::string("error: ") + e.what() + "\n");
+      ::_exit(4);
+    }
+  }
+
+  pid_t pid_ = -1;
+  int report_ = -1, end_ = -1;
+  std::mutex mutex_;
+  std::string reported_;
+  std::atomic<bool> stopped_{false}, ending_{false};
+  int exitCode_ = -1;
+};
+
+// A second holder with the default timings on a thread of its own, started at once. When it gets
+// in, it notes what the first had done by then.
+class TTaker {
+ public:
+  TTaker(const std::string& folder, THolder& holder) : holder_(holder) {
+    thread_ = std::thread([this, folder] {
+      regfeed::TStoreWait wait;
+      wait.tell = [](const std::string&) {};
+      const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      wait.check = [this, limit] {
+        if (std::chrono::steady_clock::now() > limit || quit_) throw std::runtime_error("the second holder's wait");
+      };
+      try {
+        const regfeed::TStoreLock lock(folder, wait);
+        besideRunningHolder_ = !holder_.Ending() && !holder_.Stopped() && !holder_.ReportedLost();
+        in_ = true;
+        while (!quit_) std::this_thread::sleep_for(milliseconds(5));
+      } catch (const std::exception& e) {
+        failure_ = e.what();
+      }
+    });
+  }
+  ~TTaker() {
+    quit_ = true;
+    thread_.join();
+  }
+
+  bool In() const { return in_; }
+  bool AwaitIn() { return zdtest::WaitUntil([this] { return in_.load(); }, "the second holder", std::chrono::seconds(60)); }
+  // Whether it got in while the first held the lock as far as the first knew, and was running.
+  bool BesideRunningHolder() const { return besideRunningHolder_; }
+
+ private:
+  THolder& holder_;
+  std::atomic<bool> in_{false}, quit_{false};
+  bool besideRunningHolder_ = false;
+  std::string failure_;
+  std::thread thread_;
+};
+
+// A file put under the lock file's name over the holder's own, owned by `owner` with `mode`.
+void ReplaceLockFile(const zdtest::TTempFolder& folder, uid_t owner, mode_t mode) {
+  const std::string spare = folder / "spare";
+  { const int made = ::open(spare.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600); ::close(made); }
+  ASSERT_EQ(::chown(spare.c_str(), owner, owner), 0);
+  ASSERT_EQ(::chmod(spare.c_str(), mode), 0);
+  fsys::rename(spare, folder / "EGRN.fdb.lock");
+}
+
+const struct {
+  const char* name;
+  // What happens to the lock file while the holder holds it; `owner` -1: removed.
+  int owner;
+  mode_t mode;
+  milliseconds stopped;  // how long the holder is stopped meanwhile; 0: not stopped
+  // When the file is removed again while the second holder settles in the one it made (the
+  // holder then takes a third); 0: never.
+  milliseconds removedAgain;
+  bool lost;  // the holder cannot take its lock back
+} kCases[] = {
+    {"a new file the holder may not write", kThirdUser, 0644, milliseconds(0), milliseconds(0), true},
+    {"a new file every user may write", kThirdUser, 0666, milliseconds(0), milliseconds(0), false},
+    {"no file", -1, 0, milliseconds(0), milliseconds(0), false},
+    {"no file, and none again while the second holder settles", -1, 0, milliseconds(0), milliseconds(200), false},
+    {"no file while the holder is stopped for 0.2 s", -1, 0, milliseconds(200), milliseconds(0), false},
+    {"no file while the holder is stopped for 2 s", -1, 0, milliseconds(2000), milliseconds(0), true},
+};
+
+TEST(StoreLockRaceTest, ASecondHolderNeverGoesOnBesideTheFirstAndAFirstThatLostItsLockLearnsIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the holder and the lock file's owners are other users: run as root";
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    zdtest::TTempFolder folder;
+    fsys::permissions(folder.Path(), fsys::perms::all);
+    THolder holder(folder.Path());
+    ASSERT_TRUE(holder.AwaitHeld()) << holder.Reported();
+    if (c.stopped.count() > 0) {
+      ASSERT_TRUE(holder.Stop());
+    }
+    if (c.owner < 0) {
+      fsys::remove(folder / "EGRN.fdb.lock");
+    } else {
+      ReplaceLockFile(folder, static_cast<uid_t>(c.owner), c.mode);
+    }
+    TTaker taker(folder.Path(), holder);
+    if (c.removedAgain.count() > 0) {
+      std::this_thread::sleep_for(c.removedAgain);
+      fsys::remove(folder / "EGRN.fdb.lock");
+    }
+    if (c.stopped.count() > 0) {
+      std::this_thread::sleep_for(c.stopped);
+      holder.Resume();
+    }
+    if (c.lost) {
+      EXPECT_TRUE(taker.AwaitIn());
+      EXPECT_TRUE(zdtest::WaitUntil([&] { return holder.ReportedLost(); }, "the holder's loss", std::chrono::seconds(30)));
+      EXPECT_THAT(holder.Reported(), HasSubstr("остановлена: файл блокировки"));
+      EXPECT_EQ(holder.End(), 3) << holder.Reported();
+    } else {
+      // Three of the taker's settles: a taker that did not wait would be in by now.
+      std::this_thread::sleep_for(milliseconds(1500));
+      EXPECT_FALSE(taker.In()) << "the second holder went in while the first held the lock";
+      EXPECT_EQ(holder.End(), 0) << holder.Reported();
+      EXPECT_TRUE(taker.AwaitIn());
+    }
+    EXPECT_FALSE(taker.BesideRunningHolder()) << "the second holder went on while the first ran unaware";
+  }
+}
+
+}  // namespace
