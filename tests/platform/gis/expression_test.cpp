@@ -125,6 +125,7 @@ TEST_F(ExpressionTest, IntegerArithmeticGivesTheRealResultBeyondTheIntegerRange)
       {"1e30 Mod -7", "5"},
       {"7 Mod 1e30", "7"},
       {"-7 Mod 1e30", "-7"},
+      {"-7 \\ 1e30", "0"},
       {max + " Mod 1e19", "9223372036854775807"},
       {min + " Mod 1e19", "-9223372036854775808"},
       {max + " \\ 1e19", "0"},
