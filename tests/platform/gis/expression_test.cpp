@@ -112,6 +112,58 @@ TEST_F(ExpressionTest, IntegerArithmeticGivesTheRealResultBeyondTheIntegerRange)
       {"Fix(-1e19)", "-1E19"},
       {"Int(-2.5)", "-3"},
       {"Left$(\"абв\", 1e30)", "абв"},
+      // A text is the number it spells, beyond the range as within it.
+      {"\"9999999999999999999\" \\ 1", "1E19"},
+      {"\"-9999999999999999999\" \\ 1", "-1E19"},
+      {"\"9999999999999999999\" Mod 7", "3"},
+      {"\"9999999999999999999\" * 1", "1E19"},
+      {"Int(\"1e30\")", "1E30"},
+      // Mod with an operand beyond the range keeps the sign of the dividend, and a dividend
+      // within it, smaller than the divisor, whole.
+      {"1e30 Mod 7", "5"},
+      {"-1e30 Mod 7", "-5"},
+      {"1e30 Mod -7", "5"},
+      {"7 Mod 1e30", "7"},
+      {"-7 Mod 1e30", "-7"},
+      {"-7 \\ 1e30", "0"},
+      {max + " Mod 1e19", "9223372036854775807"},
+      {min + " Mod 1e19", "-9223372036854775808"},
+      {max + " \\ 1e19", "0"},
+      // Exactly 2^63: the first whole number beyond the range, its negative the range's end.
+      {"9223372036854775808", "9.22337203685478E18"},
+      {"Int(9223372036854775808)", "9.22337203685478E18"},
+      {"Fix(-9223372036854775808)", "-9223372036854775808"},
+      {"-9223372036854775808 \\ 1", "-9223372036854775808"},
+      {"9223372036854775808 \\ 2", "4611686018427387904"},
+      {max + " Mod 9223372036854775808", "9223372036854775807"},
+      {min + " Mod 9223372036854775808", "0"},
+      {min + " \\ 9223372036854775808", "-1"},
+      // A count beyond the range's negative end is no count: nothing is taken.
+      {"Left$(\"абв\", -1e30)", ""},
+      {"Right$(\"абв\", -1e30)", ""},
+      {"Mid$(\"абв\", 2, -1e30)", ""},
+      {"Mid$(\"абв\", -1e30, 2)", "аб"},
+      {"Mid$(\"абв\", 2, 1e30)", "бв"},
+      {"Len(Space$(-1e30))", "0"},
+      {"Len(Space$(" + min + "))", "0"},
+      // Space$ up to its limit of 2^24 characters, a count rounded first.
+      {"Len(Space$(16777216))", "16777216"},
+      {"Len(Space$(16777216.4))", "16777216"},
+      // Not a number: no count, equal to nothing but itself, after every number.
+      {"Sqr(-1)", "NAN"},
+      {"Int(Sqr(-1))", "NAN"},
+      {"Sqr(-1) \\ 2", "NAN"},
+      {"Sqr(-1) Mod 2", "NAN"},
+      {"7 Mod Sqr(-1)", "NAN"},
+      {"Len(Space$(Sqr(-1)))", "0"},
+      {"Left$(\"абв\", Sqr(-1))", ""},
+      {"Sqr(-1) = 0", "F"},
+      {"Sqr(-1) <> 0", "T"},
+      {"Sqr(-1) = Sqr(-1)", "T"},
+      {"Sqr(-1) > 1e308", "T"},
+      {"Minimum(Sqr(-1), 1)", "1"},
+      {"1e308 * 10", "INF"},
+      {"Int(-1e308 * 10)", "-INF"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
@@ -140,6 +192,15 @@ TEST_F(ExpressionTest, FailuresNameTheProblem) {
       {"CartesianArea(r, \"acres of gold\")", "acres of gold"},
       {"Sum(1)", "Select list"},
       {"Space$(1e30)", "Space$"},
+      {"Space$(16777217)", "Space$: 16777217 characters exceed a string's 16777216"},
+      {"Space$(16777216.5)", "Space$: 16777217 characters"},
+      {"Space$(\"1e30\")", "Space$"},
+      {"Space$(9223372036854775808)", "Space$"},
+      {"InStr(-1e30, \"абв\", \"б\")", "InStr"},
+      {"1e30 \\ 0.4", "Division by zero"},
+      {"1e30 Mod 0", "Division by zero"},
+      {"Chr$(1e30)", "Chr$"},
+      {"Chr$(-1)", "Chr$"},
   };
   for (const auto& c : cases) {
     try {

@@ -612,6 +612,32 @@ TEST_F(FilesTest, PenWidthsInLaterToolBlocksAreKeptExactly) {
   EXPECT_EQ(Values("Пены", "ObjectInfo(Пены.obj, 2)"), expected);
 }
 
+// A file's Integer column holds 32 bits: a value beyond them, typed or made from a text, refuses
+// the save naming the table, the column and the row, and the table on disk stays as it was; the
+// range's ends are saved and come back.
+TEST_F(FilesTest, AnIntegerBeyondItsColumnsRangeRefusesTheSave) {
+  Do("Create Table Числа (Номер Integer, Код SmallInt) File \"" + (folder / "Числа.TAB") + "\"");
+  Do("Insert Into Числа (Номер, Код) Values (2147483647, 1)");
+  Do("Insert Into Числа (Номер, Код) Values (-2147483648, 2)");
+  Do("Commit Table Числа");
+  const std::string saved = zdtest::ReadAll(folder / "Числа.DAT");
+  const struct {
+    const char* value;
+    const char* told;
+  } cases[] = {{"2147483648", "2147483648"}, {"-2147483649", "-2147483649"}, {"\"1e30\"", "9223372036854775807"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    Do(std::string("Insert Into Числа (Номер, Код) Values (") + c.value + ", 3)");
+    EXPECT_EQ(DoError("Commit Table Числа"), std::string("Cannot save table Числа: the value ") + c.told +
+                                                 " of column Номер in row 3 lies beyond an Integer column's range.\nStatement: Commit Table Числа");
+    EXPECT_EQ(zdtest::ReadAll(folder / "Числа.DAT"), saved);
+    Do("Rollback Table Числа");
+  }
+  Do("Close Table Числа");
+  Do("Open Table \"" + (folder / "Числа.TAB") + "\"");
+  EXPECT_EQ(Rows("Числа", "Номер"), (Strings{"2147483647", "-2147483648"}));
+}
+
 TEST_F(FilesTest, MissingFilesAndNamesInUseFail) {
   EXPECT_NE(DoError("Open Table \"" + (folder / "нет.TAB") + "\""), "");
   Do("Import \"" + (folder / "ГКН.mif") + "\" Type \"MIF\" Into \"" + (folder / "g.tab") + "\"");

@@ -584,19 +584,33 @@ TEST_F(SaveJournalTest, ASaveThatCannotBeCompletedLeavesTheFoldersOtherTablesLis
 }
 
 // Names that only look like a save's (a user's copy, a name without the dot before its digits,
-// one digit short, one without the leading "~", one without a table's name) are the user's files:
-// opening the table leaves them, and the copies are tables.
+// one digit short, one without the leading "~", one without a table's name, digits in capitals,
+// which no save writes, a journal's or an aside file's name in capitals or with more after it)
+// are the user's files: opening the table and saving it leave them as they were, the save's own
+// set takes the table's place, and the copies are tables.
 TEST_F(SaveJournalTest, NamesThatOnlyLookLikeASavesAreTheUsersFiles) {
   const std::string project = Sandbox("lookalike") + "project/";
   for (const char* name : {"~Точки.backup_2024_0501.TAB", "~Точки_0123456789abcdef.DAT", "~Точки.0123456789abcde.DAT",
-                           "_Точки.0123456789abcdef.DAT", "~.0123456789abcdef.TAB"}) {
+                           "_Точки.0123456789abcdef.DAT", "~.0123456789abcdef.TAB", "~Точки.0123456789ABCDEF.DAT",
+                           "~Точки.0123456789ABCDEF.old.TAB", "~Точки.0123456789ABCDEF.save", "~Точки.0123456789abcdef.SAVE",
+                           "~Точки.0123456789abcdef.save.txt", "~Точки.0123456789abcdef.OLD.TAB", "~Точки.0123456789abcdef.old_TAB",
+                           "~Точки.0123456789abcdef.old.TAB.bak", "~Точки.0123456789abcdef.old.wor", "Точки.0123456789abcdef.save"}) {
     zdtest::WriteAll(project + name, "the user's own");
   }
   const TFiles before = FilesOf(project);
   EXPECT_EQ(OpenedRows(project), "60");
   EXPECT_TRUE(FilesOf(project) == before) << Names(FilesOf(project));
-  EXPECT_EQ(gis::FolderTables(project, ".TAB"), (std::vector<std::string>{project + "~.0123456789abcdef.TAB", project + "~Точки.backup_2024_0501.TAB",
-                                                                          project + "Соседи.TAB", project + "Точки.TAB"}));
+  EXPECT_EQ(gis::FolderTables(project, ".TAB"),
+            (std::vector<std::string>{project + "~.0123456789abcdef.TAB", project + "~Точки.0123456789ABCDEF.old.TAB",
+                                      project + "~Точки.0123456789abcdef.OLD.TAB", project + "~Точки.backup_2024_0501.TAB",
+                                      project + "Соседи.TAB", project + "Точки.TAB"}));
+
+  Do("Commit Table Новые As \"" + project + "Точки.TAB\"");
+  TFiles expected = before;
+  for (const auto& [file, bytes] : oldSet) expected.erase(file);
+  for (const auto& [file, bytes] : newSet) expected[file] = bytes;
+  EXPECT_TRUE(AreTheSet(FilesOf(project), expected)) << AreTheSet(FilesOf(project), expected).message();
+  EXPECT_EQ(OpenedRows(project), "65");
 }
 
 // The parts of the names a save leaves, taken from the end: a table's name of one byte is the
@@ -614,6 +628,9 @@ TEST(SaveNameTest, ASavesNameIsTakenApartFromTheEnd) {
       {"_Точки.0123456789abcdef.DAT", ""},
       {"~Точки_0123456789abcdef.DAT", ""},
       {"~Точки.0123456789abcdeg.DAT", ""},
+      {"~Точки.0123456789ABCDEF.DAT", ""},
+      {"~Точки.0123456789abcdef.SAVE", ""},
+      {"~Точки.0123456789abcdef.old_TAB", ""},
       {"~Точки.0123456789abcdef.wor", ""},
       {"~Точки.0123456789abcdef.old.save", ""},
       {"~Точки/0.0123456789abcdef.DAT", ""},

@@ -284,12 +284,19 @@ bool BeyondIntegers(const TValue& v) {
   return (v.Kind() == TValueKind::Float || v.Kind() == TValueKind::String) && !FitsInteger(std::round(v.AsFloat()));
 }
 
-// \ and Mod work on whole numbers: reals are rounded first.
+// An operand of \ or Mod as the whole number it is: an integer exactly, a real or a text rounded.
+long double WholeOperand(const TValue& v) {
+  if (v.Kind() == TValueKind::Integer || v.Kind() == TValueKind::Logical) return static_cast<long double>(v.AsInteger());
+  return std::round(static_cast<long double>(v.AsFloat()));
+}
+
+// \ and Mod work on whole numbers: reals are rounded first. With an operand beyond the range an
+// integer operand keeps every digit, so that 9223372036854775807 Mod 1e19 is itself.
 TValue WholeDivision(const std::string& op, const TValue& a, const TValue& b) {
   if (BeyondIntegers(a) || BeyondIntegers(b)) {
-    const double x = std::round(a.AsFloat()), y = std::round(b.AsFloat());
+    const long double x = WholeOperand(a), y = WholeOperand(b);
     if (y == 0) throw TGisError("Division by zero");
-    return op == "MOD" ? TValue::Float(std::fmod(x, y)) : WholeNumber(std::trunc(x / y));
+    return WholeNumber(op == "MOD" ? std::fmod(x, y) : std::trunc(x / y));
   }
   const int64_t n = a.AsInteger(), m = b.AsInteger();
   if (m == 0) throw TGisError("Division by zero");

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -631,11 +632,25 @@ void CheckKeptWhole(const TGeoObject& o, const std::string& table, size_t row, b
                                {table, row, o.TypeName()}));
 }
 
-// Every live row of `table` for the file (a MIF when `mif`); a collection, a TAB's multipoint or an
-// object with a node that is not a finite number refuses the save.
+// A file's Integer column holds 32 bits, and the driver writes a value beyond them as the nearer
+// end of that range: such a value refuses the save rather than change on the way.
+void CheckIntegersFit(const TTable& table, size_t row, const std::vector<TValue>& values) {
+  const std::vector<TColumn>& columns = table.Columns();
+  for (size_t i = 0; i < columns.size() && i < values.size(); ++i) {
+    if (columns[i].type != TColumnType::Integer) continue;
+    const int64_t v = values[i].AsInteger();
+    if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) continue;
+    throw TGisError(text::Format("Cannot save table %s: the value %d of column %s in row %d lies beyond an Integer column's range.",
+                                 {table.Name(), v, columns[i].name, row}));
+  }
+}
+
+// Every live row of `table` for the file (a MIF when `mif`); a collection, a TAB's multipoint, an
+// object with a node that is not a finite number or an integer beyond its column refuses the save.
 void WalkFileRows(const TTable& table, OGRCoordinateTransformation* ct, const std::string& clause, bool mif,
                   const TFileRowSink& sink) {
   WalkRows(table, [&](size_t row, const std::vector<TValue>& values, const TObjectPtr& o) {
+    CheckIntegersFit(table, row, values);
     std::unique_ptr<OGRGeometry> g;
     if (o) {
       CheckKeptWhole(*o, table.Name(), row, mif);

@@ -76,6 +76,17 @@ TValue Spaces(int64_t count) {
   return TValue::String(std::string(static_cast<size_t>(std::max<int64_t>(0, count)), ' '));
 }
 
+// Chr$(n): the character of a code; a number that is no character's code is refused rather than
+// written as bytes no text reader takes.
+TValue CharOf(int64_t code) {
+  constexpr int64_t kLastCode = 0x10FFFF;
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  if (code < 0 || code > kLastCode || surrogate) throw TGisError(text::Format("Chr$: %d is not the code of a character", {code}));
+  std::string s;
+  text::AppendUtf8(s, static_cast<char32_t>(code));
+  return TValue::String(s);
+}
+
 TValue Mid(const TArgs& a) {
   const std::u32string s = Chars(a[0]);
   const int64_t start = std::max<int64_t>(1, a[1].AsInteger());
@@ -313,7 +324,7 @@ void AddTextFunctions(TFunctionTable& table) {
     {"RTRIM$", {{1, 1}, [](TEngine&, TArgs& a) { std::string s = a[0].AsString(); s.erase(s.find_last_not_of(' ') + 1); return TValue::String(s); }}},
     {"VAL", {{1, 1}, [](TEngine&, TArgs& a) { return ValOf(a[0]); }}},
     {"STR$", {{1, 1}, [](TEngine&, TArgs& a) { return TValue::String(a[0].AsString()); }}},
-    {"CHR$", {{1, 1}, [](TEngine&, TArgs& a) { std::string s; text::AppendUtf8(s, static_cast<char32_t>(a[0].AsInteger())); return TValue::String(s); }}},
+    {"CHR$", {{1, 1}, [](TEngine&, TArgs& a) { return CharOf(a[0].AsInteger()); }}},
     {"ASC", {{1, 1}, [](TEngine&, TArgs& a) { const auto s = Chars(a[0]); return TValue::Integer(s.empty() ? 0 : static_cast<int64_t>(s[0])); }}},
     {"SPACE$", {{1, 1}, [](TEngine&, TArgs& a) { return Spaces(a[0].AsInteger()); }}},
   });

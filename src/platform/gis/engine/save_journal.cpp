@@ -1,7 +1,6 @@
 #include "engine/save_journal.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -24,8 +23,10 @@ bool Listed(const std::vector<std::string>& list, const std::string& ext) {
   return std::find(list.begin(), list.end(), text::UpperCase(ext)) != list.end();
 }
 
+// The digits of a save's number as every save writes them, in small letters: a name with capitals
+// there is a user's file, never one a save left.
 bool IsHex(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+  return std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 // "DAT" -> ".DAT" when it is a table file's extension; empty otherwise.

@@ -3,7 +3,7 @@
 // the names the reader derives itself from the journal's own name, never for a path to act on.
 // Every name of a save is built and taken apart here alone.
 //
-// A save of table "<stem>" writes its files as "~<stem>.<16 hex digits>.<ext>", moves the old
+// A save of table "<stem>" writes its files as "~<stem>.<16 hex digits, in small letters>.<ext>", moves the old
 // ones aside as "~<stem>.<hex>.old.<ext>" and keeps its journal as "~<stem>.<hex>.save": the
 // format line, then for each file of the new set its name and the name of the table's file it
 // replaces (one line each, the header last), then "end". The previous version wrote the same

@@ -316,6 +316,14 @@ std::string RefusedLocks(const stdfs::path& folder, int error) {
 
 int OpenFolder(const stdfs::path& folder) { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 
+// The folder the file open as `file` lies in now, wherever it was moved since it was opened;
+// empty when that cannot be told.
+stdfs::path FolderOfOpenFile(int file) {
+  std::error_code ec;
+  const stdfs::path path = stdfs::read_symlink("/proc/self/fd/" + std::to_string(file), ec);
+  return ec || !path.is_absolute() ? stdfs::path() : path.parent_path();
+}
+
 }  // namespace
 
 bool IsMifPath(const std::string& path) { return text::UpperCase(stdfs::path(path).extension().string()) == ".MIF"; }
@@ -442,16 +450,26 @@ TNewTableSet::TNewTableSet(const std::string& path) : strays_(RecoverTableSaves(
 
 TNewTableSet::~TNewTableSet() {
   if (!settled_ && !journal_.empty()) {
-    // The journal goes first: without it what is left of the new set is only ever taken away.
+    // The journal goes first: without it what is left of the new set is only ever taken away. A
+    // folder moved away during the save took the journal and what was written before with it:
+    // that goes there, and what was written after goes from the folder now under the name.
     std::error_code ec;
-    stdfs::remove(journal_, ec);
-    UndoSave(FolderOf(path_), group_);
+    const stdfs::path folder = FolderOf(path_), moved = FolderOfOpenFile(journalFile_);
+    stdfs::remove(moved.empty() ? journal_ : moved / journal_.filename(), ec);
+    UndoSave(folder, group_);
+    if (!moved.empty() && !stdfs::equivalent(moved, folder, ec)) UndoSave(moved, group_);
   }
   if (journalFile_ >= 0) ::close(journalFile_);
 }
 
 void TNewTableSet::Place() {
   const stdfs::path folder = FolderOf(path_);
+  const TTableFolderLock lock(path_, true);
+  // The new set was written in the folder of the journal: when another folder stands under the
+  // name now (the first was moved away while the save waited), that one is someone else's.
+  if (!zemdesk::fs::NameLeadsTo(journal_.string(), journalFile_)) {
+    throw TGisError("Cannot write to table " + path_ + ": its folder was moved away during the save; the table was not saved.");
+  }
   std::vector<TPlacement> placements;
   for (const auto& entry : stdfs::directory_iterator(folder)) {
     if (!IsOwnFile(written_, entry.path())) continue;
@@ -465,7 +483,6 @@ void TNewTableSet::Place() {
   if (::pwrite(journalFile_, journal.data(), journal.size(), 0) != static_cast<ssize_t>(journal.size())) {
     throw TGisError("Cannot write to table " + path_ + ": " + std::strerror(errno));
   }
-  const TTableFolderLock lock(path_, true);
   // Each file of the old set is moved aside, then the new one put in its place; on a failure the
   // steps are taken back in reverse, each leaving a state the journal still completes.
   std::vector<bool> aside(placements.size(), false);

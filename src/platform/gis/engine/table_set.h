@@ -111,7 +111,9 @@ class TNewTableSet {
 
   // The header of the new set, for the driver to write the set at.
   const std::string& Path() const { return written_; }
-  // Puts the new set in place of the table's files; a step that fails puts the old set back.
+  // Puts the new set in place of the table's files; a step that fails puts the old set back. A
+  // save whose folder was moved away, and another made under its name, before the set was placed
+  // is refused (TGisError naming the table): neither folder's table changes.
   void Place();
   // What the recovery before the save left alone: a sentence naming each stray file.
   const std::vector<std::string>& Strays() const { return strays_; }

@@ -53,13 +53,13 @@ int64_t TValue::AsInteger() const {
   return static_cast<int64_t>(d);
 }
 
-bool FitsInteger(double whole) {
+bool FitsInteger(long double whole) {
   // 2^63 is exact as a double, so the bounds are compared without rounding.
-  return whole >= -9223372036854775808.0 && whole < 9223372036854775808.0;
+  return whole >= -9223372036854775808.0L && whole < 9223372036854775808.0L;
 }
 
-TValue WholeNumber(double whole) {
-  return FitsInteger(whole) ? TValue::Integer(static_cast<int64_t>(whole)) : TValue::Float(whole);
+TValue WholeNumber(long double whole) {
+  return FitsInteger(whole) ? TValue::Integer(static_cast<int64_t>(whole)) : TValue::Float(static_cast<double>(whole));
 }
 
 TValue Negated(int64_t i) {
@@ -119,6 +119,7 @@ int CompareValues(const TValue& a, const TValue& b) {
     return (c > 0) - (c < 0);
   }
   const double x = a.AsFloat(), y = b.AsFloat();
+  if (std::isnan(x) || std::isnan(y)) return static_cast<int>(std::isnan(x)) - static_cast<int>(std::isnan(y));
   return (x > y) - (x < y);
 }
 

@@ -49,16 +49,18 @@ class TValue {
 };
 
 // The GIS's arithmetic never wraps round: a whole number beyond the 64-bit range is given as a
-// real number instead.
-bool FitsInteger(double whole);
-TValue WholeNumber(double whole);
+// real number instead. A long double holds every integer of the range exactly, as a double does
+// not: a result worked out from one stays whole.
+bool FitsInteger(long double whole);
+TValue WholeNumber(long double whole);
 TValue Negated(int64_t i);
 
 // A number written as MapBasic writes it: no exponent for ordinary magnitudes, "." decimals.
 std::string NumberText(double d);
 
 // Three-way comparison as Where and Order By compare: numbers numerically, texts without
-// letter case, Null before everything.
+// letter case, Null before everything. Not a number (the square root of a negative, say) equals
+// nothing but itself and follows every number, so that it matches no number and sorts in one place.
 int CompareValues(const TValue& a, const TValue& b);
 bool ValuesEqual(const TValue& a, const TValue& b);
 
