@@ -73,6 +73,15 @@ class TStoreStart : public ::testing::Test {
     return entries;
   }
 
+  // The project folder and its files, the store among them, may be changed by every user.
+  void LetEveryUserChangeTheProject() {
+    fsys::permissions(project, fsys::perms::all);
+    for (const auto& entry : fsys::directory_iterator(project)) {
+      fsys::permissions(entry.path(), fsys::perms::all & ~(fsys::perms::owner_exec | fsys::perms::group_exec |
+                                                           fsys::perms::others_exec));
+    }
+  }
+
   // The other user's upload into the store stops with `message` before anything in the project
   // folder changes.
   void ExpectStoreUploadRefused(const std::string& message) {
@@ -190,11 +199,7 @@ TEST_F(TStoreStart, EachFaultGetsOneMessageInTheUsersWordsAndExitCodeOne) {
 // that the second may not write (left by an older program, or its mode changed) stops the second's
 // upload before it changes anything, naming the file.
 TEST_F(TStoreStart, ASecondUserTakesTheFirstUsersLockOrIsStoppedNamingIt) {
-  fsys::permissions(project, fsys::perms::all);
-  for (const auto& entry : fsys::directory_iterator(project)) {
-    fsys::permissions(entry.path(), fsys::perms::all & ~(fsys::perms::owner_exec | fsys::perms::group_exec |
-                                                         fsys::perms::others_exec));
-  }
+  LetEveryUserChangeTheProject();
   const std::string lock = project + "EGRN.fdb.lock";
   {
     SCOPED_TRACE("a lock file the second user may not write");
@@ -242,6 +247,22 @@ TEST_F(TStoreStart, ASecondUserLoadsIntoTheStoreTheFirstStartedOrIsToldWhatToCha
                              "остальным. Разрешите запись в этот файл всем, кто загружает в базу, затем повторите "
                              "загрузку.\n");
   }
+}
+
+// A part file beside the store, left by a start of the first user's that still runs, may still be
+// written: the second user's upload leaves it, though the folder lets that user remove it, and
+// removes the part of a process that is gone.
+TEST_F(TStoreStart, APartFileOfAnotherUsersLiveProcessIsLeftAndAGoneOnesRemoved) {
+  const std::string live = project + "EGRN.fdb.part" + std::to_string(::getpid());
+  // No process has a number above the system's greatest.
+  const std::string gone = project + "EGRN.fdb.part999999999";
+  for (const std::string& part : {live, gone}) zdtest::WriteAll(part, "part");
+  LetEveryUserChangeTheProject();
+  const zdtest::TProgramRun run = Upload(project + "EGRN.fdb");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, ::testing::HasSubstr("Импорт завершен."));
+  EXPECT_EQ(zdtest::ReadAll(live), "part");
+  EXPECT_FALSE(fsys::exists(fsys::symlink_status(gone)));
 }
 
 }  // namespace
