@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -351,13 +353,23 @@ TEST_F(TUploadBatchTest, AFileIsListedByItsFullPathHoweverItIsGiven) {
 
 // A refused file leaves the store and the layers as the upload found them, whichever database the
 // upload names: through the project database the store started afresh is given up again and the
-// log says that the previous one was kept.
+// log says that the previous one was kept, or, where there was none, that the new one was not.
 TEST_F(TUploadBatchTest, ARefusedFileLeavesTheStoreAndTheLayersAsTheyWere) {
   std::string plan = zdtest::ReadAll(ZEMDESK_SOURCE_DIR "/tests/fixtures/loader/kpt10_nan.xml");
   plan.replace(plan.find("X=\"NaN\""), 7, "X=\"1e9\"");
   const std::string far = folder / "far.xml";
   zdtest::WriteAll(far, plan);
   std::string out, errors;
+  {
+    SCOPED_TRACE("a folder without a store");
+    const auto entries = Entries();
+    EXPECT_EQ(Run("Проект.mdb", {far}, out, errors), 1);
+    EXPECT_THAT(out, HasSubstr("Ни один файл не загружен: новая база сведений ЕГРН \"" + folder / "EGRN.fdb" +
+                               "\" не оставлена."));
+    auto left = Entries();
+    left.erase("EGRN.fdb.lock");
+    EXPECT_EQ(left, entries);
+  }
   ASSERT_EQ(Run("Проект.mdb", {ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml"}, out, errors), 0) << errors;
   const std::string counts = StoreCounts();
   const auto layers = LayerFiles();
@@ -649,6 +661,24 @@ TEST_F(TUploadBatchTest, NamesThatOnlyLookLikeAStartsPartOrThePreviousStoreAreLe
   }
 }
 
+// Waits until the file system's clock, as the times of a change of `probe` show it, has passed the
+// second of every change made before: what changes next is a second apart from them. False when
+// the clock stands still.
+bool PassFileSecond(const std::string& probe) {
+  const auto changed = [&probe] {
+    zdtest::WriteAll(probe, "");
+    struct stat status {};
+    ::stat(probe.c_str(), &status);
+    return status.st_ctim.tv_sec;
+  };
+  const time_t second = changed();
+  for (int look = 0; look < 500; ++look) {
+    ::usleep(10000);
+    if (changed() > second) return true;
+  }
+  return false;
+}
+
 // What the put-back store's log line says of the layers a cut upload rebuilt from its own store:
 // every one of them in the order they are written, one whose save the cut broke off included, and
 // how many of the previous store's files were queued again for their rebuild. Where none could be
@@ -694,12 +724,16 @@ TEST_F(TUploadBatchTest, APutBackStoreTellsEveryLayerTheCutUploadRebuiltAndWhatW
       {"a previous store that cannot be read", damaged, [&] { rewrite("ГКН_Зоны"); },
        rebuilt + "ГКН_Зоны (файлы прежней базы не поставлены в очередь загрузки: ", mismatch, 0},
   };
+  zdtest::TTempFolder clock;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    zdtest::WriteAll(folder / "EGRN.fdb.прежняя", c.previous);
     // The cut upload's own store.
     fsys::remove(folder / "EGRN.fdb");
     fsys::copy_file(ZEMDESK_PROGRAM_DIR "/EGRN_Template.fdb", folder / "EGRN.fdb");
+    // The layers the cut left as they were were changed a second before it moved the store aside;
+    // what it changed, at once after.
+    ASSERT_TRUE(PassFileSecond(clock / "probe"));
+    zdtest::WriteAll(folder / "EGRN.fdb.прежняя", c.previous);
     c.cut();
     auto form = std::make_unique<regfeed::TfmUpload>(ZEMDESK_PROGRAM_DIR "/", folder / "EGRN.fdb");
     form->ShowMessage = [](const std::string&, const std::string&) {};
