@@ -223,8 +223,8 @@ TEST_F(TStoreStart, ASecondUserTakesTheFirstUsersLockOrIsStoppedNamingIt) {
 }
 
 // A store the first user starts afresh, whatever that user's umask, takes the second user's upload.
-// One kept to its owner and group, as the engine makes its files, stops the second user's upload
-// into it before anything changes, naming the file and what to change.
+// One made read-only, or kept to its owner and group as the engine makes its files, stops the second
+// user's upload into it before anything changes, naming the file and what to change.
 TEST_F(TStoreStart, ASecondUserLoadsIntoTheStoreTheFirstStartedOrIsToldWhatToChange) {
   fsys::permissions(project, fsys::perms::all);
   fsys::permissions(project + "Проект.mdb", fsys::perms::all & ~(fsys::perms::owner_exec | fsys::perms::group_exec |
@@ -237,6 +237,13 @@ TEST_F(TStoreStart, ASecondUserLoadsIntoTheStoreTheFirstStartedOrIsToldWhatToCha
     const zdtest::TProgramRun run = Upload(project + "EGRN.fdb");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, ::testing::HasSubstr("Импорт завершен."));
+  }
+  {
+    SCOPED_TRACE("a store made read-only");
+    fsys::permissions(project + "EGRN.fdb", fsys::perms::owner_read | fsys::perms::group_read | fsys::perms::others_read);
+    ExpectStoreUploadRefused("[Ошибка] Базу сведений ЕГРН \"" + project +
+                             "EGRN.fdb\" нельзя изменить: файл доступен только для чтения. Разрешите запись в этот "
+                             "файл, затем повторите загрузку.\n");
   }
   {
     SCOPED_TRACE("a store only its owner and group may write");
