@@ -34,14 +34,21 @@ void LetEveryUserWrite(const std::string& store) {
   ::close(file);
 }
 
-// Throws, naming the store and what to change, where another user made it writable by no one but
-// themselves (as the engine makes its files): the others could neither load into it nor start it
-// afresh. A store that grants no one write permission was made read-only on purpose and is left
-// to the refusals of a read-only file.
-void RefuseAnotherUsersStore(const std::string& store) {
+// Throws, naming the store and what to change, where this user may not write it: a store made
+// read-only, or one another user made writable by no one but themselves (as the engine makes its
+// files), which the others could neither load into nor start afresh. The engine's own refusal would
+// name neither.
+void RefuseStoreNotWritable(const std::string& store) {
   struct stat status {};
-  if (::stat(store.c_str(), &status) != 0 || (status.st_mode & 0222) == 0 || status.st_uid == ::geteuid()) return;
+  if (::stat(store.c_str(), &status) != 0) return;
   if (::faccessat(AT_FDCWD, store.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES) return;
+  if ((status.st_mode & 0222) == 0) {
+    throw std::runtime_error(text::Format(
+        "Базу сведений ЕГРН \"%s\" нельзя изменить: файл доступен только для чтения. Разрешите запись в этот файл, "
+        "затем повторите загрузку.",
+        {store}));
+  }
+  if (status.st_uid == ::geteuid()) return;
   throw std::runtime_error(text::Format(
       "Базу сведений ЕГРН \"%s\" нельзя изменить: ее создал другой пользователь, не разрешив запись остальным. "
       "Разрешите запись в этот файл всем, кто загружает в базу, затем повторите загрузку.",
@@ -70,7 +77,7 @@ void PrepareStoreFile(const std::string& appPath, const std::string& dbPath, con
   }
   RefuseOtherThanFile(dbPath, kStoreName);
   const std::string store = dbPath + kStoreName;
-  RefuseAnotherUsersStore(store);
+  RefuseStoreNotWritable(store);
   RefuseUnwritableLayers(dbPath);
   if (dbName == kStoreName) {
     if (!stdfs::exists(store, error)) {

@@ -73,6 +73,15 @@ class TStoreStart : public ::testing::Test {
     return entries;
   }
 
+  // The project folder and its files, the store among them, may be changed by every user.
+  void LetEveryUserChangeTheProject() {
+    fsys::permissions(project, fsys::perms::all);
+    for (const auto& entry : fsys::directory_iterator(project)) {
+      fsys::permissions(entry.path(), fsys::perms::all & ~(fsys::perms::owner_exec | fsys::perms::group_exec |
+                                                           fsys::perms::others_exec));
+    }
+  }
+
   // The other user's upload into the store stops with `message` before anything in the project
   // folder changes.
   void ExpectStoreUploadRefused(const std::string& message) {
@@ -190,11 +199,7 @@ TEST_F(TStoreStart, EachFaultGetsOneMessageInTheUsersWordsAndExitCodeOne) {
 // that the second may not write (left by an older program, or its mode changed) stops the second's
 // upload before it changes anything, naming the file.
 TEST_F(TStoreStart, ASecondUserTakesTheFirstUsersLockOrIsStoppedNamingIt) {
-  fsys::permissions(project, fsys::perms::all);
-  for (const auto& entry : fsys::directory_iterator(project)) {
-    fsys::permissions(entry.path(), fsys::perms::all & ~(fsys::perms::owner_exec | fsys::perms::group_exec |
-                                                         fsys::perms::others_exec));
-  }
+  LetEveryUserChangeTheProject();
   const std::string lock = project + "EGRN.fdb.lock";
   {
     SCOPED_TRACE("a lock file the second user may not write");
@@ -218,8 +223,8 @@ TEST_F(TStoreStart, ASecondUserTakesTheFirstUsersLockOrIsStoppedNamingIt) {
 }
 
 // A store the first user starts afresh, whatever that user's umask, takes the second user's upload.
-// One kept to its owner and group, as the engine makes its files, stops the second user's upload
-// into it before anything changes, naming the file and what to change.
+// One made read-only, or kept to its owner and group as the engine makes its files, stops the second
+// user's upload into it before anything changes, naming the file and what to change.
 TEST_F(TStoreStart, ASecondUserLoadsIntoTheStoreTheFirstStartedOrIsToldWhatToChange) {
   fsys::permissions(project, fsys::perms::all);
   fsys::permissions(project + "Проект.mdb", fsys::perms::all & ~(fsys::perms::owner_exec | fsys::perms::group_exec |
@@ -232,6 +237,13 @@ TEST_F(TStoreStart, ASecondUserLoadsIntoTheStoreTheFirstStartedOrIsToldWhatToCha
     const zdtest::TProgramRun run = Upload(project + "EGRN.fdb");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, ::testing::HasSubstr("Импорт завершен."));
+  }
+  {
+    SCOPED_TRACE("a store made read-only");
+    fsys::permissions(project + "EGRN.fdb", fsys::perms::owner_read | fsys::perms::group_read | fsys::perms::others_read);
+    ExpectStoreUploadRefused("[Ошибка] Базу сведений ЕГРН \"" + project +
+                             "EGRN.fdb\" нельзя изменить: файл доступен только для чтения. Разрешите запись в этот "
+                             "файл, затем повторите загрузку.\n");
   }
   {
     SCOPED_TRACE("a store only its owner and group may write");
@@ -284,6 +296,22 @@ TEST_F(TStoreStart, LayersTheFirstUserKeptToThemselvesStopTheSecondUsersUploadNa
                                          "\" нельзя перестроить: файлы слоев \"ГКН_Зоны\" открыты только для "
                                          "чтения. Разрешите запись в них, затем повторите загрузку.");
   }
+}
+
+// A part file beside the store, left by a start of the first user's that still runs, may still be
+// written: the second user's upload leaves it, though the folder lets that user remove it, and
+// removes the part of a process that is gone.
+TEST_F(TStoreStart, APartFileOfAnotherUsersLiveProcessIsLeftAndAGoneOnesRemoved) {
+  const std::string live = project + "EGRN.fdb.part" + std::to_string(::getpid());
+  // No process has a number above the system's greatest.
+  const std::string gone = project + "EGRN.fdb.part999999999";
+  for (const std::string& part : {live, gone}) zdtest::WriteAll(part, "part");
+  LetEveryUserChangeTheProject();
+  const zdtest::TProgramRun run = Upload(project + "EGRN.fdb");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, ::testing::HasSubstr("Импорт завершен."));
+  EXPECT_EQ(zdtest::ReadAll(live), "part");
+  EXPECT_FALSE(fsys::exists(fsys::symlink_status(gone)));
 }
 
 }  // namespace

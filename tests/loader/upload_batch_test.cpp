@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -32,8 +34,11 @@
 namespace {
 
 namespace fsys = std::filesystem;
+using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 const std::string kPlan5 = ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml";
@@ -348,13 +353,23 @@ TEST_F(TUploadBatchTest, AFileIsListedByItsFullPathHoweverItIsGiven) {
 
 // A refused file leaves the store and the layers as the upload found them, whichever database the
 // upload names: through the project database the store started afresh is given up again and the
-// log says that the previous one was kept.
+// log says that the previous one was kept, or, where there was none, that the new one was not.
 TEST_F(TUploadBatchTest, ARefusedFileLeavesTheStoreAndTheLayersAsTheyWere) {
   std::string plan = zdtest::ReadAll(ZEMDESK_SOURCE_DIR "/tests/fixtures/loader/kpt10_nan.xml");
   plan.replace(plan.find("X=\"NaN\""), 7, "X=\"1e9\"");
   const std::string far = folder / "far.xml";
   zdtest::WriteAll(far, plan);
   std::string out, errors;
+  {
+    SCOPED_TRACE("a folder without a store");
+    const auto entries = Entries();
+    EXPECT_EQ(Run("Проект.mdb", {far}, out, errors), 1);
+    EXPECT_THAT(out, HasSubstr("Ни один файл не загружен: новая база сведений ЕГРН \"" + folder / "EGRN.fdb" +
+                               "\" не оставлена."));
+    auto left = Entries();
+    left.erase("EGRN.fdb.lock");
+    EXPECT_EQ(left, entries);
+  }
   ASSERT_EQ(Run("Проект.mdb", {ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml"}, out, errors), 0) << errors;
   const std::string counts = StoreCounts();
   const auto layers = LayerFiles();
@@ -541,8 +556,9 @@ TEST_F(TUploadBatchTest, AStopBeforeTheLayersLeavesTheFolderAsItWas) {
 }
 
 // A folder, a link or a pipe under the store's names is never read, written nor renamed as the
-// store, whichever database the upload names: the upload stops naming it in the user's words, and
-// nothing in the project folder, nor beyond the link, changes.
+// store, whichever database the upload names, nor replaced by the previous store that a cut upload
+// left aside: the upload stops naming it in the user's words, and nothing in the project folder, nor
+// beyond the link, changes.
 TEST_F(TUploadBatchTest, AStoreNameHoldingNoFileStopsTheUploadNamingIt) {
   std::string out, errors;
   ASSERT_EQ(Run("Проект.mdb", {kPlan5}, out, errors), 0) << errors;
@@ -558,22 +574,29 @@ TEST_F(TUploadBatchTest, AStoreNameHoldingNoFileStopsTheUploadNamingIt) {
       {"символическая ссылка", [&target](const std::string& path) { fsys::create_symlink(target, path); }},
       {"именованный канал", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
   };
-  for (const char* name : {"EGRN.fdb", "EGRN.fdb.прежняя"}) {
+  // The store's own name, the previous store's, and the store's own where a cut upload left the
+  // previous store aside, to be put back under it.
+  const struct {
+    const char* name;
+    const char* storeMovedTo;
+  } places[] = {{"EGRN.fdb", "EGRN.fdb.saved"}, {"EGRN.fdb.прежняя", nullptr}, {"EGRN.fdb", "EGRN.fdb.прежняя"}};
+  for (const auto& place : places) {
     for (const auto& kind : kinds) {
       for (const char* database : {"Проект.mdb", "EGRN.fdb"}) {
-        SCOPED_TRACE(std::string(name) + " " + kind.kind + " through " + database);
-        const std::string path = folder / name;
-        const std::string store = folder / "EGRN.fdb.saved";
-        if (std::string(name) == "EGRN.fdb") fsys::rename(folder / "EGRN.fdb", store);
+        SCOPED_TRACE(std::string(place.name) + " " + kind.kind + " through " + database + ", the store under " +
+                     (place.storeMovedTo ? place.storeMovedTo : "its name"));
+        const std::string path = folder / place.name;
+        if (place.storeMovedTo) fsys::rename(folder / "EGRN.fdb", folder / place.storeMovedTo);
         kind.plant(path);
         const auto entries = Entries();
         EXPECT_EQ(Run(database, {kExtract}, out, errors), 1);
-        EXPECT_EQ(errors, "[Ошибка] В папке проекта \"" + folder.Path() + "\" под именем \"" + name + "\" лежит " +
-                              kind.kind + ", а не файл базы сведений ЕГРН. Освободите это имя, затем повторите загрузку.\n");
+        EXPECT_EQ(errors, "[Ошибка] В папке проекта \"" + folder.Path() + "\" под именем \"" + place.name +
+                              "\" лежит " + kind.kind +
+                              ", а не файл базы сведений ЕГРН. Освободите это имя, затем повторите загрузку.\n");
         EXPECT_EQ(Entries(), entries);
         EXPECT_EQ(zdtest::ReadAll(target), targetBytes);
         fsys::remove(path);
-        if (std::string(name) == "EGRN.fdb") fsys::rename(store, folder / "EGRN.fdb");
+        if (place.storeMovedTo) fsys::rename(folder / place.storeMovedTo, folder / "EGRN.fdb");
       }
     }
   }
@@ -609,6 +632,162 @@ TEST_F(TUploadBatchTest, AJournalBesideALayerThatTheSaveLeavesAloneIsTold) {
   EXPECT_THAT(out, HasSubstr("  ГИС: File " + journal + " is not a save journal of table "));
   EXPECT_THAT(out, HasSubstr("ГКН_Участки.TAB: it was left alone;"));
   EXPECT_TRUE(fsys::is_directory(journal));
+}
+
+// Names that only look like the part a start cut short leaves ("EGRN.fdb.part" and the number of
+// its process) or like the previous store kept aside: whichever database the upload names, it goes
+// on, and each of those files stays as it was.
+TEST_F(TUploadBatchTest, NamesThatOnlyLookLikeAStartsPartOrThePreviousStoreAreLeftAlone) {
+  // No process has a number above the system's greatest: a part named with 999999999 is one of a
+  // process that is gone.
+  const std::vector<std::string> names = {
+      "EGRN.fdb.part",
+      "EGRN.fdb.partнет",
+      "EGRN.fdb.part-999999999",
+      "EGRN.fdb.part 999999999",
+      "EGRN.fdb.part+999999999",
+      // A process's number is never written with a leading zero.
+      "EGRN.fdb.part099999999",
+      "EGRN.fdb.part99999999999",
+      "EGRN.fdb.part999999999.bak",
+      "EGRN.fdb.PART999999999",
+      "копия EGRN.fdb.part999999999",
+      "EGRN.fdb.прежняя.bak",
+      "EGRN.fdb.прежняя~",
+      "EGRN.fdb.прежняя ",
+      "~EGRN.fdb.прежняя",
+      "EGRN.fdb.Прежняя",
+      // Latin "p" and "e" among the Cyrillic letters.
+      "EGRN.fdb.пpeжняя",
+      "EGRN.fdb.прежняя.part999999999",
+  };
+  std::map<std::string, std::string> planted;
+  for (const std::string& name : names) {
+    planted[name] = "не часть базы: " + name;
+    zdtest::WriteAll(folder / name, planted[name]);
+  }
+  for (const char* database : {"Проект.mdb", "EGRN.fdb"}) {
+    SCOPED_TRACE(database);
+    std::string out, errors;
+    EXPECT_EQ(Run(database, {kPlan5}, out, errors), 0) << errors;
+    EXPECT_THAT(out, HasSubstr("Импорт завершен."));
+    EXPECT_THAT(out, Not(HasSubstr("была прервана")));
+    std::vector<std::string> touched;
+    for (const std::string& name : names) {
+      const bool kept = fsys::is_regular_file(fsys::symlink_status(folder / name)) &&
+                        zdtest::ReadAll(folder / name) == planted[name];
+      if (!kept) touched.push_back(name);
+    }
+    EXPECT_EQ(touched, std::vector<std::string>{});
+  }
+}
+
+// Waits until the file system's clock, as the times of a change of `probe` show it, has passed the
+// second of every change made before: what changes next is a second apart from them. False when
+// the clock stands still.
+bool PassFileSecond(const std::string& probe) {
+  const auto changed = [&probe] {
+    zdtest::WriteAll(probe, "");
+    struct stat status {};
+    ::stat(probe.c_str(), &status);
+    return status.st_ctim.tv_sec;
+  };
+  const time_t second = changed();
+  for (int look = 0; look < 500; ++look) {
+    ::usleep(10000);
+    if (changed() > second) return true;
+  }
+  return false;
+}
+
+// What the put-back store's log line says of the layers a cut upload rebuilt from its own store:
+// every one of them in the order they are written, one whose save the cut broke off included, and
+// how many of the previous store's files were queued again for their rebuild. Where none could be
+// (the previous store had loaded nothing, or cannot be read) the layers are told not to match the
+// store, to be rebuilt by the user.
+TEST_F(TUploadBatchTest, APutBackStoreTellsEveryLayerTheCutUploadRebuiltAndWhatWasQueued) {
+  std::string out, errors;
+  ASSERT_EQ(Run("Проект.mdb", {kPlan5, kExtract}, out, errors), 0) << errors;
+  const std::string loaded = zdtest::ReadAll(folder / "EGRN.fdb");
+  const std::string empty = zdtest::ReadAll(ZEMDESK_PROGRAM_DIR "/EGRN_Template.fdb");
+  const std::string damaged(8192, 'x');
+  // A layer's files written again, as the cut upload wrote them.
+  const auto rewrite = [this](const std::string& layer) {
+    for (const auto& entry : fsys::directory_iterator(folder.Path())) {
+      if (entry.path().filename().string().starts_with(layer + ".")) {
+        zdtest::WriteAll(entry.path(), zdtest::ReadAll(entry.path()));
+      }
+    }
+  };
+  const std::string rebuilt = "Прерванная загрузка успела перестроить по своим файлам слои ";
+  const std::string mismatch = ", и они не совпадают с базой: перестройте их, загрузив файлы сведений ЕГРН снова.";
+  const struct {
+    const char* name;
+    const std::string& previous;
+    std::function<void()> cut;
+    std::string said;
+    std::string ending;
+    size_t queued;
+  } cases[] = {
+      {"five layers rebuilt and the sixth's save broken off", loaded,
+       [&] {
+         for (const char* layer : {"ГКН_Кварталы", "ГКН_Участки", "ГКН_Участки_точки", "ГКН_Участки_части",
+                                   "ГКН_Объекты_КС"}) {
+           rewrite(layer);
+         }
+         zdtest::WriteAll(folder / "~ГКН_Границы.0123456789abcdef.DAT", "");
+       },
+       rebuilt + "ГКН_Кварталы, ГКН_Участки, ГКН_Участки_точки, ГКН_Участки_части, ГКН_Объекты_КС, ГКН_Границы: 2 "
+                 "файла прежней базы снова поставлены в очередь, их загрузка перестроит слои по базе.",
+       "по базе.", 2},
+      {"a previous store that had loaded nothing", empty, [&] { rewrite("ГКН_Зоны"); },
+       rebuilt + "ГКН_Зоны" + mismatch, mismatch, 0},
+      {"a previous store that cannot be read", damaged, [&] { rewrite("ГКН_Зоны"); },
+       rebuilt + "ГКН_Зоны (файлы прежней базы не поставлены в очередь загрузки: ", mismatch, 0},
+  };
+  zdtest::TTempFolder clock;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The cut upload's own store.
+    fsys::remove(folder / "EGRN.fdb");
+    fsys::copy_file(ZEMDESK_PROGRAM_DIR "/EGRN_Template.fdb", folder / "EGRN.fdb");
+    // The layers the cut left as they were were changed a second before it moved the store aside;
+    // what it changed, at once after.
+    ASSERT_TRUE(PassFileSecond(clock / "probe"));
+    zdtest::WriteAll(folder / "EGRN.fdb.прежняя", c.previous);
+    c.cut();
+    auto form = std::make_unique<regfeed::TfmUpload>(ZEMDESK_PROGRAM_DIR "/", folder / "EGRN.fdb");
+    form->ShowMessage = [](const std::string&, const std::string&) {};
+    form->show();
+    form->tmrTimer();
+    EXPECT_THAT(form->Log(), Contains(AllOf(HasSubstr(c.said), EndsWith(c.ending))));
+    EXPECT_EQ(form->Rows().size(), c.queued);
+    for (const regfeed::TXmlFileRow& row : form->Rows()) EXPECT_EQ(row.State, row.XmlType) << row.XmlFile;
+  }
+}
+
+// A good upload through the project database whose previous store cannot be removed at its end (a
+// share where another program keeps the file open) says so, naming the file and what the next
+// upload does with it; the next upload does as told.
+TEST_F(TUploadBatchTest, APreviousStoreThatCannotBeRemovedAfterAGoodUploadIsTold) {
+  std::string out, errors;
+  ASSERT_EQ(Run("Проект.mdb", {kPlan5}, out, errors), 0) << errors;
+  const std::string previous = zdtest::ReadAll(folder / "EGRN.fdb");
+  {
+    const zdtest::TFailingRemove failing("EGRN.fdb.прежняя");
+    EXPECT_EQ(Run("Проект.mdb", {kExtract}, out, errors), 1);
+    EXPECT_TRUE(failing.Failed());
+  }
+  EXPECT_THAT(out, HasSubstr("Импорт завершен."));
+  EXPECT_EQ(errors, "[Ошибка] Прежняя база сведений ЕГРН \"" + folder / "EGRN.fdb.прежняя" +
+                        "\" не удалена (Input/output error): удалите ее сами, иначе следующая загрузка вернет ее на "
+                        "место новой \"" + folder / "EGRN.fdb" + "\".\n");
+  EXPECT_EQ(zdtest::ReadAll(folder / "EGRN.fdb.прежняя"), previous);
+  EXPECT_EQ(Run("EGRN.fdb", {}, out, errors), 0) << errors;
+  EXPECT_THAT(out, HasSubstr("прежняя база возвращена на место"));
+  const auto rows = Listed();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows.front().XmlFile, fsys::path(kPlan5).lexically_normal().string());
 }
 
 }  // namespace

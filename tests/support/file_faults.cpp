@@ -28,6 +28,26 @@ namespace {
 std::atomic<int> failingRename{0};
 std::atomic<int> renamesAsked{0};
 std::atomic<bool> noHardLinks{false};
+std::atomic<bool> removalsFail{false};
+std::atomic<bool> removalFailed{false};
+std::mutex failingRemoveLock;
+
+// Never destroyed: a file may still be removed while the program ends.
+std::string& FailingRemoveName() {
+  static auto* name = new std::string;
+  return *name;
+}
+
+// Whether the removal of `path` fails now; errno is set when it does.
+bool RemovalFails(const char* path) {
+  if (!removalsFail.load()) return false;
+  const std::lock_guard<std::mutex> lock(failingRemoveLock);
+  const char* slash = std::strrchr(path, '/');
+  if (FailingRemoveName() != (slash ? slash + 1 : path)) return false;
+  removalFailed = true;
+  errno = EIO;
+  return true;
+}
 // 0: no step kills.
 std::atomic<int> killingStep{0};
 std::atomic<int> stepsTaken{0};
@@ -230,12 +250,14 @@ extern "C" __attribute__((visibility("default"))) int rename(const char* from, c
 extern "C" __attribute__((visibility("default"))) int unlink(const char* path) {
   static const auto next = Next<int (*)(const char*)>("unlink");
   CountStep();
+  if (RemovalFails(path)) return -1;
   return next(path);
 }
 
 extern "C" __attribute__((visibility("default"))) int remove(const char* path) {
   static const auto next = Next<int (*)(const char*)>("remove");
   CountStep();
+  if (RemovalFails(path)) return -1;
   return next(path);
 }
 
@@ -322,6 +344,17 @@ TFailingRename::TFailingRename(int nth) : nth_(nth) {
 TFailingRename::~TFailingRename() { failingRename = 0; }
 
 int TFailingRename::Renames() const { return renamesAsked.load(); }
+
+TFailingRemove::TFailingRemove(std::string name) {
+  const std::lock_guard<std::mutex> lock(failingRemoveLock);
+  FailingRemoveName() = std::move(name);
+  removalFailed = false;
+  removalsFail = true;
+}
+
+TFailingRemove::~TFailingRemove() { removalsFail = false; }
+
+bool TFailingRemove::Failed() const { return removalFailed.load(); }
 
 TNoHardLinks::TNoHardLinks() { noHardLinks = true; }
 

@@ -30,6 +30,20 @@ class TFailingRename {
   int nth_;
 };
 
+// While it lives, each removal (unlink, remove) of an entry named `name` (the last part of the
+// path) fails with EIO, as a share where another program keeps the file open refuses it; every
+// other one is done.
+class TFailingRemove {
+ public:
+  explicit TFailingRemove(std::string name);
+  ~TFailingRemove();
+  TFailingRemove(const TFailingRemove&) = delete;
+  TFailingRemove& operator=(const TFailingRemove&) = delete;
+
+  // Whether a removal of that name was asked for.
+  bool Failed() const;
+};
+
 // While it lives, no hard link can be made, as on FAT and exFAT: link and linkat fail with EPERM.
 class TNoHardLinks {
  public:

@@ -207,7 +207,8 @@ bool ProcessGone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == 
 bool IsPartName(const std::string& name, const std::string& fileName) {
   const std::string prefix = fileName + ".part";
   const std::string digits = name.substr(std::min(prefix.size(), name.size()));
-  return name.starts_with(prefix) && !digits.empty() && digits.size() <= 9 &&
+  // A process's number is written without a leading zero: "part007" is someone else's name.
+  return name.starts_with(prefix) && !digits.empty() && digits.size() <= 9 && digits.front() != '0' &&
          digits.find_first_not_of("0123456789") == std::string::npos;
 }
 

@@ -68,7 +68,8 @@ void ReplaceFile(std::string_view path, const std::function<void(const std::stri
 // Whether no process of that number runs (a process of another user's counts as running): what it
 // left under a name that carries its number may go.
 bool ProcessGone(pid_t pid);
-// Whether `name` is a part name ReplaceFile gives the file `fileName` ("<fileName>.part<pid>").
+// Whether `name` is a part name ReplaceFile gives the file `fileName` ("<fileName>.part<pid>", the
+// number as the system writes it).
 bool IsPartName(const std::string& name, const std::string& fileName);
 // Removes from `folder` each part of `fileName` whose process runs no more: what a replacement cut
 // short by a kill left. A live process's part (another user's too), and a folder, a link or a pipe
