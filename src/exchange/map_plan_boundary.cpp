@@ -2,6 +2,7 @@
 // boundary being established or changed down to its contours, the neighbouring subjects and
 // cadastral districts, the municipal boundary's address, the object's area and the border plan.
 #include <cmath>
+#include <limits>
 
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
@@ -158,7 +159,8 @@ void TInteractMapPlan::xml_CadastralRegions(const TBindingNode& Boundary) {
     const TBindingNode item = regions.AddItem();
     // A district's number that is no whole number is refused, never written as another.
     const TStoredNumber region = StoredNumber(rows.FieldByName("Region"));
-    if (region.isNumber && region.number >= 0 && region.number == std::floor(region.number)) {
+    if (region.isNumber && region.number >= 0 && region.number <= std::numeric_limits<uint32_t>::max() &&
+        region.number == std::floor(region.number)) {
       item.SetChildUnsigned("number_cadastral_region", static_cast<uint32_t>(region.number));
       continue;
     }

@@ -58,7 +58,9 @@ void TQueueMarks::Clear() {
 bool TQueueMarks::QueuedElsewhere(const std::string& store, std::int64_t id) {
   if (mine_.count(id) > 0 || !Markable(id) || Open(store) < 0) return false;
   struct flock range = MarkRange(F_WRLCK, id);
-  return ::fcntl(file_, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+  // A lock over the whole file is the engine's own (a network file system turns its file lock into
+  // one), never another upload's mark.
+  return ::fcntl(file_, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK && range.l_start >= kFirstMark;
 }
 
 }  // namespace regfeed

@@ -43,6 +43,8 @@ TdmFib::~TdmFib() {
 
 void TdmFib::Disconnect() {
   queries_.clear();
+  // Marks taken on this store's file would otherwise stay on it after it was put aside or replaced.
+  QueueMarks.Clear();
   connection_.Close();
 }
 
@@ -80,6 +82,7 @@ bool TdmFib::Connect() {
     const TStoreHold hold(*this);
     queries_.clear();
     columnLimits_.clear();
+    fullWidth_.clear();
     vertexLimits_.reset();
     indexesDown_ = false;
     regionNames_.reset();

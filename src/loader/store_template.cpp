@@ -59,7 +59,7 @@ void RefuseStoreNotWritable(const std::string& store) {
 
 std::runtime_error NoFreshStart(const std::string& dbPath, const std::error_code& error) {
   // A full disk is no matter of the folder's rights: the user makes room, not a change of rights.
-  if (error == std::errc::no_space_on_device || (error.category() == std::system_category() && error.value() == EDQUOT)) {
+  if (error == std::errc::no_space_on_device || error == std::error_condition(EDQUOT, std::generic_category())) {
     return std::runtime_error(text::Format(
         "В папке проекта \"%s\" не удалось начать новую базу сведений ЕГРН: на диске не хватило места. Освободите "
         "место на диске, затем повторите загрузку.",

@@ -99,10 +99,11 @@ void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, c
                     fb::TFbDate{data.CertDoc.Date}, number, DateValue(data.CertDoc.Date), DateValue(data.LastUpdate),
                     std::int64_t{kind}});
   insert.ExecSQL();
-  store.Connection().Commit();
-  for (const std::string& line : store.TakeTextChanges()) store.WriteLog(line);
+  // Marked before the row is seen by others, so that no other upload takes it up meanwhile.
   const auto id = static_cast<std::int64_t>(fb::ValueNumber(insert.Field(0)));
   if (kind > 0) store.QueueMarks.Mark(store.Connection().Path(), id);
+  store.Connection().Commit();
+  for (const std::string& line : store.TakeTextChanges()) store.WriteLog(line);
 }
 
 void DeleteXmlFile(TdmFib& store, std::int64_t id) {

@@ -190,14 +190,18 @@ TEST(FailedPictures, ThePackageAfterAFailedPlanHoldsNoDrawingOfIt) {
   const zdtest::TCommandRun exchange =
       Gisdesk(program, project, "", " --answer 'ok:cbSign=0;cbZip=0' --answer " + zdtest::ShellQuote("ok:fileNameEdit=" + package),
               "MPXmlDialog");
+  // The export must have written its package for what it packed to say anything.
+  bool wroteXml = false;
   std::error_code none;
   for (const auto& entry : fsys::recursive_directory_iterator(package, none)) {
     const std::string name = entry.path().filename().string();
+    wroteXml = wroteXml || entry.path().extension() == ".xml";
     for (const char* drawing : {"SchemeGeodesicPlotting", "SchemeDisposition", "DiagramParcelsSubParcels"}) {
       if (name.rfind(drawing, 0) != 0) continue;
       EXPECT_TRUE(before.contains(zdtest::ReadAll(entry.path().string()))) << name << "\n" << exchange.output;
     }
   }
+  EXPECT_TRUE(wroteXml) << exchange.output;
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ std::optional<off_t> LockedIn(int file, off_t start, off_t length) {
   range.l_start = start;
   range.l_len = length;
   if (::fcntl(file, F_OFD_GETLK, &range) != 0 || range.l_type == F_UNLCK) return std::nullopt;
+  // A lock from before the range reaches into it from the file's start: the engine's own file lock,
+  // as a network file system keeps it, not a guard byte.
+  if (range.l_start < start) return std::nullopt;
   return range.l_start;
 }
 
