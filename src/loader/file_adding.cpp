@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <stdexcept>
 
+#include "loader/file_refusal.h"
 #include "loader/readers.h"
 #include "loader/xml_files.h"
+#include "platform/process/stop_signals.h"
 #include "platform/text/format.h"
 #include "platform/text/plural.h"
 
@@ -16,9 +17,13 @@ std::string FullPath(const std::string& path) {
   return std::filesystem::absolute(path).lexically_normal().string();
 }
 
-std::string AddedText(std::int32_t count) {
-  return zemdesk::text::Format("%s %d %s.", {zemdesk::text::Plural(count, "Добавлен", "Добавлено", "Добавлено"), count,
-                                             zemdesk::text::Plural(count, "файл", "файла", "файлов")});
+std::string AddedText(std::int32_t added, std::int32_t refused) {
+  const std::string text = zemdesk::text::Format(
+      "%s %d %s", {zemdesk::text::Plural(added, "Добавлен", "Добавлено", "Добавлено"), added,
+                   zemdesk::text::Plural(added, "файл", "файла", "файлов")});
+  if (refused == 0) return text + ".";
+  return zemdesk::text::Format("%s, не %s %d.",
+                               {text, zemdesk::text::Plural(refused, "добавлен", "добавлено", "добавлено"), refused});
 }
 
 void AddXmlFile(TdmFib& store, const std::string& given, const TPreparePass& prepare) {
@@ -32,34 +37,41 @@ void AddXmlFile(TdmFib& store, const std::string& given, const TPreparePass& pre
     } else {
       PrepareXmlFile(kind, path, store, data);
     }
+  } catch (const zemdesk::process::TStopAsked&) {
+    throw;
   } catch (const std::exception& e) {
     // The reader's account (a line of a broken file) means little without the file it is about.
-    throw std::runtime_error(zemdesk::text::Format("Файл \"%s\" не добавлен. %s",
-                                                   {std::filesystem::path(path).filename().string(), e.what()}));
+    throw TFileRefused(zemdesk::text::Format("Файл \"%s\" не добавлен. %s",
+                                             {std::filesystem::path(path).filename().string(), e.what()}));
   }
   AppendXmlFile(store, path, kind, data);
 }
 
-std::string AddXmlFiles(TdmFib& store, const std::vector<std::string>& files, const TInitProgress& initProgress,
-                        const TUpdateProgress& updateProgress, const std::function<void()>& added,
-                        const TPreparePass& prepare) {
-  const auto count = static_cast<std::int32_t>(files.size());
-  initProgress("\r\nДобавление xml-файлов...", count);
-  std::string failure;
+std::vector<std::string> AddXmlFiles(TdmFib& store, const std::vector<std::string>& files,
+                                     const TInitProgress& initProgress, const TUpdateProgress& updateProgress,
+                                     const std::function<void()>& added, const TPreparePass& prepare) {
+  initProgress("\r\nДобавление xml-файлов...", static_cast<std::int32_t>(files.size()));
+  std::vector<std::string> messages;
   std::int32_t done = 0;
+  std::int32_t refused = 0;
   try {
     for (const std::string& path : files) {
-      AddXmlFile(store, path, prepare);
-      ++done;
+      try {
+        AddXmlFile(store, path, prepare);
+        ++done;
+      } catch (const TFileRefused& e) {
+        messages.emplace_back(e.what());
+        ++refused;
+      }
       updateProgress("", false, -1);
     }
   } catch (const std::exception& e) {
-    // The remaining files are not added; the closing line is still written.
-    failure = e.what();
+    // The store failed: the remaining files are not added; the closing line is still written.
+    messages.emplace_back(e.what());
   }
   added();
-  updateProgress(AddedText(done), true, -1);
-  return failure;
+  updateProgress(AddedText(done, refused), true, -1);
+  return messages;
 }
 
 }  // namespace regfeed

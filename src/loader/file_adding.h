@@ -22,21 +22,22 @@ std::string FullPath(const std::string& path);
 
 // Adds one file by its full path: a file the list holds already (the same path ignoring letter case) is queued
 // again with the kind its head shows; another gets a new row from its kind's prepare pass
-// (`prepare`, PrepareXmlFile when empty). A failed prepare pass throws, naming the file.
+// (`prepare`, PrepareXmlFile when empty). A failed prepare pass, or a path the list cannot keep,
+// throws TFileRefused naming the file; a stop asked passes on as it is.
 void AddXmlFile(TdmFib& store, const std::string& path, const TPreparePass& prepare = {});
 
-// The closing line of an adding of `count` files: "Добавлен 1 файл.", "Добавлено 2 файла.",
-// "Добавлено 5 файлов.".
-std::string AddedText(std::int32_t count);
+// The closing line of an adding that added `added` files and refused `refused`: "Добавлен 1 файл.",
+// "Добавлено 2 файла.", "Добавлено 5 файлов.", and with refusals "Добавлен 1 файл, не добавлено 2.".
+std::string AddedText(std::int32_t added, std::int32_t refused);
 
 // Adds `files` in their order between the progress lines "Добавление xml-файлов..." and
-// AddedText, which counts the files added, so that a file refused after the line is never among
-// them; `added` runs before the closing line
-// (the window reads its list again there), and what it throws passes on. An error of a file ends
-// the adding at that file (those before it stay added) and is returned; empty when every file
-// was added.
-std::string AddXmlFiles(TdmFib& store, const std::vector<std::string>& files, const TInitProgress& initProgress,
-                        const TUpdateProgress& updateProgress, const std::function<void()>& added,
-                        const TPreparePass& prepare = {});
+// AddedText, which counts the files added and those refused; `added` runs before the closing line
+// (the window reads its list again there), and what it throws passes on. A file refused for what it
+// is (TFileRefused) is left out and the adding goes on with the next one; any other error (of the
+// store) ends the adding at its file, those before it staying added. Returns the messages: one per
+// refused file in their order, then the error that ended the adding; empty when every file was added.
+std::vector<std::string> AddXmlFiles(TdmFib& store, const std::vector<std::string>& files,
+                                     const TInitProgress& initProgress, const TUpdateProgress& updateProgress,
+                                     const std::function<void()>& added, const TPreparePass& prepare = {});
 
 }  // namespace regfeed

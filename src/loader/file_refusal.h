@@ -2,9 +2,17 @@
 // message that names the file.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 namespace regfeed {
+
+// A file the adding refuses for what it is (its content or its path), the message naming it: the
+// adding goes on with the files after it. A fault of the store ends the adding instead.
+class TFileRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // Empty when DetectXmlType knows the file's kind; otherwise why it does not: the file is missing,
 // cannot be read, is empty, is no XML, or is XML of no kind or version the readers take.

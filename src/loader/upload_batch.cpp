@@ -1,5 +1,6 @@
 #include "loader/upload_batch.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "loader/upload_action.h"
 #include "loader/xml_files.h"
 #include "platform/process/stop_signals.h"
+#include "platform/text/unicode.h"
 
 namespace regfeed {
 
@@ -32,6 +34,15 @@ std::string StopSentence(int signal, bool closed) {
   if (closed) return "regfeed: получен сигнал " + name + ": загрузка доведена до конца, затем программа остановлена.";
   return "regfeed: загрузка остановлена сигналом " + name + " до записи слоев: слои проекта не изменены, файлы этой "
          "загрузки не загружены.";
+}
+
+// How many of `files` (full paths) the list shows loaded.
+size_t LoadedFiles(const std::vector<TXmlFileRow>& rows, const std::vector<std::string>& files) {
+  return std::count_if(files.begin(), files.end(), [&rows](const std::string& file) {
+    return std::any_of(rows.begin(), rows.end(), [&file](const TXmlFileRow& row) {
+      return row.State < 0 && zemdesk::text::SameText(row.XmlFile, file);
+    });
+  });
 }
 
 // One run of the batch: the store with its log and messages, taken through the window's steps.
@@ -88,7 +99,7 @@ class TBatchUpload {
   // The add button with the files chosen, the list read again after them.
   bool Add(const std::vector<std::string>& files) {
     if (files.empty()) return true;
-    std::string failure;
+    std::vector<std::string> messages;
     const auto readList = [this] { listed_ = ReadXmlFiles(store_).size(); };
     TPreparePass prepare;
     if (ahead_) {
@@ -98,26 +109,30 @@ class TBatchUpload {
     }
     const auto add = [&] {
       zemdesk::process::ThrowIfStopAsked();
-      failure = AddXmlFiles(store_, files, InitProgress(), UpdateProgress(), readList, prepare);
+      messages = AddXmlFiles(store_, files, InitProgress(), UpdateProgress(), readList, prepare);
     };
     if (!Handled(add)) {
       return false;
     }
-    if (!failure.empty()) Message(failure, "Ошибка");
+    for (const std::string& message : messages) Message(message, "Ошибка");
     return true;
   }
 
-  // The upload button, which the window offers when its list has rows.
-  void Upload() {
+  // The upload button, which the window offers when its list has rows; `files` are the batch's,
+  // of which those the list shows loaded afterwards are counted.
+  void Upload(const std::vector<std::string>& files) {
     if (listed_ == 0) return;
-    Handled([this] {
+    Handled([this, &files] {
       if (!MI_) MI_ = std::make_unique<zemdesk::TMapInfo>();
       UploadListedFiles(store_, *MI_, InitProgress(), UpdateProgress());
+      loaded_ = LoadedFiles(ReadXmlFiles(store_), files);
     });
   }
 
-  // Ends the store's start and lets the store go; the exit code (see UploadWithoutWindow).
-  int Finish() {
+  // Ends the store's start and lets the store go; the exit code (see UploadWithoutWindow). A batch
+  // of `given` files of which some were not loaded ends its log with how many were and were not:
+  // each of those was named with its reason, however far up the log.
+  int Finish(size_t given) {
     const bool closed = !log_.empty() && log_.back() == "Импорт завершен.";
     const int stop = zemdesk::process::StopSignal();
     Handled([this, stopped = stop != 0 && !closed] {
@@ -130,6 +145,9 @@ class TBatchUpload {
       }
     });
     hold_.reset();
+    if (stop == 0 && loaded_ < given) {
+      store_.WriteLog("Загружено файлов: %d; не загружено: %d.", {loaded_, given - loaded_});
+    }
     if (stop != 0) {
       std::fprintf(stderr, "%s\n", StopSentence(stop, closed).c_str());
       return kExitStopped + stop;
@@ -179,6 +197,7 @@ class TBatchUpload {
   bool failed_ = false;
   bool logLost_ = false;
   size_t listed_ = 0;
+  size_t loaded_ = 0;
   // The GIS wrapper outlives the store, as the window's does.
   std::unique_ptr<zemdesk::TMapInfo> MI_;
   TdmFib store_;
@@ -197,8 +216,8 @@ int UploadWithoutWindow(const std::string& programFolder, const std::string& dat
   for (const std::string& file : files) listed.push_back(FullPath(file));
   const std::vector<std::string> known = batch.KnownKinds(listed);
   batch.PrepareAhead(known);
-  if (batch.Open(database) && batch.Add(known)) batch.Upload();
-  return batch.Finish();
+  if (batch.Open(database) && batch.Add(known)) batch.Upload(known);
+  return batch.Finish(listed.size());
 }
 
 }  // namespace regfeed

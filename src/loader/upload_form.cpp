@@ -311,9 +311,15 @@ void TfmUpload::tbAddClick() {
       }
     }
     if (files.empty()) return;
-    std::string failure;
-    Busy([&] { failure = AddXmlFiles(dm_, files, InitProgress(), UpdateProgress(), [&] { RefreshList(files.back()); }); });
-    if (!failure.empty()) Message(failure, "Ошибка");
+    std::vector<std::string> messages;
+    Busy([&] {
+      messages = AddXmlFiles(dm_, files, InitProgress(), UpdateProgress(), [&] { RefreshList(files.back()); });
+    });
+    if (messages.empty()) return;
+    // One box for the adding, each refused file on a line of its own.
+    std::string text = messages.front();
+    for (size_t i = 1; i < messages.size(); ++i) text += "\n" + messages[i];
+    Message(text, "Ошибка");
   });
 }
 

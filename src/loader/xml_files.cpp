@@ -1,10 +1,10 @@
 #include "loader/xml_files.h"
 
 #include <filesystem>
-#include <stdexcept>
 #include <utility>
 
 #include "_common/code_page_text.h"
+#include "loader/file_refusal.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
@@ -79,7 +79,7 @@ void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, c
   // The list names the file to load by its path, which another character would not name.
   std::string kept = path;
   if (!zemdesk::FitCodePage(kept).empty()) {
-    throw std::runtime_error(zemdesk::text::Format(
+    throw TFileRefused(zemdesk::text::Format(
         "Файл \"%s\" не добавлен: в пути к нему есть знаки, которых нет в кодировке Windows-1251. Переименуйте файл "
         "или его папку.",
         {name}));

@@ -255,8 +255,8 @@ TEST_F(TUploadBatchTest, AGoodPlanBesideARefusedFileIsStillLoaded) {
 
 // The files are read while the store opens. A store that cannot be opened ends the batch with its
 // own message, whatever was read meanwhile; a plan given twice is added once, the second time from
-// the list it is on by then; of two plans the broken first one ends the adding, and the good one
-// after it is not added.
+// the list it is on by then; of two plans the broken first one is refused, and the good one after
+// it is added and loaded all the same.
 TEST_F(TUploadBatchTest, FilesReadWhileTheStoreOpensAreAddedAsTheAddButtonAddsThem) {
   const std::string plan = ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml";
   {
@@ -289,16 +289,19 @@ TEST_F(TUploadBatchTest, FilesReadWhileTheStoreOpensAreAddedAsTheAddButtonAddsTh
     ::testing::internal::CaptureStdout();
     const int rc = regfeed::UploadWithoutWindow(ZEMDESK_PROGRAM_DIR "/", folder / "Проект.mdb", {cut, plan});
     const std::string errors = ::testing::internal::GetCapturedStderr();
-    ::testing::internal::GetCapturedStdout();
+    const std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(rc, 1);
     EXPECT_THAT(errors, StartsWith("[Ошибка] Файл \"cut.xml\" не добавлен. "));
-    // Nothing was loaded: the store of the run before is back, with its one plan.
-    EXPECT_EQ(ListedFiles(), 1u);
+    EXPECT_THAT(out, HasSubstr("\nИмпорт завершен.\n"));
+    const auto rows = Listed();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front().XmlName, "kitangelov_kpt10_5.xml");
+    EXPECT_EQ(rows.front().State, -1);
   }
 }
 
-// The adding's closing line counts the files added, in the plural its number takes, so that it
-// agrees with the verdict on each file: one that was not added is not counted.
+// The adding's closing line counts the files added, in the plural its number takes, and those
+// refused, so that it agrees with the verdict on each file.
 TEST_F(TUploadBatchTest, TheAddingsClosingLineCountsWhatTheVerdictsSay) {
   const std::string plan = ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml";
   const std::string extract = ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/kitangelov_kvzu07.xml";
@@ -311,9 +314,10 @@ TEST_F(TUploadBatchTest, TheAddingsClosingLineCountsWhatTheVerdictsSay) {
     const char* closing;
     bool refused;  // "Файл "cut.xml" не добавлен." said
   } cases[] = {
-      {"one refused", {cut}, "Добавлено 0 файлов.", true},
+      {"one refused", {cut}, "Добавлено 0 файлов, не добавлен 1.", true},
       {"one", {extract}, "Добавлен 1 файл.", false},
-      {"one before a refused one", {extract, cut, plan}, "Добавлен 1 файл.", true},
+      {"two about a refused one", {extract, cut, plan}, "Добавлено 2 файла, не добавлен 1.", true},
+      {"five refused", {cut, cut, cut, cut, cut}, "Добавлено 0 файлов, не добавлено 5.", true},
       {"two", {extract, plan}, "Добавлено 2 файла.", false},
   };
   for (const auto& c : cases) {

@@ -199,19 +199,25 @@ TEST_F(TUploadFormTest, AddedFilesAreListedQueuedAndLoaded) {
   EXPECT_TRUE(boxes.empty()) << boxes.front().text;
 }
 
-TEST_F(TUploadFormTest, AFileThatFailsEndsTheAdding) {
+// A file the adding refuses is named in the adding's one box; the files after it are added.
+TEST_F(TUploadFormTest, AFileThatFailsIsNamedAndTheOthersAreAdded) {
   auto form = Start(folder.Path() + "Проект.mdb");
   const std::string broken = folder / "broken.xml";
   const std::string plan = zdtest::ReadAll(kPlan);
   zdtest::WriteAll(broken, plan.substr(0, plan.size() / 2));
   ASSERT_EQ(regfeed::DetectXmlType(broken), 2);
-  chosenFiles = {broken, kPlan};
+  std::filesystem::create_directory(folder / "участок²");
+  const std::string foreign = folder / "участок²/plan.xml";
+  std::filesystem::copy_file(kPlan, foreign);
+  chosenFiles = {broken, kPlan, foreign};
   form->tbAddClick();
-  EXPECT_EQ(form->grXml().rowCount(), 0) << "the files after the failed one are not added";
+  EXPECT_EQ(Column(*form, 3), std::vector<std::string>{"kitangelov_kpt10_5.xml"});
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Ошибка");
-  // The closing line counts the files added, none of the two.
-  EXPECT_EQ(form->Log()[form->Log().size() - 2], "Добавлено 0 файлов.");
+  const std::string text = boxes[0].text;
+  EXPECT_EQ(text.rfind("Файл \"broken.xml\" не добавлен. ", 0), 0u) << text;
+  EXPECT_NE(text.find("\nФайл \"plan.xml\" не добавлен: в пути к нему есть знаки"), std::string::npos) << text;
+  EXPECT_EQ(form->Log()[form->Log().size() - 2], "Добавлен 1 файл, не добавлено 2.");
   chosenFiles.clear();
   form->tbAddClick();  // a cancelled dialog changes nothing
   EXPECT_EQ(boxes.size(), 1u);
