@@ -27,8 +27,8 @@ std::string ElapsedTimeText() {
 }
 
 std::string ElapsedTimeText(double seconds, char decimalSeparator) {
-  // The first unit is the Latin letter c, as the log has always shown it.
-  const char* unit = "c";
+  // Seconds are the Cyrillic "с" of the log's Russian, like "мин" and "ч".
+  const char* unit = "с";
   if (seconds > 60) {
     seconds /= 60;
     unit = "мин";

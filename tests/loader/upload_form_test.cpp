@@ -402,10 +402,10 @@ TEST(TUploadFormColours, FontByStateAndBackgroundByAge) {
 }
 
 TEST(TUploadFormTime, ElapsedTimeChoosesItsUnit) {
-  const std::pair<double, const char*> cases[] = {{12.5, "12,50c"},     {60, "60,00c"},     {61, "1,02мин"},
-                                                  {3600, "60,00мин"},   {3636, "1,01ч"},    {0, "0,00c"}};
+  const std::pair<double, const char*> cases[] = {{12.5, "12,50с"},     {60, "60,00с"},     {61, "1,02мин"},
+                                                  {3600, "60,00мин"},   {3636, "1,01ч"},    {0, "0,00с"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(regfeed::ElapsedTimeText(seconds, ','), text) << seconds;
-  EXPECT_EQ(regfeed::ElapsedTimeText(12.5, '.'), "12.50c");
+  EXPECT_EQ(regfeed::ElapsedTimeText(12.5, '.'), "12.50с");
 }
 
 TEST(TUploadFormStart, ProgramFolderIsTheParentOfTheExecutablesFolder) {
