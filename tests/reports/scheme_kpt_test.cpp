@@ -74,6 +74,7 @@ class SchemeKptTest : public zdtest::GisReportTest {
     auto report = NewReport(kBlankCommon);
     RunBuilder(*report);
     report->Save();
+    failed_ = report->SectionFailed;
     report.reset();
     doc_ = Saved();
     std::vector<xml::TXmlNode> out;
@@ -94,6 +95,7 @@ class SchemeKptTest : public zdtest::GisReportTest {
 
   zdtest::TTempFolder project_;
   xml::TXmlDocument doc_;
+  bool failed_ = false;  // the document Build made is unfinished
   std::vector<std::string> opened_;
   office::TOpenHook previousOpener_;
 };
@@ -209,24 +211,36 @@ TEST_F(SchemeKptTest, EachParcelIsNamedUnderTheHeadingOfItsKindOfNumber) {
   }
 }
 
+// Without the scheme's window nothing is drawn: the section is told with the window to open and
+// the document is unfinished, never handed over with its scale's placeholder over an empty cell.
 TEST_F(SchemeKptTest, WithoutTheSchemeWindowOrNewParcelsThePlaceholdersAreHandled) {
   const struct {
     bool window;
     bool parcels;
     std::vector<std::string> present;
     std::vector<std::string> absent;
+    const char* told;  // the box, "" for none
   } cases[] = {
       // No window: the sheet table stays with the coordinate systems filled in and no picture.
-      {false, true, {"%scale", "МСК-26 зона 1"}, {"%coordsys"}},
+      {false, true, {"%scale", "МСК-26 зона 1"}, {"%coordsys"},
+       "Раздел \"Схема расположения земельных участков на кадастровом плане территории\": не создан ни один рисунок:"
+       "\r\nне открыто окно карты \"Схема расположения земельных участков\""},
       // No new parcel: the placeholders cleared, both tables as the template has them.
-      {true, false, {"Условный номер земельного участка"}, {"%zu", "%zu_cad", "%zu_sq", "%coordsys", "%zu_kv", "%scale"}},
+      {true, false, {"Условный номер земельного участка"}, {"%zu", "%zu_cad", "%zu_sq", "%coordsys", "%zu_kv", "%scale"},
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.window);
     MakeLegend("СЗУ", 1);
     if (!c.parcels) Do("Update Участки Set Статус_участка = \"учтен\"");
     if (c.window) OpenSchemeWindow();
+    const size_t boxesBefore = boxes_.Boxes().size();
     const std::vector<xml::TXmlNode> tables = Build();
+    EXPECT_EQ(failed_, *c.told != 0);
+    EXPECT_EQ(boxes_.Boxes().size(), boxesBefore + (*c.told ? 1 : 0));
+    if (*c.told && boxes_.Boxes().size() > boxesBefore) {
+      EXPECT_EQ(boxes_.Boxes().back().text.rfind(c.told, 0), 0u) << boxes_.Boxes().back().text;
+    }
     EXPECT_EQ(tables.size(), c.parcels ? 3u : 2u);
     const std::string body = BodyText();
     for (const std::string& t : c.present) EXPECT_NE(body.find(t), std::string::npos) << t << " in " << body;
