@@ -187,7 +187,8 @@ void TfmMPXml::OpenData(const std::string& projectFolder) {
 
 void TfmMPXml::FormShow() {
   TempPath = GetTempDir();
-  OpenData(reports::ProjectFolder(*MI));
+  ProjectPath = reports::ProjectFolder(*MI);
+  OpenData(ProjectPath);
   setWindowTitle(QString::fromUtf8(kMPXmlCaption) + " версии " + kVersion);
   QLabel* infos[] = {llSchemeGeodesicInfo, llSchemeDispositionInfo, llDiagramParcelsInfo, llAgreementInfo};
   for (size_t i = 0; i < std::size(kFileRows); ++i) ShowRowCount(infos[i], kFileRows[i].table);
@@ -230,7 +231,7 @@ void TfmMPXml::WriteSections() {
   const TXmlNode inputData = Add(root, "InputData");
   WriteConclusion(root);
   // A plan that failed stored no drawing: the ones packed below are then an earlier plan's.
-  const std::string earlier = boundary_plan::EarlierPlanDrawings(con, reports::ProjectFolder(*MI));
+  const std::string earlier = boundary_plan::EarlierPlanDrawings(con, ProjectPath);
   if (!earlier.empty()) Fail(earlier);
   WriteSchemeGeodesicPlotting(root);
   WriteSchemeDisposition(root);

@@ -93,6 +93,14 @@ class SchemeKptTest : public zdtest::GisReportTest {
 
   std::string BodyText() { return Texts(doc_.DocumentElement()); }
 
+  // The tests of the parcels' tables open no window to draw from: the one box they may show tells
+  // the scheme undrawn.
+  void ExpectNoBoxButTheUndrawnScheme() const {
+    for (const auto& b : boxes_.Boxes()) {
+      if (b.text.find("не создан ни один рисунок:\r\nне открыто окно карты") == std::string::npos) ADD_FAILURE() << b.text;
+    }
+  }
+
   zdtest::TTempFolder project_;
   xml::TXmlDocument doc_;
   bool failed_ = false;  // the document Build made is unfinished
@@ -199,7 +207,7 @@ TEST_F(SchemeKptTest, EachParcelIsNamedUnderTheHeadingOfItsKindOfNumber) {
     Do("Update Участки Set Статус_участка = \"уточн\", Номер_участка = \"200\" Where Номер_участка = \"ЗУ2\"");
     if (!c.withNewParcel) Do("Delete From Участки Where Номер_участка = \"ЗУ1\"");
     const std::vector<xml::TXmlNode> tables = Build();
-    for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+    ExpectNoBoxButTheUndrawnScheme();
     ASSERT_EQ(tables.size(), c.heads.size() + 1);
     for (size_t i = 0; i < c.heads.size(); ++i) {
       // The number's row, then the area's: the other heading is gone.
@@ -254,7 +262,7 @@ TEST_F(SchemeKptTest, AQuoteInAParcelNumberStaysPartOfTheValue) {
   MakeLegend("СЗУ", 1);
   Do("Update Участки Set Номер_участка = \"ЗУ\"\"2\" Where Номер_участка = \"ЗУ2\"");
   const std::vector<xml::TXmlNode> tables = Build();
-  for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+  ExpectNoBoxButTheUndrawnScheme();
   ASSERT_EQ(tables.size(), 3u);
   EXPECT_NE(Texts(tables[1]).find("26:05:060402:ЗУ\"2"), std::string::npos);
   EXPECT_GE(Lines(tables[1]).size(), 4u) << "the parcel's contour is found by its number";
