@@ -219,34 +219,40 @@ TEST_F(SchemeKptTest, EachParcelIsNamedUnderTheHeadingOfItsKindOfNumber) {
   }
 }
 
-// Without the scheme's window nothing is drawn: the section is told with the window to open and
-// the document is unfinished, never handed over with its scale's placeholder over an empty cell.
+// Without the scheme's window or a sheet nothing is drawn: the section is told with what to set up
+// and the document is unfinished, never handed over with its scale's placeholder over an empty cell.
 TEST_F(SchemeKptTest, WithoutTheSchemeWindowOrNewParcelsThePlaceholdersAreHandled) {
+  constexpr const char* kUndrawn =
+      "Раздел \"Схема расположения земельных участков на кадастровом плане территории\": не создан ни один рисунок:\r\n";
   const struct {
     bool window;
+    bool sheets;
     bool parcels;
     std::vector<std::string> present;
     std::vector<std::string> absent;
-    const char* told;  // the box, "" for none
+    std::string told;  // the box, "" for none
   } cases[] = {
       // No window: the sheet table stays with the coordinate systems filled in and no picture.
-      {false, true, {"%scale", "МСК-26 зона 1"}, {"%coordsys"},
-       "Раздел \"Схема расположения земельных участков на кадастровом плане территории\": не создан ни один рисунок:"
-       "\r\nне открыто окно карты \"Схема расположения земельных участков\""},
+      {false, true, true, {"%scale", "МСК-26 зона 1"}, {"%coordsys"},
+       kUndrawn + std::string("не открыто окно карты \"Схема расположения земельных участков\"")},
+      // No sheet: the scale cleared over the empty sheet table.
+      {true, false, true, {"МСК-26 зона 1"}, {"%coordsys", "%scale"},
+       kUndrawn + std::string("в таблице листов \"Схема_участков_листы\" нет ни одного листа")},
       // No new parcel: the placeholders cleared, both tables as the template has them.
-      {true, false, {"Условный номер земельного участка"}, {"%zu", "%zu_cad", "%zu_sq", "%coordsys", "%zu_kv", "%scale"},
-       ""},
+      {true, false, false, {"Условный номер земельного участка"},
+       {"%zu", "%zu_cad", "%zu_sq", "%coordsys", "%zu_kv", "%scale"}, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.window);
+    SCOPED_TRACE(c.told);
     MakeLegend("СЗУ", 1);
+    if (!c.sheets) Do("Delete From Схема_участков_листы");
     if (!c.parcels) Do("Update Участки Set Статус_участка = \"учтен\"");
     if (c.window) OpenSchemeWindow();
     const size_t boxesBefore = boxes_.Boxes().size();
     const std::vector<xml::TXmlNode> tables = Build();
-    EXPECT_EQ(failed_, *c.told != 0);
-    EXPECT_EQ(boxes_.Boxes().size(), boxesBefore + (*c.told ? 1 : 0));
-    if (*c.told && boxes_.Boxes().size() > boxesBefore) {
+    EXPECT_EQ(failed_, !c.told.empty());
+    EXPECT_EQ(boxes_.Boxes().size(), boxesBefore + (c.told.empty() ? 0 : 1));
+    if (!c.told.empty() && boxes_.Boxes().size() > boxesBefore) {
       EXPECT_EQ(boxes_.Boxes().back().text.rfind(c.told, 0), 0u) << boxes_.Boxes().back().text;
     }
     EXPECT_EQ(tables.size(), c.parcels ? 3u : 2u);
