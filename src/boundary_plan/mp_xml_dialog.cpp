@@ -20,6 +20,7 @@
 #include "_common/package_finish.h"
 #include "_common/xml.h"
 #include "boundary_plan/client_edit.h"
+#include "boundary_plan/earlier_drawings.h"
 #include "boundary_plan/mp_xml_captions.h"
 #include "boundary_plan/mp_xml_refusals.h"
 #include "boundary_plan/mp_xml_form.h"
@@ -186,7 +187,8 @@ void TfmMPXml::OpenData(const std::string& projectFolder) {
 
 void TfmMPXml::FormShow() {
   TempPath = GetTempDir();
-  OpenData(reports::ProjectFolder(*MI));
+  ProjectPath = reports::ProjectFolder(*MI);
+  OpenData(ProjectPath);
   setWindowTitle(QString::fromUtf8(kMPXmlCaption) + " версии " + kVersion);
   QLabel* infos[] = {llSchemeGeodesicInfo, llSchemeDispositionInfo, llDiagramParcelsInfo, llAgreementInfo};
   for (size_t i = 0; i < std::size(kFileRows); ++i) ShowRowCount(infos[i], kFileRows[i].table);
@@ -228,6 +230,9 @@ void TfmMPXml::WriteSections() {
   WriteGeneralCadastralWorks(root);
   const TXmlNode inputData = Add(root, "InputData");
   WriteConclusion(root);
+  // A plan that failed stored no drawing: the ones packed below are then an earlier plan's.
+  const std::string earlier = boundary_plan::EarlierPlanDrawings(con, ProjectPath);
+  if (!earlier.empty()) Fail(earlier);
   WriteSchemeGeodesicPlotting(root);
   WriteSchemeDisposition(root);
   WriteDiagramParcelsSubParcels(root);

@@ -85,6 +85,8 @@ class TfmMPXml : public TShownForm {
   std::string xzuPath;
   std::string imgPath;
   std::string TempPath;
+  // The project's folder, found when the window shows (the GIS may fail later in the export).
+  std::string ProjectPath;
   uint8_t FormulaType = 0;
   bool CheckOK = true;
   TSignFiles SignFiles;

@@ -243,8 +243,15 @@ void TReport::NamePart(std::string_view name) {
 }
 
 void TReport::PictureNotSaved(std::string_view picture, std::string_view cause) {
+  TellUnfinished(text::Format("Раздел \"%s\": не сохранен рисунок \"%s\"", {partName_, picture}), cause);
+}
+
+void TReport::SectionNotDrawn(std::string_view cause) {
+  TellUnfinished(text::Format("Раздел \"%s\": не создан ни один рисунок", {partName_}), cause);
+}
+
+void TReport::TellUnfinished(const std::string& what, std::string_view cause) {
   SectionFailed = true;
-  const std::string what = text::Format("Раздел \"%s\": не сохранен рисунок \"%s\"", {partName_, picture});
   AppendLogLine(AppPath, kKindZemdesk, what + ": " + std::string(cause));
   ui::ShowError(what + ":\r\n" + std::string(cause));
 }

@@ -122,6 +122,10 @@ class TReport {
   // naming the part of the document and the picture, with the cause; the document is unfinished
   // (`SectionFailed`), so it is neither handed over nor are its PDF copies stored.
   void PictureNotSaved(std::string_view picture, std::string_view cause);
+  // A graphic section that draws nothing (`cause` says why and what to change): told as a picture
+  // not saved is, by the part of the document, and the document is unfinished as well, so that no
+  // reference to its pages nor a placeholder of its empty sheet is handed over.
+  void SectionNotDrawn(std::string_view cause);
 
   // --- the builder contract ---
 
@@ -287,6 +291,9 @@ class TReport {
 
  private:
   void Run(std::string_view builderName, int32_t steps, bool cancelOnError, const std::function<void()>& body);
+  // Marks the document unfinished and tells `what` of the running part, with its cause, in one
+  // "Ошибка" box and in the log.
+  void TellUnfinished(const std::string& what, std::string_view cause);
 
   // Stores the PDF file `F` as the one row of `TabName` whose File_Name is the table's name.
   void StorePdfRow(std::string_view TabName, const std::string& F);

@@ -590,6 +590,18 @@ bool SaveWindowPicture(TReport& report, std::string_view picture, int32_t win, c
   return false;
 }
 
+std::string WindowNotOpen(std::string_view window) {
+  return text::Format("не открыто окно карты \"%s\", с которого рисуется раздел. Откройте это окно (например, "
+                      "рабочим набором проекта) и создайте документ заново.",
+                      {window});
+}
+
+std::string NoSheets(std::string_view sheetTable) {
+  return text::Format("в таблице листов \"%s\" нет ни одного листа. Разместите листы раздела и создайте документ "
+                      "заново.",
+                      {sheetTable});
+}
+
 TSchemeKind SchemeKind(uint8_t SchemeType, uint8_t K) {
   switch (SchemeType) {
     case 1:
@@ -750,13 +762,15 @@ void TReport::Scheme(uint8_t SchemeType, uint8_t UslType, bool IsRose, [[maybe_u
     const TSchemeCleanUp cleanUp{*this, O, W0, R, queried};
 
     if (sp.Window.empty()) return;
+    // A section left without its drawing would hand over its title, the contents' reference to it
+    // and nothing drawn.
     W0 = MI->FindWindow(sp.Window, true);
-    if (W0 <= 0) return;
+    if (W0 <= 0) return SectionNotDrawn(WindowNotOpen(sp.Window));
     MI->Exec(kSheetsInOrder, {sp.Layer, "q_sht"});
     queried = true;
     PBPos = 0;
     PBMax = MI->TableInfo("q_sht", 8).AsInteger;
-    if (PBMax == 0) return;
+    if (PBMax == 0) return SectionNotDrawn(NoSheets(sp.Layer));
 
     MI->SetMap(W0, "Redraw Off", {});
     int32_t S = MI->FindWindow(sp.WindowScm, true);

@@ -77,6 +77,11 @@ class TReport;
 bool SaveWindowPicture(TReport& report, std::string_view picture, int32_t win, const std::string& file, double width,
                        double height);
 
+// Why a graphic section draws nothing, each with what the user changes: the map window it is drawn
+// from (part of the window's title) is not open; its sheet table holds no frame.
+std::string WindowNotOpen(std::string_view window);
+std::string NoSheets(std::string_view sheetTable);
+
 class TXmlReport;
 // Where a picture for a paragraph goes: a run of the paragraph (its last, or a new one), since
 // readers of the document look for pictures in runs only.

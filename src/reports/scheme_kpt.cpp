@@ -25,6 +25,8 @@ namespace {
 
 constexpr std::string_view kKptTemplate = "%sОтчеты\\Общие\\Схема расположения на КПТ.xml";
 constexpr std::string_view kKptSheets = "Схема_участков_листы";
+// The map window the scheme is drawn from (part of its title).
+constexpr std::string_view kKptWindow = "Схема расположения земельных участков";
 
 std::string TextOr(std::string value, std::string_view fallback) {
   value = text::Trim(value);
@@ -241,14 +243,15 @@ void WriteSheet(TReport& report, TXmlReport& part, xml::TXmlNode clone, TSheetWi
   }
 }
 
-// The sheets of the scheme window's clone, one clone of the sheet table each; nothing without
-// the window "Схема расположения земельных участков".
+// The sheets of the scheme window's clone, one clone of the sheet table each. Without the window
+// "Схема расположения земельных участков", or without a sheet, the scheme draws nothing: the
+// document, its drawing cell empty under the scale's placeholder, is unfinished.
 void WriteSchemeSheets(TReport& report, TXmlReport& part, xml::TXmlNode whole, TXmlTable& sheetTable,
                        const std::string& V) {
   TMapInfo& MI = *report.MI;
   const std::string& AppPath = report.AppPath;
-  const int32_t scheme = MI.FindWindow("Схема расположения земельных участков", true);
-  if (scheme <= 0) return;
+  const int32_t scheme = MI.FindWindow(kKptWindow, true);
+  if (scheme <= 0) return report.SectionNotDrawn(WindowNotOpen(kKptWindow));
   AppendLogLine(AppPath, kKindZemdesk, "Вставка схемы");
   TSheetWindows windows;
   windows.scheme = CloneWindow(MI, scheme, "Отчет");
@@ -262,6 +265,7 @@ void WriteSchemeSheets(TReport& report, TXmlReport& part, xml::TXmlNode whole, T
   MI.Exec(kSheetsInOrder, {kKptSheets, "q_sht"});
   if (MI.TableInfo("q_sht", 8).AsInteger <= 0) {
     part.InsertXMLParam(whole, "%scale", "", "");
+    report.SectionNotDrawn(NoSheets(kKptSheets));
   } else {
     sheetTable.IsTemplate = true;
     bool later = false;

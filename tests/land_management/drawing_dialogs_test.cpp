@@ -73,24 +73,28 @@ TEST_F(DrawingDialogsTest, ADateIsRemovedWithItsButtonAndAPickerCancelledKeepsTy
             "нет|Проверкин П. П.|Контролёв К. К.|Образцов П. С.");
 }
 
-TEST_F(DrawingDialogsTest, WithoutTheWindowTheDocumentIsTheBlankSheetAndStillCopied) {
+// A drawing without the window it is drawn from would be a blank sheet: the drawing is told with the
+// window to open, and nothing is copied into the project folder nor opened.
+TEST_F(DrawingDialogsTest, WithoutTheWindowTheDrawingIsToldAndNotHandedOver) {
   const struct {
     uint8_t (*call)(ZdGisAutomation*, uintptr_t, const char*);
     const char* file;
-  } cases[] = {{&ProjectTerDialog, "_Проект межевания территории.xml"},
-               {&OzuSchemeDialog, "_Схема объекта землеустройства.xml"}};
+    const char* window;
+  } cases[] = {{&ProjectTerDialog, "_Проект межевания территории.xml", "Проектный план"},
+               {&OzuSchemeDialog, "_Схема объекта землеустройства.xml", "Объекты землеустройства"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     opened_.clear();
+    const size_t boxesBefore = boxes_.Boxes().size();
     zdtest::TDialogAnswers answers;
     answers.Next({}, true);
-    EXPECT_TRUE(c.call(Gis(), 0, ProgramFolder().c_str()));
-    ASSERT_EQ(opened_, Rows{project_ / c.file});
-    bool noBody = true;
-    reports::TXmlReport doc(project_ / c.file, noBody);
-    EXPECT_EQ(doc.Body.SelectNodes("w:tbl").Length(), 0);
+    c.call(Gis(), 0, ProgramFolder().c_str());
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_FALSE(std::filesystem::exists(project_ / c.file));
+    ASSERT_GT(boxes_.Boxes().size(), boxesBefore);
+    const std::string& told = boxes_.Boxes()[boxesBefore].text;
+    EXPECT_NE(told.find("не открыто окно карты \"" + std::string(c.window) + "\""), std::string::npos) << told;
   }
-  EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
 TEST_F(DrawingDialogsTest, AnEmptySchemeRowTakesTheMapPlansObjectAndLocation) {

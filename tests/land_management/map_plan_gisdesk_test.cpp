@@ -9,13 +9,14 @@
 
 #include "platform/db/db.h"
 #include "support/command.h"
+#include "support/sample_plan.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-std::string RunDialog(const std::string& project, const std::string& answer) {
+std::string RunDialog(const std::string& project, const std::string& answer, const std::string& statements = "") {
   return zdtest::RunCommand("env ZEMDESK_OPEN_COMMAND=true " + std::string(ZEMDESK_BINARY_DIR) +
-                            "/gisdesk --project " + zdtest::ShellQuote(project) + " --answer " +
+                            "/gisdesk --project " + zdtest::ShellQuote(project) + statements + " --answer " +
                             zdtest::ShellQuote(answer) + " KartaPlanDialog 2>&1")
       .output;
 }
@@ -55,11 +56,12 @@ TEST(MapPlanGisdesk, ReportWritesTheMapPlanIntoTheProjectFolder) {
   zdtest::TTempFolder tmp;
   const std::string project = tmp / "quarter";
   std::filesystem::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project);
-  const std::string out = RunDialog(project, "ok:cbRepType=0;cbCheckAll=click");
+  // The plan of the object's boundary is drawn from the sample's window.
+  const std::string out = RunDialog(project, "ok:cbRepType=0;cbCheckAll=click", zdtest::SampleWindowStatements(project));
   EXPECT_NE(out.find("[dialog fmKPDoc] OK"), std::string::npos) << out;
   EXPECT_EQ(out.find("[Ошибка]"), std::string::npos) << out;
   const std::string saved = zdtest::ReadAll(project + "/_Карта (план).xml");
-  for (const char* mark : {"KP_OBJDATA_NAME", "KP_PLACEDATA_NAME", "KP_REPLACEDATA_NAME", "BASICDATA_NAME"}) {
+  for (const char* mark : {"KP_OBJDATA_NAME", "KP_PLACEDATA_NAME", "KP_REPLACEDATA_NAME", "BASICDATA_NAME", "KP_PLAN_NAME"}) {
     EXPECT_NE(saved.find(std::string("w:name=\"") + mark + "\""), std::string::npos) << mark;
   }
   EXPECT_NE(saved.find("Часть N 1"), std::string::npos);

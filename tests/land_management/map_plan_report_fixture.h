@@ -29,6 +29,14 @@ class MapPlanReportTest : public zdtest::TSampleProjectTest {
   static void TickAll(ui::TCheckListBox& list) {
     for (int i = 0; i < list.count(); ++i) list.SetChecked(i, true);
   }
+  // Every section but the plan of the object's boundary (the last but one of the location
+  // description, the last of the map-plan), which is drawn from a window a test of the texts does
+  // not open.
+  static void TickAllButThePlan(TfmKPDoc& form, bool mapPlan) {
+    ui::TCheckListBox& list = mapPlan ? *form.clbKP : *form.clbKL;
+    TickAll(list);
+    list.SetChecked(mapPlan ? 6 : 4, false);
+  }
   std::string Document() const { return project_ / "_Карта (план).xml"; }
   std::string Saved() const { return zdtest::ReadAll(Document()); }
 };

@@ -71,7 +71,7 @@ TEST_F(MapPlanReportTest, TheMapPlanHoldsEverySectionWithTheMarksTheContentsRefe
 TEST_F(MapPlanReportTest, TheLocationDescriptionGoesUnderTheSameName) {
   Exec("Update Титульный_картаплан Set Тип_отчета = 1");
   Exec("Insert Into Прохождения (Nn, Точка1, Точка2, Прохождение) Values (1, '4', '6', 'по забору')");
-  EXPECT_TRUE(Report([](TfmKPDoc& form) { TickAll(*form.clbKL); }));
+  EXPECT_TRUE(Report([](TfmKPDoc& form) { TickAllButThePlan(form, false); }));
   for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.caption << ": " << b.text;
   ASSERT_EQ(opened_, Rows{Document()});
   const std::string saved = Saved();

@@ -288,7 +288,7 @@ TEST_F(MapPlanValuesTest, ThePointTablesHoldTheLayersPointsUnderTheirHeadings) {
     }
     Exec("Update Титульный_картаплан Set Тип_отчета = " + std::string(c.mapPlan ? "0" : "1") +
          ", Статус_Объекта = " + (c.changed ? "1" : "0"));
-    ASSERT_TRUE(Report([&](TfmKPDoc& form) { TickAll(c.mapPlan ? *form.clbKP : *form.clbKL); }));
+    ASSERT_TRUE(Report([&](TfmKPDoc& form) { TickAllButThePlan(form, c.mapPlan); }));
     const auto doc = Written();
     const std::vector<TLayerObject> objects = LayerObjects();
     const bool parts = c.mapPlan ? !c.withoutLines : objects.size() >= 2;
@@ -384,7 +384,7 @@ TEST_F(MapPlanValuesTest, TheAreaRowHoldsTheRegionsAreaWithItsError) {
          ", Ед_изм_площади = " + std::string(c.hectares ? "1" : "0"));
     ASSERT_TRUE(Report([&](TfmKPDoc& form) {
       form.cbFormula->setCurrentIndex(c.formula);
-      TickAll(c.mapPlan ? *form.clbKP : *form.clbKL);
+      TickAllButThePlan(form, c.mapPlan);
     }));
     const auto doc = Written();
     const int formula = c.mapPlan ? c.formula : 0;

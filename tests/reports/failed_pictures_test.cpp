@@ -2,18 +2,24 @@
 // fails to save its pictures (the settings carry a picture type it cannot write): each picture is
 // told once, by the part of the document and the picture; the document is not handed over, the
 // one an earlier run left under its name is renamed to say it is the earlier one, no attachment
-// is stored, and gisdesk ends with the exit code of a run that showed an error. The boundary
-// plan's exchange package made after such a plan holds no drawing of it.
+// is stored, and gisdesk ends with the exit code of a run that showed an error. A graphic part
+// whose map window is not open fails the same way. The boundary plan's exchange package made after
+// such a plan holds no drawing of it, and says so of the drawings an earlier plan stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/db/db.h"
+#include "reports/xml_report.h"
 #include "support/command.h"
 #include "support/program_copy.h"
 #include "support/sample_plan.h"
@@ -202,6 +208,148 @@ TEST(FailedPictures, ThePackageAfterAFailedPlanHoldsNoDrawingOfIt) {
     }
   }
   EXPECT_TRUE(wroteXml) << exchange.output;
+}
+
+// When the file was written, in local time, as the user reads it ("18.12.2026 в 01:23").
+std::string WrittenAt(const std::string& file) {
+  const auto written = std::chrono::file_clock::to_sys(fsys::last_write_time(file));
+  const std::time_t t = std::chrono::system_clock::to_time_t(written);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[64];
+  std::strftime(text, sizeof text, "%d.%m.%Y в %H:%M", &local);
+  return text;
+}
+
+// The plan's drawings are stored by a plan made whole; a later plan that failed stores none, so the
+// package made after it holds the earlier plan's: the export names them with the time that plan was
+// made, and does not end as a plain success. After a plan made whole it says nothing of it.
+TEST(FailedPictures, ThePackageAfterAFailedPlanSaysItsDrawingsAreAnEarlierPlans) {
+  zdtest::TTempFolder tmp;
+  const std::string program = zdtest::MakeProgramCopy(tmp / "program");
+  {
+    zemdesk::db::TConnection settings("Data Source=" + program + "/Справочники.mdb");
+    settings.Execute("Update Настройки Set Значение = 'да' Where Параметр = 'export_pdf'");
+  }
+  const std::string project = CopyOfTheSample(tmp);
+  const auto plan = [&] {
+    return Gisdesk(program, project, zdtest::SamplePlanStatements(project), " --answer ok:cbCheckAll=click",
+                   "PlanDialog");
+  };
+  const auto exchange = [&](const std::string& package) {
+    return Gisdesk(program, project, "",
+                   " --answer 'ok:cbSign=0;cbZip=0' --answer " + zdtest::ShellQuote("ok:fileNameEdit=" + package),
+                   "MPXmlDialog");
+  };
+  const std::string told = "взяты из прежнего межевого плана";
+
+  const zdtest::TCommandRun whole = plan();
+  ASSERT_EQ(whole.exitCode, 0) << whole.output;
+  ASSERT_FALSE(StoredDrawings(project).empty()) << whole.output;
+  const zdtest::TCommandRun current = exchange(tmp / "current");
+  EXPECT_EQ(current.output.find(told), std::string::npos) << current.output;
+
+  {
+    zemdesk::db::TConnection settings("Data Source=" + program + "/Справочники.mdb");
+    settings.Execute("Update Настройки Set Значение = 'XYZ' Where Параметр = 'export_kind'");
+  }
+  const zdtest::TCommandRun failed = plan();
+  ASSERT_EQ(failed.exitCode, 3) << failed.output;
+  const std::string earlier = project + "/_Межевой план (прежний).xml";
+  ASSERT_TRUE(fsys::exists(earlier)) << failed.output;
+  const zdtest::TCommandRun stale = exchange(tmp / "stale");
+  const std::string& out = stale.output;
+  EXPECT_NE(out.find("[Ошибка] Чертежи \"Схема геодезических построений\", \"Схема расположения земельных участков\", "
+                     "\"Чертеж земельных участков и их частей\" " + told + ", созданного " + WrittenAt(earlier) + ":"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("Создайте межевой план заново и повторите экспорт."), std::string::npos) << out;
+  EXPECT_EQ(out.find("Экспорт успешно завершен."), std::string::npos) << out;
+  EXPECT_NE(out.find("Экспорт выполнен с ошибками."), std::string::npos) << out;
+}
+
+// The bookmarks the document's fields refer to (REF and PAGEREF) that no part of it holds.
+Texts DanglingReferences(const std::string& file) {
+  bool noBody = true;
+  zemdesk::reports::TXmlReport doc(file, noBody);
+  if (noBody) return {"no body in " + file};
+  const zemdesk::xml::TXmlNode root = doc.xmlRoot.DocumentElement();
+  std::set<std::string> marks;
+  const zemdesk::xml::TXmlNodeList starts = root.SelectNodes("//aml:annotation[@w:type='Word.Bookmark.Start']/@w:name");
+  for (int i = 0; i < starts.Length(); ++i) marks.insert(starts.Item(i).Text());
+  Texts dangling;
+  const zemdesk::xml::TXmlNodeList fields = root.SelectNodes("//w:fldSimple/@w:instr");
+  for (int i = 0; i < fields.Length(); ++i) {
+    std::istringstream words(fields.Item(i).Text());
+    std::string kind, mark;
+    words >> kind >> mark;
+    if ((kind == "REF" || kind == "PAGEREF") && !marks.contains(mark)) dangling.push_back(kind + " " + mark);
+  }
+  return dangling;
+}
+
+struct TDrawnDocument {
+  const char* name;
+  const char* dialog;
+  const char* answer;
+  const char* file;
+  const char* part;    // the graphic part of the document
+  const char* window;  // the map window it is drawn from
+};
+
+// Every document with a graphic part made while the window the part is drawn from is not open: the
+// part is told by name with the window to open, the document is not handed over and an earlier one
+// is set aside. Made again with the windows open, it is whole: each of its references finds its part.
+TEST(FailedPictures, ADocumentWhoseWindowIsNotOpenTellsItAndIsNotHandedOver) {
+  zdtest::TTempFolder tmp;
+  const std::string program = zdtest::MakeProgramCopy(tmp / "program");
+  const std::string project = CopyOfTheSample(tmp);
+  const std::vector<TDrawnDocument> documents = {
+      {"land-survey project", "ProjectDialog", "ok:cbCheckAll=1", "_Проект межевания.xml", "Проектный план",
+       "Проектный план"},
+      {"territory drawing", "ProjectTerDialog", "ok", "_Проект межевания территории.xml", "Чертеж межевания территории",
+       "Проектный план"},
+      {"map-plan", "KartaPlanDialog", "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml", "План границ объекта",
+       "Объекты землеустройства"},
+      {"location description", "KartaPlanDialog", "ok:cbRepType=1;cbCheckAll=click", "_Карта (план).xml",
+       "План границ объекта", "Объекты землеустройства"},
+      {"object scheme", "OzuSchemeDialog", "ok", "_Схема объекта землеустройства.xml",
+       "Схема границ объекта землеустройства", "Объекты землеустройства"},
+      {"scheme on the cadastral plan", "SchemeKPTDialog", "ok", "_Схема расположения на КПТ.xml",
+       "Схема расположения земельных участков на кадастровом плане территории", "Схема расположения земельных участков"},
+  };
+  for (const TDrawnDocument& d : documents) {
+    SCOPED_TRACE(d.name);
+    const std::string file = project + "/" + d.file;
+    const std::string earlier = fsys::path(file).replace_filename(fsys::path(d.file).stem().string() + " (прежний).xml");
+    zdtest::WriteAll(file, std::string("the document of an earlier run: ") + d.name);
+    const std::string answer = " --answer " + zdtest::ShellQuote(d.answer);
+    const zdtest::TCommandRun run = Gisdesk(program, project, "", answer, d.dialog);
+    const std::string& out = run.output;
+
+    EXPECT_EQ(run.exitCode, 3) << out;
+    const Texts boxes = ErrorBoxes(out);
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(),
+                        "[Ошибка] Раздел \"" + std::string(d.part) + "\": не создан ни один рисунок:"),
+              boxes.end())
+        << out;
+    EXPECT_NE(out.find("не открыто окно карты \"" + std::string(d.window) + "\", с которого рисуется раздел."),
+              std::string::npos)
+        << out;
+    EXPECT_NE((boxes.empty() ? "" : boxes.back()).find("Документ \"" + std::string(d.file) + "\" не создан целиком"),
+              std::string::npos)
+        << out;
+    EXPECT_FALSE(fsys::exists(file)) << out;
+    EXPECT_EQ(zdtest::ReadAll(earlier), std::string("the document of an earlier run: ") + d.name) << out;
+    fsys::remove(earlier);
+
+    const zdtest::TCommandRun whole =
+        Gisdesk(program, project, zdtest::SampleWindowStatements(project), answer, d.dialog);
+    EXPECT_EQ(whole.exitCode, 0) << whole.output;
+    ASSERT_TRUE(fsys::exists(file)) << whole.output;
+    EXPECT_EQ(DanglingReferences(file), Texts{}) << whole.output;
+    fsys::remove(file);
+  }
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ class SchemeKptTest : public zdtest::GisReportTest {
     auto report = NewReport(kBlankCommon);
     RunBuilder(*report);
     report->Save();
+    failed_ = report->SectionFailed;
     report.reset();
     doc_ = Saved();
     std::vector<xml::TXmlNode> out;
@@ -92,8 +93,17 @@ class SchemeKptTest : public zdtest::GisReportTest {
 
   std::string BodyText() { return Texts(doc_.DocumentElement()); }
 
+  // The tests of the parcels' tables open no window to draw from: the one box they may show tells
+  // the scheme undrawn.
+  void ExpectNoBoxButTheUndrawnScheme() const {
+    for (const auto& b : boxes_.Boxes()) {
+      if (b.text.find("не создан ни один рисунок:\r\nне открыто окно карты") == std::string::npos) ADD_FAILURE() << b.text;
+    }
+  }
+
   zdtest::TTempFolder project_;
   xml::TXmlDocument doc_;
+  bool failed_ = false;  // the document Build made is unfinished
   std::vector<std::string> opened_;
   office::TOpenHook previousOpener_;
 };
@@ -197,7 +207,7 @@ TEST_F(SchemeKptTest, EachParcelIsNamedUnderTheHeadingOfItsKindOfNumber) {
     Do("Update Участки Set Статус_участка = \"уточн\", Номер_участка = \"200\" Where Номер_участка = \"ЗУ2\"");
     if (!c.withNewParcel) Do("Delete From Участки Where Номер_участка = \"ЗУ1\"");
     const std::vector<xml::TXmlNode> tables = Build();
-    for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+    ExpectNoBoxButTheUndrawnScheme();
     ASSERT_EQ(tables.size(), c.heads.size() + 1);
     for (size_t i = 0; i < c.heads.size(); ++i) {
       // The number's row, then the area's: the other heading is gone.
@@ -209,24 +219,42 @@ TEST_F(SchemeKptTest, EachParcelIsNamedUnderTheHeadingOfItsKindOfNumber) {
   }
 }
 
+// Without the scheme's window or a sheet nothing is drawn: the section is told with what to set up
+// and the document is unfinished, never handed over with its scale's placeholder over an empty cell.
 TEST_F(SchemeKptTest, WithoutTheSchemeWindowOrNewParcelsThePlaceholdersAreHandled) {
+  constexpr const char* kUndrawn =
+      "Раздел \"Схема расположения земельных участков на кадастровом плане территории\": не создан ни один рисунок:\r\n";
   const struct {
     bool window;
+    bool sheets;
     bool parcels;
     std::vector<std::string> present;
     std::vector<std::string> absent;
+    std::string told;  // the box, "" for none
   } cases[] = {
       // No window: the sheet table stays with the coordinate systems filled in and no picture.
-      {false, true, {"%scale", "МСК-26 зона 1"}, {"%coordsys"}},
+      {false, true, true, {"%scale", "МСК-26 зона 1"}, {"%coordsys"},
+       kUndrawn + std::string("не открыто окно карты \"Схема расположения земельных участков\"")},
+      // No sheet: the scale cleared over the empty sheet table.
+      {true, false, true, {"МСК-26 зона 1"}, {"%coordsys", "%scale"},
+       kUndrawn + std::string("в таблице листов \"Схема_участков_листы\" нет ни одного листа")},
       // No new parcel: the placeholders cleared, both tables as the template has them.
-      {true, false, {"Условный номер земельного участка"}, {"%zu", "%zu_cad", "%zu_sq", "%coordsys", "%zu_kv", "%scale"}},
+      {true, false, false, {"Условный номер земельного участка"},
+       {"%zu", "%zu_cad", "%zu_sq", "%coordsys", "%zu_kv", "%scale"}, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.window);
+    SCOPED_TRACE(c.told);
     MakeLegend("СЗУ", 1);
+    if (!c.sheets) Do("Delete From Схема_участков_листы");
     if (!c.parcels) Do("Update Участки Set Статус_участка = \"учтен\"");
     if (c.window) OpenSchemeWindow();
+    const size_t boxesBefore = boxes_.Boxes().size();
     const std::vector<xml::TXmlNode> tables = Build();
+    EXPECT_EQ(failed_, !c.told.empty());
+    EXPECT_EQ(boxes_.Boxes().size(), boxesBefore + (c.told.empty() ? 0 : 1));
+    if (!c.told.empty() && boxes_.Boxes().size() > boxesBefore) {
+      EXPECT_EQ(boxes_.Boxes().back().text.rfind(c.told, 0), 0u) << boxes_.Boxes().back().text;
+    }
     EXPECT_EQ(tables.size(), c.parcels ? 3u : 2u);
     const std::string body = BodyText();
     for (const std::string& t : c.present) EXPECT_NE(body.find(t), std::string::npos) << t << " in " << body;
@@ -240,7 +268,7 @@ TEST_F(SchemeKptTest, AQuoteInAParcelNumberStaysPartOfTheValue) {
   MakeLegend("СЗУ", 1);
   Do("Update Участки Set Номер_участка = \"ЗУ\"\"2\" Where Номер_участка = \"ЗУ2\"");
   const std::vector<xml::TXmlNode> tables = Build();
-  for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+  ExpectNoBoxButTheUndrawnScheme();
   ASSERT_EQ(tables.size(), 3u);
   EXPECT_NE(Texts(tables[1]).find("26:05:060402:ЗУ\"2"), std::string::npos);
   EXPECT_GE(Lines(tables[1]).size(), 4u) << "the parcel's contour is found by its number";

@@ -43,11 +43,12 @@ class SchemeTest : public zdtest::GisReportTest {
     Do("Set Window " + drawing_ + " Title \"Чертеж земельных участков\"");
   }
 
-  void RunScheme(uint8_t kind, uint8_t legendMode) {
+  // Builds the scheme into a document of its own; true when the document is left unfinished.
+  bool RunScheme(uint8_t kind, uint8_t legendMode) {
     auto report = NewReport(kBlankBoundaryPlan);
     report->Scheme(kind, legendMode, false, false, 0, 0, "", "Объект", "", "", nullptr);
     report->Save();
-    report.reset();
+    return report->SectionFailed;
   }
 
   // The body tables of the saved document in order: frame and legend of each sheet, and the
@@ -187,16 +188,34 @@ TEST_F(SchemeTest, TheLayoutWindowGivesAnOverviewPageBeforeTheFrames) {
   EXPECT_EQ(Eval("WindowInfo(FrontWindow(), 1)"), "Схема листов чертежа ЗУ");
 }
 
-TEST_F(SchemeTest, NoWindowOrNoFramesLeavesTheSectionOutSilently) {
+// A scheme that would draw nothing appends nothing, tells its section with what to change and
+// leaves the document unfinished; the GIS keeps only the window it had.
+TEST_F(SchemeTest, NoWindowOrNoFramesIsToldAndLeavesTheDocumentUnfinished) {
   MakeDrawing();
   MakeLegend("ЧЗУ", 1);
-  RunScheme(2, umFirstSheet);  // no window of the parcels' location scheme
-  EXPECT_TRUE(BodyTables().empty());
-  Do("Delete From Участки_листы");
-  RunScheme(3, umFirstSheet);
-  EXPECT_TRUE(BodyTables().empty());
-  EXPECT_TRUE(boxes_.Boxes().empty());
-  EXPECT_EQ(Eval("NumWindows()"), "1");
+  const struct {
+    uint8_t kind;
+    const char* setup;
+    const char* section;
+    const char* cause;
+  } cases[] = {
+      {2, "", "Схема расположения земельных участков",
+       "не открыто окно карты \"Схема расположения земельных участков\", с которого рисуется раздел. Откройте"},
+      {3, "Delete From Участки_листы", "Чертеж земельных участков и их частей",
+       "в таблице листов \"Участки_листы\" нет ни одного листа."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    const size_t before = boxes_.Boxes().size();
+    if (*c.setup) Do(c.setup);
+    EXPECT_TRUE(RunScheme(c.kind, umFirstSheet));
+    EXPECT_TRUE(BodyTables().empty());
+    ASSERT_EQ(boxes_.Boxes().size(), before + 1);
+    const std::string& told = boxes_.Boxes().back().text;
+    EXPECT_EQ(told.rfind("Раздел \"" + std::string(c.section) + "\": не создан ни один рисунок:", 0), 0u) << told;
+    EXPECT_NE(told.find(c.cause), std::string::npos) << told;
+    EXPECT_EQ(Eval("NumWindows()"), "1");
+  }
 }
 
 TEST_F(SchemeTest, AFailingStatementIsShownAndTheDocumentGoesOn) {

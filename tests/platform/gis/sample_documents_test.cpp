@@ -59,7 +59,8 @@ const TDocument kDocuments[] = {
     {"SchemeKPTDialog", "fmSKPTDoc", "_Схема расположения на КПТ.xml", "<w:wordDocument"},
 };
 
-// Each document is made afresh, with no box and no GIS error on the way.
+// Each document is made afresh over the sample's windows (the scheme on the cadastral plan is drawn
+// from one), with no box and no GIS error on the way.
 void ExpectEveryDocument(const std::string& project) {
   const std::string temporary = project + "/../tmp";
   fsys::create_directories(temporary);
@@ -68,7 +69,8 @@ void ExpectEveryDocument(const std::string& project) {
     const std::string file = d.file ? project + "/" + d.file : "";
     if (d.file) fsys::remove(file);
     const std::string out = Shell("env ZEMDESK_OPEN_COMMAND=true TMPDIR=" + zdtest::ShellQuote(temporary) + " " + ZEMDESK_BINARY_DIR + "/gisdesk --project " +
-                                  zdtest::ShellQuote(project) + " --answer ok " + d.dialog);
+                                  zdtest::ShellQuote(project) + zdtest::SampleWindowStatements(project) +
+                                  " --answer ok " + d.dialog);
     EXPECT_EQ(Boxes(out), "") << out;
     EXPECT_EQ(out.find("gisdesk:"), std::string::npos) << out;
     if (d.form) {
