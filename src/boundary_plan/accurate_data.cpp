@@ -17,6 +17,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/contour_rings.h"
+#include "reports/contour_tables.h"
 #include "reports/document_export.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
@@ -98,12 +99,19 @@ struct TAccuratePart {
   void Remove(TXmlTable& table, xml::TXmlNode row) {
     if (row) table.xmlRoot.RemoveChild(row);
   }
+  // The row that opens a contour's (or a group member's) rows of the points or the parts table.
+  void ContourHeading(TXmlTable& table, const std::string& heading) {
+    (&table == &Points() ? pointsOpening : partsOpening).push_back(AddContourHeading(*doc, table, heading));
+  }
   // The markers go and what was not filled reads "-"; `sqRowGoes` removes the area marker too.
+  // Each contour's rows stand in a table of their own.
   void Clean(bool pointsWritten, bool sqRowGoes) {
     Remove(Points(), Points().th);
     Remove(Parts(), Parts().th);
     if (pointsWritten) Remove(Points(), Points().tr);
     if (partsWritten) Remove(Parts(), Parts().tr);
+    SetContoursApart(*doc, Points().xmlRoot, pointsOpening);
+    SetContoursApart(*doc, Parts().xmlRoot, partsOpening);
     if (sqRowGoes) Remove(*tables[3], sqMarker);
     Remove(*tables[3], formulaMarker);
     Set("%formula", "-");
@@ -117,6 +125,7 @@ struct TAccuratePart {
   bool accessWritten = false;
   bool pointsWritten = false;
   bool partsWritten = false;
+  std::vector<xml::TXmlNode> pointsOpening, partsOpening;
 };
 
 // The working state of one pass over parcels or groups.
@@ -253,13 +262,14 @@ void TAccurateSection::CoordinateTables(TAccuratePart& part, const TParcel& p, i
     model.IsTemplate = true;
     part.doc->InsertXMLParam(copy.xmlRoot, "%coordsys", boundary_plan::CoordSystemText(qCS_), "-");
     bool written = false;
+    std::vector<xml::TXmlNode> opening;
     for (mi_.Fetch(contours.Name(), fdFirst); !mi_.EOT(contours.Name()); mi_.Fetch(contours.Name(), fdNext)) {
       const std::string id = ColumnText(mi_, contours.Name(), "ID_участка");
       const int32_t contour = mi_.Eval("q_cnt.Номер_контура").AsInteger;
       const std::string type = ColumnText(mi_, contours.Name(), "Тип_контура");
       const bool region = mi_.Eval("q_cnt.Obj").AsString == "Region";
       if (contourCount > 1) {
-        AddContourHeading(*part.doc, copy, text::Format("%s(%d)", {p.cad, contour}));
+        opening.push_back(AddContourHeading(*part.doc, copy, ContourDesignation(p.cad, contour)));
         written = true;
       }
       const int32_t row = mi_.RowID(contours.Name());
@@ -268,6 +278,7 @@ void TAccurateSection::CoordinateTables(TAccuratePart& part, const TParcel& p, i
     }
     copy.xmlRoot.RemoveChild(copy.th);
     if (written) copy.xmlRoot.RemoveChild(copy.tr);
+    SetContoursApart(*part.doc, copy.xmlRoot, opening);
   }
 }
 
@@ -310,7 +321,7 @@ void TAccurateSection::Parcels(bool adjacent) {
           const int32_t contour = mi_.Eval("q_cnt.Номер_контура").AsInteger;
           if (ColumnText(mi_, contours->Name(), "Тип_контура") != "удал") {
             if (contourCount > 1) {
-              AddContourHeading(*part.doc, part.Parts(), text::Format("%s(%d)", {p.cad, contour}));
+              part.ContourHeading(part.Parts(), ContourDesignation(p.cad, contour));
               part.partsWritten = true;
               if (!adjacent) ContourListRows(part, contour, contours->Name());
             }
@@ -347,9 +358,9 @@ void TAccurateSection::GroupMemberContours(TAccuratePart& part, const TParcel& p
     const std::string id = ColumnText(mi_, contours, "ID_участка");
     const int32_t contour = mi_.Eval("q_cnt.Номер_контура").AsInteger;
     const std::string type = ColumnText(mi_, contours, "Тип_контура");
-    const std::string heading = contourCount == 1 ? p.cad : text::Format("%s(%d)", {p.cad, contour});
-    AddContourHeading(*part.doc, part.Points(), heading);
-    AddContourHeading(*part.doc, part.Parts(), heading);
+    const std::string heading = contourCount == 1 ? p.cad : ContourDesignation(p.cad, contour);
+    part.ContourHeading(part.Points(), heading);
+    part.ContourHeading(part.Parts(), heading);
     part.pointsWritten = part.partsWritten = true;
     AccessObjects(part, p, contour, contourCount, false);
     Rings(part, part.Points(), p, id, type, region);

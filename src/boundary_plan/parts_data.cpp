@@ -13,6 +13,7 @@
 #include "boundary_plan/plan_rows.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
+#include "reports/contour_tables.h"
 #include "reports/document_export.h"
 #include "reports/parcel_group_queries.h"
 #include "reports/parcel_queries.h"
@@ -69,10 +70,11 @@ void UseSingleUseNumber(const TConnectionPtr& con, std::string& cad, std::string
   number = colon == std::string::npos ? std::string() : cad.substr(colon + 1);
 }
 
-// The current contour of "q_cnt1" in the part's points table: a heading and a list row of its
-// own when the part has several contours, then its rings.
+// The current contour of "q_cnt1" in the part's points table: a heading (kept in `opening`) and a
+// list row of its own when the part has several contours, then its rings.
 void WritePartContour(TReport& report, TXmlTable& copy, TPartList& list, const std::string& partCad,
-                      int32_t contourCount, bool isNew, const std::string& status, bool cbSolve) {
+                      int32_t contourCount, bool isNew, const std::string& status, bool cbSolve,
+                      std::vector<xml::TXmlNode>& opening) {
   TMapInfo& mi = *report.MI;
   const std::string contours = "q_cnt1";
   const int32_t contourRow = mi.RowID(contours);
@@ -80,7 +82,7 @@ void WritePartContour(TReport& report, TXmlTable& copy, TPartList& list, const s
   const int32_t contour = mi.Eval("q_cnt1.Номер_контура").AsInteger;
   const std::string contourType = ColumnText(mi, contours, "Тип_контура");
   if (contourCount > 1) {
-    AddContourHeading(list.part, copy, text::Format("%s(%d)", {partCad, contour}));
+    opening.push_back(AddContourHeading(list.part, copy, ContourDesignation(partCad, contour)));
     const double cArea = RowArea(mi, contours);
     const double cK = RowElongation(mi, contours);
     const double cMt = mi.Eval("q_cnt1.Mt").AsFloat;
@@ -117,6 +119,7 @@ void WritePart(TReport& report, std::vector<std::unique_ptr<TXmlTable>>& tables,
   SelectParcelContours(mi, partQuarter, partNumber, status, "q_cnt1");
   TQueryTable contours(mi, "q_cnt1");
   const int32_t contourCount = contours.RowCount();
+  std::vector<xml::TXmlNode> opening;
   if (contourCount > 0) {
     const double K = RowElongation(mi, parts);
     const double Mt = mi.Eval("q_cu_new.Mt").AsFloat;
@@ -129,11 +132,12 @@ void WritePart(TReport& report, std::vector<std::unique_ptr<TXmlTable>>& tables,
                 AreaAccuracyFormulaText(mi, report.FormulaType, cbSolve, false, Mt, area, accuracy, K));
 
     for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name()); mi.Fetch(contours.Name(), fdNext)) {
-      WritePartContour(report, copy, list, partCad, contourCount, isNew, status, cbSolve);
+      WritePartContour(report, copy, list, partCad, contourCount, isNew, status, cbSolve, opening);
     }
   }
   copy.xmlRoot.RemoveChild(copy.th);
   copy.xmlRoot.RemoveChild(copy.tr);
+  SetContoursApart(list.part, copy.xmlRoot, opening);
   model.IsTemplate = true;
   mi.Fetch(parts, fdRec, partRow);
 }

@@ -15,6 +15,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/contour_rings.h"
+#include "reports/contour_tables.h"
 #include "reports/document_export.h"
 #include "reports/document_sections.h"
 #include "reports/fixing_kind.h"
@@ -184,7 +185,7 @@ class TNewParcel {
       const double p = RowArea(mi_, "q_cnt");
       const double mt = mi_.Eval("%s.Mt", {"q_cnt"}).AsFloat;
       const double dp = AreaAccuracy(mi_, r_.FormulaType, mt, p, k, true);
-      part_.InsertRow(links_.xmlRoot, links_.th, links_.th, {text::Format("%s(%d)", {designation_, n})}, true);
+      linkContours_.push_back(AddContourHeading(part_, links_, ContourDesignation(designation_, n)));
       part_.InsertRow(data_.xmlRoot, areaRow_, areaRow_,
                       {text::Format("(%d) %s", {n, ExactAreaText(mi_, p, dp)})}, true);
       part_.InsertRow(
@@ -249,11 +250,11 @@ class TNewParcel {
     points_.IsTemplate = true;
     part_.InsertXMLParam(copy.xmlRoot, "%coordsys", boundary_plan::FieldText(cs, "Content"), "-");
     part_.InsertXMLParam(copy.xmlRoot, "%zu_zone", boundary_plan::FieldText(cs, "CsZone"), "-");
+    std::vector<xml::TXmlNode> opening;
     for (mi_.Fetch(q.Name(), fdFirst); !mi_.EOT(q.Name()); mi_.Fetch(q.Name(), fdNext)) {
       if (contours > 1) {
-        part_.InsertRow(copy.xmlRoot, copy.th, copy.th,
-                        {text::Format("%s(%d)", {designation_, mi_.Eval("%s.Номер_контура", {q.Name()}).AsInteger})},
-                        true);
+        opening.push_back(AddContourHeading(
+            part_, copy, ContourDesignation(designation_, mi_.Eval("%s.Номер_контура", {q.Name()}).AsInteger)));
       }
       ForEachRing(mi_, ColumnText(mi_, q.Name(), "ID_участка"), TRingRows::Links, [&](const TRing& ring) {
         WalkRing(mi_, "q_lnk", TRingEnd::Closed, [&](bool) {
@@ -265,12 +266,14 @@ class TNewParcel {
     }
     RemoveRow(copy.th);
     RemoveRow(copy.tr);
+    SetContoursApart(part_, copy.xmlRoot, opening);
   }
 
   void CleanUp(int32_t contours) {
     RemoveRow(points_.th);
     RemoveRow(links_.th);
     if (contours > 0) RemoveRow(links_.tr);
+    SetContoursApart(part_, links_.xmlRoot, linkContours_);
     RemoveRow(areaRow_);
     RemoveRow(formulaRow_);
     Param("%formula", "-");
@@ -289,6 +292,7 @@ class TNewParcel {
   xml::TXmlNode areaRow_;
   xml::TXmlNode formulaRow_;
   boundary_plan::TAccessEntries access_;
+  std::vector<xml::TXmlNode> linkContours_;  // the rows that open each contour's boundary parts
   std::string quarter_, number_, designation_;
 };
 

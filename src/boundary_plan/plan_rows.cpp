@@ -74,10 +74,6 @@ std::vector<std::string> BoundaryPartCells(TMapInfo& MI, std::string_view table)
           Column(MI, table, "Прохождение")};
 }
 
-void AddContourHeading(TXmlReport& part, const TXmlTable& table, std::string_view heading) {
-  part.InsertRow(table.xmlRoot, table.th, table.th, {std::string(heading)}, true);
-}
-
 void AddValueRow(TXmlReport& part, const TXmlTable& table, const std::vector<std::string>& cells) {
   part.InsertRow(table.xmlRoot, table.th, table.tr, cells, true);
 }

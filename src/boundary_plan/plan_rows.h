@@ -41,8 +41,6 @@ std::vector<std::string> NewPointCells(TMapInfo& MI, const TFixingKinds& fixing,
 // joined with their first point): from point, to point, length, passing.
 std::vector<std::string> BoundaryPartCells(TMapInfo& MI, std::string_view table);
 
-// A copy of the heading prototype with `heading` in its first text cell.
-void AddContourHeading(TXmlReport& part, const TXmlTable& table, std::string_view heading);
 // A copy of the value prototype filled with `cells` ("-" for an empty one).
 void AddValueRow(TXmlReport& part, const TXmlTable& table, const std::vector<std::string>& cells);
 // A copy of the value prototype with a blank in its first `blanks` cells: rings and polygons are

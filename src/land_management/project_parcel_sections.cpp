@@ -14,6 +14,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/contour_rings.h"
+#include "reports/contour_tables.h"
 #include "reports/document_export.h"
 #include "reports/document_sections.h"
 #include "reports/parcel_group_queries.h"
@@ -135,12 +136,12 @@ void TReport::pmNewData() {
 
         {
           std::unique_ptr<TXmlTable> copy = boundaryCopies.Next(designation);
+          std::vector<xml::TXmlNode> opening;
           for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name()); mi.Fetch(contours.Name(), fdNext)) {
             if (contourCount > 1) {
-              part->InsertRow(copy->xmlRoot, copy->th, copy->th,
-                              {text::Format("%s(%d)", {designation,
-                                                       mi.Eval("%s.Номер_контура", {contours.Name()}).AsInteger})},
-                              true);
+              opening.push_back(AddContourHeading(
+                  *part, *copy,
+                  ContourDesignation(designation, mi.Eval("%s.Номер_контура", {contours.Name()}).AsInteger)));
             }
             RingRows(mi, *part, *copy, ColumnText(mi, contours.Name(), "ID_участка"));
           }
@@ -148,6 +149,7 @@ void TReport::pmNewData() {
             RemoveRow(copy->th);
             RemoveRow(copy->tr);
           }
+          SetContoursApart(*part, copy->xmlRoot, opening);
         }
         {
           std::unique_ptr<TXmlTable> copy = partCopies.Next(designation);
@@ -266,7 +268,7 @@ void TReport::pmAccessData() {
           const std::string access = ContourAccessText(con, quarter, number, contour);
           if (access.empty()) continue;
           const std::string shown =
-              contourCount < 2 || contour < 1 ? designation : text::Format("%s(%d)", {designation, contour});
+              contourCount < 2 || contour < 1 ? designation : ContourDesignation(designation, contour);
           part->InsertRow(table.xmlRoot, table.tr, table.tr, {std::to_string(++r), shown, access}, true);
         }
       }

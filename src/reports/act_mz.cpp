@@ -11,6 +11,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
 #include "reports/contour_rings.h"
+#include "reports/contour_tables.h"
 #include "reports/document_export.h"
 #include "reports/fixing_kind.h"
 #include "reports/parcel_queries.h"
@@ -64,12 +65,21 @@ struct TMarkCount {
 };
 
 // Rows above the template row for the first point of every boundary line of the parcel's
-// contours, numbered on across contours and rings.
-TMarkCount AddMarkRows(TReport& report, TXmlReport& part, const TXmlTable& table, const TParcelKey& parcel) {
+// contours, numbered on across contours and rings; the contours of a parcel of several each
+// under its title, in a table of its own.
+TMarkCount AddMarkRows(TReport& report, TXmlReport& part, TXmlTable& table, const TParcelKey& parcel) {
   TMapInfo& MI = *report.MI;
   SelectParcelContours(MI, parcel.quarter, parcel.number, parcel.status, "q_cnt");
+  const bool several = MI.TableInfo("q_cnt", 8).AsInteger > 1;
+  std::vector<xml::TXmlNode> titles;
   TMarkCount count;
   for (MI.Fetch("q_cnt", fdFirst); !MI.EOT("q_cnt"); MI.Fetch("q_cnt", fdNext)) {
+    if (several) {
+      titles.push_back(AddContourTitle(
+          part, table.xmlRoot, table.tr,
+          ContourDesignation(text::Format("%s:%s", {parcel.quarter, parcel.number}),
+                             MI.Eval("q_cnt.Номер_контура").AsInteger)));
+    }
     ForEachRing(MI, ColumnText(MI, "q_cnt", "ID_участка"), TRingRows::Links, [&](const TRing&) {
       WalkRing(MI, "q_lnk", TRingEnd::Open, [&](bool) {
         const std::vector<std::string> row = MarkRow(report, ++count.rows);
@@ -79,6 +89,8 @@ TMarkCount AddMarkRows(TReport& report, TXmlReport& part, const TXmlTable& table
     });
   }
   MI.CloseTable("q_cnt", ctRollback);
+  if (count.rows > 0) table.xmlRoot.RemoveChild(table.tr);
+  SetContoursApart(part, table.xmlRoot, titles);
   return count;
 }
 
@@ -181,7 +193,6 @@ void TReport::ActMZ(const std::string& CAD_FIO, const std::string& CAD_Addr, con
       part->InsertXMLParam(part->Body, "%year", CfgFieldText(CfgBase.cur_year, sizeof CfgBase.cur_year), "2013");
 
       const TMarkCount count = AddMarkRows(*this, *part, marks, parcel);
-      if (count.rows > 0) marks.xmlRoot.RemoveChild(marks.tr);
       part->InsertXMLParam(part->Body, "%mz_count", std::to_string(count.marks), "");
 
       InsertScheme(*this, *part, parcel, Scale, picInfo);

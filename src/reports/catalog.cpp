@@ -3,6 +3,7 @@
 // the geodetic order: the northing (the GIS's Y) before the easting (the GIS's X).
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/ui/application.h"
 #include "reports/catalog_texts.h"
 #include "reports/contour_rings.h"
+#include "reports/contour_tables.h"
 #include "reports/document_export.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
@@ -36,7 +38,9 @@ double Length(double y1, double x1, double y2, double x2) {
 }
 
 // The point rows of one coordinate table: the parcel's first row fills the six-cell row in
-// place, every later row is a copy of the five-cell prototype.
+// place, every later row is a copy of the five-cell prototype. The contours of a parcel of several
+// are each titled and open with a six-cell row of their own, which the tables of the later ones
+// open with.
 class TPointRows {
  public:
   TPointRows(TXmlReport& part, TXmlTable& table, std::string cadNumber)
@@ -44,9 +48,10 @@ class TPointRows {
 
   void Add(const std::string& point, const std::string& y, const std::string& x, const std::string& angle,
            const std::string& length) {
-    if (first_) {
-      part_.InsertRow(table_.xmlRoot, table_.th, table_.th, {cadNumber_, point, y, x, angle, length}, false);
-      first_ = false;
+    if (first_ || opening_) {
+      part_.InsertRow(table_.xmlRoot, first_ ? table_.th : table_.tr, table_.th,
+                      {cadNumber_, point, y, x, angle, length}, !first_);
+      first_ = opening_ = false;
       return;
     }
     part_.InsertRow(table_.xmlRoot, table_.tr, table_.tr, {point, y, x, angle, length}, true);
@@ -55,15 +60,36 @@ class TPointRows {
   void Close(const std::string& point, const std::string& y, const std::string& x) {
     part_.InsertRow(table_.xmlRoot, table_.tr, table_.tr, {point, y, x, "", ""}, true);
   }
-  // Contours of one parcel are set apart by a row of blanks.
-  void Separate() { part_.InsertRow(table_.xmlRoot, table_.tr, table_.tr, {" ", " ", " ", " ", " "}, true); }
+  // A contour of a parcel of several: its title, and its first point in a six-cell row.
+  void OpenContour(const std::string& designation) {
+    contourTitles_.push_back(AddContourTitle(part_, table_.xmlRoot, first_ ? table_.th : table_.tr, designation));
+    opening_ = !first_;
+  }
+  // The prototype row goes; a parcel of several contours has each of them in a table of its own.
+  void Finish() {
+    table_.xmlRoot.RemoveChild(table_.tr);
+    SetContoursApart(part_, table_.xmlRoot, contourTitles_);
+  }
 
  private:
   TXmlReport& part_;
   TXmlTable& table_;
   std::string cadNumber_;
   bool first_ = true;
+  bool opening_ = false;
+  std::vector<xml::TXmlNode> contourTitles_;
 };
+
+// Each contour of the parcel selected into `contours`, its rows added by `rows`; a parcel of several
+// has each contour titled.
+void ForEachContour(TMapInfo& mi, std::string_view contours, TPointRows& rows, const std::string& cadNumber,
+                    const std::function<void()>& contour) {
+  const bool several = mi.TableInfo(contours, 8).AsInteger > 1;
+  for (mi.Fetch(contours, fdFirst); !mi.EOT(contours); mi.Fetch(contours, fdNext)) {
+    if (several) rows.OpenContour(ContourDesignation(cadNumber, mi.Eval("%s.Номер_контура", {contours}).AsInteger));
+    contour();
+  }
+}
 
 // The rounded ends of a link line: begin X, begin Y, end X, end Y.
 struct TLinkEnds {
@@ -233,7 +259,7 @@ void TReport::Catalog() {
       TPointRows rows(*part, coordinates, cadNumber);
       {
         TQueryTable contours(mi, "q_cnt");
-        for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name());) {
+        ForEachContour(mi, contours.Name(), rows, cadNumber, [&] {
           ForEachRing(mi, ColumnText(mi, contours.Name(), "ID_участка"), TRingRows::Links, [&](const TRing&) {
             WalkRing(mi, "q_lnk", TRingEnd::Closed, [&](bool closing) {
               const TLinkEnds e = LinkEnds(mi, "q_lnk");
@@ -247,11 +273,9 @@ void TReport::Catalog() {
               }
             });
           });
-          mi.Fetch(contours.Name(), fdNext);
-          if (!mi.EOT(contours.Name())) rows.Separate();
-        }
+        });
       }
-      coordinates.xmlRoot.RemoveChild(coordinates.tr);
+      rows.Finish();
       // The graphic table names its parcel in its own first row and keeps its rows with the picture:
       // a picture that does not fit under the coordinates opens the next page under that name, and
       // no closing row of a contour leaves its table for it.
@@ -300,7 +324,7 @@ void TReport::CatalogAll() {
       int32_t n = 1;
       {
         TQueryTable contours(mi, "q_cnt");
-        for (mi.Fetch(contours.Name(), fdFirst); !mi.EOT(contours.Name());) {
+        ForEachContour(mi, contours.Name(), rows, cadNumber, [&] {
           mi.Exec("%s = %s.obj", {variable.Name(), contours.Name()});
           const int32_t polygonCount = mi.ObjectInfo(variable.Name(), 21).AsInteger;
           for (int32_t i = 1; i <= polygonCount; ++i) {
@@ -325,11 +349,9 @@ void TReport::CatalogAll() {
             }
             rows.Close(std::to_string(s), text::FloatToFixed(y0, 2), text::FloatToFixed(x0, 2));
           }
-          mi.Fetch(contours.Name(), fdNext);
-          if (!mi.EOT(contours.Name())) rows.Separate();
-        }
+        });
       }
-      table.xmlRoot.RemoveChild(table.tr);
+      rows.Finish();
     }
     part->Body.RemoveChild(T);
     AppendPart(*part);

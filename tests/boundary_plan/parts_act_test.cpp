@@ -26,7 +26,8 @@ class PlanPartsActTest : public zdtest::TPlanFixture {
 };
 
 // Parts 12/1 (new, one contour, a realty object and an encumbrance on it) and 12/2 (specified,
-// two contours): one list, a six-cell points table and an eight-cell one, every ring closed.
+// two contours): one list, a six-cell points table and an eight-cell one for each contour of 12/2
+// under the same heading rows, every ring closed.
 TEST_F(PlanPartsActTest, PartsListAndPointTables) {
   AddPlanContour("p", "12", "ЗУ", "уточн", "учтен", 1, {Square("pa", 0, 0, 40, 1)});
   AddPlanContour("p1", "12/1", "ЧУ", "образ", "образ", 1, {Square("p1a", 2, 2, 8, 11)});
@@ -38,7 +39,7 @@ TEST_F(PlanPartsActTest, PartsListAndPointTables) {
 
   auto doc = Build([&](TReport& r) { r.mpPartsData(*qCS, *q, true); });
   const auto tables = BodyTables(*doc);
-  ASSERT_EQ(tables.size(), 5u);
+  ASSERT_EQ(tables.size(), 6u);
   EXPECT_EQ(tables[0][0], "Кадастровый номер земельного участка, части которого приведены|" + Cad("12"));
   const std::vector<std::string> newPart(tables[1].begin() + 4, tables[1].end());
   EXPECT_EQ(newPart, (std::vector<std::string>{"11|2.00|2.00|Геодезический метод|Mt = 0.1|-",
@@ -47,12 +48,17 @@ TEST_F(PlanPartsActTest, PartsListAndPointTables) {
                                                "14|2.00|10.00|Геодезический метод|Mt = 0.1|-",
                                                "11|2.00|2.00|Геодезический метод|Mt = 0.1|-"}));
   EXPECT_EQ(tables[1][0].find(Cad("12/1")) != std::string::npos, true) << tables[1][0];
-  const std::vector<std::string>& specified = tables[3];
-  ASSERT_EQ(specified.size(), 5u + 2 * 6);
-  EXPECT_EQ(specified[5], Cad("12/2") + "(1)");
-  EXPECT_EQ(specified[6], "21|2.50|20.50|2.00|20.00|Геодезический метод|Mt = 0.1|-");
-  EXPECT_EQ(specified[11], Cad("12/2") + "(2)");
-  const std::vector<std::string> list(tables[4].begin() + 3, tables[4].end());
+  const std::vector<std::string>& first = tables[3];
+  const std::vector<std::string>& second = tables[4];
+  ASSERT_EQ(first.size(), 5u + 6);
+  ASSERT_EQ(second.size(), 5u + 6);
+  EXPECT_EQ(first[5], Cad("12/2") + "(1)");
+  EXPECT_EQ(first[6], "21|2.50|20.50|2.00|20.00|Геодезический метод|Mt = 0.1|-");
+  EXPECT_EQ(std::vector<std::string>(second.begin(), second.begin() + 5),
+            std::vector<std::string>(first.begin(), first.begin() + 5));
+  EXPECT_EQ(second[5], Cad("12/2") + "(2)");
+  EXPECT_EQ(second[6], "31|20.50|20.50|20.00|20.00|Геодезический метод|Mt = 0.1|-");
+  const std::vector<std::string> list(tables[5].begin() + 3, tables[5].end());
   ASSERT_EQ(list.size(), 4u);
   EXPECT_EQ(list[0].substr(0, list[0].find('|', list[0].find('|') + 1)), "1|" + Cad("12/1"));
   EXPECT_EQ(list[0].substr(list[0].rfind('|') + 1), "Сервитут; Часть земельного участка занята объектом недвижимости");

@@ -46,8 +46,22 @@ TEST(PointCoordinatesTest, StaleCoordinatesAreEmptiedByPointParcelAndContour) {
   }
 }
 
+// The rows below the first `heading` rows of `count` tables from `first` on, one after another: the
+// contours' tables of one kind read as one list. Each repeats the first one's heading rows.
+std::vector<std::string> ContourRows(const std::vector<std::vector<std::string>>& tables, size_t first, size_t count,
+                                     size_t heading) {
+  std::vector<std::string> rows;
+  for (size_t t = first; t < first + count; ++t) {
+    EXPECT_EQ(std::vector<std::string>(tables[t].begin(), tables[t].begin() + heading),
+              std::vector<std::string>(tables[first].begin(), tables[first].begin() + heading));
+    rows.insert(rows.end(), tables[t].begin() + heading, tables[t].end());
+  }
+  return rows;
+}
+
 // Contours "образ" 1, "удал" 2 and "учтен" 3, each with a hole: contour 1's hole is printed after
-// a separator, contour 3's hole starts at a removed point and is left out.
+// a separator, contour 3's hole starts at a removed point and is left out. Each contour's points
+// and each titled contour's parts stand in a table of their own.
 TEST_F(SpecifiedParcelsTest, ContoursRingsAndCoordinatesOfAnOrdinaryParcel) {
   AddPlanContour("c1", "12", "ЗУ", "уточн", "образ", 1, {Square("c1a", 0, 0, 10, 1), Square("c1b", 2, 2, 2, 21)});
   AddPlanContour("c2", "12", "ЗУ", "уточн", "удал", 2, {Square("c2a", 20, 0, 10, 5)});
@@ -69,11 +83,10 @@ TEST_F(SpecifiedParcelsTest, ContoursRingsAndCoordinatesOfAnOrdinaryParcel) {
   auto doc = Build([&](TReport& r) { r.mpAccurateData1(*qCS, *q, false, true); }, &cancelled);
   ASSERT_FALSE(cancelled);
   const auto tables = BodyTables(*doc);
-  ASSERT_EQ(tables.size(), 4u);
-  const std::vector<std::string>& points = tables[1];
-  ASSERT_GE(points.size(), 6u);
-  EXPECT_EQ(points[1], "Система координат: |МСК-50, зона 1");
-  const std::vector<std::string> pointRows(points.begin() + 5, points.end());
+  ASSERT_EQ(tables.size(), 7u);
+  ASSERT_GE(tables[1].size(), 6u);
+  EXPECT_EQ(tables[1][1], "Система координат: |МСК-50, зона 1");
+  const std::vector<std::string> pointRows = ContourRows(tables, 1, 3, 5);
   const std::string cad = std::string(zdtest::kQuarter) + ":12";
   const std::vector<std::string> expected = {
       cad + "(1)",
@@ -108,8 +121,7 @@ TEST_F(SpecifiedParcelsTest, ContoursRingsAndCoordinatesOfAnOrdinaryParcel) {
   };
   EXPECT_EQ(pointRows, expected);
 
-  const std::vector<std::string>& parts = tables[2];
-  const std::vector<std::string> partRows(parts.begin() + 3, parts.end());
+  const std::vector<std::string> partRows = ContourRows(tables, 4, 2, 3);
   ASSERT_EQ(partRows.size(), 3u * 10 - 6);
   EXPECT_EQ(partRows[0], cad + "(1)");
   EXPECT_EQ(partRows[1], "1|2|10.00|-");
@@ -119,7 +131,7 @@ TEST_F(SpecifiedParcelsTest, ContoursRingsAndCoordinatesOfAnOrdinaryParcel) {
   // the removed contour's parts follow those of contour 3 without a heading
   EXPECT_EQ(partRows[20], "5|6|10.00|-");
 
-  const std::vector<std::string>& data = tables[3];
+  const std::vector<std::string>& data = tables[6];
   auto valueOf = [&](const std::string& number) {
     for (const std::string& row : data) {
       if (row.rfind(number + "|", 0) == 0) return row.substr(row.rfind('|') + 1);
@@ -158,17 +170,17 @@ TEST_F(SpecifiedParcelsTest, AdjacentParcelHasNoAreaDataAndOneTablePerSystem) {
 
   auto doc = Build([&](TReport& r) { r.mpAccurateData1(*qCS, *q, true, true); });
   const auto tables = BodyTables(*doc);
-  ASSERT_EQ(tables.size(), 5u);
+  ASSERT_EQ(tables.size(), 7u);  // the title, a points table per system, the parts of each contour, the data
   EXPECT_EQ(tables[1][1], "Система координат: |МСК-50, зона 1");
   EXPECT_EQ(tables[1][5], std::string(zdtest::kQuarter) + ":40(2)");
   EXPECT_EQ(tables[2][1], "Система координат: |МСК-50 зона 2");
   EXPECT_EQ(tables[2][5], std::string(zdtest::kQuarter) + ":40(1)");
   const std::string data = [&] {
     std::string s;
-    for (const std::string& row : tables[4]) s += row + "\n";
+    for (const std::string& row : tables[6]) s += row + "\n";
     return s;
   }();
-  for (const std::string& row : tables[4]) {
+  for (const std::string& row : tables[6]) {
     if (row.size() > 2 && std::string("1234569").find(row[0]) != std::string::npos && row[1] == '|') {
       EXPECT_EQ(row.substr(row.rfind('|')), "|-") << row;
     }

@@ -139,8 +139,9 @@ TEST_F(ProjectSectionsTest, FormedParcelsGetTheirListRingsAndParts) {
   for (const auto& b : boxes.Boxes()) ADD_FAILURE() << b.text;
 
   const auto tables = BodyTables(*doc);
-  // The list, the two copies of the boundary table, the two copies of the parts table.
-  ASSERT_EQ(tables.size(), 5u);
+  // The list, the copy of the boundary table for ЗУ1 and one for each contour of ЗУ2, the two
+  // copies of the parts table.
+  ASSERT_EQ(tables.size(), 7u);
   EXPECT_EQ(Rows(tables[0].begin() + 2, tables[0].end()),
             (Rows{"1|50:01:0101001:ЗУ1|100|Петров|Собственность", " | | |Сидоров|Аренда",
                   "2|50:01:0101001:ЗУ2|2850|-|-"}));
@@ -148,20 +149,25 @@ TEST_F(ProjectSectionsTest, FormedParcelsGetTheirListRingsAndParts) {
   EXPECT_EQ(Rows(tables[1].begin() + 1, tables[1].end()),
             (Rows{"Земельный участок |50:01:0101001:ЗУ1", "1|2|10.01|-", "2|3|10.01|-", "3|4|10.01|-", "4|1|10.01|-"}));
   // ЗУ1's part: its own encumbrance, as the boundary plan names the part, not the parcel's.
-  EXPECT_EQ(tables[3].back(), "1|50:01:0101001:ЗУ1/1|4|Охранная зона");
-  // ЗУ2: its copies keep the column headings over its designation, as the first parcel's do;
-  // each contour gets its heading, the rings a blank row between them.
-  EXPECT_EQ(tables[2].front(), tables[1].front());
-  EXPECT_EQ(tables[4].front(), tables[3].front());
-  const Rows second(tables[2].begin() + 1, tables[2].end());
-  const Rows expected = {"Земельный участок |50:01:0101001:ЗУ2", "50:01:0101001:ЗУ2(1)", "10|11|10.00|-",
-                         "11|12|10.00|-", "12|13|10.00|-", "13|10|10.00|-", "50:01:0101001:ЗУ2(2)", "20|21|50.00|-",
-                         "21|22|26.93|-", "22|23|26.93|-", "23|24|50.00|-", "24|20|50.00|-", " | | | ",
-                         "25|26|10.00|-", "26|27|10.00|-", "27|28|10.00|-", "28|25|10.00|-", "50:01:0101001:ЗУ2(3)",
-                         "30|31|10.00|-", "31|32|10.00|-", "32|33|10.00|-", "33|30|10.00|-"};
-  EXPECT_EQ(second, expected);
+  EXPECT_EQ(tables[5].back(), "1|50:01:0101001:ЗУ1/1|4|Охранная зона");
+  // ЗУ2: each contour's table keeps the column headings over the designation, as the first
+  // parcel's does, and its contour's heading under them; the rings a blank row between them.
+  const std::vector<Rows> contours = {
+      {"Земельный участок |50:01:0101001:ЗУ2", "50:01:0101001:ЗУ2(1)", "10|11|10.00|-", "11|12|10.00|-",
+       "12|13|10.00|-", "13|10|10.00|-"},
+      {"Земельный участок |50:01:0101001:ЗУ2", "50:01:0101001:ЗУ2(2)", "20|21|50.00|-", "21|22|26.93|-",
+       "22|23|26.93|-", "23|24|50.00|-", "24|20|50.00|-", " | | | ", "25|26|10.00|-", "26|27|10.00|-",
+       "27|28|10.00|-", "28|25|10.00|-"},
+      {"Земельный участок |50:01:0101001:ЗУ2", "50:01:0101001:ЗУ2(3)", "30|31|10.00|-", "31|32|10.00|-",
+       "32|33|10.00|-", "33|30|10.00|-"},
+  };
+  for (size_t c = 0; c < contours.size(); ++c) {
+    EXPECT_EQ(tables[2 + c].front(), tables[1].front());
+    EXPECT_EQ(Rows(tables[2 + c].begin() + 1, tables[2 + c].end()), contours[c]);
+  }
+  EXPECT_EQ(tables[6].front(), tables[5].front());
   // No part: the parts table keeps its template row.
-  EXPECT_EQ(Rows(tables[4].begin() + 1, tables[4].end()), (Rows{"Части земельного участка |50:01:0101001:ЗУ2", "-|-|-|-"}));
+  EXPECT_EQ(Rows(tables[6].begin() + 1, tables[6].end()), (Rows{"Части земельного участка |50:01:0101001:ЗУ2", "-|-|-|-"}));
   // Between the parcels' copies stands the section's spacing paragraph.
   EXPECT_EQ(doc->Body.SelectNodes("w:tbl[2]/following-sibling::*[1][self::w:p]").Length(), 1);
   EXPECT_EQ(doc->Body.SelectNodes(".//aml:annotation[@w:name='NEWDATA_NAME']").Length(), 1);

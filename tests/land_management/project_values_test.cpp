@@ -237,13 +237,18 @@ TEST_F(ProjectValuesTest, TheFormedParcelsListTheirAreaHoldersLinksAndParts) {
       for (const std::string& row : Links(c.id)) links.push_back(row);
     }
     ASSERT_GT(links.size(), contours.size()) << "a contour without links";
+    // A parcel of several contours has a table for each, under the same heading rows.
     const auto boundary = TablesWithRow(doc, "Земельный участок " + d);
-    ASSERT_EQ(boundary.size(), 1u);
-    if (!linkLayout) linkLayout = std::make_unique<zdtest::TWordTable>(boundary[0]);
-    Rows read = boundary[0].Under(linkHeadings, linkLayout.get());
-    ASSERT_FALSE(read.empty());
-    EXPECT_EQ(read.front(), "Земельный участок " + d);
-    EXPECT_EQ(Rows(read.begin() + 1, read.end()), links);
+    ASSERT_EQ(boundary.size(), contours.size());
+    Rows read;
+    for (const auto& table : boundary) {
+      if (!linkLayout) linkLayout = std::make_unique<zdtest::TWordTable>(table);
+      const Rows rows = table.Under(linkHeadings, linkLayout.get());
+      ASSERT_FALSE(rows.empty());
+      EXPECT_EQ(rows.front(), "Земельный участок " + d);
+      read.insert(read.end(), rows.begin() + 1, rows.end());
+    }
+    EXPECT_EQ(read, links);
 
     Rows partRows;
     int j = 0;

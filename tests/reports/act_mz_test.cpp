@@ -55,7 +55,7 @@ class ActMZTest : public GeneralDocumentTest {
   // The texts of each act of the document ("|" between texts).
   std::vector<std::string> Acts() const { return Parts(Output(), "АКТ"); }
 
-  // The rows below the heading rows of each act's mark table.
+  // The rows below the heading rows of each mark table (an act has one per contour of its parcel).
   std::vector<std::vector<std::string>> MarkRows() const {
     xml::TXmlDocument doc;
     EXPECT_TRUE(doc.Load(Output()));
@@ -133,16 +133,17 @@ TEST_F(ActMZTest, EachParcelGetsAnActWithItsMarksInContourRingAndLineOrder) {
 
   ASSERT_TRUE(RunWithScale("1000"));
 
+  // Each contour of ЗУ1 in a table of its own under its title, the marks numbered on across them.
   const std::vector<std::vector<std::string>> rows = MarkRows();
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 3u);
   EXPECT_THAT(rows[0], ElementsAre("1.|н1|100.00|100.00|30.00|-", "2.|н2|100.00|130.00|40.00|Металлический штырь",
                                    "3.|н3|140.00|130.00|50.00|9999", "4.|н4|110.00|110.00|10.00|-",
-                                   "5.|н5|110.00|120.00|10.00|-", "6.|н6|120.00|120.00|14.14|-",
-                                   "7.|c1|100.00|200.00|20.00|-", "8.|c2|100.00|220.00|20.00|-",
+                                   "5.|н5|110.00|120.00|10.00|-", "6.|н6|120.00|120.00|14.14|-"));
+  EXPECT_THAT(rows[1], ElementsAre("7.|c1|100.00|200.00|20.00|-", "8.|c2|100.00|220.00|20.00|-",
                                    "9.|c3|120.00|220.00|20.00|-", "10.|c4|120.00|200.00|20.00|-",
                                    "11.|d1|105.00|205.00|5.00|-", "12.|d2|105.00|210.00|5.00|-",
                                    "13.|d3|110.00|210.00|5.00|-", "14.|d4|110.00|205.00|5.00|-"));
-  EXPECT_THAT(rows[1], ElementsAre("1.|f1|300.00|300.00|10.00|-", "2.|f2|300.00|310.00|10.00|-",
+  EXPECT_THAT(rows[2], ElementsAre("1.|f1|300.00|300.00|10.00|-", "2.|f2|300.00|310.00|10.00|-",
                                    "3.|f3|310.00|310.00|10.00|-", "4.|f4|310.00|300.00|10.00|-"));
 
   const std::vector<std::string> acts = Acts();
@@ -156,6 +157,10 @@ TEST_F(ActMZTest, EachParcelGetsAnActWithItsMarksInContourRingAndLineOrder) {
                            "Акт выдан: |Получателеву П.П.|", "|2022| г."}) {
     EXPECT_THAT(acts[0], HasSubstr(part));
   }
+  EXPECT_THAT(acts[0], HasSubstr("|Контур |50:01:0000001:ЗУ1(1)|1.|н1|"));
+  EXPECT_THAT(acts[0], HasSubstr("|Контур |50:01:0000001:ЗУ1(2)|7.|c1|"));
+  EXPECT_THAT(acts[0], Not(HasSubstr("ЗУ1(3)")));
+  EXPECT_THAT(acts[1], Not(HasSubstr("Контур")));
   EXPECT_THAT(acts[1], HasSubstr("Земельный участок: |50:01:0000001:ЗУ2|"));
   EXPECT_THAT(acts[1], HasSubstr("в количестве |0| шт."));
   EXPECT_THAT(acts[1], HasSubstr("Местоположение: |" + std::string(35, '_') + "|"));

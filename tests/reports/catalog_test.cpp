@@ -62,6 +62,8 @@ class CatalogTest : public zdtest::TProjectFixture {
 constexpr const char* kHeader = "Обозначение земельного участка|Обозначение точки|X, м|Y, м|Дирекционный угол|Длина, м";
 // The parcel's own heading row, repeated with the column headings on every page its table runs to.
 std::string Caption(const std::string& designation) { return "Земельный участок |" + designation; }
+// A contour's title row, repeated with them over the contour's own table in a parcel of several.
+std::string ContourCaption(const std::string& designation) { return "Контур |" + designation; }
 
 // The seconds are rounded, and a rounding up carries into the minutes and degrees: a direction a
 // hair short of a full turn reads as north.
@@ -89,30 +91,40 @@ TEST_F(CatalogTest, PerParcelCatalogPrintsRoundedPointsAnglesAndLengthsRingByRin
   ASSERT_EQ(opened, Rows{project / "_Межевой план.xml"});
 
   const std::vector<Rows> tables = DocumentTables();
-  // No drawing window: each parcel has its coordinate table alone, no picture title over nothing.
-  ASSERT_EQ(tables.size(), 2u);
-  const Rows zu1 = {
-      Caption("50:01:0101001:ЗУ1"),
-      kHeader,
-      "50:01:0101001:ЗУ1|н1|200.00|100.00| 53°  7' 48\"|5.00",
-      "н2|203.00|104.00|  0°  0'  0\"|50.50",
-      "н3|253.50|104.00|270°  0'  0\"|4.00",
-      "н4|253.50|100.00|180°  0'  0\"|53.50",
-      "н1|200.00|100.00|-|-",
-      "н5|210.00|101.00|  0°  0'  0\"|1.00",
-      "н6|211.00|101.00| 90°  0'  0\"|1.00",
-      "н7|211.00|102.00|225°  0'  0\"|1.41",
-      "н5|210.00|101.00|-|-",
-      " | | | | ",
-      "н8|300.00|200.00|  0°  0'  0\"|10.00",
-      "н9|310.00|200.00|135°  0'  0\"|14.14",
-      "н10|300.00|210.00|270°  0'  0\"|10.00",
-      "н8|300.00|200.00|-|-",
+  // No drawing window: each parcel has its coordinate tables alone, no picture title over nothing.
+  // Each contour of ЗУ1 has a table of its own under its title, which opens with its first point.
+  ASSERT_EQ(tables.size(), 3u);
+  const std::vector<Rows> zu1 = {
+      {
+          Caption("50:01:0101001:ЗУ1"),
+          kHeader,
+          ContourCaption("50:01:0101001:ЗУ1(1)"),
+          "50:01:0101001:ЗУ1|н1|200.00|100.00| 53°  7' 48\"|5.00",
+          "н2|203.00|104.00|  0°  0'  0\"|50.50",
+          "н3|253.50|104.00|270°  0'  0\"|4.00",
+          "н4|253.50|100.00|180°  0'  0\"|53.50",
+          "н1|200.00|100.00|-|-",
+          "н5|210.00|101.00|  0°  0'  0\"|1.00",
+          "н6|211.00|101.00| 90°  0'  0\"|1.00",
+          "н7|211.00|102.00|225°  0'  0\"|1.41",
+          "н5|210.00|101.00|-|-",
+      },
+      {
+          Caption("50:01:0101001:ЗУ1"),
+          kHeader,
+          ContourCaption("50:01:0101001:ЗУ1(2)"),
+          "50:01:0101001:ЗУ1|н8|300.00|200.00|  0°  0'  0\"|10.00",
+          "н9|310.00|200.00|135°  0'  0\"|14.14",
+          "н10|300.00|210.00|270°  0'  0\"|10.00",
+          "н8|300.00|200.00|-|-",
+      },
   };
-  EXPECT_EQ(tables[0], zu1);
-  EXPECT_EQ(tables[1][0], Caption("50:01:0101001:ЗУ2"));
-  EXPECT_EQ(tables[1][2], "50:01:0101001:ЗУ2|1|300.00|300.00|  0°  0'  0\"|20.00");
-  EXPECT_EQ(tables[1].back(), "1|300.00|300.00|-|-");
+  EXPECT_EQ(Rows(tables[0]), zu1[0]);
+  EXPECT_EQ(Rows(tables[1]), zu1[1]);
+  // A parcel of one contour has no contour title.
+  EXPECT_EQ(tables[2][0], Caption("50:01:0101001:ЗУ2"));
+  EXPECT_EQ(tables[2][2], "50:01:0101001:ЗУ2|1|300.00|300.00|  0°  0'  0\"|20.00");
+  EXPECT_EQ(tables[2].back(), "1|300.00|300.00|-|-");
 
   auto doc = Document("_Межевой план.xml");
   const std::string body = zdtest::Texts(doc->Body);
@@ -277,8 +289,8 @@ TEST_F(CatalogTest, PerParcelCatalogSheetsTheGisFailedToSaveStayEmpty) {
     auto doc = zdtest::ReadReport(GetTempDir() + "report.xml");
     EXPECT_EQ(doc->Body.SelectNodes(".//w:pict").Length(), 0);
     const std::vector<Rows> tables = TablesOf(*doc);
-    ASSERT_EQ(tables.size(), 4u);
-    for (const size_t graphic : {1u, 3u}) EXPECT_EQ(Rows(tables[graphic].begin() + 1, tables[graphic].end()),
+    ASSERT_EQ(tables.size(), 5u);  // ЗУ1's two contours and its pictures, ЗУ2's coordinates and pictures
+    for (const size_t graphic : {2u, 4u}) EXPECT_EQ(Rows(tables[graphic].begin() + 1, tables[graphic].end()),
                                                      (Rows{"Участки_листы", " ", "Масштаб 1:500"})) << graphic;
     EXPECT_EQ(gis.WindowStatements().back(), "Close Window 8");
     EXPECT_EQ(engine.Eval("NumTables()"), tablesBefore);
@@ -318,32 +330,40 @@ TEST_F(CatalogTest, CommonCatalogNumbersNodesThroughAllContoursOfAParcel) {
   ASSERT_EQ(opened, Rows{project / "_Межевой план.xml"});
 
   const std::vector<Rows> tables = DocumentTables();
-  ASSERT_EQ(tables.size(), 2u);  // one per parcel, the template table removed
-  const Rows zu1 = {
-      Caption("50:01:0101001:ЗУ1"),
-      kHeader,
-      // The nodes are taken as the GIS holds them, unrounded: the first point lies 4 mm east, so the
-      // last side runs at 179° 59' 44.58".
-      "50:01:0101001:ЗУ1|1|200.00|100.00| 53°  6'  9\"|5.00",
-      "2|203.00|104.00|  0°  0'  0\"|50.50",
-      "3|253.50|104.00|270°  0'  0\"|4.00",
-      "4|253.50|100.00|179° 59' 45\"|53.50",
-      "1|200.00|100.00|-|-",
-      "5|210.00|101.00|  0°  0'  0\"|1.00",
-      "6|211.00|101.00| 90°  0'  0\"|1.00",
-      "7|211.00|102.00|225°  0'  0\"|1.41",
-      "5|210.00|101.00|-|-",
-      " | | | | ",
-      "8|300.00|200.00|  0°  0'  0\"|10.00",
-      "9|310.00|200.00|135°  0'  0\"|14.14",
-      "10|300.00|210.00|270°  0'  0\"|10.00",
-      "8|300.00|200.00|-|-",
+  ASSERT_EQ(tables.size(), 3u);  // one per contour of ЗУ1 and one for ЗУ2, the template table removed
+  const std::vector<Rows> zu1 = {
+      {
+          Caption("50:01:0101001:ЗУ1"),
+          kHeader,
+          ContourCaption("50:01:0101001:ЗУ1(1)"),
+          // The nodes are taken as the GIS holds them, unrounded: the first point lies 4 mm east, so
+          // the last side runs at 179° 59' 44.58".
+          "50:01:0101001:ЗУ1|1|200.00|100.00| 53°  6'  9\"|5.00",
+          "2|203.00|104.00|  0°  0'  0\"|50.50",
+          "3|253.50|104.00|270°  0'  0\"|4.00",
+          "4|253.50|100.00|179° 59' 45\"|53.50",
+          "1|200.00|100.00|-|-",
+          "5|210.00|101.00|  0°  0'  0\"|1.00",
+          "6|211.00|101.00| 90°  0'  0\"|1.00",
+          "7|211.00|102.00|225°  0'  0\"|1.41",
+          "5|210.00|101.00|-|-",
+      },
+      {
+          Caption("50:01:0101001:ЗУ1"),
+          kHeader,
+          ContourCaption("50:01:0101001:ЗУ1(2)"),
+          "50:01:0101001:ЗУ1|8|300.00|200.00|  0°  0'  0\"|10.00",
+          "9|310.00|200.00|135°  0'  0\"|14.14",
+          "10|300.00|210.00|270°  0'  0\"|10.00",
+          "8|300.00|200.00|-|-",
+      },
   };
-  EXPECT_EQ(tables[0], zu1);
-  EXPECT_EQ(tables[1].size(), 7u);
-  EXPECT_EQ(tables[1][0], Caption("50:01:0101001:ЗУ2"));
-  EXPECT_EQ(tables[1][2], "50:01:0101001:ЗУ2|1|300.00|300.00|  0°  0'  0\"|20.00");
-  EXPECT_EQ(tables[1][6], "1|300.00|300.00|-|-");
+  EXPECT_EQ(Rows(tables[0]), zu1[0]);
+  EXPECT_EQ(Rows(tables[1]), zu1[1]);
+  EXPECT_EQ(tables[2].size(), 7u);
+  EXPECT_EQ(tables[2][0], Caption("50:01:0101001:ЗУ2"));
+  EXPECT_EQ(tables[2][2], "50:01:0101001:ЗУ2|1|300.00|300.00|  0°  0'  0\"|20.00");
+  EXPECT_EQ(tables[2][6], "1|300.00|300.00|-|-");
   EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -352,10 +372,10 @@ TEST_F(CatalogTest, ACancelKeepsTheParcelsDoneInThePerParcelCatalogAndNoneInTheC
   zdtest::TWindowedGis gis(automation);
   gis.CancelAt("Into q_cnt", 1);  // while the first parcel is written
   EXPECT_EQ(CatalogDialog(gis.Object(), 0, ProgramArg().c_str()), 0);
-  // The first parcel's coordinates alone: the drawing has no sheet to picture.
+  // The first parcel's coordinates alone, a table per contour: the drawing has no sheet to picture.
   std::vector<Rows> tables = DocumentTables();
-  ASSERT_EQ(tables.size(), 1u);
-  EXPECT_EQ(tables[0][2].substr(0, tables[0][2].find('|')), "50:01:0101001:ЗУ1");
+  ASSERT_EQ(tables.size(), 2u);
+  EXPECT_EQ(tables[0][3].substr(0, tables[0][3].find('|')), "50:01:0101001:ЗУ1");
 
   gis.CancelAt("Into q_cnt", 1);
   EXPECT_EQ(CatalogAllDialog(gis.Object(), 0, ProgramArg().c_str()), 0);

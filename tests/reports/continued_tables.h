@@ -1,7 +1,7 @@
 // Every table and picture of a document read across its printed pages, as a reader holding one
 // loose page reads them: a page that continues a table opens with the table's heading rows (the
-// column headings, and the parcel, part or object the table belongs to), and a page that shows a
-// picture of a parcel names the parcel. The Word document says which rows are headings (Word
+// column headings, and the parcel, part or object the table belongs to), a page that prints a
+// contour's rows names the contour, and a page that shows a picture of a parcel names the parcel. The Word document says which rows are headings (Word
 // repeats them on each page); its PDF copy shows on which pages each table's rows were printed.
 #pragma once
 
@@ -109,15 +109,26 @@ inline Texts OwnerFaults(const std::vector<TPrintedTable>& tables, const std::ve
   return faults;
 }
 
+// What tells on which pages a table's row is printed: the lines of each page, and how many rows
+// of the document's tables read as each row does.
+struct TPrintedRows {
+  std::vector<Texts> pageLines;
+  std::map<std::string, int> rowCounts;
+};
+
+inline TPrintedRows PrintedRows(const std::vector<TPrintedTable>& tables, const std::vector<TPage>& pages) {
+  TPrintedRows printed;
+  for (const TPage& page : pages) printed.pageLines.push_back(Lines(page.text));
+  for (const TPrintedTable& table : tables) {
+    for (const std::string& row : table.rows) ++printed.rowCounts[row];
+  }
+  return printed;
+}
+
 // The pages that go on with a table without showing its heading rows: a table's pages are those
 // between the first and the last that print one of its rows.
 inline Texts ContinuedPageFaults(const std::vector<TPrintedTable>& tables, const std::vector<TPage>& pages) {
-  std::vector<Texts> pageLines;
-  for (const TPage& page : pages) pageLines.push_back(Lines(page.text));
-  std::map<std::string, int> rowCounts;
-  for (const TPrintedTable& table : tables) {
-    for (const std::string& row : table.rows) ++rowCounts[row];
-  }
+  const auto [pageLines, rowCounts] = PrintedRows(tables, pages);
   Texts faults;
   for (const TPrintedTable& table : tables) {
     std::set<size_t> on;
@@ -133,6 +144,45 @@ inline Texts ContinuedPageFaults(const std::vector<TPrintedTable>& tables, const
         faults.push_back(page + " without its heading:\n" + table.heading);
       }
     }
+  }
+  return faults;
+}
+
+// A row that opens a contour's rows of a parcel of several ends with the contour's designation:
+// "26:05:060402:ЗУ3(2)", "Контур 26:05:060402:ЗУ3(2)".
+inline const std::regex& ContourOpening() {
+  static const std::regex kOpening(R"((\S+\(\d+\))$)");
+  return kOpening;
+}
+
+// The pages that print a row of a contour of a parcel of several without naming the contour (the
+// contour of a row is the one the nearest opening row above it names, among the table's heading
+// rows or its other rows), and the tables whose heading rows name more than one contour.
+inline Texts ContourFaults(const std::vector<TPrintedTable>& tables, const std::vector<TPage>& pages) {
+  const auto [pageLines, rowCounts] = PrintedRows(tables, pages);
+  std::set<std::pair<size_t, std::string>> unnamed;  // page, contour
+  Texts faults;
+  for (const TPrintedTable& table : tables) {
+    std::string contour;
+    std::smatch m;
+    for (const std::string& line : Lines(table.heading)) {
+      if (!std::regex_search(line, m, ContourOpening())) continue;
+      if (!contour.empty()) faults.push_back("a table repeats " + contour + " and " + m[1].str() + " as its heading");
+      contour = m[1];
+    }
+    for (const std::string& row : table.rows) {
+      if (std::regex_search(row, m, ContourOpening())) {
+        contour = m[1];
+        continue;
+      }
+      if (contour.empty() || !TellsItsPage(row, rowCounts)) continue;
+      for (size_t p : PagesOfRow(pageLines, row)) {
+        if (pages[p].text.find(contour) == std::string::npos) unnamed.insert({p, contour});
+      }
+    }
+  }
+  for (const auto& [page, contour] : unnamed) {
+    faults.push_back("page " + std::to_string(page + 1) + " prints rows of " + contour + " without naming it");
   }
   return faults;
 }
@@ -161,6 +211,8 @@ inline Texts PageFaults(const std::string& wordFile, const std::string& pdf, con
   Texts faults = OwnerFaults(tables, names.tables);
   const Texts continued = ContinuedPageFaults(tables, pages);
   faults.insert(faults.end(), continued.begin(), continued.end());
+  const Texts contours = ContourFaults(tables, pages);
+  faults.insert(faults.end(), contours.begin(), contours.end());
   const std::map<int, int> pictures = PicturesByPage(pdf);
   const Texts headerOnly = HeaderOnlyPages(pages, pictures);
   faults.insert(faults.end(), headerOnly.begin(), headerOnly.end());

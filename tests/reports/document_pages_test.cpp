@@ -539,14 +539,15 @@ TEST_F(DocumentPagesTest, CaptionsOfEmptyLinesKeepTheirWordsTogether) {
   }
 }
 
-// The text of every stretch of a document's pages from a heading to the text that follows it,
-// each cut at the heading and before the end, one after the other.
+// The text of every stretch of a document's pages from a heading to the text that follows it or
+// the heading again (a table repeats it on each page and over each contour), each cut at the
+// heading and before the end, one after the other.
 std::string Stretches(const std::vector<TPage>& pages, const std::string& from, const std::string& to) {
   std::string all;
   for (const TPage& page : pages) all += page.text + "\n";
   std::string out;
   for (size_t at = all.find(from); at != std::string::npos; at = all.find(from, at + from.size())) {
-    out += all.substr(at, all.find(to, at) - at) + "\n";
+    out += all.substr(at, std::min(all.find(to, at), all.find(from, at + from.size())) - at) + "\n";
   }
   return out;
 }

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -18,8 +17,6 @@
 #include "continued_tables.h"
 #include "printed_documents.h"
 #include "support/datasets.h"
-#include "support/program_copy.h"
-#include "support/temp_folder.h"
 #include "support/word_tables.h"
 
 namespace {
@@ -57,33 +54,10 @@ void AddDensePassages(const std::string& project) {
   }
 }
 
-class LongTablesTest : public ::testing::Test {
+class LongTablesTest : public zdtest::TDocumentsMadeOnceTest<LongTablesTest> {
  protected:
-  static void SetUpTestSuite() {
-    if (!zdtest::CanPrintDocuments()) return;
-    tmp_ = std::make_unique<zdtest::TTempFolder>();
-    const std::string program = zdtest::MakeProgramCopy(*tmp_ / "program") + "/";
-    const std::string project = *tmp_ / "dense_quarter";
-    fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/dense_quarter", project, fsys::copy_options::recursive);
-    AddDensePassages(project);
-    made_ = zdtest::MakeDocuments(program, project, zdtest::EveryDocument(project), tmp_->Path());
-  }
-
-  static void TearDownTestSuite() {
-    tmp_.reset();
-    made_ = {};
-  }
-
-  void SetUp() override {
-    if (!tmp_) GTEST_SKIP() << "soffice, pdfinfo or pdftotext is not installed";
-  }
-
-  static std::unique_ptr<zdtest::TTempFolder> tmp_;
-  static zdtest::TMadeDocuments made_;
+  static void SetUpTestSuite() { MakeOnce("dense_quarter", zdtest::EveryDocument, AddDensePassages); }
 };
-
-std::unique_ptr<zdtest::TTempFolder> LongTablesTest::tmp_;
-zdtest::TMadeDocuments LongTablesTest::made_;
 
 // The rows of a table, each as its cells' texts joined with blanks.
 Texts RowTexts(const zemdesk::xml::TXmlNode& table) {

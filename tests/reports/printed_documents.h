@@ -8,13 +8,17 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "support/command.h"
+#include "support/program_copy.h"
 #include "support/sample_plan.h"
+#include "support/temp_folder.h"
 
 namespace zdtest {
 
@@ -172,5 +176,39 @@ inline TMadeDocuments MakeDocuments(const std::string& program, const std::strin
   for (const auto& [kind, word] : made.words) made.pdfs[kind] = (fsys::path(pdfs) / fsys::path(word).stem()).string() + ".pdf";
   return made;
 }
+
+// A suite whose documents are made once for all its cases, of a copy of a project the build made
+// in build/examples; each suite `Suite` keeps its own. Its cases are skipped where the pages
+// cannot be read.
+template <class Suite>
+class TDocumentsMadeOnceTest : public ::testing::Test {
+ protected:
+  // Copies build/examples/`example`, has `prepare` change the copy, and makes the documents `runs`
+  // gives for the copy's folder.
+  static void MakeOnce(const std::string& example,
+                       const std::function<std::vector<TDocumentRun>(const std::string& project)>& runs,
+                       const std::function<void(const std::string& project)>& prepare = {}) {
+    if (!CanPrintDocuments()) return;
+    tmp_ = std::make_unique<TTempFolder>();
+    const std::string program = MakeProgramCopy(*tmp_ / "program") + "/";
+    const std::string project = *tmp_ / example;
+    std::filesystem::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/" + example, project,
+                          std::filesystem::copy_options::recursive);
+    if (prepare) prepare(project);
+    made_ = MakeDocuments(program, project, runs(project), tmp_->Path());
+  }
+
+  static void TearDownTestSuite() {
+    tmp_.reset();
+    made_ = {};
+  }
+
+  void SetUp() override {
+    if (!tmp_) GTEST_SKIP() << "soffice, pdfinfo or pdftotext is not installed";
+  }
+
+  static inline std::unique_ptr<TTempFolder> tmp_;
+  static inline TMadeDocuments made_;
+};
 
 }  // namespace zdtest

@@ -23,6 +23,13 @@ other objects keep their points, numbered on after the ring's. One parcel and th
 points make the project whose documents' coordinate tables run over several pages:
 
     make_big_project.py examples/quarter OUT_DIR --parcels 1 --points 400 --object-points 400 ...
+
+With --contours N each new parcel is N contours ("Номер_контура" 1 to N) of P points each, laid
+side by side, each with its piece of parcel 77's land; the parcel's points are numbered on across
+its contours. A parcel of many small contours makes the documents whose contour tables run over
+several pages:
+
+    make_big_project.py examples/quarter OUT_DIR --parcels 1 --points 12 --contours 30 ...
 """
 import argparse
 import math
@@ -152,6 +159,7 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--parcels", type=int, default=200)
     parser.add_argument("--points", type=int, default=40)
+    parser.add_argument("--contours", type=int, default=1, help="contours of each new parcel, of --points each")
     parser.add_argument("--object-points", type=int, help="points of the land-management object's outer ring")
     parser.add_argument("--database", help="the copy of the sample's database that takes the new parcels' rows")
     args = parser.parse_args()
@@ -173,39 +181,46 @@ def main():
 
     mif = {name: [] for name in PARCEL_TABLES}
     mid = {name: [] for name in PARCEL_TABLES}
+    pieces = PIECES
     for k in range(args.parcels):
-        centre = (x0 - 50 * (k % columns), y0 - 50 * (k // columns))
-        nodes = ring(centre, 20, args.points)
-        pid = "b%d" % (k + 1)
-        mif["Участки"].append("Region  1\n  %d\n" % len(nodes) + "".join("%.2f %.2f\n" % p for p in nodes) +
-                              "    Pen (1,2,0)\n    Brush (1,0,16777215)\n")
-        row = {"ID_участка": pid, "Квартал": parcel["Квартал"], "Номер_участка": "ЗУ%d" % (k + 3),
-               "Тип_участка": "ЗУ", "Статус_участка": "образ", "Тип_контура": "образ", "Номер_контура": 1,
-               "Система_координат": parcel["Система_координат"], "Mt": 0.1,
-               "Формула_погрешности": point["Формула_погрешности"], "Вид_права": "собственность",
-               "Площадь_декл": 0.0}
-        mid["Участки"].append(mid_row(tables["Участки"][1], row))
-        # The land the parcel takes by a redistribution, as the sample's pieces of parcel 77 are
-        # kept: a region of the parcel's outline without points of its own.
-        mif["Участки"].append(mif["Участки"][-1])
-        mid["Участки"].append(mid_row(tables["Участки"][1], dict(
-            row, ID_участка="p%d" % (k + 1), Номер_участка="%s/п%d" % (REDISTRIBUTED, PIECES + k + 1),
-            Тип_участка="УП", Вид_права="")))
-        ids = ["%s_%d" % (pid, i + 1) for i in range(len(nodes))]
-        for i, p in enumerate(nodes):
-            mif["Участки_точки"].append("Point %.2f %.2f\n    Symbol (35,0,12)\n" % p)
-            mid["Участки_точки"].append(mid_row(tables["Участки_точки"][1], {
-                "ID_участка": pid, "Nпол": 1, "ID_точки": ids[i], "Номер_точки": "н%d" % (i + 1), "Nпп": i + 1,
-                "Статус_точки": "образ", "Mt": 0.1, "Закрепление": "626003000000",
-                "Формула_погрешности": point["Формула_погрешности"], "Метод_измерений": "Аналитический метод",
-                "X": p[0], "Y": p[1], "Номер_в_схеме": str(i + 1)}))
-        for i in range(len(nodes)):
-            a, b = nodes[i], nodes[(i + 1) % len(nodes)]
-            mif["Участки_связи"].append("Line %.2f %.2f %.2f %.2f\n    Pen (2,2,16711680)\n" % (a + b))
-            mid["Участки_связи"].append(mid_row(tables["Участки_связи"][1], {
-                "ID_участка": pid, "Номер_полигона": 1, "Номер_связи": i + 1, "Статус_связи": "образ",
-                "ID_точки1": ids[i], "ID_точки2": ids[(i + 1) % len(ids)], "Номер_в_схеме": str(i + 1),
-                "Прохождение": "по меже"}))
+        number = "ЗУ%d" % (k + 3)
+        # The parcel's points are numbered on across its contours, as the sample numbers them.
+        numbered = 0
+        for c in range(args.contours):
+            centre = (x0 - 50 * (args.contours * (k % columns) + c), y0 - 50 * (k // columns))
+            nodes = ring(centre, 20, args.points)
+            pid = "b%d" % (k + 1) if args.contours == 1 else "b%d_%d" % (k + 1, c + 1)
+            mif["Участки"].append("Region  1\n  %d\n" % len(nodes) + "".join("%.2f %.2f\n" % p for p in nodes) +
+                                  "    Pen (1,2,0)\n    Brush (1,0,16777215)\n")
+            row = {"ID_участка": pid, "Квартал": parcel["Квартал"], "Номер_участка": number,
+                   "Тип_участка": "ЗУ", "Статус_участка": "образ", "Тип_контура": "образ", "Номер_контура": c + 1,
+                   "Система_координат": parcel["Система_координат"], "Mt": 0.1,
+                   "Формула_погрешности": point["Формула_погрешности"], "Вид_права": "собственность",
+                   "Площадь_декл": 0.0}
+            mid["Участки"].append(mid_row(tables["Участки"][1], row))
+            # The land the contour takes by a redistribution, as the sample's pieces of parcel 77
+            # are kept: a region of the contour's outline without points of its own.
+            pieces += 1
+            mif["Участки"].append(mif["Участки"][-1])
+            mid["Участки"].append(mid_row(tables["Участки"][1], dict(
+                row, ID_участка="p%d" % (k + 1) if args.contours == 1 else "p%d_%d" % (k + 1, c + 1),
+                Номер_участка="%s/п%d" % (REDISTRIBUTED, pieces), Тип_участка="УП", Номер_контура=1, Вид_права="")))
+            ids = ["%s_%d" % (pid, i + 1) for i in range(len(nodes))]
+            for i, p in enumerate(nodes):
+                mif["Участки_точки"].append("Point %.2f %.2f\n    Symbol (35,0,12)\n" % p)
+                mid["Участки_точки"].append(mid_row(tables["Участки_точки"][1], {
+                    "ID_участка": pid, "Nпол": 1, "ID_точки": ids[i], "Номер_точки": "н%d" % (numbered + i + 1),
+                    "Nпп": i + 1, "Статус_точки": "образ", "Mt": 0.1, "Закрепление": "626003000000",
+                    "Формула_погрешности": point["Формула_погрешности"], "Метод_измерений": "Аналитический метод",
+                    "X": p[0], "Y": p[1], "Номер_в_схеме": str(numbered + i + 1)}))
+            for i in range(len(nodes)):
+                a, b = nodes[i], nodes[(i + 1) % len(nodes)]
+                mif["Участки_связи"].append("Line %.2f %.2f %.2f %.2f\n    Pen (2,2,16711680)\n" % (a + b))
+                mid["Участки_связи"].append(mid_row(tables["Участки_связи"][1], {
+                    "ID_участка": pid, "Номер_полигона": 1, "Номер_связи": i + 1, "Статус_связи": "образ",
+                    "ID_точки1": ids[i], "ID_точки2": ids[(i + 1) % len(ids)], "Номер_в_схеме": str(numbered + i + 1),
+                    "Прохождение": "по меже"}))
+            numbered += len(nodes)
 
     if args.database:
         copy_information(args.database, parcel["Квартал"], ["ЗУ%d" % (k + 3) for k in range(args.parcels)])
