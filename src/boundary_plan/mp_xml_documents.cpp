@@ -68,7 +68,7 @@ std::string TfmMPXml::WriteDocument(TXmlNode parent, std::string_view tag, const
     std::string fileName = doc.imageName;
     if (fileName.empty()) {
       // Only informs: the file still goes out under a made-up name.
-      ui::ShowError(text::Format("Не указано имя образа документа \"%s\".\r\nПрикрепите образ заново. ", {doc.name}));
+      TellOnce(text::Format("Не указано имя образа документа \"%s\".\r\nПрикрепите образ заново. ", {doc.name}));
       fileName = text::Format("Document_%d.%s", {DocIdx, doc.imageType});
     }
     if (saveImage) {

@@ -334,6 +334,8 @@ class TfmMPXml : public TShownForm {
   std::vector<std::string> toldFaults_;
   bool TakeRefused(std::string_view name, std::string_view value);
   void TellFault(const std::string& message);
+  // The "Ошибка" box, once in an export however many elements hold what it tells.
+  void TellOnce(const std::string& message);
   void ShowRowCount(QLabel* label, const char* table);
   void EditRow(QLabel* label, const char* table);
 };

@@ -81,6 +81,10 @@ void TfmMPXml::WriteRegisteredArea(TXmlNode parcel, const std::string& name, dou
 
 void TfmMPXml::TellFault(const std::string& message) {
   CheckOK = false;
+  TellOnce(message);
+}
+
+void TfmMPXml::TellOnce(const std::string& message) {
   // One part or document may be written in two places: its fault is told once.
   if (std::find(toldFaults_.begin(), toldFaults_.end(), message) != toldFaults_.end()) return;
   toldFaults_.push_back(message);

@@ -307,6 +307,12 @@ std::vector<TCheckedFaults> CheckedFaults() {
         "From Documents)), (4, -1, 0, (Select Max(ID) From Documents))"},
        {DocumentNameTold(3, 1001, 1000), DocumentNameTold(4, 1001, 1000)},
        {}},
+      // The category's document serves both new parcels: it is told once, as the category's.
+      {"ACategorysDocumentWithoutADate",
+       {"Insert Into Documents (Code_Document, NameDoc, Number) Values ('558101000000', 'Решение', '5')",
+        "Update Categories Set Document_ID = (Select Max(ID) From Documents)"},
+       {"Не указана дата документа категории земель:\r\n\r\n\"Решение\"."},
+       {}},
       // The document of a part's encumbrance is told by the part.
       {"APartsEncumbranceDocumentWithoutADate",
        {"Update Титульный Set Способ_образования = 10",
