@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "_common/code_page_text.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
@@ -100,17 +101,22 @@ std::string ComposeRegisterAddress(TAddressParts parts) {
   return ComposeAddress(parts);
 }
 
-std::string ComposeRegisterPlace(const TRegisterPlace& place, const TRegionName& regionName, size_t addressLimit) {
-  std::string line = place.readyText;
-  if (line.empty()) {
+TPlaceLine ComposeRegisterPlace(const TRegisterPlace& place, const TRegionName& regionName, size_t addressLimit) {
+  TPlaceLine line{place.readyText};
+  if (line.text.empty()) {
     TAddressParts parts = place.parts;
     if (!parts.region.empty()) parts.region = regionName(parts.region);
-    line = ComposeRegisterAddress(std::move(parts));
+    line.text = ComposeRegisterAddress(std::move(parts));
   }
-  if (addressLimit != kWholeAddress) line = text::FirstChars(line, addressLimit);
+  if (addressLimit != kWholeAddress) {
+    std::string kept = FirstFittedChars(line.text, addressLimit);
+    line.cut = kept.size() < line.text.size();
+    line.text = std::move(kept);
+  }
   const std::string mark = text::Trim(place.referenceMark);
   if (mark.empty()) return line;
-  return line.empty() ? mark : line + ", " + mark;
+  line.text = line.text.empty() ? mark : line.text + ", " + mark;
+  return line;
 }
 
 }  // namespace zemdesk

@@ -74,9 +74,16 @@ constexpr size_t kPlaceAddressLimit = 255;
 // The address text kept whole: regfeed's store has room for the longest note the register sends.
 constexpr size_t kWholeAddress = std::string::npos;
 
+// A place line, and whether its address was cut to the limit.
+struct TPlaceLine {
+  std::string text;
+  bool cut = false;
+};
+
 // The one line of a register object's place, the same for the import and for regfeed: the ready
-// text, or else the address parts with the region named; cut to `addressLimit` characters; then
-// the trimmed reference mark after ", " (alone when there is no address).
-std::string ComposeRegisterPlace(const TRegisterPlace& place, const TRegionName& regionName, size_t addressLimit);
+// text, or else the address parts with the region named; cut to `addressLimit` characters as the
+// code page's text counts them (FirstFittedChars), so that the table's own change of the text
+// comes before the cut; then the trimmed reference mark after ", " (alone when there is no address).
+TPlaceLine ComposeRegisterPlace(const TRegisterPlace& place, const TRegionName& regionName, size_t addressLimit);
 
 }  // namespace zemdesk

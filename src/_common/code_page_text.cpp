@@ -50,11 +50,12 @@ bool AllInCodePage(std::string_view s) {
   return true;
 }
 
-// A mark that only accents the letter before it, or a character that only joins or selects the
-// look of its neighbours: none stands for anything of its own.
+// A mark that only accents the letter before it, a character that only joins or selects the look
+// of its neighbours, or one that only sets the direction of the text around it: none stands for
+// anything of its own.
 bool Invisible(char32_t c) {
-  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x200B && c <= 0x200D) || c == 0x2060 || c == 0xFEFF ||
-         (c >= 0xFE00 && c <= 0xFE0F);
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x200B && c <= 0x200F) || c == 0x061C || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF || (c >= 0xFE00 && c <= 0xFE0F);
 }
 
 // What the register's texts are seen to hold beyond the code page, by the nearest text it holds.
@@ -111,6 +112,19 @@ std::vector<TCharSwap> FitCodePage(std::string& text) {
   }
   text = std::move(fitted);
   return swaps;
+}
+
+std::string FirstFittedChars(const std::string& text, size_t count) {
+  if (AllInCodePage(text)) return text::FirstChars(text, count);
+  const std::u32string chars = text::DecodeUtf8(text);
+  size_t fitted = 0, kept = 0;
+  for (; kept < chars.size(); ++kept) {
+    const char32_t c = chars[kept];
+    const size_t width = InCodePage(c) ? 1 : text::Utf8Length(StandIn(c));
+    if (fitted + width > count) break;
+    fitted += width;
+  }
+  return text::EncodeUtf8(std::u32string_view(chars).substr(0, kept));
 }
 
 void TSwappedObjects::Note(const std::string& object, const std::vector<TCharSwap>& swaps) {

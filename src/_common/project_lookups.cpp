@@ -234,10 +234,10 @@ std::string SingleUseNumber(const TDbConnection& con, std::string_view quarter, 
   return r.Found() ? r.Text("Номер_ЕЗ") : std::string();
 }
 
-double SingleUseAreaGKN(const TDbConnection& con, std::string_view groupNumber) {
+TStoredNumber SingleUseAreaGKN(const TDbConnection& con, std::string_view groupNumber) {
   TRowQuery r(con, "Select Max(Area_GKN) From Информация_о_участках Where Номер_ЕЗ = :Номер_ЕЗ Group By Номер_ЕЗ",
               {{"Номер_ЕЗ", groupNumber}});
-  return r.Found() ? r.q.Field(0).AsFloat() : 0.0;
+  return r.Found() ? StoredNumber(r.q.Field(0)) : TStoredNumber{};
 }
 
 void OpenParcelQuery(db::TQuery& q, std::string sql, std::string_view quarter, std::string_view number) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "_common/stored_values.h"
+
 namespace zemdesk {
 
 namespace db {
@@ -99,8 +101,8 @@ std::string AccessText(const std::string& cadastral, const std::string& designat
 std::vector<std::string> AccessTexts(db::TQuery& q);
 
 // The single-use land group of a parcel (empty when none) and the largest registered area of the
-// group's parcels (0 when none).
+// group's parcels (none given when no parcel has one), read as a stored number.
 std::string SingleUseNumber(const TDbConnection& con, std::string_view quarter, std::string_view number);
-double SingleUseAreaGKN(const TDbConnection& con, std::string_view groupNumber);
+TStoredNumber SingleUseAreaGKN(const TDbConnection& con, std::string_view groupNumber);
 
 }  // namespace zemdesk

@@ -77,4 +77,18 @@ std::string BelowZeroFault(std::string_view field, std::string_view stored) {
   return Fault(field, stored, "меньше нуля");
 }
 
+std::string NotGivenNote(std::string_view field, std::string_view written) {
+  return text::Format("%s не заполнено: %s.", {Capitalised(field), std::string(written)});
+}
+
+bool SizeInRange(double size, int wholeDigits) { return size >= 0 && size < std::pow(10.0, wholeDigits); }
+
+std::string SizeFault(const TStoredNumber& size, std::string_view field, int wholeDigits) {
+  if (!size.isNumber) return NotANumberFault(field, size.stored);
+  if (size.number < 0) return BelowZeroFault(field, size.stored);
+  if (SizeInRange(size.number, wholeDigits)) return {};
+  return Fault(field, size.stored, text::Format("больше, чем принимает реестр (не более %d цифр до запятой)",
+                                                {wholeDigits}));
+}
+
 }  // namespace zemdesk

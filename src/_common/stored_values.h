@@ -43,4 +43,14 @@ std::string NotANumberFault(std::string_view field, std::string_view stored);
 // A number below zero where only a size can stand: "<Field>: значение "<stored>" меньше нуля."
 std::string BelowZeroFault(std::string_view field, std::string_view stored);
 
+// A value that is not stored where the file takes 0 for none: "<Field> не заполнено: <written>."
+std::string NotGivenNote(std::string_view field, std::string_view written);
+
+// Whether a size (an area, a limit of one) can go to the register, whose number for it holds
+// `wholeDigits` digits before the point: zero or more, and below 10 to that power.
+bool SizeInRange(double size, int wholeDigits);
+// Why a stored size cannot go to the register (no number, below zero, more digits than it takes),
+// in the words of NotANumberFault; empty when it can or when none is stored.
+std::string SizeFault(const TStoredNumber& size, std::string_view field, int wholeDigits);
+
 }  // namespace zemdesk

@@ -437,7 +437,7 @@ void TAccurateSection::GroupTotals(TAccuratePart& part, const std::string& group
                              : formula + "; ∆P = Σ∆Pi = " + mi_.RoundMIStr(totals.accuracySum, "1") +
                                    " (сумма погрешностей площадей входящих участков)",
              "");
-    const double registry = SingleUseAreaGKN(r_.con, group);
+    const double registry = SingleUseAreaGKN(r_.con, group).number;
     part.Set("%zu_sq_cad", registry != 0 ? Plain(registry) : "-");
     part.Set("%zu_sq_dev", AreaDifferenceText(totals.areaSum, registry));
   } else {

@@ -175,7 +175,9 @@ bool TfmMPXml::WritePermittedUses(TXmlNode parent, std::string_view utilizationI
     Attr(other, "PermittedUseText", byDoc);
     const std::string landUse = u.FieldByName("LandUse").AsString();
     if (!landUse.empty()) Attr(other, "LandUse", landUse);
-    WriteDocumentById(other, "DocLandUse", u.FieldByName("Document_ID").AsString(), false, true, true);
+    // The document serves every parcel of this use: it is told once, as the use's.
+    WriteDocumentById(other, "DocLandUse", u.FieldByName("Document_ID").AsString(), false, true, true,
+                      "разрешенного использования");
   } else {
     const TXmlNode established = Add(uses, "PermittedUseEstablished");
     CheckLength(byDoc, 4000, lengthField);
@@ -190,7 +192,9 @@ bool TfmMPXml::WriteLandCategory(TXmlNode parent, std::string_view categoryId) {
   if (c.IsEmpty() || c.FieldByName("Category").AsString().empty()) return false;
   TXmlNode category = Add(parent, "Category");
   Attr(category, "Category", c.FieldByName("Category").AsString());
-  WriteDocumentById(category, "DocCategory", c.FieldByName("Document_ID").AsString(), false, true, true);
+  // The document serves every parcel of this category: it is told once, as the category's.
+  WriteDocumentById(category, "DocCategory", c.FieldByName("Document_ID").AsString(), false, true, true,
+                    "категории земель");
   return true;
 }
 

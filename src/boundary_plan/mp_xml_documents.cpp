@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "_common/gis/map_info.h"
+#include "_common/field_check.h"
 #include "_common/gis_query_table.h"
 #include "_common/packaging.h"
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
 #include "boundary_plan/mp_xml_form.h"
 #include "boundary_plan/network_points.h"
+#include "parcels/document_captions.h"
 #include "parcels/document_copy.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
@@ -21,6 +23,9 @@ namespace zemdesk {
 namespace {
 
 constexpr const char* kDate = "yyyy-mm-dd";
+// The longest names the register takes of a source document and of an appendix.
+constexpr size_t kInputDocumentNameLimit = 500;
+constexpr size_t kAppendixNameLimit = 1000;
 
 std::string Kind(std::string_view imageType) { return imageType == "ZIP" ? "02" : "01"; }
 
@@ -46,6 +51,7 @@ std::string TfmMPXml::WriteDocument(TXmlNode parent, std::string_view tag, const
   const std::string kind = doc.of.empty() ? std::string("исходного документа") : "документа " + doc.of;
   if (doc.code.empty()) Fail(text::Format("Не указан тип %s:\r\n\r\n\"%s\".", {kind, doc.name}));
   AddText(element, "CodeDocument", doc.code);
+  if (!doc.nameFault.empty()) Fail(doc.nameFault, doc.name);
   if (!doc.name.empty()) AddText(element, "Name", doc.name);
   if (!doc.series.empty()) AddText(element, "Series", doc.series);
   AddText(element, "Number", doc.number.empty() ? std::string("б/н") : doc.number);
@@ -62,7 +68,7 @@ std::string TfmMPXml::WriteDocument(TXmlNode parent, std::string_view tag, const
     std::string fileName = doc.imageName;
     if (fileName.empty()) {
       // Only informs: the file still goes out under a made-up name.
-      ui::ShowError(text::Format("Не указано имя образа документа \"%s\".\r\nПрикрепите образ заново. ", {doc.name}));
+      TellOnce(text::Format("Не указано имя образа документа \"%s\".\r\nПрикрепите образ заново. ", {doc.name}));
       fileName = text::Format("Document_%d.%s", {DocIdx, doc.imageType});
     }
     if (saveImage) {
@@ -88,10 +94,11 @@ std::string TfmMPXml::WriteDocument(TXmlNode parent, std::string_view tag, const
 
 void TfmMPXml::WriteAppendix(TXmlNode appendix, int32_t number, const std::string& savedName, std::string_view docName,
                              const db::TField* image, const db::TField* sign, std::string_view imageType,
-                             std::string_view imageName) {
+                             std::string_view imageName, const std::string& nameFault) {
   const TXmlNode files = Add(appendix, "AppliedFiles");
   AddText(files, "NumberAppendix", std::to_string(number));
   if (docName.empty()) Fail(text::Format("Не указано наименование приложения %d.", {number}));
+  if (!nameFault.empty()) Fail(nameFault, docName);
   AddText(files, "NameAppendix", docName);
   if (!image || image->IsNull()) {
     FailLeftOut(files, "AppliedFile", text::Format("Образ документа приложения \"%s\" не приложен.", {docName}));
@@ -148,9 +155,17 @@ void TfmMPXml::WriteInputData(TXmlNode inputData, TXmlNode root) {
     const std::string imageType = b.FieldByName("AppliedFile_Type").AsString();
     const std::string imageName = b.FieldByName("AppliedFile_Name").AsString();
     std::string savedName;
-    if (b.FieldByName("IsInputData").AsBoolean()) {
+    const bool input = b.FieldByName("IsInputData").AsBoolean();
+    // One name fills the source document's element and the appendix's: it is told once, by its
+    // row, at the smaller of the register's two limits.
+    const std::string nameFault =
+        LengthFault(b.FieldByName("NameDoc").AsString(), input ? kInputDocumentNameLimit : kAppendixNameLimit,
+                    text::Format("Поле \"%s\" окна \"%s\" документа в строке %d перечня документов",
+                                 {parcels::kDocumentNameCaption, parcels::kDocumentWindowCaption, b.RecNo()}));
+    if (input) {
       documentRows_.inputData.push_back(b.RecNo());
       TMPDocumentFields doc = DocumentFields(b);
+      doc.nameFault = nameFault;
       doc.withMap = true;
       doc.scale = b.FieldByName("Scale").AsString();
       doc.dateCreate = StoredDate(b.FieldByName("Date_Create"), kDate);
@@ -165,7 +180,7 @@ void TfmMPXml::WriteInputData(TXmlNode inputData, TXmlNode root) {
       ++appendixNumber;
       documentRows_.appendices.push_back(b.RecNo());
       WriteAppendix(List(appendix, root, "Appendix"), appendixNumber, savedName, b.FieldByName("NameDoc").AsString(),
-                    image ? &*image : nullptr, sign ? &*sign : nullptr, imageType, imageName);
+                    image ? &*image : nullptr, sign ? &*sign : nullptr, imageType, imageName, nameFault);
     }
   }
   WriteGeodesicBases(inputData);

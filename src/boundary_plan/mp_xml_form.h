@@ -73,6 +73,8 @@ struct TMPDocumentFields {
   // Whose document it is, as the messages name it ("обременения части земельного участка …"); ""
   // for a source document.
   std::string of;
+  // Why the name cannot go to the register, told as it is written; "" when it can.
+  std::string nameFault;
 };
 
 class TfmMPXml : public TShownForm {
@@ -145,9 +147,10 @@ class TfmMPXml : public TShownForm {
   void WriteAppliedFileRows(TXmlNode parent, db::TQuery& rows, std::string_view tag, std::string_view prefix);
   std::string WriteDocument(TXmlNode parent, std::string_view tag, const TMPDocumentFields& doc, bool saveImage,
                             bool pdfElement);
+  // `nameFault`: why the name cannot go to the register, told as it is written; "" when it can.
   void WriteAppendix(TXmlNode appendix, int32_t number, const std::string& savedName, std::string_view docName,
                      const db::TField* image, const db::TField* sign, std::string_view imageType,
-                     std::string_view imageName);
+                     std::string_view imageName, const std::string& nameFault);
   bool WriteDocumentById(TXmlNode& node, std::string_view tag, std::string_view id, bool withWrapper, bool withImage,
                          bool pdfElement, std::string_view of = {});
 
@@ -295,6 +298,10 @@ class TfmMPXml : public TShownForm {
   void CheckLength(std::string_view value, size_t limit, const std::string& field);
   // The parcel's information row on `q`, by the key pair as the GIS holds it.
   void OpenParcelRow(const std::string& quarter, const std::string& number);
+  // "AreaInGKN" and "DeltaArea" of the parcel `name` whose measured area is `P`. A registered area
+  // that is no number leaves both empty, told once; none stored is written as 0, and the user is
+  // told that the 0 stands for an area the project does not hold.
+  void WriteRegisteredArea(TXmlNode parcel, const std::string& name, double P, const TStoredNumber& registered);
   // K2 / K1 of the table's current row (the elongation of the parcel), 0 without a width.
   double Elongation(std::string_view table);
   // "Area" of a parcel or part measured in whole metres, with its accuracy by the formula kind in
@@ -329,6 +336,8 @@ class TfmMPXml : public TShownForm {
   std::vector<std::string> toldFaults_;
   bool TakeRefused(std::string_view name, std::string_view value);
   void TellFault(const std::string& message);
+  // The "Ошибка" box, once in an export however many elements hold what it tells.
+  void TellOnce(const std::string& message);
   void ShowRowCount(QLabel* label, const char* table);
   void EditRow(QLabel* label, const char* table);
 };

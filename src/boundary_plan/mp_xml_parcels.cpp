@@ -225,13 +225,11 @@ double TfmMPXml::StoredAreaLimit(const db::TField& field, TXmlNode parcel, std::
     return boundary_plan::PlanFieldWords(parcel, std::string(tag) + "/Area") +
            text::Format(" участка \"%s\"", {std::string(name)});
   };
-  // Nothing is written for a limit refused: no value waits for a node.
-  if (!limit.isNumber) {
-    TellFault(NotANumberFault(words(), limit.stored));
-    return 0;
-  }
-  if (limit.number < 0) {
-    TellFault(BelowZeroFault(words(), limit.stored));
+  // Nothing is written for a limit refused: no value waits for a node. The register takes a
+  // whole number of at most 20 digits.
+  const std::string fault = SizeFault(limit, words(), 20);
+  if (!fault.empty()) {
+    TellFault(fault);
     return 0;
   }
   return std::round(limit.number);

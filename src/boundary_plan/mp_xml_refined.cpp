@@ -93,7 +93,6 @@ void TfmMPXml::WriteExistParcel(TXmlNode item) {
   const bool known = !q->IsEmpty();
   const int64_t id = known ? q->FieldByName("ID").AsInteger() : 0;
   const TStoredNumber registered = known ? StoredNumber(q->FieldByName("Area_GKN")) : TStoredNumber{};
-  const double A = std::round(registered.number);
   FormulaType = known ? static_cast<uint8_t>(q->FieldByName("FormulaType").AsInteger()) : 0;
   const std::string block = known ? NormalizeText(text::Trim(q->FieldByName("Квартал_факт").AsString())) : "";
   const double minArea = known ? StoredAreaLimit(q->FieldByName("Min_Area"), parcel, "MinArea", C) : 0;
@@ -119,18 +118,7 @@ void TfmMPXml::WriteExistParcel(TXmlNode item) {
   }
 
   WriteContours(parcel, "q_cnt", "ЗУ", status, true, true, true);
-  if (registered.isNumber) {
-    AddText(parcel, "AreaInGKN", text::FloatToGeneral(A));
-    AddText(parcel, "DeltaArea", text::FloatToGeneral(std::round(std::fabs(P - A))));
-  } else {
-    // A registered area that is no number leaves both values it gives empty, told once.
-    const std::string fault = NotANumberFault(
-        boundary_plan::PlanFieldWords(parcel, "AreaInGKN") + text::Format(" участка \"%s\"", {C}), registered.stored);
-    for (const char* tag : {"AreaInGKN", "DeltaArea"}) {
-      Fail(fault);
-      AddText(parcel, tag, "");
-    }
-  }
+  WriteRegisteredArea(parcel, C, P, registered);
   WriteAreaLimits(parcel, number, minArea, maxArea);
   if (!note.empty()) AddText(parcel, "Note", note);
 }

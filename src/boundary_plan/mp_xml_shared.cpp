@@ -59,8 +59,32 @@ void TfmMPXml::FailLeftOut(TXmlNode parent, std::string_view child, const std::s
   toldValues_.TellLeftOut(parent, child);
 }
 
+void TfmMPXml::WriteRegisteredArea(TXmlNode parcel, const std::string& name, double P,
+                                   const TStoredNumber& registered) {
+  const std::string field =
+      boundary_plan::PlanFieldWords(parcel, "AreaInGKN") + text::Format(" участка \"%s\"", {name});
+  if (!registered.isNumber) {
+    const std::string fault = NotANumberFault(field, registered.stored);
+    for (const char* tag : {"AreaInGKN", "DeltaArea"}) {
+      Fail(fault);
+      AddText(parcel, tag, "");
+    }
+    return;
+  }
+  const double A = std::round(registered.number);
+  AddText(parcel, "AreaInGKN", text::FloatToGeneral(A));
+  AddText(parcel, "DeltaArea", text::FloatToGeneral(std::round(std::fabs(P - A))));
+  if (!registered.given) {
+    ui::ShowInformation(NotGivenNote(field, "в файл записана площадь по сведениям ЕГРН 0"));
+  }
+}
+
 void TfmMPXml::TellFault(const std::string& message) {
   CheckOK = false;
+  TellOnce(message);
+}
+
+void TfmMPXml::TellOnce(const std::string& message) {
   // One part or document may be written in two places: its fault is told once.
   if (std::find(toldFaults_.begin(), toldFaults_.end(), message) != toldFaults_.end()) return;
   toldFaults_.push_back(message);

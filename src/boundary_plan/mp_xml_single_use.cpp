@@ -91,9 +91,7 @@ void TfmMPXml::WriteExistEZ(TXmlNode container, TXmlNode& first, const std::stri
   }
   if (g.subParcels && !g.subParcels.FirstChild()) g.parcels.RemoveChild(g.subParcels);
   if (g.parcels) {
-    const double A = SingleUseAreaGKN(con, number);
-    AddText(g.parcels, "AreaInGKN", text::FloatToGeneral(std::round(A)));
-    AddText(g.parcels, "DeltaArea", text::FloatToGeneral(std::round(std::fabs(g.totalArea - A))));
+    WriteRegisteredArea(g.parcels, number, g.totalArea, SingleUseAreaGKN(con, number));
     WriteAreaLimits(g.parcels, g.lastNumber, g.minArea < kNoMinimum ? g.minArea : 0, g.maxArea);
   }
   if (!first) first = g.item;

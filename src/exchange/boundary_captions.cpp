@@ -141,6 +141,8 @@ constexpr TFieldCaption kCaptions[] = {
     {"person_citizenship_country/value", "", "", "страна гражданства, которую задаёт программа"},
     // The permitted uses of the zone and of its buildings.
     {"permitted_uses/permitted_use_text", kUseByDocCaption, kUse, ""},
+    {"limit_size/max", kRangeMaxCaption, kUse, ""},
+    {"limit_size/min", kRangeMinCaption, kUse, ""},
     // A parcel of the land-survey project: its use by document is typed in the parcel's window.
     {"permitted_use_grad_reg/permitted_use_text", parcels::kUtilizationDocCaption, parcels::kZUInfoCaption, ""},
     {"object_permitted_use/name", kBuildingUseNameCaption, kBuildingUse, ""},

@@ -6,7 +6,10 @@
 #include "_common/field_check.h"
 #include "_common/project_lookups.h"
 #include "_common/text_routines.h"
+#include "_common/stored_values.h"
 #include "exchange/address_city.h"
+#include "exchange/boundary_captions.h"
+#include "exchange/map_plan_captions.h"
 #include "exchange/entry_boundaries_writer.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
@@ -26,8 +29,6 @@ constexpr std::string_view kHolderOgrnMessage = "Неправильный ОГР
 constexpr std::string_view kHolderNameMessage = "Не указано название организации обладателя публичного сервитута.";
 
 constexpr std::string_view kDateFormat = "yyyy-mm-dd";
-
-std::string Date(const db::TField& field) { return FieldDateToStr(field, kDateFormat); }
 
 }  // namespace
 
@@ -74,25 +75,15 @@ void TInteractEntryBoundaries_v02::xml_ZoneAndTerritory(const eb::TXMLZoneAndTer
   xml_Locations(Root);
 }
 
-namespace {
-
-// Start, end and validity of the title row's period, and whether one is to be written.
-struct TPeriodValues {
-  std::string start, end, validity;
-  uint8_t indefinitely = 0;
-  bool Given() const { return !(start + end + validity).empty() || indefinitely == 1; }
-};
-
-TPeriodValues PeriodOf(db::TQuery& info, bool withIndefinitely) {
+TInteractEntryBoundaries_v02::TPeriodValues TInteractEntryBoundaries_v02::PeriodOf(const TBindingNode& parent,
+                                                                                   bool withIndefinitely) {
   TPeriodValues p;
-  p.start = Date(info.FieldByName("Start_date"));
-  p.end = Date(info.FieldByName("End_date"));
-  p.validity = text::Trim(info.FieldByName("ValidityTime").AsString());
-  if (withIndefinitely) p.indefinitely = static_cast<uint8_t>(info.FieldByName("Indefinitely").AsInteger());
+  p.start = CheckedDate(StoredDate(qInfo.FieldByName("Start_date"), kDateFormat), parent, "start_date", "", "");
+  p.end = CheckedDate(StoredDate(qInfo.FieldByName("End_date"), kDateFormat), parent, "end_date", "", "");
+  p.validity = text::Trim(qInfo.FieldByName("ValidityTime").AsString());
+  if (withIndefinitely) p.indefinitely = static_cast<uint8_t>(qInfo.FieldByName("Indefinitely").AsInteger());
   return p;
 }
-
-}  // namespace
 
 void TInteractEntryBoundaries_v02::xml_ZoneTerritoryParameterRestrict(
     const eb::TXMLZoneTerritoryParameterRestrict& Root) {
@@ -108,7 +99,7 @@ void TInteractEntryBoundaries_v02::xml_ZoneTerritoryParameterRestrict(
     item.Set_exploitation_info(true);
     item.Set_cad_number(building);
   }
-  const TPeriodValues period = PeriodOf(qInfo, true);
+  const TPeriodValues period = PeriodOf(Root, true);
   if (period.Given()) xml_Period(Root.period(), period.start, period.end, period.validity, period.indefinitely);
 }
 
@@ -126,7 +117,8 @@ void TInteractEntryBoundaries_v02::xml_ZoneTerritoryPermittedUses(const eb::TXML
       const eb::TXMLPermittedUses uses = Root.permitted_uses();
       const eb::TXMLPermittedPrimary use =
           kind == 0 ? uses.permited_primary_uses().Add() : uses.permited_conditionally_uses().Add();
-      use.Set_permitted_use_text(text::Trim(main.FieldByName("By_Doc").AsString()));
+      const std::string byDoc = text::Trim(main.FieldByName("By_Doc").AsString());
+      use.Set_permitted_use_text(byDoc);
       const std::string code = main.FieldByName("Code_ZoneToGKN").AsString();
       if (!code.empty()) use.Set_land_use(code);
       ancillary.Close();
@@ -138,9 +130,24 @@ void TInteractEntryBoundaries_v02::xml_ZoneTerritoryPermittedUses(const eb::TXML
         const std::string ancillaryCode = ancillary.FieldByName("Code_ZoneToGKN").AsString();
         if (!ancillaryCode.empty()) item.Set_land_use(ancillaryCode);
       }
-      xml_LimitSize(use.limit_size(), main.FieldByName("Range_Min").AsFloat(), main.FieldByName("Range_Max").AsFloat());
+      const eb::TXMLLimitSize limits = use.limit_size();
+      const double minimum = CheckedLimit(main.FieldByName("Range_Min"), limits, "min", byDoc);
+      const double maximum = CheckedLimit(main.FieldByName("Range_Max"), limits, "max", byDoc);
+      xml_LimitSize(limits, minimum, maximum);
     }
   }
+}
+
+double TInteractEntryBoundaries_v02::CheckedLimit(const db::TField& field, const TBindingNode& limits,
+                                                  std::string_view leaf, const std::string& use) {
+  const TStoredNumber limit = StoredNumber(field);
+  const std::string fault =
+      SizeFault(limit, BoundaryFieldWords(limits.DOMElement(), leaf) + text::Format(" вида использования \"%s\"", {use}),
+                kRangeWholeDigits);
+  if (fault.empty()) return limit.number;
+  // A limit refused is left out of the file, as one not given is.
+  Fail(fault);
+  return 0;
 }
 
 void TInteractEntryBoundaries_v02::xml_ObjectPermittedUses(const eb::TXMLZoneTerritoryParameterRestrict& Root) {
@@ -255,7 +262,7 @@ void TInteractEntryBoundaries_v02::xml_DataPublicEasement(const eb::TXMLDataPubl
 void TInteractEntryBoundaries_v02::xml_ParameterPublicEasement(const eb::TXMLParameterPublicEasement& Root) {
   const std::string purpose = InfoText("Purpose", false);
   if (!purpose.empty()) Root.Set_purpose_public_easement(purpose);
-  const TPeriodValues period = PeriodOf(qInfo, true);
+  const TPeriodValues period = PeriodOf(Root, true);
   if (period.Given()) xml_Period(Root.period_type(), period.start, period.end, period.validity, period.indefinitely);
   xml_Holder(Root);
   const std::string other = InfoText("PurposeOther", false);
@@ -415,7 +422,7 @@ void TInteractEntryBoundaries_v02::xml_ReserveParameter(const eb::TXMLReservePar
   if (!restriction.empty()) Root.Set_content_restrict_encumbrances(restriction);
   const std::string purpose = InfoText("PurposeOther", true);
   if (!purpose.empty()) Root.Set_purpose_land_reserve(purpose);
-  const TPeriodValues period = PeriodOf(qInfo, false);
+  const TPeriodValues period = PeriodOf(Root, false);
   if (!period.Given()) return;
   const eb::TXMLPeriodInfoType type = Root.period_type();
   if (!period.start.empty()) type.Set_start_date(period.start);

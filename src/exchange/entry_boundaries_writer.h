@@ -108,12 +108,24 @@ class TInteractEntryBoundaries_v02 : public TInteractWriter {
                          const std::string& ValidityTime, uint8_t Indefinitely);
   void xml_Water(const eb::TXMLWater& Root, const std::string& WaterObject, const std::string& WaterObjectName);
   static void xml_LimitSize(const eb::TXMLLimitSize& Root, double pMin, double pMax);
+  // A stored limit of the use `use` for the leaf `leaf` of `limits` as a number the register
+  // takes; one that is none is told by its window field and row, and is 0 (no limit).
+  double CheckedLimit(const db::TField& field, const TBindingNode& limits, std::string_view leaf, const std::string& use);
 
   // ---- attachments ----
   void xml_BasicDocuments();
   void xml_Documents();
 
  private:
+  // Start, end and validity of the title row's period, and whether one is to be written.
+  struct TPeriodValues {
+    std::string start, end, validity;
+    uint8_t indefinitely = 0;
+    bool Given() const { return !(start + end + validity).empty() || indefinitely == 1; }
+  };
+  // The title row's period for an element under `parent`; a stored date that is no date is told
+  // by its window field and left out.
+  TPeriodValues PeriodOf(const TBindingNode& parent, bool withIndefinitely);
   // The registry number of a change with the kind's message when it is empty.
   std::string AccountNumber(std::string_view message);
   // The cadastral district with its check.

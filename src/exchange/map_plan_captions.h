@@ -115,6 +115,10 @@ inline constexpr char kBorderTextCaption[] = "Описание прохожде�
 // The permitted uses of the zone and of its buildings.
 inline constexpr char kUseWindowCaption[] = "Вид использования";
 inline constexpr char kUseByDocCaption[] = "Вид использования по документу";
+inline constexpr char kRangeMaxCaption[] = "Максимум (кв. м.)";
+inline constexpr char kRangeMinCaption[] = "Минимум (кв. м.)";
+// The register takes a limit of a parcel's size with at most 18 digits before the point.
+inline constexpr int kRangeWholeDigits = 18;
 inline constexpr char kBuildingUseWindowCaption[] = "Вид использования ОКСа";
 inline constexpr char kBuildingUseNameCaption[] = "Наименование вида использования";
 inline constexpr char kBuildingUseLimitsCaption[] = "Предельные параметры разрешенного строительства, реконструкции ОКСа";

@@ -126,11 +126,10 @@ void TfmSKPTXml::ExportTo(const std::string& folder, const std::string& G) {
   tabTitle->First();
   writer.WriteEDocument("01", G);
   writer.WriteFormingMethod(static_cast<int32_t>(tabTitle->FieldByName("Способ_образования").AsInteger()));
-  const db::TField date = tabTitle->FieldByName("СКПТ_Дата_документа");
-  exchange::TSchemeDocument document{tabTitle->FieldByName("СКПТ_Наименование_документа").AsString(),
-                                     tabTitle->FieldByName("СКПТ_Номер_документа").AsString(),
-                                     tabTitle->FieldByName("СКПТ_Автор_документа").AsString(), std::nullopt};
-  if (!date.IsNull()) document.date = date.AsDateTime();
+  const exchange::TSchemeDocument document{
+      tabTitle->FieldByName("СКПТ_Наименование_документа").AsString(),
+      tabTitle->FieldByName("СКПТ_Номер_документа").AsString(), tabTitle->FieldByName("СКПТ_Автор_документа").AsString(),
+      StoredDate(tabTitle->FieldByName("СКПТ_Дата_документа"), "yyyy-mm-dd")};
   writer.WriteSchemeDocument(document);
   writer.WriteNewParcels();
   writer.WriteCoordSystems(*qCS);

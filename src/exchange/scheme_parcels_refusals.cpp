@@ -36,4 +36,8 @@ std::string SchemeSchemaReport(const std::vector<xml::TXmlError>& errors) {
   }));
 }
 
+std::string SchemeFieldWords(const xml::TXmlNode& parent, std::string_view leaf) {
+  return FieldWords(kCaptions, LeafNames(parent, leaf));
+}
+
 }  // namespace zemdesk::exchange

@@ -3,13 +3,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/xml/parser_setup.h"
+#include "platform/xml/xml_document.h"
 
 namespace zemdesk::exchange {
 
 // The report of the refusals, as the schema report of every exchange file is shaped.
 std::string SchemeSchemaReport(const std::vector<xml::TXmlError>& errors);
+
+// The field the leaf `leaf` (a local name) of `parent` is filled from, in the words the refusals
+// name it by.
+std::string SchemeFieldWords(const xml::TXmlNode& parent, std::string_view leaf);
 
 }  // namespace zemdesk::exchange

@@ -10,7 +10,9 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
+#include "_common/stored_values.h"
 #include "_common/text_routines.h"
+#include "exchange/scheme_parcels_refusals.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -106,9 +108,14 @@ void TSchemeParcelsWriter::WriteSchemeDocument(const TSchemeDocument& document) 
   Add(node, "Name", text::Trim(document.name));
   Add(node, "Number", text::Trim(document.number));
   // The title's date editor stores its "no date" as a date of 1900 or before.
-  const bool dated = document.date && *document.date > text::EncodeDate(1900, 1, 1);
-  if (!dated) Fail("Дата утверждения схемы расположения участка на КПТ не указана.");
-  Add(node, "Date", dated ? text::FormatDateTime("yyyy-mm-dd", *document.date) : std::string());
+  const TStoredDate& date = document.date;
+  const bool dated = date.isDate && date.text > "1900-01-01";
+  if (!date.isDate) {
+    Fail(NotADateFault(SchemeFieldWords(node, "Date"), date.stored));
+  } else if (!dated) {
+    Fail("Дата утверждения схемы расположения участка на КПТ не указана.");
+  }
+  Add(node, "Date", dated ? date.text : std::string());
   Add(Add(node, "IssueOrgans"), "IssueOrgan", text::Trim(document.author));
 }
 

@@ -9,13 +9,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "_common/gis/map_info_fwd.h"
 #include "_common/packaging.h"
-#include "platform/text/datetime.h"
+#include "_common/stored_values.h"
 #include "platform/xml/xml_document.h"
 
 namespace zemdesk {
@@ -31,7 +30,7 @@ namespace exchange {
 // "СКПТ_*" columns); an unset date stands for a missing one.
 struct TSchemeDocument {
   std::string name, number, author;
-  std::optional<text::TDateTime> date;
+  TStoredDate date;
 };
 
 class TSchemeParcelsWriter {

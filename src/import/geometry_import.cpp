@@ -240,7 +240,7 @@ void TGeometryImport::AddPoint(const xml::TXmlNode& ordinate, double x, double y
     }
     const std::vector<TCharSwap> swaps = FitCodePage(F);
     if (changed_ && !call.columns.fixing.empty()) {
-      changed_->NoteSwaps(call.PointTable, call.columns.fixing, swaps, "точка " + N);
+      changed_->NoteSwaps(call.PointTable, call.columns.fixing, swaps, "точка " + N + " " + objectWords_);
     }
     TTextList names;
     TTextList values;

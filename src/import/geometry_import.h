@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "_common/gis/map_info.h"
@@ -52,8 +53,10 @@ class TGeometryImport {
   const std::string& RingFault() const { return ringFault_; }
 
   // The texts of the points written from now on that the point table's code page changes are
-  // noted in `changed`, each under its point's number.
+  // noted in `changed`, each under its point's number and its object's words (NameObject).
   void TellChanges(TChangedTexts& changed) { changed_ = &changed; }
+  // The object whose points the next calls write, in words: "участка 26:05:1:7".
+  void NameObject(std::string words) { objectWords_ = std::move(words); }
 
  private:
   // The point table's columns as the table spells them; empty where it has none.
@@ -90,6 +93,7 @@ class TGeometryImport {
   int DocumentCode;
   std::string ringFault_;
   TChangedTexts* changed_ = nullptr;
+  std::string objectWords_;
 };
 
 }  // namespace zemdesk::import

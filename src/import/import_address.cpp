@@ -52,7 +52,7 @@ TRegionName ImportRegionNames(const TDbConnection& conSpr) {
   return [conSpr](const std::string& code) { return LookupByCode(conSpr, "dRegionSRF", "ID", code, "Content"); };
 }
 
-std::string ComposeImportAddress(const xml::TXmlNode& address, int DocumentCode, const TDbConnection& conSpr) {
+TPlaceLine ComposeImportAddress(const xml::TXmlNode& address, int DocumentCode, const TDbConnection& conSpr) {
   return ComposeRegisterPlace(ReadImportAddress(address, DocumentCode), ImportRegionNames(conSpr), kPlaceAddressLimit);
 }
 

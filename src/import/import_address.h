@@ -13,7 +13,7 @@ namespace zemdesk::import {
 // The ready text of the file when it has one (readable address, else the note); otherwise the
 // address parts joined, the region's code replaced by its name from "dRegionSRF" of conSpr.
 // Cut to kPlaceAddressLimit characters; empty when the element holds nothing.
-std::string ComposeImportAddress(const xml::TXmlNode& address, int DocumentCode, const TDbConnection& conSpr);
+TPlaceLine ComposeImportAddress(const xml::TXmlNode& address, int DocumentCode, const TDbConnection& conSpr);
 
 // The ready text and the parts of an address element, the region left as its code.
 TRegisterPlace ReadImportAddress(const xml::TXmlNode& address, int DocumentCode);

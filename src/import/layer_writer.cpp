@@ -29,10 +29,18 @@ bool TLayerRow::Add(std::string_view name, std::string_view second, std::string 
   return true;
 }
 
-bool TLayerRow::AddText(std::string_view name, std::string value) { return AddText(name, {}, std::move(value)); }
+bool TLayerRow::AddText(std::string_view name, std::string value) { return AddText(name, {}, std::move(value), 0); }
 
 bool TLayerRow::AddText(std::string_view name, std::string_view second, std::string value) {
-  std::string column = TextColumn(MI, table, name, second, value, cuts_, object_);
+  return AddText(name, second, std::move(value), 0);
+}
+
+bool TLayerRow::AddPlace(std::string_view name, const TPlaceLine& place) {
+  return AddText(name, {}, place.text, place.cut ? kPlaceAddressLimit : 0);
+}
+
+bool TLayerRow::AddText(std::string_view name, std::string_view second, std::string value, size_t cutBefore) {
+  std::string column = TextColumn(MI, table, name, second, value, cuts_, object_, cutBefore);
   if (column.empty()) return false;
   names.push_back(std::move(column));
   values.push_back(QuoteMI(value));
@@ -40,14 +48,14 @@ bool TLayerRow::AddText(std::string_view name, std::string_view second, std::str
 }
 
 std::string TextColumn(TMapInfo& MI, std::string_view table, std::string_view name, std::string_view second,
-                       std::string& text, TChangedTexts* cuts, const std::string& object) {
+                       std::string& text, TChangedTexts* cuts, const std::string& object, size_t cutBefore) {
   std::string column = TargetColumn(MI, table, name, second);
   if (column.empty()) return column;
   // The table would keep "?" for each such character when it is saved, without a word.
   const std::vector<TCharSwap> swaps = FitCodePage(text);
   if (!cuts) return column;
   cuts->NoteSwaps(table, column, swaps, object);
-  cuts->Check(MI, table, column, text, object);
+  cuts->Check(MI, table, column, text, object, cutBefore);
   return column;
 }
 
@@ -71,17 +79,33 @@ void TChangedTexts::NoteSwaps(std::string_view table, std::string_view column, c
 }
 
 void TChangedTexts::Check(TMapInfo& MI, std::string_view table, std::string_view column, const std::string& text,
-                      const std::string& object) {
+                          const std::string& object, size_t cutBefore) {
   const int32_t number = MI.FindColumn(table, column, false);
   if (number == 0) return;
   const std::string reference = text::Format("Col%d", {number});
   constexpr int32_t kCharColumn = 1;
-  if (MI.ColumnInfo(std::string(table), reference, 3).AsInteger != kCharColumn) return;
-  const int32_t width = MI.ColumnInfo(std::string(table), reference, 4).AsInteger;
-  if (text::Utf8Length(text) <= static_cast<size_t>(width)) return;
-  auto cut = std::find_if(cuts_.begin(), cuts_.end(), [&](const TCut& c) { return c.table == table && c.column == column; });
-  if (cut == cuts_.end()) cut = cuts_.insert(cuts_.end(), TCut{std::string(table), std::string(column), width, {}});
-  if (std::find(cut->objects.begin(), cut->objects.end(), object) == cut->objects.end()) cut->objects.push_back(object);
+  const bool character = MI.ColumnInfo(std::string(table), reference, 3).AsInteger == kCharColumn;
+  const int32_t width = character ? MI.ColumnInfo(std::string(table), reference, 4).AsInteger : 0;
+  if (character && text::Utf8Length(text) > static_cast<size_t>(width)) {
+    NoteCut(table, column, width, false, object);
+  } else if (cutBefore > 0) {
+    NoteCut(table, column, static_cast<int>(cutBefore), true, object);
+  }
+}
+
+void TChangedTexts::NoteCut(std::string_view table, std::string_view column, int width, bool before,
+                            const std::string& object) {
+  for (const TCut& c : cuts_) {
+    const bool noted = std::find(c.objects.begin(), c.objects.end(), object) != c.objects.end();
+    if (c.table == table && c.column == column && noted) return;
+  }
+  auto cut = std::find_if(cuts_.begin(), cuts_.end(), [&](const TCut& c) {
+    return c.table == table && c.column == column && c.width == width && c.before == before;
+  });
+  if (cut == cuts_.end()) {
+    cut = cuts_.insert(cuts_.end(), TCut{std::string(table), std::string(column), width, before, {}});
+  }
+  cut->objects.push_back(object);
 }
 
 void TChangedTexts::Report() const {
@@ -90,8 +114,12 @@ void TChangedTexts::Report() const {
     std::string objects;
     for (const std::string& object : cut.objects) objects += (objects.empty() ? "" : ", ") + object;
     if (!message.empty()) message += "\r\n";
-    message += text::Format("Текст не поместился в столбец \"%s\" таблицы %s (знаков - %d) и обрезан у объектов: %s.",
-                            {cut.column, cut.table, cut.width, objects});
+    message += cut.before ? text::Format("Адрес длиннее %d знаков записан в столбец \"%s\" таблицы %s обрезанным у "
+                                         "объектов: %s.",
+                                         {cut.width, cut.column, cut.table, objects})
+                          : text::Format("Текст не поместился в столбец \"%s\" таблицы %s (знаков - %d) и обрезан у "
+                                         "объектов: %s.",
+                                         {cut.column, cut.table, cut.width, objects});
   }
   for (const TSwaps& swapped : swaps_) {
     if (!message.empty()) message += "\r\n";

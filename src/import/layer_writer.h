@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "_common/address_text.h"
 #include "_common/code_page_text.h"
 #include "_common/gis/map_info.h"
 #include "_common/project_lookups.h"
@@ -34,6 +35,8 @@ class TLayerRow {
   // of it is noted in the texts that TellCuts names.
   bool AddText(std::string_view name, std::string value);
   bool AddText(std::string_view name, std::string_view second, std::string value);
+  // A place line as AddText adds a text; an address cut before it came here is noted as well.
+  bool AddPlace(std::string_view name, const TPlaceLine& place);
   // The texts added from now on that their columns change are noted in `cuts` under `object`.
   void TellCuts(TChangedTexts& cuts, std::string object);
   void Clear();
@@ -42,6 +45,8 @@ class TLayerRow {
   TTextList names, values;
 
  private:
+  bool AddText(std::string_view name, std::string_view second, std::string value, size_t cutBefore);
+
   TMapInfo& MI;
   std::string table;
   TChangedTexts* cuts_ = nullptr;
@@ -59,20 +64,23 @@ class TChangedTexts {
   void NoteSwaps(std::string_view table, std::string_view column, const std::vector<TCharSwap>& swaps,
                  const std::string& object);
   // Notes the object when the table's column named `column` is a character column narrower than
-  // the text; each object once per column.
+  // the text, or else when the text was cut to `cutBefore` characters before it came here (0: it
+  // was not); each object once per column, whatever cut its text.
   void Check(TMapInfo& MI, std::string_view table, std::string_view column, const std::string& text,
-             const std::string& object);
+             const std::string& object, size_t cutBefore = 0);
   // One box "Информация" naming, per column that cut texts, the table, the column, its width and
-  // the objects, then per column that replaced characters, the objects with what was replaced;
-  // nothing when no text was changed.
+  // the objects, and per column whose texts came cut, the length they were cut to; then per column
+  // that replaced characters, the objects with what was replaced; nothing when no text was changed.
   void Report() const;
 
  private:
   struct TCut {
     std::string table, column;
     int width = 0;
+    bool before = false;  // the texts came cut to `width` characters
     std::vector<std::string> objects;
   };
+  void NoteCut(std::string_view table, std::string_view column, int width, bool before, const std::string& object);
   std::vector<TCut> cuts_;
   struct TSwaps {
     std::string table, column;
@@ -82,10 +90,11 @@ class TChangedTexts {
 };
 
 // The column of the table for a text of the file (TargetColumn), with the text made fit for the
-// code page the table keeps (FitCodePage); what that and the column's width change of it is noted
-// in `cuts` (when given) under `object`; empty when the table has neither name.
+// code page the table keeps (FitCodePage); what that and the column's width change of it, and a
+// cut to `cutBefore` characters it came with, is noted in `cuts` (when given) under `object`; empty
+// when the table has neither name.
 std::string TextColumn(TMapInfo& MI, std::string_view table, std::string_view name, std::string_view second,
-                       std::string& text, TChangedTexts* cuts, const std::string& object);
+                       std::string& text, TChangedTexts* cuts, const std::string& object, size_t cutBefore = 0);
 
 // The row once with its attributes alone when ObjectVars is empty, else once per variable with
 // the variable as its "Obj"; the variables are released and ObjectVars emptied.

@@ -98,8 +98,9 @@ void TLayerWriters::Put(TObjectRow& row, std::string_view table, std::string_vie
 }
 
 void TLayerWriters::PutText(TObjectRow& row, std::string_view table, std::string value, TChangedTexts& cuts,
-                            const std::string& object, std::string_view name, std::string_view second) {
-  const std::string column = TextColumn(S.MI, table, name, second, value, &cuts, object);
+                            const std::string& object, std::string_view name, std::string_view second,
+                            size_t cutBefore) {
+  const std::string column = TextColumn(S.MI, table, name, second, value, &cuts, object, cutBefore);
   if (!column.empty()) row.Add(column, QuoteMI(value));
 }
 
@@ -307,7 +308,8 @@ std::string BuildingElementPath(int code) {
 struct TBuildingDetails {
   std::string number;
   std::string purpose;
-  std::optional<std::string> area, address, cost;
+  std::optional<std::string> area, cost;
+  std::optional<TPlaceLine> address;
 };
 
 void TLayerWriters::ImportBuildings(std::string_view table, bool Delete, bool SwapXY) {
@@ -398,7 +400,10 @@ void TLayerWriters::WriteBuildingRow(const TObjectNode& node, const TBuildingDet
     Put(row, table, radius.value_or("0"), "Радиус");
   }
   if (details.area) Put(row, table, *details.area, "Площадь");
-  if (details.address) PutText(row, table, *details.address, cuts, number, "Местоположение");
+  if (details.address) {
+    PutText(row, table, details.address->text, cuts, number, "Местоположение", {},
+            details.address->cut ? kPlaceAddressLimit : 0);
+  }
   if (details.cost) PutText(row, table, *details.cost, cuts, number, "Стоимость");
   InsertObjectRows(S.MI, table, row, vars);
 }

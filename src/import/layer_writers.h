@@ -52,9 +52,10 @@ class TLayerWriters {
   void Put(TObjectRow& row, std::string_view table, std::string_view value, std::string_view name,
            std::string_view second = {});
   // A text of the file under the column, made fit for the table (TextColumn) and quoted; noted in
-  // `cuts` under `object` when the column changes it.
+  // `cuts` under `object` when the column changes it or it came cut to `cutBefore` characters.
   void PutText(TObjectRow& row, std::string_view table, std::string value, TChangedTexts& cuts,
-               const std::string& object, std::string_view name, std::string_view second = {});
+               const std::string& object, std::string_view name, std::string_view second = {},
+               size_t cutBefore = 0);
   // The quarter that holds the object in the file, quoted.
   std::string QuarterText(const TObjectNode& node) const;
 

@@ -163,8 +163,8 @@ void AddLocation(TLayerRow& row, const TImportContext& ctx, const xml::TXmlNode&
     const xml::TXmlNode kladr = FirstNode(location, kladrPath);
     if (kladr) row.AddText("Код_КЛАДР", kladr.Text());
   }
-  if (const std::optional<std::string> place = ImportParcelPlace(location, code, ctx.conSpr)) {
-    row.AddText("Местоположение", *place);
+  if (const std::optional<TPlaceLine> place = ImportParcelPlace(location, code, ctx.conSpr)) {
+    row.AddPlace("Местоположение", *place);
   }
 }
 
@@ -320,6 +320,7 @@ void ImportParcel(TParcelRun& run, const TObjectNode& P, std::string_view T, std
   TStrList ObjectVars;
   const xml::TXmlNodeList contours = ContoursOf(P.Element, "./contours_location/contours/contour", ctx.DocumentCode);
   if (contours.Length() == 0) ++run.parcelsWithoutContours;
+  run.geometry.NameObject("участка " + text::Trim(P.Caption));
   for (int j = 0; j < contours.Length(); ++j) {
     const xml::TXmlNode C = contours.Item(j);
     if (!run.Convert(C, T, ObjectVars, "участка " + P.Caption)) {
@@ -336,6 +337,7 @@ void ImportParcel(TParcelRun& run, const TObjectNode& P, std::string_view T, std
     run.Report(run.QuarterCaption + "\\" + P.Caption + "\\" + S.Caption, S.AbsoluteIndex);
     const xml::TXmlNodeList elements = ContoursOf(S.Element, "./contours/contour", ctx.DocumentCode);
     if (elements.Length() == 0) ++run.partsWithoutContours;
+    run.geometry.NameObject("части участка " + text::Trim(P.Caption) + " - " + text::Trim(S.Caption));
     for (int j = 0; j < elements.Length(); ++j) {
       const xml::TXmlNode C = elements.Item(j);
       if (!run.Convert(C, T2, ObjectVars, "части участка " + P.Caption + " - " + S.Caption)) {
@@ -366,7 +368,7 @@ void ReportObjectsWithoutContours(const TParcelRun& run) {
 
 }  // namespace
 
-std::optional<std::string> ImportParcelPlace(const xml::TXmlNode& location, int code, const TDbConnection& conSpr) {
+std::optional<TPlaceLine> ImportParcelPlace(const xml::TXmlNode& location, int code, const TDbConnection& conSpr) {
   const std::string addressPath = AddressPath(code);
   const xml::TXmlNode address = addressPath.empty() ? xml::TXmlNode() : FirstNode(location, addressPath);
   if (!address) return std::nullopt;

@@ -19,6 +19,6 @@ void ImportParcels(const TImportContext& ctx, const TImportTree& tree, std::stri
 
 // The "Местоположение" of a parcel from its location element: the address line with the
 // reference mark; none when the location has no address element.
-std::optional<std::string> ImportParcelPlace(const xml::TXmlNode& location, int code, const TDbConnection& conSpr);
+std::optional<TPlaceLine> ImportParcelPlace(const xml::TXmlNode& location, int code, const TDbConnection& conSpr);
 
 }  // namespace zemdesk::import

@@ -8,6 +8,7 @@
 
 #include "_common/list_filling.h"
 #include "_common/project_lookups.h"
+#include "_common/stored_values.h"
 #include "_common/text_routines.h"
 #include "_common/window_errors.h"
 #include "exchange/map_plan_captions.h"
@@ -66,8 +67,8 @@ TfmUtilizationKP::TfmUtilizationKP(QWidget* owner, TConnectionPtr con, std::stri
   lbRange = new QLabel("Предельные размеры участков:", Body());
   lbRange->setObjectName("lbRange");
   rows.Span(lbRange);
-  edRangeMax = rows.Add<QLineEdit>("edRangeMax", "Максимум (кв. м.)", &lbRangeMax);
-  edRangeMin = rows.Add<QLineEdit>("edRangeMin", "Минимум (кв. м.)", &lbRangeMin);
+  edRangeMax = rows.Add<QLineEdit>("edRangeMax", exchange::kRangeMaxCaption, &lbRangeMax);
+  edRangeMin = rows.Add<QLineEdit>("edRangeMin", exchange::kRangeMinCaption, &lbRangeMin);
   for (QLineEdit* e : {edRangeMax, edRangeMin}) e->setMaxLength(255);
 
   const auto handled = [this](void (TfmUtilizationKP::*handler)()) {
@@ -145,9 +146,11 @@ void TfmUtilizationKP::CheckInput() {
     } else if (edit->text().isEmpty()) {
       MarkNeutral(*label);
     } else {
-      const bool number = text::TryStrToFloat(edit->text().toStdString(), value);
-      MarkRequired(*label, number);
-      rangeBad = rangeBad || !number;
+      // A limit the register cannot take is refused here, before it is stored.
+      const bool taken = text::TryStrToFloat(edit->text().toStdString(), value) &&
+                         SizeInRange(value, exchange::kRangeWholeDigits);
+      MarkRequired(*label, taken);
+      rangeBad = rangeBad || !taken;
     }
   }
   bbOk->setEnabled(byDoc && !rangeBad);

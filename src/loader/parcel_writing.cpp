@@ -35,7 +35,7 @@ void TParcelContentHandler::WriteParcelRows() {
     dm.InsertParcel(r.Block, r.ParcelNumber, r.ParcelType, r.ParcelState, contour.Contour, "учтен", r.CoordSystem,
                     area, r.Formula, inaccuracy, r.LandUse, r.Category, r.Method, r.Location, r.CadastralCost,
                     r.DateCreated, Doc(), contour.Obj);
-    if (!contour.Obj.empty()) dm.InsertParcelPoints(contour.Obj);
+    if (!contour.Obj.empty()) dm.InsertParcelPoints(contour.Obj, "участка " + r.Block + ":" + r.ParcelNumber);
   });
 }
 
@@ -73,7 +73,9 @@ void TParcelContentHandler::WriteSubParcelRows() {
   WriteObject(r.NoSpatial, "", [&](TContour& contour) {
     dm.InsertSubParcel(r.Block, r.SubParcelNumber, "ЧУ", r.SubParcelState, contour.Contour, r.CoordSystem, r.Area,
                        r.Encumbrance, contour.Obj);
-    if (!contour.Obj.empty()) dm.InsertParcelPoints(contour.Obj);
+    if (!contour.Obj.empty()) {
+      dm.InsertParcelPoints(contour.Obj, "части участка " + r.Block + ":" + r.SubParcelNumber);
+    }
   });
 }
 

@@ -156,7 +156,8 @@ std::string TdmFib::BuildNote(const TLocation& l) {
   // The register's note may run to 4,000 characters, which the store's location column holds.
   return zemdesk::ComposeRegisterPlace({l.Note, l.Address, l.ReferenceMark},
                                        [this](const std::string& code) { return RegionName(code); },
-                                       zemdesk::kWholeAddress);
+                                       zemdesk::kWholeAddress)
+      .text;
 }
 
 std::string TdmFib::RegionName(const std::string& code) {

@@ -111,7 +111,9 @@ class TdmFib {
                            const std::string& LandUse, const std::string& Category, const std::string& Method,
                            const TLocation& Location, double CadastralCost, double DateCreated, const std::string& Doc,
                            TEntitySpatial ES);
-  void InsertParcelPoints(const TEntitySpatial& ES);
+  // The vertices of a parcel or a part, `owner` naming it in words ("участка 26:05:1:7") where a
+  // vertex is told.
+  void InsertParcelPoints(const TEntitySpatial& ES, const std::string& owner);
   std::string InsertSubParcel(const std::string& Block, const std::string& SubParcelNumber,
                               const std::string& SubParcelType, const std::string& SubParcelState,
                               const std::string& Contour, std::int32_t CoordSystem, double Area,

@@ -264,8 +264,8 @@ void TdmFib::StoreNotedVertices() {
   fb::TFbQuery(connection_, StoreNotesStatement()).ExecSQL();
 }
 
-void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
-  Guarded({}, [this, ES = ES]() mutable {
+void TdmFib::InsertParcelPoints(const TEntitySpatial& ES, const std::string& owner) {
+  Guarded({}, [this, owner, ES = ES]() mutable {
     // Every vertex is checked before the first is written or noted: the vertices go in blocks,
     // so a check made there would come after the engine had taken, or refused in its own words,
     // the vertices before the one the store cannot hold.
@@ -273,7 +273,7 @@ void TdmFib::InsertParcelPoints(const TEntitySpatial& ES) {
     for (TSpatialElement& element : ES) {
       for (TCoordXY& v : element.Coords) {
         CheckVertex(v);
-        NoteSwaps("PARCELS_POINTS", "ZACREP", "точка " + v.No, zemdesk::FitCodePage(v.GeopointZacrep));
+        NoteSwaps("PARCELS_POINTS", "ZACREP", "точка " + v.No + " " + owner, zemdesk::FitCodePage(v.GeopointZacrep));
         vertices.push_back(&v);
       }
     }

@@ -26,6 +26,8 @@ TEST(FitCodePage, KeepsWhatTheCodePageHoldsAndReplacesTheRestByItsNearestText) {
       {"a letter without a look-alike", "сопротивление 5 Ω", "сопротивление 5 ?", {{"Ω", "?"}}},
       {"a character beyond 16 bits", "дом 🏠 у реки", "дом ? у реки", {{"🏠", "?"}}},
       {"an accent mark", "за́мок", "замок", {{"\u0301", ""}}},
+      // Marks that only set the direction of the text around them stand for nothing.
+      {"direction marks", "ул. Мира\u200F 5\u202Bа\u202C", "ул. Мира 5а", {{"\u200F", ""}, {"\u202B", ""}, {"\u202C", ""}}},
       {"a dash and a space of other widths", "1\u20112\u2009км", "1-2 км", {{"\u2011", "-"}, {"\u2009", " "}}},
       {"bytes that are no character", "дом \xff 5", "дом ? 5", {{"\xef\xbf\xbd", "?"}}},
   };
@@ -53,10 +55,11 @@ TEST(SwappedObjects, NamesEachObjectOnceWithEveryReplacementOfItsTexts) {
   EXPECT_TRUE(objects.Empty());
   objects.Note("26:05:1:7", {{"²", "2"}});
   objects.Note("26:05:1:8", {});
-  objects.Note("26:05:1:9", {{"🏠", "?"}, {"\u0301", ""}});
+  objects.Note("26:05:1:9", {{"🏠", "?"}, {"\u0301", ""}, {"\u200F", ""}});
   objects.Note("26:05:1:7", {{"²", "2"}, {"½", "1/2"}});
-  EXPECT_EQ(objects.Text(),
-            "26:05:1:7 (\"²\" на \"2\", \"½\" на \"1/2\"), 26:05:1:9 (\"🏠\" на \"?\", U+0301 убран)");
+  // A character that shows as nothing is named by its code, never quoted as it is.
+  EXPECT_EQ(objects.Text(), "26:05:1:7 (\"²\" на \"2\", \"½\" на \"1/2\"), 26:05:1:9 (\"🏠\" на \"?\", U+0301 убран, "
+                            "U+200F убран)");
 }
 
 }  // namespace

@@ -156,8 +156,9 @@ TEST_F(ProjectLookups, NoteAndSingleUseGroup) {
   EXPECT_EQ(SingleUseNumber(con_, "50:01:0101", "16"), "50:01:0000000:7");
   EXPECT_EQ(SingleUseNumber(con_, "50:01:0101", "17"), "");
   EXPECT_EQ(SingleUseNumber(con_, "50:01:0101", ":ЗУ1"), "");
-  EXPECT_DOUBLE_EQ(SingleUseAreaGKN(con_, "50:01:0000000:7"), 1500.5);
-  EXPECT_DOUBLE_EQ(SingleUseAreaGKN(con_, "50:01:0000000:8"), 0);
+  EXPECT_DOUBLE_EQ(SingleUseAreaGKN(con_, "50:01:0000000:7").number, 1500.5);
+  // A group none of whose parcels is stored has no area given, which the file's 0 must say.
+  EXPECT_FALSE(SingleUseAreaGKN(con_, "50:01:0000000:8").given);
 }
 
 }  // namespace

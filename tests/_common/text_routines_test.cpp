@@ -92,10 +92,12 @@ TEST(ComposeRegisterPlaceTest, ReadyTextOrNamedPartsThenTheReferenceMark) {
   TAddressParts unknownRegion = parts;
   unknownRegion.region = "99";
   const std::string longText(300, 'a');
+  const std::string a10(10, 'a'), joiner = "\u200D", accent = "\u0301";
   struct TCase {
     const char* what;
     TRegisterPlace place;
     std::string expected;
+    bool cut = false;
     size_t limit = kPlaceAddressLimit;
   };
   const TCase cases[] = {
@@ -106,10 +108,21 @@ TEST(ComposeRegisterPlaceTest, ReadyTextOrNamedPartsThenTheReferenceMark) {
        "Воронежская область, Борисоглебский р-н, пос.Миролюбие"},
       {"the mark alone", {"", {}, "3,5 км на восток"}, "3,5 км на восток"},
       {"nothing at all", {"", {}, "  "}, ""},
-      {"the address is cut before the mark", {longText, {}, "ориентир"}, std::string(255, 'a') + ", ориентир"},
-      {"the address kept whole", {longText, {}, "ориентир"}, longText + ", ориентир", kWholeAddress},
+      {"the address is cut before the mark", {longText, {}, "ориентир"}, std::string(255, 'a') + ", ориентир", true},
+      {"the address kept whole", {longText, {}, "ориентир"}, longText + ", ориентир", false, kWholeAddress},
+      // What the code page drops takes no room: the cut counts the text the table will hold.
+      {"a joiner before the cut", {a10 + joiner + longText, {}, ""}, a10 + joiner + std::string(245, 'a'), true},
+      {"an accent before the cut", {"е" + accent + longText, {}, ""}, "е" + accent + std::string(254, 'a'), true},
+      {"a joiner in a text that fits once it is dropped", {a10 + joiner + std::string(245, 'a'), {}, ""},
+       a10 + joiner + std::string(245, 'a')},
+      {"a stand-in of three characters past the cut is left out", {std::string(254, 'a') + "½" + a10, {}, ""},
+       std::string(254, 'a'), true},
   };
-  for (const TCase& c : cases) EXPECT_EQ(ComposeRegisterPlace(c.place, names, c.limit), c.expected) << c.what;
+  for (const TCase& c : cases) {
+    const TPlaceLine line = ComposeRegisterPlace(c.place, names, c.limit);
+    EXPECT_EQ(line.text, c.expected) << c.what;
+    EXPECT_EQ(line.cut, c.cut) << c.what;
+  }
 }
 
 TEST(CheckByRegexTest, ClearsTheFlagAndShowsTheMessageOnlyWithoutMatch) {

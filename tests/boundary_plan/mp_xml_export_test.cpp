@@ -255,6 +255,12 @@ struct TCheckedFaults {
 
 void PrintTo(const TCheckedFaults& c, std::ostream* os) { *os << c.name; }
 
+std::string DocumentNameTold(int row, int length, int limit) {
+  return zemdesk::text::Format("Поле \"Неформализованное название документа\" окна \"Документ\" документа в строке %d "
+                               "перечня документов содержит %d символов, допускается не более %d.",
+                               {row, length, limit});
+}
+
 std::vector<TCheckedFaults> CheckedFaults() {
   const std::string snils =
       "Неправильный СНИЛС кадастрового инженера: \"1234567890\"\r\n\r\nСНИЛС должен состоять из 11 цифр (только "
@@ -281,6 +287,31 @@ std::vector<TCheckedFaults> CheckedFaults() {
       {"AnAppendixWithoutItsFile",
        {"Update Documents Set AppliedFile = NULL Where NameDoc = 'Выписка из ЕГРН об объекте недвижимости'"},
        {"Образ документа приложения \"Выписка из ЕГРН об объекте недвижимости\" не приложен."},
+       {}},
+      // A name too long for the register is told by its row once, however many elements it fills:
+      // a source document that is an appendix too takes the smaller limit of the two.
+      {"ADocumentBothSourceAndAppendixWithALongName",
+       {"Update Basic_Documents Set IsInputData = -1, IsAppendix = -1 Where Nn = 1",
+        "Update Documents Set NameDoc = '" + std::string(1200, 'z') +
+            "' Where ID = (Select Document_ID From Basic_Documents Where Nn = 1)"},
+       {DocumentNameTold(1, 1200, 500)},
+       {}},
+      // A source document stands above the second and third appendices: they are rows 3 and 4.
+      {"AppendicesBelowASourceDocument",
+       {"Insert Into Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) Select 2, 0, -1, Document_ID From "
+        "Basic_Documents Where Nn = 1",
+        "Insert Into Documents (Code_Document, NameDoc, DateDoc, AppliedFile, AppliedFile_Type, AppliedFile_Name) "
+        "Select Code_Document, '" + std::string(1001, 'z') + "', DateDoc, AppliedFile, AppliedFile_Type, "
+        "AppliedFile_Name From Documents Where ID = (Select Document_ID From Basic_Documents Where Nn = 1)",
+        "Insert Into Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) Values (3, -1, 0, (Select Max(ID) "
+        "From Documents)), (4, -1, 0, (Select Max(ID) From Documents))"},
+       {DocumentNameTold(3, 1001, 1000), DocumentNameTold(4, 1001, 1000)},
+       {}},
+      // The category's document serves both new parcels: it is told once, as the category's.
+      {"ACategorysDocumentWithoutADate",
+       {"Insert Into Documents (Code_Document, NameDoc, Number) Values ('558101000000', 'Решение', '5')",
+        "Update Categories Set Document_ID = (Select Max(ID) From Documents)"},
+       {"Не указана дата документа категории земель:\r\n\r\n\"Решение\"."},
        {}},
       // The document of a part's encumbrance is told by the part.
       {"APartsEncumbranceDocumentWithoutADate",
@@ -351,6 +382,13 @@ std::vector<TCheckedFaults> StoredValueFaults() {
        {specified, "Update Информация_о_участках Set Min_Area = 'много', Max_Area = -5 " + of135},
        {minimum + " участка \"26:05:060402:135\": значение \"много\" не является числом.",
         maximum + " участка \"26:05:060402:135\": значение \"-5\" меньше нуля."},
+       {},
+       {},
+       false},
+      {"ASpecifiedParcelsLimitPastTheRegistersDigits",
+       {specified, "Update Информация_о_участках Set Max_Area = 1e21 " + of135},
+       {maximum + " участка \"26:05:060402:135\": значение \"1E21\" больше, чем принимает реестр (не более 20 цифр "
+                  "до запятой)."},
        {},
        {},
        false},
@@ -696,11 +734,6 @@ std::vector<TListedRefusal> ListedRefusals() {
   const auto rowTold = [](int row) {
     return zemdesk::text::Format("Межевой план, исходный документ в строке %d перечня документов: ", {row});
   };
-  const auto appendixTold = [](int row) {
-    return zemdesk::text::Format("Межевой план, приложение в строке %d перечня документов: название приложения в поле "
-                                 "\"Неформализованное название документа\" окна \"Документ\" — значение длиннее 1000 "
-                                 "символов.", {row});
-  };
   return {
       {"SecondCustomerAlone", {secondNamed("Vtorov")}, {"Межевой план, заказчик 2: " + surname}},
       {"FirstCustomerAlone",
@@ -726,16 +759,6 @@ std::vector<TListedRefusal> ListedRefusals() {
         "Insert Into Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) Values (3, 0, -1, "
         "(Select Max(ID) From Documents))"},
        {rowTold(1) + numberTold, rowTold(3) + numberTold}},
-      // A source document stands above the second and third appendices: they are rows 3 and 4.
-      {"AppendicesBelowASourceDocument",
-       {"Insert Into Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) Select 2, 0, -1, Document_ID From "
-        "Basic_Documents Where Nn = 1",
-        "Insert Into Documents (Code_Document, NameDoc, DateDoc, AppliedFile, AppliedFile_Type, AppliedFile_Name) "
-        "Select Code_Document, '" + std::string(1001, 'z') + "', DateDoc, AppliedFile, AppliedFile_Type, "
-        "AppliedFile_Name From Documents Where ID = (Select Document_ID From Basic_Documents Where Nn = 1)",
-        "Insert Into Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) Values (3, -1, 0, (Select Max(ID) "
-        "From Documents)), (4, -1, 0, (Select Max(ID) From Documents))"},
-       {appendixTold(3), appendixTold(4)}},
   };
 }
 

@@ -34,7 +34,8 @@ class MPXmlSpecifiedTest : public zdtest::MPXmlLayerTest {
                  TSquare square, const std::string& group = "") {
     AddContour(id, number, type, status, "учтен", 1, square);
     AddCorners(id, square, status);
-    AddInfo(number, "Квартал_факт, FormulaType, Номер_ЕЗ", std::string("'") + kBlock + "', 0, '" + group + "'");
+    AddInfo(number, "Квартал_факт, FormulaType, Номер_ЕЗ, Area_GKN",
+            std::string("'") + kBlock + "', 0, '" + group + "', " + std::to_string(square.side * square.side));
   }
 };
 
@@ -203,5 +204,56 @@ TEST_F(MPXmlSpecifiedTest, ASpecifiedParcelCarriesItsRegistryAreaAndItsDifferenc
   EXPECT_EQ(parcel.SelectSingleNode("DeltaArea").Text(), "20");
   EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes().front().text;
 }
+
+// The register's file takes 0 for a registered area the project does not hold; the user is told
+// so, by the parcel or the single-use land, and the export still succeeds.
+struct TAreaNotStored {
+  const char* what;
+  uint8_t kind;
+  const char* type;     // "ЕЗ": an entry of the single-use land 26:05:060402:16
+  const char* columns;  // of the parcel's information row; none: no row
+  const char* values;
+  const char* item;  // the element that carries the area
+  const char* object;
+  const char* otherFault = nullptr;  // a fault of the parcel told before, which fails the export
+};
+
+void PrintTo(const TAreaNotStored& c, std::ostream* os) { *os << c.what; }
+
+class MPXmlAreaNotStoredTest : public MPXmlSpecifiedTest, public ::testing::WithParamInterface<TAreaNotStored> {};
+
+TEST_P(MPXmlAreaNotStoredTest, IsWrittenAsZeroAndTold) {
+  const TAreaNotStored& c = GetParam();
+  AddContour("p1", "12", c.type, "уточн", "учтен", 1, {1346000, 538000, 40});
+  AddCorners("p1", {1346000, 538000, 40}, "уточн");
+  if (c.columns) AddInfo("12", c.columns, c.values);
+  zdtest::TMessageBoxRecorder boxes;
+  const TXmlNode container = form_->Add(Root(), "Package");
+  form_->WriteSpecifyParcels(container, c.kind, true);
+  const TXmlNode item = container.SelectSingleNode(c.item);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item.SelectSingleNode("AreaInGKN").Text(), "0");
+  EXPECT_EQ(item.SelectSingleNode("DeltaArea").Text(), "1600");
+  std::vector<std::string> texts;
+  for (const auto& box : boxes.Boxes()) texts.push_back(box.text);
+  std::vector<std::string> expected;
+  if (c.otherFault) expected.push_back(c.otherFault);
+  expected.push_back("Поле \"Площадь по сведениям ЕГРН\" окна \"Информация об участке\" участка \"" +
+                     std::string(c.object) + "\" не заполнено: в файл записана площадь по сведениям ЕГРН 0.");
+  EXPECT_EQ(texts, expected);
+  EXPECT_EQ(form_->CheckOK, c.otherFault == nullptr);
+}
+
+const TAreaNotStored kAreasNotStored[] = {
+    {"ARowWithoutArea", 20, "ЗУ", "Квартал_факт, Area_GKN", "'26:05:060402', NULL", "SpecifyParcelApproximal/ExistParcel",
+     "26:05:060402:12"},
+    {"NoRow", 20, "ЗУ", nullptr, nullptr, "SpecifyParcelApproximal/ExistParcel", "26:05:060402:12",
+     "Неправильный номер кадастрового квартала участка \"26:05:060402:12\": \"\"."},
+    {"ASingleUseLandWithoutArea", 21, "ЕЗ", "Квартал_факт, Номер_ЕЗ, Area_GKN", "'26:05:060402', '26:05:060402:16', ''",
+     "SpecifyParcelApproximal/ExistEZ/ExistEZParcels", "26:05:060402:16"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MPXmlAreaNotStoredTest, ::testing::ValuesIn(kAreasNotStored),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -179,6 +179,14 @@ const std::vector<TCase>& Cases() {
        {"Ошибка: Дата утверждения схемы расположения участка на КПТ не указана.", kLeftOutBox, kFailureBox},
        [](const TXmlDocument& doc) { EXPECT_EQ(doc.SelectSingleNode("//Document/Date").Text(), ""); },
        false},
+      // A stored date that is no date is told by its field as it is stored, never read as a day count.
+      {"a date of a day that is not",
+       "", "Update Титульный Set СКПТ_Дата_документа = '2024-02-30'",
+       {"Ошибка: Поле \"Дата выдачи\" окна \"Схема расположения участков на КПТ\": значение \"2024-02-30\" не "
+        "является датой.",
+        kLeftOutBox, kFailureBox},
+       [](const TXmlDocument& doc) { EXPECT_EQ(doc.SelectSingleNode("//Document/Date").Text(), ""); },
+       false},
       {"a system missing for two contours is reported once",
        "", "Delete From CoordSystems",
        {"Ошибка: Для контура \"1\" участка \"26:05:060402:ЗУ1\" не указана система координат.", kLeftOutBox, kFailureBox},

@@ -33,7 +33,7 @@ class ImportAddress : public ::testing::Test {
     xml::TXmlDocument doc;
     EXPECT_TRUE(doc.LoadXML(xml)) << xml;
     const xml::TXmlNode address = doc.SelectSingleNode("//*[local-name()=\"" + addressName + "\"]");
-    return import::ComposeImportAddress(address, code, spr);
+    return import::ComposeImportAddress(address, code, spr).text;
   }
 
   zdtest::TTempFolder folder;
@@ -101,7 +101,7 @@ TEST_F(ImportAddress, ComposesTheLineOfEachFamily) {
 }
 
 TEST_F(ImportAddress, NoElementGivesEmptyText) {
-  EXPECT_EQ(import::ComposeImportAddress(xml::TXmlNode(), 2, spr), "");
+  EXPECT_EQ(import::ComposeImportAddress(xml::TXmlNode(), 2, spr).text, "");
 }
 
 TEST_F(ImportAddress, RegisterSampleGivesItsNote) {
@@ -109,7 +109,7 @@ TEST_F(ImportAddress, RegisterSampleGivesItsNote) {
   ASSERT_TRUE(doc.Load(std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/kpt_v10/rrstudio_doc9359401.xml"));
   const xml::TXmlNode address = doc.SelectSingleNode("(//*[local-name()=\"Location\"]/*[local-name()=\"Address\"])[1]");
   ASSERT_TRUE(address);
-  EXPECT_EQ(import::ComposeImportAddress(address, 102, spr),
+  EXPECT_EQ(import::ComposeImportAddress(address, 102, spr).text,
             "край Ставропольский, р-н Труновский, п. Правоегорлыкский,, ул. Советская, дом 4");
 }
 

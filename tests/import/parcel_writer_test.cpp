@@ -448,7 +448,7 @@ TEST_F(ParcelWriter, AParcelOfSeveralContoursHasItsAreaOnTheFirstRowAndEveryRowI
   for (const TCodeCase& c : cases) ExpectRows(c, "Слой", "Номер+\"|\"+Номер_контура+\"|\"+Str$(Площадь)+\"|\"+Вид_права");
 }
 
-TEST_F(ParcelWriter, AddressIsCutBeforeTheReferenceMarkIsAppended) {
+TEST_F(ParcelWriter, AddressIsCutBeforeTheReferenceMarkIsAppendedAndTheCutIsTold) {
   MakeTable("Широкая", "Местоположение Char(800)");
   auto repeated = [](int n) {
     std::string text;
@@ -462,7 +462,11 @@ TEST_F(ParcelWriter, AddressIsCutBeforeTheReferenceMarkIsAppended) {
   zdtest::TMessageBoxRecorder boxes;
   Import(Parcels("//Parcel", "@CadastralNumber"), "Широкая");
   EXPECT_EQ(Rows("Широкая", "Местоположение"), Texts{repeated(255) + ", школа"});
-  EXPECT_TRUE(boxes.Boxes().empty());
+  // The column would hold the whole note: the cut is the import's own, and it is told all the same.
+  ASSERT_EQ(boxes.Boxes().size(), 1u);
+  EXPECT_EQ(boxes.Boxes()[0].text,
+            "Адрес длиннее 255 знаков записан в столбец \"Местоположение\" таблицы Широкая обрезанным у объектов: "
+            "26:05:1:7.");
 }
 
 // The register layer's location column holds 254 characters: a location with its reference mark

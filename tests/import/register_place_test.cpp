@@ -70,10 +70,10 @@ TEST_F(RegisterPlaceOnBothPaths, RealPlansGiveTheSameTextForEveryParcelAndBuildi
     for (int i = 0; i < parcels.Length(); ++i) {
       const xml::TXmlNode parcel = parcels.Item(i);
       const std::string number = parcel.SelectSingleNode("@CadastralNumber").Text();
-      const std::optional<std::string> place =
+      const std::optional<zemdesk::TPlaceLine> place =
           import::ImportParcelPlace(parcel.SelectSingleNode(Local("Location")), kPlanCode, spr);
       ASSERT_TRUE(stored.count(number)) << number;
-      EXPECT_EQ(place.value_or(""), stored.at(number)) << number;
+      EXPECT_EQ(place.value_or(zemdesk::TPlaceLine{}).text, stored.at(number)) << number;
       ++compared;
     }
     const xml::TXmlNodeList buildings =
@@ -82,7 +82,8 @@ TEST_F(RegisterPlaceOnBothPaths, RealPlansGiveTheSameTextForEveryParcelAndBuildi
       const xml::TXmlNode building = buildings.Item(i);
       const std::string number = building.SelectSingleNode("@CadastralNumber").Text();
       if (!stored.count(number)) continue;  // an object of no building layer row
-      const std::string place = import::ComposeImportAddress(building.SelectSingleNode(Local("Address")), kPlanCode, spr);
+      const std::string place =
+          import::ComposeImportAddress(building.SelectSingleNode(Local("Address")), kPlanCode, spr).text;
       EXPECT_EQ(place, stored.at(number)) << number;
       ++compared;
     }

@@ -104,6 +104,10 @@ TEST_F(RegisterTexts, NotesAndForeignCharactersAreKeptOrToldAlikeOnBothPaths) {
   const std::string address = "край Ставропольский, р-н Труновский, п. Правоегорлыкский,, ул. Советская, дом 4";
   const std::string mark = "в 50 м на северо-восток от опоры ЛЭП Ω-7 🏠";
   const TParcelText parcels[] = {
+      // A character the code page drops, before the cut: the cut is told all the same, and both
+      // layers keep as much of the note.
+      {"2", Note(100) + "\u200D" + Note(900), "", Note(100) + Note(900), kBlock + ":2 (U+200D убран)"},
+      {"3", Note(100) + "е\u0301" + Note(900), "", Note(100) + "е" + Note(900), kBlock + ":3 (U+0301 убран)"},
       {"114", Note(255), "", Note(255), ""},
       {"117", Note(256), "", Note(256), ""},
       {"57", Note(1000), "", Note(1000), ""},
@@ -127,7 +131,7 @@ TEST_F(RegisterTexts, NotesAndForeignCharactersAreKeptOrToldAlikeOnBothPaths) {
   // How the first vertex of parcel 63 is fixed on the ground.
   InsertAfter(plan, "<Parcel CadastralNumber=\"" + kBlock + ":63\"", "<ns3:Ordinate",
               " GeopointZacrep=\"штырь ⌀ 12 мм\"");
-  const std::string fixingTold = "точка 1 (\"⌀\" на \"?\")";
+  const std::string fixingTold = "точка 1 участка " + kBlock + ":63 (\"⌀\" на \"?\")";
   ReplaceAfter(plan, "<Building CadastralNumber=\"" + kBlock + ":178\"", "<adrOut4:Note>", "</adrOut4:Note>",
                "ул. Юбилейная, 5, площадь 94,9 м²");
   const std::string buildingTold = kBlock + ":178 (\"²\" на \"2\")";
@@ -151,9 +155,11 @@ TEST_F(RegisterTexts, NotesAndForeignCharactersAreKeptOrToldAlikeOnBothPaths) {
     }
   }
   EXPECT_EQ(Stored("select \"NAME\" from OMS_POINTS"), (std::vector<std::vector<std::string>>{{pointName}}));
+  const std::string placesTold =
+      parcels[0].told + ", " + parcels[1].told + ", " + parcels[7].told + ", " + parcels[8].told;
   EXPECT_THAT(logged, HasSubstr("Таблица базы PARCELS_CONTOURS: в столбце LOCATION знаки, которых нет в кодировке "
                                 "Windows-1251, заменены у объектов: " +
-                                parcels[5].told + ", " + parcels[6].told + "."));
+                                placesTold + "."));
   EXPECT_THAT(logged, HasSubstr("Таблица базы OMS_POINTS: в столбце NAME знаки, которых нет в кодировке Windows-1251, "
                                 "заменены у объектов: " + pointTold + "."));
   EXPECT_THAT(logged, HasSubstr("Таблица базы OKS_CONTOURS: в столбце LOCATION знаки, которых нет в кодировке "
@@ -167,8 +173,8 @@ TEST_F(RegisterTexts, NotesAndForeignCharactersAreKeptOrToldAlikeOnBothPaths) {
   // The layer cuts each note past its column; the store keeps every one of them whole.
   EXPECT_THAT(logged, HasSubstr("Слой \"ГКН_Участки\": текст не поместился в столбец \"Местоположение\" (знаков - 254) "
                                 "и обрезан у объектов: " +
-                                kBlock + ":114, " + kBlock + ":117, " + kBlock + ":125, " + kBlock + ":57, " +
-                                kBlock + ":59; в базе он сохранен полностью."));
+                                kBlock + ":114, " + kBlock + ":117, " + kBlock + ":125, " + kBlock + ":2, " + kBlock +
+                                ":3, " + kBlock + ":57, " + kBlock + ":59; в базе он сохранен полностью."));
   EXPECT_THAT(logged, Not(HasSubstr("сохранены только")));
   EXPECT_THAT(logged, Not(HasSubstr("столбец LOCATION (знаков")));
   const std::map<std::string, std::string> uploaded = LayerPlaces();
@@ -184,14 +190,14 @@ TEST_F(RegisterTexts, NotesAndForeignCharactersAreKeptOrToldAlikeOnBothPaths) {
   const std::string shown = import.out + import.err;
   EXPECT_THAT(shown, HasSubstr("В столбце \"Местоположение\" таблицы ГКН_Участки знаки, которых нет в кодировке "
                                "Windows-1251, заменены у объектов: " +
-                               parcels[5].told + ", " + parcels[6].told + "."));
+                               placesTold + "."));
   EXPECT_THAT(shown, HasSubstr("В столбце \"Название\" таблицы ГКН_Пункты_ОМС знаки, которых нет в кодировке "
                                "Windows-1251, заменены у объектов: " +
                                pointTold + "."));
   EXPECT_THAT(shown, HasSubstr("Текст не поместился в столбец \"Местоположение\" таблицы ГКН_Участки (знаков - 254) и "
                                "обрезан у объектов: " +
-                               kBlock + ":57, " + kBlock + ":59, " + kBlock + ":114, " + kBlock + ":117, " + kBlock +
-                               ":125."));
+                               kBlock + ":2, " + kBlock + ":3, " + kBlock + ":57, " + kBlock + ":59, " + kBlock +
+                               ":114, " + kBlock + ":117, " + kBlock + ":125."));
   EXPECT_THAT(shown, HasSubstr("В столбце \"Местоположение\" таблицы ГКН_Объекты_КС знаки, которых нет в кодировке "
                                "Windows-1251, заменены у объектов: " + buildingTold + "."));
   EXPECT_THAT(shown, HasSubstr("В столбце \"Закрепление\" таблицы ГКН_Участки_точки знаки, которых нет в кодировке "

@@ -241,6 +241,9 @@ TEST_F(MapPlanEditorsTest, ZoneUsesStoreTheirParentAndRangeAsTheKindWants) {
       {"main with a range", "0", "12.5", true, ""},
       {"main with a comma", "0", "12,5", false, nullptr},
       {"main with letters", "0", "abc", false, nullptr},
+      // A limit the register cannot take is refused as it is typed.
+      {"main below zero", "0", "-5", false, nullptr},
+      {"main past the register's digits", "0", "1e300", false, nullptr},
       {"auxiliary for all, range hidden", "2", "abc", true, "0"},
   };
   for (const TCase& c : cases) {

@@ -508,8 +508,8 @@ TEST_F(TStoreTest, SharedVerticesAreStoredOnce) {
   TEntitySpatial first = {Ring({{478182.52, 2296721.31}, {478189.51, 2296740.05}, {478182.52, 2296721.31}})};
   TEntitySpatial second = {Ring({{478189.51, 2296740.05}, {478170.11, 2296747.28}})};
   first[0].Coords[0].GeopointZacrep = "Закрепление отсутствует";
-  store.InsertParcelPoints(first);
-  store.InsertParcelPoints(second);
+  store.InsertParcelPoints(first, "участка 26:05:1:1");
+  store.InsertParcelPoints(second, "участка 26:05:1:1");
   EXPECT_EQ(Rows("select \"Номер\", \"Статус\", \"Привязка\", \"Закрепление\", MT, X, Y, SW_STYLE from POINTS order by ID"),
             (std::vector<std::vector<std::string>>{
                 {"1", "учтен", "", "Закрепление отсутствует", "0.1", "2296721.31", "478182.52",
@@ -534,7 +534,7 @@ TEST_F(TStoreTest, AVertexRepeatedAcrossParcelsAndLoadsIsStoredOnceFromItsFirstO
   };
   const auto load = [&](const std::vector<TEntitySpatial>& parcels) {
     TdmFib::TLoadBatch batch(store);
-    for (const TEntitySpatial& es : parcels) store.InsertParcelPoints(es);
+    for (const TEntitySpatial& es : parcels) store.InsertParcelPoints(es, "участка 26:05:1:1");
     batch.Commit();
   };
   for (const size_t bound : {std::numeric_limits<size_t>::max(), size_t{2}, size_t{1}, size_t{0}}) {
@@ -542,7 +542,7 @@ TEST_F(TStoreTest, AVertexRepeatedAcrossParcelsAndLoadsIsStoredOnceFromItsFirstO
     zemdesk::firebird::TFbQuery(store.Connection(), "delete from PARCELS_POINTS").ExecSQL();
     store.Connection().Commit();
     store.SetKnownVerticesBound(bound);
-    store.InsertParcelPoints(parcel({vertex(5, 5, "1", "до загрузок", 0.5)}));
+    store.InsertParcelPoints(parcel({vertex(5, 5, "1", "до загрузок", 0.5)}), "участка 26:05:1:1");
     load({parcel({vertex(10, 10, "1", "первый", 0.1), vertex(20, 20, "2", "", 0.1), vertex(10, 10, "9", "", 0.9)}),
           parcel({vertex(20, 20, "7", "второй", 0.7), vertex(30, 30, "3", "", 0.3), vertex(5, 5, "8", "", 0.8)})});
     load({parcel({vertex(40, 40, "4", "", 0.4), vertex(30, 30, "6", "повтор", 0.6), vertex(10, 10, "5", "", 0.5)})});
@@ -576,15 +576,15 @@ TEST_F(TStoreTest, VerticesAreComparedAsTheColumnKeepsThem) {
       {
         std::optional<TdmFib::TLoadBatch> load;
         if (inLoad) load.emplace(store);
-        store.InsertParcelPoints(es);
-        store.InsertParcelPoints(es);
+        store.InsertParcelPoints(es, "участка 26:05:1:1");
+        store.InsertParcelPoints(es, "участка 26:05:1:1");
         if (load) load->Commit();
       }
       EXPECT_EQ(Rows(points), expected);
     }
     {
       TdmFib::TLoadBatch load(store);
-      store.InsertParcelPoints(es);
+      store.InsertParcelPoints(es, "участка 26:05:1:1");
       load.Commit();
     }
     EXPECT_EQ(Rows(points), expected);
@@ -605,11 +605,11 @@ TEST_F(TStoreTest, VertexIndexesAreActiveAfterEveryLoad) {
   {
     TdmFib::TLoadBatch load(store);
     EXPECT_EQ(Rows(inactive), (std::vector<std::vector<std::string>>{{"3"}, {"1"}}));
-    store.InsertParcelPoints(es);
+    store.InsertParcelPoints(es, "участка 26:05:1:1");
     load.Commit();
   }
   EXPECT_EQ(Rows(inactive), active);
-  store.InsertParcelPoints({Ring({{35, 35}})});
+  store.InsertParcelPoints({Ring({{35, 35}})}, "участка 26:05:1:1");
   {
     zemdesk::firebird::TFbDatabase other;
     other.Open(store.Connection().Path());
@@ -618,7 +618,7 @@ TEST_F(TStoreTest, VertexIndexesAreActiveAfterEveryLoad) {
     holding.Open();
     {
       TdmFib::TLoadBatch load(store);
-      store.InsertParcelPoints({Ring({{40, 40}})});
+      store.InsertParcelPoints({Ring({{40, 40}})}, "участка 26:05:1:1");
       load.Commit();
     }
     EXPECT_EQ(CommittedRows(inactive), active);
@@ -641,7 +641,7 @@ TEST_F(TStoreTest, VertexKeyIsBackAfterEveryLoad) {
   const auto load = [&](double at, bool commit) {
     TdmFib::TLoadBatch batch(store);
     EXPECT_TRUE(Rows(key).empty());
-    store.InsertParcelPoints({Ring({{at, at}, {at + 1, at + 1}})});
+    store.InsertParcelPoints({Ring({{at, at}, {at + 1, at + 1}})}, "участка 26:05:1:1");
     // A broken-off load's rows were written before it ended: their IDs are used up.
     batch.Flush();
     if (commit) batch.Commit();
@@ -672,8 +672,8 @@ TEST_F(TStoreTest, PointNumberThatIsNoIntegerStopsTheVertices) {
   {
     std::string reading = "Parcel \"36:04:0103072:1\" (строка 7)";
     TdmFib::TLoadBatch load(store, [&reading] { return reading; });
-    store.InsertParcelPoints({Ring({{5, 5}})});
-    store.InsertParcelPoints(es);
+    store.InsertParcelPoints({Ring({{5, 5}})}, "участка 26:05:1:1");
+    store.InsertParcelPoints(es, "участка 26:05:1:1");
     reading = "Parcel \"36:04:0103072:2\" (строка 9)";
     try {
       load.Flush();
@@ -681,18 +681,18 @@ TEST_F(TStoreTest, PointNumberThatIsNoIntegerStopsTheVertices) {
     } catch (const regfeed::TObjectFailure& e) {
       EXPECT_THAT(e.what(), StartsWith("Объект Parcel \"36:04:0103072:1\" (строка 7): "));
     }
-    store.InsertParcelPoints({Ring({{6, 6}})});
+    store.InsertParcelPoints({Ring({{6, 6}})}, "участка 26:05:1:1");
     EXPECT_THROW(load.Commit(), regfeed::TObjectFailure);
   }
   EXPECT_EQ(Scalar("select count(*) from POINTS"), "0");
   EXPECT_TRUE(boxes.empty());
 
-  store.InsertParcelPoints(es);
+  store.InsertParcelPoints(es, "участка 26:05:1:1");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Ошибка");
   EXPECT_EQ(Rows("select \"Номер\", X from POINTS"), (std::vector<std::vector<std::string>>{{"1", "10"}}));
   es[0].Coords[1].No = "2";
-  store.InsertParcelPoints(es);
+  store.InsertParcelPoints(es, "участка 26:05:1:1");
   EXPECT_EQ(Rows("select \"Номер\", X from POINTS order by ID"),
             (std::vector<std::vector<std::string>>{{"1", "10"}, {"2", "20"}, {"3", "30"}}));
 }
@@ -719,7 +719,7 @@ TEST_F(TStoreTest, ANumberItsColumnCannotHoldIsRefusedNamingTheColumn) {
     TSpatialElement element = Ring({{x, y}});
     element.Coords[0].No = number;
     element.Coords[0].DeltaGeopoint = error;
-    store.InsertParcelPoints({element});
+    store.InsertParcelPoints({element}, "участка 26:05:1:1");
   };
   struct TCase {
     const char* what;
