@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <utility>
 
 #include "_common/next_nn.h"
 #include "loader/free_memory.h"
+#include "loader/full_disk.h"
 #include "loader/layer_cuts.h"
 #include "loader/layer_names.h"
 #include "loader/readers.h"
@@ -165,6 +167,30 @@ void HoldLayer(TdmFib& store, const TLayerLink& layer, zemdesk::TOrdinateReach& 
   }
 }
 
+// Records the document of every loaded file in the project database. A full disk stops the
+// records there, naming the files whose documents are missing: they are loaded, and loading them
+// again records them.
+void RecordDocuments(TdmFib& store, const std::vector<TXmlFileRow>& files) {
+  const std::string folder = DatabaseFolder(store);
+  std::string unrecorded;
+  for (const TXmlFileRow& file : files) {
+    if (file.State >= 0) continue;
+    store.Holds.Check();
+    if (unrecorded.empty()) {
+      try {
+        WriteProjectDocument(folder, file.XmlType, file.DocNumber, "", file.DocDate.value_or(0));
+        continue;
+      } catch (const std::exception& e) {
+        if (!TellsFullDisk(e.what())) throw;
+      }
+    }
+    unrecorded += (unrecorded.empty() ? "\"" : ", \"") + std::filesystem::path(file.XmlFile).filename().string() + "\"";
+  }
+  if (unrecorded.empty()) return;
+  throw TFullDisk(folder, "не записаны в базу проекта документы файлов " + unrecorded,
+                  "Файлы загружены и слои перестроены; чтобы записать их документы, загрузите эти файлы снова.");
+}
+
 }  // namespace
 
 zemdesk::TOrdinateReach HeldReach(TdmFib& store) {
@@ -211,18 +237,16 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
   indexes.BuildOnThread();
   LinkRegisterLayers(MI, store, settings);
   indexes.Wait();
-  for (TXmlFileRow* file : loaded) {
-    file->State = -1;
-    if (post) post(*file);
-  }
+  WriteOrTellFullDisk(DatabaseFolder(store), "загруженные файлы не отмечены в базе сведений ЕГРН",
+                      "Слои перестроены; следующая загрузка загрузит эти файлы снова.", [&] {
+                        for (TXmlFileRow* file : loaded) {
+                          file->State = -1;
+                          if (post) post(*file);
+                        }
+                      });
   for (const std::string& line : LayerCutLines(store)) store.WriteLog(line);
   store.WriteLog("Запись документов в проект...");
-  const std::string folder = DatabaseFolder(store);
-  for (const TXmlFileRow& file : files) {
-    if (file.State >= 0) continue;
-    store.Holds.Check();
-    WriteProjectDocument(folder, file.XmlType, file.DocNumber, "", file.DocDate.value_or(0));
-  }
+  RecordDocuments(store, files);
   store.WriteLog("Импорт завершен.");
 }
 
@@ -264,6 +288,8 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
   int server = 0;
   bool saved = false;
   std::vector<std::string> failed;
+  // The first layer a full disk stops: it and the layers after it keep their earlier files.
+  const TLayerLink* unwritten = nullptr;
   Guarded(
       [&] {
         MI.SetProgressBars(false);
@@ -285,13 +311,18 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
             // The regions are rebuilt on the linked rows, so that the layer is written once; a
             // rebuild that failed leaves them as linked, and the layer is written all the same.
             if (layer.Regions) RunEachRegardless(MI, {[&] { RepairRegions(MI, server, layer.View, own.Path()); }});
+            // A layer that is not written is told in the log and in the closing message, in the
+            // user's words when the disk is full: the GIS's box would name its own files.
+            const zemdesk::TMapInfo::THeldErrorBoxes held(&MI);
             MI.CommitTable(layer.View, folder + layer.Layer, "");
           }
-          if (!MI.IsSuccess) {
+          if (!MI.IsSuccess && TellsFullDisk(MI.ErrorStr)) unwritten = &layer;
+          if (!MI.IsSuccess && !unwritten) {
             store.WriteLog("  Error: %s", {MI.ErrorStr});
             failed.push_back(layer.Layer);
           }
           DropLinkedTable(MI, layer.View);
+          if (unwritten) break;
         }
       },
       [&] {
@@ -304,10 +335,16 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
         };
         RunEachRegardless(MI, {disconnect, restore});
       });
+  if (unwritten) {
+    for (const TLayerLink* layer = unwritten; layer != std::end(kLayers); ++layer) failed.push_back(layer->Layer);
+  }
   if (failed.empty()) return;
   std::string names;
   for (const std::string& layer : failed) names += (names.empty() ? "" : ", ") + layer;
-  throw std::runtime_error("Слои не перестроены: " + names + ".");
+  if (!unwritten) throw std::runtime_error("Слои не перестроены: " + names + ".");
+  throw TFullDisk(folder, "не перестроены слои " + names,
+                  "Прежние файлы этих слоев сохранены, загруженные файлы остались в очереди: следующая загрузка "
+                  "перестроит слои.");
 }
 
 namespace {

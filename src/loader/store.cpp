@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "loader/full_disk.h"
 #include "loader/store_names.h"
 #include "loader/store_template.h"
 #include "platform/fs/paths.h"
@@ -49,7 +50,14 @@ void TdmFib::Disconnect() {
 }
 
 void TdmFib::ShowError(const std::string& text) {
-  if (Handle) Handle(text, "Ошибка");
+  if (!Handle) return;
+  // The engine's own account of a full disk names neither the folder nor what to do.
+  if (!TellsFullDisk(text)) return Handle(text, "Ошибка");
+  Handle(TFullDisk(zemdesk::fs::IncludeTrailingDelimiter(dbPath),
+                   text::Format("не удалось записать базу сведений ЕГРН \"%s\"", {zemdesk::fs::IncludeTrailingDelimiter(dbPath) + kStoreName}),
+                   "Сведения, записанные в нее раньше, сохранены.")
+             .what(),
+         "Ошибка");
 }
 
 void TdmFib::NameDatabase(const std::string& file) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "loader/full_disk.h"
 #include "loader/layer_access.h"
 #include "loader/store_names.h"
 #include "platform/fs/paths.h"
@@ -59,12 +60,7 @@ void RefuseStoreNotWritable(const std::string& store) {
 
 std::runtime_error NoFreshStart(const std::string& dbPath, const std::error_code& error) {
   // A full disk is no matter of the folder's rights: the user makes room, not a change of rights.
-  if (error == std::errc::no_space_on_device || error == std::error_condition(EDQUOT, std::generic_category())) {
-    return std::runtime_error(text::Format(
-        "В папке проекта \"%s\" не удалось начать новую базу сведений ЕГРН: на диске не хватило места. Освободите "
-        "место на диске, затем повторите загрузку.",
-        {dbPath}));
-  }
+  if (zemdesk::fs::IsDiskFull(error)) return TFullDisk(dbPath, "не удалось начать новую базу сведений ЕГРН");
   return std::runtime_error(text::Format(
       "В папке проекта \"%s\" не удалось начать новую базу сведений ЕГРН: %s. Проверьте право записи в эту папку.",
       {dbPath, error.message()}));
@@ -99,10 +95,7 @@ void PrepareStoreFile(const std::string& appPath, const std::string& dbPath, con
   // The template reaches the store's name only whole: a start cut short leaves the earlier store
   // in place, and a program still reading that store keeps reading it.
   try {
-    zemdesk::fs::ReplaceFile(store, [&pattern](const std::string& part) {
-      std::error_code copyError;
-      if (!stdfs::copy_file(pattern, part, copyError)) throw std::system_error(copyError);
-    });
+    zemdesk::fs::ReplaceFile(store, [&pattern](const std::string& part) { zemdesk::fs::CopyFileBytes(pattern, part); });
   } catch (const std::system_error& e) {
     throw NoFreshStart(dbPath, e.code());
   }

@@ -5,6 +5,8 @@
 
 #include "_common/code_page_text.h"
 #include "loader/file_refusal.h"
+#include "loader/full_disk.h"
+#include "platform/fs/paths.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 
@@ -98,11 +100,14 @@ void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, c
   insert.SetParams({subject, cadastral, std::int64_t{kind}, path, name, std::int64_t{data.Count},
                     fb::TFbDate{data.CertDoc.Date}, number, DateValue(data.CertDoc.Date), DateValue(data.LastUpdate),
                     std::int64_t{kind}});
-  insert.ExecSQL();
-  // Marked before the row is seen by others, so that no other upload takes it up meanwhile.
-  const auto id = static_cast<std::int64_t>(fb::ValueNumber(insert.Field(0)));
-  if (kind > 0) store.QueueMarks.Mark(store.Connection().Path(), id);
-  store.Connection().Commit();
+  WriteOrTellFullDisk(zemdesk::fs::IncludeTrailingDelimiter(store.dbPath),
+                      zemdesk::text::Format("файл \"%s\" не добавлен в базу сведений ЕГРН", {name}), "", [&] {
+                        insert.ExecSQL();
+                        // Marked before the row is seen by others, so that no other upload takes it up meanwhile.
+                        const auto id = static_cast<std::int64_t>(fb::ValueNumber(insert.Field(0)));
+                        if (kind > 0) store.QueueMarks.Mark(store.Connection().Path(), id);
+                        store.Connection().Commit();
+                      });
   for (const std::string& line : store.TakeTextChanges()) store.WriteLog(line);
 }
 

@@ -10,6 +10,8 @@
 
 #include "_common/register_ordinate.h"
 #include "loader/file_refusal.h"
+#include "loader/full_disk.h"
+#include "platform/fs/paths.h"
 #include "platform/process/stop_signals.h"
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
@@ -401,6 +403,12 @@ std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHan
     // Whatever failed once the lock was lost is not the file's fault: it stays waiting, and the
     // upload ends on the loss.
     store.Holds.Check();
+    // Nor is a full disk: the file stays waiting, and the upload stops on it.
+    if (TellsFullDisk(e.what())) {
+      throw TFullDisk(zemdesk::fs::IncludeTrailingDelimiter(store.dbPath),
+                      text::Format("файл \"%s\" не загружен в базу сведений ЕГРН", {std::filesystem::path(Data.XmlFile).filename().string()}),
+                      "Файл остался в очереди, сведения, загруженные в базу раньше, сохранены.");
+    }
     // The load has been rolled back by now: nothing of the file stays in the store.
     const std::string message = NotLoadedMessage(Data.XmlFile, e.what());
     store.WriteLog(message);

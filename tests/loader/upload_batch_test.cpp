@@ -21,6 +21,7 @@
 
 #include "_common/gis/map_info.h"
 #include "engine/automation.h"
+#include "loader/captured_upload.h"
 #include "loader/store.h"
 #include "loader/store_fixture.h"
 #include "loader/upload_batch.h"
@@ -65,12 +66,7 @@ class TUploadBatchTest : public ::testing::Test {
 
   // Runs the upload of `files` into `database` of the folder; its exit code, and what it printed.
   int Run(const std::string& database, const std::vector<std::string>& files, std::string& out, std::string& errors) {
-    ::testing::internal::CaptureStderr();
-    ::testing::internal::CaptureStdout();
-    const int rc = regfeed::UploadWithoutWindow(ZEMDESK_PROGRAM_DIR "/", folder / database, files);
-    errors = ::testing::internal::GetCapturedStderr();
-    out = ::testing::internal::GetCapturedStdout();
-    return rc;
+    return regfeed_test::CapturedUpload(folder / database, files, out, errors);
   }
 
   std::vector<regfeed::TXmlFileRow> Listed() {

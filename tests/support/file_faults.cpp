@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -144,6 +146,7 @@ int WatchedOpen(const char* path) {
 // killed at the stop rather than the write failing.
 struct TWriteLimit {
   std::string folder;
+  std::string prefix;
   size_t room = 0;
   bool killed = false;
   bool failed = false;
@@ -157,49 +160,62 @@ TWriteLimit& WriteLimit() {
   return *limit;
 }
 
-// How many of `wanted` bytes may go into the file open as `fd`: -1 with errno set when none may;
-// `watched` when the file is in the folder whose writes stop.
+// Where a write into `fd` starts: `at` when it names an offset (kNoOffset: the descriptor's
+// position, kAllNew: a stream's, whose bytes are all taken as new).
+constexpr off_t kNoOffset = -1;
+constexpr off_t kAllNew = -2;
+
+// How many of `wanted` bytes may go into the file open as `fd` at `at`: -1 with errno set when
+// none may; `watched` when the file is in the folder whose writes stop. As on a real disk, only the
+// bytes that grow the file take room: those written over its bytes (a store's page) always go in.
 struct TAllowed {
   ssize_t bytes;
   bool watched;
+  size_t over;  // of them, the bytes written over the file's own
 };
-TAllowed BytesAllowed(int fd, size_t wanted) {
-  const TAllowed all{static_cast<ssize_t>(wanted), false};
+TAllowed BytesAllowed(int fd, size_t wanted, off_t at) {
+  const TAllowed all{static_cast<ssize_t>(wanted), false, 0};
   char target[4096];
   const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
   if (length <= 0) return all;
   target[length] = '\0';
+  struct stat status {};
+  if (at == kNoOffset) at = ::lseek(fd, 0, SEEK_CUR);
+  const size_t over = at >= 0 && ::fstat(fd, &status) == 0 && status.st_size > at
+                          ? std::min(wanted, static_cast<size_t>(status.st_size - at))
+                          : 0;
   const std::lock_guard<std::mutex> lock(writeLimitLock);
   TWriteLimit& limit = WriteLimit();
-  if (wanted == 0 || std::filesystem::path(target).parent_path() != limit.folder) return all;
-  if (limit.room == 0) {
+  const std::filesystem::path file(target);
+  if (wanted == 0 || file.parent_path() != limit.folder || !file.filename().string().starts_with(limit.prefix)) return all;
+  if (over == 0 && limit.room == 0) {
     limit.failed = true;
     errno = ENOSPC;
-    return {-1, true};
+    return {-1, true, 0};
   }
-  return {static_cast<ssize_t>(std::min(wanted, limit.room)), true};
+  return {static_cast<ssize_t>(over + std::min(wanted - over, limit.room)), true, over};
 }
 
-// Counts the `written` bytes of the `wanted` that went in; a write cut short at the limit kills
-// the process when asked to, its bytes up to the limit written.
-void CountWritten(ssize_t written, size_t wanted) {
-  if (written <= 0) return;
+// Counts the `written` bytes of the `wanted` that went in, `over` of them over the file's own; a
+// write cut short at the limit kills the process when asked to, its bytes up to the limit written.
+void CountWritten(ssize_t written, size_t wanted, size_t over) {
+  if (written <= 0 || static_cast<size_t>(written) <= over) return;
   const std::lock_guard<std::mutex> lock(writeLimitLock);
   TWriteLimit& limit = WriteLimit();
-  limit.room -= std::min(limit.room, static_cast<size_t>(written));
+  limit.room -= std::min(limit.room, static_cast<size_t>(written) - over);
   if (limit.room == 0 && static_cast<size_t>(written) < wanted) {
     limit.failed = true;
     if (limit.killed) raise(SIGKILL);
   }
 }
 
-// `write(bytes)` writes up to `bytes` of the `count` asked for into the file open as `fd`.
+// `write(bytes)` writes up to `bytes` of the `count` asked for into the file open as `fd`, at `at`.
 template <typename TWrite>
-ssize_t LimitedWrite(int fd, size_t count, TWrite write) {
-  const TAllowed allowed = BytesAllowed(fd, count);
+ssize_t LimitedWrite(int fd, size_t count, off_t at, TWrite write) {
+  const TAllowed allowed = BytesAllowed(fd, count, at);
   if (allowed.bytes < 0) return -1;
   const ssize_t written = write(static_cast<size_t>(allowed.bytes));
-  if (allowed.watched) CountWritten(written, count);
+  if (allowed.watched) CountWritten(written, count, allowed.over);
   return written;
 }
 
@@ -208,13 +224,74 @@ ssize_t LimitedWrite(int fd, size_t count, TWrite write) {
 extern "C" __attribute__((visibility("default"))) ssize_t write(int fd, const void* bytes, size_t count) {
   static const auto next = Next<ssize_t (*)(int, const void*, size_t)>("write");
   if (!writesLimited.load()) return next(fd, bytes, count);
-  return LimitedWrite(fd, count, [&](size_t allowed) { return next(fd, bytes, allowed); });
+  return LimitedWrite(fd, count, kNoOffset, [&](size_t allowed) { return next(fd, bytes, allowed); });
 }
 
 extern "C" __attribute__((visibility("default"))) ssize_t sendfile(int to, int from, off_t* offset, size_t count) {
   static const auto next = Next<ssize_t (*)(int, int, off_t*, size_t)>("sendfile");
   if (!writesLimited.load()) return next(to, from, offset, count);
-  return LimitedWrite(to, count, [&](size_t allowed) { return next(to, from, offset, allowed); });
+  return LimitedWrite(to, count, kNoOffset, [&](size_t allowed) { return next(to, from, offset, allowed); });
+}
+
+// The standard library's streams write their buffer and the bytes given in one call.
+extern "C" __attribute__((visibility("default"))) ssize_t writev(int fd, const iovec* parts, int count) {
+  static const auto next = Next<ssize_t (*)(int, const iovec*, int)>("writev");
+  if (!writesLimited.load()) return next(fd, parts, count);
+  size_t wanted = 0;
+  for (int i = 0; i < count; ++i) wanted += parts[i].iov_len;
+  return LimitedWrite(fd, wanted, kNoOffset, [&](size_t allowed) {
+    // The parts cut at the bytes allowed.
+    std::vector<iovec> cut;
+    for (int i = 0; i < count && allowed > 0; ++i) {
+      cut.push_back({parts[i].iov_base, std::min(parts[i].iov_len, allowed)});
+      allowed -= cut.back().iov_len;
+    }
+    return next(fd, cut.data(), static_cast<int>(cut.size()));
+  });
+}
+
+// The store engine writes its pages at their offsets.
+extern "C" __attribute__((visibility("default"))) ssize_t pwrite(int fd, const void* bytes, size_t count, off_t offset) {
+  static const auto next = Next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+  if (!writesLimited.load()) return next(fd, bytes, count, offset);
+  return LimitedWrite(fd, count, offset, [&](size_t allowed) { return next(fd, bytes, allowed, offset); });
+}
+
+extern "C" __attribute__((visibility("default"), alias("pwrite"))) ssize_t pwrite64(int fd, const void* bytes, size_t count,
+                                                                                     off_t offset);
+
+// The store engine grows its file ahead of the pages it writes there: on a disk without room for
+// all of it, nothing is allocated.
+extern "C" __attribute__((visibility("default"))) int fallocate(int fd, int mode, off_t offset, off_t length) {
+  static const auto next = Next<int (*)(int, int, off_t, off_t)>("fallocate");
+  if (!writesLimited.load() || length <= 0) return next(fd, mode, offset, length);
+  const TAllowed allowed = BytesAllowed(fd, static_cast<size_t>(length), offset);
+  if (allowed.bytes < 0) return -1;
+  if (allowed.watched && static_cast<size_t>(allowed.bytes) < static_cast<size_t>(length)) {
+    const std::lock_guard<std::mutex> lock(writeLimitLock);
+    WriteLimit().failed = true;
+    errno = ENOSPC;
+    return -1;
+  }
+  const int done = next(fd, mode, offset, length);
+  if (done == 0 && allowed.watched) CountWritten(length, static_cast<size_t>(length), allowed.over);
+  return done;
+}
+
+extern "C" __attribute__((visibility("default"), alias("fallocate"))) int fallocate64(int fd, int mode, off_t offset,
+                                                                                      off_t length);
+
+// The C library's streams write through its own calls, not the program's `write`: GDAL writes a
+// table's files through them.
+extern "C" __attribute__((visibility("default"))) size_t fwrite(const void* items, size_t size, size_t count, FILE* stream) {
+  static const auto next = Next<size_t (*)(const void*, size_t, size_t, FILE*)>("fwrite");
+  if (!writesLimited.load() || size == 0) return next(items, size, count, stream);
+  const ssize_t written = LimitedWrite(fileno(stream), size * count, kAllNew, [&](size_t allowed) {
+    return static_cast<ssize_t>(next(items, 1, allowed, stream));
+  });
+  if (written < 0) return 0;
+  if (static_cast<size_t>(written) < size * count) errno = ENOSPC;
+  return static_cast<size_t>(written) / size;
 }
 
 extern "C" __attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
@@ -381,10 +458,10 @@ TOpenWatch::TOpenWatch(std::string name, std::function<int()> onOpen) {
   opensWatched = true;
 }
 
-TFailingWrite::TFailingWrite(const std::string& folder, size_t bytes, bool killed) {
+TFailingWrite::TFailingWrite(const std::string& folder, size_t bytes, bool killed, const std::string& prefix) {
   const std::lock_guard<std::mutex> lock(writeLimitLock);
   // As the system names an open file: every link and "." resolved, no closing "/".
-  WriteLimit() = {std::filesystem::canonical(folder).string(), bytes, killed, false};
+  WriteLimit() = {std::filesystem::canonical(folder).string(), prefix, bytes, killed, false};
   writesLimited = true;
 }
 

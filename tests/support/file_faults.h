@@ -4,8 +4,9 @@
 // exports them, so the calls of the shared libraries (the standard library's file system, GDAL)
 // come through them too; so do its `readdir` and `closedir`, for the order folders are listed in,
 // and its `flock` and `fcntl`, for locks refused. Its `open` stands before the C library's for the
-// program's own code only; its `write` and `sendfile` stand before the C library's for the shared
-// libraries as well, as the standard library copies a file with them.
+// program's own code only; its `write`, `writev`, `sendfile`, `pwrite`, `fallocate` and `fwrite`
+// stand before the C library's for the shared libraries as well, as the standard library copies a
+// file with them, the store engine grows its file and writes its pages, and GDAL a table's files.
 #pragma once
 
 #include <functional>
@@ -95,13 +96,15 @@ class TOpenWatch {
   TOpenWatch& operator=(const TOpenWatch&) = delete;
 };
 
-// While it lives, the writes into the files of `folder` stop once `bytes` bytes went into them, as
-// a disk that fills up, or a power cut, meets a copy part way through: the write that would go past
+// While it lives, the writes into the files of `folder` stop once they grew them by `bytes` bytes, as
+// a disk that fills up, or a power cut, meets a copy part way through (bytes written over a file's
+// own always go in): the write that would go past
 // them writes up to them and the next one fails with ENOSPC, or (`killed`) the process is killed
-// with SIGKILL there, for a child process made for the purpose.
+// with SIGKILL there, for a child process made for the purpose. With a `prefix`, only the files
+// whose names begin with it count, as a disk that had room for the files written before them.
 class TFailingWrite {
  public:
-  TFailingWrite(const std::string& folder, size_t bytes, bool killed = false);
+  TFailingWrite(const std::string& folder, size_t bytes, bool killed = false, const std::string& prefix = "");
   ~TFailingWrite();
   TFailingWrite(const TFailingWrite&) = delete;
   TFailingWrite& operator=(const TFailingWrite&) = delete;

@@ -1,5 +1,6 @@
 #include "platform/fs/paths.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +15,9 @@
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
+#include "platform/fs/file_handle.h"
 #include "platform/text/unicode.h"
 
 namespace zemdesk::fs {
@@ -200,6 +203,47 @@ void ReplaceFile(std::string_view path, const std::function<void(const std::stri
     errno = renameError;
     ThrowIo("Cannot replace file", path);
   }
+}
+
+namespace {
+
+// Writes all of `bytes` into `fd`. A write that takes only part of them is followed by one for the
+// rest, which gives the system's reason; one that takes nothing at all has found no room.
+bool WriteAll(int fd, const char* bytes, size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return false;
+    if (written == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    bytes += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+void CopyFileBytes(const std::string& from, const std::string& to) {
+  const TFileHandle in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.Get() < 0) ThrowIo("Cannot open file", from);
+  TFileHandle out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (out.Get() < 0) ThrowIo("Cannot create file", to);
+  std::vector<char> buffer(1 << 20);
+  for (;;) {
+    const ssize_t got = ::read(in.Get(), buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ThrowIo("Cannot read file", from);
+    if (got == 0) break;
+    if (!WriteAll(out.Get(), buffer.data(), static_cast<size_t>(got))) ThrowIo("Cannot write file", to);
+  }
+  if (::fsync(out.Get()) != 0 || !out.Close()) ThrowIo("Cannot write file", to);
+}
+
+bool IsDiskFull(const std::error_code& error) {
+  return error == std::errc::no_space_on_device || error == std::error_condition(EDQUOT, std::generic_category());
 }
 
 bool ProcessGone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -65,6 +66,12 @@ void ReplaceFileBytes(std::string_view path, std::string_view bytes);
 // The same for a file another writer makes: `write` creates the complete new file at the path it
 // is given, beside `path`, which it then replaces; when `write` throws, `path` is left as it was.
 void ReplaceFile(std::string_view path, const std::function<void(const std::string& part)>& write);
+// Copies the file `from` into the new file `to` (a name nothing stands under yet), its bytes made
+// durable. A copy cut short is told with the system's reason for it (a disk that filled up part way
+// as ENOSPC or EDQUOT), never as a bare input/output error. Throws std::system_error.
+void CopyFileBytes(const std::string& from, const std::string& to);
+// Whether `error` says the disk has no room left: none on the device, or the user's quota used up.
+bool IsDiskFull(const std::error_code& error);
 // Whether no process of that number runs (a process of another user's counts as running): what it
 // left under a name that carries its number may go.
 bool ProcessGone(pid_t pid);

@@ -291,6 +291,39 @@ TEST_F(FailedSaveTest, AFileSizeLimitMidwayKeepsTheOldTable) {
   ExpectTheOldTable();
 }
 
+// A disk that fills up under the save is the reason the GIS gives, whatever the table holds: an
+// emptied table as well, whose map file the driver writes with an object it then takes back.
+TEST_F(FailedSaveTest, AFullDiskIsTheReasonGivenAndKeepsTheOldTable) {
+  const struct {
+    const char* table;
+    const char* change;
+    size_t room;
+  } cases[] = {
+      {"emptied", "Delete From Участки_точки", 0},
+      {"emptied, part way", "Delete From Участки_точки", 600},
+      {"grown", "", 0},
+      {"grown, part way", "", 20000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    SaveSixtyPoints();
+    if (*c.change) {
+      Do(c.change);
+    } else {
+      AddPoints(300, std::string(200, 'x'));
+    }
+    std::string error;
+    {
+      const zdtest::TFailingWrite full(folder.Path(), c.room, false, "~");
+      error = DoError("Commit Table Участки_точки");
+      EXPECT_TRUE(full.Failed());
+    }
+    EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+    EXPECT_EQ(error.find("empty"), std::string::npos) << error;
+    ExpectTheOldTable();
+  }
+}
+
 // Every rename of a save is made to fail in turn, as a disk that goes away part way fails it: the
 // old set stays as it was and opens with its rows, and nothing of the new set or of the files kept
 // for the way back is left in the folder.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <list>
@@ -31,6 +32,13 @@ constexpr size_t kCacheBound = 8 << 20;
 constexpr size_t kPagesKept = kCacheBound / kPageSize;
 
 std::atomic<int> failures{0};
+std::atomic<int> lastError{0};
+
+// Counts a failed read or write of a file, keeping the system's reason for it.
+void CountFailure() {
+  lastError = errno != 0 ? errno : EIO;
+  ++failures;
+}
 std::atomic<size_t> pagesKept{0};
 
 // The real file's name of a name under the prefix.
@@ -129,7 +137,7 @@ class TBufferedHandle final : public VSIVirtualHandle {
     last_ = nullptr;
     const int closed = file_->Close();
     file_.reset();
-    if (closed != 0) ++failures;
+    if (closed != 0) CountFailure();
     return written && closed == 0 ? 0 : -1;
   }
 
@@ -180,7 +188,7 @@ class TBufferedHandle final : public VSIVirtualHandle {
     if (start < onDisk_) {
       const size_t there = static_cast<size_t>(std::min(kPageSize, onDisk_ - start));
       if (file_->Seek(start, SEEK_SET) != 0 || file_->Read(page.bytes.data(), 1, there) != there) {
-        ++failures;
+        CountFailure();
         return nullptr;
       }
     }
@@ -207,7 +215,7 @@ class TBufferedHandle final : public VSIVirtualHandle {
     const size_t length = static_cast<size_t>(std::min(kPageSize, size_ - start));
     const bool written = file_->Seek(start, SEEK_SET) == 0 && file_->Write(page.bytes.data(), 1, length) == length;
     if (!written) {
-      ++failures;
+      CountFailure();
       return false;
     }
     onDisk_ = std::max(onDisk_, start + length);
@@ -270,6 +278,8 @@ std::string BufferedWritePath(const std::string& path) {
 }
 
 int BufferedWriteFailures() { return failures.load(); }
+
+int LastBufferedWriteError() { return lastError.load(); }
 
 size_t BufferedBytesKept() { return pagesKept.load() * kPageSize; }
 

@@ -19,6 +19,9 @@ std::string BufferedWritePath(const std::string& path);
 // fails on its way to the file, perhaps only when the file is closed, where the driver does not
 // look: the caller compares the count before and after its work.
 int BufferedWriteFailures();
+// The system's reason (an errno value) for the latest of those failures: a disk that filled up is
+// told as one.
+int LastBufferedWriteError();
 
 // The bytes of the files' pages the buffer holds now, in all the files open through it.
 size_t BufferedBytesKept();

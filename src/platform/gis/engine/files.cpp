@@ -683,6 +683,14 @@ std::string WrittenMifPath(const std::string& path) {
   return std::filesystem::path(path).replace_extension(".mif").string();
 }
 
+// Throws when a write of the table's files through the buffer failed since there were
+// `failedBefore`, with the system's reason: the driver's own failure that follows it (a feature
+// it could not write, a probe it could not take back) would not say why.
+void ThrowIfWritesFailed(const std::string& path, int failedBefore) {
+  if (BufferedWriteFailures() == failedBefore) return;
+  throw TGisError("Cannot write to table " + path + ": " + std::strerror(LastBufferedWriteError()) + ".");
+}
+
 // Features handed to the driver at once, and batches made ahead of it.
 constexpr size_t kFeaturesAtOnce = 256;
 constexpr size_t kFeatureBatchesAhead = 4;
@@ -754,7 +762,9 @@ TBounds WriteLayer(const TTable& table, const std::string& path, const std::stri
         });
       },
       [&](OGRFeatureUniquePtr& feature) {
-        if (layer->CreateFeature(feature.get()) != OGRERR_NONE) throw TGisError(LastGdalError("Cannot write to table " + path));
+        if (layer->CreateFeature(feature.get()) == OGRERR_NONE) return;
+        ThrowIfWritesFailed(path, failedBefore);
+        throw TGisError(LastGdalError("Cannot write to table " + path));
       },
       kFeaturesAtOnce, kFeatureBatchesAhead);
   // The driver gives a table its map file with the first object only: an empty mappable table
@@ -764,11 +774,14 @@ TBounds WriteLayer(const TTable& table, const std::string& path, const std::stri
     probe->SetGeometryDirectly(new OGRPoint(0, 0));
     if (layer->CreateFeature(probe.get()) == OGRERR_NONE) {
       // A probe that cannot be taken back leaves one point at (0, 0) in an empty table: say so.
-      if (layer->DeleteFeature(probe->GetFID()) != OGRERR_NONE) throw std::runtime_error("cannot save an empty map table");
+      if (layer->DeleteFeature(probe->GetFID()) != OGRERR_NONE) {
+        ThrowIfWritesFailed(path, failedBefore);
+        throw std::runtime_error("cannot save an empty map table");
+      }
     }
   }
   ds.reset();
-  if (BufferedWriteFailures() != failedBefore) throw TGisError("Cannot write to table " + path);
+  ThrowIfWritesFailed(path, failedBefore);
   if (!multipoints.empty()) WriteMifMultipoints(WrittenMifPath(path), multipoints);
   return extent;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/errors.h"
+#include "platform/fs/file_handle.h"
 #include "platform/fs/lock_wait.h"
 #include "platform/fs/paths.h"
 #include "platform/text/unicode.h"
@@ -181,20 +182,6 @@ void UndoSave(const stdfs::path& folder, const std::string& group) {
   }
 }
 
-class TFileHandle {
- public:
-  explicit TFileHandle(int fd) : fd_(fd) {}
-  ~TFileHandle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  TFileHandle(const TFileHandle&) = delete;
-  TFileHandle& operator=(const TFileHandle&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // The bytes of an open journal; nothing when it is not a small regular file (a pipe, a device, a
 // folder, a huge file): such a journal is not read.
 std::optional<std::string> ReadJournalBytes(int file) {
@@ -236,7 +223,7 @@ std::vector<TPlacement> UnplacedSet(const stdfs::path& folder, const std::vector
 void RecoverSave(const stdfs::path& folder, const std::string& group, const std::string& header, TRecovery& out) {
   const stdfs::path journalPath = folder / JournalName(group);
   // No link is followed and no writer of a pipe waited for.
-  const TFileHandle file(::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  const zemdesk::fs::TFileHandle file(::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0 && errno != ENOENT) return TellStray(out, journalPath, header);
   TJournal journal;
   if (file.Get() >= 0) {
@@ -284,7 +271,7 @@ std::set<std::string> TablesBeingSaved(const stdfs::path& folder) {
   for (const auto& entry : stdfs::directory_iterator(folder, ec)) {
     const auto name = ParseSaveName(entry.path().filename().string());
     if (!name || name->kind != TSaveFile::Journal) continue;
-    const TFileHandle journal(::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const zemdesk::fs::TFileHandle journal(::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
     if (journal.Get() < 0 || ::fstat(journal.Get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     if (::flock(journal.Get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) tables.insert((folder / name->stem).string());
