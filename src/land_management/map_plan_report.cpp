@@ -68,7 +68,10 @@ void TfmKPDoc::bbOkClick() {
     steps = {
         {"\r\nСоздание титульного листа...", ticked(0),
          [this](reports::TReport& r) { r.kpTitle(*tabKP, *qClients, *qAgrees); }},
-        {"\r\nСоздание содержания...", ticked(1), [this, enclosure](reports::TReport& r) { r.kpContent(*tabKP, enclosure); }},
+        {"\r\nСоздание содержания...", ticked(1),
+         [this, enclosure, ticked](reports::TReport& r) {
+           r.kpContent(*tabKP, enclosure, ticked(2), ticked(3), ticked(4), ticked(5), ticked(6));
+         }},
         {"\r\nСоздание основания для проведения землеустроительных работ и исходные данные...", ticked(2),
          [this](reports::TReport& r) { r.BasicData(2, tabKP.get(), tabDocs.get(), nullptr, nullptr); }},
         {"\r\nСоздание сведений об объекте землеустройства...", ticked(3),

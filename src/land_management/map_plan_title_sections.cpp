@@ -225,7 +225,8 @@ void TReport::kpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataS
   });
 }
 
-void TReport::kpContent(db::TDataSet& tabTitle, bool IsEnclosure) {
+void TReport::kpContent(db::TDataSet& tabTitle, bool IsEnclosure, bool IsBasicData, bool IsObjData, bool IsPlaceData,
+                        bool IsRePlaceData, bool IsPlan) {
   if (IsCancel) return;
   std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kKpContentPart);
   const lm::TObjectKind kind = lm::ReadObjectKind(tabTitle);
@@ -237,15 +238,15 @@ void TReport::kpContent(db::TDataSet& tabTitle, bool IsEnclosure) {
     TXmlTable table(BodyTable(*part, 0));
     MarkSection(*part, table.xmlRoot, "CONTENT", "CONTENT");
     part->InsertXMLParam(root, "%target", tabTitle.FieldByName("Объект_ЗУ").AsString(), "-");
-    // The contents names every section of the map-plan, built or not.
-    const char* const sections[] = {"BASICDATA", "KP_OBJDATA", "KP_PLACEDATA", "KP_REPLACEDATA", "KP_PLAN"};
-    int n = 0;
-    for (const char* s : sections) {
-      part->InsertContentRow(table.xmlRoot, table.tr, table.tr,
-                             {std::to_string(++n), text::Format("REF %s_NAME", {s}), text::Format("PAGEREF %s_PAGE", {s})},
-                             true, "");
+    int n = InsertContentLines(*part, table,
+                               {{IsBasicData, "BASICDATA"},
+                                {IsObjData, "KP_OBJDATA"},
+                                {IsPlaceData, "KP_PLACEDATA"},
+                                {IsRePlaceData, "KP_REPLACEDATA"},
+                                {IsPlan, "KP_PLAN"}});
+    if (IsEnclosure) {
+      part->InsertRow(table.xmlRoot, table.tr, table.tr, {std::to_string(++n), "Приложение (доверенность)", "-"}, true);
     }
-    if (IsEnclosure) part->InsertRow(table.xmlRoot, table.tr, table.tr, {"6", "Приложение (доверенность)", "-"}, true);
     table.tr.ParentNode().RemoveChild(table.tr);
     AppendPart(*part);
   });

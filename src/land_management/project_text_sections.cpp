@@ -71,24 +71,18 @@ void TReport::pmContent(bool /*IsTitle*/, bool IsNote, bool IsBasicData, bool Is
     TXmlTable table(BodyTable(*part, 0));
     MarkSection(*part, table.xmlRoot, "CONTENT", "CONTENT");
 
-    uint16_t n = 0;
-    const auto number = [&n] { return std::to_string(++n); };
-    const struct {
-      bool listed;
-      const char* name;
-    } sections[] = {{IsNote, "PM_NOTE"},       {IsBasicData, "BASICDATA"},   {IsNewData, "NEWDATA"},
-                    {IsChangeData, "CHANGEDATA"}, {IsAccessData, "ACCESSDATA"}, {IsPlan, "PM_PLAN"}};
-    for (const auto& s : sections) {
-      if (!s.listed) continue;
-      part->InsertContentRow(table.xmlRoot, table.tr, table.tr,
-                             {number(), text::Format("REF %s_NAME", {s.name}), text::Format("PAGEREF %s_PAGE", {s.name})},
-                             true, "");
-    }
+    int n = InsertContentLines(*part, table,
+                               {{IsNote, "PM_NOTE"},
+                                {IsBasicData, "BASICDATA"},
+                                {IsNewData, "NEWDATA"},
+                                {IsChangeData, "CHANGEDATA"},
+                                {IsAccessData, "ACCESSDATA"},
+                                {IsPlan, "PM_PLAN"}});
 
     const std::vector<std::string> appendices = AppendixLines(con);
     if (IsCadResume || !appendices.empty()) {
       const auto line = [&](const std::string& title) {
-        part->InsertRow(table.xmlRoot, table.tr, table.tr, {number(), title, "-"}, true);
+        part->InsertRow(table.xmlRoot, table.tr, table.tr, {std::to_string(++n), title, "-"}, true);
       };
       line("Приложение");
       for (const std::string& appendix : appendices) line(appendix);

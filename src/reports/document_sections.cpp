@@ -1,6 +1,7 @@
 #include "reports/document_sections.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/text/format.h"
 #include "reports/report.h"
@@ -28,6 +29,18 @@ void MarkSection(TXmlReport& part, xml::TXmlNode table, std::string_view name, s
   }
   const xml::TXmlNode firstRun = table.SelectSingleNode("w:tr/w:tc/w:p/w:r");
   if (firstRun) part.InsertBookmark(firstRun, std::string(page) + "_PAGE");
+}
+
+int InsertContentLines(TXmlReport& part, const TXmlTable& table, const std::vector<TContentLine>& lines) {
+  int n = 0;
+  for (const TContentLine& line : lines) {
+    if (!line.held) continue;
+    part.InsertContentRow(table.xmlRoot, table.tr, table.tr,
+                          {std::to_string(++n), text::Format("REF %s_NAME", {line.stem}),
+                           text::Format("PAGEREF %s_PAGE", {line.stem})},
+                          true, "");
+  }
+  return n;
 }
 
 void RemoveRow(xml::TXmlNode row) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "reports/xml_report.h"
 
@@ -23,6 +24,18 @@ xml::TXmlNode BodyTable(const TXmlReport& part, int index);
 // (none when `name` is empty) and `page` + "_PAGE" around the first run of `table`'s cells; each
 // only where the template has that place.
 void MarkSection(TXmlReport& part, xml::TXmlNode table, std::string_view name, std::string_view page);
+
+// One line of a document's contents: the stem of the bookmarks its section sets (see MarkSection)
+// and whether the document holds that section.
+struct TContentLine {
+  bool held;
+  const char* stem;
+};
+
+// The contents' rows of the sections the document holds, each before `table`'s template row and
+// numbered from 1: a reference to the section's name and one to its first page. A section the
+// document leaves out gets no row, since a reference to it would find nothing. Returns how many.
+int InsertContentLines(TXmlReport& part, const TXmlTable& table, const std::vector<TContentLine>& lines);
 
 // Removes a row (a prototype row, say) from its table; nothing when unassigned.
 void RemoveRow(xml::TXmlNode row);

@@ -15,6 +15,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
+#include "reports/dangling_references.h"
 #include "reports/fixing_kind.h"
 
 namespace zemdesk::reports {
@@ -99,6 +100,7 @@ std::string TReport::Save() {
   try {
     if (!xmlMain) throw std::runtime_error("Документ не создан.");
     CloseLastSection(*xmlMain);
+    TellDanglingReferences(*this);
     xmlMain->xmlRoot.Save(path);
   } catch (...) {
     ui::ShowError(CurrentErrorText());

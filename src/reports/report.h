@@ -86,7 +86,8 @@ class TReport {
   // Closes the last section and saves the document as "report.xml" in the temporary folder,
   // also after a cancel (the document as far as it got), then makes the PDF copies its sections
   // asked for; returns the saved document's path (no file there when it could not be written).
-  // Called once, when the document is done. Errors are shown.
+  // A document whose fields refer to a part it does not hold is told unfinished first
+  // (TellDanglingReferences). Called once, when the document is done. Errors are shown.
   std::string Save();
 
   // The realty-object numbers of a parcel, distinct, sorted as texts and joined with ", ";
@@ -126,6 +127,9 @@ class TReport {
   // not saved is, by the part of the document, and the document is unfinished as well, so that no
   // reference to its pages nor a placeholder of its empty sheet is handed over.
   void SectionNotDrawn(std::string_view cause);
+  // Marks the document unfinished and tells `what` of it, with its cause, in one "Ошибка" box and
+  // in the log.
+  void TellUnfinished(const std::string& what, std::string_view cause);
 
   // --- the builder contract ---
 
@@ -237,9 +241,10 @@ class TReport {
   // The map-plan's title page from the current row of `tabTitle`: one customer block per row of
   // `qClients` and one approval block per row of `qAgrees`, in their order.
   void kpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataSet& qAgrees);
-  // The map-plan's contents: always its five sections, and the power of attorney when
-  // `IsEnclosure`.
-  void kpContent(db::TDataSet& tabTitle, bool IsEnclosure);
+  // The map-plan's contents: one line per section the document holds, then the power of attorney
+  // when `IsEnclosure`.
+  void kpContent(db::TDataSet& tabTitle, bool IsEnclosure, bool IsBasicData, bool IsObjData, bool IsPlaceData,
+                 bool IsRePlaceData, bool IsPlan);
   // What the object is, where it lies, its numbered particulars and its area with the permissible
   // error; the map-plan's section and the location description's (which always takes the
   // 3.5·Mt·√P formula and leaves `FormulaType` at 0).
@@ -291,9 +296,6 @@ class TReport {
 
  private:
   void Run(std::string_view builderName, int32_t steps, bool cancelOnError, const std::function<void()>& body);
-  // Marks the document unfinished and tells `what` of the running part, with its cause, in one
-  // "Ошибка" box and in the log.
-  void TellUnfinished(const std::string& what, std::string_view cause);
 
   // Stores the PDF file `F` as the one row of `TabName` whose File_Name is the table's name.
   void StorePdfRow(std::string_view TabName, const std::string& F);

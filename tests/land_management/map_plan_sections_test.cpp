@@ -140,23 +140,43 @@ TEST_F(MapPlanSectionsTest, SignaturesWithoutASurnameBecomeUnderscores) {
   }
 }
 
-TEST_F(MapPlanSectionsTest, TheContentsListsFiveSectionsAndThePowerOfAttorney) {
-  for (const bool enclosure : {false, true}) {
-    SCOPED_TRACE(enclosure);
-    auto doc = Build([&](TReport& r, db::TTable& title) { r.kpContent(title, enclosure); });
+// A section left out of the document has no line: its reference would find nothing.
+TEST_F(MapPlanSectionsTest, TheContentsListsTheSectionsHeldAndThePowerOfAttorney) {
+  const struct {
+    const char* name;
+    bool held[5];  // the source data, the object, its boundary, its changed boundary, the plan
+    bool enclosure;
+    Rows stems;
+    const char* enclosureRow;
+  } cases[] = {
+      {"every section", {true, true, true, true, true}, false,
+       {"BASICDATA", "KP_OBJDATA", "KP_PLACEDATA", "KP_REPLACEDATA", "KP_PLAN"}, ""},
+      {"every section and the power of attorney", {true, true, true, true, true}, true,
+       {"BASICDATA", "KP_OBJDATA", "KP_PLACEDATA", "KP_REPLACEDATA", "KP_PLAN"}, "6|Приложение (доверенность)|-"},
+      {"without the boundary and the plan", {true, true, false, true, false}, true,
+       {"BASICDATA", "KP_OBJDATA", "KP_REPLACEDATA"}, "4|Приложение (доверенность)|-"},
+      {"without the source data", {false, true, true, true, true}, false,
+       {"KP_OBJDATA", "KP_PLACEDATA", "KP_REPLACEDATA", "KP_PLAN"}, ""},
+      {"no section", {false, false, false, false, false}, true, {}, "1|Приложение (доверенность)|-"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto doc = Build([&](TReport& r, db::TTable& title) {
+      r.kpContent(title, c.enclosure, c.held[0], c.held[1], c.held[2], c.held[3], c.held[4]);
+    });
     const xml::TXmlNode table = doc->Body.SelectSingleNode("w:tbl");
     const Rows rows = TableRows(table);
-    ASSERT_EQ(rows.size(), enclosure ? 7u : 6u);
+    ASSERT_EQ(rows.size(), 1 + c.stems.size() + (c.enclosure ? 1 : 0));
     const xml::TXmlNodeList fields = table.SelectNodes(".//w:fldSimple/@w:instr");
-    ASSERT_EQ(fields.Length(), 10);
-    const char* const names[] = {"BASICDATA", "KP_OBJDATA", "KP_PLACEDATA", "KP_REPLACEDATA", "KP_PLAN"};
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(fields.Length(), static_cast<int>(2 * c.stems.size()));
+    for (size_t i = 0; i < c.stems.size(); ++i) {
+      const int field = static_cast<int>(2 * i);
       EXPECT_EQ(rows[i + 1].substr(0, 2), std::to_string(i + 1) + "|");
-      EXPECT_NE(fields.Item(2 * i).Text().find(std::string("REF ") + names[i] + "_NAME"), std::string::npos);
-      EXPECT_NE(fields.Item(2 * i + 1).Text().find(std::string("PAGEREF ") + names[i] + "_PAGE"), std::string::npos);
+      EXPECT_EQ(fields.Item(field).Text(), " REF " + c.stems[i] + "_NAME \\* MERGEFORMAT ");
+      EXPECT_EQ(fields.Item(field + 1).Text(), " PAGEREF " + c.stems[i] + "_PAGE \\* MERGEFORMAT ");
     }
-    if (enclosure) {
-      EXPECT_EQ(rows.back(), "6|Приложение (доверенность)|-");
+    if (c.enclosure) {
+      EXPECT_EQ(rows.back(), c.enclosureRow);
     }
     EXPECT_EQ(doc->Body.SelectNodes(".//aml:annotation[@w:name='CONTENT_NAME']").Length(), 1);
     EXPECT_EQ(doc->Body.SelectNodes(".//aml:annotation[@w:name='CONTENT_PAGE']").Length(), 1);
@@ -427,7 +447,7 @@ TEST_F(MapPlanSectionsTest, ACancelledDocumentSkipsEverySection) {
       [&](TReport& r, db::TTable& title) {
         r.IsCancel = true;
         r.kpTitle(title, *none, *none);
-        r.kpContent(title, true);
+        r.kpContent(title, true, true, true, true, true, true);
         r.kpObjData(title, *none);
         r.kpPlaceData(title, *none, *none);
         r.klLocData(title, *none);

@@ -214,19 +214,22 @@ TEST_F(ProjectDialogTest, ACancelBeforeTheTitleBuildsNothingButTheDialogSaysOk) 
   EXPECT_NE(engine_.Messages().find("Время создания - "), std::string::npos);
 }
 
-TEST_F(ProjectDialogTest, ACancelAmongTheFormedParcelsKeepsTheSectionsBefore) {
+// The sections before the cancel are built, but the contents refers to those after it as well: a
+// document whose references find nothing is told by what it lacks and not handed over.
+TEST_F(ProjectDialogTest, ACancelAmongTheFormedParcelsLeavesADocumentThatIsNotHandedOver) {
   CancelAt("Into q_cnt", 1);
   EXPECT_TRUE(Run([](TfmPMDoc& form) {
     form.cbCheckAll->click();
     ui::PressButton(form, true);
   }));
-  ASSERT_EQ(opened_, Rows{Document()});
-  const std::string saved = zdtest::ReadAll(Document());
-  // The contents still refers to every section; the marks are there only for those built.
-  EXPECT_NE(saved.find("w:name=\"BASICDATA_PAGE\""), std::string::npos);
-  EXPECT_EQ(saved.find("w:name=\"NEWDATA_PAGE\""), std::string::npos);
-  EXPECT_EQ(saved.find("w:name=\"CHANGEDATA_PAGE\""), std::string::npos);
-  EXPECT_NE(saved.find("PAGEREF NEWDATA_PAGE"), std::string::npos);
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_FALSE(std::filesystem::exists(Document()));
+  std::string told;
+  for (const auto& b : boxes_.Boxes()) told += b.text + "\n";
+  EXPECT_NE(told.find("Документ ссылается на то, чего в нем нет: раздел \"Сведения об образуемых земельных участках\""),
+            std::string::npos)
+      << told;
+  EXPECT_EQ(told.find("раздел \"Исходные данные\""), std::string::npos) << told;
 }
 
 TEST_F(ProjectDialogTest, WithoutTheParcelLayerTheDatabaseCannotBeOpened) {

@@ -2,6 +2,7 @@
 // placeholders, the contents' lines, the parcel tables row by row and the access rules.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,11 @@ TEST_F(ProjectSectionsTest, TheContentsListsTheSectionsThenTheAppendices) {
     for (int i = 0; i < sections; ++i) EXPECT_EQ(rows[i].substr(0, rows[i].find('|')), std::to_string(i + 1));
     EXPECT_EQ(Rows(rows.begin() + sections, rows.end()), c.appendixRows);
   }
-  EXPECT_TRUE(boxes.Boxes().empty());
+  // Made of its contents alone, each document refers to sections it does not hold: it is told once.
+  EXPECT_EQ(boxes.Boxes().size(), std::size(cases));
+  for (const auto& b : boxes.Boxes()) {
+    EXPECT_EQ(b.text.rfind("Документ ссылается на то, чего в нем нет: раздел ", 0), 0u) << b.text;
+  }
 }
 
 TEST_F(ProjectSectionsTest, FormedParcelsGetTheirListRingsAndParts) {
