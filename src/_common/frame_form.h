@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,11 @@ class TFrameForm : public QDialog {
 
  protected:
   explicit TFrameForm(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+  // A document dialog's "Создать": runs `make` (its error shown in the "Ошибка" box) and ends the
+  // dialog whatever came of it; with OK unless `make` failed or says the document was not made for
+  // a failure, so that the export's result never tells the script an unfinished document was made.
+  void EndWithDocument(const std::function<bool()>& make);
 };
 
 }  // namespace zemdesk

@@ -165,11 +165,7 @@ TfmMPDoc::TfmMPDoc() {
   connect(clb, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     RunHandled([this, item] { clbDblClick(clb->row(item)); });
   });
-  // "Создать" ends the dialog with OK also when building failed.
-  connect(bbOk, &QPushButton::clicked, this, [this] {
-    RunHandled([this] { bbOkClick(); });
-    accept();
-  });
+  connect(bbOk, &QPushButton::clicked, this, [this] { EndWithDocument([this] { return bbOkClick(); }); });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -299,7 +295,7 @@ std::vector<reports::TSection> TfmMPDoc::Sections() {
   return sections;
 }
 
-void TfmMPDoc::bbOkClick() {
+bool TfmMPDoc::bbOkClick() {
   RequireShown();
   // Every section writes to the project's database and the plan lands in its folder: a folder the
   // user may not write is told once, before anything is built.
@@ -316,7 +312,7 @@ void TfmMPDoc::bbOkClick() {
         return report.BuildSections(sections, {.countAfter = true, .builderCancelStops = true});
       });
   if (run.show) AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
-  reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Межевой план.xml");
+  return reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Межевой план.xml") || run.Cancelled();
 }
 
 void TfmMPDoc::done(int result) {

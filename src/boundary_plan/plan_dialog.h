@@ -87,7 +87,8 @@ class TfmMPDoc : public TShownForm {
   void FormShow() override;
   void cbCheckClick(int tag);
   void clbDblClick(int index);
-  void bbOkClick();
+  // False when the document was not made for a failure (a cancel is no failure).
+  bool bbOkClick();
   // Whatever closes the window: the data sets closed, the choices stored, the databases closed.
   void done(int result) override;
 

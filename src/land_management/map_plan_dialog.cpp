@@ -145,11 +145,7 @@ TfmKPDoc::TfmKPDoc() : links(*this, nullptr) {
   bbCancel->setObjectName("bbCancel");
   buttons->addWidget(bbOk);
   buttons->addWidget(bbCancel);
-  // The dialog closes with OK after the report, also when it was cancelled or failed.
-  connect(bbOk, &QPushButton::clicked, this, [this] {
-    RunHandled([this] { bbOkClick(); });
-    accept();
-  });
+  connect(bbOk, &QPushButton::clicked, this, [this] { EndWithDocument([this] { return bbOkClick(); }); });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
   resize(1000, 720);
 }

@@ -123,8 +123,9 @@ class TfmKPDoc : public TShownForm {
   void llOLDocImageClearClick();
   void sbPlanClick();
   // "Отчет": the map-plan or the location description, as the title row's report kind says, with
-  // the ticked sections, saved as "_Карта (план).xml" in the project folder and opened.
-  void bbOkClick();
+  // the ticked sections, saved as "_Карта (план).xml" in the project folder and opened; false when
+  // it was not made for a failure (a cancel is no failure).
+  bool bbOkClick();
 
   void done(int result) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

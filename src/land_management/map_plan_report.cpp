@@ -41,7 +41,7 @@ bool RunSteps(reports::TReport& r, const std::vector<reports::TSection>& steps) 
 
 }  // namespace
 
-void TfmKPDoc::bbOkClick() {
+bool TfmKPDoc::bbOkClick() {
   RequireShown();
   db::TTable& title = *tabKP;
   const auto col = [&](const char* name) { return title.FieldByName(name).AsString(); };
@@ -104,7 +104,7 @@ void TfmKPDoc::bbOkClick() {
       *MI, std::move(report), "Создание карты (плана)...", "Формирование карты (плана)", mapPlan ? 6 : 4,
       [&](reports::TReport& r) { return RunSteps(r, steps); }, TTimeLine::WhenFinished);
   // Both kinds of document go under the one name.
-  reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Карта (план).xml");
+  return reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Карта (план).xml") || run.Cancelled();
 }
 
 }  // namespace zemdesk::land_management

@@ -137,10 +137,7 @@ TfmOzuScheme::TfmOzuScheme() {
   tabOzuSc.edits.Bind(edSignerPost, "Signer_Post");
 
   connect(sbPaste, &QToolButton::clicked, this, [this] { RunHandled([this] { sbPasteClick(); }); });
-  connect(bbOk, &QPushButton::clicked, this, [this] {
-    RunHandled([this] { bbOkClick(); });
-    accept();
-  });
+  connect(bbOk, &QPushButton::clicked, this, [this] { EndWithDocument([this] { return bbOkClick(); }); });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -172,7 +169,7 @@ void TfmOzuScheme::sbPasteClick() {
   tabOzuSc.edits.Load();
 }
 
-void TfmOzuScheme::bbOkClick() {
+bool TfmOzuScheme::bbOkClick() {
   RequireShown();
   tabOzuSc.Post();
   const std::string title = ReplaceControlChars(tabOzuSc.Table().FieldByName("Ozu_Name").AsString(), " ");
@@ -183,7 +180,8 @@ void TfmOzuScheme::bbOkClick() {
         ++report.PBPosTotal;
         return true;
       });
-  reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Схема объекта землеустройства.xml");
+  return reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Схема объекта землеустройства.xml") ||
+         run.Cancelled();
 }
 
 }  // namespace zemdesk::land_management

@@ -38,7 +38,8 @@ class TfmOzuScheme : public TLandForm {
 
   void FormShow() override;
   void sbPasteClick();
-  void bbOkClick();
+  // False when the document was not made for a failure (a cancel is no failure).
+  bool bbOkClick();
 };
 
 // Fills the six columns after the key of the row being edited from a tab-separated line (the

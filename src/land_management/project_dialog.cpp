@@ -289,10 +289,7 @@ void TfmPMDoc::ConnectHandlers() {
   connect(bbCISpr, &QToolButton::clicked, this, handled(&TfmPMDoc::bbCISprClick));
   connect(sbZUCngBld, &QToolButton::clicked, this, handled(&TfmPMDoc::sbZUCngBldClick));
   connect(grDocs, &QAbstractItemView::doubleClicked, this, [this] { RunHandled([this] { tbDocClick(1); }); });
-  connect(bbOk, &QPushButton::clicked, this, [this] {
-    RunHandled([this] { bbOkClick(); });
-    accept();
-  });
+  connect(bbOk, &QPushButton::clicked, this, [this] { EndWithDocument([this] { return bbOkClick(); }); });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -438,7 +435,7 @@ void TfmPMDoc::tbDocClick(int tag) {
   if (!qDocs->IsEmpty()) grDocs->SelectRecNo(qDocs->RecNo());
 }
 
-void TfmPMDoc::bbOkClick() {
+bool TfmPMDoc::bbOkClick() {
   RequireShown();
   clbClick();
   const db::TTable& title = tabTitle.Table();
@@ -469,7 +466,7 @@ void TfmPMDoc::bbOkClick() {
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankCommon),
       "Создание проекта межевания...", "Формирование проекта межевания", 14,
       [&](reports::TReport& report) { return report.BuildSections(sections); });
-  reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Проект межевания.xml");
+  return reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Проект межевания.xml") || run.Cancelled();
 }
 
 void TfmPMDoc::BeforeClose() {

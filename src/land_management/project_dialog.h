@@ -80,7 +80,8 @@ class TfmPMDoc : public TLandForm {
   void bbCISprClick();
   void sbZUCngBldClick();
   void tbDocClick(int tag);
-  void bbOkClick();
+  // False when the document was not made for a failure (a cancel is no failure).
+  bool bbOkClick();
 
  private:
   // The window laid out a panel at a time.

@@ -159,10 +159,7 @@ void TfmPMTDoc::ConnectHandlers() {
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(shortcut, &QShortcut::activated, date->ClearButton(), &QToolButton::click);
   }
-  connect(bbOk, &QPushButton::clicked, this, [this] {
-    RunHandled([this] { bbOkClick(); });
-    accept();
-  });
+  connect(bbOk, &QPushButton::clicked, this, [this] { EndWithDocument([this] { return bbOkClick(); }); });
   connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -182,7 +179,7 @@ void TfmPMTDoc::dtClearClick(ui::TDateEdit* edit) {
   tabTitle.Post();
 }
 
-void TfmPMTDoc::bbOkClick() {
+bool TfmPMTDoc::bbOkClick() {
   RequireShown();
   tabTitle.Post();
   const uint8_t legend = static_cast<uint8_t>(cbUslPlan->currentIndex());
@@ -201,7 +198,8 @@ void TfmPMTDoc::bbOkClick() {
         ++report.PBPosTotal;
         return true;
       });
-  reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Проект межевания территории.xml");
+  return reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Проект межевания территории.xml") ||
+         run.Cancelled();
 }
 
 }  // namespace zemdesk::land_management

@@ -37,7 +37,8 @@ class TfmPMTDoc : public TLandForm {
   void FormShow() override;
   // The date edit's minus button: the date removed and the row posted.
   void dtClearClick(ui::TDateEdit* edit);
-  void bbOkClick();
+  // False when the document was not made for a failure (a cancel is no failure).
+  bool bbOkClick();
 
  private:
   // The window laid out a group of rows at a time.

@@ -161,6 +161,7 @@ void TReport::ActMZ(const std::string& CAD_FIO, const std::string& CAD_Addr, con
     NamePart("Акт о сдаче межевых знаков");
     // Every coordinate below is read in the system of the boundary lines.
     MI->SetCoordSys("Table", "Участки_связи");
+    RequireDrawnParcels(*MI, kParcelTypes, kActParcelStatuses);
     MI->Exec(kParcelGroups, {"Участки", kParcelTypes, kActParcelStatuses, "", kParcelTable});
     PBPosTotal = 0;
     PBMaxTotal = MI->TableInfo(kParcelTable, 8).AsInteger;

@@ -17,6 +17,9 @@
 namespace {
 
 constexpr std::string_view kCatalogFile = "_Межевой план.xml";
+// How both catalogues begin: a catalogue that was not made sets aside only an earlier catalogue
+// under the shared name, never the boundary plan.
+constexpr std::string_view kCatalogHeading = "КАТАЛОГ КООРДИНАТ";
 
 }  // namespace
 
@@ -37,7 +40,7 @@ ZD_EXPORT uint8_t CatalogDialog(ZdGisAutomation* automation, uintptr_t owner, co
           report.Catalog();
           ++report.PBPosTotal;
         });
-    reports::DeliverDocument(run, project, owner, kCatalogFile);
+    reports::DeliverDocument(run, project, owner, kCatalogFile, kCatalogHeading);
     return 0;
   });
 }
@@ -55,7 +58,7 @@ ZD_EXPORT uint8_t CatalogAllDialog(ZdGisAutomation* automation, uintptr_t owner,
           report.CatalogAll();
           ++report.PBPosTotal;
         });
-    reports::DeliverDocument(run, project, owner, kCatalogFile);
+    reports::DeliverDocument(run, project, owner, kCatalogFile, kCatalogHeading);
     return 0;
   });
 }

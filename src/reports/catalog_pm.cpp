@@ -24,7 +24,6 @@
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "reports/report_lookups.h"
-#include "reports/word_opener.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::reports {
@@ -91,6 +90,7 @@ bool BuildCoordinateList(TMapInfo& mi, const TConnectionPtr& con, uintptr_t& pro
   int32_t row = 2;
   int32_t position = 0;
   mi.SetCoordSys("Table", "Участки_точки");
+  RequireDrawnParcels(mi, kParcelTypes, kNewParcelStatuses);
   mi.Exec(kParcelsByNumber, {"Система_координат, ", "Участки", kParcelTypes, kNewParcelStatuses, "q_zu_new"});
   TQueryTable parcels(mi, "q_zu_new");
   const int32_t maximum = parcels.RowCount();
@@ -150,11 +150,20 @@ ZD_EXPORT uint8_t CatalogPMDialog(ZdGisAutomation* automation, uintptr_t owner, 
       uintptr_t& handle;
       ~TCloseProgress() { CloseProgressWindow(handle, "\r\nСоздание закончено.", false); }
     } closeProgress{progress};
-    office::TWorkbook book;
-    if (!reports::BuildCoordinateList(mi, con, progress, book)) return 0;
-    const std::string path = fs::NewTempFile(reports::kWorkbookName);
-    book.SaveAs(fs::NativePath(path));
-    OpenInWord(owner, path, reports::ProjectFile(project, reports::kShownName));
+    // The list takes the documents' road to the project folder: one that failed is told there and
+    // never stands under the name.
+    reports::TDocumentRun run;
+    try {
+      office::TWorkbook book;
+      if (!reports::BuildCoordinateList(mi, con, progress, book)) return 0;
+      run.document = fs::NewTempFile(reports::kWorkbookName);
+      book.SaveAs(fs::NativePath(run.document));
+      run.show = true;
+    } catch (...) {
+      run.failed = true;
+      run.cause = CurrentErrorText();
+    }
+    reports::DeliverDocument(run, project, owner, reports::kShownName);
     return 0;
   });
 }

@@ -2,20 +2,24 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "_common/files.h"
 #include "_common/gis/map_info.h"
 #include "_common/progress.h"
 #include "_common/settings.h"
 #include "platform/db/db.h"
+#include "platform/fs/paths.h"
 #include "platform/text/codepage.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
+#include "platform/xml/xml_document.h"
 #include "reports/earlier_document.h"
 #include "reports/report.h"
 #include "reports/word_opener.h"
+#include "reports/xml_report.h"
 
 namespace zemdesk::reports {
 
@@ -48,8 +52,7 @@ TDocumentRun BuildDocument(std::unique_ptr<TReport> report, std::string_view cap
     build(*report);
   }
   TDocumentRun run;
-  run.document = report->Save();
-  run.failed = report->SectionFailed;
+  SaveDocument(*report, run);
   run.show = !run.failed;
   return run;
 }
@@ -60,22 +63,59 @@ std::string ProjectFile(std::string_view projectFolder, std::string_view fileNam
   return path + std::string(fileName);
 }
 
-bool DeliverDocument(const TDocumentRun& run, std::string_view projectFolder, uintptr_t owner,
-                     std::string_view fileName) {
-  const std::string target = ProjectFile(projectFolder, fileName);
-  if (!run.failed) return run.show && OpenInWord(owner, run.document, target);
-  std::string told = text::Format(
-      "Документ \"%s\" не создан целиком и не сохранен в папке проекта (чего в нем не хватает, сказано выше).",
-      {std::string(fileName)});
+namespace {
+
+// Whether the file at `target` may be this document's earlier run: a folder there is none; a file
+// is, unless `heading` names how this document begins and the file is a Word document that begins
+// with other text (the other document saved under the shared name).
+bool MayBeEarlierRun(const std::string& target, std::string_view heading) {
+  std::error_code none;
+  if (std::filesystem::is_directory(target, none)) return false;
+  if (heading.empty()) return true;
+  bool noBody = false;
+  const TXmlReport earlier(target, noBody);
+  if (noBody) return true;
+  const xml::TXmlNode first = xml::FirstElement(earlier.Body, [](const xml::TXmlNode& node) {
+    return node.NodeName() == "w:t" && !text::Trim(node.Text()).empty();
+  });
+  return !first || text::Trim(first.Text()) == heading;
+}
+
+// The earlier run's document under the name set aside, told on a line of the box.
+std::string SetAsideTold(const std::string& target) {
   try {
     const std::string earlier = SetEarlierDocumentAside(target);
-    if (!earlier.empty()) {
-      told += text::Format("\r\nПрежний документ переименован в \"%s\".",
-                           {std::filesystem::path(earlier).filename().string()});
-    }
+    if (earlier.empty()) return {};
+    return text::Format("\r\nПрежний документ переименован в \"%s\".",
+                        {std::filesystem::path(earlier).filename().string()});
   } catch (const std::exception& e) {
-    told += text::Format("\r\nПрежний документ остался под этим именем: %s", {std::string(e.what())});
+    return text::Format("\r\nПрежний документ остался под этим именем: %s", {std::string(e.what())});
   }
+}
+
+}  // namespace
+
+bool DeliverDocument(const TDocumentRun& run, std::string_view projectFolder, uintptr_t owner,
+                     std::string_view fileName, std::string_view heading) {
+  const std::string target = ProjectFile(projectFolder, fileName);
+  std::string cause = run.cause;
+  if (!run.failed) {
+    // A run the user cancelled hands nothing over and has nothing to tell.
+    if (!run.show) return false;
+    try {
+      if (OpenInWord(run.document, target)) return true;
+      cause = "Документ не найден во временной папке.";
+    } catch (const std::exception& e) {
+      cause = e.what();
+    }
+  }
+  std::string told =
+      cause.empty()
+          ? text::Format("Документ \"%s\" не создан целиком и не сохранен в папке проекта (чего в нем не хватает, "
+                         "сказано выше).",
+                         {std::string(fileName)})
+          : text::Format("Документ \"%s\" не создан и не сохранен в папке проекта.\r\n%s", {std::string(fileName), cause});
+  if (MayBeEarlierRun(fs::NativePath(target), heading)) told += SetAsideTold(target);
   ui::ShowError(told, owner);
   return false;
 }

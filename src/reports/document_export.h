@@ -41,12 +41,16 @@ TDocumentRun BuildDocument(std::unique_ptr<TReport> report, std::string_view cap
 // The file `fileName` of the project folder, joined with "/" as every path the user is told.
 std::string ProjectFile(std::string_view projectFolder, std::string_view fileName);
 
-// The run's document handed to the user as `fileName` of the project folder: copied there and
-// opened when it is to be shown (nothing when the report was not written). An unfinished document
-// is not handed over, and the one an earlier run left under that name is renamed to say it is the
-// earlier one: one "Ошибка" box says both. True when the document reached the folder.
+// The one road of every document to the project folder: the run's document is copied there as
+// `fileName` and opened. A document the user cancelled is not handed over. One that is unfinished
+// (a section, a picture or a builder failed, it could not be written) or that could not be copied
+// is never left under the name: the file an earlier run left there is renamed to say it is the
+// earlier one, and one "Ошибка" box names the document, says why (or that the boxes above said
+// it) and what became of the earlier file. `heading`, for a document saved under another one's
+// name, is the text it begins with: a file there that begins otherwise is the other document's and
+// stays. True when the document reached the folder.
 bool DeliverDocument(const TDocumentRun& run, std::string_view projectFolder, uintptr_t owner,
-                     std::string_view fileName);
+                     std::string_view fileName, std::string_view heading = {});
 
 // The export's common start: the owner window owns the library's windows (and is active again
 // at the end), the program folder comes in as ANSI text, the GIS wrapper is made over the

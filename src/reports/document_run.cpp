@@ -10,6 +10,12 @@
 
 namespace zemdesk::reports {
 
+void SaveDocument(reports::TReport& report, TDocumentRun& run) {
+  run.document = report.Save();
+  run.failed = report.SectionFailed;
+  run.cause = report.UntoldCause;
+}
+
 TDocumentRun RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,
                          std::string_view caption, int32_t totalMax,
                          const std::function<bool(reports::TReport&)>& build, TTimeLine timeLine) {
@@ -30,8 +36,7 @@ TDocumentRun RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report,
           // The error that is leaving matters more than a failed closing window.
         }
         // Saving writes the document and makes its PDF copies: the time includes both.
-        run.document = report->Save();
-        run.failed = report->SectionFailed;
+        SaveDocument(*report, run);
         report.reset();
         try {
           if (printTime) {

@@ -23,7 +23,15 @@ struct TDocumentRun {
   bool show = false;
   std::string document;
   bool failed = false;
+  // Why it is unfinished when no box has said it yet; the box of the document not made says it.
+  std::string cause;
+  // The user cancelled it: nothing is handed over and nothing is told.
+  bool Cancelled() const { return !failed && !show; }
 };
+
+// Saves the report (Save) and notes in `run` where the document went and whether, and why, it is
+// unfinished.
+void SaveDocument(reports::TReport& report, TDocumentRun& run);
 
 // When the time a document took is printed: always, or only when its build went to its end (not
 // after a cancel on the progress window nor after an error).

@@ -1,8 +1,11 @@
 #include "reports/parcel_queries.h"
 
+#include <set>
+#include <stdexcept>
 #include <string>
 
 #include "_common/gis/map_info.h"
+#include "_common/gis_query_table.h"
 #include "platform/text/format.h"
 #include "reports/report_lookups.h"
 
@@ -29,6 +32,29 @@ const std::string& EntriesInContourQuery() {
       " From %s Where Тип_участка = \"%s\" and Статус_участка in (%s) and Тип_контура in(%s) and Obj Within Any "
       "(Select Obj From %s) Group By Квартал, Номер_участка, Статус_участка Order By ID_участка Into %s NoSelect");
   return query;
+}
+
+void RequireDrawnParcels(TMapInfo& mi, std::string_view types, std::string_view statuses) {
+  mi.Exec("Select Квартал, Номер_участка From Участки Where Тип_участка in (%s) and Статус_участка in (%s) and Not "
+          "Obj Into q_undrawn NoSelect",
+          {types, statuses});
+  TQueryTable undrawn(mi, "q_undrawn");
+  std::set<std::string> seen;
+  std::string names;
+  for (mi.Fetch(undrawn.Name(), fdFirst); !mi.EOT(undrawn.Name()); mi.Fetch(undrawn.Name(), fdNext)) {
+    const std::string name = mi.Eval("%s.Квартал", {undrawn.Name()}).AsString + ":" +
+                             mi.Eval("%s.Номер_участка", {undrawn.Name()}).AsString;
+    if (!seen.insert(name).second) continue;
+    names += (names.empty() ? "" : ", ") + name;
+  }
+  if (names.empty()) return;
+  const bool one = seen.size() == 1;
+  throw std::runtime_error(text::Format(
+      "%s %s %s на карте: в слое \"Участки\" у %s нет объекта, и по %s нельзя посчитать ни площадь, ни "
+      "координаты. Нарисуйте %s в слое \"Участки\" (или удалите строку без объекта), затем создайте документ "
+      "снова.",
+      {one ? "Участок" : "Участки", names, one ? "не нарисован" : "не нарисованы", one ? "его строки" : "их строк",
+       one ? "нему" : "ним", one ? "его границы" : "их границы"}));
 }
 
 void SelectParcelContours(TMapInfo& mi, std::string_view quarter, std::string_view number, std::string_view status,

@@ -126,6 +126,11 @@ inline constexpr std::string_view kParcelTypes = "\"ЗУ\",\"ЕЗ\"";
 inline constexpr std::string_view kNewParcelStatuses = "\"образ\",\"уточн\"";
 inline constexpr std::string_view kContourTypes = "\"образ\",\"учтен\"";
 
+// Refuses, naming them, the parcels of the types and statuses (lists as the queries take them)
+// whose rows of "Участки" have no drawn object: a document of parcels reads their areas and points
+// from it, and the GIS's own refusal would name no parcel.
+void RequireDrawnParcels(TMapInfo& mi, std::string_view types, std::string_view statuses);
+
 // The contours of one parcel (kParcelContours over "Участки" with the contour types, kContourTypes
 // unless given) into `result`.
 void SelectParcelContours(TMapInfo& mi, std::string_view quarter, std::string_view number, std::string_view status,

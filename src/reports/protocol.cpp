@@ -26,7 +26,6 @@
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "reports/report_lookups.h"
-#include "reports/word_opener.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::reports {

@@ -1,6 +1,7 @@
 #include "reports/report.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "_common/export_guard.h"
 #include "_common/gis/map_info.h"
@@ -26,6 +27,14 @@ namespace {
 void DeleteIfExists(std::string_view path) {
   std::error_code ec;
   std::filesystem::remove(fs::NativePath(path), ec);
+}
+
+// Why the document could not be written at `path` of the temporary folder, with what to change.
+std::string NotWritten(std::string_view path, const std::error_code& error) {
+  const std::string folder = std::filesystem::path(fs::NativePath(path)).parent_path().string();
+  if (fs::IsDiskFull(error)) return NoRoomCause(folder, "документа");
+  return text::Format("Документ не записан во временную папку \"%s\": %s. Проверьте, что в эту папку можно записывать.",
+                      {folder, error.message()});
 }
 
 // The last direct child paragraph of the body, unassigned when there is none.
@@ -68,6 +77,12 @@ void KeepSectionEndWithItsTable(TXmlReport& xml) {
 
 }  // namespace
 
+std::string NoRoomCause(std::string_view folder, std::string_view forWhat) {
+  return text::Format(
+      "На диске папки \"%s\" не хватило места для %s. Освободите место на этом диске, затем создайте документ снова.",
+      {std::string(folder), std::string(forWhat)});
+}
+
 void CloseLastSection(TXmlReport& xml) {
   xml::TXmlNode last = LastBodyParagraph(xml);
   if (!last) return;
@@ -102,8 +117,10 @@ std::string TReport::Save() {
     CloseLastSection(*xmlMain);
     TellDanglingReferences(*this);
     xmlMain->xmlRoot.Save(path);
+  } catch (const std::system_error& e) {
+    Unfinished(NotWritten(path, e.code()));
   } catch (...) {
-    ui::ShowError(CurrentErrorText());
+    Unfinished(CurrentErrorText());
   }
   try {
     StorePdfCopies();
@@ -240,22 +257,32 @@ void TReport::RunSection(const TSection& section) {
   ui::ShowError("Раздел \"" + SectionName(section) + "\" не создан:\r\n" + cause);
 }
 
+void TReport::Unfinished(std::string_view cause) {
+  SectionFailed = true;
+  if (UntoldCause.empty()) UntoldCause = std::string(cause);
+}
+
 void TReport::NamePart(std::string_view name) {
   if (!inSection_) partName_ = std::string(name);
 }
 
-void TReport::PictureNotSaved(std::string_view picture, std::string_view cause) {
-  TellUnfinished(text::Format("Раздел \"%s\": не сохранен рисунок \"%s\"", {partName_, picture}), cause);
+void TReport::PictureNotSaved(std::string_view picture, std::string_view cause, std::string_view common) {
+  TellUnfinished(text::Format("Раздел \"%s\": не сохранен рисунок \"%s\"", {partName_, picture}), cause, common);
 }
 
 void TReport::SectionNotDrawn(std::string_view cause) {
   TellUnfinished(text::Format("Раздел \"%s\": не создан ни один рисунок", {partName_}), cause);
 }
 
-void TReport::TellUnfinished(const std::string& what, std::string_view cause) {
+void TReport::TellUnfinished(const std::string& what, std::string_view cause, std::string_view common) {
   SectionFailed = true;
   AppendLogLine(AppPath, kKindZemdesk, what + ": " + std::string(cause));
-  ui::ShowError(what + ":\r\n" + std::string(cause));
+  if (common.empty()) {
+    ui::ShowError(what + ":\r\n" + std::string(cause));
+    return;
+  }
+  if (!toldPictureCauses_.insert(std::string(common)).second) return;
+  ui::ShowError(what + ", и другие рисунки документа не сохранятся:\r\n" + std::string(common));
 }
 
 void TReport::Run(std::string_view builderName, int32_t steps, bool cancelOnError, const std::function<void()>& body) {
@@ -265,11 +292,12 @@ void TReport::Run(std::string_view builderName, int32_t steps, bool cancelOnErro
   try {
     body();
   } catch (...) {
+    const std::string error = CurrentErrorText();
+    AppendLogLine(AppPath, kKindZemdesk, std::string(builderName) + ": " + error);
     if (inSection_) {
-      sectionError_ = CurrentErrorText();
-      AppendLogLine(AppPath, kKindZemdesk, std::string(builderName) + ": " + sectionError_);
+      sectionError_ = error;
     } else {
-      ReportError(0, AppPath, kKindZemdesk, "Ошибка", builderName, CurrentErrorText());
+      Unfinished(error);
     }
     if (cancelOnError) IsCancel = true;
   }

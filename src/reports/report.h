@@ -6,13 +6,15 @@
 // Every section builder follows one contract, served by RunBuilder, LoadPart, Step and
 // AppendPart: it does nothing once the document is cancelled; it loads its template (a missing
 // one cancels the document); it reports each progress step and stops on a cancel without
-// appending; it appends the filled part; an error is logged with the builder's name, shown and
-// cancels the document (the graphic sections log and show it but do not cancel).
+// appending; it appends the filled part; an error is logged with the builder's name, makes the
+// document unfinished and cancels it (the graphic sections' errors do not cancel). Inside a
+// section the section's box tells the error, outside one the box of the document not made.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,8 +88,9 @@ class TReport {
   // Closes the last section and saves the document as "report.xml" in the temporary folder,
   // also after a cancel (the document as far as it got), then makes the PDF copies its sections
   // asked for; returns the saved document's path (no file there when it could not be written).
-  // A document whose fields refer to a part it does not hold is told unfinished first
-  // (TellDanglingReferences). Called once, when the document is done. Errors are shown.
+  // Called once, when the document is done. A document whose fields refer to a part it does not
+  // hold is told unfinished first (TellDanglingReferences); one that could not be written is
+  // unfinished (`Unfinished`, a full disk told as such); the copies' errors are shown.
   std::string Save();
 
   // The realty-object numbers of a parcel, distinct, sorted as texts and joined with ", ";
@@ -121,20 +124,23 @@ class TReport {
   void NamePart(std::string_view name);
   // A picture the GIS could not save (`picture` names what it shows): told in one "Ошибка" box
   // naming the part of the document and the picture, with the cause; the document is unfinished
-  // (`SectionFailed`), so it is neither handed over nor are its PDF copies stored.
-  void PictureNotSaved(std::string_view picture, std::string_view cause);
+  // (`SectionFailed`), so it is neither handed over nor are its PDF copies stored. A `common`
+  // cause (the setting or the disk to change, the same for every picture) is told instead, once
+  // for the document, by the first picture it stopped; the log keeps every picture.
+  void PictureNotSaved(std::string_view picture, std::string_view cause, std::string_view common = {});
   // A graphic section that draws nothing (`cause` says why and what to change): told as a picture
   // not saved is, by the part of the document, and the document is unfinished as well, so that no
   // reference to its pages nor a placeholder of its empty sheet is handed over.
   void SectionNotDrawn(std::string_view cause);
   // Marks the document unfinished and tells `what` of it, with its cause, in one "Ошибка" box and
-  // in the log.
-  void TellUnfinished(const std::string& what, std::string_view cause);
+  // in the log; a `common` cause in its place, once for the document.
+  void TellUnfinished(const std::string& what, std::string_view cause, std::string_view common = {});
 
   // --- the builder contract ---
 
   // Runs a builder's body unless the document is cancelled: the step counter starts at 0 of
-  // `steps`; an error is logged as "<builderName>: <text>", shown and cancels the document.
+  // `steps`; an error is logged as "<builderName>: <text>", makes the document unfinished and
+  // cancels it.
   void RunBuilder(std::string_view builderName, int32_t steps, const std::function<void()>& body);
   // The same for the graphic sections, whose errors leave the document going.
   void RunGraphicBuilder(std::string_view builderName, int32_t steps, const std::function<void()>& body);
@@ -293,6 +299,13 @@ class TReport {
   uint8_t MPKind = 0;
   // A section failed: the document is incomplete and is not to be handed over as finished.
   bool SectionFailed = false;
+  // Why the document is unfinished when no box has told it (an error of a builder that runs
+  // outside the dialog's sections, a document that could not be written): the one box of the
+  // document that was not made says it. Empty when the boxes shown while it was built told it.
+  std::string UntoldCause;
+  // Marks the document unfinished for `cause`, told once with the document; the first cause is
+  // kept, as later ones follow from it.
+  void Unfinished(std::string_view cause);
 
  private:
   void Run(std::string_view builderName, int32_t steps, bool cancelOnError, const std::function<void()>& body);
@@ -310,7 +323,13 @@ class TReport {
   std::string sectionError_;
   // The part of the document that is being built, as its boxes name it.
   std::string partName_;
+  // The causes common to every picture that a box has told.
+  std::set<std::string> toldPictureCauses_;
 };
+
+// A full disk as the user is told it: the folder whose disk has no room, for what (a genitive:
+// "документа", "рисунков"), and what to change.
+std::string NoRoomCause(std::string_view folder, std::string_view forWhat);
 
 // Moves the section properties of the body's last paragraph to the end of the body and drops
 // that paragraph, so the document ends with its last section's page setup.

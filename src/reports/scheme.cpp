@@ -560,6 +560,25 @@ std::string SaveWindowStatement(int32_t win, std::string_view file, double width
        height, CfgFieldNumber(cfg, "export_size")});
 }
 
+namespace {
+
+// What stops every picture of the document, not this one alone, with what to change: a full disk
+// where the pictures go, or a picture format the GIS does not write that none of the formats the
+// settings dialog offers (JPEG, BMP, TIFF) put there. Empty for a cause of the picture's own.
+std::string CommonPictureCause(const TCfgBase& cfg, const std::string& file) {
+  const std::string folder = std::filesystem::path(fs::NativePath(file)).parent_path().string();
+  if (fs::NoRoomIn(folder)) return NoRoomCause(folder, "рисунков");
+  const std::string kind = text::Trim(CfgFieldText(cfg.export_kind, sizeof cfg.export_kind));
+  const std::string upper = text::UpperCase(kind);
+  if (upper == "JPEG" || upper == "BMP" || upper == "TIFF") return {};
+  return text::Format(
+      "ГИС не сохраняет рисунки в формате \"%s\", выбранном в настройках программы (\"Формат рисунков\"). Выберите "
+      "там JPEG, BMP или TIFF, затем создайте документ снова.",
+      {kind});
+}
+
+}  // namespace
+
 bool SaveWindowPicture(TReport& report, std::string_view picture, int32_t win, const std::string& file, double width,
                        double height) {
   TMapInfo& MI = *report.MI;
@@ -581,12 +600,13 @@ bool SaveWindowPicture(TReport& report, std::string_view picture, int32_t win, c
   }
   if (MI.IsSuccess) {
     if (fs::FileExists(file)) return true;
-    report.PictureNotSaved(picture, text::Format("ГИС не записала файл рисунка \"%s\".", {file}));
+    report.PictureNotSaved(picture, text::Format("ГИС не записала файл рисунка \"%s\".", {file}),
+                           CommonPictureCause(report.CfgBase, file));
     return false;
   }
   const std::string cause = MI.ErrorStr;
   MI.ErrorState(false, "");
-  report.PictureNotSaved(picture, cause);
+  report.PictureNotSaved(picture, cause, CommonPictureCause(report.CfgBase, file));
   return false;
 }
 

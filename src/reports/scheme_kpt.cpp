@@ -310,7 +310,8 @@ void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
     };
 
     FillSchemeDocument(*part, whole, tabTitle);
-    MI->Exec(kParcelGroups, {"Участки", "\"ЗУ\",\"ЕЗ\"", "\"образ\",\"уточн\"", "", "q_zu_new"});
+    RequireDrawnParcels(*MI, kParcelTypes, kNewParcelStatuses);
+    MI->Exec(kParcelGroups, {"Участки", kParcelTypes, kNewParcelStatuses, "", "q_zu_new"});
     const int32_t parcels = MI->TableInfo("q_zu_new", 8).AsInteger;
     PBPosTotal = 0;
     PBMaxTotal = parcels;

@@ -52,10 +52,7 @@ TfmSKPTDoc::TfmSKPTDoc() {
   bbCancel = new QPushButton("Закрыть", this);
   bbCancel->setObjectName("bbCancel");
   bbCancel->setGeometry(380, 186, 85, 25);
-  QObject::connect(bbOk, &QPushButton::clicked, this, [this] {
-    bbOkClick();
-    accept();
-  });
+  QObject::connect(bbOk, &QPushButton::clicked, this, [this] { EndWithDocument([this] { return bbOkClick(); }); });
   QObject::connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -90,7 +87,7 @@ void TfmSKPTDoc::PostTitle() {
   tabTitle->Post();
 }
 
-void TfmSKPTDoc::bbOkClick() {
+bool TfmSKPTDoc::bbOkClick() {
   PostTitle();
   AppendLogLine(AppPath, kKindZemdesk, "Создание схемы расположения на КПТ...");
   // The progress window closes and the time is printed also when the build fails.
@@ -103,7 +100,7 @@ void TfmSKPTDoc::bbOkClick() {
         return true;
       });
   if (run.show && !run.failed) AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
-  reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Схема расположения на КПТ.xml");
+  return reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Схема расположения на КПТ.xml") || run.Cancelled();
 }
 
 void TfmSKPTDoc::done(int result) {

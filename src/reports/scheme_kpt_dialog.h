@@ -29,7 +29,8 @@ class TfmSKPTDoc : public TSchemeKPTForm {
   // Opens the connections and shows the title row; errors end the call.
   void FormShow() override;
   // Builds the document, saves it into the project folder and opens it.
-  void bbOkClick();
+  // False when the document was not made for a failure (a cancel is no failure).
+  bool bbOkClick();
   // Keeps the document's fields in the title row, then closes as every scheme window does.
   void done(int result) override;
 

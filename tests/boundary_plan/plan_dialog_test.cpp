@@ -15,6 +15,7 @@
 #include "land_management/sample_fixture.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal.h"
+#include "support/file_faults.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::boundary_plan {
@@ -127,6 +128,31 @@ TEST_F(PlanDialogTest, NoSectionTickedGivesTheBlankSheet) {
   ASSERT_FALSE(noBody);
   EXPECT_EQ(doc.Body.SelectNodes(".//w:tbl").Length(), 0);
   for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
+}
+
+// A plan whose own file the full temporary disk refused is told as a full disk in one box, is not
+// handed over, the plan of an earlier run is set aside, and the dialog does not answer True.
+TEST_F(PlanDialogTest, APlanTheFullTemporaryDiskRefusedIsToldAndNotHandedOver) {
+  zdtest::WriteAll(Document(), "earlier");
+  bool answered = true;
+  {
+    const zdtest::TFailingWrite full(GetTempDir(), 0);
+    answered = Run([](TfmMPDoc& form) {
+      form.cbCheckNone->click();
+      ui::PressButton(form, true);
+    });
+  }
+  EXPECT_FALSE(answered);
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_FALSE(std::filesystem::exists(Document()));
+  const std::string aside = std::filesystem::path(Document()).replace_filename("_Межевой план (прежний).xml");
+  EXPECT_EQ(zdtest::ReadAll(aside), "earlier");
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].text,
+            "Документ \"_Межевой план.xml\" не создан и не сохранен в папке проекта.\r\nНа диске папки \"" +
+                std::filesystem::path(GetTempDir()).parent_path().string() +
+                "\" не хватило места для документа. Освободите место на этом диске, затем создайте документ "
+                "снова.\r\nПрежний документ переименован в \"_Межевой план (прежний).xml\".");
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST(PlanGisdesk, TheSampleProjectsPlanHoldsEverySectionItOffers) {
 
 // A section that fails a GIS statement (here the schemes' legends, with the legend table gone)
 // is reported once, by its name, and the truncated document is not handed over, which a box of
-// its own says of the plan as a whole; the export still answers as it always does.
+// its own says of the plan as a whole; the export does not answer True.
 TEST(PlanGisdesk, AFailedSectionIsReportedAndTheDocumentNotHandedOver) {
   zdtest::TTempFolder tmp;
   const std::string project = tmp / "quarter";
@@ -173,7 +173,8 @@ TEST(PlanGisdesk, AFailedSectionIsReportedAndTheDocumentNotHandedOver) {
                                         " --do 'Map From Геодезические_измерения, Геодезические_изм_листы'"
                                         " --do 'Set Window FrontWindow() Title \"Схема геодезических измерений\"'",
                                         "ok:cbCheckAll=click;cbUslGeo=0");
-  EXPECT_NE(out.find("True"), std::string::npos) << out;
+  EXPECT_EQ(out.find("True"), std::string::npos) << out;
+  EXPECT_NE(out.find("False"), std::string::npos) << out;
   size_t boxes = 0;
   for (size_t at = out.find("[Ошибка]"); at != std::string::npos; at = out.find("[Ошибка]", at + 1)) ++boxes;
   EXPECT_EQ(boxes, 2u) << out;

@@ -258,16 +258,18 @@ TEST_F(ProjectSectionsTest, AQuoteInAParcelNumberStaysPartOfTheValue) {
 TEST_F(ProjectSectionsTest, AMissingTemplateCancelsTheDocumentWithItsMessage) {
   std::filesystem::remove(program / "Отчеты/Проект межевания/03 - Пояснительная записка.xml");
   bool cancelled = false;
+  std::string untold;
   auto doc = Build(
-      [](TReport& r) {
+      [&](TReport& r) {
         r.pmNote();
         r.pmContent(true, true, false, false, false, false, false, false);
+        untold = r.UntoldCause;
       },
       &cancelled);
   EXPECT_TRUE(cancelled);
-  ASSERT_EQ(boxes.Boxes().size(), 1u);
-  EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
-  EXPECT_NE(boxes.Boxes()[0].text.find("03 - Пояснительная записка.xml"), std::string::npos) << boxes.Boxes()[0].text;
+  // No box of its own: the box of the document not made tells it.
+  EXPECT_TRUE(boxes.Boxes().empty());
+  EXPECT_NE(untold.find("03 - Пояснительная записка.xml"), std::string::npos) << untold;
   EXPECT_EQ(doc->Body.SelectNodes("w:tbl").Length(), 0) << "the contents is skipped after the cancel";
 }
 

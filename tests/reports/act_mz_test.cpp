@@ -239,14 +239,16 @@ TEST_F(ActMZTest, WithoutParcelsTheBlankDocumentIsStillWrittenAndOpened) {
 }
 
 // A document the project folder does not take (a folder stands under its name, which no one may
-// replace) is refused with its path as the system writes every path, and the dialog does not
-// answer that it made it.
+// replace) is told as not made, with its path as the system writes every path; the folder is no
+// earlier document and stays; the dialog does not answer that it made it.
 TEST_F(ActMZTest, AnActTheProjectFolderDoesNotTakeIsToldAndNotAnsweredAsMade) {
   AddSmallParcel();
   std::filesystem::create_directory(Output());
   EXPECT_FALSE(RunWithScale("500"));
   ASSERT_EQ(boxes.Boxes().size(), 1u);
-  EXPECT_EQ(boxes.Boxes()[0].text, "Файл \"" + Output() + "\" используется другим приложением.");
+  EXPECT_EQ(boxes.Boxes()[0].text,
+            "Документ \"_Акт о сдаче межевых знаков.xml\" не создан и не сохранен в папке проекта.\r\nФайл \"" +
+                Output() + "\" используется другим приложением.");
   EXPECT_TRUE(opened.empty());
 }
 

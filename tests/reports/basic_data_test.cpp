@@ -106,6 +106,7 @@ class BasicDataTest : public ::testing::Test {
     report->BasicData(kind, title, docs, query, nullptr);
     cancelled_ = report->IsCancel;
     report->Save();
+    untold_ = report->UntoldCause;
     report.reset();
     ASSERT_TRUE(saved_.Load(GetTempDir() + "report.xml"));
   }
@@ -135,6 +136,7 @@ class BasicDataTest : public ::testing::Test {
   std::shared_ptr<db::TConnection> spr_;
   xml::TXmlDocument saved_;
   bool cancelled_ = false;
+  std::string untold_;
   zdtest::TMessageBoxRecorder boxes_;
 };
 
@@ -334,9 +336,10 @@ TEST_F(BasicDataTest, MissingTemplateIsLoggedAndCancelsTheDocument) {
   Build(1, nullptr, nullptr, docs.get());
   EXPECT_TRUE(cancelled_);
   EXPECT_EQ(saved_.SelectNodes("/w:wordDocument/w:body/w:tbl").Length(), 0);
-  ASSERT_FALSE(boxes_.Boxes().empty());
-  EXPECT_EQ(boxes_.Boxes().back().caption, "Ошибка");
-  EXPECT_NE(LogText().find("BasicData: " + boxes_.Boxes().back().text), std::string::npos) << LogText();
+  // Told by the box of the document not made, with what the log keeps.
+  ASSERT_FALSE(untold_.empty());
+  EXPECT_TRUE(boxes_.Boxes().empty());
+  EXPECT_NE(LogText().find("BasicData: " + untold_), std::string::npos) << LogText();
 }
 
 }  // namespace

@@ -151,16 +151,18 @@ TEST_F(ConsentTest, WithoutNeighboursTheBlankDocumentIsStillWrittenAndOpened) {
   EXPECT_THAT(opened, ElementsAre(Output()));
 }
 
-TEST_F(ConsentTest, AnErrorInTheBuildIsLoggedShownAndTheDocumentStillOpened) {
+// The document of a build that failed is not handed over: one box names it and the cause.
+TEST_F(ConsentTest, AnErrorInTheBuildIsLoggedToldAndNoDocumentHandedOver) {
   CreateLog(app.Path(), kKindZemdesk, "start");
   Exec(prj, "Drop Table Neighbours");
-  ASSERT_TRUE(Run(FillPerson));
+  EXPECT_FALSE(Run(FillPerson));
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
+  EXPECT_THAT(boxes.Boxes()[0].text, HasSubstr("Документ \"_Согласие.xml\" не создан и не сохранен в папке проекта."));
   EXPECT_THAT(boxes.Boxes()[0].text, HasSubstr("Neighbours"));
   EXPECT_THAT(text::AnsiToUtf8(zdtest::ReadAll(app / LogFileName(kKindZemdesk))), HasSubstr("Consent: "));
-  EXPECT_EQ(BodyTexts(Output()), "");
-  EXPECT_THAT(opened, ElementsAre(Output()));
+  EXPECT_FALSE(std::filesystem::exists(Output()));
+  EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(ConsentTest, ThePersonPickedFromTheBookFillsTheFormUntilItIsCancelled) {

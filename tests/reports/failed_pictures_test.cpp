@@ -1,9 +1,9 @@
-// Every document with pictures made as a GIS script makes it on the sample project while the GIS
-// fails to save its pictures (the settings carry a picture type it cannot write): each picture is
-// told once, by the part of the document and the picture; the document is not handed over, the
-// one an earlier run left under its name is renamed to say it is the earlier one, no attachment
-// is stored, and gisdesk ends with the exit code of a run that showed an error. A graphic part
-// whose map window is not open fails the same way. The boundary plan's exchange package made after
+// Every document made as a GIS script makes it on the sample project while something stops it (the
+// GIS fails to save its pictures, as the settings carry a picture type it cannot write; a parcel
+// has lost its object; a graphic part's map window is not open): the user is told why; the
+// document is not handed over, the one an earlier run left under its name is renamed to say it is
+// the earlier one, no attachment is stored, the export's result is not True and gisdesk ends with
+// the exit code of a run that showed an error. The boundary plan's exchange package made after
 // such a plan holds no drawing of it, and says so of the drawings an earlier plan stored.
 #include <gtest/gtest.h>
 
@@ -100,69 +100,107 @@ struct TDocument {
   std::string statements;
   const char* answer;
   const char* file;
-  Texts parts;  // the parts of the document whose pictures are told, each at least once
 };
 
-TEST(FailedPictures, EveryDocumentTellsEachPictureAndIsNotHandedOver) {
+// What the user is told of `d` when it was not made, beyond the boxes before it: the box of the
+// document not made is the last one, and begins with `told`. gisdesk's exit says an error was
+// shown, the export's result is not True, nothing of the run stands under the document's name and
+// the earlier run's document there is set aside whole.
+void ExpectNotHandedOver(const TDocument& d, const std::string& project, const zdtest::TCommandRun& run,
+                         const std::string& told) {
+  const std::string& out = run.output;
+  EXPECT_EQ(run.exitCode, 3) << out;
+  EXPECT_EQ(out.find("\nTrue\n"), std::string::npos) << out;
+  const Texts boxes = ErrorBoxes(out);
+  EXPECT_EQ(boxes.empty() ? "" : boxes.back(), told) << out;
+  const std::string file = project + "/" + d.file;
+  const std::string earlier = fsys::path(file).replace_filename(fsys::path(d.file).stem().string() + " (прежний).xml");
+  EXPECT_NE(out.find("Прежний документ переименован в \"" + fsys::path(earlier).filename().string() + "\"."),
+            std::string::npos)
+      << out;
+  EXPECT_FALSE(fsys::exists(file)) << out;
+  EXPECT_EQ(fsys::exists(earlier) ? zdtest::ReadAll(earlier) : "", std::string("the document of an earlier run: ") + d.name);
+  fsys::remove(earlier);
+}
+
+zdtest::TCommandRun RunOverAnEarlierOne(const TDocument& d, const std::string& program, const std::string& project) {
+  zdtest::WriteAll(project + "/" + d.file, std::string("the document of an earlier run: ") + d.name);
+  return Gisdesk(program, project, d.statements, " --answer " + zdtest::ShellQuote(d.answer), d.dialog);
+}
+
+// A picture format the GIS cannot write stops every picture: told once, by the first picture it
+// stopped, naming the setting to change, never once per picture in the GIS's words.
+TEST(FailedPictures, EveryDocumentTellsTheFormatOnceAndIsNotHandedOver) {
   zdtest::TTempFolder tmp;
   const std::string program = ProgramFailingPictures(tmp);
   const std::string project = CopyOfTheSample(tmp);
   const std::string windows = zdtest::SampleWindowStatements(project);
-  const std::vector<TDocument> documents = {
-      {"act", "ActMZDialog", windows, "ok", "_Акт о сдаче межевых знаков.xml", {"Акт о сдаче межевых знаков"}},
-      {"catalogue", "CatalogDialog", windows, "ok", "_Межевой план.xml", {"Каталог координат поворотных точек"}},
-      {"scheme on the cadastral plan", "SchemeKPTDialog", windows, "ok", "_Схема расположения на КПТ.xml",
-       {"Схема расположения земельных участков на кадастровом плане территории"}},
-      {"object scheme", "OzuSchemeDialog", windows, "ok", "_Схема объекта землеустройства.xml",
-       {"Схема границ объекта землеустройства"}},
-      {"boundary plan", "PlanDialog", zdtest::SamplePlanStatements(project), "ok:cbCheckAll=click", "_Межевой план.xml",
-       {"Схема геодезических построений", "Схема расположения земельных участков",
-        "Чертеж земельных участков и их частей", "Абрисы узловых точек"}},
-      {"land-survey project", "ProjectDialog", windows, "ok:cbCheckAll=1", "_Проект межевания.xml",
-       {"Проектный план"}},
-      {"territory drawing", "ProjectTerDialog", windows, "ok", "_Проект межевания территории.xml",
-       {"Чертеж межевания территории"}},
-      {"map-plan", "KartaPlanDialog", windows, "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml",
-       {"План границ объекта"}},
-      {"location description", "KartaPlanDialog", windows, "ok:cbRepType=1;cbCheckAll=click", "_Карта (план).xml",
-       {"План границ объекта"}},
+  const struct {
+    TDocument document;
+    const char* part;  // the part of the document whose picture is saved first
+  } documents[] = {
+      {{"act", "ActMZDialog", windows, "ok", "_Акт о сдаче межевых знаков.xml"}, "Акт о сдаче межевых знаков"},
+      {{"catalogue", "CatalogDialog", windows, "ok", "_Межевой план.xml"}, "Каталог координат поворотных точек"},
+      {{"scheme on the cadastral plan", "SchemeKPTDialog", windows, "ok", "_Схема расположения на КПТ.xml"},
+       "Схема расположения земельных участков на кадастровом плане территории"},
+      {{"object scheme", "OzuSchemeDialog", windows, "ok", "_Схема объекта землеустройства.xml"},
+       "Схема границ объекта землеустройства"},
+      {{"boundary plan", "PlanDialog", zdtest::SamplePlanStatements(project), "ok:cbCheckAll=click", "_Межевой план.xml"},
+       "Схема геодезических построений"},
+      {{"land-survey project", "ProjectDialog", windows, "ok:cbCheckAll=1", "_Проект межевания.xml"}, "Проектный план"},
+      {{"territory drawing", "ProjectTerDialog", windows, "ok", "_Проект межевания территории.xml"},
+       "Чертеж межевания территории"},
+      {{"map-plan", "KartaPlanDialog", windows, "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml"},
+       "План границ объекта"},
+      {{"location description", "KartaPlanDialog", windows, "ok:cbRepType=1;cbCheckAll=click", "_Карта (план).xml"},
+       "План границ объекта"},
   };
   const Texts attachments = Attachments(project);
+  for (const auto& [d, part] : documents) {
+    SCOPED_TRACE(d.name);
+    const zdtest::TCommandRun run = RunOverAnEarlierOne(d, program, project);
+    const std::string& out = run.output;
+    const Texts boxes = ErrorBoxes(out);
+    ASSERT_EQ(boxes.size(), 2u) << out;
+    EXPECT_EQ(boxes[0].rfind("[Ошибка] Раздел \"" + std::string(part) + "\": не сохранен рисунок \"", 0), 0u) << out;
+    EXPECT_NE(boxes[0].find("\", и другие рисунки документа не сохранятся:"), std::string::npos) << out;
+    EXPECT_EQ(Count(out, "ГИС не сохраняет рисунки в формате \"XYZ\", выбранном в настройках программы (\"Формат "
+                         "рисунков\"). Выберите там JPEG, BMP или TIFF"),
+              1)
+        << out;
+    EXPECT_EQ(Count(out, "unsupported picture type"), 0) << out;
+    ExpectNotHandedOver(d, project, run,
+                        "[Ошибка] Документ \"" + std::string(d.file) +
+                            "\" не создан целиком и не сохранен в папке проекта (чего в нем не хватает, сказано выше).");
+    EXPECT_EQ(Attachments(project), attachments);
+  }
+}
+
+// A parcel whose object was deleted from the map stops every document of parcels: told in the
+// document's one box by the parcel, in the user's words, never in the GIS's.
+TEST(FailedPictures, EveryParcelDocumentWithAParcelWithoutItsObjectIsToldAndNotHandedOver) {
+  zdtest::TTempFolder tmp;
+  const std::string program = zdtest::MakeProgramCopy(tmp / "program");
+  const std::string project = CopyOfTheSample(tmp);
+  const std::string windows = zdtest::SampleWindowStatements(project) +
+                              " --do 'Delete Object From Участки Where Номер_участка = \"ЗУ2\"' --do 'Commit Table "
+                              "Участки'";
+  const TDocument documents[] = {
+      {"catalogue", "CatalogDialog", windows, "ok", "_Межевой план.xml"},
+      {"catalogue of all", "CatalogAllDialog", windows, "ok", "_Межевой план.xml"},
+      {"act", "ActMZDialog", windows, "ok", "_Акт о сдаче межевых знаков.xml"},
+      {"scheme on the cadastral plan", "SchemeKPTDialog", windows, "ok", "_Схема расположения на КПТ.xml"},
+  };
   for (const TDocument& d : documents) {
     SCOPED_TRACE(d.name);
-    const std::string file = project + "/" + d.file;
-    const std::string earlier = fsys::path(file).replace_filename(fsys::path(d.file).stem().string() + " (прежний).xml");
-    zdtest::WriteAll(file, std::string("the document of an earlier run: ") + d.name);
-    const zdtest::TCommandRun run =
-        Gisdesk(program, project, d.statements, " --answer " + zdtest::ShellQuote(d.answer), d.dialog);
-    const std::string& out = run.output;
-
-    EXPECT_EQ(run.exitCode, 3) << out;
-    const Texts boxes = ErrorBoxes(out);
-    const std::string told = "[Ошибка] Документ \"" + std::string(d.file) +
-                             "\" не создан целиком и не сохранен в папке проекта (чего в нем не хватает, сказано выше).";
-    EXPECT_EQ(boxes.empty() ? "" : boxes.back(), told) << out;
-    EXPECT_NE(out.find("Прежний документ переименован в \"" + fsys::path(earlier).filename().string() + "\"."),
-              std::string::npos)
-        << out;
-    // Every other box tells one picture, with the GIS's cause.
-    const Texts pictures(boxes.begin(), boxes.empty() ? boxes.end() : boxes.end() - 1);
-    for (const std::string& box : pictures) {
-      EXPECT_NE(box.find("\": не сохранен рисунок \""), std::string::npos) << box;
-    }
-    EXPECT_EQ(Count(out, "unsupported picture type XYZ"), static_cast<int>(pictures.size())) << out;
-    for (const std::string& part : d.parts) {
-      EXPECT_NE(out.find("[Ошибка] Раздел \"" + part + "\": не сохранен рисунок \""), std::string::npos)
-          << part << "\n" << out;
-    }
-
-    EXPECT_FALSE(fsys::exists(file)) << out;
-    EXPECT_TRUE(fsys::exists(earlier)) << out;
-    if (fsys::exists(earlier)) {
-      EXPECT_EQ(zdtest::ReadAll(earlier), std::string("the document of an earlier run: ") + d.name);
-    }
-    EXPECT_EQ(Attachments(project), attachments);
-    fsys::remove(earlier);
+    const zdtest::TCommandRun run = RunOverAnEarlierOne(d, program, project);
+    EXPECT_EQ(ErrorBoxes(run.output).size(), 1u) << run.output;
+    EXPECT_EQ(run.output.find("argument is not an object"), std::string::npos) << run.output;
+    ExpectNotHandedOver(d, project, run,
+                        "[Ошибка] Документ \"" + std::string(d.file) + "\" не создан и не сохранен в папке проекта.");
+    EXPECT_NE(run.output.find("не нарисован на карте: в слое \"Участки\" у его строки нет объекта"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find(":ЗУ2 не нарисован"), std::string::npos) << run.output;
   }
 }
 

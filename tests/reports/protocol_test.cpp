@@ -133,7 +133,7 @@ TEST_F(ProtocolTest, ACancelLeavesTheProtocolOutButTheDocumentIsStillShown) {
   EXPECT_FALSE(zdtest::TWindowedGis::ProgressWindowOpen());
 }
 
-TEST_F(ProtocolTest, ATemplateWithoutItsThreeTablesIsReportedAndTheEmptyDocumentStillShown) {
+TEST_F(ProtocolTest, ATemplateWithoutItsThreeTablesIsReportedAndNoDocumentHandedOver) {
   CreateLog(program.Path(), kKindZemdesk, "start");
   // A part with one table only.
   std::filesystem::copy_file(program / "Отчеты/Общие/Каталог координат общий.xml",
@@ -142,13 +142,15 @@ TEST_F(ProtocolTest, ATemplateWithoutItsThreeTablesIsReportedAndTheEmptyDocument
   EXPECT_EQ(ProtocolDialog(&automation, 0, ProgramArg().c_str()), 0);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].caption, "Ошибка");
-  EXPECT_EQ(boxes.Boxes()[0].text, "В шаблоне протокола нет трех таблиц.");
+  EXPECT_EQ(boxes.Boxes()[0].text,
+            "Документ \"_Протокол образования ЗУ.xml\" не создан и не сохранен в папке проекта.\r\nВ шаблоне протокола нет "
+            "трех таблиц.");
   // The log is kept in the ANSI code page.
   EXPECT_NE(zdtest::ReadAll(program / LogFileName(kKindZemdesk))
                 .find(zdtest::Ansi("Protocol: В шаблоне протокола нет трех таблиц.")),
             std::string::npos);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_TRUE(Tables().empty());
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(std::filesystem::exists(project / "_Протокол образования ЗУ.xml"));
 }
 
 TEST_F(ProtocolTest, AProjectWithoutItsDatabaseMakesNoDocument) {

@@ -159,11 +159,14 @@ TEST_F(ReportTest, MissingBlankCancelsTheDocumentAndWritesNoReport) {
   report->RunBuilder("Раздел", 1, [&] { ran = true; });
   EXPECT_FALSE(ran);
   report->Save();
+  // The document not made is told where it would be handed over.
+  EXPECT_TRUE(report->SectionFailed);
+  EXPECT_FALSE(report->UntoldCause.empty());
   report.reset();
 
   EXPECT_FALSE(stdfs::exists(ReportPath()));
-  ASSERT_EQ(boxes_.Boxes().size(), 2u);  // at creation and at the end
-  for (const auto& box : boxes_.Boxes()) EXPECT_EQ(box.caption, "Ошибка");
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);  // at creation
+  EXPECT_EQ(boxes_.Boxes()[0].caption, "Ошибка");
 }
 
 TEST_F(ReportTest, MissingTemplateCancelsTheRestOfTheDocument) {
@@ -180,6 +183,7 @@ TEST_F(ReportTest, MissingTemplateCancelsTheRestOfTheDocument) {
   EXPECT_NE(LogText().find("] Раздел: " + boxes_.Boxes().back().text), std::string::npos) << LogText();
 }
 
+// A builder's error leaves the document unfinished, its cause kept for the box of the document.
 TEST_F(ReportTest, BuilderErrorIsLoggedWithTheBuilderName) {
   struct Case {
     bool graphic;
@@ -197,9 +201,10 @@ TEST_F(ReportTest, BuilderErrorIsLoggedWithTheBuilderName) {
     EXPECT_EQ(report->IsCancel, c.cancelled);
     const std::string line = (c.graphic ? "Scheme" : "BasicData") + std::string(": Таблица не найдена\r\n");
     EXPECT_NE(LogText().find(line), std::string::npos) << LogText();
-    ASSERT_FALSE(boxes_.Boxes().empty());
-    EXPECT_EQ(boxes_.Boxes().back().text, "Таблица не найдена");
-    EXPECT_EQ(boxes_.Boxes().back().caption, "Ошибка");
+    // No box of its own: the document is unfinished, and the box of the document not made tells why.
+    EXPECT_TRUE(boxes_.Boxes().empty());
+    EXPECT_TRUE(report->SectionFailed);
+    EXPECT_EQ(report->UntoldCause, "Таблица не найдена");
   }
 }
 

@@ -183,8 +183,12 @@ TEST_F(SchemeKptTest, PicturesTheGisFailedToSaveLeaveTheirPlacesEmpty) {
   const std::string sheet = Texts(tables[2]);
   EXPECT_NE(sheet.find("Масштаб 1:1000"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("Знак 1|Знак 2"), std::string::npos) << sheet;
-  ASSERT_EQ(boxes_.Boxes().size(), 3u);
-  for (const auto& b : boxes_.Boxes()) EXPECT_NE(b.text.find("unsupported picture type XYZ"), std::string::npos) << b.text;
+  // The format stops every picture: told once, naming the setting to change.
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_NE(boxes_.Boxes()[0].text.find("ГИС не сохраняет рисунки в формате \"XYZ\", выбранном в настройках программы "
+                                        "(\"Формат рисунков\")"),
+            std::string::npos)
+      << boxes_.Boxes()[0].text;
   EXPECT_EQ(Eval("NumWindows()"), windowsBefore);
   EXPECT_EQ(Eval("NumTables()"), tablesBefore);
 }

@@ -248,8 +248,12 @@ TEST_F(SchemeTest, PicturesTheGisFailedToSaveLeaveTheirPlacesEmpty) {
   ASSERT_EQ(tables.size(), 4u);
   EXPECT_EQ(doc_.SelectNodes("//w:pict").Length(), 0);
   EXPECT_EQ(Texts(tables[1]), "Условные обозначения:|Знак 1|Знак 2");
-  ASSERT_FALSE(boxes_.Boxes().empty());
-  for (const auto& b : boxes_.Boxes()) EXPECT_NE(b.text.find("unsupported picture type XYZ"), std::string::npos) << b.text;
+  // The format stops every picture: told once, naming the setting to change.
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_NE(boxes_.Boxes()[0].text.find("ГИС не сохраняет рисунки в формате \"XYZ\", выбранном в настройках программы "
+                                        "(\"Формат рисунков\")"),
+            std::string::npos)
+      << boxes_.Boxes()[0].text;
   EXPECT_EQ(Eval("NumWindows()"), windowsBefore);
   EXPECT_EQ(Eval("NumTables()"), tablesBefore);
 }

@@ -30,6 +30,7 @@ namespace {
 std::atomic<int> failingRename{0};
 std::atomic<int> renamesAsked{0};
 std::atomic<bool> noHardLinks{false};
+std::atomic<bool> noRenameWithoutReplace{false};
 std::atomic<bool> removalsFail{false};
 std::atomic<bool> removalFailed{false};
 std::mutex failingRemoveLock;
@@ -324,6 +325,17 @@ extern "C" __attribute__((visibility("default"))) int rename(const char* from, c
   return next(from, to);
 }
 
+extern "C" __attribute__((visibility("default"))) int renameat2(int fromFolder, const char* from, int toFolder,
+                                                                const char* to, unsigned int flags) {
+  static const auto next = Next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+  CountStep();
+  if (noRenameWithoutReplace && (flags & RENAME_NOREPLACE) != 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  return next(fromFolder, from, toFolder, to, flags);
+}
+
 extern "C" __attribute__((visibility("default"))) int unlink(const char* path) {
   static const auto next = Next<int (*)(const char*)>("unlink");
   CountStep();
@@ -432,6 +444,10 @@ TFailingRemove::TFailingRemove(std::string name) {
 TFailingRemove::~TFailingRemove() { removalsFail = false; }
 
 bool TFailingRemove::Failed() const { return removalFailed.load(); }
+
+TNoRenameWithoutReplace::TNoRenameWithoutReplace() { noRenameWithoutReplace = true; }
+
+TNoRenameWithoutReplace::~TNoRenameWithoutReplace() { noRenameWithoutReplace = false; }
 
 TNoHardLinks::TNoHardLinks() { noHardLinks = true; }
 

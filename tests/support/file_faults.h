@@ -54,6 +54,16 @@ class TNoHardLinks {
   TNoHardLinks& operator=(const TNoHardLinks&) = delete;
 };
 
+// While it lives, a rename that must not replace a taken name (renameat2 with RENAME_NOREPLACE)
+// fails with EINVAL, as on a file system that has no such rename; a plain rename is done.
+class TNoRenameWithoutReplace {
+ public:
+  TNoRenameWithoutReplace();
+  ~TNoRenameWithoutReplace();
+  TNoRenameWithoutReplace(const TNoRenameWithoutReplace&) = delete;
+  TNoRenameWithoutReplace& operator=(const TNoRenameWithoutReplace&) = delete;
+};
+
 // While it lives, locks are refused with ENOLCK, as on a network share or a file system that has
 // none: `flock` and fcntl's record locks of folders only (`foldersOnly`), or of every file.
 // Letting a lock go still works.

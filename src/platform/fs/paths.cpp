@@ -246,6 +246,17 @@ bool IsDiskFull(const std::error_code& error) {
   return error == std::errc::no_space_on_device || error == std::error_condition(EDQUOT, std::generic_category());
 }
 
+bool NoRoomIn(std::string_view folder) {
+  const std::string probe = IncludeTrailingDelimiter(NativePath(folder)) + ".room" + std::to_string(getpid());
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return IsDiskFull(std::error_code(errno, std::generic_category()));
+  const std::string pages(64 * 1024, '\0');
+  const int error = WriteAll(fd, pages.data(), pages.size()) ? 0 : errno;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return IsDiskFull(std::error_code(error, std::generic_category()));
+}
+
 bool ProcessGone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 bool IsPartName(const std::string& name, const std::string& fileName) {
@@ -277,17 +288,13 @@ void OverwriteFileBytes(std::string_view path, std::string_view bytes) {
 
 void ReplaceFileBytes(std::string_view path, std::string_view bytes) {
   ReplaceFile(path, [&](const std::string& part) {
-    // "x": never reuse a file someone else left under that name.
-    std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(part.c_str(), "wbx"), std::fclose);
-    if (!out) ThrowIo("Cannot create file", part);
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size() &&
-                   std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
-    int error = errno;
-    if (std::fclose(out.release()) != 0 && written) {
-      written = false;
-      error = errno;
-    }
-    if (!written) {
+    // O_EXCL: never reuse a file someone else left under that name.
+    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) ThrowIo("Cannot create file", part);
+    int error = WriteAll(fd, bytes.data(), bytes.size()) ? 0 : errno;
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
       // ReplaceFile removes the part when this throws.
       errno = error;
       ThrowIo("Cannot write file", path);

@@ -72,6 +72,9 @@ void ReplaceFile(std::string_view path, const std::function<void(const std::stri
 void CopyFileBytes(const std::string& from, const std::string& to);
 // Whether `error` says the disk has no room left: none on the device, or the user's quota used up.
 bool IsDiskFull(const std::error_code& error);
+// Whether a file of a few pages cannot be written into `folder` for that reason: asked after a
+// program that gives no reason (the GIS) failed to write there. Leaves no file behind.
+bool NoRoomIn(std::string_view folder);
 // Whether no process of that number runs (a process of another user's counts as running): what it
 // left under a name that carries its number may go.
 bool ProcessGone(pid_t pid);
