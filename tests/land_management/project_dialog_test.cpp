@@ -215,10 +215,11 @@ TEST_F(ProjectDialogTest, ACancelBeforeTheTitleBuildsNothingButTheDialogSaysOk) 
 }
 
 // The sections before the cancel are built, but the contents refers to those after it as well: a
-// document whose references find nothing is told by what it lacks and not handed over.
+// document whose references find nothing is told by what it lacks and not handed over, and the
+// dialog does not answer as if a document were made.
 TEST_F(ProjectDialogTest, ACancelAmongTheFormedParcelsLeavesADocumentThatIsNotHandedOver) {
   CancelAt("Into q_cnt", 1);
-  EXPECT_TRUE(Run([](TfmPMDoc& form) {
+  EXPECT_FALSE(Run([](TfmPMDoc& form) {
     form.cbCheckAll->click();
     ui::PressButton(form, true);
   }));
