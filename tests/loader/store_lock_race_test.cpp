@@ -1,9 +1,9 @@
-// The store's lock at the timings it runs with in use (the holder's look, the taker's settle): a
-// holder in a process of its own, as another user where the suite runs as root, and a second
-// holder started at once beside it while its lock file is removed or replaced, or while the holder
-// is stopped by its user. The second never goes on beside the first: it waits, or it gets in once
-// the first has learnt that it lost the lock (or while the first is stopped, which learns it as
-// soon as it runs again).
+// The store's lock at the look it runs with in use: a holder in a process of its own, as another
+// user where the suite runs as root, and a second holder started at once beside it while its lock
+// file is removed or replaced, or while the holder is stopped by its user. The second never goes on
+// beside the first: it waits, or it gets in once the first has learnt that it lost the lock (or
+// while the first is stopped, which learns it as soon as it runs again). The barriers are the
+// second's settles and pauses, never a time: a loaded machine meets the same order of steps.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -27,6 +28,7 @@
 #include <thread>
 #include <utility>
 
+#include "loader/lock_probe.h"
 #include "loader/store_lock.h"
 #include "support/process_state.h"
 #include "support/temp_folder.h"
@@ -148,17 +150,41 @@ class THolder {
   int exitCode_ = -1;
 };
 
-// A second holder with the default timings on a thread of its own, started at once. When it gets
-// in, it notes what the first had done by then.
+// How the first holder is kept while a second settles in the file it took.
+enum class THolderState {
+  kRunning,
+  kStoppedWhileSettling,  // stopped before the change and running again as the second settles
+  kStoppedPastSettling,   // stopped until the second has got in
+};
+
+// A second holder with the default look on a thread of its own, started at once. Its settle is the
+// barrier in place of a time: it lasts until the first holder has acted on the change (claimed the
+// file, learnt its loss), or at once while the first is kept stopped or ends; `onSettle` runs first. When
+// it gets in, it notes what the first had done by then.
 class TTaker {
  public:
-  TTaker(const std::string& folder, THolder& holder) : holder_(holder) {
-    thread_ = std::thread([this, folder] {
+  TTaker(const std::string& folder, THolder& holder, std::function<void()> onSettle) : holder_(holder) {
+    thread_ = std::thread([this, folder, onSettle = std::move(onSettle)] {
       regfeed::TStoreWait wait;
       wait.tell = [](const std::string&) {};
       const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
       wait.check = [this, limit] {
         if (std::chrono::steady_clock::now() > limit || quit_) throw std::runtime_error("the second holder's wait");
+      };
+      wait.pause = [this] {
+        pausedAfter_ = settles_.load();
+        ++pauses_;
+        std::this_thread::sleep_for(milliseconds(5));
+      };
+      const std::string path = folder + "EGRN.fdb.lock";
+      wait.settle = [this, path, &onSettle] {
+        ++settles_;
+        if (onSettle) onSettle();
+        zdtest::WaitUntil(
+            [&] {
+              return holder_.Stopped() || holder_.Ending() || regfeed_test::IsClaimed(path) || holder_.ReportedLost();
+            },
+            "the first holder's claim or loss");
       };
       try {
         const regfeed::TStoreLock lock(folder, wait);
@@ -167,6 +193,7 @@ class TTaker {
         while (!quit_) std::this_thread::sleep_for(milliseconds(5));
       } catch (const std::exception& e) {
         failure_ = e.what();
+        failed_ = true;
       }
     });
   }
@@ -176,13 +203,22 @@ class TTaker {
   }
 
   bool In() const { return in_; }
-  bool AwaitIn() { return zdtest::WaitUntil([this] { return in_.load(); }, "the second holder", std::chrono::seconds(60)); }
+  bool AwaitIn() {
+    return zdtest::WaitUntil([this] { return in_ || failed_; }, "the second holder", std::chrono::seconds(60)) && in_;
+  }
+  // Why its wait ended without the lock; "" while it did not.
+  std::string Failure() const { return failed_ ? failure_ : std::string(); }
+  // Waits until it is in, or has tried twice and stayed out after every settle of its.
+  void AwaitTries() {
+    zdtest::WaitUntil([this] { return in_ || (pauses_ >= 2 && pausedAfter_ == settles_); }, "the second holder's tries");
+  }
   // Whether it got in while the first held the lock as far as the first knew, and was running.
   bool BesideRunningHolder() const { return besideRunningHolder_; }
 
  private:
   THolder& holder_;
-  std::atomic<bool> in_{false}, quit_{false};
+  std::atomic<bool> in_{false}, quit_{false}, failed_{false};
+  std::atomic<int> settles_{0}, pauses_{0}, pausedAfter_{-1};
   bool besideRunningHolder_ = false;
   std::string failure_;
   std::thread thread_;
@@ -202,56 +238,66 @@ const struct {
   // What happens to the lock file while the holder holds it; `owner` -1: removed.
   int owner;
   mode_t mode;
-  milliseconds stopped;  // how long the holder is stopped meanwhile; 0: not stopped
-  // When the file is removed again while the second holder settles in the one it made (the
-  // holder then takes a third); 0: never.
-  milliseconds removedAgain;
+  THolderState holder;
+  // The file removed again while the second holder first settles in the one it made (the holder
+  // then takes a third).
+  bool removedAgain;
   bool lost;  // the holder cannot take its lock back
 } kCases[] = {
-    {"a new file the holder may not write", kThirdUser, 0644, milliseconds(0), milliseconds(0), true},
-    {"a new file every user may write", kThirdUser, 0666, milliseconds(0), milliseconds(0), false},
-    {"no file", -1, 0, milliseconds(0), milliseconds(0), false},
-    {"no file, and none again while the second holder settles", -1, 0, milliseconds(0), milliseconds(200), false},
-    {"no file while the holder is stopped for 0.2 s", -1, 0, milliseconds(200), milliseconds(0), false},
-    {"no file while the holder is stopped for 2 s", -1, 0, milliseconds(2000), milliseconds(0), true},
+    {"a new file the holder may not write", kThirdUser, 0644, THolderState::kRunning, false, true},
+    {"a new file every user may write", kThirdUser, 0666, THolderState::kRunning, false, false},
+    {"no file", -1, 0, THolderState::kRunning, false, false},
+    {"no file, and none again while the second holder settles", -1, 0, THolderState::kRunning, true, false},
+    {"no file while the holder is stopped, running again as the second settles", -1, 0,
+     THolderState::kStoppedWhileSettling, false, false},
+    {"no file while the holder is stopped until the second is in", -1, 0, THolderState::kStoppedPastSettling, false,
+     true},
 };
 
 TEST(StoreLockRaceTest, ASecondHolderNeverGoesOnBesideTheFirstAndAFirstThatLostItsLockLearnsIt) {
   if (::geteuid() != 0) GTEST_SKIP() << "the holder and the lock file's owners are other users: run as root";
+  // The second holder makes its files every user's from their start: a file the first meets
+  // between its making and its mode is another matter than the order of the steps here.
+  const struct TNoUmask {
+    mode_t before = ::umask(0);
+    ~TNoUmask() { ::umask(before); }
+  } noUmask;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     zdtest::TTempFolder folder;
     fsys::permissions(folder.Path(), fsys::perms::all);
+    const std::string path = folder / "EGRN.fdb.lock";
     THolder holder(folder.Path());
     ASSERT_TRUE(holder.AwaitHeld()) << holder.Reported();
-    if (c.stopped.count() > 0) {
+    if (c.holder != THolderState::kRunning) {
       ASSERT_TRUE(holder.Stop());
     }
     if (c.owner < 0) {
-      fsys::remove(folder / "EGRN.fdb.lock");
+      fsys::remove(path);
     } else {
       ReplaceLockFile(folder, static_cast<uid_t>(c.owner), c.mode);
     }
-    TTaker taker(folder.Path(), holder);
-    if (c.removedAgain.count() > 0) {
-      std::this_thread::sleep_for(c.removedAgain);
-      fsys::remove(folder / "EGRN.fdb.lock");
-    }
-    if (c.stopped.count() > 0) {
-      std::this_thread::sleep_for(c.stopped);
-      holder.Resume();
-    }
+    bool firstSettle = true;
+    TTaker taker(folder.Path(), holder, [&] {
+      // A holder that made the file first keeps the second out until it ends: nothing to change then.
+      if (!std::exchange(firstSettle, false) || holder.Ending()) return;
+      if (c.removedAgain) {
+        fsys::remove(path);
+        zdtest::WaitUntil([&] { return regfeed_test::IsLocked(path); }, "the first holder's file made anew");
+      }
+      if (c.holder == THolderState::kStoppedWhileSettling) holder.Resume();
+    });
     if (c.lost) {
-      EXPECT_TRUE(taker.AwaitIn());
+      EXPECT_TRUE(taker.AwaitIn()) << taker.Failure();
+      if (c.holder == THolderState::kStoppedPastSettling) holder.Resume();
       EXPECT_TRUE(zdtest::WaitUntil([&] { return holder.ReportedLost(); }, "the holder's loss", std::chrono::seconds(30)));
       EXPECT_THAT(holder.Reported(), HasSubstr("остановлена: файл блокировки"));
       EXPECT_EQ(holder.End(), 3) << holder.Reported();
     } else {
-      // Three of the taker's settles: a taker that did not wait would be in by now.
-      std::this_thread::sleep_for(milliseconds(1500));
+      taker.AwaitTries();
       EXPECT_FALSE(taker.In()) << "the second holder went in while the first held the lock";
       EXPECT_EQ(holder.End(), 0) << holder.Reported();
-      EXPECT_TRUE(taker.AwaitIn());
+      EXPECT_TRUE(taker.AwaitIn()) << taker.Failure();
     }
     EXPECT_FALSE(taker.BesideRunningHolder()) << "the second holder went on while the first ran unaware";
   }

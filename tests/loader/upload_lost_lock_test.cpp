@@ -17,7 +17,7 @@
 
 #include "_common/gis/map_info.h"
 #include "engine/automation.h"
-#include "loader/file_adding.h"
+#include "loader/queued_store.h"
 #include "loader/store.h"
 #include "loader/store_lock.h"
 #include "loader/upload_action.h"
@@ -77,17 +77,10 @@ TEST(UploadLostLockTest, AScriptedUploadStoppedWhileAnotherTookItsLockEndsToldWi
 TEST(UploadLostLockTest, AnUploadThatLostItsLockLeavesItsFileWaitingAndTheLayersUntouched) {
   zemdesk::ui::EnsureApplication();
   zemdesk::SetAutomationFactory(&gis::StartEmbeddedGis);
-  zdtest::TTempFolder folder;
-  zdtest::CopyProgramFile("EGRN_Template.fdb", folder.Path());
-  fsys::rename(folder / "EGRN_Template.fdb", folder / "EGRN.fdb");
-  regfeed::TdmFib store(ZEMDESK_PROGRAM_DIR "/");
-  std::vector<std::string> log, boxes;
-  store.Log = &log;
-  store.Handle = [&boxes](const std::string& text, const std::string&) { boxes.push_back(text); };
-  store.dbPath = folder.Path();
-  store.dbName = "EGRN.fdb";
-  ASSERT_TRUE(store.Connect());
-  regfeed::AddXmlFile(store, ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml");
+  regfeed_test::TQueuedStore queued;
+  regfeed::TdmFib& store = queued.store;
+  const zdtest::TTempFolder& folder = queued.folder;
+  const std::vector<std::string>& boxes = queued.boxes;
   auto MI = std::make_unique<zemdesk::TMapInfo>();
 
   {

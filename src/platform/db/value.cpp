@@ -55,6 +55,8 @@ bool HasTime(text::TDateTime value) { return value != std::floor(value); }
 
 // Reads "<a><sep><b><sep><c>[ hh:nn[:ss]]" with nothing after it.
 bool ReadDateParts(std::string_view s, const char* format, int& a, int& b, int& c, double& seconds) {
+  // The reader of numbers takes a sign before each part, which no date is written with.
+  if (s.find('+') != std::string_view::npos) return false;
   int h = 0, n = 0, sec = 0, used = 0;
   const std::string text(s);
   const int read = std::sscanf(text.c_str(), format, &a, &b, &c, &used);
@@ -66,6 +68,8 @@ bool ReadDateParts(std::string_view s, const char* format, int& a, int& b, int& 
     const int parts = std::sscanf(time.c_str(), " %d:%d%n:%d%n", &h, &n, &tail, &sec, &tail);
     if (parts < 2 || static_cast<size_t>(tail) != time.size()) return false;
   }
+  // A time past the day's end would stand for a moment of another day.
+  if (h < 0 || h > 23 || n < 0 || n > 59 || sec < 0 || sec > 59) return false;
   seconds = h * 3600 + n * 60 + sec;
   return true;
 }

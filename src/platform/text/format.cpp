@@ -145,7 +145,8 @@ bool TryStrToFloat(std::string_view s, double& value) {
   std::string t = Trim(s);
   if (t.empty()) return false;
   const char* b = t.data();
-  if (*b == '+') ++b;
+  // One sign: "+-5" is no number.
+  if (*b == '+' && ++b != t.data() + t.size() && *b == '-') return false;
   auto [ptr, ec] = std::from_chars(b, t.data() + t.size(), value);
   return ec == std::errc() && ptr == t.data() + t.size();
 }
