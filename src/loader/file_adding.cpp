@@ -53,6 +53,9 @@ std::string AddXmlFiles(TdmFib& store, const std::vector<std::string>& files, co
       ++done;
       updateProgress("", false, -1);
     }
+  } catch (const TStoreLockLost&) {
+    // The upload writes and tells nothing more: not even the closing line.
+    throw;
   } catch (const std::exception& e) {
     // The remaining files are not added; the closing line is still written.
     failure = e.what();

@@ -34,6 +34,13 @@ std::string StopSentence(int signal, bool closed) {
          "загрузки не загружены.";
 }
 
+// The files by their paths in quotes, with commas between them.
+std::string Listed(const std::vector<std::string>& files) {
+  std::string listed;
+  for (const std::string& file : files) listed += (listed.empty() ? "\"" : ", \"") + file + "\"";
+  return listed;
+}
+
 // One run of the batch: the store with its log and messages, taken through the window's steps.
 class TBatchUpload {
  public:
@@ -62,6 +69,7 @@ class TBatchUpload {
         Message(NotLoadedMessage(file, reason), "Ошибка");
       }
     }
+    files_ = known;
     return known;
   }
 
@@ -147,6 +155,11 @@ class TBatchUpload {
       return true;
     } catch (const zemdesk::process::TStopAsked&) {
       return false;
+    } catch (const TStoreLockLost& e) {
+      // Whatever this run wrote is settled by the next holder, the new store of a start dropped:
+      // each of its files is to be loaded again.
+      Message(std::string(e.what()) + " Загрузите снова: " + Listed(files_) + ".", "Ошибка");
+      return false;
     } catch (const std::exception& e) {
       Message(e.what(), "Ошибка");
       return false;
@@ -175,6 +188,8 @@ class TBatchUpload {
   }
 
   std::vector<std::string> log_;
+  // The files of the run that it may load, by their full paths.
+  std::vector<std::string> files_;
   TPassShare share_;
   bool failed_ = false;
   bool logLost_ = false;
