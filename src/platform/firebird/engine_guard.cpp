@@ -166,8 +166,14 @@ TEngineGuard::TEngineGuard(const std::string& path) {
 }
 
 std::string OpenedBy(const std::string& path) {
-  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Never waited on nor followed: a pipe or a link under the name is no database of its own.
+  const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (file < 0) return {};
+  struct stat info {};
+  if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(file);
+    return {};
+  }
   std::string holder;
   // An engine that keeps the file to itself takes no guard byte, only its file lock; the engine
   // that asks may hold a guard byte of its own meanwhile.
