@@ -1,6 +1,7 @@
 #include "loader/layer_access.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +29,12 @@ std::string Quoted(const std::set<std::string>& layers) {
   return names;
 }
 
+// Whether `folder` lies on a file system mounted read-only: no one's rights there let anyone write.
+bool OnReadOnlyFileSystem(const std::string& folder) {
+  struct statvfs system {};
+  return ::statvfs(folder.c_str(), &system) == 0 && (system.f_flag & ST_RDONLY) != 0;
+}
+
 }  // namespace
 
 void RefuseUnwritableLayers(const std::string& folder) {
@@ -42,6 +49,13 @@ void RefuseUnwritableLayers(const std::string& folder) {
     // Another user's file that grants writing to its owner alone, not one made read-only on purpose.
     const bool another = status.st_uid != ::geteuid() && (status.st_mode & 0222) != 0;
     (another ? anotherUsers : readOnly).insert(stem);
+  }
+  if ((!anotherUsers.empty() || !readOnly.empty()) && OnReadOnlyFileSystem(folder)) {
+    throw std::runtime_error(text::Format(
+        "Слои ЕГРН в папке проекта \"%s\" нельзя перестроить: папка лежит на файловой системе, доступной только для "
+        "чтения, где никакие права записи не помогут. Перенесите проект на диск, доступный для записи (или подключите "
+        "этот диск для записи), затем повторите загрузку.",
+        {folder}));
   }
   if (!anotherUsers.empty()) {
     throw std::runtime_error(text::Format(

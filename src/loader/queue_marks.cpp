@@ -3,6 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <stdexcept>
+
+#include "platform/text/format.h"
+
 namespace regfeed {
 
 namespace {
@@ -38,7 +43,17 @@ int TQueueMarks::Open(const std::string& store) {
 void TQueueMarks::Mark(const std::string& store, std::int64_t id) {
   if (!Markable(id) || Open(store) < 0) return;
   struct flock range = MarkRange(F_RDLCK, id);
-  if (::fcntl(file_, F_OFD_SETLK, &range) == 0) mine_.insert(id);
+  if (::fcntl(file_, F_OFD_SETLK, &range) == 0) {
+    mine_.insert(id);
+    return;
+  }
+  // A lock over the mark's byte is another program's hold of the whole file: left unmarked, the
+  // row would go to whichever upload comes next while this one still runs.
+  if (errno != EAGAIN && errno != EACCES) return;
+  throw std::runtime_error(zemdesk::text::Format(
+      "Файл базы сведений ЕГРН \"%s\" заперт целиком другой программой: файл, добавленный в очередь, нельзя оставить "
+      "за этой загрузкой. Дождитесь, пока та программа закроет базу, затем повторите загрузку.",
+      {store}));
 }
 
 void TQueueMarks::Unmark(std::int64_t id) {

@@ -18,7 +18,8 @@ class TQueueMarks {
   TQueueMarks& operator=(const TQueueMarks&) = delete;
 
   // Marks row `id` of the store file `store` as queued by this upload. A store that cannot be
-  // marked (a file system without locks) leaves the row to any upload.
+  // marked (a file system without locks) leaves the row to any upload; one that another program
+  // holds locked whole is refused, naming it.
   void Mark(const std::string& store, std::int64_t id);
   // The row is loaded or gone: its mark goes.
   void Unmark(std::int64_t id);

@@ -98,6 +98,7 @@ bool TdmFib::Connect() {
     ForgetLoad();
     QueueMarks.Clear();
     connection_.Close();
+    if (IsProjectDatabase(dbName)) RefuseOpenStore(dbPath + kStoreName, kFreshStartStep);
     if (Starting) Starting();
     // A start through a project database always begins with an empty store.
     PrepareStoreFile(AppPath, dbPath, dbName);

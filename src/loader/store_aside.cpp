@@ -85,6 +85,7 @@ std::string SettleLeftAside(const std::string& folder) {
   if (type == stdfs::file_type::not_found || type == stdfs::file_type::none) return {};
   RefuseOtherThanFile(folder, kPreviousStoreName);
   RefuseOtherThanFile(folder, kStoreName);
+  RefuseOpenStore(placed, kPreviousBackStep);
   // The move aside, the upload's first step, is the last change of the previous store's entry.
   struct stat aside {};
   const std::vector<std::string> cut =
@@ -109,6 +110,7 @@ TAsideStore::TAsideStore(TdmFib& store)
   if (!IsProjectDatabase(store_.dbName) || !stdfs::is_directory(folder_, error)) return;
   const TStoreHold hold(store_);
   RefuseOtherThanFile(folder_, kStoreName);
+  RefuseOpenStore(folder_ + kStoreName, kFreshStartStep);
   started_ = true;
   if (stdfs::symlink_status(folder_ + kStoreName, error).type() != stdfs::file_type::regular) return;
   stdfs::rename(folder_ + kStoreName, folder_ + kPreviousStoreName, error);
@@ -150,6 +152,8 @@ void TAsideStore::End(bool keepNew) {
         {previous_, error.message(), placed}));
   }
   store_.Disconnect();
+  RefuseOpenStore(placed,
+                  previous_.empty() ? "ни один файл в нее не загружен, и она была бы удалена" : kPreviousBackStep);
   if (previous_.empty()) {
     stdfs::remove(placed, error);
     store_.WriteLog("Ни один файл не загружен: новая база сведений ЕГРН \"%s\" не оставлена.", {placed});

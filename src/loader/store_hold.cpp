@@ -16,6 +16,7 @@ TStoreHold::TStoreHold(TdmFib& store) : store_(store) {
   if (holds.count == 0) {
     TStoreWait wait = store_.Wait;
     if (!wait.tell) wait.tell = [this](const std::string& notice) { store_.WriteLog(notice); };
+    wait.leaveNothing = true;
     const std::string folder = zemdesk::fs::IncludeTrailingDelimiter(store_.dbPath);
     auto lock = std::make_unique<TStoreLock>(folder, wait);
     // While the lock is held the upload that left a previous store aside is known to be over.

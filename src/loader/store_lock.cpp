@@ -25,19 +25,51 @@ std::runtime_error LockError(const std::string& path, const std::string& reason)
       text::Format("Не удалось занять базу сведений ЕГРН для загрузки: файл \"%s\" %s.", {path, reason}));
 }
 
-// "- папка, а не файл", ...: the lock file's name holding no file.
-std::string NotAFile(const std::string& path) {
+// Whether `file` may serve as the lock file: a plain file of one name. A file of several names (a
+// hard link made by a careless `ln`, a backup or a dedup tool) may be the store itself or another
+// file of the project, whose own locks (the engine's guard, the queue marks) a lock of its whole
+// would take.
+bool IsLockFile(int file) {
+  struct stat status {};
+  return ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
+
+bool SeveralNames(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink > 1;
+}
+
+// "- еще одно имя ...": the lock file's name given to a file of several names.
+std::string AnotherName(const std::string& folder, const std::string& path) {
+  struct stat named {}, store {};
+  const std::string storePath = folder + kStoreName;
+  const bool isStore = ::stat(path.c_str(), &named) == 0 && ::stat(storePath.c_str(), &store) == 0 &&
+                       named.st_dev == store.st_dev && named.st_ino == store.st_ino;
+  const std::string what = isStore ? text::Format("самой базы сведений ЕГРН \"%s\"", {storePath})
+                                   : std::string("файла, у которого есть и другие имена");
+  return text::Format("- еще одно имя (жесткая ссылка) %s, а не файл блокировки. Удалите имя \"%s\" (файл останется "
+                      "под другими своими именами), затем повторите загрузку",
+                      {what, std::string(kStoreLockName)});
+}
+
+// "- папка, а не файл", ...: the lock file's name holding no lock file.
+std::string NotAFile(const std::string& folder, const std::string& path) {
   const std::string kind = OtherThanFile(path);
+  if (kind.empty() && SeveralNames(path)) return AnotherName(folder, path);
   return "- " + (kind.empty() ? std::string("особый файл") : kind) + ", а не файл";
 }
 
 // Why the lock file could not be opened, `error` being the open's errno.
-std::string OpenFailure(const std::string& path, int error) {
-  if (!OtherThanFile(path).empty()) return NotAFile(path);
+std::string OpenFailure(const std::string& folder, const std::string& path, int error) {
+  if (!OtherThanFile(path).empty() || SeveralNames(path)) return NotAFile(folder, path);
   struct stat status {};
   if ((error == EACCES || error == EPERM) && ::lstat(path.c_str(), &status) != 0) {
     return "нельзя создать: в папку проекта нет права записи. Разрешите запись в нее всем, кто загружает в базу, затем "
            "повторите загрузку";
+  }
+  if ((error == EACCES || error == EPERM) && status.st_uid == ::geteuid()) {
+    return "нельзя открыть для записи: в этом файле снято право записи. Разрешите запись в этот файл всем, кто "
+           "загружает в базу, затем повторите загрузку";
   }
   if (error == EACCES || error == EPERM) {
     return "нельзя открыть для записи: его создал другой пользователь, не разрешив запись остальным. Разрешите запись в "
@@ -52,6 +84,13 @@ bool Writable(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str
 // neither it nor the store may be written (a read-only share, another user's project).
 bool NothingCanChange(const std::string& folder) { return !Writable(folder) && !Writable(folder + kStoreName); }
 
+// Whether `folder` holds no store, neither in its place nor set aside by an upload cut short.
+bool NoStore(const std::string& folder) {
+  struct stat status {};
+  return ::lstat((folder + kStoreName).c_str(), &status) != 0 &&
+         ::lstat((folder + kPreviousStoreName).c_str(), &status) != 0;
+}
+
 // Writable by every user of the folder, whatever this one's umask: a lock file this program owns
 // (one it made, or one `touch`, a restore or a sync tool made under its name) is made so, lest
 // another user's holder be unable to take it back. Another user's file is left as it is. A file
@@ -62,8 +101,10 @@ void MakeEveryones(int file) {
   if ((status.st_mode & 07777) != 0666) ::fchmod(file, 0666);
 }
 
-// The lock file opened for writing, made when there is none; -1 with errno when it cannot be.
-int OpenLockFile(const std::string& path) {
+// The lock file opened for writing, made when there is none (`made` says so); -1 with errno when
+// it cannot be.
+int OpenLockFile(const std::string& path, bool& made) {
+  made = false;
   for (;;) {
     // Never followed nor waited on: a link, a folder or a pipe under the name is someone else's.
     const int file = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -72,19 +113,15 @@ int OpenLockFile(const std::string& path) {
       return file;
     }
     if (errno != ENOENT) return -1;
-    const int made = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (made >= 0) {
-      MakeEveryones(made);
-      return made;
+    const int fresh = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fresh >= 0) {
+      MakeEveryones(fresh);
+      made = true;
+      return fresh;
     }
     // Made by another program meanwhile: opened as it is.
     if (errno != EEXIST) return -1;
   }
-}
-
-bool IsPlainFile(int file) {
-  struct stat status {};
-  return ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // The bytes of the lock file: the first is held by a holder and by a taker that settles; the
@@ -147,7 +184,11 @@ const char* const kTakenMeanwhile =
 }  // namespace
 
 TStoreLock::TStoreLock(const std::string& folder, const TStoreWait& wait)
-    : folder_(folder), path_(folder + kStoreLockName), look_(wait.look), settle_(wait.settle) {
+    : folder_(folder),
+      path_(folder + kStoreLockName),
+      look_(wait.look),
+      settle_(wait.settle),
+      leaveNothing_(wait.leaveNothing) {
   if (!Open()) return;
   try {
     zemdesk::fs::WaitForLock([this] { return TakeNamed(); },
@@ -173,23 +214,26 @@ TStoreLock::~TStoreLock() {
     stop_.notify_all();
     keeper_.join();
   }
+  if (file_ >= 0 && leaveNothing_ && made_ && NoStore(folder_) && zemdesk::fs::NameLeadsTo(path_, file_)) {
+    ::unlink(path_.c_str());
+  }
   // Closing the file's last descriptor lets the lock go.
   if (file_ >= 0) ::close(file_);
   if (claim_ >= 0) ::close(claim_);
 }
 
 bool TStoreLock::Open() {
-  file_ = OpenLockFile(path_);
+  file_ = OpenLockFile(path_, made_);
   if (file_ < 0) {
     const int error = errno;
     // Nothing can be changed without the lock, and what would change says why it cannot.
     if (OtherThanFile(path_).empty() && NothingCanChange(folder_)) return false;
-    throw LockError(path_, OpenFailure(path_, error));
+    throw LockError(path_, OpenFailure(folder_, path_, error));
   }
-  if (!IsPlainFile(file_)) {
+  if (!IsLockFile(file_)) {
     ::close(file_);
     file_ = -1;
-    throw LockError(path_, NotAFile(path_));
+    throw LockError(path_, NotAFile(folder_, path_));
   }
   return true;
 }
@@ -238,8 +282,9 @@ void TStoreLock::CheckHeld() {
   if (!lost_ && file_ >= 0 && !zemdesk::fs::NameLeadsTo(path_, file_)) TakeBack();
   if (!lost_) return;
   throw TStoreLockLost(text::Format("Загрузка в базу сведений ЕГРН папки \"%s\" остановлена: файл блокировки \"%s\" %s. "
-                                    "Больше эта загрузка ничего не записывает; начатое ею приведет в порядок следующая "
-                                    "загрузка.",
+                                    "Больше эта загрузка ничего не записывает: файлы, которые она добавляла и "
+                                    "загружала, загрузите снова (то, что она успела записать, приведет в порядок "
+                                    "следующая загрузка).",
                                     {folder_, path_, lostReason_}));
 }
 
@@ -252,11 +297,16 @@ void TStoreLock::TakeBack() {
   if (claim_ < 0 || !zemdesk::fs::NameLeadsTo(path_, claim_)) {
     if (claim_ >= 0) ::close(claim_);
     // The file under the name now, made again when it is gone.
-    claim_ = OpenLockFile(path_);
+    claim_ = OpenLockFile(path_, claimMade_);
     // Another user's file this one may not write: whoever may write it takes it, unseen by this
-    // holder, which can never take it back.
-    if (claim_ < 0 && (errno == EACCES || errno == EPERM)) return NoteLost(kUnwritableReplacement);
-    if (claim_ >= 0 && !IsPlainFile(claim_)) {
+    // holder, which can never take it back. A file of several names is no lock file, whoever may
+    // write it: a taker is refused it by name.
+    if (claim_ < 0 && (errno == EACCES || errno == EPERM) && !SeveralNames(path_)) {
+      return NoteLost(kUnwritableReplacement);
+    }
+    // What is no lock file is never locked: a taker is refused it by name, and this holder keeps its
+    // own file's lock meanwhile.
+    if (claim_ >= 0 && !IsLockFile(claim_)) {
       ::close(claim_);
       claim_ = -1;
     }
@@ -265,6 +315,7 @@ void TStoreLock::TakeBack() {
   if (Lock(claim_, kHoldByte, kWholeFile) == 0) {
     ::close(file_);
     file_ = std::exchange(claim_, -1);
+    made_ = claimMade_;
     return;
   }
   // A taker that got in before this look lets it go once it has settled. One that has settled

@@ -24,6 +24,9 @@ struct TStoreWait : zemdesk::fs::TLockWait {
   // sleep of ten looks. A holder whose file was removed under the name claims the new file within
   // a look, and the taker gives it up.
   std::function<void()> settle;
+  // Whether a lock file the holder made is removed as it lets go where the folder holds no store
+  // (an upload that found none leaves nothing behind).
+  bool leaveNothing = false;
 };
 
 // A holder's loss of its lock, its text naming the folder and why: the upload writes nothing more
@@ -44,14 +47,16 @@ class TStoreLockLost : public std::runtime_error {
 // to the holder and waits. A holder that cannot take its lock back (the file now under the name is
 // one it may not write, or a taker settled in it while this holder was kept from looking) has lost
 // it for good. A lock file this holder opens and owns is made writable by everyone too, so that
-// another user's holder can take it back.
+// another user's holder can take it back. A file of several names under the name is never locked,
+// by a taker or a holder.
 class TStoreLock {
  public:
   // `folder` with a trailing delimiter. Waits while another holds the lock. Throws, naming the
-  // file, when it is no plain file (a folder, a link, a pipe) or cannot be locked (another user's
-  // file this one may not write). A folder where this program can change nothing (it is missing,
-  // or neither it nor the store may be written) is not locked: the step that would change it says
-  // why it cannot. A file system that refuses locks is refused naming the folder, but where nothing
+  // file, when it is no plain file (a folder, a link, a pipe), a file of several names (a hard link
+  // of the store or of another file, whose own locks a lock of it whole would take) or cannot be
+  // locked (another user's file this one may not write). A folder where this program can change
+  // nothing (it is missing, or neither it nor the store may be written) is not locked: the step
+  // that would change it says why it cannot. A file system that refuses locks is refused naming the folder, but where nothing
   // can change.
   TStoreLock(const std::string& folder, const TStoreWait& wait);
   ~TStoreLock();
@@ -81,6 +86,9 @@ class TStoreLock {
   std::function<void()> settle_;
   int file_ = -1;
   int claim_ = -1;  // the file under the name, claimed while another holds it
+  // Whether this holder made the file it holds, and the one it claims.
+  bool made_ = false, claimMade_ = false;
+  bool leaveNothing_ = false;
   std::mutex mutex_;
   std::condition_variable stop_;
   bool stopping_ = false;

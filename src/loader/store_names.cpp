@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/firebird/engine_guard.h"
 #include "platform/text/format.h"
 
 namespace regfeed {
@@ -32,6 +33,15 @@ void RefuseOtherThanFile(const std::string& folder, const std::string& name) {
       "В папке проекта \"%s\" под именем \"%s\" лежит %s, а не файл базы сведений ЕГРН. Освободите это имя, затем "
       "повторите загрузку.",
       {folder, name, kind}));
+}
+
+void RefuseOpenStore(const std::string& store, const std::string& step) {
+  const std::string holder = zemdesk::firebird::OpenedBy(store);
+  if (holder.empty()) return;
+  throw std::runtime_error(zemdesk::text::Format(
+      "База сведений ЕГРН \"%s\" открыта %s, а %s: та программа осталась бы с файлом, которого больше нет в папке "
+      "проекта, и все, что она в него пишет, пропало бы. Закройте базу в той программе, затем повторите загрузку.",
+      {store, holder, step}));
 }
 
 }  // namespace regfeed

@@ -10,6 +10,11 @@ inline constexpr const char* kStoreName = "EGRN.fdb";
 inline constexpr const char* kPreviousStoreName = "EGRN.fdb.прежняя";
 inline constexpr const char* kStoreLockName = "EGRN.fdb.lock";
 
+// What RefuseOpenStore says would have been done to an open store: an upload through a project
+// database starting it afresh, and the previous store put back in its place.
+inline constexpr const char* kFreshStartStep = "загрузка через базу проекта начала бы ее заново";
+inline constexpr const char* kPreviousBackStep = "на ее место вернулась бы прежняя база";
+
 // Whether `name` is a project database ("Проект.mdb", "Квадра.mdb"), through which the store
 // starts afresh.
 bool IsProjectDatabase(const std::string& name);
@@ -21,5 +26,11 @@ std::string OtherThanFile(const std::string& path);
 // Throws, naming it in the user's words, when something other than a file stands under the
 // store's name `name` in `folder`: it is never read, written nor renamed as the store.
 void RefuseOtherThanFile(const std::string& folder, const std::string& name);
+
+// Throws, naming the program, while another program (or another connection of this one) has the
+// store file `store` open: a store is never set aside, replaced nor removed under a program that
+// would go on writing a file no longer in the folder. `step` says what would have been done to it
+// ("загрузка через базу проекта начала бы ее заново").
+void RefuseOpenStore(const std::string& store, const std::string& step);
 
 }  // namespace regfeed

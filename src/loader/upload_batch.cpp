@@ -45,6 +45,13 @@ size_t LoadedFiles(const std::vector<TXmlFileRow>& rows, const std::vector<std::
   });
 }
 
+// The files by their paths in quotes, with commas between them.
+std::string Listed(const std::vector<std::string>& files) {
+  std::string listed;
+  for (const std::string& file : files) listed += (listed.empty() ? "\"" : ", \"") + file + "\"";
+  return listed;
+}
+
 // One run of the batch: the store with its log and messages, taken through the window's steps.
 class TBatchUpload {
  public:
@@ -73,6 +80,7 @@ class TBatchUpload {
         Message(NotLoadedMessage(file, reason), "Ошибка");
       }
     }
+    files_ = known;
     return known;
   }
 
@@ -165,6 +173,11 @@ class TBatchUpload {
       return true;
     } catch (const zemdesk::process::TStopAsked&) {
       return false;
+    } catch (const TStoreLockLost& e) {
+      // Whatever this run wrote is settled by the next holder, the new store of a start dropped:
+      // each of its files is to be loaded again.
+      Message(std::string(e.what()) + " Загрузите снова: " + Listed(files_) + ".", "Ошибка");
+      return false;
     } catch (const std::exception& e) {
       Message(e.what(), "Ошибка");
       return false;
@@ -193,6 +206,8 @@ class TBatchUpload {
   }
 
   std::vector<std::string> log_;
+  // The files of the run that it may load, by their full paths.
+  std::vector<std::string> files_;
   TPassShare share_;
   bool failed_ = false;
   bool logLost_ = false;

@@ -88,6 +88,16 @@ class THolder {
 
   bool ReportedLost() { return Reported().find("lost: ") != std::string::npos; }
 
+  // Asks the holder to look at the lock file's name at once and waits until it has; false when it
+  // never did (it lost its lock, or ended).
+  bool Look() {
+    const size_t before = Count("looked\n");
+    if (::write(end_, "l", 1) != 1) return false;
+    return zdtest::WaitUntil([this, before] { return Count("looked\n") > before || ReportedLost(); }, "the holder's look",
+                             std::chrono::seconds(30)) &&
+           !ReportedLost();
+  }
+
   // Returns once every thread of the holder has stopped; false when it never did.
   bool Stop() {
     ::kill(pid_, SIGSTOP);
@@ -131,7 +141,12 @@ class THolder {
       for (;;) {
         lock.CheckHeld();
         pollfd asked{end, POLLIN, 0};
-        if (::poll(&asked, 1, 5) > 0) ::_exit(0);
+        if (::poll(&asked, 1, 5) <= 0) continue;
+        char request = 0;
+        if (::read(end, &request, 1) != 1) ::_exit(0);
+        // A look asked: the check above may have come before what the test did to the name.
+        lock.CheckHeld();
+        say("looked\n");
       }
     } catch (const regfeed::TStoreLockLost& e) {
       say(std::string("lost: ") + e.what() + "\n");
@@ -140,6 +155,13 @@ class THolder {
       say(std::string("error: ") + e.what() + "\n");
       ::_exit(4);
     }
+  }
+
+  size_t Count(const std::string& line) {
+    const std::string reported = Reported();
+    size_t count = 0;
+    for (size_t at = reported.find(line); at != std::string::npos; at = reported.find(line, at + 1)) ++count;
+    return count;
   }
 
   pid_t pid_ = -1;
@@ -300,6 +322,54 @@ TEST(StoreLockRaceTest, ASecondHolderNeverGoesOnBesideTheFirstAndAFirstThatLostI
       EXPECT_TRUE(taker.AwaitIn()) << taker.Failure();
     }
     EXPECT_FALSE(taker.BesideRunningHolder()) << "the second holder went on while the first ran unaware";
+  }
+}
+
+// The store's own file put under the lock file's name (`ln -f EGRN.fdb EGRN.fdb.lock`) while a
+// holder in another process holds the lock, the holder running or stopped by its user: a second
+// holder is refused, naming the store, and the first keeps its lock once it has looked at the name
+// again; no one ever locks the store's file, whose whole would take the engine's guard and the
+// queue marks.
+TEST(StoreLockRaceTest, TheStoreLinkedUnderTheLockNameIsNeverLockedAndTheHolderKeepsItsLock) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the holder is another user: run as root";
+  const struct {
+    const char* name;
+    bool stopped;
+    mode_t storeMode;  // the holder may write the store, or not
+  } cases[] = {
+      {"the holder running, the store every user's", false, 0666},
+      {"the holder stopped, the store its owner's alone", true, 0644},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zdtest::TTempFolder folder;
+    fsys::permissions(folder.Path(), fsys::perms::all);
+    const std::string store = folder / "EGRN.fdb", lock = folder / "EGRN.fdb.lock";
+    zdtest::WriteAll(store, "store pages");
+    ASSERT_EQ(::chmod(store.c_str(), c.storeMode), 0);
+    THolder holder(folder.Path());
+    ASSERT_TRUE(holder.AwaitHeld()) << holder.Reported();
+    if (c.stopped) {
+      ASSERT_TRUE(holder.Stop());
+    }
+    // As `ln -f` does it: the link made beside, then put over the name.
+    ASSERT_EQ(::link(store.c_str(), (folder / "spare").c_str()), 0);
+    fsys::rename(folder / "spare", lock);
+    try {
+      regfeed::TStoreWait refusedAtOnce;
+      refusedAtOnce.tell = [](const std::string&) {};
+      refusedAtOnce.check = [] { throw std::runtime_error("the second holder waited on the store's file"); };
+      const regfeed::TStoreLock second(folder.Path(), refusedAtOnce);
+      ADD_FAILURE() << "a second holder locked the store's file";
+    } catch (const std::runtime_error& e) {
+      EXPECT_THAT(e.what(), HasSubstr("\"" + lock + "\" - еще одно имя (жесткая ссылка) самой базы сведений ЕГРН \"" +
+                                      store + "\""));
+    }
+    if (c.stopped) holder.Resume();
+    EXPECT_TRUE(holder.Look()) << holder.Reported();
+    EXPECT_FALSE(regfeed_test::IsLocked(store)) << "the store's file was locked";
+    EXPECT_EQ(holder.End(), 0) << holder.Reported();
+    EXPECT_EQ(zdtest::ReadAll(store), "store pages");
   }
 }
 

@@ -253,6 +253,8 @@ TEST(StoreLockTest, ALockFileThatCannotBeOpenedStopsTheHolderWhereTheFolderMayCh
     const char* told;  // nullptr: not locked, and not refused
   } cases[] = {
       {"another user's lock file", true, EACCES, "нельзя открыть для записи: его создал другой пользователь"},
+      {"this user's own lock file made read-only", true, EACCES,
+       "нельзя открыть для записи: в этом файле снято право записи"},
       {"a lock file made immutable", true, EPERM, "нельзя открыть для записи"},
       {"no lock file and no right to make one", false, EACCES, "нельзя создать: в папку проекта нет права записи"},
       {"a broken disk", true, EIO, "не открыт: Input/output error"},
@@ -262,6 +264,10 @@ TEST(StoreLockTest, ALockFileThatCannotBeOpenedStopsTheHolderWhereTheFolderMayCh
     zdtest::TTempFolder folder;
     const std::string path = folder / "EGRN.fdb.lock";
     if (c.lockExists) zdtest::WriteAll(path, "");
+    // The first row's file is another user's: "nobody"'s.
+    if (&c == &cases[0]) {
+      ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    }
     const zdtest::TOpenWatch failing("EGRN.fdb.lock", [&c] { return c.error; });
     try {
       const regfeed::TStoreLock lock(folder.Path(), {});
@@ -298,11 +304,21 @@ TEST(StoreLockTest, ALockFileThatIsNoPlainFileIsRefusedByName) {
     std::string kind;
     void (*plant)(const std::string& path, const std::string& outside);
   } cases[] = {
-      {"folder", "папка", [](const std::string& path, const std::string&) { fsys::create_directory(path); }},
-      {"link", "символическая ссылка",
+      {"folder", "папка, а не файл", [](const std::string& path, const std::string&) { fsys::create_directory(path); }},
+      {"link", "символическая ссылка, а не файл",
        [](const std::string& path, const std::string& outside) { fsys::create_symlink(outside, path); }},
-      {"pipe", "именованный канал",
+      {"pipe", "именованный канал, а не файл",
        [](const std::string& path, const std::string&) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+      // A careless `ln`, a backup or a dedup tool: a lock of the store's whole would take the
+      // engine's guard and the queue marks.
+      {"the store's hard link", "еще одно имя (жесткая ссылка) самой базы сведений ЕГРН \"%STORE%\", а не файл блокировки",
+       [](const std::string& path, const std::string&) {
+         const std::string store = path.substr(0, path.size() - std::string(".lock").size());
+         zdtest::WriteAll(store, "store pages");
+         ASSERT_EQ(::link(store.c_str(), path.c_str()), 0);
+       }},
+      {"another file's hard link", "еще одно имя (жесткая ссылка) файла, у которого есть и другие имена, а не файл блокировки",
+       [](const std::string& path, const std::string& outside) { ASSERT_EQ(::link(outside.c_str(), path.c_str()), 0); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -316,7 +332,11 @@ TEST(StoreLockTest, ALockFileThatIsNoPlainFileIsRefusedByName) {
       regfeed::TStoreLock lock(folder / "project/", {});
       ADD_FAILURE() << "locked";
     } catch (const std::runtime_error& e) {
-      EXPECT_THAT(e.what(), HasSubstr("\"" + path + "\" - " + c.kind + ", а не файл"));
+      std::string kind = c.kind;
+      if (const size_t store = kind.find("%STORE%"); store != std::string::npos) {
+        kind.replace(store, 7, folder / "project/EGRN.fdb");
+      }
+      EXPECT_THAT(e.what(), HasSubstr("\"" + path + "\" - " + kind));
     }
     EXPECT_EQ(zdtest::ReadAll(outside), "someone else's");
   }

@@ -17,7 +17,9 @@
 
 #include "_common/gis/map_info.h"
 #include "engine/automation.h"
+#include "loader/file_adding.h"
 #include "loader/queued_store.h"
+#include "loader/readers.h"
 #include "loader/store.h"
 #include "loader/store_lock.h"
 #include "loader/upload_action.h"
@@ -68,6 +70,14 @@ TEST(UploadLostLockTest, AScriptedUploadStoppedWhileAnotherTookItsLockEndsToldWi
   EXPECT_THAT(upload.Out(), HasSubstr("остановлена: файл блокировки \"" + folder / "EGRN.fdb.lock" +
                                       "\" заменен или удален, пока эта загрузка не могла проверить блокировку"));
   EXPECT_THAT(upload.Out(), ::testing::Not(HasSubstr("Импорт завершен.")));
+  // Its file is neither stored nor queued once the next holder puts the previous store back: the
+  // user is told to load it again, and nothing comes after that.
+  const std::string out = upload.Out();
+  const size_t lost = out.find("Больше эта загрузка ничего не записывает");
+  ASSERT_NE(lost, std::string::npos) << out;
+  const std::string rest = out.substr(lost);
+  EXPECT_THAT(rest, HasSubstr("Загрузите снова: \"" ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_9.xml\"."));
+  EXPECT_EQ(rest.find('\n'), rest.size() - 1) << "written after the loss: " << rest;
   EXPECT_TRUE(fsys::exists(folder / "EGRN.fdb")) << "the store the upload started was removed after its lock was lost";
   for (const auto& entry : fsys::directory_iterator(folder.Path())) {
     EXPECT_NE(entry.path().extension(), ".TAB") << "a layer was written: " << entry.path();
@@ -112,6 +122,45 @@ TEST(UploadLostLockTest, AnUploadThatLostItsLockLeavesItsFileWaitingAndTheLayers
   for (const auto& entry : fsys::directory_iterator(folder.Path())) {
     EXPECT_NE(entry.path().extension(), ".TAB") << "a layer was written: " << entry.path();
   }
+}
+
+// A holder that loses its lock while it adds its files stops at once: the file it was adding is
+// not added, and the adding writes no closing line that would count it.
+TEST(UploadLostLockTest, AnAddingThatLostItsLockStopsWithoutItsClosingLine) {
+  zdtest::TTempFolder folder;
+  zdtest::CopyProgramFile("EGRN_Template.fdb", folder.Path());
+  fsys::rename(folder / "EGRN_Template.fdb", folder / "EGRN.fdb");
+  regfeed::TdmFib store(ZEMDESK_PROGRAM_DIR "/");
+  std::vector<std::string> log;
+  store.Log = &log;
+  store.dbPath = folder.Path();
+  store.dbName = "EGRN.fdb";
+  ASSERT_TRUE(store.Connect());
+  const regfeed::TStoreHold hold(store);
+  // Another user's file this one may not write, put under the lock's name while the second file
+  // is read; the open's refusal is put in, the suite running as root.
+  const zdtest::TOpenWatch refused("EGRN.fdb.lock", [] { return EACCES; });
+  int prepared = 0;
+  const regfeed::TPreparePass prepare = [&](std::uint16_t kind, const std::string& path, regfeed::TPrepareData& data) {
+    if (++prepared == 2) {
+      zdtest::WriteAll(folder / "spare", "");
+      fsys::rename(folder / "spare", folder / "EGRN.fdb.lock");
+    }
+    regfeed::PrepareXmlFile(kind, path, store, data);
+  };
+  std::vector<std::string> lines;
+  bool added = false;
+  EXPECT_THROW(regfeed::AddXmlFiles(store,
+                                    {ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml",
+                                     ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_9.xml"},
+                                    [&lines](const std::string& text, std::int32_t) { lines.push_back(text); },
+                                    [&lines](const std::string& text, bool, std::int32_t) { lines.push_back(text); },
+                                    [&added] { added = true; }, prepare),
+               regfeed::TStoreLockLost);
+  EXPECT_FALSE(added) << "the list was read again after the loss";
+  // Every closing line of an adding ("Добавлено 0 файлов.", "Добавлен 1 файл, ...") begins so.
+  EXPECT_THAT(lines, ::testing::Not(::testing::Contains(HasSubstr("Добавлен")))) << "a closing line";
+  ASSERT_EQ(regfeed::ReadXmlFiles(store).size(), 1u) << "the file read after the loss was added";
 }
 
 }  // namespace

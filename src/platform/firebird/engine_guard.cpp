@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -79,8 +83,7 @@ std::optional<off_t> OtherTable(int file, off_t table) {
 
 // The program of process `pid` as this machine knows it: "программой \"regfeed\" (процесс 12,
 // пользователь ivan)".
-std::string Holder(off_t byte) {
-  const auto pid = static_cast<long>((byte - kFirstTable) & ((off_t{1} << kProcessBits) - 1));
+std::string ProgramOf(long pid) {
   const std::string proc = "/proc/" + std::to_string(pid) + "/";
   std::string name;
   std::getline(std::ifstream(proc + "comm"), name);
@@ -98,6 +101,31 @@ std::string Holder(off_t byte) {
   return "программой \"" + name + "\" (процесс " + std::to_string(pid) + ", пользователь " + user + ")";
 }
 
+// The program of the engine whose guard byte is `byte`.
+std::string Holder(off_t byte) {
+  return ProgramOf(static_cast<long>((byte - kFirstTable) & ((off_t{1} << kProcessBits) - 1)));
+}
+
+// The process of this machine whose whole-file lock (the engine's own, taken by every engine that
+// opens the file) holds the file `file` as this machine lists it; 0 when none is listed.
+long FileLockHolder(int file) {
+  struct stat info {};
+  if (::fstat(file, &info) != 0) return 0;
+  char device[64];
+  std::snprintf(device, sizeof device, "%02x:%02x:%llu", major(info.st_dev), minor(info.st_dev),
+                static_cast<unsigned long long>(info.st_ino));
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, kind, advisory, type, pid, where;
+    fields >> number >> kind;
+    if (kind == "->") fields >> kind;
+    fields >> advisory >> type >> pid >> where;
+    if (kind == "FLOCK" && where == device) return std::atol(pid.c_str());
+  }
+  return 0;
+}
+
 // Tries a guard meets another engine's before it is refused: two engines of two tables that come
 // at once each see the other's byte, let theirs go and try again a little apart.
 constexpr int kTries = 8;
@@ -112,9 +140,15 @@ TEngineGuard::TEngineGuard(const std::string& path) {
   std::minstd_rand jitter(static_cast<unsigned>(::getpid()));
   for (int tried = 1;; ++tried) {
     if (SetLock(file_, F_RDLCK, own, 1) != 0) {
+      const int error = errno;
       ::close(file_);
       file_ = -1;
-      return;
+      // A file system without locks leaves the engine's own attach to say what it finds; a lock
+      // over the guard's byte is another program's hold of the whole file.
+      if (error != EAGAIN && error != EACCES) return;
+      throw TFbError("База данных \"" + path +
+                     "\" заперта целиком другой программой: открыть ее, не рискуя испортить, нельзя. Дождитесь, пока "
+                     "та программа закроет базу, затем повторите.");
     }
     const std::optional<off_t> other = OtherTable(file_, table);
     if (!other) return;
@@ -129,6 +163,29 @@ TEngineGuard::TEngineGuard(const std::string& path) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10 + jitter() % 40));
   }
+}
+
+std::string OpenedBy(const std::string& path) {
+  // Never waited on nor followed: a pipe or a link under the name is no database of its own.
+  const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (file < 0) return {};
+  struct stat info {};
+  if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(file);
+    return {};
+  }
+  std::string holder;
+  // An engine that keeps the file to itself takes no guard byte, only its file lock; the engine
+  // that asks may hold a guard byte of its own meanwhile.
+  if (::flock(file, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    const long pid = FileLockHolder(file);
+    holder = pid > 0 ? ProgramOf(pid) : "другой программой";
+  } else if (const std::optional<off_t> byte = LockedIn(file, kFirstTable, 0)) {
+    holder = Holder(*byte);
+  }
+  // Closing the only descriptor lets the look's own file lock go.
+  ::close(file);
+  return holder;
 }
 
 TEngineGuard::~TEngineGuard() {

@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "platform/firebird/attach_refusal.h"
 #include "platform/firebird/engine_guard.h"
 #include "platform/fs/lock_wait.h"
 #include "platform/threads/worker_thread.h"
@@ -55,6 +56,29 @@ std::string StatusText(IStatus* status) {
 }
 
 std::string Utf8OfWin1251(std::string_view text);
+
+// The engine's refusal as its status vector gives it.
+TEngineRefusal Refusal(IStatus* status) {
+  TEngineRefusal refusal;
+  refusal.text = StatusText(status);
+  for (const intptr_t* item = status->getErrors(); *item != isc_arg_end;) {
+    switch (item[0]) {
+      case isc_arg_gds:
+        refusal.codes.push_back(static_cast<long>(item[1]));
+        break;
+      case isc_arg_unix:
+        if (refusal.systemError == 0) refusal.systemError = static_cast<int>(item[1]);
+        break;
+      case isc_arg_cstring:
+        ++item;
+        break;
+      default:
+        break;
+    }
+    item += 2;
+  }
+  return refusal;
+}
 
 // Runs a call of the client interface and turns the engine's failure into TFbError. The engine
 // names a statement's columns and values in the attachment's character set: `win1251` for an
@@ -409,9 +433,14 @@ void TFbDatabase::Open(const std::string& path, TFbCharSet charSet) {
     dpb->insertString(st, isc_dpb_lc_ctype, win1251 ? "WIN1251" : "UTF8");
     TRef<Firebird::IProvider> provider(Master()->getDispatcher());
     const TOverdueCall notice = EngineWaitNotice();
-    auto* att = provider->attachDatabase(st, path.c_str(), dpb->getBufferLength(st), dpb->getBuffer(st));
-    dpb->dispose();
-    return TRef<Firebird::IAttachment>(att);
+    try {
+      auto* att = provider->attachDatabase(st, path.c_str(), dpb->getBufferLength(st), dpb->getBuffer(st));
+      dpb->dispose();
+      return TRef<Firebird::IAttachment>(att);
+    } catch (const FbException& e) {
+      dpb->dispose();
+      throw TFbError(AttachRefusal(path, Refusal(e.getStatus())));
+    }
   });
   // Registered once the engine has started, so that it runs before the engine's own handlers.
   static std::once_flag shutdownRegistered;
