@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "platform/firebird/file_locks.h"
 #include "platform/text/format.h"
 
 namespace regfeed {
@@ -73,9 +74,11 @@ void TQueueMarks::Clear() {
 bool TQueueMarks::QueuedElsewhere(const std::string& store, std::int64_t id) {
   if (mine_.count(id) > 0 || !Markable(id) || Open(store) < 0) return false;
   struct flock range = MarkRange(F_WRLCK, id);
-  // A lock over the whole file is the engine's own (a network file system turns its file lock into
-  // one), never another upload's mark.
-  return ::fcntl(file_, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK && range.l_start >= kFirstMark;
+  if (::fcntl(file_, F_OFD_GETLK, &range) != 0 || range.l_type == F_UNLCK) return false;
+  if (range.l_start >= kFirstMark) return true;
+  // A lock over the whole file (the engine's own, as a network file system keeps it, or another
+  // program's) is no mark, but it hides the mark beneath it from the probe.
+  return zemdesk::firebird::ListedLockIn(file_, kFirstMark + id, 1).has_value();
 }
 
 }  // namespace regfeed

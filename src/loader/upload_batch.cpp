@@ -153,7 +153,8 @@ class TBatchUpload {
       }
     });
     hold_.reset();
-    if (stop == 0 && loaded_ < given) {
+    // A run that lost its lock has named the files to load again as its last word.
+    if (stop == 0 && !lockLost_ && loaded_ < given) {
       store_.WriteLog("Загружено файлов: %d; не загружено: %d.", {loaded_, given - loaded_});
     }
     if (stop != 0) {
@@ -176,6 +177,7 @@ class TBatchUpload {
     } catch (const TStoreLockLost& e) {
       // Whatever this run wrote is settled by the next holder, the new store of a start dropped:
       // each of its files is to be loaded again.
+      lockLost_ = true;
       Message(std::string(e.what()) + " Загрузите снова: " + Listed(files_) + ".", "Ошибка");
       return false;
     } catch (const std::exception& e) {
@@ -210,6 +212,7 @@ class TBatchUpload {
   std::vector<std::string> files_;
   TPassShare share_;
   bool failed_ = false;
+  bool lockLost_ = false;
   bool logLost_ = false;
   size_t listed_ = 0;
   size_t loaded_ = 0;

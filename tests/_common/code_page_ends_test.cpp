@@ -26,9 +26,10 @@ TEST(CodePageEnds, EachRangeHoldsItsEndsAndNothingPastThem) {
       {0x207A, "?"}, {0x207F, "?"}, {0x2080, "0"}, {0x2089, "9"}, {0x208A, "?"},
       // Spaces of other widths.
       {0x2002, " "}, {0x200A, " "}, {0x202F, " "}, {0x205F, " "}, {0x3000, " "},
-      // Marks that only accent, join or select: none stands for anything.
-      {0x2FF, "?"}, {0x300, ""}, {0x36F, ""}, {0x370, "?"}, {0x200B, ""}, {0x200D, ""}, {0x200E, "?"},
-      {0x2060, ""}, {0xFE00, ""}, {0xFE0F, ""}, {0xFE10, "?"}, {0xFEFF, ""},
+      // Marks that only accent, join, select or set a direction: none stands for anything.
+      {0x2FF, "?"}, {0x300, ""}, {0x36F, ""}, {0x370, "?"}, {0x200B, ""}, {0x200F, ""},
+      {0x61B, "?"}, {0x61C, ""}, {0x61D, "?"}, {0x202A, ""}, {0x202E, ""},
+      {0x2060, ""}, {0x2069, ""}, {0x206A, "?"}, {0xFE00, ""}, {0xFE0F, ""}, {0xFE10, "?"}, {0xFEFF, ""},
       // The table's first and last letters of the republics' alphabets.
       {0x4D8, "А"}, {0x493, "г"},
   };

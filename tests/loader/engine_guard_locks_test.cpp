@@ -139,35 +139,39 @@ TEST_F(EngineGuardLocksTest, AnotherTablesEngineIsRefusedWhileTheStoreIsOpenAndL
   EXPECT_FALSE(engine.IsOpen());
 }
 
-// Locks of other programs on the store file: none is an engine's guard, and an engine of another
-// table is still refused beside those that hide no guard.
+// Locks of other programs on the store file: none is an engine's guard nor an upload's mark, and
+// none hides one. A write lock over the whole file covers the guard's and the marks' bytes, so it
+// is another holder: the mark and the engine are refused, never let in unguarded. Beside the
+// others, an engine of another table and another upload's mark are still seen.
 TEST_F(EngineGuardLocksTest, LocksOfOtherProgramsAreNoEngineAndKeepNoGuardFromBeingSeen) {
   const struct {
     regfeed_test::TForeignLock lock;
-    // What an engine of a second table hears beside the first: "refused" where the guard can be
-    // taken, "in" where it cannot (the engine's own attach says what it finds); nullptr: not asked.
-    const char* second;
+    bool holdsAll;  // keeps the guard's and the marks' bytes from being taken
   } kLocks[] = {
-      {{"a whole-file write lock", F_WRLCK, 0, 0, 0}, "in"},
-      {{"a whole-file read lock", F_RDLCK, 0, 0, 0}, nullptr},
-      {{"the first bytes", F_WRLCK, 0, 4096, 0}, "refused"},
-      {{"a range far beyond the end", F_RDLCK, off_t{1} << 50, 1, 0}, "refused"},
-      {{"a shared flock", F_UNLCK, 0, 0, LOCK_SH}, "refused"},
-      {{"an exclusive flock", F_UNLCK, 0, 0, LOCK_EX}, "refused"},
+      {{"a whole-file write lock", F_WRLCK, 0, 0, 0}, true},
+      {{"a whole-file read lock", F_RDLCK, 0, 0, 0}, false},
+      {{"the first bytes", F_WRLCK, 0, 4096, 0}, false},
+      {{"a range far beyond the end", F_RDLCK, off_t{1} << 50, 1, 0}, false},
+      {{"a shared flock", F_UNLCK, 0, 0, LOCK_SH}, false},
+      {{"an exclusive flock", F_UNLCK, 0, 0, LOCK_EX}, false},
   };
   for (const auto& lock : kLocks) {
     SCOPED_TRACE(lock.lock.name);
     const int held = regfeed_test::HoldForeignLock(store, lock.lock);
     ASSERT_GE(held, 0);
-    regfeed::TQueueMarks marks;
-    marks.Mark(store, 5);
-    {
+    regfeed::TQueueMarks marks, others;
+    if (lock.holdsAll) {
+      EXPECT_THROW(marks.Mark(store, 5), std::runtime_error);
+      TOtherEngine first(store, lockA.Path());
+      EXPECT_EQ(first.Go(), "refused") << "an engine went in unguarded";
+    } else {
+      EXPECT_FALSE(others.QueuedElsewhere(store, 5)) << "another program's lock was taken for a mark";
+      marks.Mark(store, 5);
+      EXPECT_TRUE(others.QueuedElsewhere(store, 5)) << "the mark went unseen";
       TOtherEngine first(store, lockA.Path());
       ASSERT_EQ(first.Go(), "in") << "another program's lock was taken for an engine";
-      if (lock.second) {
-        TOtherEngine second(store, lockB.Path());
-        EXPECT_EQ(second.Go(), lock.second);
-      }
+      TOtherEngine second(store, lockB.Path());
+      EXPECT_EQ(second.Go(), "refused") << "the first engine's guard went unseen";
     }
     ::close(held);
   }

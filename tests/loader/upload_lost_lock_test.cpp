@@ -158,8 +158,12 @@ TEST(UploadLostLockTest, AnAddingThatLostItsLockStopsWithoutItsClosingLine) {
                                     [&added] { added = true; }, prepare),
                regfeed::TStoreLockLost);
   EXPECT_FALSE(added) << "the list was read again after the loss";
-  // Every closing line of an adding ("Добавлено 0 файлов.", "Добавлен 1 файл, ...") begins so.
-  EXPECT_THAT(lines, ::testing::Not(::testing::Contains(HasSubstr("Добавлен")))) << "a closing line";
+  for (const std::int32_t count : {0, 1, 2}) {
+    for (const std::int32_t refused : {0, 1}) {
+      EXPECT_THAT(lines, ::testing::Not(::testing::Contains(HasSubstr(regfeed::AddedText(count, refused)))))
+          << "a closing line";
+    }
+  }
   ASSERT_EQ(regfeed::ReadXmlFiles(store).size(), 1u) << "the file read after the loss was added";
 }
 

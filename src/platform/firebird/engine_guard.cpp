@@ -3,14 +3,12 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
-#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -18,6 +16,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/firebird/file_locks.h"
 #include "platform/firebird/firebird.h"
 
 namespace zemdesk::firebird {
@@ -66,9 +65,10 @@ std::optional<off_t> LockedIn(int file, off_t start, off_t length) {
   range.l_start = start;
   range.l_len = length;
   if (::fcntl(file, F_OFD_GETLK, &range) != 0 || range.l_type == F_UNLCK) return std::nullopt;
-  // A lock from before the range reaches into it from the file's start: the engine's own file lock,
-  // as a network file system keeps it, not a guard byte.
-  if (range.l_start < start) return std::nullopt;
+  // A lock from before the range reaches into it from the file's start (the engine's own file lock,
+  // as a network file system keeps it, or another program's): it is no guard byte, but it hides
+  // those beneath it from the probe.
+  if (range.l_start < start) return ListedLockIn(file, start, length);
   return range.l_start;
 }
 
@@ -104,26 +104,6 @@ std::string ProgramOf(long pid) {
 // The program of the engine whose guard byte is `byte`.
 std::string Holder(off_t byte) {
   return ProgramOf(static_cast<long>((byte - kFirstTable) & ((off_t{1} << kProcessBits) - 1)));
-}
-
-// The process of this machine whose whole-file lock (the engine's own, taken by every engine that
-// opens the file) holds the file `file` as this machine lists it; 0 when none is listed.
-long FileLockHolder(int file) {
-  struct stat info {};
-  if (::fstat(file, &info) != 0) return 0;
-  char device[64];
-  std::snprintf(device, sizeof device, "%02x:%02x:%llu", major(info.st_dev), minor(info.st_dev),
-                static_cast<unsigned long long>(info.st_ino));
-  std::ifstream locks("/proc/locks");
-  for (std::string line; std::getline(locks, line);) {
-    std::istringstream fields(line);
-    std::string number, kind, advisory, type, pid, where;
-    fields >> number >> kind;
-    if (kind == "->") fields >> kind;
-    fields >> advisory >> type >> pid >> where;
-    if (kind == "FLOCK" && where == device) return std::atol(pid.c_str());
-  }
-  return 0;
 }
 
 // Tries a guard meets another engine's before it is refused: two engines of two tables that come
@@ -178,7 +158,7 @@ std::string OpenedBy(const std::string& path) {
   // An engine that keeps the file to itself takes no guard byte, only its file lock; the engine
   // that asks may hold a guard byte of its own meanwhile.
   if (::flock(file, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    const long pid = FileLockHolder(file);
+    const long pid = FlockHolder(file);
     holder = pid > 0 ? ProgramOf(pid) : "другой программой";
   } else if (const std::optional<off_t> byte = LockedIn(file, kFirstTable, 0)) {
     holder = Holder(*byte);
