@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -101,6 +103,30 @@ void MakeEveryones(int file) {
   if ((status.st_mode & 07777) != 0666) ::fchmod(file, 0666);
 }
 
+// A new lock file under `path`, every user's from the moment it bears the name: another user's
+// holder that opened it while it still had this user's umask mode could not write it and would
+// take itself for a holder that lost its lock. Made nameless and linked once its mode is set, where
+// the file system allows; else made in place and its mode set at once. -1 with errno (EEXIST:
+// another program made it meanwhile).
+int MakeLockFile(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  const int nameless = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+  if (nameless >= 0) {
+    MakeEveryones(nameless);
+    const std::string self = "/proc/self/fd/" + std::to_string(nameless);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return nameless;
+    const int error = errno;
+    ::close(nameless);
+    errno = error;
+    // A name taken is told as it is; a file system without links, or a machine without /proc, has
+    // the file made in place.
+    if (error == EEXIST) return -1;
+  }
+  const int fresh = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fresh >= 0) MakeEveryones(fresh);
+  return fresh;
+}
+
 // The lock file opened for writing, made when there is none (`made` says so); -1 with errno when
 // it cannot be.
 int OpenLockFile(const std::string& path, bool& made) {
@@ -113,9 +139,8 @@ int OpenLockFile(const std::string& path, bool& made) {
       return file;
     }
     if (errno != ENOENT) return -1;
-    const int fresh = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fresh = MakeLockFile(path);
     if (fresh >= 0) {
-      MakeEveryones(fresh);
       made = true;
       return fresh;
     }

@@ -278,12 +278,12 @@ const struct {
 
 TEST(StoreLockRaceTest, ASecondHolderNeverGoesOnBesideTheFirstAndAFirstThatLostItsLockLearnsIt) {
   if (::geteuid() != 0) GTEST_SKIP() << "the holder and the lock file's owners are other users: run as root";
-  // The second holder makes its files every user's from their start: a file the first meets
-  // between its making and its mode is another matter than the order of the steps here.
-  const struct TNoUmask {
-    mode_t before = ::umask(0);
-    ~TNoUmask() { ::umask(before); }
-  } noUmask;
+  // A umask that keeps others from writing: a file the second holder makes is met by the first,
+  // another user, only once it is every user's.
+  const struct TUmask {
+    mode_t before = ::umask(022);
+    ~TUmask() { ::umask(before); }
+  } umask;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     zdtest::TTempFolder folder;

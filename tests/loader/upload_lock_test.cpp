@@ -228,13 +228,26 @@ TEST(StoreLockTest, AHolderThatLosesTheMakingOfTheLockFileWaitsForTheMaker) {
 // user's own that `touch`, a restore or a sync tool put under the name: another user who may
 // change the project takes the same lock, and takes it back, instead of going on without it.
 TEST(StoreLockTest, TheLockFileIsEveryUsersWhateverTheUmask) {
-  for (const bool made : {true, false}) {
-    SCOPED_TRACE(made ? "made by the holder" : "one of this user's own found under the name");
+  const struct {
+    const char* name;
+    bool made;
+    bool links;  // the file system makes hard links
+  } cases[] = {
+      {"made by the holder", true, true},
+      {"made by the holder where the file system makes no links", true, false},
+      {"one of this user's own found under the name", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     zdtest::TTempFolder folder;
     const std::string path = folder / "EGRN.fdb.lock";
     const mode_t before = ::umask(077);
-    if (!made) zdtest::WriteAll(path, "");
-    { const regfeed::TStoreLock lock(folder.Path(), {}); }
+    if (!c.made) zdtest::WriteAll(path, "");
+    {
+      std::optional<zdtest::TNoHardLinks> noLinks;
+      if (!c.links) noLinks.emplace();
+      const regfeed::TStoreLock lock(folder.Path(), {});
+    }
     ::umask(before);
     struct stat status {};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);

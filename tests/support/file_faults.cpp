@@ -368,6 +368,13 @@ extern "C" __attribute__((visibility("default"))) int linkat(int fromFolder, con
     errno = EPERM;
     return -1;
   }
+  // A file made nameless and linked under its name is made there by the link.
+  if (opensWatched.load()) {
+    if (const int error = WatchedOpen(to); error != 0) {
+      errno = error;
+      return -1;
+    }
+  }
   return next(fromFolder, from, toFolder, to, flags);
 }
 

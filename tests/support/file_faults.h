@@ -96,8 +96,8 @@ void KillAtFileStep(int nth);
 void SlowFileSteps(int microseconds);
 
 // While it lives, each open of a file named `name` (the last part of the path) by the program's own
-// code first calls `onOpen`: what it returns, when not 0, is the error the open fails with, as
-// another user's file or a broken disk makes it fail.
+// code, and each link made under that name, first calls `onOpen`: what it returns, when not 0, is
+// the error the open fails with, as another user's file or a broken disk makes it fail.
 class TOpenWatch {
  public:
   TOpenWatch(std::string name, std::function<int()> onOpen);
