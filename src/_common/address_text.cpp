@@ -109,9 +109,9 @@ TPlaceLine ComposeRegisterPlace(const TRegisterPlace& place, const TRegionName& 
     line.text = ComposeRegisterAddress(std::move(parts));
   }
   if (addressLimit != kWholeAddress) {
-    std::string kept = FirstFittedChars(line.text, addressLimit);
-    line.cut = kept.size() < line.text.size();
-    line.text = std::move(kept);
+    TFittedStart kept = FirstFittedChars(line.text, addressLimit);
+    line.cut = kept.cut;
+    line.text = std::move(kept.text);
   }
   const std::string mark = text::Trim(place.referenceMark);
   if (mark.empty()) return line;

@@ -114,8 +114,8 @@ std::vector<TCharSwap> FitCodePage(std::string& text) {
   return swaps;
 }
 
-std::string FirstFittedChars(const std::string& text, size_t count) {
-  if (AllInCodePage(text)) return text::FirstChars(text, count);
+TFittedStart FirstFittedChars(const std::string& text, size_t count) {
+  if (AllInCodePage(text)) return {text::FirstChars(text, count), text::Utf8Length(text) > count};
   const std::u32string chars = text::DecodeUtf8(text);
   size_t fitted = 0, kept = 0;
   for (; kept < chars.size(); ++kept) {
@@ -124,7 +124,7 @@ std::string FirstFittedChars(const std::string& text, size_t count) {
     if (fitted + width > count) break;
     fitted += width;
   }
-  return text::EncodeUtf8(std::u32string_view(chars).substr(0, kept));
+  return {text::EncodeUtf8(std::u32string_view(chars).substr(0, kept)), kept < chars.size()};
 }
 
 void TSwappedObjects::Note(const std::string& object, const std::vector<TCharSwap>& swaps) {

@@ -24,8 +24,13 @@ std::vector<TCharSwap> FitCodePage(std::string& text);
 
 // The start of `text` that FitCodePage makes at most `count` characters long (a stand-in of several
 // characters is kept whole or left out): a text cut so and then made fit loses no more than one
-// made fit first and cut after, since what FitCodePage drops takes no room.
-std::string FirstFittedChars(const std::string& text, size_t count);
+// made fit first and cut after, since what FitCodePage drops takes no room. `cut`: characters were
+// left out.
+struct TFittedStart {
+  std::string text;
+  bool cut = false;
+};
+TFittedStart FirstFittedChars(const std::string& text, size_t count);
 
 // The objects whose texts had characters replaced, each named once with every replacement made in
 // its texts.

@@ -312,7 +312,7 @@ bool TfmMPDoc::bbOkClick() {
         return report.BuildSections(sections, {.countAfter = true, .builderCancelStops = true});
       });
   if (run.show) AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
-  return reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Межевой план.xml") || run.Cancelled();
+  return reports::DocumentAnswer(run, PrjPath, ui::OwnerWindow(), "_Межевой план.xml");
 }
 
 void TfmMPDoc::done(int result) {

@@ -239,7 +239,7 @@ void TGeometryImport::AddPoint(const xml::TXmlNode& ordinate, double x, double y
       call.lastNumber = N;
     }
     const std::vector<TCharSwap> swaps = FitCodePage(F);
-    if (changed_ && !call.columns.fixing.empty()) {
+    if (changed_ && !swaps.empty() && !call.columns.fixing.empty()) {
       changed_->NoteSwaps(call.PointTable, call.columns.fixing, swaps, "точка " + N + " " + objectWords_);
     }
     TTextList names;

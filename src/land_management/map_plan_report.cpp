@@ -104,7 +104,7 @@ bool TfmKPDoc::bbOkClick() {
       *MI, std::move(report), "Создание карты (плана)...", "Формирование карты (плана)", mapPlan ? 6 : 4,
       [&](reports::TReport& r) { return RunSteps(r, steps); }, TTimeLine::WhenFinished);
   // Both kinds of document go under the one name.
-  return reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Карта (план).xml") || run.Cancelled();
+  return reports::DocumentAnswer(run, PrjPath, ui::OwnerWindow(), "_Карта (план).xml");
 }
 
 }  // namespace zemdesk::land_management

@@ -180,8 +180,7 @@ bool TfmOzuScheme::bbOkClick() {
         ++report.PBPosTotal;
         return true;
       });
-  return reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Схема объекта землеустройства.xml") ||
-         run.Cancelled();
+  return reports::DocumentAnswer(run, PrjPath, ui::OwnerWindow(), "_Схема объекта землеустройства.xml");
 }
 
 }  // namespace zemdesk::land_management

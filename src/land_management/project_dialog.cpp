@@ -466,7 +466,7 @@ bool TfmPMDoc::bbOkClick() {
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankCommon),
       "Создание проекта межевания...", "Формирование проекта межевания", 14,
       [&](reports::TReport& report) { return report.BuildSections(sections); });
-  return reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Проект межевания.xml") || run.Cancelled();
+  return reports::DocumentAnswer(run, PrjPath, ui::OwnerWindow(), "_Проект межевания.xml");
 }
 
 void TfmPMDoc::BeforeClose() {

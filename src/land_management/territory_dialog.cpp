@@ -198,8 +198,7 @@ bool TfmPMTDoc::bbOkClick() {
         ++report.PBPosTotal;
         return true;
       });
-  return reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Проект межевания территории.xml") ||
-         run.Cancelled();
+  return reports::DocumentAnswer(run, PrjPath, ui::OwnerWindow(), "_Проект межевания территории.xml");
 }
 
 }  // namespace zemdesk::land_management

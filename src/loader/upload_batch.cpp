@@ -126,14 +126,12 @@ class TBatchUpload {
     return true;
   }
 
-  // The upload button, which the window offers when its list has rows; `files` are the batch's,
-  // of which those the list shows loaded afterwards are counted.
-  void Upload(const std::vector<std::string>& files) {
+  // The upload button, which the window offers when its list has rows.
+  void Upload() {
     if (listed_ == 0) return;
-    Handled([this, &files] {
+    Handled([this] {
       if (!MI_) MI_ = std::make_unique<zemdesk::TMapInfo>();
       UploadListedFiles(store_, *MI_, InitProgress(), UpdateProgress());
-      loaded_ = LoadedFiles(ReadXmlFiles(store_), files);
     });
   }
 
@@ -143,6 +141,9 @@ class TBatchUpload {
   int Finish(size_t given) {
     const bool closed = !log_.empty() && log_.back() == "Импорт завершен.";
     const int stop = zemdesk::process::StopSignal();
+    // Counted however the upload ended (one a full disk stopped part way has loaded some), before
+    // a new store that loaded nothing is given back.
+    const size_t loaded = stop == 0 && !lockLost_ ? LoadedNow() : 0;
     Handled([this, stopped = stop != 0 && !closed] {
       if (!aside_) return;
       // Stopped before its layers were written, the upload keeps none of its loads.
@@ -154,8 +155,8 @@ class TBatchUpload {
     });
     hold_.reset();
     // A run that lost its lock has named the files to load again as its last word.
-    if (stop == 0 && !lockLost_ && loaded_ < given) {
-      store_.WriteLog("Загружено файлов: %d; не загружено: %d.", {loaded_, given - loaded_});
+    if (stop == 0 && !lockLost_ && loaded < given) {
+      store_.WriteLog("Загружено файлов: %d; не загружено: %d.", {loaded, given - loaded});
     }
     if (stop != 0) {
       std::fprintf(stderr, "%s\n", StopSentence(stop, closed).c_str());
@@ -166,6 +167,17 @@ class TBatchUpload {
   }
 
  private:
+  // How many of the run's files the list shows loaded; none when the list cannot be read (its error
+  // was told where it was met).
+  size_t LoadedNow() {
+    if (!store_.Connection().IsOpen()) return 0;
+    try {
+      return LoadedFiles(ReadXmlFiles(store_), files_);
+    } catch (const std::exception&) {
+      return 0;
+    }
+  }
+
   // Runs a step as a window's handler does: an error is shown, and the steps after it are not
   // taken. A stop is told once, by Finish.
   bool Handled(const std::function<void()>& work) {
@@ -215,7 +227,6 @@ class TBatchUpload {
   bool lockLost_ = false;
   bool logLost_ = false;
   size_t listed_ = 0;
-  size_t loaded_ = 0;
   // The GIS wrapper outlives the store, as the window's does.
   std::unique_ptr<zemdesk::TMapInfo> MI_;
   TdmFib store_;
@@ -234,7 +245,7 @@ int UploadWithoutWindow(const std::string& programFolder, const std::string& dat
   for (const std::string& file : files) listed.push_back(FullPath(file));
   const std::vector<std::string> known = batch.KnownKinds(listed);
   batch.PrepareAhead(known);
-  if (batch.Open(database) && batch.Add(known)) batch.Upload(known);
+  if (batch.Open(database) && batch.Add(known)) batch.Upload();
   return batch.Finish(listed.size());
 }
 

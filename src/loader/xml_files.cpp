@@ -16,6 +16,14 @@ namespace fb = zemdesk::firebird;
 
 namespace {
 
+void RollBackQuietly(TdmFib& store) {
+  try {
+    store.Connection().Rollback();
+  } catch (...) {
+    // The error that is leaving says what went wrong.
+  }
+}
+
 std::optional<double> DateOrNull(const fb::TFbValue& value) {
   if (const auto* date = std::get_if<fb::TFbDate>(&value)) return date->days;
   return std::nullopt;
@@ -68,8 +76,10 @@ std::vector<TXmlFileRow> ReadXmlFiles(TdmFib& store) {
 bool RequeueXmlFile(TdmFib& store, const std::string& path, std::int16_t state) {
   for (const auto& row : ReadXmlFiles(store)) {
     if (!zemdesk::text::SameText(row.XmlFile, path)) continue;
-    SetXmlFileState(store, row.ID, state);
+    // Marked before the row is queued again: a mark refused leaves the row as it was, not queued
+    // for whichever upload comes next.
     if (state > 0) store.QueueMarks.Mark(store.Connection().Path(), row.ID);
+    SetXmlFileState(store, row.ID, state);
     return true;
   }
   return false;
@@ -102,11 +112,18 @@ void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, c
                     std::int64_t{kind}});
   WriteOrTellFullDisk(zemdesk::fs::IncludeTrailingDelimiter(store.dbPath),
                       zemdesk::text::Format("файл \"%s\" не добавлен в базу сведений ЕГРН", {name}), "", [&] {
-                        insert.ExecSQL();
-                        // Marked before the row is seen by others, so that no other upload takes it up meanwhile.
-                        const auto id = static_cast<std::int64_t>(fb::ValueNumber(insert.Field(0)));
-                        if (kind > 0) store.QueueMarks.Mark(store.Connection().Path(), id);
-                        store.Connection().Commit();
+                        try {
+                          insert.ExecSQL();
+                          // Marked before the row is seen by others, so that no other upload takes it up meanwhile.
+                          const auto id = static_cast<std::int64_t>(fb::ValueNumber(insert.Field(0)));
+                          if (kind > 0) store.QueueMarks.Mark(store.Connection().Path(), id);
+                          store.Connection().Commit();
+                        } catch (...) {
+                          // The writer's transaction is kept: an insert left in it would be committed, unmarked,
+                          // by the next commit or the store's close.
+                          RollBackQuietly(store);
+                          throw;
+                        }
                       });
   for (const std::string& line : store.TakeTextChanges()) store.WriteLog(line);
 }

@@ -120,6 +120,10 @@ bool DeliverDocument(const TDocumentRun& run, std::string_view projectFolder, ui
   return false;
 }
 
+bool DocumentAnswer(const TDocumentRun& run, std::string_view projectFolder, uintptr_t owner, std::string_view fileName) {
+  return DeliverDocument(run, projectFolder, owner, fileName) || run.Cancelled();
+}
+
 std::shared_ptr<db::TConnection> OpenDatabase(std::string_view folder, std::string_view fileName) {
   std::string withDelimiter(folder);
   if (withDelimiter.empty() || (withDelimiter.back() != '\\' && withDelimiter.back() != '/')) withDelimiter += '\\';

@@ -52,6 +52,10 @@ std::string ProjectFile(std::string_view projectFolder, std::string_view fileNam
 bool DeliverDocument(const TDocumentRun& run, std::string_view projectFolder, uintptr_t owner,
                      std::string_view fileName, std::string_view heading = {});
 
+// A document dialog's answer to "Создать": the run's document handed over as DeliverDocument does,
+// or a run the user cancelled; false after a document that was not made.
+bool DocumentAnswer(const TDocumentRun& run, std::string_view projectFolder, uintptr_t owner, std::string_view fileName);
+
 // The export's common start: the owner window owns the library's windows (and is active again
 // at the end), the program folder comes in as ANSI text, the GIS wrapper is made over the
 // automation object and the connection template is fixed for program kind 1.

@@ -100,7 +100,7 @@ bool TfmSKPTDoc::bbOkClick() {
         return true;
       });
   if (run.show && !run.failed) AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
-  return reports::DeliverDocument(run, PrjPath, ui::OwnerWindow(), "_Схема расположения на КПТ.xml") || run.Cancelled();
+  return reports::DocumentAnswer(run, PrjPath, ui::OwnerWindow(), "_Схема расположения на КПТ.xml");
 }
 
 void TfmSKPTDoc::done(int result) {

@@ -1,7 +1,6 @@
 #include "platform/db/value.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -53,32 +52,55 @@ namespace {
 
 bool HasTime(text::TDateTime value) { return value != std::floor(value); }
 
+// The number of at most `most` digits at the start of `s`, taken off it; false when none stands
+// there. Digits only: the number readers would take a sign or blanks before a part, which no
+// date is written with.
+bool TakeDigits(std::string_view& s, size_t most, int& value) {
+  size_t n = 0;
+  value = 0;
+  for (; n < s.size() && n < most && s[n] >= '0' && s[n] <= '9'; ++n) value = value * 10 + (s[n] - '0');
+  s.remove_prefix(n);
+  return n > 0;
+}
+
+bool Take(std::string_view& s, char c) {
+  if (s.empty() || s.front() != c) return false;
+  s.remove_prefix(1);
+  return true;
+}
+
+// The shape of a date form: its parts' widths, in the order written, and their separator.
+struct TDateShape {
+  size_t widths[3];
+  char separator;
+};
+
 // Reads "<a><sep><b><sep><c>[ hh:nn[:ss]]" with nothing after it.
-bool ReadDateParts(std::string_view s, const char* format, int& a, int& b, int& c, double& seconds) {
-  // The reader of numbers takes a sign before each part, which no date is written with.
-  if (s.find('+') != std::string_view::npos) return false;
-  int h = 0, n = 0, sec = 0, used = 0;
-  const std::string text(s);
-  const int read = std::sscanf(text.c_str(), format, &a, &b, &c, &used);
-  if (read < 3) return false;
-  std::string_view rest = std::string_view(text).substr(static_cast<size_t>(used));
-  if (!rest.empty()) {
-    const std::string time(rest);
-    int tail = 0;
-    const int parts = std::sscanf(time.c_str(), " %d:%d%n:%d%n", &h, &n, &tail, &sec, &tail);
-    if (parts < 2 || static_cast<size_t>(tail) != time.size()) return false;
+bool ReadDateParts(std::string_view s, const TDateShape& shape, int& a, int& b, int& c, double& seconds) {
+  if (!TakeDigits(s, shape.widths[0], a) || !Take(s, shape.separator) || !TakeDigits(s, shape.widths[1], b) ||
+      !Take(s, shape.separator) || !TakeDigits(s, shape.widths[2], c)) {
+    return false;
+  }
+  int h = 0, n = 0, sec = 0;
+  if (!s.empty()) {
+    if (!Take(s, ' ')) return false;
+    while (Take(s, ' ')) {
+    }
+    if (!TakeDigits(s, 2, h) || !Take(s, ':') || !TakeDigits(s, 2, n)) return false;
+    if (Take(s, ':') && !TakeDigits(s, 2, sec)) return false;
+    if (!s.empty()) return false;
   }
   // A time past the day's end would stand for a moment of another day.
-  if (h < 0 || h > 23 || n < 0 || n > 59 || sec < 0 || sec > 59) return false;
+  if (h > 23 || n > 59 || sec > 59) return false;
   seconds = h * 3600 + n * 60 + sec;
   return true;
 }
 
 // A date in one of the two forms; `dayFirst` for the shown form (day, month, year).
-bool ParseDate(std::string_view s, const char* format, bool dayFirst, text::TDateTime& value) {
+bool ParseDate(std::string_view s, const TDateShape& shape, bool dayFirst, text::TDateTime& value) {
   int a = 0, m = 0, c = 0;
   double seconds = 0;
-  if (!ReadDateParts(s, format, a, m, c, seconds)) return false;
+  if (!ReadDateParts(s, shape, a, m, c, seconds)) return false;
   if (!text::TryEncodeDate(dayFirst ? c : a, m, dayFirst ? a : c, value)) return false;
   value += seconds / 86400.0;
   return true;
@@ -87,11 +109,11 @@ bool ParseDate(std::string_view s, const char* format, bool dayFirst, text::TDat
 }  // namespace
 
 bool TryParseStoredDate(std::string_view stored, text::TDateTime& value) {
-  return ParseDate(stored, "%4d-%2d-%2d%n", false, value);
+  return ParseDate(stored, {{4, 2, 2}, '-'}, false, value);
 }
 
 bool TryParseDisplayDate(std::string_view shown, text::TDateTime& value) {
-  return ParseDate(shown, "%2d.%2d.%4d%n", true, value);
+  return ParseDate(shown, {{2, 2, 4}, '.'}, true, value);
 }
 
 std::string DisplayDate(text::TDateTime value) {

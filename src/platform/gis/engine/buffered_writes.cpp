@@ -35,8 +35,9 @@ std::atomic<int> failures{0};
 std::atomic<int> lastError{0};
 
 // Counts a failed read or write of a file, keeping the system's reason for it.
-void CountFailure() {
-  lastError = errno != 0 ? errno : EIO;
+// `error`: the errno the failed call left, 0 when it set none (a short write says no more).
+void CountFailure(int error) {
+  lastError = error != 0 ? error : EIO;
   ++failures;
 }
 std::atomic<size_t> pagesKept{0};
@@ -135,9 +136,11 @@ class TBufferedHandle final : public VSIVirtualHandle {
     pagesKept -= pages_.size();
     pages_.clear();
     last_ = nullptr;
+    errno = 0;
     const int closed = file_->Close();
+    const int error = errno;
     file_.reset();
-    if (closed != 0) CountFailure();
+    if (closed != 0) CountFailure(error);
     return written && closed == 0 ? 0 : -1;
   }
 
@@ -187,8 +190,9 @@ class TBufferedHandle final : public VSIVirtualHandle {
     const vsi_l_offset start = index * kPageSize;
     if (start < onDisk_) {
       const size_t there = static_cast<size_t>(std::min(kPageSize, onDisk_ - start));
+      errno = 0;
       if (file_->Seek(start, SEEK_SET) != 0 || file_->Read(page.bytes.data(), 1, there) != there) {
-        CountFailure();
+        CountFailure(errno);
         return nullptr;
       }
     }
@@ -213,9 +217,10 @@ class TBufferedHandle final : public VSIVirtualHandle {
     page.dirty = false;
     const vsi_l_offset start = index * kPageSize;
     const size_t length = static_cast<size_t>(std::min(kPageSize, size_ - start));
+    errno = 0;
     const bool written = file_->Seek(start, SEEK_SET) == 0 && file_->Write(page.bytes.data(), 1, length) == length;
     if (!written) {
-      CountFailure();
+      CountFailure(errno);
       return false;
     }
     onDisk_ = std::max(onDisk_, start + length);
