@@ -54,7 +54,7 @@ void TReport::mpChangeData(db::TDataSet& q) {
       if (Step("Земельный участок " + designation)) return;
       const std::string quarter = ColumnText(mi, parcels.Name(), "Квартал");
       const std::string number = ColumnText(mi, parcels.Name(), "Номер_участка");
-      std::unique_ptr<TXmlReport> part = reports::LoadSection(*this, kChangedTemplate);
+      std::unique_ptr<TXmlReport> part = LoadPart(kChangedTemplate);
       {
         TXmlTable table(reports::BodyTable(*part, 0));
         boundary_plan::TAccessEntries access(

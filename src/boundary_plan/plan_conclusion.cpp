@@ -18,7 +18,7 @@ constexpr std::string_view kConclusionTemplate = "%sОтчеты\\Межевой
 void TReport::mpCadResume(const std::string& Txt) {
   RunBuilder("mpCadResume", 0, [&] {
     MI->SetCoordSys("Table", "Участки");
-    std::unique_ptr<TXmlReport> part = reports::LoadSection(*this, kConclusionTemplate);
+    std::unique_ptr<TXmlReport> part = LoadPart(kConclusionTemplate);
     {
       TXmlTable table(part->Body.SelectSingleNode("w:tbl"));
       if (!Txt.empty()) {

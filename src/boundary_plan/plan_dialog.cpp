@@ -25,6 +25,7 @@
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
 #include "reports/document_run.h"
+#include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "zemdesk/zemdesk.h"
 
@@ -305,14 +306,20 @@ bool TfmMPDoc::bbOkClick() {
   constexpr const char* kStart = "Создание межевого плана...";
   AppendLogLine(AppPath, kKindZemdesk, kStart);
   const std::vector<reports::TSection> sections = Sections();
-  const reports::TDocumentRun run = reports::RunDocument(
+  const reports::TDocumentOutcome outcome = reports::RunDocument(
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankBoundaryPlan),
-      kStart, "Формирование межевого плана", piCount - 1, [&](reports::TReport& report) {
+      {.projectFolder = PrjPath,
+       .fileName = "_Межевой план.xml",
+       .caption = "Формирование межевого плана",
+       .totalMax = piCount - 1,
+       .start = kStart,
+       .parcels = {reports::kPlanParcelTypes, reports::kActParcelStatuses}},
+      [&](reports::TReport& report) {
         report.MPKind = static_cast<uint8_t>(tabMP->FieldByName("Способ_образования").AsInteger());
         return report.BuildSections(sections, {.countAfter = true, .builderCancelStops = true});
       });
-  if (run.show) AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
-  return reports::DocumentAnswer(run, PrjPath, ui::OwnerWindow(), "_Межевой план.xml");
+  if (outcome == reports::TDocumentOutcome::Delivered) AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
+  return reports::Answered(outcome);
 }
 
 void TfmMPDoc::done(int result) {

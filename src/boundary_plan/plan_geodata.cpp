@@ -68,7 +68,7 @@ void TReport::mpGeoData(db::TDataSet& tabTitle, db::TDataSet& tabDevices, db::TD
     TMapInfo& mi = *MI;
     mi.SetCoordSys("Table", "Геодезические_измерения");
     std::unique_ptr<TXmlReport> pdf = boundary_plan::LoadPdfCopy(*this);
-    std::unique_ptr<TXmlReport> part = reports::LoadSection(*this, kGeoTemplate);
+    std::unique_ptr<TXmlReport> part = LoadPart(kGeoTemplate);
     TXmlTable points(reports::BodyTable(*part, 0));
     TXmlTable devices(reports::BodyTable(*part, 1));
     reports::MarkSection(*part, points.xmlRoot, "BASICDATA", "BASICDATA");

@@ -311,7 +311,7 @@ void TReport::mpNewData(db::TDataSet& qCS, db::TDataSet& q, bool cbSolve) {
     if (PBMax > 0 && (MPKind == 4 || MPKind == 7)) pdf = boundary_plan::LoadPdfCopy(*this);
     for (mi.Fetch(parcels.Name(), fdFirst); !mi.EOT(parcels.Name()); mi.Fetch(parcels.Name(), fdNext)) {
       if (Step("Земельный участок " + ColumnText(mi, parcels.Name(), "Кад_номер"))) return;
-      std::unique_ptr<TXmlReport> part = reports::LoadSection(*this, kNewTemplate);
+      std::unique_ptr<TXmlReport> part = LoadPart(kNewTemplate);
       {
         TNewParcel parcel(*this, *part, q, cbSolve);
         parcel.Fill(qCS);

@@ -67,7 +67,7 @@ class TOutlineTable {
 void TReport::mpAbris() {
   RunBuilder("mpAbris", 0, [&] {
     TMapInfo& mi = *MI;
-    std::unique_ptr<TXmlReport> part = reports::LoadSection(*this, kOutlineTemplate);
+    std::unique_ptr<TXmlReport> part = LoadPart(kOutlineTemplate);
     TOutlineTable table(part->Body.SelectSingleNode("w:tbl"));
     const std::string picture = TempPath + "sheet.exp";
     int column = 0;

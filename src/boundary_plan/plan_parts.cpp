@@ -9,7 +9,7 @@
 namespace zemdesk::boundary_plan {
 
 std::unique_ptr<reports::TXmlReport> LoadPdfCopy(reports::TReport& report) {
-  std::unique_ptr<reports::TXmlReport> pdf = reports::LoadSection(report, reports::kBlankBoundaryPlan);
+  std::unique_ptr<reports::TXmlReport> pdf = report.LoadPart(reports::kBlankBoundaryPlan);
   const xml::TXmlNodeList paragraphs = pdf->Body.SelectNodes("w:p");
   if (paragraphs.Length() > 0) pdf->Body.RemoveChild(paragraphs.Item(paragraphs.Length() - 1));
   return pdf;

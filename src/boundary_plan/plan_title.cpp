@@ -66,7 +66,7 @@ std::string IdentityDocumentText(db::TDataSet& q, const TConnectionPtr& conSpr, 
 void TReport::mpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataSet& q) {
   RunBuilder("mpTitle", 0, [&] {
     AppendLogLine(AppPath, kKindZemdesk, kTitleTemplate);
-    std::unique_ptr<TXmlReport> part = reports::LoadSection(*this, kTitleTemplate);
+    std::unique_ptr<TXmlReport> part = LoadPart(kTitleTemplate);
     const auto param = [&](std::string_view name, const std::string& value, std::string_view def = "-") {
       part->InsertXMLParam(part->Body, name, value, def);
     };

@@ -306,7 +306,7 @@ std::string AreaText(TReport& r, bool hectares) {
 
 void ObjectData(TReport& r, db::TDataSet& tabTitle, db::TDataSet& qLocations, bool location) {
   if (r.IsCancel) return;
-  std::unique_ptr<TXmlReport> part = LoadSection(r, location ? lm::kKlObjDataPart : lm::kKpObjDataPart);
+  std::unique_ptr<TXmlReport> part = r.LoadPart(location ? lm::kKlObjDataPart : lm::kKpObjDataPart);
   const lm::TObjectKind kind = lm::ReadObjectKind(tabTitle);
   const bool changed = location && tabTitle.FieldByName("Статус_Объекта").AsInteger() != 0;
   if (location) r.FormulaType = 0;

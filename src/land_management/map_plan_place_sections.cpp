@@ -327,7 +327,7 @@ void PlaceData(TReport& r, const TPlaceKind& kind, db::TDataSet& tabTitle, db::T
   if (r.IsCancel) return;
   const int64_t status = tabTitle.FieldByName("Статус_Объекта").AsInteger();
   const bool statusMatches = kind.changed ? status > 0 : status == 0;
-  std::unique_ptr<TXmlReport> part = LoadSection(r, kind.templatePath);
+  std::unique_ptr<TXmlReport> part = r.LoadPart(kind.templatePath);
   const lm::TObjectKind objectKind = lm::ReadObjectKind(tabTitle);
   const TPlaceTexts& texts = kPlaceTexts[objectKind.kind];
   const xml::TXmlNode root = part->xmlRoot.DocumentElement();
@@ -388,7 +388,7 @@ void TReport::klRePlaceData(db::TDataSet& tabTitle, db::TDataSet& qCS) {
 
 void TReport::klLocData(db::TDataSet& tabTitle, db::TDataSet& qBorders) {
   if (IsCancel) return;
-  std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kKlLocDataPart);
+  std::unique_ptr<TXmlReport> part = LoadPart(lm::kKlLocDataPart);
   const lm::TObjectKind kind = lm::ReadObjectKind(tabTitle);
   part->InsertXMLParam(part->xmlRoot.DocumentElement(), "%target_type", kPlaceTexts[kind.kind].locText, "-");
   RunBuilder("klLocData", 0, [&] {

@@ -100,11 +100,15 @@ bool TfmKPDoc::bbOkClick() {
   auto report = std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath,
                                                    mapPlan ? reports::kBlankCommon : reports::kBlankLocation);
   report->FormulaType = static_cast<uint8_t>(cbFormula->currentIndex());
-  const reports::TDocumentRun run = RunDocument(
-      *MI, std::move(report), "Создание карты (плана)...", "Формирование карты (плана)", mapPlan ? 6 : 4,
-      [&](reports::TReport& r) { return RunSteps(r, steps); }, TTimeLine::WhenFinished);
   // Both kinds of document go under the one name.
-  return reports::DocumentAnswer(run, PrjPath, ui::OwnerWindow(), "_Карта (план).xml");
+  return reports::Answered(RunDocument(*MI, std::move(report),
+                                       {.projectFolder = PrjPath,
+                                        .fileName = "_Карта (план).xml",
+                                        .caption = "Формирование карты (плана)",
+                                        .totalMax = mapPlan ? 6 : 4,
+                                        .start = "Создание карты (плана)...",
+                                        .timeLine = TTimeLine::WhenFinished},
+                                       [&](reports::TReport& r) { return RunSteps(r, steps); }));
 }
 
 }  // namespace zemdesk::land_management

@@ -200,7 +200,7 @@ void FillApprovals(TXmlReport& part, xml::TXmlNode table, db::TDataSet& qAgrees,
 
 void TReport::kpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataSet& qAgrees) {
   if (IsCancel) return;
-  std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kKpTitlePart);
+  std::unique_ptr<TXmlReport> part = LoadPart(lm::kKpTitlePart);
   const lm::TObjectKind kind = lm::ReadObjectKind(tabTitle);
   const TTitleTexts& texts = kTitleTexts[kind.kind];
   const xml::TXmlNode root = part->xmlRoot.DocumentElement();
@@ -228,7 +228,7 @@ void TReport::kpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataS
 void TReport::kpContent(db::TDataSet& tabTitle, bool IsEnclosure, bool IsBasicData, bool IsObjData, bool IsPlaceData,
                         bool IsRePlaceData, bool IsPlan) {
   if (IsCancel) return;
-  std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kKpContentPart);
+  std::unique_ptr<TXmlReport> part = LoadPart(lm::kKpContentPart);
   const lm::TObjectKind kind = lm::ReadObjectKind(tabTitle);
   const xml::TXmlNode root = part->xmlRoot.DocumentElement();
   part->InsertXMLParam(root, "%title", DocumentTitle(kind.report), "-");

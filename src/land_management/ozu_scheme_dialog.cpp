@@ -173,14 +173,18 @@ bool TfmOzuScheme::bbOkClick() {
   RequireShown();
   tabOzuSc.Post();
   const std::string title = ReplaceControlChars(tabOzuSc.Table().FieldByName("Ozu_Name").AsString(), " ");
-  const reports::TDocumentRun run = RunDocument(
+  const reports::TDocumentOutcome outcome = RunDocument(
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankLocation),
-      "Создание карты (плана)...", "Формирование схемы объекта землеустройства", 1, [&](reports::TReport& report) {
+      {.projectFolder = PrjPath,
+       .fileName = "_Схема объекта землеустройства.xml",
+       .caption = "Формирование схемы объекта землеустройства",
+       .start = "Создание карты (плана)..."},
+      [&](reports::TReport& report) {
         report.Scheme(8, 0, false, false, 0, 0, title, "", "", "", &tabOzuSc.Table());
         ++report.PBPosTotal;
         return true;
       });
-  return reports::DocumentAnswer(run, PrjPath, ui::OwnerWindow(), "_Схема объекта землеустройства.xml");
+  return reports::Answered(outcome);
 }
 
 }  // namespace zemdesk::land_management

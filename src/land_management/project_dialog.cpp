@@ -28,6 +28,7 @@
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
 #include "reports/document_run.h"
+#include "reports/parcel_queries.h"
 #include "reports/parcel_group_queries.h"
 #include "reports/report.h"
 #include "zemdesk/zemdesk.h"
@@ -462,11 +463,15 @@ bool TfmPMDoc::bbOkClick() {
   };
   for (int i = 0; i < psCount; ++i) sections[i] = {kSections[i].progress, ticked(i), builders[i], SectionName(i)};
 
-  const reports::TDocumentRun run = RunDocument(
+  return reports::Answered(RunDocument(
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankCommon),
-      "Создание проекта межевания...", "Формирование проекта межевания", 14,
-      [&](reports::TReport& report) { return report.BuildSections(sections); });
-  return reports::DocumentAnswer(run, PrjPath, ui::OwnerWindow(), "_Проект межевания.xml");
+      {.projectFolder = PrjPath,
+       .fileName = "_Проект межевания.xml",
+       .caption = "Формирование проекта межевания",
+       .totalMax = 14,
+       .start = "Создание проекта межевания...",
+       .parcels = {reports::kParcelTypes, reports::kActParcelStatuses}},
+      [&](reports::TReport& report) { return report.BuildSections(sections); }));
 }
 
 void TfmPMDoc::BeforeClose() {

@@ -92,7 +92,7 @@ void RingRows(TMapInfo& mi, TXmlReport& part, TXmlTable& table, const std::strin
 void TReport::pmNewData() {
   RunBuilder("pmNewData", 0, [&] {
     TMapInfo& mi = *MI;
-    std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kPmNewDataPart);
+    std::unique_ptr<TXmlReport> part = LoadPart(lm::kPmNewDataPart);
     {
       TXmlTable list(BodyTable(*part, 0));
       TXmlTable boundary(BodyTable(*part, 1));
@@ -165,7 +165,7 @@ void TReport::pmNewData() {
 void TReport::pmChangeData() {
   RunBuilder("pmChangeData", 0, [&] {
     TMapInfo& mi = *MI;
-    std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kPmChangeDataPart);
+    std::unique_ptr<TXmlReport> part = LoadPart(lm::kPmChangeDataPart);
     {
       TXmlTable list(BodyTable(*part, 0));
       TXmlTable parts(BodyTable(*part, 1));
@@ -248,7 +248,7 @@ void TReport::pmAccessData() {
     if (parcels.RowCount() == 0) return;
     PBPos = 0;
     PBMax = parcels.RowCount();
-    std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kPmAccessDataPart);
+    std::unique_ptr<TXmlReport> part = LoadPart(lm::kPmAccessDataPart);
     {
       TXmlTable table(BodyTable(*part, 0));
       MarkSection(*part, table.xmlRoot, "ACCESSDATA", "ACCESSDATA");

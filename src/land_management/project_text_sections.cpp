@@ -24,7 +24,7 @@ namespace lm = land_management;
 
 void TReport::pmTitle(db::TDataSet& tabTitle, db::TDataSet* /*q*/) {
   RunBuilder("pmTitle", 0, [&] {
-    std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kPmTitlePart);
+    std::unique_ptr<TXmlReport> part = LoadPart(lm::kPmTitlePart);
     TXmlTable table(BodyTable(*part, 0));
     MarkSection(*part, table.xmlRoot, "", "TITLE");
 
@@ -67,7 +67,7 @@ void TReport::pmTitle(db::TDataSet& tabTitle, db::TDataSet* /*q*/) {
 void TReport::pmContent(bool /*IsTitle*/, bool IsNote, bool IsBasicData, bool IsNewData, bool IsChangeData,
                         bool IsAccessData, bool IsPlan, bool IsCadResume) {
   RunBuilder("pmContent", 0, [&] {
-    std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kPmContentPart);
+    std::unique_ptr<TXmlReport> part = LoadPart(lm::kPmContentPart);
     TXmlTable table(BodyTable(*part, 0));
     MarkSection(*part, table.xmlRoot, "CONTENT", "CONTENT");
 
@@ -95,7 +95,7 @@ void TReport::pmContent(bool /*IsTitle*/, bool IsNote, bool IsBasicData, bool Is
 
 void TReport::pmNote() {
   RunBuilder("pmNote", 0, [&] {
-    std::unique_ptr<TXmlReport> part = LoadSection(*this, lm::kPmNotePart);
+    std::unique_ptr<TXmlReport> part = LoadPart(lm::kPmNotePart);
     TXmlTable table(BodyTable(*part, 0));
     MarkSection(*part, table.xmlRoot, "PM_NOTE", "PM_NOTE");
     AppendPart(*part);

@@ -184,9 +184,12 @@ bool TfmPMTDoc::bbOkClick() {
   tabTitle.Post();
   const uint8_t legend = static_cast<uint8_t>(cbUslPlan->currentIndex());
   const std::string firstPage = edPage->text().toStdString();
-  const reports::TDocumentRun run = RunDocument(
+  const reports::TDocumentOutcome outcome = RunDocument(
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankCommon),
-      "Создание проекта межевания территории...", "Формирование проекта межевания территории", 1,
+      {.projectFolder = PrjPath,
+       .fileName = "_Проект межевания территории.xml",
+       .caption = "Формирование проекта межевания территории",
+       .start = "Создание проекта межевания территории..."},
       [&](reports::TReport& report) {
         const int32_t front = MI->FrontWindow();
         if (front > 0) MI->SetWindow(front, "Restore");
@@ -198,7 +201,7 @@ bool TfmPMTDoc::bbOkClick() {
         ++report.PBPosTotal;
         return true;
       });
-  return reports::DocumentAnswer(run, PrjPath, ui::OwnerWindow(), "_Проект межевания территории.xml");
+  return reports::Answered(outcome);
 }
 
 }  // namespace zemdesk::land_management

@@ -32,7 +32,6 @@ constexpr int32_t kPictureWidthCm = 17;
 constexpr int32_t kPictureHeightCm = 22;
 
 constexpr std::string_view kParcelTable = "q_zu_new";
-constexpr std::string_view kActParcelStatuses = "\"образ\",\"уточн\",\"измен\"";
 
 struct TParcelKey {
   std::string quarter;
@@ -161,7 +160,6 @@ void TReport::ActMZ(const std::string& CAD_FIO, const std::string& CAD_Addr, con
     NamePart("Акт о сдаче межевых знаков");
     // Every coordinate below is read in the system of the boundary lines.
     MI->SetCoordSys("Table", "Участки_связи");
-    RequireDrawnParcels(*MI, kParcelTypes, kActParcelStatuses);
     MI->Exec(kParcelGroups, {"Участки", kParcelTypes, kActParcelStatuses, "", kParcelTable});
     PBPosTotal = 0;
     PBMaxTotal = MI->TableInfo(kParcelTable, 8).AsInteger;

@@ -16,6 +16,7 @@
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "reports/document_export.h"
+#include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "zemdesk/zemdesk.h"
 
@@ -41,7 +42,8 @@ TfmActMZ::TfmActMZ()
                            {"Акт_сдачи_МЗ",
                             {"КИ_Фамилия", "КИ_Имя", "КИ_Отчество", "КИ_Должность"},
                             "Формирование акта о сдаче межевых знаков",
-                            "_Акт о сдаче межевых знаков.xml"}) {
+                            "_Акт о сдаче межевых знаков.xml",
+                            {kParcelTypes, kActParcelStatuses}}) {
   setObjectName("fmActMZ");
   const TPersonPanel person = NewPersonPanel({"Сведения о получателе межевых знаков:", 8, 13, 421, 8, 8, 31, 449, 90,
                                               QFrame::Panel | QFrame::Raised,

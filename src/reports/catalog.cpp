@@ -219,7 +219,6 @@ void TReport::Catalog() {
     TObjectVariable variable(mi);
     TempPath = GetTempDir();
     mi.SetCoordSys("Table", "Участки_связи");
-    RequireDrawnParcels(mi, kParcelTypes, kNewParcelStatuses);
     mi.Exec(kParcelGroups, {"Участки", kParcelTypes, kNewParcelStatuses, "", "q_zu_new"});
     TQueryTable parcels(mi, "q_zu_new");
     PBPosTotal = 0;
@@ -295,7 +294,6 @@ void TReport::CatalogAll() {
     TObjectVariable variable(mi);
     TempPath = GetTempDir();
     mi.SetCoordSys("Table", "Участки_связи");
-    RequireDrawnParcels(mi, kParcelTypes, kNewParcelStatuses);
     mi.Exec(kParcelsByNumber, {"", "Участки", kParcelTypes, kNewParcelStatuses, "q_zu_new"});
     TQueryTable parcels(mi, "q_zu_new");
     PBPosTotal = 0;

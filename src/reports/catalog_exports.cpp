@@ -11,6 +11,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/document_export.h"
+#include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "zemdesk/zemdesk.h"
 
@@ -20,6 +21,18 @@ constexpr std::string_view kCatalogFile = "_Межевой план.xml";
 // How both catalogues begin: a catalogue that was not made sets aside only an earlier catalogue
 // under the shared name, never the boundary plan.
 constexpr std::string_view kCatalogHeading = "КАТАЛОГ КООРДИНАТ";
+
+// Both catalogues' run: saved under the shared name, of the parcels being formed or specified.
+zemdesk::reports::TDocumentJob CatalogueJob(const std::string& project, std::string_view caption, int32_t totalMax) {
+  using namespace zemdesk::reports;
+  return {.projectFolder = project,
+          .fileName = kCatalogFile,
+          .caption = caption,
+          .totalMax = totalMax,
+          .timeLine = TTimeLine::Never,
+          .heading = kCatalogHeading,
+          .parcels = {kParcelTypes, kNewParcelStatuses}};
+}
 
 }  // namespace
 
@@ -34,13 +47,13 @@ ZD_EXPORT uint8_t CatalogDialog(ZdGisAutomation* automation, uintptr_t owner, co
     const std::string project = reports::ProjectFolder(mi);
     const reports::TConnectionPtr conSpr = reports::OpenDatabase(appPath, "Справочники.mdb");
     const reports::TConnectionPtr con = reports::OpenDatabase(project, "Проект.mdb");
-    const reports::TDocumentRun run = reports::BuildDocument(
-        std::make_unique<reports::TReport>(&mi, con, conSpr, cfg, appPath, reports::kBlankCommon),
-        "Формирование каталога координат поворотных точек ЗУ", 10, 2, [](reports::TReport& report) {
-          report.Catalog();
-          ++report.PBPosTotal;
-        });
-    reports::DeliverDocument(run, project, owner, kCatalogFile, kCatalogHeading);
+    reports::RunDocument(mi, std::make_unique<reports::TReport>(&mi, con, conSpr, cfg, appPath, reports::kBlankCommon),
+                         CatalogueJob(project, "Формирование каталога координат поворотных точек ЗУ", 2),
+                         [](reports::TReport& report) {
+                           report.Catalog();
+                           ++report.PBPosTotal;
+                           return true;
+                         });
     return 0;
   });
 }
@@ -52,13 +65,14 @@ ZD_EXPORT uint8_t CatalogAllDialog(ZdGisAutomation* automation, uintptr_t owner,
     const std::string& appPath = call.appPath;
     TMapInfo& mi = call.mi;
     const std::string project = reports::ProjectFolder(mi);
-    const reports::TDocumentRun run = reports::BuildDocument(
-        std::make_unique<reports::TReport>(&mi, nullptr, nullptr, TCfgBase{}, appPath, reports::kBlankCommon),
-        "Формирование общего каталога ЗУ", 10, 1, [](reports::TReport& report) {
-          report.CatalogAll();
-          ++report.PBPosTotal;
-        });
-    reports::DeliverDocument(run, project, owner, kCatalogFile, kCatalogHeading);
+    reports::RunDocument(mi,
+                         std::make_unique<reports::TReport>(&mi, nullptr, nullptr, TCfgBase{}, appPath,
+                                                            reports::kBlankCommon),
+                         CatalogueJob(project, "Формирование общего каталога ЗУ", 1), [](reports::TReport& report) {
+                           report.CatalogAll();
+                           ++report.PBPosTotal;
+                           return true;
+                         });
     return 0;
   });
 }

@@ -90,7 +90,7 @@ bool BuildCoordinateList(TMapInfo& mi, const TConnectionPtr& con, uintptr_t& pro
   int32_t row = 2;
   int32_t position = 0;
   mi.SetCoordSys("Table", "Участки_точки");
-  RequireDrawnParcels(mi, kParcelTypes, kNewParcelStatuses);
+  RequireMeasurableParcels(mi, kParcelTypes, kNewParcelStatuses);
   mi.Exec(kParcelsByNumber, {"Система_координат, ", "Участки", kParcelTypes, kNewParcelStatuses, "q_zu_new"});
   TQueryTable parcels(mi, "q_zu_new");
   const int32_t maximum = parcels.RowCount();

@@ -159,10 +159,19 @@ bool TGeneralDocumentForm::bbOkClick() {
   edits.Store();
   row.Post();
   const std::function<void(TReport&)> build = Builder();
-  const TDocumentRun run = BuildDocument(
-      std::make_unique<TReport>(MI.get(), con, conSpr, CfgBase, AppPath, kBlankCommon), kind_.progressCaption, 10, 10,
-      build);
-  return DeliverDocument(run, PrjPath, ui::OwnerWindow(), kind_.fileName);
+  const TDocumentOutcome outcome =
+      RunDocument(*MI, std::make_unique<TReport>(MI.get(), con, conSpr, CfgBase, AppPath, kBlankCommon),
+                  {.projectFolder = PrjPath,
+                   .fileName = kind_.fileName,
+                   .caption = kind_.progressCaption,
+                   .totalMax = 10,
+                   .timeLine = TTimeLine::Never,
+                   .parcels = kind_.parcels},
+                  [&](TReport& report) {
+                    build(report);
+                    return true;
+                  });
+  return outcome == TDocumentOutcome::Delivered;
 }
 
 void TGeneralDocumentForm::done(int result) {

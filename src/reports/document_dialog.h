@@ -16,6 +16,7 @@
 #include "_common/column_binder.h"
 #include "_common/gis/map_info_fwd.h"
 #include "_common/shown_form.h"
+#include "reports/document_run.h"
 #include "zemdesk/cfg_base.h"
 
 class QFrame;
@@ -73,6 +74,7 @@ class TGeneralDocumentForm : public TShownForm {
     std::vector<std::string> pickedFields;  // the row's columns the engineers' book fills
     std::string progressCaption;
     std::string fileName;          // the document in the project folder
+    TDrawnParcels parcels = {};    // the parcels the document draws
   };
 
   TGeneralDocumentForm(std::string caption, int width, int height, TDocumentKind kind);

@@ -39,24 +39,6 @@ std::string ColumnText(TMapInfo& MI, std::string_view table, std::string_view co
   return MI.Eval("%s.%s", {table, column}).AsString;
 }
 
-TDocumentRun BuildDocument(std::unique_ptr<TReport> report, std::string_view caption, int32_t operationMax,
-                           int32_t totalMax, const std::function<void(TReport&)>& build) {
-  report->PBPosTotal = 0;
-  report->PBMaxTotal = totalMax;
-  {
-    struct TCloseProgress {
-      uintptr_t& handle;
-      ~TCloseProgress() { CloseProgressWindow(handle, "\r\nСоздание закончено.", false); }
-    } closeProgress{report->PBHandle};
-    report->PBHandle = ShowProgressWindow(0, true, std::string(caption), 0, operationMax, 0, totalMax, false);
-    build(*report);
-  }
-  TDocumentRun run;
-  SaveDocument(*report, run);
-  run.show = !run.failed;
-  return run;
-}
-
 std::string ProjectFile(std::string_view projectFolder, std::string_view fileName) {
   std::string path(projectFolder);
   if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
@@ -118,10 +100,6 @@ bool DeliverDocument(const TDocumentRun& run, std::string_view projectFolder, ui
   if (MayBeEarlierRun(fs::NativePath(target), heading)) told += SetAsideTold(target);
   ui::ShowError(told, owner);
   return false;
-}
-
-bool DocumentAnswer(const TDocumentRun& run, std::string_view projectFolder, uintptr_t owner, std::string_view fileName) {
-  return DeliverDocument(run, projectFolder, owner, fileName) || run.Cancelled();
 }
 
 std::shared_ptr<db::TConnection> OpenDatabase(std::string_view folder, std::string_view fileName) {

@@ -31,17 +31,10 @@ class TExportScope {
   TExportScope& operator=(const TExportScope&) = delete;
 };
 
-// Runs the document's builder over a progress window with `caption` (operation 0 of
-// `operationMax`, overall 0 of `totalMax`) and saves the report; the progress window is closed
-// whatever the builder did. Returns the saved document's path and whether it is unfinished; a
-// finished one is to be shown.
-TDocumentRun BuildDocument(std::unique_ptr<TReport> report, std::string_view caption, int32_t operationMax, int32_t totalMax,
-                   const std::function<void(TReport&)>& build);
-
 // The file `fileName` of the project folder, joined with "/" as every path the user is told.
 std::string ProjectFile(std::string_view projectFolder, std::string_view fileName);
 
-// The one road of every document to the project folder: the run's document is copied there as
+// The gate, the one road of every document to the project folder: the run's document is copied there as
 // `fileName` and opened. A document the user cancelled is not handed over. One that is unfinished
 // (a section, a picture or a builder failed, it could not be written) or that could not be copied
 // is never left under the name: the file an earlier run left there is renamed to say it is the
@@ -51,10 +44,6 @@ std::string ProjectFile(std::string_view projectFolder, std::string_view fileNam
 // stays. True when the document reached the folder.
 bool DeliverDocument(const TDocumentRun& run, std::string_view projectFolder, uintptr_t owner,
                      std::string_view fileName, std::string_view heading = {});
-
-// A document dialog's answer to "Создать": the run's document handed over as DeliverDocument does,
-// or a run the user cancelled; false after a document that was not made.
-bool DocumentAnswer(const TDocumentRun& run, std::string_view projectFolder, uintptr_t owner, std::string_view fileName);
 
 // The export's common start: the owner window owns the library's windows (and is active again
 // at the end), the program folder comes in as ANSI text, the GIS wrapper is made over the

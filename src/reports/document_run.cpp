@@ -2,58 +2,96 @@
 
 #include <string>
 
+#include "_common/export_guard.h"
 #include "_common/gis/map_info.h"
 #include "_common/progress.h"
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
+#include "reports/document_export.h"
+#include "reports/parcel_queries.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
 
-void SaveDocument(reports::TReport& report, TDocumentRun& run) {
-  run.document = report.Save();
-  run.failed = report.SectionFailed;
-  run.cause = report.UntoldCause;
+namespace {
+
+// A run that stopped short though nobody cancelled it and nothing said why: no step may end a
+// document that way, and the user still learns that it was not made.
+constexpr std::string_view kStoppedUntold =
+    "Создание документа остановилось, не сообщив причины. Создайте документ снова; если так выйдет снова, "
+    "сообщите об этом разработчикам программы.";
+
+// A GIS statement that failed outside the sections, which tell their own: the GIS answers nothing
+// more after it, so all that was built after it is empty. Told by the GIS's reason without the
+// statement, which says nothing to the user.
+std::string GisFailure(const std::string& error) {
+  return text::Format("ГИС не выполнила команду, без которой документ не может быть создан: %s",
+                      {error.substr(0, error.find("\r\n\r\n"))});
 }
 
-TDocumentRun RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,
-                         std::string_view caption, int32_t totalMax,
-                         const std::function<bool(reports::TReport&)>& build, TTimeLine timeLine) {
-  TDocumentRun run;
-  if (!start.empty()) MI.Print(start, true);
-  const int32_t started = MI.Timer();
+// Runs the parcel check and the builder; true when the builder went to its end. Whatever leaves
+// them, and a GIS statement that failed on the way, is the document's cause.
+bool Build(TMapInfo& MI, TReport& report, const TDocumentJob& job, const std::function<bool(TReport&)>& build) {
+  // A blank sheet that did not load leaves nothing to build on: its cause is told at the gate.
+  if (report.SectionFailed) return false;
+  const bool gisWasReady = MI.IsSuccess;
+  bool finished = false;
   {
-    struct TFinish {
-      TMapInfo& MI;
-      std::unique_ptr<reports::TReport>& report;
-      int32_t started;
-      bool printTime;
-      TDocumentRun& run;
-      ~TFinish() {
-        try {
-          CloseProgressWindow(report->PBHandle, "\r\nСоздание закончено.", false);
-        } catch (...) {
-          // The error that is leaving matters more than a failed closing window.
-        }
-        // Saving writes the document and makes its PDF copies: the time includes both.
-        SaveDocument(*report, run);
-        report.reset();
-        try {
-          if (printTime) {
-            MI.Print(text::Format("Время создания - %s", {TMapInfo::TimerToStr(MI.Timer() - started)}), false);
-          }
-        } catch (...) {
-          // The error that is leaving matters more than a failed closing line.
-        }
-      }
-    } finish{MI, report, started, timeLine == TTimeLine::Always, run};
-    report->PBPosTotal = 0;
-    report->PBMaxTotal = totalMax;
-    report->PBHandle = ShowProgressWindow(ui::OwnerWindow(), true, std::string(caption), 0, 10, 0, totalMax, false);
-    run.show = build(*report);
-    if (run.show) finish.printTime = true;
+    // The failure is told once, at the gate or by its section, never again in a box of the GIS.
+    TMapInfo::THeldErrorBoxes held(&MI);
+    try {
+      if (!job.parcels.types.empty()) RequireMeasurableParcels(MI, job.parcels.types, job.parcels.statuses);
+      finished = build(report);
+    } catch (...) {
+      report.Unfinished(CurrentErrorText());
+    }
   }
-  return run;
+  if (gisWasReady && !MI.IsSuccess && !report.SectionFailed) report.Unfinished(GisFailure(MI.ErrorStr));
+  return finished;
+}
+
+}  // namespace
+
+TDocumentOutcome RunDocument(TMapInfo& MI, std::unique_ptr<TReport> report, const TDocumentJob& job,
+                             const std::function<bool(TReport&)>& build) {
+  if (!job.start.empty()) MI.Print(job.start, true);
+  const int32_t started = MI.Timer();
+  TDocumentRun run;
+  bool finished = false;
+  {
+    TReport& r = *report;
+    r.PBPosTotal = 0;
+    r.PBMaxTotal = job.totalMax;
+    r.PBHandle = ShowProgressWindow(ui::OwnerWindow(), true, std::string(job.caption), 0, job.operationMax, 0,
+                                    job.totalMax, false);
+    const bool shown = r.PBHandle != 0;
+    finished = Build(MI, r, job, build);
+    // A cancel on the window closes it and clears the handle, wherever it was noticed.
+    const bool cancelled = shown && r.PBHandle == 0;
+    try {
+      CloseProgressWindow(r.PBHandle, "\r\nСоздание закончено.", false);
+    } catch (...) {
+      // The document's own verdict matters more than a failed closing window.
+    }
+    if (!cancelled && !r.SectionFailed && (!finished || r.IsCancel)) r.Unfinished(kStoppedUntold);
+    // Saving writes the document and makes its PDF copies: the time includes both.
+    run.document = r.Save();
+    run.failed = r.SectionFailed;
+    run.cause = r.UntoldCause;
+    run.show = finished && !run.failed;
+    report.reset();
+  }
+  if (job.timeLine == TTimeLine::Always || (job.timeLine == TTimeLine::WhenFinished && run.show)) {
+    try {
+      MI.Print(text::Format("Время создания - %s", {TMapInfo::TimerToStr(MI.Timer() - started)}), false);
+    } catch (...) {
+      // The document reaches the gate whatever became of the closing line.
+    }
+  }
+  if (DeliverDocument(run, job.projectFolder, ui::OwnerWindow(), job.fileName, job.heading)) {
+    return TDocumentOutcome::Delivered;
+  }
+  return run.Cancelled() ? TDocumentOutcome::Cancelled : TDocumentOutcome::NotMade;
 }
 
 }  // namespace zemdesk::reports

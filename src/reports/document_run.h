@@ -1,6 +1,7 @@
-// How the document dialogs build their documents: a line in the GIS message window, the
-// report over a progress window, and the time it took; the document is then copied into the
-// project folder and opened.
+// The one road of every document built from templates: a line in the GIS message window, the
+// parcels it draws checked, the report built over a progress window, the time it took, and then
+// the gate (DeliverDocument), which alone puts a document into the project folder. A run has no
+// other end: whatever stopped it reaches the gate as the cause of a document not made.
 #pragma once
 
 #include <cstdint>
@@ -29,21 +30,50 @@ struct TDocumentRun {
   bool Cancelled() const { return !failed && !show; }
 };
 
-// Saves the report (Save) and notes in `run` where the document went and whether, and why, it is
-// unfinished.
-void SaveDocument(reports::TReport& report, TDocumentRun& run);
+// When the time a document took is printed: always, only when its build went to its end (not
+// after a cancel on the progress window nor after an error), or never (the stand-alone documents,
+// which leave the message window alone).
+enum class TTimeLine { Always, WhenFinished, Never };
 
-// When the time a document took is printed: always, or only when its build went to its end (not
-// after a cancel on the progress window nor after an error).
-enum class TTimeLine { Always, WhenFinished };
+// The parcels of "Участки" a document draws or measures, as the GIS lists take them ("\"ЗУ\",...");
+// none when `types` is empty.
+struct TDrawnParcels {
+  std::string_view types;
+  std::string_view statuses;
+};
 
-// Prints `start` (when given) into the cleared message window, opens the progress window with `caption`
-// (sections 0 of 10, document 0 of `totalMax`) over the report and runs `build`; then, also
-// after an error of `build`, closes the progress window, prints "Время создания - ..." (as
-// `timeLine` says) and saves the report. Returns what `build` returned (whether the document is
-// to be shown), the saved document's path and whether the document is unfinished.
-TDocumentRun RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,
-                         std::string_view caption, int32_t totalMax,
-                         const std::function<bool(reports::TReport&)>& build, TTimeLine timeLine = TTimeLine::Always);
+// What a run makes and where it goes.
+struct TDocumentJob {
+  // The project folder and the document's name there.
+  std::string projectFolder;
+  std::string_view fileName;
+  // The progress window's caption and its overall bar's length.
+  std::string_view caption;
+  int32_t totalMax = 1;
+  // The first line of the cleared message window; none when empty.
+  std::string_view start = {};
+  TTimeLine timeLine = TTimeLine::Always;
+  // For a document saved under another one's name, the text it begins with (see DeliverDocument).
+  std::string_view heading = {};
+  TDrawnParcels parcels = {};
+  // The length of the progress window's operation bar.
+  int32_t operationMax = 10;
+};
+
+// How a run ended for the user.
+enum class TDocumentOutcome { Delivered, Cancelled, NotMade };
+
+// Prints `job.start`, opens the progress window over the report, checks the parcels the document
+// draws (RequireMeasurableParcels) and runs `build` (false: the run stopped short); then, whatever
+// happened, closes the window, prints the time (as `job.timeLine` says), saves the report and hands
+// the document to DeliverDocument. A blank sheet that did not load, a parcel that cannot be drawn,
+// an error leaving `build`, a failed section, or a run that stopped short while nobody cancelled
+// it, make the document one not made, told at the gate with its cause.
+TDocumentOutcome RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, const TDocumentJob& job,
+                             const std::function<bool(reports::TReport&)>& build);
+
+// A document dialog's answer to "Создать": true when the document reached the project folder or
+// the user cancelled it; false after a document that was not made (the dialog stays open).
+inline bool Answered(TDocumentOutcome outcome) { return outcome != TDocumentOutcome::NotMade; }
 
 }  // namespace zemdesk::reports

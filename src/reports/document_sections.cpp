@@ -4,18 +4,8 @@
 #include <string>
 
 #include "platform/text/format.h"
-#include "reports/report.h"
 
 namespace zemdesk::reports {
-
-std::unique_ptr<TXmlReport> LoadSection(TReport& report, std::string_view templatePath) {
-  std::unique_ptr<TXmlReport> part = report.LoadPart(templatePath);
-  if (!part->Body) {
-    throw std::runtime_error(
-        text::Format("Шаблон \"%s\" не найден или не содержит текста документа.", {text::Format(templatePath, {report.AppPath})}));
-  }
-  return part;
-}
 
 xml::TXmlNode BodyTable(const TXmlReport& part, int index) {
   xml::TXmlNode table = part.Body.SelectNodes("w:tbl").Item(index);

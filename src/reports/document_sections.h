@@ -1,6 +1,5 @@
-// What the sections of a document built from templates share: the frame that loads a section's
-// template, its body tables, the pair of bookmarks the contents refers to and the per-parcel
-// copies of a template table.
+// What the sections of a document built from templates share: a section template's body tables,
+// the pair of bookmarks the contents refers to and the per-parcel copies of a template table.
 #pragma once
 
 #include <memory>
@@ -10,12 +9,6 @@
 #include "reports/xml_report.h"
 
 namespace zemdesk::reports {
-
-class TReport;
-
-// Loads a section's template; a template that is missing or has no body is an error of the
-// section (the frame reports it and cancels the document).
-std::unique_ptr<TXmlReport> LoadSection(TReport& report, std::string_view templatePath);
 
 // Body table `index` (from 0) of a section; an error when the template has fewer.
 xml::TXmlNode BodyTable(const TXmlReport& part, int index);

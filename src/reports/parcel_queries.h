@@ -125,11 +125,19 @@ const std::string& EntriesInContourQuery();
 inline constexpr std::string_view kParcelTypes = "\"ЗУ\",\"ЕЗ\"";
 inline constexpr std::string_view kNewParcelStatuses = "\"образ\",\"уточн\"";
 inline constexpr std::string_view kContourTypes = "\"образ\",\"учтен\"";
+// The types of the parcels a boundary plan forms, changes or specifies, single-use land and the
+// adjacent parcels whose borders it specifies among them.
+inline constexpr std::string_view kPlanParcelTypes = "\"ЗУ\",\"ЕЗ\",\"ЗУС\",\"ЕЗС\",\"ЗУСП\",\"ЕЗСП\"";
+// The statuses of the parcels the act of handing over boundary marks lists, and of those the
+// boundary plan and the land-survey project form, change or specify.
+inline constexpr std::string_view kActParcelStatuses = "\"образ\",\"уточн\",\"измен\"";
 
-// Refuses, naming them, the parcels of the types and statuses (lists as the queries take them)
-// whose rows of "Участки" have no drawn object: a document of parcels reads their areas and points
-// from it, and the GIS's own refusal would name no parcel.
-void RequireDrawnParcels(TMapInfo& mi, std::string_view types, std::string_view statuses);
+// Refuses, naming each and saying what to change, the parcels of the types and statuses (lists as
+// the queries take them) whose rows of "Участки" a document cannot draw or measure: a row without
+// an object, an object that is no closed region (a line, say) or a region without area (its points
+// on one line). A document checks them once, before its sections, so that no section meets them
+// and tells the GIS's own refusal, which would name no parcel.
+void RequireMeasurableParcels(TMapInfo& mi, std::string_view types, std::string_view statuses);
 
 // The contours of one parcel (kParcelContours over "Участки" with the contour types, kContourTypes
 // unless given) into `result`.

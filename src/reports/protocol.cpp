@@ -34,6 +34,8 @@ namespace {
 
 constexpr std::string_view kProtocolPart = "%sОтчеты\\Общие\\Протокол образования ЗУ.xml";
 constexpr std::string_view kProtocolFile = "_Протокол образования ЗУ.xml";
+// The project's parcels the protocol measures: every one it lists but the removed.
+constexpr std::string_view kProtocolParcelStatuses = "\"образ\",\"измен\",\"уточн\",\"учтен\"";
 
 
 constexpr std::string_view kRegisterContours =
@@ -246,15 +248,23 @@ ZD_EXPORT uint8_t ProtocolDialog(ZdGisAutomation* automation, uintptr_t owner, c
     const std::string& appPath = call.appPath;
     TMapInfo& mi = call.mi;
     const reports::TConnectionPtr conSpr = reports::OpenDatabase(appPath, "Справочники.mdb");
-    const reports::TConnectionPtr con = reports::OpenDatabase(reports::ProjectFolder(mi), "Проект.mdb");
+    const std::string project = reports::ProjectFolder(mi);
+    const reports::TConnectionPtr con = reports::OpenDatabase(project, "Проект.mdb");
     TCfgBase cfg{};
     FillCfgBase(appPath, cfg);
     const std::string engineer = reports::EngineerShortName(con);
-    const reports::TDocumentRun run = reports::BuildDocument(
-        std::make_unique<reports::TReport>(&mi, con, conSpr, cfg, text::LowerCase(appPath), reports::kBlankCommon),
-        "Формирование протокола образования ЗУ", 10, 10, [&](reports::TReport& report) { report.Protocol(engineer); });
-    // The GIS is asked again: the table may have been saved elsewhere meanwhile.
-    reports::DeliverDocument(run, reports::ProjectFolder(mi), owner, reports::kProtocolFile);
+    reports::RunDocument(
+        mi, std::make_unique<reports::TReport>(&mi, con, conSpr, cfg, text::LowerCase(appPath), reports::kBlankCommon),
+        {.projectFolder = project,
+         .fileName = reports::kProtocolFile,
+         .caption = "Формирование протокола образования ЗУ",
+         .totalMax = 10,
+         .timeLine = reports::TTimeLine::Never,
+         .parcels = {reports::kParcelTypes, reports::kProtocolParcelStatuses}},
+        [&](reports::TReport& report) {
+          report.Protocol(engineer);
+          return true;
+        });
     return 0;
   });
 }

@@ -1,6 +1,7 @@
 #include "reports/report.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "_common/export_guard.h"
@@ -83,6 +84,15 @@ std::string NoRoomCause(std::string_view folder, std::string_view forWhat) {
       {std::string(folder), std::string(forWhat)});
 }
 
+std::string TemplateMissing(std::string_view path) {
+  const std::string native = fs::NativePath(path);
+  const std::filesystem::path file(native);
+  return text::Format(
+      "Нет шаблона \"%s\" в папке \"%s\", или его нельзя прочитать. Верните этот файл в папку шаблонов программы "
+      "(он есть в ее установке), затем создайте документ снова.",
+      {file.filename().string(), file.parent_path().string()});
+}
+
 void CloseLastSection(TXmlReport& xml) {
   xml::TXmlNode last = LastBodyParagraph(xml);
   if (!last) return;
@@ -99,7 +109,12 @@ TReport::TReport(TMapInfo* dMI, TConnectionPtr c, TConnectionPtr cs, const TCfgB
     TempPath = GetTempDir();
     CfgBase = dCfgBase;
     DeleteIfExists(text::Format("%s%s", {TempPath, "report.xml"}));
-    xmlMain = std::make_unique<TXmlReport>(text::Format(Blank, {AppPath}), IsCancel);
+    const std::string blank = text::Format(Blank, {AppPath});
+    xmlMain = std::make_unique<TXmlReport>(blank, IsCancel);
+    if (IsCancel) {
+      Unfinished(TemplateMissing(blank));
+      return;
+    }
     // The blank's closing paragraph goes: the appended sections bring their own.
     xml::TXmlNode last = LastBodyParagraph(*xmlMain);
     if (last) xmlMain->Body.RemoveChild(last);
@@ -243,7 +258,15 @@ void TReport::RunSection(const TSection& section) {
   {
     // The GIS's own box would be a second one, without the section's name.
     TMapInfo::THeldErrorBoxes held(MI);
-    section.build(*this);
+    try {
+      section.build(*this);
+    } catch (...) {
+      // A builder outside the contract's frame still fails its section, never the whole run
+      // unannounced.
+      sectionError_ = CurrentErrorText();
+      AppendLogLine(AppPath, kKindZemdesk, SectionName(section) + ": " + sectionError_);
+      IsCancel = true;
+    }
   }
   inSection_ = false;
   std::string cause = sectionError_;
@@ -312,10 +335,10 @@ void TReport::RunGraphicBuilder(std::string_view builderName, int32_t steps, con
 }
 
 std::unique_ptr<TXmlReport> TReport::LoadPart(std::string_view templatePath) {
-  // A template that loads must not clear a cancel made before it: the flag is only ever set.
+  const std::string path = text::Format(templatePath, {AppPath});
   bool missing = false;
-  auto part = std::make_unique<TXmlReport>(text::Format(templatePath, {AppPath}), missing);
-  if (missing) IsCancel = true;
+  auto part = std::make_unique<TXmlReport>(path, missing);
+  if (missing) throw std::runtime_error(TemplateMissing(path));
   return part;
 }
 

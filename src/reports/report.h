@@ -76,8 +76,9 @@ struct TSectionsRun {
 class TReport {
  public:
   // Loads the blank sheet `Blank` (formatted with the program folder `dPath`) and drops its
-  // closing paragraph; deletes the "report.xml" of an earlier document. A blank without a body
-  // cancels the document from the start. Errors are shown; the object exists all the same.
+  // closing paragraph; deletes the "report.xml" of an earlier document. A blank that did not load
+  // makes the document unfinished from the start, its cause naming the blank (TemplateMissing).
+  // Errors are shown; the object exists all the same.
   TReport(TMapInfo* dMI, TConnectionPtr c, TConnectionPtr cs, const TCfgBase& dCfgBase, std::string_view dPath,
           std::string_view Blank);
   // Writes nothing: a document is written by Save alone.
@@ -145,8 +146,8 @@ class TReport {
   // The same for the graphic sections, whose errors leave the document going.
   void RunGraphicBuilder(std::string_view builderName, int32_t steps, const std::function<void()>& body);
   // A section template (or a PDF document's blank sheet) by its path format with "%s" for the
-  // program folder. A template without a body cancels the document; one that loads leaves the
-  // flag as it was.
+  // program folder. A template that is missing, cannot be read or has no body is an error naming
+  // it (TemplateMissing), which fails the section and the document.
   std::unique_ptr<TXmlReport> LoadPart(std::string_view templatePath);
   // One progress step; true when the user has cancelled (the document is then cancelled and
   // the builder returns without appending its part).
@@ -330,6 +331,10 @@ class TReport {
 // A full disk as the user is told it: the folder whose disk has no room, for what (a genitive:
 // "документа", "рисунков"), and what to change.
 std::string NoRoomCause(std::string_view folder, std::string_view forWhat);
+
+// Why a document could not be made of the template at `path` (missing, unreadable or without a
+// body), naming it and its folder, with what to change.
+std::string TemplateMissing(std::string_view path);
 
 // Moves the section properties of the body's last paragraph to the end of the body and drops
 // that paragraph, so the document ends with its last section's page setup.

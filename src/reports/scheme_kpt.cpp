@@ -310,7 +310,6 @@ void TReport::SchemeKPT(db::TDataSet& tabTitle, db::TDataSet& qCS) {
     };
 
     FillSchemeDocument(*part, whole, tabTitle);
-    RequireDrawnParcels(*MI, kParcelTypes, kNewParcelStatuses);
     MI->Exec(kParcelGroups, {"Участки", kParcelTypes, kNewParcelStatuses, "", "q_zu_new"});
     const int32_t parcels = MI->TableInfo("q_zu_new", 8).AsInteger;
     PBPosTotal = 0;

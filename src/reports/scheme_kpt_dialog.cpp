@@ -19,6 +19,7 @@
 #include "reports/document_dialog.h"
 #include "reports/document_export.h"
 #include "reports/document_run.h"
+#include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "reports/scheme_kpt_captions.h"
 #include "zemdesk/zemdesk.h"
@@ -91,16 +92,20 @@ bool TfmSKPTDoc::bbOkClick() {
   PostTitle();
   AppendLogLine(AppPath, kKindZemdesk, "Создание схемы расположения на КПТ...");
   // The progress window closes and the time is printed also when the build fails.
-  const reports::TDocumentRun run = reports::RunDocument(
-      *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankCommon), "",
-      "Формирование схемы расположения на КПТ", 1, [&](reports::TReport& report) {
+  const reports::TDocumentOutcome outcome = reports::RunDocument(
+      *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankCommon),
+      {.projectFolder = PrjPath,
+       .fileName = "_Схема расположения на КПТ.xml",
+       .caption = "Формирование схемы расположения на КПТ",
+       .parcels = {reports::kParcelTypes, reports::kNewParcelStatuses}},
+      [&](reports::TReport& report) {
         if (UpdateProgressWindow(report.PBHandle, "", "", 0, 1, report.PBPosTotal, report.PBMaxTotal)) return false;
         report.SchemeKPT(*tabTitle, *qCS);
         report.PBPosTotal += 1;
         return true;
       });
-  if (run.show && !run.failed) AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
-  return reports::DocumentAnswer(run, PrjPath, ui::OwnerWindow(), "_Схема расположения на КПТ.xml");
+  if (outcome == reports::TDocumentOutcome::Delivered) AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
+  return reports::Answered(outcome);
 }
 
 void TfmSKPTDoc::done(int result) {

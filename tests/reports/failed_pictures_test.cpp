@@ -1,6 +1,7 @@
 // Every document made as a GIS script makes it on the sample project while something stops it (the
-// GIS fails to save its pictures, as the settings carry a picture type it cannot write; a parcel
-// has lost its object; a graphic part's map window is not open): the user is told why; the
+// GIS fails to save its pictures, as the settings carry a picture type it cannot write; a template
+// is missing; a parcel has lost its object, is an open line or a region without area; a graphic
+// part's map window is not open): the user is told why; the
 // document is not handed over, the one an earlier run left under its name is renamed to say it is
 // the earlier one, no attachment is stored, the export's result is not True and gisdesk ends with
 // the exit code of a run that showed an error. The boundary plan's exchange package made after
@@ -176,31 +177,158 @@ TEST(FailedPictures, EveryDocumentTellsTheFormatOnceAndIsNotHandedOver) {
   }
 }
 
-// A parcel whose object was deleted from the map stops every document of parcels: told in the
-// document's one box by the parcel, in the user's words, never in the GIS's.
-TEST(FailedPictures, EveryParcelDocumentWithAParcelWithoutItsObjectIsToldAndNotHandedOver) {
+// The boundary plan as an earlier run left it under the name the catalogues share with it.
+std::string EarlierPlan() {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:wordDocument "
+         "xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\"><w:body><w:p><w:r><w:t>МЕЖЕВОЙ "
+         "ПЛАН</w:t></w:r></w:p></w:body></w:wordDocument>";
+}
+
+bool SavedUnderThePlansName(const TDocument& d) { return std::string(d.file) == "_Межевой план.xml" && std::string(d.dialog) != "PlanDialog"; }
+
+// Runs `d` over the document an earlier run left under its name (for a catalogue, the boundary
+// plan), and checks the run is told by `told` (the last box's first line) and nothing of it is
+// handed over: the earlier document is set aside whole, the plan stays under its name untouched.
+zdtest::TCommandRun RunAndExpectNotHandedOver(const TDocument& d, const std::string& program, const std::string& project,
+                                              const std::string& told) {
+  if (!SavedUnderThePlansName(d)) {
+    const zdtest::TCommandRun run = RunOverAnEarlierOne(d, program, project);
+    ExpectNotHandedOver(d, project, run, told);
+    return run;
+  }
+  const std::string plan = project + "/" + d.file;
+  zdtest::WriteAll(plan, EarlierPlan());
+  const zdtest::TCommandRun run =
+      Gisdesk(program, project, d.statements, " --answer " + zdtest::ShellQuote(d.answer), d.dialog);
+  const Texts boxes = ErrorBoxes(run.output);
+  EXPECT_EQ(run.exitCode, 3) << run.output;
+  EXPECT_EQ(boxes.empty() ? "" : boxes.back(), told) << run.output;
+  EXPECT_EQ(zdtest::ReadAll(plan), EarlierPlan()) << run.output;
+  EXPECT_FALSE(fsys::exists(project + "/_Межевой план (прежний).xml")) << run.output;
+  return run;
+}
+
+// The box of a document not made, by its name, whose cause the box itself tells (on its next line).
+std::string NotMade(const TDocument& d) {
+  return "[Ошибка] Документ \"" + std::string(d.file) + "\" не создан и не сохранен в папке проекта.";
+}
+
+// Every document of a program folder without one of its templates: the template is told by its
+// name, the document is not handed over and the earlier one is set aside; never the XML layer's
+// words, nor a request not to interrupt a run nobody interrupted.
+TEST(FailedPictures, EveryDocumentWithoutATemplateTellsItAndIsNotHandedOver) {
   zdtest::TTempFolder tmp;
   const std::string program = zdtest::MakeProgramCopy(tmp / "program");
   const std::string project = CopyOfTheSample(tmp);
-  const std::string windows = zdtest::SampleWindowStatements(project) +
-                              " --do 'Delete Object From Участки Where Номер_участка = \"ЗУ2\"' --do 'Commit Table "
-                              "Участки'";
-  const TDocument documents[] = {
-      {"catalogue", "CatalogDialog", windows, "ok", "_Межевой план.xml"},
-      {"catalogue of all", "CatalogAllDialog", windows, "ok", "_Межевой план.xml"},
-      {"act", "ActMZDialog", windows, "ok", "_Акт о сдаче межевых знаков.xml"},
-      {"scheme on the cadastral plan", "SchemeKPTDialog", windows, "ok", "_Схема расположения на КПТ.xml"},
+  const std::string windows = zdtest::SampleWindowStatements(project);
+  const std::string plan = zdtest::SamplePlanStatements(project);
+  const std::string unfinished = "\" не создан целиком и не сохранен в папке проекта (чего в нем не хватает, сказано выше).";
+  const struct {
+    TDocument document;
+    const char* folder;    // of "Отчеты"
+    const char* template_;
+    bool inSection;        // a section of a dialog's list tells it in a box of its own
+  } documents[] = {
+      {{"catalogue", "CatalogDialog", windows, "ok", "_Межевой план.xml"}, "Общие", "Каталог координат.xml", false},
+      {{"catalogue of all", "CatalogAllDialog", windows, "ok", "_Межевой план.xml"}, "Общие",
+       "Каталог координат общий.xml", false},
+      {{"act", "ActMZDialog", windows, "ok", "_Акт о сдаче межевых знаков.xml"}, "Общие",
+       "Акт о сдаче межевых знаков.xml", false},
+      {{"scheme on the cadastral plan", "SchemeKPTDialog", windows, "ok", "_Схема расположения на КПТ.xml"}, "Общие",
+       "Схема расположения на КПТ.xml", false},
+      {{"protocol", "ProtocolDialog", windows, "ok", "_Протокол образования ЗУ.xml"}, "Общие",
+       "Протокол образования ЗУ.xml", false},
+      {{"boundary plan", "PlanDialog", plan, "ok:cbCheckAll=click", "_Межевой план.xml"}, "Межевой план",
+       "07 - Сведения о частях земельного участка.xml", true},
+      {{"boundary plan's blank", "PlanDialog", plan, "ok:cbCheckAll=click", "_Межевой план.xml"}, "Межевой план",
+       "00 - Чистый лист.xml", false},
+      {{"land-survey project", "ProjectDialog", windows, "ok:cbCheckAll=1", "_Проект межевания.xml"},
+       "Проект межевания", "03 - Пояснительная записка.xml", true},
+      {{"map-plan", "KartaPlanDialog", windows, "ok:cbRepType=0;cbCheckAll=click", "_Карта (план).xml"},
+       "Карта (план)", "04 - Сведения об объекте землеустройства.xml", true},
+      {{"location description", "KartaPlanDialog", windows, "ok:cbRepType=1;cbCheckAll=click", "_Карта (план).xml"},
+       "Описание местоположения", "05 - Описание прохождения.xml", true},
   };
-  for (const TDocument& d : documents) {
+  for (const auto& [d, folder, name, inSection] : documents) {
     SCOPED_TRACE(d.name);
-    const zdtest::TCommandRun run = RunOverAnEarlierOne(d, program, project);
-    EXPECT_EQ(ErrorBoxes(run.output).size(), 1u) << run.output;
-    EXPECT_EQ(run.output.find("argument is not an object"), std::string::npos) << run.output;
-    ExpectNotHandedOver(d, project, run,
-                        "[Ошибка] Документ \"" + std::string(d.file) + "\" не создан и не сохранен в папке проекта.");
-    EXPECT_NE(run.output.find("не нарисован на карте: в слое \"Участки\" у его строки нет объекта"), std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find(":ЗУ2 не нарисован"), std::string::npos) << run.output;
+    const std::string file = program + "/Отчеты/" + folder + "/" + name;
+    const std::string kept = tmp / "kept.xml";
+    ASSERT_TRUE(fsys::exists(file)) << file;
+    fsys::rename(file, kept);
+    const zdtest::TCommandRun run = RunAndExpectNotHandedOver(
+        d, program, project, inSection ? "[Ошибка] Документ \"" + std::string(d.file) + unfinished : NotMade(d));
+    fsys::rename(kept, file);
+    const std::string& out = run.output;
+    EXPECT_NE(out.find("Нет шаблона \"" + std::string(name) + "\" в папке \"" + program + "/Отчеты/" + folder + "\""),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("Узел XML"), std::string::npos) << out;
+    EXPECT_EQ(out.find("не прерывая"), std::string::npos) << out;
+  }
+}
+
+// A parcel a document draws or measures whose object is gone, is an open line or a region without
+// area stops every document of parcels before its sections: told once, by the parcel, in the user's
+// words with what to change, never in the GIS's nor by its statement; the document is not handed
+// over.
+TEST(FailedPictures, EveryParcelDocumentWithAParcelItCannotMeasureTellsItAndIsNotHandedOver) {
+  zdtest::TTempFolder tmp;
+  const std::string program = zdtest::MakeProgramCopy(tmp / "program");
+  // ЗУ2's first contour as the GIS has it, for the objects that replace it.
+  const std::string zu2 =
+      " --do 'Dim zu2 As Object' --do 'Dim bad As Object' --do 'Select * From Участки Where Номер_участка = \"ЗУ2\" "
+      "Into q_zu2 NoSelect' --do 'Fetch First From q_zu2' --do 'zu2 = q_zu2.obj'";
+  const auto node = [](int i) {
+    const std::string n = std::to_string(i);
+    return "(ObjectNodeX(zu2, 1, " + n + "), ObjectNodeY(zu2, 1, " + n + "))";
+  };
+  const auto replaced = [](const std::string& create) {
+    return " --do '" + create + "' --do 'Update Участки Set obj = bad Where Номер_участка = \"ЗУ2\"' --do 'Commit Table Участки'";
+  };
+  const struct {
+    const char* name;
+    std::string statements;
+    std::string told;
+  } causes[] = {
+      {"without its object",
+       " --do 'Delete Object From Участки Where Номер_участка = \"ЗУ2\"' --do 'Commit Table Участки'",
+       ":ЗУ2 не нарисован на карте: в слое \"Участки\" у его строки нет объекта"},
+      {"an open line",
+       zu2 + replaced("Create Pline Into Variable bad 4 " + node(1) + " " + node(2) + " " + node(3) + " " + node(4)),
+       ":ЗУ2 нарисован на карте не замкнутой областью: в слое \"Участки\" его объект - линия"},
+      {"a region without area",
+       zu2 + replaced("Create Region Into Variable bad 1 3 " + node(1) +
+                      " ((ObjectNodeX(zu2, 1, 1) + ObjectNodeX(zu2, 1, 2)) / 2, (ObjectNodeY(zu2, 1, 1) + "
+                      "ObjectNodeY(zu2, 1, 2)) / 2) " +
+                      node(2)),
+       ":ЗУ2 нарисован на карте областью без площади: ее точки лежат на одной линии"},
+  };
+  for (const auto& cause : causes) {
+    SCOPED_TRACE(cause.name);
+    const std::string project = tmp / (std::string("quarter ") + cause.name);
+    fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project, fsys::copy_options::recursive);
+    const std::string windows = zdtest::SampleWindowStatements(project) + cause.statements;
+    const TDocument documents[] = {
+        {"catalogue", "CatalogDialog", windows, "ok", "_Межевой план.xml"},
+        {"catalogue of all", "CatalogAllDialog", windows, "ok", "_Межевой план.xml"},
+        {"act", "ActMZDialog", windows, "ok", "_Акт о сдаче межевых знаков.xml"},
+        {"scheme on the cadastral plan", "SchemeKPTDialog", windows, "ok", "_Схема расположения на КПТ.xml"},
+        {"protocol", "ProtocolDialog", windows, "ok", "_Протокол образования ЗУ.xml"},
+        {"boundary plan", "PlanDialog", zdtest::SamplePlanStatements(project) + cause.statements, "ok:cbCheckAll=click",
+         "_Межевой план.xml"},
+        {"land-survey project", "ProjectDialog", windows, "ok:cbCheckAll=1", "_Проект межевания.xml"},
+    };
+    for (const TDocument& d : documents) {
+      SCOPED_TRACE(d.name);
+      const zdtest::TCommandRun run = RunAndExpectNotHandedOver(d, program, project, NotMade(d));
+      const std::string& out = run.output;
+      EXPECT_EQ(ErrorBoxes(out).size(), 1u) << out;
+      EXPECT_NE(out.find(cause.told), std::string::npos) << out;
+      EXPECT_NE(out.find("затем создайте документ снова."), std::string::npos) << out;
+      for (const char* engine : {"argument is not an object", "CartesianArea", "Select ", "Не найдена папка"}) {
+        EXPECT_EQ(out.find(engine), std::string::npos) << engine << "\n" << out;
+      }
+    }
   }
 }
 
