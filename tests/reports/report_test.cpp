@@ -159,14 +159,15 @@ TEST_F(ReportTest, MissingBlankCancelsTheDocumentAndWritesNoReport) {
   report->RunBuilder("Раздел", 1, [&] { ran = true; });
   EXPECT_FALSE(ran);
   report->Save();
-  // The document not made is told where it would be handed over.
+  // The document not made is told where it would be handed over, by the blank's name, never by
+  // the XML layer's words.
   EXPECT_TRUE(report->SectionFailed);
-  EXPECT_FALSE(report->UntoldCause.empty());
+  EXPECT_EQ(report->UntoldCause.rfind("Нет шаблона \"Нет такого.xml\" в папке \"" + app_ / "Отчеты/Общие\"", 0), 0u)
+      << report->UntoldCause;
   report.reset();
 
   EXPECT_FALSE(stdfs::exists(ReportPath()));
-  ASSERT_EQ(boxes_.Boxes().size(), 1u);  // at creation
-  EXPECT_EQ(boxes_.Boxes()[0].caption, "Ошибка");
+  EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
 TEST_F(ReportTest, MissingTemplateCancelsTheRestOfTheDocument) {
@@ -178,9 +179,11 @@ TEST_F(ReportTest, MissingTemplateCancelsTheRestOfTheDocument) {
   report.reset();
 
   EXPECT_EQ(SavedBody(), "");
-  // Filling a part without a body fails; the failure that ends the builder is logged.
-  ASSERT_FALSE(boxes_.Boxes().empty());
-  EXPECT_NE(LogText().find("] Раздел: " + boxes_.Boxes().back().text), std::string::npos) << LogText();
+  // The template is named by its file; the failure that ends the builder is logged and left for
+  // the box of the document not made.
+  const std::string told = "Нет шаблона \"99 - Нет такого.xml\" в папке \"" + app_ / "Отчеты/Общие\"";
+  EXPECT_TRUE(boxes_.Boxes().empty());
+  EXPECT_NE(LogText().find("] Раздел: " + told), std::string::npos) << LogText();
 }
 
 // A builder's error leaves the document unfinished, its cause kept for the box of the document.
