@@ -1,6 +1,6 @@
 // The catalogues, which are saved under the boundary plan's name, as they fail for a cause that is
-// no picture: a parcel without its drawn object, a temporary folder or a project folder without
-// room. Each is told in one box naming the document, the cause and what to change; nothing of
+// no picture: a parcel without its drawn object, drawn as an open line or as a region without area,
+// a temporary folder or a project folder without room. Each is told in one box naming the document, the cause and what to change; nothing of
 // the failed run stands under the name; an earlier catalogue there is set aside, the boundary plan
 // there stays.
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ std::string WordDocument(const std::string& heading) {
 }
 
 // What stops the catalogue.
-enum class TCause { ParcelWithoutObject, TemporaryFolderFull, ProjectFolderFull };
+enum class TCause { ParcelWithoutObject, ParcelAnOpenLine, ParcelWithoutArea, TemporaryFolderFull, ProjectFolderFull };
 
 class UnmadeDocumentTest : public zdtest::TProjectFixture {
  protected:
@@ -49,6 +49,14 @@ class UnmadeDocumentTest : public zdtest::TProjectFixture {
       case TCause::ParcelWithoutObject:
         Do("Delete Object From Участки Where Номер_участка = \"ЗУ1\"");
         return nullptr;
+      case TCause::ParcelAnOpenLine:
+        Do("Create Pline Into Variable fixture_obj 4 (100, 200) (100, 220) (120, 220) (120, 200)");
+        Do("Update Участки Set obj = fixture_obj Where Номер_участка = \"ЗУ1\"");
+        return nullptr;
+      case TCause::ParcelWithoutArea:
+        Do("Create Region Into Variable fixture_obj 1 3 (100, 200) (110, 200) (120, 200)");
+        Do("Update Участки Set obj = fixture_obj Where Номер_участка = \"ЗУ1\"");
+        return nullptr;
       case TCause::TemporaryFolderFull:
         return std::make_unique<zdtest::TFailingWrite>(GetTempDir(), 0);
       case TCause::ProjectFolderFull:
@@ -62,6 +70,13 @@ class UnmadeDocumentTest : public zdtest::TProjectFixture {
     switch (cause) {
       case TCause::ParcelWithoutObject:
         return "Участок 50:01:0101001:ЗУ1 не нарисован на карте: в слое \"Участки\" у его строки нет объекта";
+      case TCause::ParcelAnOpenLine:
+        return "Участок 50:01:0101001:ЗУ1 нарисован на карте не замкнутой областью: в слое \"Участки\" его объект - "
+               "линия, и по нему нельзя посчитать площадь. Замените объект участка в слое \"Участки\" областью по его "
+               "границам, затем создайте документ снова.";
+      case TCause::ParcelWithoutArea:
+        return "Участок 50:01:0101001:ЗУ1 нарисован на карте областью без площади: ее точки лежат на одной линии. "
+               "Исправьте границы участка в слое \"Участки\", затем создайте документ снова.";
       case TCause::TemporaryFolderFull:
         return "На диске папки \"" + stdfs::path(GetTempDir()).parent_path().string() +
                "\" не хватило места для документа. Освободите место на этом диске, затем создайте документ снова.";
@@ -83,6 +98,8 @@ TEST_F(UnmadeDocumentTest, ACatalogueThatFailsIsToldOnceAndLeavesNothingOfItsRun
     const char* name;
     TCause cause;
   } causes[] = {{"a parcel without its object", TCause::ParcelWithoutObject},
+                {"a parcel drawn as an open line", TCause::ParcelAnOpenLine},
+                {"a parcel whose region has no area", TCause::ParcelWithoutArea},
                 {"the temporary folder full", TCause::TemporaryFolderFull},
                 {"the project folder full", TCause::ProjectFolderFull}};
   const struct {
