@@ -21,32 +21,22 @@ constexpr std::string_view kStoppedUntold =
     "Создание документа остановилось, не сообщив причины. Создайте документ снова; если так выйдет снова, "
     "сообщите об этом разработчикам программы.";
 
-// A GIS statement that failed outside the sections, which tell their own: the GIS answers nothing
-// more after it, so all that was built after it is empty. Told by the GIS's reason without the
-// statement, which says nothing to the user.
-std::string GisFailure(const std::string& error) {
-  return text::Format("ГИС не выполнила команду, без которой документ не может быть создан: %s",
-                      {error.substr(0, error.find("\r\n\r\n"))});
-}
-
 // Runs the parcel check and the builder; true when the builder went to its end. Whatever leaves
-// them, and a GIS statement that failed on the way, is the document's cause.
+// them, and a GIS statement that failed on the way, makes the document one not made.
 bool Build(TMapInfo& MI, TReport& report, const TDocumentJob& job, const std::function<bool(TReport&)>& build) {
   // A blank sheet that did not load leaves nothing to build on: its cause is told at the gate.
   if (report.SectionFailed) return false;
   const bool gisWasReady = MI.IsSuccess;
   bool finished = false;
-  {
-    // The failure is told once, at the gate or by its section, never again in a box of the GIS.
-    TMapInfo::THeldErrorBoxes held(&MI);
-    try {
-      if (!job.parcels.types.empty()) RequireMeasurableParcels(MI, job.parcels.types, job.parcels.statuses);
-      finished = build(report);
-    } catch (...) {
-      report.Unfinished(CurrentErrorText());
-    }
+  try {
+    if (!job.parcels.types.empty()) RequireMeasurableParcels(MI, job.parcels.types, job.parcels.statuses);
+    finished = build(report);
+  } catch (...) {
+    report.Unfinished(CurrentErrorText());
   }
-  if (gisWasReady && !MI.IsSuccess && !report.SectionFailed) report.Unfinished(GisFailure(MI.ErrorStr));
+  // The GIS answers nothing more after a failed statement, so all that was built after it is
+  // empty. Its own box, or its section's, has told why.
+  if (gisWasReady && !MI.IsSuccess) report.SectionFailed = true;
   return finished;
 }
 
