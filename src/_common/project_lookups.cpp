@@ -1,7 +1,6 @@
 #include "_common/project_lookups.h"
 
 #include "_common/address_text.h"
-#include "_common/text_routines.h"
 #include "platform/db/query.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"

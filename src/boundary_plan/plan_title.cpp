@@ -5,7 +5,6 @@
 
 #include "_common/log.h"
 #include "_common/project_lookups.h"
-#include "_common/text_routines.h"
 #include "boundary_plan/mp_xml_refusals.h"
 #include "boundary_plan/plan_dates.h"
 #include "boundary_plan/plan_parts.h"

@@ -13,7 +13,6 @@
 #include "exchange/map_plan_captions.h"
 #include "land_management/map_plan_parts.h"
 #include "platform/db/db.h"
-#include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/basic_data.h"

@@ -8,7 +8,6 @@
 #include "boundary_plan/mp_xml_refusals.h"
 #include "exchange/boundary_captions.h"
 #include "platform/db/db.h"
-#include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/document_sections.h"

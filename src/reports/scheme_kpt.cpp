@@ -9,7 +9,6 @@
 #include "_common/text_routines.h"
 #include "exchange/scheme_parcels_refusals.h"
 #include "platform/db/db.h"
-#include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
