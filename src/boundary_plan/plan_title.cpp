@@ -112,7 +112,8 @@ void TReport::mpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataS
                                        {"%cad_addr", "КИ_Адрес"}, {"%cad_email", "КИ_EMail"}}) {
       param(name, FieldText(tabTitle, column));
     }
-    param("%cad_sro_date", QuotedDate(tabTitle, "КИ_СРО_Дата", "Contractor/DateEntering"), "\"    \"                  20   ");
+    param("%cad_sro_date", QuotedDate(tabTitle, "КИ_СРО_Дата", "Contractor/DateEntering"),
+          "\"    \"                  20   ");
     std::string organisationText = FieldText(tabTitle, "КИ_Организация");
     const std::string organisationAddress = FieldText(tabTitle, "КИ_Организация_Адрес");
     if (!organisationAddress.empty()) organisationText += ", " + organisationAddress;
@@ -120,7 +121,8 @@ void TReport::mpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataS
 
     param("%dog_type", FieldText(tabTitle, "Тип_договора"), "Договор");
     param("%dog_no", FieldText(tabTitle, "Номер_договора"), "б/н");
-    param("%dog_date", QuotedDate(tabTitle, "Дата_договора", "AgreementCadWork/DateAgreement"), "\"__\" _____________20__ ");
+    param("%dog_date", QuotedDate(tabTitle, "Дата_договора", "AgreementCadWork/DateAgreement"),
+          "\"__\" _____________20__ ");
     AppendPart(*part);
   });
 }

@@ -131,7 +131,8 @@ void PermittedUses(TItemList& items, const TConnectionPtr& con) {
       if (!t.empty()) items.Add("- " + t);
     }
 
-    const std::string use = text::Format(" вида использования \"%s\"", {text::Trim(uses.FieldByName("By_Doc").AsString())});
+    const std::string use =
+        text::Format(" вида использования \"%s\"", {text::Trim(uses.FieldByName("By_Doc").AsString())});
     const auto limit = [&](const char* column, std::string_view key) {
       return reports::PrintedSize(StoredNumber(uses.FieldByName(column)), exchange::BoundaryFieldWords(key) + use,
                                   exchange::kRangeWholeDigits)

@@ -65,9 +65,9 @@ std::string RepresentativeLine(const TConnectionPtr& conSpr, const db::TDataSet&
   std::string line = (trimRight ? text::Trim(full) : lm::TrimLeft(full)) + ", ";
   const std::string post = col("Должность");
   if (!post.empty()) line += post + ", ";
+  const std::string date = PrintedDate(ds.FieldByName(prefix + "Дата_выдачи"), "dd.mm.yyyy", dateField);
   return line + lm::DocumentLine(DocumentKindName(conSpr, ds.FieldByName(prefix + "Тип_Документа")), col("Серия"),
-                                 col("Номер"), PrintedDate(ds.FieldByName(prefix + "Дата_выдачи"), "dd.mm.yyyy", dateField),
-                                 col("Автор"));
+                                 col("Номер"), date, col("Автор"));
 }
 
 // "A, B" of the texts that are not empty after the first, which always stands.
@@ -114,7 +114,9 @@ void FillCustomers(TXmlReport& part, xml::TXmlNode table, db::TDataSet& qClients
         part.InsertXMLParam(copy, "%cust_country", country, "-");
         part.InsertXMLParam(copy, "%cust_post", post, "-");
         part.InsertXMLParam(copy, "%cust_sign", sign, "-");
-        part.InsertXMLParam(copy, "%built_date", lm::SigningDate(qClients.FieldByName("Дата_подписания"), InRow("client/date_signing", "заказчик", qClients)), "-");
+        const std::string signedOn =
+            lm::SigningDate(qClients.FieldByName("Дата_подписания"), InRow("client/date_signing", "заказчик", qClients));
+        part.InsertXMLParam(copy, "%built_date", signedOn, "-");
       },
       [&] {
         for (const char* p : {"%fl_fio", "%cust_org", "%cust_country", "%cust_post"}) {
@@ -160,7 +162,8 @@ void FillExecutor(TXmlReport& part, xml::TXmlNode dateTable, db::TDataSet& tabTi
                 {"%cont_ogrn", col("Орг_ОГРН")},
                 {"%cont_phone_addr", JoinGiven(col("Орг_Телефон"), {col("Орг_Адрес")})},
                 {"%cont_post", RepresentativeLine(conSpr, tabTitle, "Орг_ОЛ_", false,
-                                                    exchange::BoundaryFieldWords("contractor/attorney_document/document_date"))},
+                                                  exchange::BoundaryFieldWords(
+                                                      "contractor/attorney_document/document_date"))},
                 {"%cad_sign", SignatureOrBlank(col("Орг_ОЛ_Фамилия"), col("Орг_ОЛ_Имя"), col("Орг_ОЛ_Отчество"))}};
       break;
   }
@@ -186,7 +189,8 @@ std::string ApprovalLetter(const db::TDataSet& q, const TConnectionPtr& conSpr) 
   if (name.empty()) name = text::Trim(DocumentKindName(conSpr, q.FieldByName("Тип_Документа")));
   const std::string date = reports::PrintedDate(q.FieldByName("Дата_выдачи"), "dd.mm.yyyy",
                                                 InRow("letterhead_document/document_date", "орган согласования", q));
-  return lm::DocumentLine(name, col("Серия"), col("Номер"), date, col("Автор"), q.FieldByName("Особые_отметки").AsString());
+  return lm::DocumentLine(name, col("Серия"), col("Номер"), date, col("Автор"),
+                          q.FieldByName("Особые_отметки").AsString());
 }
 
 void FillApprovals(TXmlReport& part, xml::TXmlNode table, db::TDataSet& qAgrees, const TConnectionPtr& conSpr) {
@@ -196,8 +200,10 @@ void FillApprovals(TXmlReport& part, xml::TXmlNode table, db::TDataSet& qAgrees,
         const bool letter = qAgrees.FieldByName("Вид_согласования").AsInteger() == 1;
         part.InsertXMLParam(copy, "%ol_org", letter ? "" : ApprovingBody(qAgrees), "-");
         part.InsertXMLParam(copy, "%ol_letter", letter ? ApprovalLetter(qAgrees, conSpr) : "", "-");
-        part.InsertXMLParam(copy, "%built_date", lm::SigningDate(qAgrees.FieldByName("Дата_подписания"),
-                                        InRow("coordination_title/date_coordination", "орган согласования", qAgrees)), "-");
+        const std::string signedOn = lm::SigningDate(
+            qAgrees.FieldByName("Дата_подписания"),
+            InRow("coordination_title/date_coordination", "орган согласования", qAgrees));
+        part.InsertXMLParam(copy, "%built_date", signedOn, "-");
       },
       [&] {
         part.InsertXMLParam(table, "%ol_org", "-", "-");
@@ -229,8 +235,9 @@ void TReport::kpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataS
     FillExecutor(*part, executorDate, tabTitle, conSpr);
     FillApprovals(*part, approvals, qAgrees, conSpr);
     part->InsertXMLParam(root, "%number", tabTitle.FieldByName("Хранение_Номер").AsString(), "-");
-    part->InsertXMLParam(root, "%built_date", lm::SigningDate(tabTitle.FieldByName("Хранение_Дата_передачи"),
-                                                                 exchange::BoundaryFieldWords("map_plan_Information/date_reg")), "-");
+    const std::string stored = lm::SigningDate(tabTitle.FieldByName("Хранение_Дата_передачи"),
+                                               exchange::BoundaryFieldWords("map_plan_Information/date_reg"));
+    part->InsertXMLParam(root, "%built_date", stored, "-");
     part->InsertXMLParam(root, "%store_org", tabTitle.FieldByName("Хранение_Организация").AsString(), "-");
     AppendPart(*part);
   });
