@@ -1,7 +1,6 @@
 #include "_common/project_lookups.h"
 
 #include "_common/address_text.h"
-#include "_common/text_routines.h"
 #include "platform/db/query.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -147,7 +146,9 @@ TDocumentRequisites DocumentRequisites(const TDbConnection& con, const TDbConnec
   if (d.name.empty()) d.name = LookupByCode(spr, "dAllDocuments", "ID", r.Text("Code_Document"), "Content");
   d.series = r.Text("Series");
   d.number = r.Text("Number");
-  d.date = FieldDateToStr(r.q.FieldByName("DateDoc"), "dd.mm.yyyy");
+  const TStoredDate date = StoredDate(r.q.FieldByName("DateDoc"), "dd.mm.yyyy");
+  d.date = date.isDate ? date.text : date.stored;
+  d.isDate = date.isDate;
   d.issueOrgan = r.Text("IssueOrgan");
   return d;
 }

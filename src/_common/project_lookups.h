@@ -58,6 +58,8 @@ std::string ParcelLocationText(const TDbConnection& con, const TDbConnection& sp
 
 struct TDocumentRequisites {
   std::string name, series, number, date, issueOrgan;
+  // False when the date column holds what is no date: `date` then holds it as it is stored.
+  bool isDate = true;
 };
 
 // Name (the own name, else the document kind's), series, number, date ("dd.mm.yyyy", empty when

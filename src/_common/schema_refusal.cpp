@@ -209,6 +209,10 @@ std::string FieldWords(std::span<const TFieldCaption> captions, const std::vecto
   return NodeFieldWords(names, captions);
 }
 
+std::string FieldWords(std::span<const TFieldCaption> captions, std::string_view key) {
+  return NodeFieldWords(LeafNames(xml::TXmlNode(), key), captions);
+}
+
 std::string RefusedParcel(const std::vector<xml::TXmlStep>& path, std::string_view whole) {
   for (auto step = path.rbegin(); step != path.rend(); ++step) {
     for (const auto& [name, value] : step->attributes) {

@@ -45,6 +45,9 @@ using TRefusedObject = std::function<std::string(const std::vector<xml::TXmlStep
 // attribute), in the words a refusal names it by ("поле \"…\" окна \"…\""), so that a writer's own
 // check names the field as the schema's refusal would.
 std::string FieldWords(std::span<const TFieldCaption> captions, const std::vector<std::string>& names);
+// The same of a field by the key of its node ("GeneralCadastralWorks/@DateCadastral"), for a
+// document that prints the value the file is filled with.
+std::string FieldWords(std::span<const TFieldCaption> captions, std::string_view key);
 
 // The local names of `parent` from the root down, and those of `leaf` (a child's name, "@name" for
 // an attribute, a path of them "MinArea/Area" below `parent`) last: the names of a leaf about to be

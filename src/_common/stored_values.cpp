@@ -42,7 +42,9 @@ TStoredDate StoredDate(const db::TField& field, std::string_view format) {
     day = value.AsFloat();
     date.isDate = (value.IsInteger() || value.IsFloat()) && std::isfinite(day) && day >= 1 && day < kLastDay + 1;
   }
-  if (date.isDate) date.text = text::FormatDateTime(format, day);
+  if (!date.isDate) return date;
+  date.day = day;
+  date.text = text::FormatDateTime(format, day);
   return date;
 }
 
@@ -79,6 +81,10 @@ std::string BelowZeroFault(std::string_view field, std::string_view stored) {
 
 std::string NotGivenNote(std::string_view field, std::string_view written) {
   return text::Format("%s не заполнено: %s.", {Capitalised(field), std::string(written)});
+}
+
+std::string ZeroNote(std::string_view field, std::string_view written) {
+  return text::Format("%s равно нулю: %s.", {Capitalised(field), std::string(written)});
 }
 
 bool SizeInRange(double size, int wholeDigits) { return size >= 0 && size < std::pow(10.0, wholeDigits); }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/datetime.h"
+
 namespace zemdesk {
 
 namespace db {
@@ -18,6 +20,7 @@ struct TStoredDate {
   std::string text;    // the date in the format; "" when none is given or the value is no date
   std::string stored;  // what the column holds, as text
   bool isDate = true;  // false when the column holds something that is not a date
+  text::TDateTime day = 0;  // the date itself, for the forms a format cannot write; 0 with `text` ""
 };
 
 // NULL or a blank text is no date given. A text "yyyy-mm-dd[ hh:nn[:ss]]" of a day that exists, or
@@ -45,6 +48,8 @@ std::string BelowZeroFault(std::string_view field, std::string_view stored);
 
 // A value that is not stored where the file takes 0 for none: "<Field> не заполнено: <written>."
 std::string NotGivenNote(std::string_view field, std::string_view written);
+// A stored 0 where a real size is wanted, written as it is: "<Field> равно нулю: <written>."
+std::string ZeroNote(std::string_view field, std::string_view written);
 
 // Whether a size (an area, a limit of one) can go to the register, whose number for it holds
 // `wholeDigits` digits before the point: zero or more, and below 10 to that power.

@@ -40,12 +40,6 @@ std::string AreaDifferenceText(double area, double registry) {
   return registry != 0 ? std::to_string(std::llround(area - registry)) : "-";
 }
 
-// A size limit as text; empty when it is not set.
-std::string LimitText(const db::TField& field) {
-  const std::string value = field.AsString();
-  return value == "0" ? std::string() : value;
-}
-
 // What the section prints of a parcel's information row.
 struct TParcelInfo {
   bool found = false;
@@ -67,9 +61,10 @@ TParcelInfo ReadParcelInfo(const TConnectionPtr& con, const std::string& quarter
   r.found = true;
   r.id = static_cast<int32_t>(info.FieldByName("ID").AsInteger());
   r.formulaType = static_cast<uint8_t>(info.FieldByName("FormulaType").AsInteger());
-  r.areaGkn = info.FieldByName("Area_GKN").AsFloat();
-  r.minimum = LimitText(info.FieldByName("Min_Area"));
-  r.maximum = LimitText(info.FieldByName("Max_Area"));
+  const std::string parcel = quarter + ":" + number;
+  r.areaGkn = boundary_plan::RegisteredArea(StoredNumber(info.FieldByName("Area_GKN")), parcel);
+  r.minimum = boundary_plan::AreaLimitText(info, "Min_Area", parcel);
+  r.maximum = boundary_plan::AreaLimitText(info, "Max_Area", parcel);
   r.note = info.FieldByName("Note").AsString();
   return r;
 }
@@ -437,7 +432,7 @@ void TAccurateSection::GroupTotals(TAccuratePart& part, const std::string& group
                              : formula + "; ∆P = Σ∆Pi = " + mi_.RoundMIStr(totals.accuracySum, "1") +
                                    " (сумма погрешностей площадей входящих участков)",
              "");
-    const double registry = SingleUseAreaGKN(r_.con, group).number;
+    const double registry = boundary_plan::RegisteredArea(SingleUseAreaGKN(r_.con, group), group);
     part.Set("%zu_sq_cad", registry != 0 ? Plain(registry) : "-");
     part.Set("%zu_sq_dev", AreaDifferenceText(totals.areaSum, registry));
   } else {

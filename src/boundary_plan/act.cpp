@@ -5,6 +5,7 @@
 #include "boundary_plan/act.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "_common/gis_query_table.h"
 #include "_common/log.h"
 #include "_common/project_lookups.h"
+#include "_common/stored_values.h"
+#include "boundary_plan/mp_xml_refusals.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -41,10 +44,17 @@ std::string TakeItem(std::string& list, std::string_view separator) {
   return item;
 }
 
-// "Name series №number выдан date issuer" of a document; empty for no document.
-std::string DocumentText(const TConnectionPtr& con, const TConnectionPtr& conSpr, const std::string& id) {
+// "Name series №number выдан date issuer" of a document; empty for no document. `holder` names the
+// right holder whose document it is, for a date that is no date.
+std::string DocumentText(const TConnectionPtr& con, const TConnectionPtr& conSpr, const std::string& id,
+                         std::string_view holder) {
   if (id.empty()) return {};
   const TDocumentRequisites d = DocumentRequisites(con, conSpr, id);
+  if (!d.isDate) {
+    throw std::runtime_error(NotADateFault(
+        boundary_plan::PlanFieldWords("Document/Date") + text::Format(" документа правообладателя \"%s\"", {holder}),
+        d.date));
+  }
   std::string result = d.name + " " + d.series;
   if (!d.number.empty() && text::LowerCase(d.number) != "б/н") result = text::Trim(result) + " №" + d.number;
   const std::string issued = text::Trim(d.date + " " + d.issueOrgan);
@@ -151,9 +161,10 @@ void TActSection::Records(TActPart& act, const std::vector<TParcelKey>& parcels,
         "n.ID",
         p.quarter, p.number);
     for (q.First(); !q.Eof(); q.Next()) {
-      records.push_back({"", "", "", numberCell, text::Trim(q.FieldByName("NameOwner").AsString()),
-                         DocumentText(r_.con, r_.conSpr, q.FieldByName("Person_ID").AsString()),
-                         DocumentText(r_.con, r_.conSpr, q.FieldByName("Dover_ID").AsString())});
+      const std::string holder = text::Trim(q.FieldByName("NameOwner").AsString());
+      records.push_back({"", "", "", numberCell, holder,
+                         DocumentText(r_.con, r_.conSpr, q.FieldByName("Person_ID").AsString(), holder),
+                         DocumentText(r_.con, r_.conSpr, q.FieldByName("Dover_ID").AsString(), holder)});
     }
   }
   if (records.empty()) records.push_back({"", "", "", numberCell, " ", " ", " "});

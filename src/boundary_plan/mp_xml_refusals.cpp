@@ -307,6 +307,8 @@ std::string PlanFieldWords(const xml::TXmlNode& parent, std::string_view leaf) {
   return FieldWords(kCaptions, LeafNames(parent, leaf));
 }
 
+std::string PlanFieldWords(std::string_view key) { return FieldWords(kCaptions, key); }
+
 std::string PlanSchemaReport(const std::vector<xml::TXmlError>& errors, const TDocumentRows& rows) {
   return SchemaErrorReport(PlanSchemaRefusals(errors, rows));
 }

@@ -25,6 +25,9 @@ std::vector<std::string> PlanSchemaRefusals(const std::vector<xml::TXmlError>& e
 // The field the leaf `leaf` (a child's name, "@name" for an attribute) of `parent` is filled from,
 // in the words the refusals name it by.
 std::string PlanFieldWords(const xml::TXmlNode& parent, std::string_view leaf);
+// The same by the key of the node ("GeneralCadastralWorks/@DateCadastral"), for the plan's
+// document, which prints what the file is filled with.
+std::string PlanFieldWords(std::string_view key);
 
 // The report of the refusals, as the schema report of every exchange file is shaped.
 std::string PlanSchemaReport(const std::vector<xml::TXmlError>& errors, const TDocumentRows& rows);

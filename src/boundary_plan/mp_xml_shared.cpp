@@ -63,8 +63,8 @@ void TfmMPXml::WriteRegisteredArea(TXmlNode parcel, const std::string& name, dou
                                    const TStoredNumber& registered) {
   const std::string field =
       boundary_plan::PlanFieldWords(parcel, "AreaInGKN") + text::Format(" участка \"%s\"", {name});
-  if (!registered.isNumber) {
-    const std::string fault = NotANumberFault(field, registered.stored);
+  // The register takes a whole number of at most 20 digits, as for the parcel's size limits.
+  if (const std::string fault = SizeFault(registered, field, 20); !fault.empty()) {
     for (const char* tag : {"AreaInGKN", "DeltaArea"}) {
       Fail(fault);
       AddText(parcel, tag, "");
@@ -74,8 +74,13 @@ void TfmMPXml::WriteRegisteredArea(TXmlNode parcel, const std::string& name, dou
   const double A = std::round(registered.number);
   AddText(parcel, "AreaInGKN", text::FloatToGeneral(A));
   AddText(parcel, "DeltaArea", text::FloatToGeneral(std::round(std::fabs(P - A))));
+  // The register's record of a parcel holds its area: a 0 written for it is the user's to see, as
+  // the difference then is the whole area measured.
+  constexpr std::string_view kWritten = "в файл записана площадь по сведениям ЕГРН 0";
   if (!registered.given) {
-    ui::ShowInformation(NotGivenNote(field, "в файл записана площадь по сведениям ЕГРН 0"));
+    ui::ShowInformation(NotGivenNote(field, kWritten));
+  } else if (A == 0) {
+    ui::ShowInformation(ZeroNote(field, kWritten));
   }
 }
 

@@ -23,6 +23,4 @@ std::string LongDate(text::TDateTime date) {
   return text::Format("%.2d %s %d г.", {d.day, GenitiveMonth(d.month), d.year});
 }
 
-bool NoDate(text::TDateTime date) { return text::DecodeDateTime(date).year <= 1900; }
-
 }  // namespace zemdesk::boundary_plan

@@ -18,7 +18,4 @@ std::string QuotedDayDate(text::TDateTime date);
 // "05 марта 2024 г.".
 std::string LongDate(text::TDateTime date);
 
-// Whether a stored date means "no date": the year 1900 or earlier.
-bool NoDate(text::TDateTime date);
-
 }  // namespace zemdesk::boundary_plan

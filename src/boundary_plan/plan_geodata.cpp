@@ -1,5 +1,6 @@
 // The boundary plan's geodetic data: the points of the state geodetic networks the survey used
 // and the measuring instruments.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "_common/gis_query_table.h"
 #include "_common/log.h"
 #include "_common/project_lookups.h"
+#include "boundary_plan/mp_xml_refusals.h"
 #include "boundary_plan/network_points.h"
 #include "boundary_plan/plan_dates.h"
 #include "boundary_plan/plan_parts.h"
@@ -14,6 +16,7 @@
 #include "platform/text/unicode.h"
 #include "reports/document_export.h"
 #include "reports/document_sections.h"
+#include "reports/printed_values.h"
 #include "reports/report.h"
 #include "reports/report_lookups.h"
 
@@ -74,10 +77,10 @@ void TReport::mpGeoData(db::TDataSet& tabTitle, db::TDataSet& tabDevices, db::TD
     reports::MarkSection(*part, points.xmlRoot, "BASICDATA", "BASICDATA");
     if (Step("- Сведения о пунктах геодезической сети...")) return;
 
-    const db::TField geoDate = tabTitle.FieldByName("Дата_геопунктов");
+    const std::optional<text::TDateTime> geoDate =
+        PrintedDay(tabTitle.FieldByName("Дата_геопунктов"), boundary_plan::PlanFieldWords("ConditionPoint/@AsOfDate"));
     part->InsertXMLParam(part->Body, "%geo_date",
-                         geoDate.IsNull() ? "\"__\"______________20  г." : boundary_plan::LongDate(geoDate.AsDateTime()),
-                         "-");
+                         geoDate ? boundary_plan::LongDate(*geoDate) : "\"__\"______________20  г.", "-");
     {
       mi.Exec(boundary_plan::kNetworkBasePoints,
               {"Геодезические_измерения", "ГГС", "ГССН", "q_geo"});

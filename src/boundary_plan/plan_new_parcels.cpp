@@ -127,9 +127,9 @@ class TNewParcel {
           "Select Min_Area, Max_Area, Note, Усл_номер_ЗУ, Учетный_номер_ПМ, Реестровый_номер, Доп_сведения, "
           "FormulaType, ID From Информация_о_участках Where Квартал = :Квартал and Номер_участка = :Номер_участка",
           quarter_, number_);
+      const std::string parcel = quarter_ + ":" + number_;
       const auto area = [&](std::string_view name) {
-        const std::string value = boundary_plan::FieldText(info, name);
-        return value == "0" ? std::string() : value;
+        return info.IsEmpty() ? std::string() : boundary_plan::AreaLimitText(info, name, parcel);
       };
       const auto trimmed = [&](std::string_view name) { return text::Trim(boundary_plan::FieldText(info, name)); };
       if (!info.IsEmpty()) {

@@ -1,16 +1,18 @@
 // The boundary plan's general data: the title page from the plan's title row and its first
 // customer.
+#include <optional>
 #include <string>
 
 #include "_common/log.h"
 #include "_common/project_lookups.h"
-#include "_common/text_routines.h"
+#include "boundary_plan/mp_xml_refusals.h"
 #include "boundary_plan/plan_dates.h"
 #include "boundary_plan/plan_parts.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/document_sections.h"
+#include "reports/printed_values.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -27,11 +29,11 @@ std::string FullName(const db::TDataSet& ds, std::string_view family, std::strin
   return text::Trim(text::Format("%s %s %s", {FieldText(ds, family), FieldText(ds, first), FieldText(ds, patronymic)}));
 }
 
-// A date column as "\"5\" марта 2024"; empty when there is none.
-std::string QuotedDate(const db::TDataSet& ds, std::string_view name) {
-  const db::TField field = ds.FieldByName(name);
-  if (field.IsNull() || boundary_plan::NoDate(field.AsDateTime())) return {};
-  return boundary_plan::QuotedDayDate(field.AsDateTime());
+// A date column of the plan's title row as "\"5\" марта 2024"; empty when there is none. `key` is
+// the node of the exchange file the column fills, which names its field.
+std::string QuotedDate(const db::TDataSet& ds, std::string_view name, std::string_view key) {
+  const std::optional<text::TDateTime> day = PrintedDay(ds.FieldByName(name), boundary_plan::PlanFieldWords(key));
+  return day ? boundary_plan::QuotedDayDate(*day) : std::string();
 }
 
 // The identity document of a person customer: its name (or its kind's), series, number, date
@@ -56,7 +58,8 @@ std::string IdentityDocumentText(db::TDataSet& q, const TConnectionPtr& conSpr, 
   if (!number.empty()) out = text::Trim(out + " №" + number);
   const db::TField date = query.FieldByName("DateDoc");
   if (!date.IsNull()) {
-    out = text::Trim(out + " выдан " + FieldDateToStr(date, "dd.mm.yyyy") + " " + FieldText(query, "IssueOrgan"));
+    const std::string issued = PrintedDate(date, "dd.mm.yyyy", boundary_plan::PlanFieldWords("Person/Document/Date"));
+    out = text::Trim(out + " выдан " + issued + " " + FieldText(query, "IssueOrgan"));
   }
   return out;
 }
@@ -73,9 +76,8 @@ void TReport::mpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataS
     const xml::TXmlNode firstTable = part->Body.SelectSingleNode("w:tbl");
     if (firstTable) reports::MarkSection(*part, firstTable, "", "TITLE");
 
-    const db::TField built = tabTitle.FieldByName("Дата_подготовки");
-    param("%built_date", built.IsNull() ? std::string()
-                                        : boundary_plan::QuotedDayDate(built.AsDateTime()) + "г.");
+    const std::string built = QuotedDate(tabTitle, "Дата_подготовки", "GeneralCadastralWorks/@DateCadastral");
+    param("%built_date", built.empty() ? built : built + "г.");
     param("%cause", FieldText(tabTitle, "Описание_КР"));
 
     qClients.First();
@@ -110,7 +112,8 @@ void TReport::mpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataS
                                        {"%cad_addr", "КИ_Адрес"}, {"%cad_email", "КИ_EMail"}}) {
       param(name, FieldText(tabTitle, column));
     }
-    param("%cad_sro_date", QuotedDate(tabTitle, "КИ_СРО_Дата"), "\"    \"                  20   ");
+    param("%cad_sro_date", QuotedDate(tabTitle, "КИ_СРО_Дата", "Contractor/DateEntering"),
+          "\"    \"                  20   ");
     std::string organisationText = FieldText(tabTitle, "КИ_Организация");
     const std::string organisationAddress = FieldText(tabTitle, "КИ_Организация_Адрес");
     if (!organisationAddress.empty()) organisationText += ", " + organisationAddress;
@@ -118,7 +121,8 @@ void TReport::mpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataS
 
     param("%dog_type", FieldText(tabTitle, "Тип_договора"), "Договор");
     param("%dog_no", FieldText(tabTitle, "Номер_договора"), "б/н");
-    param("%dog_date", QuotedDate(tabTitle, "Дата_договора"), "\"__\" _____________20__ ");
+    param("%dog_date", QuotedDate(tabTitle, "Дата_договора", "AgreementCadWork/DateAgreement"),
+          "\"__\" _____________20__ ");
     AppendPart(*part);
   });
 }

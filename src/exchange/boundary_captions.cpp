@@ -244,6 +244,8 @@ std::string BoundaryFieldWords(const xml::TXmlNode& parent, std::string_view lea
   return FieldWords(kCaptions, LeafNames(parent, leaf));
 }
 
+std::string BoundaryFieldWords(std::string_view key) { return FieldWords(kCaptions, key); }
+
 std::vector<std::string> BoundaryRefusals(const std::vector<xml::TXmlError>& errors, const std::string& object) {
   return SchemaRefusals(errors, kCaptions,
                         [&](const std::vector<xml::TXmlStep>& path) { return InListedRows(object, path, kListed); });

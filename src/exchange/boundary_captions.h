@@ -17,6 +17,9 @@ std::span<const TFieldCaption> BoundaryCaptions();
 // The field the leaf `leaf` (a local name) of `parent` is filled from, in the words the refusals
 // name it by.
 std::string BoundaryFieldWords(const xml::TXmlNode& parent, std::string_view leaf);
+// The same by the key of the node ("start_date"), for the map-plan's document, which prints what
+// the files are filled with.
+std::string BoundaryFieldWords(std::string_view key);
 
 // The refusals of a file of the object `object` (its kind's name), one line for each refused
 // field of each row of the windows' lists (customers, approving bodies, locations, permitted

@@ -40,4 +40,6 @@ std::string SchemeFieldWords(const xml::TXmlNode& parent, std::string_view leaf)
   return FieldWords(kCaptions, LeafNames(parent, leaf));
 }
 
+std::string SchemeFieldWords(std::string_view key) { return FieldWords(kCaptions, key); }
+
 }  // namespace zemdesk::exchange

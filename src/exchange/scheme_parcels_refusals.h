@@ -17,5 +17,7 @@ std::string SchemeSchemaReport(const std::vector<xml::TXmlError>& errors);
 // The field the leaf `leaf` (a local name) of `parent` is filled from, in the words the refusals
 // name it by.
 std::string SchemeFieldWords(const xml::TXmlNode& parent, std::string_view leaf);
+// The same by the key of the node ("Document/Date"), for the scheme's document.
+std::string SchemeFieldWords(std::string_view key);
 
 }  // namespace zemdesk::exchange

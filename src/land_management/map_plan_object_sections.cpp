@@ -8,13 +8,16 @@
 #include "_common/gis/map_info.h"
 #include "_common/gis_query_table.h"
 #include "_common/project_lookups.h"
+#include "_common/stored_values.h"
+#include "exchange/boundary_captions.h"
+#include "exchange/map_plan_captions.h"
 #include "land_management/map_plan_parts.h"
 #include "platform/db/db.h"
-#include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/basic_data.h"
 #include "reports/document_sections.h"
+#include "reports/printed_values.h"
 #include "reports/report.h"
 #include "reports/report_lookups.h"
 
@@ -128,23 +131,34 @@ void PermittedUses(TItemList& items, const TConnectionPtr& con) {
       if (!t.empty()) items.Add("- " + t);
     }
 
-    const int64_t minimum = uses.FieldByName("Range_Min").AsInteger();
-    const int64_t maximum = uses.FieldByName("Range_Max").AsInteger();
+    const std::string use =
+        text::Format(" вида использования \"%s\"", {text::Trim(uses.FieldByName("By_Doc").AsString())});
+    const auto limit = [&](const char* column, std::string_view key) {
+      return reports::PrintedSize(StoredNumber(uses.FieldByName(column)), exchange::BoundaryFieldWords(key) + use,
+                                  exchange::kRangeWholeDigits)
+          .value_or(0);
+    };
+    const double minimum = limit("Range_Min", "limit_size/min");
+    const double maximum = limit("Range_Max", "limit_size/max");
     if (minimum > 0 || maximum > 0) items.Add("Предельные размеры земельных участков:");
-    if (minimum > 0) items.Add(text::Format("Предельный минимальный размер земельного участка %d кв.м", {minimum}));
-    if (maximum > 0) items.Add(text::Format("Предельный максимальный размер земельного участка %d кв.м", {maximum}));
+    for (const auto& [size, words] : {std::pair{minimum, "минимальный"}, std::pair{maximum, "максимальный"}}) {
+      if (size > 0) {
+        items.Add(text::Format("Предельный %s размер земельного участка %s кв.м", {words, text::FloatToGeneral(size)}));
+      }
+    }
   }
 }
 
 // The term of an easement or zone: its dates, duration and "Бессрочно", joined with "; ".
 std::string TermText(const db::TDataSet& title) {
   std::string term;
-  const auto date = [&](const char* label, const char* column) {
-    const db::TField f = title.FieldByName(column);
-    if (!f.IsNull()) term += std::string("; ") + label + text::FormatDateTime("dd.mm.yyyy", f.AsDateTime());
+  const auto date = [&](const char* label, const char* column, std::string_view key) {
+    const std::string day =
+        reports::PrintedDate(title.FieldByName(column), "dd.mm.yyyy", exchange::BoundaryFieldWords(key));
+    if (!day.empty()) term += std::string("; ") + label + day;
   };
-  date("Дата начала действия: ", "Сер_дата_начала");
-  date("Дата прекращения действия: ", "Сер_дата_прекращения");
+  date("Дата начала действия: ", "Сер_дата_начала", "start_date");
+  date("Дата прекращения действия: ", "Сер_дата_прекращения", "end_date");
   const std::string duration = text::Trim(title.FieldByName("Сер_срок_дейсвия").AsString());
   if (!duration.empty()) term += "; Продолжительность: " + duration;
   if (title.FieldByName("Сер_срок_бессрочный").AsInteger() == 1) term += "; Бессрочно";

@@ -1,10 +1,11 @@
 #include "land_management/map_plan_parts.h"
 
+#include "exchange/boundary_captions.h"
 #include "platform/db/db.h"
-#include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/document_export.h"
+#include "reports/printed_values.h"
 #include "reports/report.h"
 
 namespace zemdesk::land_management {
@@ -32,9 +33,14 @@ std::string SignatureText(std::string_view surname, std::string_view name, std::
   return reports::ShortName(surname, name, patronymic, " ");
 }
 
-std::string SigningDate(const db::TField& date) {
-  if (date.IsNull()) return std::string(kBlankSigningDate);
-  return text::FormatDateTime("dd mmmm yyyy", date.AsDateTime()) + " г.";
+std::string SigningDate(const db::TField& date, std::string_view field) {
+  const std::string day = reports::PrintedDate(date, "dd mmmm yyyy", field);
+  return day.empty() ? std::string(kBlankSigningDate) : day + " г.";
+}
+
+std::string ExecutorSigningDate(const db::TDataSet& tabTitle) {
+  return SigningDate(tabTitle.FieldByName("Исполнитель_Дата_подписания"),
+                     exchange::BoundaryFieldWords("contractor/date_drawing"));
 }
 
 std::string DocumentLine(std::string_view kind, std::string_view series, std::string_view number,

@@ -63,8 +63,10 @@ std::string FullName(std::string_view surname, std::string_view name, std::strin
 std::string SignatureText(std::string_view surname, std::string_view name, std::string_view patronymic);
 
 // The date as "dd mmmm yyyy г." with the month's genitive name, or the blank date line when the
-// field is empty.
-std::string SigningDate(const db::TField& date);
+// field is empty; `field` names the field and its row for a value that is no date.
+std::string SigningDate(const db::TField& date, std::string_view field);
+// The executor's signing date of the title row, as SigningDate writes it.
+std::string ExecutorSigningDate(const db::TDataSet& tabTitle);
 
 // A document as a line: "kind series №number" (kind and series only when given, "б/н" for no
 // number), then ",  от date", ", issuer" and ", notes", each only when given. The blank that

@@ -48,7 +48,6 @@ bool TfmKPDoc::bbOkClick() {
   const int32_t reportKind = static_cast<int32_t>(title.FieldByName("Тип_отчета").AsInteger());
   const bool mapPlan = reportKind == 0;
   const std::string sign = SignatureText(col("КИ_Фамилия"), col("КИ_Имя"), col("КИ_Отчество"));
-  const std::string date = SigningDate(title.FieldByName("Исполнитель_Дата_подписания"));
   const std::string zone = col("Вид_зоны");
   const std::string target = col("Объект_ЗУ");
   const int32_t boundary = static_cast<int32_t>(title.FieldByName("BoundaryType").AsInteger());
@@ -58,6 +57,10 @@ bool TfmKPDoc::bbOkClick() {
   const bool enclosure = cbEnclosure->isChecked();
   const auto scheme = [&](uint8_t kind) {
     return [=, this](reports::TReport& r) {
+      // The date the sheets are signed with is read under the builder contract, so that a value
+      // that is no date leaves the plan unfinished as any section's fault does.
+      std::string date;
+      r.RunBuilder("Scheme", 0, [&] { date = ExecutorSigningDate(*tabKP); });
       r.Scheme(kind, legend, rose, false, reportKind, boundary, zone, target, sign, date, nullptr);
     };
   };

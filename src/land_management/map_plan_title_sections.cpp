@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "_common/project_lookups.h"
+#include "exchange/boundary_captions.h"
 #include "land_management/map_plan_parts.h"
 #include "platform/db/db.h"
-#include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/basic_data.h"
 #include "reports/document_sections.h"
+#include "reports/printed_values.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -43,6 +44,11 @@ std::string SignatureOrBlank(std::string_view surname, std::string_view name, st
   return s.empty() ? std::string(lm::kBlankSignature) : s;
 }
 
+// A field of a row of one of the title's lists, as the exchange files name it: "…, заказчик 2".
+std::string InRow(std::string_view key, std::string_view word, const db::TDataSet& rows) {
+  return text::Format("%s, %s %d", {exchange::BoundaryFieldWords(key), std::string(word), rows.RecNo()});
+}
+
 // The name of a document kind of the reference books; empty when the book does not know it.
 std::string DocumentKindName(const TConnectionPtr& conSpr, const db::TField& kind) {
   if (kind.IsNull()) return {};
@@ -50,16 +56,18 @@ std::string DocumentKindName(const TConnectionPtr& conSpr, const db::TField& kin
 }
 
 // A representative: "full name, post, document" of the columns with the given prefix
-// (`ОЛ_...` of a customer, `Орг_ОЛ_...` of the executing organisation).
+// (`ОЛ_...` of a customer, `Орг_ОЛ_...` of the executing organisation); `dateField` names its
+// document's date for a value that is no date.
 std::string RepresentativeLine(const TConnectionPtr& conSpr, const db::TDataSet& ds, const std::string& prefix,
-                               bool trimRight) {
+                               bool trimRight, std::string_view dateField) {
   const auto col = [&](const char* name) { return ds.FieldByName(prefix + name).AsString(); };
   const std::string full = lm::FullName(col("Фамилия"), col("Имя"), col("Отчество"));
   std::string line = (trimRight ? text::Trim(full) : lm::TrimLeft(full)) + ", ";
   const std::string post = col("Должность");
   if (!post.empty()) line += post + ", ";
+  const std::string date = PrintedDate(ds.FieldByName(prefix + "Дата_выдачи"), "dd.mm.yyyy", dateField);
   return line + lm::DocumentLine(DocumentKindName(conSpr, ds.FieldByName(prefix + "Тип_Документа")), col("Серия"),
-                                 col("Номер"), col("Дата_выдачи"), col("Автор"));
+                                 col("Номер"), date, col("Автор"));
 }
 
 // "A, B" of the texts that are not empty after the first, which always stands.
@@ -97,7 +105,8 @@ void FillCustomers(TXmlReport& part, xml::TXmlNode table, db::TDataSet& qClients
         } else {
           org = col("Орг_Наименование");
           country = col("Орг_Страна");
-          post = RepresentativeLine(conSpr, qClients, "ОЛ_", true);
+          post = RepresentativeLine(conSpr, qClients, "ОЛ_", true,
+                                    InRow("client/attorney_document/document_date", "заказчик", qClients));
           sign = SignatureOrBlank(col("ОЛ_Фамилия"), col("ОЛ_Имя"), col("ОЛ_Отчество"));
         }
         part.InsertXMLParam(copy, "%fl_fio", person, "-");
@@ -105,7 +114,9 @@ void FillCustomers(TXmlReport& part, xml::TXmlNode table, db::TDataSet& qClients
         part.InsertXMLParam(copy, "%cust_country", country, "-");
         part.InsertXMLParam(copy, "%cust_post", post, "-");
         part.InsertXMLParam(copy, "%cust_sign", sign, "-");
-        part.InsertXMLParam(copy, "%built_date", lm::SigningDate(qClients.FieldByName("Дата_подписания")), "-");
+        const std::string signedOn =
+            lm::SigningDate(qClients.FieldByName("Дата_подписания"), InRow("client/date_signing", "заказчик", qClients));
+        part.InsertXMLParam(copy, "%built_date", signedOn, "-");
       },
       [&] {
         for (const char* p : {"%fl_fio", "%cust_org", "%cust_country", "%cust_post"}) {
@@ -150,13 +161,15 @@ void FillExecutor(TXmlReport& part, xml::TXmlNode dateTable, db::TDataSet& tabTi
                 {"%cont_org", col("Орг_Наименование")},
                 {"%cont_ogrn", col("Орг_ОГРН")},
                 {"%cont_phone_addr", JoinGiven(col("Орг_Телефон"), {col("Орг_Адрес")})},
-                {"%cont_post", RepresentativeLine(conSpr, tabTitle, "Орг_ОЛ_", false)},
+                {"%cont_post", RepresentativeLine(conSpr, tabTitle, "Орг_ОЛ_", false,
+                                                  exchange::BoundaryFieldWords(
+                                                      "contractor/attorney_document/document_date"))},
                 {"%cad_sign", SignatureOrBlank(col("Орг_ОЛ_Фамилия"), col("Орг_ОЛ_Имя"), col("Орг_ОЛ_Отчество"))}};
       break;
   }
   const xml::TXmlNode root = part.xmlRoot.DocumentElement();
   for (const auto& [placeholder, value] : values) part.InsertXMLParam(root, placeholder, value, "-");
-  part.InsertXMLParam(dateTable, "%built_date", lm::SigningDate(tabTitle.FieldByName("Исполнитель_Дата_подписания")),
+  part.InsertXMLParam(dateTable, "%built_date", lm::ExecutorSigningDate(tabTitle),
                       "-");
 }
 
@@ -174,9 +187,9 @@ std::string ApprovalLetter(const db::TDataSet& q, const TConnectionPtr& conSpr) 
   const auto col = [&](const char* name) { return text::Trim(q.FieldByName(name).AsString()); };
   std::string name = col("Наименование_документа");
   if (name.empty()) name = text::Trim(DocumentKindName(conSpr, q.FieldByName("Тип_Документа")));
-  const db::TField date = q.FieldByName("Дата_выдачи");
-  return lm::DocumentLine(name, col("Серия"), col("Номер"),
-                          date.IsNull() ? "" : text::FormatDateTime("dd.mm.yyyy", date.AsDateTime()), col("Автор"),
+  const std::string date = reports::PrintedDate(q.FieldByName("Дата_выдачи"), "dd.mm.yyyy",
+                                                InRow("letterhead_document/document_date", "орган согласования", q));
+  return lm::DocumentLine(name, col("Серия"), col("Номер"), date, col("Автор"),
                           q.FieldByName("Особые_отметки").AsString());
 }
 
@@ -187,7 +200,10 @@ void FillApprovals(TXmlReport& part, xml::TXmlNode table, db::TDataSet& qAgrees,
         const bool letter = qAgrees.FieldByName("Вид_согласования").AsInteger() == 1;
         part.InsertXMLParam(copy, "%ol_org", letter ? "" : ApprovingBody(qAgrees), "-");
         part.InsertXMLParam(copy, "%ol_letter", letter ? ApprovalLetter(qAgrees, conSpr) : "", "-");
-        part.InsertXMLParam(copy, "%built_date", lm::SigningDate(qAgrees.FieldByName("Дата_подписания")), "-");
+        const std::string signedOn = lm::SigningDate(
+            qAgrees.FieldByName("Дата_подписания"),
+            InRow("coordination_title/date_coordination", "орган согласования", qAgrees));
+        part.InsertXMLParam(copy, "%built_date", signedOn, "-");
       },
       [&] {
         part.InsertXMLParam(table, "%ol_org", "-", "-");
@@ -219,7 +235,9 @@ void TReport::kpTitle(db::TDataSet& tabTitle, db::TDataSet& qClients, db::TDataS
     FillExecutor(*part, executorDate, tabTitle, conSpr);
     FillApprovals(*part, approvals, qAgrees, conSpr);
     part->InsertXMLParam(root, "%number", tabTitle.FieldByName("Хранение_Номер").AsString(), "-");
-    part->InsertXMLParam(root, "%built_date", lm::SigningDate(tabTitle.FieldByName("Хранение_Дата_передачи")), "-");
+    const std::string stored = lm::SigningDate(tabTitle.FieldByName("Хранение_Дата_передачи"),
+                                               exchange::BoundaryFieldWords("map_plan_Information/date_reg"));
+    part->InsertXMLParam(root, "%built_date", stored, "-");
     part->InsertXMLParam(root, "%store_org", tabTitle.FieldByName("Хранение_Организация").AsString(), "-");
     AppendPart(*part);
   });

@@ -5,21 +5,32 @@
 #include <vector>
 
 #include "_common/project_lookups.h"
+#include "boundary_plan/mp_xml_refusals.h"
+#include "exchange/boundary_captions.h"
 #include "platform/db/db.h"
-#include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/document_sections.h"
+#include "reports/printed_values.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
 
 namespace {
 
-// A date column as "dd.mm.yyyy" followed by `suffix`; empty when the column is null.
-std::string DateText(const db::TField& field, std::string_view suffix = "") {
-  if (field.IsNull()) return {};
-  return text::FormatDateTime("dd.mm.yyyy", field.AsDateTime()) + std::string(suffix);
+// A date column of the current row of a list of documents as "dd.mm.yyyy" followed by `suffix`;
+// empty when there is none. `field` names the column as the exchange files do; the row is told by
+// its place in the list.
+std::string DateText(const db::TDataSet& ds, std::string_view column, const std::string& field,
+                     std::string_view suffix = "") {
+  const std::string row = text::Format(" документа в строке %d перечня документов", {ds.RecNo()});
+  const std::string date = PrintedDate(ds.FieldByName(column), "dd.mm.yyyy", field + row);
+  return date.empty() ? date : date + std::string(suffix);
+}
+
+// The boundary plan's and the land-survey project's source documents' dates, named by the plan's file.
+std::string PlanDate(const db::TDataSet& ds, std::string_view column, std::string_view key) {
+  return DateText(ds, column, boundary_plan::PlanFieldWords(key));
 }
 
 // Appends `prefix` and `value` when the value is not empty.
@@ -40,8 +51,8 @@ std::string SeriesAndNumber(const db::TDataSet& ds, std::string_view series, std
 // land-survey project write them after a document.
 void AppendMapRequisites(std::string& out, const db::TDataSet& q) {
   AppendIfAny(out, " масштаб ", Column(q, "Scale"));
-  AppendIfAny(out, " создан ", DateText(q.FieldByName("Date_Create")));
-  AppendIfAny(out, " обновлен ", DateText(q.FieldByName("Date_Update")));
+  AppendIfAny(out, " создан ", PlanDate(q, "Date_Create", "AdditionalMap/DateMap"));
+  AppendIfAny(out, " обновлен ", PlanDate(q, "Date_Update", "AdditionalMap/DateUpdate"));
 }
 
 std::vector<std::string> BoundaryPlanRow(const db::TDataSet& q, const TConnectionPtr& spr, const std::string& n) {
@@ -58,7 +69,7 @@ std::vector<std::string> BoundaryPlanRow(const db::TDataSet& q, const TConnectio
   if (kind.empty()) kind = LookupByCode(spr, "dAllDocuments_05", "ID", code, "Content");
   return {n,
           kind,
-          DateText(q.FieldByName("DateDoc")),
+          PlanDate(q, "DateDoc", "InputData/Document/Date"),
           SeriesAndNumber(q, "Series", "Number"),
           Column(q, "NameDoc"),
           text::Trim(remark)};
@@ -66,20 +77,24 @@ std::vector<std::string> BoundaryPlanRow(const db::TDataSet& q, const TConnectio
 
 std::vector<std::string> LandSurveyProjectRow(const db::TDataSet& q, const std::string& n) {
   std::string description = SeriesAndNumber(q, "Series", "Number");
-  AppendIfAny(description, " от ", DateText(q.FieldByName("DateDoc")));
+  AppendIfAny(description, " от ", PlanDate(q, "DateDoc", "InputData/Document/Date"));
   AppendMapRequisites(description, q);
   return {n, Column(q, "NameDoc"), text::Trim(description)};
 }
 
 std::vector<std::string> MapPlanRow(const db::TDataSet& tab, const std::string& n) {
   std::string requisites = SeriesAndNumber(tab, "Серия", "Номер");
-  AppendIfAny(requisites, " от ", Column(tab, "Дата_выдачи"));
+  const auto date = [&](std::string_view column, std::string_view key, std::string_view suffix) {
+    return DateText(tab, column, exchange::BoundaryFieldWords(key), suffix);
+  };
+  AppendIfAny(requisites, " от ", date("Дата_выдачи", "underlying_document/document_date", ""));
 
   std::string description = Column(tab, "Наименование");
   AppendIfAny(description, ", ", requisites);
   AppendIfAny(description, ", масштаб ", text::Trim(Column(tab, "Масштаб_карты")));
-  AppendIfAny(description, ", дата создания ", DateText(tab.FieldByName("Дата_создания_карты"), "г."));
-  AppendIfAny(description, ", дата последнего обновления ", DateText(tab.FieldByName("Дата_обновления_карты"), "г."));
+  AppendIfAny(description, ", дата создания ", date("Дата_создания_карты", "additional_map/date_create", "г."));
+  AppendIfAny(description, ", дата последнего обновления ",
+              date("Дата_обновления_карты", "additional_map/date_update", "г."));
   return {n, description, Column(tab, "Автор")};
 }
 

@@ -16,6 +16,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
+#include "reports/printed_values.h"
 #include "reports/report.h"
 #include "reports/sheet_tables.h"
 
@@ -92,9 +93,13 @@ std::string TitleText(db::TDataSet* tabTitle, std::string_view column, bool trim
   return trimmed ? text::Trim(value) : value;
 }
 
-std::string TitleMonth(db::TDataSet* tabTitle, std::string_view column) {
-  if (!tabTitle || tabTitle->FieldByName(column).IsNull()) return "";
-  return text::FormatDateTime("mm.yy", tabTitle->FieldByName(column).AsDateTime());
+// The month of a date of the drawing's title row ("mm.yy"); `person` is the label of the row of
+// the territory project's window the date stands in, which names it when it is no date.
+std::string TitleMonth(db::TDataSet* tabTitle, std::string_view column, std::string_view person) {
+  if (!tabTitle) return "";
+  return PrintedDate(tabTitle->FieldByName(column), "mm.yy",
+                     text::Format("поле \"Дата\" в строке \"%s\" окна \"Проект межевания территории\"",
+                                  {std::string(person)}));
 }
 
 // The wrapped body tables of a part, freed (and template tables removed) with the vector.
@@ -151,11 +156,11 @@ void FillKindFields(TXmlReport& part, const TKindFields& f, int32_t& page) {
     part.InsertXMLParam(whole, "%target", TitleText(f.tabTitle, "Название_чертежа", true), "-");
     part.InsertXMLParam(whole, "%cust_org", TitleText(f.tabTitle, "Организация", true), "-");
     part.InsertXMLParam(whole, "%cad_fio", TitleText(f.tabTitle, "Разработал", true), "-");
-    part.InsertXMLParam(whole, "%cad_date", TitleMonth(f.tabTitle, "Разработал_дата"), "");
+    part.InsertXMLParam(whole, "%cad_date", TitleMonth(f.tabTitle, "Разработал_дата", "Разработал"), "");
     part.InsertXMLParam(whole, "%fl_fio", TitleText(f.tabTitle, "Проверил", true), "-");
-    part.InsertXMLParam(whole, "%fl_date", TitleMonth(f.tabTitle, "Проверил_дата"), "-");
+    part.InsertXMLParam(whole, "%fl_date", TitleMonth(f.tabTitle, "Проверил_дата", "Проверил"), "-");
     part.InsertXMLParam(whole, "%ip_fio", TitleText(f.tabTitle, "Контроль", true), "-");
-    part.InsertXMLParam(whole, "%ip_date", TitleMonth(f.tabTitle, "Контроль_дата"), "-");
+    part.InsertXMLParam(whole, "%ip_date", TitleMonth(f.tabTitle, "Контроль_дата", "Котроль"), "-");
     ++page;
     part.InsertXMLParam(whole, "%page", std::to_string(page), "");
   } else if (f.kind == 8) {

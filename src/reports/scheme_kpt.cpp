@@ -7,13 +7,14 @@
 #include "_common/progress.h"
 #include "_common/settings.h"
 #include "_common/text_routines.h"
+#include "exchange/scheme_parcels_refusals.h"
 #include "platform/db/db.h"
-#include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
 #include "reports/contour_rings.h"
 #include "reports/parcel_queries.h"
+#include "reports/printed_values.h"
 #include "reports/report.h"
 #include "reports/report_lookups.h"
 #include "reports/scheme.h"
@@ -45,9 +46,9 @@ void FillSchemeDocument(TXmlReport& part, xml::TXmlNode whole, db::TDataSet& tab
                       std::string(44, '_'));
   part.InsertXMLParam(whole, "%doc_issueorgan", TextOr(tabTitle.FieldByName("СКПТ_Автор_документа").AsString(), ""),
                       std::string(44, '_'));
-  const db::TField& date = tabTitle.FieldByName("СКПТ_Дата_документа");
-  const bool dated = !date.IsNull() && date.AsDateTime() > text::EncodeDate(1900, 1, 1);
-  part.InsertXMLParam(whole, "%doc_date", dated ? text::FormatDateTime("dd.mm.yyyy", date.AsDateTime()) : "",
+  part.InsertXMLParam(whole, "%doc_date",
+                      PrintedDate(tabTitle.FieldByName("СКПТ_Дата_документа"), "dd.mm.yyyy",
+                                  exchange::SchemeFieldWords("Document/Date")),
                       std::string(18, '_'));
   part.InsertXMLParam(whole, "%doc_number", TextOr(tabTitle.FieldByName("СКПТ_Номер_документа").AsString(), ""),
                       std::string(12, '_'));

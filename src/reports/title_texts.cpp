@@ -1,8 +1,10 @@
 #include "reports/title_texts.h"
 
+#include "boundary_plan/mp_xml_refusals.h"
 #include "platform/db/db.h"
-#include "platform/text/datetime.h"
+#include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "reports/printed_values.h"
 
 namespace zemdesk::reports {
 
@@ -19,8 +21,10 @@ std::vector<std::string> AppendixLines(const std::shared_ptr<db::TConnection>& c
     const std::string number = q.FieldByName("Number").AsString();
     if (!series.empty()) line += " " + series;
     if (!number.empty()) line += " №" + number;
-    const db::TField date = q.FieldByName("DateDoc");
-    if (!date.IsNull()) line += " от " + text::FormatDateTime("dd.mm.yyyy", date.AsDateTime());
+    const std::string date =
+        PrintedDate(q.FieldByName("DateDoc"), "dd.mm.yyyy",
+                    boundary_plan::PlanFieldWords("Document/Date") + text::Format(" документа \"%s\"", {line}));
+    if (!date.empty()) line += " от " + date;
     lines.push_back(line);
   }
   return lines;

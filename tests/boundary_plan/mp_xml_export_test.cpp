@@ -341,6 +341,8 @@ std::vector<TCheckedFaults> StoredValueFaults() {
   const std::string maximum = "Поле \"Предельный максимальный размер земельного участка\" окна \"Информация об участке\"";
   const std::string specified = "Update Титульный Set Способ_образования = 20";
   const std::string of135 = "Where Номер_участка = '135'";
+  const std::string registered =
+      "Поле \"Площадь по сведениям ЕГРН\" окна \"Информация об участке\" участка \"26:05:060402:135\": значение ";
   return {
       {"AContractDateOfADayThatIsNot",
        {"Update Титульный Set Дата_договора = '2024-02-30'"},
@@ -394,8 +396,15 @@ std::vector<TCheckedFaults> StoredValueFaults() {
        false},
       {"ASpecifiedParcelsRegisteredAreaOfText",
        {specified, "Update Информация_о_участках Set Area_GKN = 'abc' " + of135},
-       {"Поле \"Площадь по сведениям ЕГРН\" окна \"Информация об участке\" участка \"26:05:060402:135\": значение "
-        "\"abc\" не является числом."},
+       {registered + "\"abc\" не является числом."},
+       {}},
+      {"ASpecifiedParcelsRegisteredAreaBelowZero",
+       {specified, "Update Информация_о_участках Set Area_GKN = -5 " + of135},
+       {registered + "\"-5\" меньше нуля."},
+       {}},
+      {"ASpecifiedParcelsRegisteredAreaPastTheRegistersDigits",
+       {specified, "Update Информация_о_участках Set Area_GKN = 1e300 " + of135},
+       {registered + "\"1E300\" больше, чем принимает реестр (не более 20 цифр до запятой)."},
        {}},
   };
 }

@@ -205,8 +205,8 @@ TEST_F(MPXmlSpecifiedTest, ASpecifiedParcelCarriesItsRegistryAreaAndItsDifferenc
   EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes().front().text;
 }
 
-// The register's file takes 0 for a registered area the project does not hold; the user is told
-// so, by the parcel or the single-use land, and the export still succeeds.
+// The register's file takes 0 for a registered area the project does not hold or holds as 0; the
+// user is told so, by the parcel or the single-use land, and the export still succeeds.
 struct TAreaNotStored {
   const char* what;
   uint8_t kind;
@@ -216,6 +216,7 @@ struct TAreaNotStored {
   const char* item;  // the element that carries the area
   const char* object;
   const char* otherFault = nullptr;  // a fault of the parcel told before, which fails the export
+  const char* told = "не заполнено";  // what the note says of the stored area
 };
 
 void PrintTo(const TAreaNotStored& c, std::ostream* os) { *os << c.what; }
@@ -239,7 +240,7 @@ TEST_P(MPXmlAreaNotStoredTest, IsWrittenAsZeroAndTold) {
   std::vector<std::string> expected;
   if (c.otherFault) expected.push_back(c.otherFault);
   expected.push_back("Поле \"Площадь по сведениям ЕГРН\" окна \"Информация об участке\" участка \"" +
-                     std::string(c.object) + "\" не заполнено: в файл записана площадь по сведениям ЕГРН 0.");
+                     std::string(c.object) + "\" " + c.told + ": в файл записана площадь по сведениям ЕГРН 0.");
   EXPECT_EQ(texts, expected);
   EXPECT_EQ(form_->CheckOK, c.otherFault == nullptr);
 }
@@ -247,6 +248,8 @@ TEST_P(MPXmlAreaNotStoredTest, IsWrittenAsZeroAndTold) {
 const TAreaNotStored kAreasNotStored[] = {
     {"ARowWithoutArea", 20, "ЗУ", "Квартал_факт, Area_GKN", "'26:05:060402', NULL", "SpecifyParcelApproximal/ExistParcel",
      "26:05:060402:12"},
+    {"ARowOfAreaZero", 20, "ЗУ", "Квартал_факт, Area_GKN", "'26:05:060402', 0", "SpecifyParcelApproximal/ExistParcel",
+     "26:05:060402:12", nullptr, "равно нулю"},
     {"NoRow", 20, "ЗУ", nullptr, nullptr, "SpecifyParcelApproximal/ExistParcel", "26:05:060402:12",
      "Неправильный номер кадастрового квартала участка \"26:05:060402:12\": \"\"."},
     {"ASingleUseLandWithoutArea", 21, "ЕЗ", "Квартал_факт, Номер_ЕЗ, Area_GKN", "'26:05:060402', '26:05:060402:16', ''",

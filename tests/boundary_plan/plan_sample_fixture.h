@@ -36,9 +36,11 @@ class TPlanSampleTest : public TSampleProjectTest {
       for (zemdesk::boundary_plan::TPlanItem item : items) form.clb->SetChecked(item, true);
       zemdesk::ui::PressButton(form, true);
     });
-    PlanDialog(Gis(), 0, program_.c_str());
+    answer_ = PlanDialog(Gis(), 0, program_.c_str());
     return !opened_.empty();
   }
+  // What the window's call answered in the last Build.
+  uint8_t answer_ = 0;
 
   // Later builds run from a copy of the program folder set to make no PDF copies: a section that
   // keeps one would start the office suite.

@@ -180,9 +180,7 @@ TEST(PlanDates, TheMonthIsWrittenByItsRussianGenitiveName) {
     const text::TDateTime date = text::EncodeDate(c.year, c.month, c.day);
     EXPECT_EQ(QuotedDayDate(date), c.quoted);
     EXPECT_EQ(LongDate(date), c.longDate);
-    EXPECT_FALSE(NoDate(date));
   }
-  EXPECT_TRUE(NoDate(0));
   EXPECT_THROW(GenitiveMonth(13), std::invalid_argument);
 }
 

@@ -8,13 +8,16 @@
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "boundary_plan/plan_sample_fixture.h"
+#include "platform/text/format.h"
 #include "support/datasets.h"
+#include "support/planted_values.h"
 
 namespace zemdesk::boundary_plan {
 namespace {
@@ -752,6 +755,70 @@ TEST_F(PlanValuesTest, AFormedParcelShowsItsSizeLimitsInOneItem) {
   const Texts labels = {"Предельный минимальный", "Кадастровые или иные номера"};
   EXPECT_EQ(Values(lists[0], labels).front(), "-");
   EXPECT_EQ(Values(lists[1], labels).front(), "400 / -");
+}
+
+// Every stored date and size the plan prints, planted with what is no date or no size: the
+// section is not made and its box names the field and the row as the exchange file refuses them,
+// the plan is not handed over, and no made-up date such as one of 1899 shows anywhere; no date or
+// no size given prints as before.
+TEST_F(PlanValuesTest, AStoredValueThatIsNotWhatItsColumnHoldsIsRefusedByFieldAndRow) {
+  WithoutPdfCopies();
+  const std::string mpInfo = " окна \"Информация о межевом плане\"";
+  const std::string sourceRow = " окна \"Исходный документ\" документа в строке 1 перечня документов";
+  const std::string parcelInfo = " окна \"Информация об участке\" участка \"26:05:060402:";
+  const std::string customersDocument = "Update Documents Set DateDoc = %s Where ID = (Select Person_Document_ID From "
+                                        "Clients Where Nn = 1)";
+  const struct {
+    TPlanItem item;
+    std::string sql;    // "%s" the value planted
+    std::string field;  // as the refusal names it
+    int digits = 0;     // a size's digits the register takes; 0 for a date
+  } fields[] = {
+      {piTitle, "Update Титульный Set Дата_подготовки = %s",
+       "Поле \"Дата завершения КР\" на странице \"Общая информация\"" + mpInfo},
+      {piTitle, "Update Титульный Set КИ_СРО_Дата = %s",
+       "Поле \"Дата вступления в СРО\" на странице \"Сведения о КИ\"" + mpInfo},
+      {piTitle, "Update Титульный Set Дата_договора = %s",
+       "Дата договора в поле \"от\" на странице \"Общая информация\"" + mpInfo},
+      {piTitle, customersDocument, "Поле \"Дата выдачи\" окна \"Сведения о заказчике\""},
+      {piBasicData, "Update Documents Set DateDoc = %s Where ID = (Select Document_ID From Basic_Documents)",
+       "Поле \"Дата выдачи\"" + sourceRow},
+      {piBasicData, "Update Basic_Documents Set Scale = '1:500', Date_Create = %s",
+       "Поле \"Дата создания\"" + sourceRow},
+      {piBasicData, "Update Basic_Documents Set Scale = '1:500', Date_Update = %s",
+       "Поле \"Дата последнего обновления\"" + sourceRow},
+      {piGeoData, "Update Титульный Set Дата_геопунктов = %s",
+       "Поле \"Дата, на которую указано состояние геопунктов\" на странице \"Геоданные\"" + mpInfo},
+      {piNewData, "Update Информация_о_участках Set Min_Area = %s Where Номер_участка = 'ЗУ1'",
+       "Поле \"Предельный минимальный размер земельного участка\"" + parcelInfo + "ЗУ1\"", 20},
+      {piAccurateData, "Update Информация_о_участках Set Max_Area = %s Where Номер_участка = '135'",
+       "Поле \"Предельный максимальный размер земельного участка\"" + parcelInfo + "135\"", 20},
+      {piAccurateData, "Update Информация_о_участках Set Area_GKN = %s Where Номер_участка = '135'",
+       "Поле \"Площадь по сведениям ЕГРН\"" + parcelInfo + "135\"", 20},
+      {piAct, customersDocument,
+       "Поле \"Дата выдачи\" окна \"Документ\" документа правообладателя \"Заказчиков Иван Петрович\""},
+  };
+  for (const auto& f : fields) {
+    for (const zdtest::TPlantedValue& value : zdtest::kPlantedValues) {
+      SCOPED_TRACE(f.field + " = " + value.sql);
+      Exec(text::Format(f.sql, {std::string(value.sql)}));
+      zdtest::TMessageBoxRecorder boxes;
+      const bool built = Build({f.item});
+      const std::string refusal = zdtest::PlantedRefusal(value, f.field, f.digits);
+      EXPECT_EQ(built, refusal.empty());
+      EXPECT_EQ(answer_ != 0, refusal.empty());
+      if (refusal.empty()) {
+        EXPECT_FALSE(zdtest::AnyBoxSays(boxes, f.field));
+      } else {
+        EXPECT_EQ(zdtest::BoxesEndingWith(boxes, refusal), 1u);
+      }
+      EXPECT_FALSE(zdtest::AnyBoxSays(boxes, "1899"));
+      const std::string saved = GetTempDir() + "report.xml";
+      if (std::filesystem::exists(saved)) {
+        EXPECT_EQ(zdtest::ReadAll(saved).find("1899"), std::string::npos);
+      }
+    }
+  }
 }
 
 }  // namespace

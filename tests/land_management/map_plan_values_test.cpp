@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -18,9 +19,11 @@
 
 #include "map_plan_report_fixture.h"
 #include "platform/db/db.h"
+#include "platform/text/format.h"
 #include "reports/fixing_kind.h"
 #include "reports/xml_report.h"
 #include "support/numbers.h"
+#include "support/planted_values.h"
 #include "support/word_tables.h"
 
 namespace zemdesk::land_management {
@@ -403,6 +406,57 @@ TEST_F(MapPlanValuesTest, TheAreaRowHoldsTheRegionsAreaWithItsError) {
     const Rows rows = tables[0].Under({"№ п/п", "Наименование характеристики", "Значение характеристики"});
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[1], "2|Площадь ЗОУИТ (P ± ΔP), " + std::string(c.hectares ? "га" : "м²") + "|" + area);
+  }
+}
+
+// Every stored date and size the map-plan prints, planted with what is no date or no size: the
+// section is not made and its box names the field and the row as the exchange files refuse them,
+// the map-plan is not handed over, and no made-up date such as "30.12.1899" shows anywhere; no date
+// or no size given prints as before. The zone with its permitted uses and term prints them all.
+TEST_F(MapPlanValuesTest, AStoredValueThatIsNotWhatItsColumnHoldsIsRefusedByFieldAndRow) {
+  Exec("Update Титульный_картаплан Set BoundaryType = 7");
+  const std::string documentRow = " на странице \"Перечень документов\" документа в строке 1 перечня документов";
+  const struct {
+    int section;        // in the map-plan's list
+    std::string sql;    // "%s" the value planted
+    std::string field;  // as the refusal names it
+    int digits = 0;     // a size's digits the register takes; 0 for a date
+  } fields[] = {
+      {0, "Update Титульный_картаплан Set Исполнитель_Дата_подписания = %s", "Поле \"Дата подписания\""},
+      {0, "Update Титульный_картаплан Set Хранение_Дата_передачи = %s", "Поле \"Дата передачи\""},
+      {0, "Update Заказчики_картаплан Set Дата_подписания = %s Where Nn = 1",
+       "Поле \"Дата подписания\" окна \"Сведения о заказчике\", заказчик 1"},
+      {0, "Update Заказчики_картаплан Set ОЛ_Дата_выдачи = %s Where Nn = 2",
+       "Поле \"Дата выдачи\" окна \"Сведения о заказчике\", заказчик 2"},
+      {2, "Update Перечень_документов_картаплан Set Дата_выдачи = %s", "Поле \"Дата выдачи\"" + documentRow},
+      {2, "Update Перечень_документов_картаплан Set Дата_создания_карты = %s", "Поле \"Дата создания\"" + documentRow},
+      {3, "Update Титульный_картаплан Set Сер_дата_начала = %s", "Поле \"Дата начала действия\""},
+      {3, "Update Титульный_картаплан Set Сер_дата_прекращения = %s", "Поле \"Дата прекр. действия\""},
+      {3, "Update Utilizations_KP Set Range_Min = %s Where Kind = 0",
+       "Поле \"Минимум (кв. м.)\" окна \"Вид использования\" вида использования \"Для ведения личного подсобного "
+       "хозяйства\"",
+       18},
+  };
+  for (const auto& f : fields) {
+    for (const zdtest::TPlantedValue& value : zdtest::kPlantedValues) {
+      SCOPED_TRACE(f.field + " = " + value.sql);
+      Exec(text::Format(f.sql, {std::string(value.sql)}));
+      std::filesystem::remove(Document());
+      zdtest::TMessageBoxRecorder boxes;
+      const bool answered = Report([&](TfmKPDoc& form) {
+        for (int i = 0; i < form.clbKP->count(); ++i) form.clbKP->SetChecked(i, i == f.section);
+      });
+      const std::string refusal = zdtest::PlantedRefusal(value, f.field, f.digits);
+      EXPECT_EQ(answered, refusal.empty());
+      EXPECT_EQ(std::filesystem::exists(Document()), refusal.empty());
+      if (refusal.empty()) {
+        EXPECT_FALSE(zdtest::AnyBoxSays(boxes, f.field));
+        EXPECT_EQ(Saved().find("1899"), std::string::npos);
+      } else {
+        EXPECT_EQ(zdtest::BoxesEndingWith(boxes, refusal), 1u);
+      }
+      EXPECT_FALSE(zdtest::AnyBoxSays(boxes, "1899"));
+    }
   }
 }
 

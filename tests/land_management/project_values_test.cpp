@@ -15,11 +15,13 @@
 #include <vector>
 
 #include "platform/db/db.h"
+#include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/xml/xml_document.h"
 #include "reports/report.h"
 #include "sample_fixture.h"
 #include "support/numbers.h"
+#include "support/planted_values.h"
 #include "support/word_tables.h"
 
 namespace zemdesk::land_management {
@@ -378,6 +380,24 @@ TEST_F(ProjectValuesTest, TheAccessRowsNameWhatEachContourIsReachedThrough) {
   EXPECT_EQ(tables[0].Under({"№ п/п", "Обозначение земельного участка",
                              "Земельные участки (земли), посредством которых обеспечивается доступ"}),
             expected);
+}
+
+// The contents list each appendix with its date: a stored date that is no date leaves the
+// document unfinished, told by the field and the document, and is never printed as another date.
+TEST_F(ProjectValuesTest, AnAppendixsDateThatIsNoDateLeavesTheContentsUnfinished) {
+  const std::string field = "Поле \"Дата выдачи\" окна \"Документ\" документа \"Выписка из ЕГРН об объекте "
+                            "недвижимости №КУВИ-001/2024-0000001\"";
+  for (const zdtest::TPlantedValue& value : zdtest::kPlantedValues) {
+    SCOPED_TRACE(value.sql);
+    Exec(text::Format("Update Documents Set DateDoc = %s Where ID = (Select Document_ID From Basic_Documents Where "
+                      "IsAppendix <> 0)",
+                      {std::string(value.sql)}));
+    auto report = NewReport(reports::kBlankCommon);
+    report->pmContent(false, true, true, true, true, true, true, true);
+    const std::string refusal = zdtest::PlantedRefusal(value, field, 0);
+    EXPECT_EQ(report->SectionFailed, !refusal.empty());
+    EXPECT_EQ(report->UntoldCause, refusal);
+  }
 }
 
 }  // namespace
