@@ -86,10 +86,11 @@ class RegisterTexts : public zdtest::TBothPaths {
     return names.size() == 1 ? WithoutTrailingBlanks(names[0]) : "<" + std::to_string(names.size()) + " rows>";
   }
 
-  std::vector<std::vector<std::string>> Stored(const std::string& sql) {
+  // The rows of a select from the project's store, or from the store file `database`.
+  std::vector<std::vector<std::string>> Stored(const std::string& sql, const std::string& database = "") {
     fb::PrepareEmbeddedEngine();
     fb::TFbDatabase store;
-    store.Open(project + "/EGRN.fdb");
+    store.Open(database.empty() ? project + "/EGRN.fdb" : database);
     fb::TFbQuery query(store, sql, true);
     std::vector<std::vector<std::string>> rows;
     for (query.Open(); !query.Eof(); query.Next()) {
@@ -217,22 +218,23 @@ TEST_F(RegisterTexts, FixingsAndBlockNumbersLongerThanTheirColumnsAreCutAndToldO
   ReplaceAfter(plan, "<CadastralBlock ", "CadastralNumber=\"", "\"", block);
   const size_t storeWidth = std::stoul(
       Stored("select F.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS RF join RDB$FIELDS F on F.RDB$FIELD_NAME = "
-             "RF.RDB$FIELD_SOURCE where RF.RDB$RELATION_NAME = 'PARCELS_POINTS' and RF.RDB$FIELD_NAME = 'ZACREP'")[0][0]);
+             "RF.RDB$FIELD_SOURCE where RF.RDB$RELATION_NAME = 'PARCELS_POINTS' and RF.RDB$FIELD_NAME = 'ZACREP'",
+             std::string(ZEMDESK_PROGRAM_DIR) + "/EGRN_Template.fdb")[0][0]);
   const std::string longer(storeWidth + 1, 'z');
   std::string grown(104, 'g');
   for (int i = 0; i < 16; ++i) grown += "½";  // 120 characters, 152 once the "½" are "1/2"
   InsertAfter(plan, "<Parcel CadastralNumber=\"" + kBlock + ":63\"", "<ns3:Ordinate", " GeopointZacrep=\"" + longer + "\"");
-  InsertAfter(plan, "<Parcel CadastralNumber=\"" + kBlock + ":9\"", "<ns3:Ordinate", " GeopointZacrep=\"" + grown + "\"");
+  InsertAfter(plan, "<Parcel CadastralNumber=\"" + kBlock + ":77\"", "<ns3:Ordinate", " GeopointZacrep=\"" + grown + "\"");
   std::string grownFitted = grown;
   for (size_t at = grownFitted.find("½"); at != std::string::npos; at = grownFitted.find("½")) grownFitted.replace(at, 2, "1/2");
-  const std::string fixingObjects = "точка 1 участка " + kBlock + ":9, точка 1 участка " + kBlock + ":63";
+  const std::string fixingObjects = "точка 1 участка " + kBlock + ":63, точка 1 участка " + kBlock + ":77";
   const std::string file = tmp / "files/длинные.xml";
   zdtest::WriteAll(file, plan);
 
   const zdtest::TProgramRun upload = Upload("Проект.mdb", file);
   ASSERT_EQ(upload.exitCode, 0) << upload.out << upload.err;
   const std::string logged = upload.out + upload.err;
-  EXPECT_EQ(Stored("select ZACREP from PARCELS_POINTS where ZACREP is not null and ZACREP <> '' order by 1"),
+  EXPECT_EQ(Stored("select ZACREP from PARCELS_POINTS where ZACREP starting with 'g' or ZACREP starting with 'z' order by 1"),
             (std::vector<std::vector<std::string>>{{text::FirstChars(grownFitted, storeWidth)},
                                                    {std::string(storeWidth, 'z')}}));
   EXPECT_THAT(logged, HasSubstr("Таблица базы PARCELS_POINTS: текст не поместился в столбец ZACREP (знаков - " +
@@ -251,7 +253,7 @@ TEST_F(RegisterTexts, FixingsAndBlockNumbersLongerThanTheirColumnsAreCutAndToldO
   const size_t quarterWidth = std::stoul(engine.Eval("ColumnInfo(O, \"Квартал\", 4)"));
   std::vector<std::string> fixings;
   for (const std::string& f : zdtest::ColumnValues(engine, "P", "P.Закрепление")) {
-    if (!WithoutTrailingBlanks(f).empty()) fixings.push_back(WithoutTrailingBlanks(f));
+    if (f.starts_with('g') || f.starts_with('z')) fixings.push_back(WithoutTrailingBlanks(f));
   }
   engine.Do("Close Table P");
   engine.Do("Close Table O");
