@@ -1,8 +1,8 @@
 #include "loader/file_adding.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <cstddef>
 #include <filesystem>
 
 #include "loader/file_refusal.h"
@@ -37,8 +37,9 @@ std::string NotAddedText(const std::vector<std::string>& files) {
     names += (names.empty() ? "\"" : ", \"") + std::filesystem::path(file).filename().string() + "\"";
   }
   const auto count = static_cast<std::int32_t>(files.size());
-  return zemdesk::text::Format("%s %s: %s.", {zemdesk::text::Plural(count, "Не добавлен", "Не добавлены", "Не добавлены"),
-                                              zemdesk::text::Plural(count, "файл", "файлы", "файлы"), names});
+  return zemdesk::text::Format("%s %s: %s.",
+                               {zemdesk::text::Plural(count, "Не добавлен", "Не добавлены", "Не добавлены"),
+                                zemdesk::text::Plural(count, "файл", "файлы", "файлы"), names});
 }
 
 }  // namespace
@@ -89,7 +90,8 @@ std::vector<std::string> AddXmlFiles(TdmFib& store, const std::vector<std::strin
   } catch (const std::exception& e) {
     // The store failed: the remaining files are not added, and named; the closing line is still
     // written.
-    messages.emplace_back(std::string(e.what()) + " " + NotAddedText({files.begin() + static_cast<std::ptrdiff_t>(next), files.end()}));
+    const std::vector<std::string> left(files.begin() + static_cast<std::ptrdiff_t>(next), files.end());
+    messages.emplace_back(std::string(e.what()) + " " + NotAddedText(left));
   }
   added();
   updateProgress(AddedText(done, refused), true, -1);

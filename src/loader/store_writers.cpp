@@ -334,7 +334,7 @@ void TdmFib::FitText(const std::string& table, std::string_view name, const std:
   if (fit.cut) NoteCut(table, column, width->second, object);
   // A text that fills a column wider than a layer's is kept whole or cut there: the layers'
   // account of it asks which.
-  if (width->second > kLayerTextWidth && text.size() >= width->second && zemdesk::text::Utf8Length(text) == width->second) {
+  if (width->second > kLayerTextWidth && zemdesk::text::Utf8Length(text) == width->second) {
     fullWidth_[{table, std::string(column), object}] = !fit.cut;
   }
 }
