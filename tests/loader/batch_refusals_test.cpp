@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "loader/store.h"
 #include "loader/upload_batch.h"
 #include "loader/xml_files.h"
+#include "platform/db/db.h"
+#include "platform/text/connection_string.h"
 #include "platform/ui/application.h"
 #include "support/temp_folder.h"
 
@@ -239,7 +242,8 @@ TEST_F(TBatchRefusalTest, AFileWhoseRecordDoesNotFitTheListIsRefusedOrToldAndThe
       EXPECT_THAT(content, HasSubstr(fsys::path(c.file).filename().string() + "=-1 "));
     }
   }
-  // The objects of the file carry its whole document number, as the import window writes it.
+  // The objects of the file and the project's record of its document carry its whole number, as
+  // the import window writes it.
   const zdtest::TTempFolder project;
   MakeProject(project, "EGRN.fdb");
   ASSERT_EQ(Upload(project, "EGRN.fdb", {files / "number.xml"}).rc, 0);
@@ -251,6 +255,13 @@ TEST_F(TBatchRefusalTest, AFileWhoseRecordDoesNotFitTheListIsRefusedOrToldAndThe
   docs.Open();
   ASSERT_FALSE(docs.Eof());
   EXPECT_EQ(zemdesk::firebird::ValueText(docs.Field(0)), number + " от 17.11.2016");
+  auto connection = std::make_shared<zemdesk::db::TConnection>(
+      "Data Source=" + zemdesk::text::QuotedConnectionValue(project / "Проект.mdb"));
+  zemdesk::db::TQuery documents(connection);
+  documents.SetSQL("Select Number From Documents");
+  documents.Open();
+  ASSERT_FALSE(documents.Eof());
+  EXPECT_EQ(documents.Field(0).AsString(), number);
 }
 
 }  // namespace
