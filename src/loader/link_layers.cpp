@@ -214,6 +214,12 @@ void RecordDocuments(TdmFib& store, const std::vector<TXmlFileRow>& files) {
 
 }  // namespace
 
+std::vector<TLayerView> LayerViews() {
+  std::vector<TLayerView> views;
+  for (const TLayerLink& layer : kLayers) views.push_back({layer.View, layer.Layer});
+  return views;
+}
+
 zemdesk::TOrdinateReach HeldReach(TdmFib& store) {
   zemdesk::TOrdinateReach held;
   for (const TLayerLink& layer : kLayers) HoldLayer(store, layer, held);
@@ -266,7 +272,7 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
                           if (post) post(*file);
                         }
                       });
-  for (const std::string& line : LayerCutLines(store)) store.WriteLog(line);
+  for (const std::string& line : LayerCutLines(store, LayerViews())) store.WriteLog(line);
   store.WriteLog("Запись документов в проект...");
   RecordDocuments(store, files);
   store.WriteLog("Импорт завершен.");
