@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <string_view>
+#include <utility>
 
 #include "platform/text/codepage.h"
 #include "platform/text/unicode.h"
@@ -112,6 +113,17 @@ std::vector<TCharSwap> FitCodePage(std::string& text) {
   }
   text = std::move(fitted);
   return swaps;
+}
+
+TColumnFit FitColumn(std::string& text, size_t width) {
+  TColumnFit fit;
+  fit.swaps = FitCodePage(text);
+  // A text no longer in bytes than the width in characters has nothing to cut.
+  if (text.size() <= width) return fit;
+  std::string kept = text::FirstChars(text, width);
+  fit.cut = kept.size() < text.size();
+  text = std::move(kept);
+  return fit;
 }
 
 TFittedStart FirstFittedChars(const std::string& text, size_t count) {

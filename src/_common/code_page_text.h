@@ -22,6 +22,16 @@ struct TCharSwap {
 // left as it was.
 std::vector<TCharSwap> FitCodePage(std::string& text);
 
+// A text made fit for a character column `width` characters wide that keeps Windows-1251: first
+// for the code page (FitCodePage), then cut to the width, so that a character replaced by a longer
+// stand-in ("½" by "1/2") counts at its new length. Every loading path writes each text through it,
+// the width read from the column itself, and tells the object of each change.
+struct TColumnFit {
+  std::vector<TCharSwap> swaps;
+  bool cut = false;
+};
+TColumnFit FitColumn(std::string& text, size_t width);
+
 // The start of `text` that FitCodePage makes at most `count` characters long (a stand-in of several
 // characters is kept whole or left out): a text cut so and then made fit loses no more than one
 // made fit first and cut after, since what FitCodePage drops takes no room. `cut`: characters were

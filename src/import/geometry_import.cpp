@@ -238,10 +238,6 @@ void TGeometryImport::AddPoint(const xml::TXmlNode& ordinate, double x, double y
       N = text::Format("%d", {call.PointCounter});
       call.lastNumber = N;
     }
-    const std::vector<TCharSwap> swaps = FitCodePage(F);
-    if (changed_ && !swaps.empty() && !call.columns.fixing.empty()) {
-      changed_->NoteSwaps(call.PointTable, call.columns.fixing, swaps, "точка " + N + " " + objectWords_);
-    }
     TTextList names;
     TTextList values;
     auto put = [&](const std::string& column, std::string value) {
@@ -249,10 +245,16 @@ void TGeometryImport::AddPoint(const xml::TXmlNode& ordinate, double x, double y
       names.push_back(column);
       values.push_back(std::move(value));
     };
-    put(call.columns.number, QuoteMI(N));
-    put(call.columns.status, "\"учтен\"");
-    put(call.columns.binding, "\"опред\"");
-    put(call.columns.fixing, QuoteMI(F));
+    const std::string object = "точка " + N + " " + objectWords_;
+    auto putText = [&](const std::string& column, std::string value) {
+      if (column.empty()) return;
+      FitLayerText(MI, call.PointTable, column, value, changed_, object);
+      put(column, QuoteMI(value));
+    };
+    putText(call.columns.number, N);
+    putText(call.columns.status, "учтен");
+    putText(call.columns.binding, "опред");
+    putText(call.columns.fixing, F);
     put(call.columns.mt, PointNumber(call.PointMt));
     put(call.columns.x, PointNumber(x));
     put(call.columns.y, PointNumber(y));

@@ -1,6 +1,7 @@
 #include "import/layer_writer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "import/file_number.h"
 #include "import/object_rows.h"
@@ -50,13 +51,37 @@ bool TLayerRow::AddText(std::string_view name, std::string_view second, std::str
 std::string TextColumn(TMapInfo& MI, std::string_view table, std::string_view name, std::string_view second,
                        std::string& text, TChangedTexts* cuts, const std::string& object, size_t cutBefore) {
   std::string column = TargetColumn(MI, table, name, second);
-  if (column.empty()) return column;
-  // The table would keep "?" for each such character when it is saved, without a word.
-  const std::vector<TCharSwap> swaps = FitCodePage(text);
-  if (!cuts) return column;
-  cuts->NoteSwaps(table, column, swaps, object);
-  cuts->Check(MI, table, column, text, object, cutBefore);
+  if (!column.empty()) FitLayerText(MI, table, column, text, cuts, object, cutBefore);
   return column;
+}
+
+namespace {
+
+// The width of the table's column when it is a character column.
+std::optional<size_t> CharacterWidth(TMapInfo& MI, std::string_view table, std::string_view column) {
+  const int32_t number = MI.FindColumn(table, column, false);
+  if (number == 0) return std::nullopt;
+  const std::string reference = text::Format("Col%d", {number});
+  constexpr int32_t kCharColumn = 1;
+  if (MI.ColumnInfo(std::string(table), reference, 3).AsInteger != kCharColumn) return std::nullopt;
+  return static_cast<size_t>(std::max(0, MI.ColumnInfo(std::string(table), reference, 4).AsInteger));
+}
+
+}  // namespace
+
+void FitLayerText(TMapInfo& MI, std::string_view table, std::string_view column, std::string& text, TChangedTexts* cuts,
+                  const std::string& object, size_t cutBefore) {
+  // The table would keep "?" for each character its code page lacks, and no more of the text
+  // than its width, without a word.
+  const std::optional<size_t> width = CharacterWidth(MI, table, column);
+  const TColumnFit fit = width ? FitColumn(text, *width) : TColumnFit{FitCodePage(text), false};
+  if (!cuts) return;
+  cuts->NoteSwaps(table, column, fit.swaps, object);
+  if (fit.cut) {
+    cuts->NoteCut(table, column, static_cast<int>(*width), false, object);
+  } else if (cutBefore > 0) {
+    cuts->NoteCut(table, column, static_cast<int>(cutBefore), true, object);
+  }
 }
 
 void TLayerRow::TellCuts(TChangedTexts& cuts, std::string object) {
@@ -76,21 +101,6 @@ void TChangedTexts::NoteSwaps(std::string_view table, std::string_view column, c
   auto noted = std::find_if(swaps_.begin(), swaps_.end(), same);
   if (noted == swaps_.end()) noted = swaps_.insert(swaps_.end(), TSwaps{std::string(table), std::string(column), {}});
   noted->objects.Note(object, swaps);
-}
-
-void TChangedTexts::Check(TMapInfo& MI, std::string_view table, std::string_view column, const std::string& text,
-                          const std::string& object, size_t cutBefore) {
-  const int32_t number = MI.FindColumn(table, column, false);
-  if (number == 0) return;
-  const std::string reference = text::Format("Col%d", {number});
-  constexpr int32_t kCharColumn = 1;
-  const bool character = MI.ColumnInfo(std::string(table), reference, 3).AsInteger == kCharColumn;
-  const int32_t width = character ? MI.ColumnInfo(std::string(table), reference, 4).AsInteger : 0;
-  if (character && text::Utf8Length(text) > static_cast<size_t>(width)) {
-    NoteCut(table, column, width, false, object);
-  } else if (cutBefore > 0) {
-    NoteCut(table, column, static_cast<int>(cutBefore), true, object);
-  }
 }
 
 void TChangedTexts::NoteCut(std::string_view table, std::string_view column, int width, bool before,

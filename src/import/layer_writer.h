@@ -63,11 +63,9 @@ class TChangedTexts {
   // each object once per column with every replacement.
   void NoteSwaps(std::string_view table, std::string_view column, const std::vector<TCharSwap>& swaps,
                  const std::string& object);
-  // Notes the object when the table's column named `column` is a character column narrower than
-  // the text, or else when the text was cut to `cutBefore` characters before it came here (0: it
-  // was not); each object once per column, whatever cut its text.
-  void Check(TMapInfo& MI, std::string_view table, std::string_view column, const std::string& text,
-             const std::string& object, size_t cutBefore = 0);
+  // Notes the object whose text the column cut to its `width`, or (`before`) whose text came cut
+  // to `width` characters; each object once per column, whatever cut its text.
+  void NoteCut(std::string_view table, std::string_view column, int width, bool before, const std::string& object);
   // One box "Информация" naming, per column that cut texts, the table, the column, its width and
   // the objects, and per column whose texts came cut, the length they were cut to; then per column
   // that replaced characters, the objects with what was replaced; nothing when no text was changed.
@@ -80,7 +78,6 @@ class TChangedTexts {
     bool before = false;  // the texts came cut to `width` characters
     std::vector<std::string> objects;
   };
-  void NoteCut(std::string_view table, std::string_view column, int width, bool before, const std::string& object);
   std::vector<TCut> cuts_;
   struct TSwaps {
     std::string table, column;
@@ -89,10 +86,15 @@ class TChangedTexts {
   std::vector<TSwaps> swaps_;
 };
 
-// The column of the table for a text of the file (TargetColumn), with the text made fit for the
-// code page the table keeps (FitCodePage); what that and the column's width change of it, and a
-// cut to `cutBefore` characters it came with, is noted in `cuts` (when given) under `object`; empty
-// when the table has neither name.
+// Makes a text fit the column of the table as the table would keep it (FitColumn, to the width the
+// table itself gives a character column), noting in `cuts` (when given) under `object` what that
+// changed of it, or else a cut to `cutBefore` characters it came with: every text a register layer
+// is given goes through here.
+void FitLayerText(TMapInfo& MI, std::string_view table, std::string_view column, std::string& text, TChangedTexts* cuts,
+                  const std::string& object, size_t cutBefore = 0);
+
+// The column of the table for a text of the file (TargetColumn), with the text made fit for it
+// (FitLayerText); empty when the table has neither name.
 std::string TextColumn(TMapInfo& MI, std::string_view table, std::string_view name, std::string_view second,
                        std::string& text, TChangedTexts* cuts, const std::string& object, size_t cutBefore = 0);
 

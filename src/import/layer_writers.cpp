@@ -75,7 +75,7 @@ void TLayerWriters::ShowProgress(const TObjectNode& node) {
 
 // A plan may hold several quarters: each object is stamped with its own, as regfeed stamps it.
 std::string TLayerWriters::QuarterText(const TObjectNode& node) const {
-  return QuoteMI(text::Trim(QuarterOf(Tree, node.Element).Caption));
+  return text::Trim(QuarterOf(Tree, node.Element).Caption);
 }
 
 uint8_t TLayerWriters::Geometry(const xml::TXmlNode& element, std::string_view table, TStrList& vars,
@@ -158,8 +158,8 @@ void TLayerWriters::ImportOmsPoints(std::string_view table, bool Delete) {
       continue;
     }
     TObjectRow row;
-    Put(row, table, QuarterText(node), "Квартал");
-    Put(row, table, QuoteMI("ГССН"), "Тип");
+    PutText(row, table, QuarterText(node), cuts, object, "Квартал");
+    PutText(row, table, "ГССН", cuts, object, "Тип");
     if (number) PutText(row, table, text::Trim(*number), cuts, object, "Тип_знака", "Номер");
     // The name as the file writes it, blanks at its ends included, as regfeed keeps it.
     if (const auto v = Find(node.Element, path("p_name", "PName"))) {
@@ -259,7 +259,7 @@ void TLayerWriters::ImportZoneGroup(const TObjectNodes& nodes, const TZonePathRo
         if (const auto v = Find(element, "number_pp")) contour = *v;
       }
       TObjectRow row;
-      Put(row, table, QuarterText(node), "Квартал");
+      PutText(row, table, QuarterText(node), cuts, object, "Квартал");
       PutText(row, table, object, cuts, object, "Учетный_номер");
       PutText(row, table, contour, cuts, object, "Номер_контура");
       if (!name.empty()) PutText(row, table, name, cuts, object, "Наименование");
@@ -389,8 +389,8 @@ void TLayerWriters::WriteBuildingRow(const TObjectNode& node, const TBuildingDet
   TObjectRow row;
   // A building of a neighbouring quarter carries its own quarter in its full number.
   const bool ownQuarter = std::count(number.begin(), number.end(), ':') >= 3;
-  Put(row, table, ownQuarter ? QuoteMI(CadNumberQuarter(number)) : QuarterText(node), "Квартал");
-  Put(row, table, QuoteMI(type), "Тип");
+  PutText(row, table, ownQuarter ? CadNumberQuarter(number) : QuarterText(node), cuts, number, "Квартал");
+  PutText(row, table, type, cuts, number, "Тип");
   PutText(row, table, number, cuts, number, "Номер");
   PutText(row, table, contour, cuts, number, "Номер_контура");
   PutText(row, table, contour.empty() ? number : number + "(" + contour + ")", cuts, number, "Обозначение");

@@ -56,7 +56,7 @@ class TLayerWriters {
   void PutText(TObjectRow& row, std::string_view table, std::string value, TChangedTexts& cuts,
                const std::string& object, std::string_view name, std::string_view second = {},
                size_t cutBefore = 0);
-  // The quarter that holds the object in the file, quoted.
+  // The number of the quarter that holds the object in the file.
   std::string QuarterText(const TObjectNode& node) const;
 
   const TImportContext& S;

@@ -226,10 +226,10 @@ void FillParcelRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode&
   row.TellCuts(cuts, N);
   row.AddText("Квартал", Q);
   if (!row.AddText("Номер", "Номер_участка", L)) row.AddText("Обозначение", N);
-  row.Add("Тип", "Тип_участка", QuoteMI(holding.Found() ? "ЕЗ" : "ЗУ"));
-  row.Add("Статус", "Статус_участка", QuoteMI(state));
+  row.AddText("Тип", "Тип_участка", holding.Found() ? "ЕЗ" : "ЗУ");
+  row.AddText("Статус", "Статус_участка", state);
   row.AddText("Номер_контура", ParcelContourNumber(C, code, holding));
-  row.Add("Тип_контура", QuoteMI(state));
+  row.AddText("Тип_контура", state);
   AddArea(row, E, C, j, code);
   row.Add("Mt", text::FloatToGeneral(PointMt));
   AddLocation(row, ctx, E);
@@ -239,7 +239,7 @@ void FillParcelRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode&
   const xml::TXmlNode cost = FirstNode(E, IsExtractParcelCode(code) ? "cost/value" : Local("CadastralCost") + "/@Value");
   if (cost) row.AddText("Стоимость", cost.Text());
   const std::string created = NodeText(E, "@DateCreated");
-  if (text::Utf8Length(created) >= 10) row.Add("Дата_постановки", QuoteMI(DayMonthYear(created)));
+  if (text::Utf8Length(created) >= 10) row.AddText("Дата_постановки", DayMonthYear(created));
   row.AddText("Документ", ImportDocumentText(ctx.HeaderNumber, ctx.HeaderDate));
 }
 
@@ -254,8 +254,8 @@ void FillPartRow(TLayerRow& row, const TImportContext& ctx, const TObjectNode& P
   row.TellCuts(cuts, entry ? M : CadNumberQuarter(text::Trim(P.Caption)) + M);
   row.AddText("Квартал", CadNumberQuarter(entry ? M : text::Trim(P.Caption)));
   row.AddText("Номер", CadNumberTail(M));
-  row.Add("Тип", QuoteMI("ЧУ"));
-  row.Add("Статус", QuoteMI("учтен"));
+  row.AddText("Тип", "ЧУ");
+  row.AddText("Статус", "учтен");
   row.AddText("Номер_контура", OwnContourNumber(C, code, false));
   if (const auto area = NumberLiteral(FirstNode(C, Local("Area", "Area")))) row.Add("Площадь", *area);
   if (const auto plusMinus = NumberLiteral(FirstNode(C, Local("Area", "Inaccuracy")))) {

@@ -1,5 +1,6 @@
 #include "loader/file_adding.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -25,6 +26,23 @@ std::string AddedText(std::int32_t added, std::int32_t refused) {
   return zemdesk::text::Format("%s, не %s %d.",
                                {text, zemdesk::text::Plural(refused, "добавлен", "добавлено", "добавлено"), refused});
 }
+
+namespace {
+
+// "Не добавлен файл: "a.xml"." or "Не добавлены файлы: "a.xml", "b.xml".": the files, by their
+// names, that an adding the store's failure ended did not add.
+std::string NotAddedText(const std::vector<std::string>& files) {
+  std::string names;
+  for (const std::string& file : files) {
+    names += (names.empty() ? "\"" : ", \"") + std::filesystem::path(file).filename().string() + "\"";
+  }
+  const auto count = static_cast<std::int32_t>(files.size());
+  return zemdesk::text::Format("%s %s: %s.",
+                               {zemdesk::text::Plural(count, "Не добавлен", "Не добавлены", "Не добавлены"),
+                                zemdesk::text::Plural(count, "файл", "файлы", "файлы"), names});
+}
+
+}  // namespace
 
 void AddXmlFile(TdmFib& store, const std::string& given, const TPreparePass& prepare) {
   const std::string path = FullPath(given);
@@ -54,10 +72,11 @@ std::vector<std::string> AddXmlFiles(TdmFib& store, const std::vector<std::strin
   std::vector<std::string> messages;
   std::int32_t done = 0;
   std::int32_t refused = 0;
+  size_t next = 0;
   try {
-    for (const std::string& path : files) {
+    for (; next < files.size(); ++next) {
       try {
-        AddXmlFile(store, path, prepare);
+        AddXmlFile(store, files[next], prepare);
         ++done;
       } catch (const TFileRefused& e) {
         messages.emplace_back(e.what());
@@ -69,8 +88,10 @@ std::vector<std::string> AddXmlFiles(TdmFib& store, const std::vector<std::strin
     // The upload writes and tells nothing more: not even the closing line.
     throw;
   } catch (const std::exception& e) {
-    // The store failed: the remaining files are not added; the closing line is still written.
-    messages.emplace_back(e.what());
+    // The store failed: the remaining files are not added, and named; the closing line is still
+    // written.
+    const std::vector<std::string> left(files.begin() + static_cast<std::ptrdiff_t>(next), files.end());
+    messages.emplace_back(std::string(e.what()) + " " + NotAddedText(left));
   }
   added();
   updateProgress(AddedText(done, refused), true, -1);

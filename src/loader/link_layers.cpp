@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "_common/code_page_text.h"
 #include "_common/next_nn.h"
 #include "loader/free_memory.h"
 #include "loader/full_disk.h"
@@ -22,6 +23,7 @@
 #include "platform/process/stop_signals.h"
 #include "platform/text/connection_string.h"
 #include "platform/text/datetime.h"
+#include "platform/text/unicode.h"
 #include "zemdesk/gis_automation.h"
 
 namespace regfeed {
@@ -135,6 +137,25 @@ TPrepareData LoadRecord(const TXmlFileRow& file) {
   return data;
 }
 
+// Takes the document number of the file whole from the file itself when the list's number fills its
+// column: the list may have kept it cut (and said so when the file was added), while the store's
+// objects and the project's record of the document carry it whole, as the import window writes it.
+// A file that cannot be read now keeps the list's number: its load names what is wrong with it.
+void TakeWholeNumber(TdmFib& store, TXmlFileRow& file) {
+  if (text::Utf8Length(file.DocNumber) < store.TextWidth("XMLFILES", "DOCNUMBER")) return;
+  TPrepareData whole;
+  try {
+    PrepareXmlFile(static_cast<std::uint16_t>(file.XmlType), file.XmlFile, store, whole);
+  } catch (const zemdesk::process::TStopAsked&) {
+    throw;
+  } catch (const std::exception&) {
+    return;
+  }
+  // Its characters beyond the code page were told when the file was added.
+  zemdesk::FitCodePage(whole.CertDoc.Number);
+  if (!whole.CertDoc.Number.empty()) file.DocNumber = whole.CertDoc.Number;
+}
+
 // The least and the greatest map coordinates of a geometry blob, kept in its head: (x, y) of the
 // lower left corner, then of the upper right, as doubles from byte 45 on.
 constexpr int kBlobBoundsAt = 45;
@@ -193,6 +214,12 @@ void RecordDocuments(TdmFib& store, const std::vector<TXmlFileRow>& files) {
 
 }  // namespace
 
+std::vector<TLayerView> LayerViews() {
+  std::vector<TLayerView> views;
+  for (const TLayerLink& layer : kLayers) views.push_back({layer.View, layer.Layer});
+  return views;
+}
+
 zemdesk::TOrdinateReach HeldReach(TdmFib& store) {
   zemdesk::TOrdinateReach held;
   for (const TLayerLink& layer : kLayers) HoldLayer(store, layer, held);
@@ -211,6 +238,7 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
     if (file.State <= 0) continue;
     zemdesk::process::ThrowIfStopAsked();
     const auto kind = static_cast<std::uint16_t>(file.XmlType);
+    TakeWholeNumber(store, file);
     if (LoadXmlFile(kind, LoadRecord(file), store, OnInitProgress, OnUpdateProgress) != 0) {
       loaded.push_back(&file);
       continue;
@@ -244,7 +272,7 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
                           if (post) post(*file);
                         }
                       });
-  for (const std::string& line : LayerCutLines(store)) store.WriteLog(line);
+  for (const std::string& line : LayerCutLines(store, LayerViews())) store.WriteLog(line);
   store.WriteLog("Запись документов в проект...");
   RecordDocuments(store, files);
   store.WriteLog("Импорт завершен.");

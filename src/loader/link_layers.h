@@ -10,6 +10,7 @@
 
 #include "_common/gis/map_info.h"
 #include "_common/register_ordinate.h"
+#include "loader/layer_cuts.h"
 #include "loader/store.h"
 #include "loader/xml_files.h"
 #include "loader/xml_frame.h"
@@ -36,6 +37,9 @@ void UploadFiles(std::vector<TXmlFileRow>& files, TdmFib& store, zemdesk::TMapIn
 // The coordinates the register layers hold of what the store keeps, per axis of the register's
 // files, each end by the layer that holds it.
 zemdesk::TOrdinateReach HeldReach(TdmFib& store);
+
+// Each register layer with the store's view it is linked from, in the order they are written.
+std::vector<TLayerView> LayerViews();
 
 // Links every view of the store into the GIS and saves it as its register layer ("ГКН_Кварталы"
 // ...) in the store's folder; regions of the area layers are rebuilt. The GIS's open tables and

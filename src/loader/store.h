@@ -50,6 +50,9 @@ class TdmFib {
   // Called by Connect once it holds the store, before it makes the store file ready: an upload
   // keeps the previous store aside there.
   std::function<void()> Starting;
+  // The store was started afresh with the previous one kept aside, which comes back at the upload's
+  // end unless a file was loaded: until then a file whose load fails is in no queue the upload leaves.
+  bool PreviousAside = false;
   std::vector<std::string>* Log = nullptr;
   // Told each line as the log gets it: the upload without a window prints it at once.
   std::function<void(const std::string& line)> Logged;
@@ -78,10 +81,10 @@ class TdmFib {
   // its width and the objects (block and own number), then one per column that replaced characters
   // Windows-1251 lacks, naming each object with what was replaced; the changes are forgotten.
   std::vector<std::string> TakeTextChanges();
-  // Notes the characters replaced in a text of `column` of `table` to fit the store's code page
-  // (FitCodePage) under `object`, for TakeTextChanges.
-  void NoteSwaps(const std::string& table, std::string_view column, const std::string& object,
-                 const std::vector<zemdesk::TCharSwap>& swaps);
+  // Makes a text fit `column` of `table` (FitColumn, to the width the store's catalogue gives it),
+  // noting under `object` what changed of it for TakeTextChanges: every text the store is given
+  // goes through here, so that no write meets the engine's own refusal of a long text.
+  void FitText(const std::string& table, std::string_view column, const std::string& object, std::string& text);
   // Closes the connection.
   void Disconnect();
   // Whether a load has been committed since the store was opened.
@@ -196,6 +199,8 @@ class TdmFib {
   // the value and the column.
   void FitValues(const std::string& table, std::vector<TColumn>& columns, const std::string& object);
   void NoteCut(const std::string& table, std::string_view column, size_t width, const std::string& object);
+  void NoteSwaps(const std::string& table, std::string_view column, const std::string& object,
+                 const std::vector<zemdesk::TCharSwap>& swaps);
   // The error of a value that `column` of `table` cannot keep, when it cannot.
   void CheckMagnitude(const std::string& table, std::string_view column, double value,
                       const std::function<std::string()>& shown);

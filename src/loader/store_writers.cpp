@@ -311,28 +311,31 @@ void TdmFib::CheckMagnitude(const std::string& table, std::string_view column, d
 void TdmFib::FitValues(const std::string& table, std::vector<TColumn>& columns, const std::string& object) {
   // The register's texts (addresses, permitted uses, zone and encumbrance names) run longer than
   // the store's columns; cut at a character, they cost the object nothing but their tail.
-  const TColumnLimits& limits = ColumnLimits(table);
   for (TColumn& column : columns) {
     if (const auto* number = std::get_if<double>(&column.value)) {
       CheckMagnitude(table, column.name, *number, [&] { return text::FloatToGeneral(*number); });
     } else if (const auto* whole = std::get_if<std::int64_t>(&column.value)) {
       CheckMagnitude(table, column.name, static_cast<double>(*whole), [&] { return std::to_string(*whole); });
     }
-    auto* text = std::get_if<std::string>(&column.value);
-    if (!text) continue;
-    NoteSwaps(table, CatalogueName(column.name), object, zemdesk::FitCodePage(*text));
-    const auto width = limits.widths.find(CatalogueName(column.name));
-    // A text no longer in bytes than its column's width in characters has nothing to cut.
-    if (width == limits.widths.end() || text->size() < width->second) continue;
-    std::string kept = zemdesk::text::FirstChars(*text, width->second);
-    const bool cut = kept.size() < text->size();
-    if (cut) NoteCut(table, CatalogueName(column.name), width->second, object);
-    // A text that fills a column wider than a layer's is kept whole or cut there: the layers'
-    // account of it asks which.
-    if (width->second > kLayerTextWidth && zemdesk::text::Utf8Length(kept) == width->second) {
-      fullWidth_[{table, std::string(CatalogueName(column.name)), object}] = !cut;
-    }
-    column.value = std::move(kept);
+    if (auto* text = std::get_if<std::string>(&column.value)) FitText(table, column.name, object, *text);
+  }
+}
+
+void TdmFib::FitText(const std::string& table, std::string_view name, const std::string& object, std::string& text) {
+  const std::string_view column = CatalogueName(name);
+  const auto& widths = ColumnLimits(table).widths;
+  const auto width = widths.find(column);
+  if (width == widths.end()) {
+    NoteSwaps(table, column, object, zemdesk::FitCodePage(text));
+    return;
+  }
+  const zemdesk::TColumnFit fit = zemdesk::FitColumn(text, width->second);
+  NoteSwaps(table, column, object, fit.swaps);
+  if (fit.cut) NoteCut(table, column, width->second, object);
+  // A text that fills a column wider than a layer's is kept whole or cut there: the layers'
+  // account of it asks which.
+  if (width->second > kLayerTextWidth && zemdesk::text::Utf8Length(text) == width->second) {
+    fullWidth_[{table, std::string(column), object}] = !fit.cut;
   }
 }
 

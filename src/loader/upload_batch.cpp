@@ -18,6 +18,7 @@
 #include "loader/progress_log.h"
 #include "loader/store.h"
 #include "loader/store_aside.h"
+#include "loader/store_names.h"
 #include "loader/upload_action.h"
 #include "loader/xml_files.h"
 #include "platform/process/stop_signals.h"
@@ -98,6 +99,7 @@ class TBatchUpload {
     store_.Starting = [this] {
       hold_.emplace(store_);
       aside_.emplace(store_);
+      store_.PreviousAside = IsProjectDatabase(store_.dbName);
     };
     bool connected = false;
     return Handled([this, &connected] { connected = store_.Connect(); }) && connected &&

@@ -273,7 +273,7 @@ void TdmFib::InsertParcelPoints(const TEntitySpatial& ES, const std::string& own
     for (TSpatialElement& element : ES) {
       for (TCoordXY& v : element.Coords) {
         CheckVertex(v);
-        NoteSwaps("PARCELS_POINTS", "ZACREP", "точка " + v.No + " " + owner, zemdesk::FitCodePage(v.GeopointZacrep));
+        FitText("PARCELS_POINTS", "ZACREP", "точка " + v.No + " " + owner, v.GeopointZacrep);
         vertices.push_back(&v);
       }
     }

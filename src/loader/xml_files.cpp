@@ -37,6 +37,33 @@ fb::TFbValue DateValue(double days) {
   return fb::TFbDate{days};
 }
 
+const std::string kFileList = "XMLFILES";
+
+// Refuses the file whose path or name the list cannot keep as it is: the list names the file to
+// load by its path and the user sees it by its name, so a path or a name cut short, or changed for
+// the code page, would stand for another file. Moved or renamed, the file can be added.
+void RefuseUnkept(TdmFib& store, const std::string& path, const std::string& name) {
+  const auto refuse = [&name](const std::string& reason) {
+    throw TFileRefused(zemdesk::text::Format("Файл \"%s\" не добавлен: %s", {name, reason}));
+  };
+  std::string fitted = path;
+  if (!zemdesk::FitCodePage(fitted).empty()) {
+    refuse("в пути к нему есть знаки, которых нет в кодировке Windows-1251. Переименуйте файл или его папку.");
+  }
+  const size_t nameWidth = store.TextWidth(kFileList, "XMLNAME");
+  if (zemdesk::text::Utf8Length(name) > nameWidth) {
+    refuse(zemdesk::text::Format("его имя длиннее %d знаков, которые хранит список файлов базы сведений ЕГРН. "
+                                 "Переименуйте файл.",
+                                 {nameWidth}));
+  }
+  const size_t pathWidth = store.TextWidth(kFileList, "XMLFILE");
+  if (zemdesk::text::Utf8Length(path) > pathWidth) {
+    refuse(zemdesk::text::Format("путь к нему длиннее %d знаков, которые хранит список файлов базы сведений ЕГРН. "
+                                 "Перенесите файл в папку с более коротким путем.",
+                                 {pathWidth}));
+  }
+}
+
 }  // namespace
 
 std::vector<TXmlFileRow> ReadXmlFiles(TdmFib& store) {
@@ -88,19 +115,12 @@ bool RequeueXmlFile(TdmFib& store, const std::string& path, std::int16_t state) 
 void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, const TPrepareData& data) {
   store.Holds.Check();
   const std::string name = std::filesystem::path(path).filename().string();
-  // The list names the file to load by its path, which another character would not name.
-  std::string kept = path;
-  if (!zemdesk::FitCodePage(kept).empty()) {
-    throw TFileRefused(zemdesk::text::Format(
-        "Файл \"%s\" не добавлен: в пути к нему есть знаки, которых нет в кодировке Windows-1251. Переименуйте файл "
-        "или его папку.",
-        {name}));
-  }
-  // The file's own texts are kept as near as the store's code page holds them, and told.
+  RefuseUnkept(store, path, name);
+  // The file's own texts are kept as near as the store's columns hold them, and told.
   std::string subject = data.Subject, cadastral = data.Cadastral, number = data.CertDoc.Number;
   for (const auto& [column, value] :
        {std::pair{"SUBJECT", &subject}, {"CADASTRAL", &cadastral}, {"DOCNUMBER", &number}}) {
-    store.NoteSwaps("XMLFILES", column, name, zemdesk::FitCodePage(*value));
+    store.FitText(kFileList, column, name, *value);
   }
   fb::TFbQuery insert(store.Connection(),
                       "Insert Into XmlFiles (ID, Subject, Cadastral, XmlType, XmlFile, XmlName, \"ROWCOUNT\", "
@@ -120,8 +140,9 @@ void AppendXmlFile(TdmFib& store, const std::string& path, std::uint16_t kind, c
                           store.Connection().Commit();
                         } catch (...) {
                           // The writer's transaction is kept: an insert left in it would be committed, unmarked,
-                          // by the next commit or the store's close.
+                          // by the next commit or the store's close. A file not added has no texts changed.
                           RollBackQuietly(store);
+                          store.TakeTextChanges();
                           throw;
                         }
                       });

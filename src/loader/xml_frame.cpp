@@ -403,11 +403,15 @@ std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHan
     // Whatever failed once the lock was lost is not the file's fault: it stays waiting, and the
     // upload ends on the loss.
     store.Holds.Check();
-    // Nor is a full disk: the file stays waiting, and the upload stops on it.
+    // Nor is a full disk: the upload stops on it, and the file stays waiting, unless the previous
+    // store comes back in place of the new one, which then holds no file of the upload.
     if (TellsFullDisk(e.what())) {
       throw TFullDisk(zemdesk::fs::IncludeTrailingDelimiter(store.dbPath),
                       text::Format("файл \"%s\" не загружен в базу сведений ЕГРН", {std::filesystem::path(Data.XmlFile).filename().string()}),
-                      "Файл остался в очереди, сведения, загруженные в базу раньше, сохранены.");
+                      store.PreviousAside && !store.Loaded()
+                          ? "База сведений ЕГРН остается такой, какой была до загрузки: файлы этой загрузки в ней не "
+                            "сохранены."
+                          : "Файл остался в очереди, сведения, загруженные в базу раньше, сохранены.");
     }
     // The load has been rolled back by now: nothing of the file stays in the store.
     const std::string message = NotLoadedMessage(Data.XmlFile, e.what());

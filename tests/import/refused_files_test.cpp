@@ -194,6 +194,11 @@ TEST_F(RefusedFiles, EachFileIsLoadedWholeOrRefusedWholeTheSameOnBothPaths) {
       // Neither the store nor a points layer numbered in the order of the contour keeps an older
       // file's geopoint number.
       {"номер_межевой.xml", geopoint, true, ""},
+      // The document's number and the block's number as long as the register's schema lets them
+      // be, longer than the columns that keep them: cut there and told, on both paths.
+      {"номер_документа.xml", Replaced(plan, "16-410584</", "16-410584/" + std::string(83, '5') + "</"), true, ""},
+      {"длинный_квартал.xml", Replaced(plan, "CadastralNumber=\"26:05:060402\"", "CadastralNumber=\"26:05:0604020000000012345\""),
+       true, ""},
   };
   for (const TCase& c : loaded) {
     SCOPED_TRACE(c.name);

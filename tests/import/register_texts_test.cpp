@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -85,10 +86,11 @@ class RegisterTexts : public zdtest::TBothPaths {
     return names.size() == 1 ? WithoutTrailingBlanks(names[0]) : "<" + std::to_string(names.size()) + " rows>";
   }
 
-  std::vector<std::vector<std::string>> Stored(const std::string& sql) {
+  // The rows of a select from the project's store, or from the store file `database`.
+  std::vector<std::vector<std::string>> Stored(const std::string& sql, const std::string& database = "") {
     fb::PrepareEmbeddedEngine();
     fb::TFbDatabase store;
-    store.Open(project + "/EGRN.fdb");
+    store.Open(database.empty() ? project + "/EGRN.fdb" : database);
     fb::TFbQuery query(store, sql, true);
     std::vector<std::vector<std::string>> rows;
     for (query.Open(); !query.Eof(); query.Next()) {
@@ -205,6 +207,62 @@ TEST_F(RegisterTexts, NotesAndForeignCharactersAreKeptOrToldAlikeOnBothPaths) {
   const std::map<std::string, std::string> imported = LayerPlaces();
   for (const TParcelText& p : parcels) EXPECT_EQ(imported.at(p.number), uploaded.at(p.number)) << p.number;
   EXPECT_EQ(LayerPointName(), pointName);
+}
+
+// A vertex's fixing one character longer than its column, and one as long as the register's schema
+// lets it be whose "½" grow it past the column; a block number longer than the columns that keep
+// it: both paths keep as much as each column holds, and tell every object cut.
+TEST_F(RegisterTexts, FixingsAndBlockNumbersLongerThanTheirColumnsAreCutAndToldOnBothPaths) {
+  std::string plan = zdtest::ReadAll(std::string(ZEMDESK_REGISTER_SAMPLES_DIR) + "/kpt_v10/rrstudio_doc9359401.xml");
+  const std::string block = kBlock + "00000012";  // 20 characters
+  ReplaceAfter(plan, "<CadastralBlock ", "CadastralNumber=\"", "\"", block);
+  const size_t storeWidth = std::stoul(
+      Stored("select F.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS RF join RDB$FIELDS F on F.RDB$FIELD_NAME = "
+             "RF.RDB$FIELD_SOURCE where RF.RDB$RELATION_NAME = 'PARCELS_POINTS' and RF.RDB$FIELD_NAME = 'ZACREP'",
+             std::string(ZEMDESK_PROGRAM_DIR) + "/EGRN_Template.fdb")[0][0]);
+  const std::string longer(storeWidth + 1, 'z');
+  std::string grown(104, 'g');
+  for (int i = 0; i < 16; ++i) grown += "½";  // 120 characters, 152 once the "½" are "1/2"
+  InsertAfter(plan, "<Parcel CadastralNumber=\"" + kBlock + ":63\"", "<ns3:Ordinate", " GeopointZacrep=\"" + longer + "\"");
+  InsertAfter(plan, "<Parcel CadastralNumber=\"" + kBlock + ":77\"", "<ns3:Ordinate", " GeopointZacrep=\"" + grown + "\"");
+  std::string grownFitted = grown;
+  for (size_t at = grownFitted.find("½"); at != std::string::npos; at = grownFitted.find("½")) grownFitted.replace(at, 2, "1/2");
+  const std::string fixingObjects = "точка 1 участка " + kBlock + ":63, точка 1 участка " + kBlock + ":77";
+  const std::string file = tmp / "files/длинные.xml";
+  zdtest::WriteAll(file, plan);
+
+  const zdtest::TProgramRun upload = Upload("Проект.mdb", file);
+  ASSERT_EQ(upload.exitCode, 0) << upload.out << upload.err;
+  const std::string logged = upload.out + upload.err;
+  EXPECT_EQ(Stored("select ZACREP from PARCELS_POINTS where ZACREP starting with 'g' or ZACREP starting with 'z' order by 1"),
+            (std::vector<std::vector<std::string>>{{text::FirstChars(grownFitted, storeWidth)},
+                                                   {std::string(storeWidth, 'z')}}));
+  EXPECT_THAT(logged, HasSubstr("Таблица базы PARCELS_POINTS: текст не поместился в столбец ZACREP (знаков - " +
+                                std::to_string(storeWidth) + ") и обрезан у объектов: " + fixingObjects + "."));
+  EXPECT_THAT(logged, HasSubstr("Таблица базы OMS_POINTS: текст не поместился в столбец BLOCK (знаков - 15) и обрезан у "
+                                "объектов: " + block + ":82346."));
+  EXPECT_THAT(logged, Not(HasSubstr("truncation")));
+
+  const zdtest::TProgramRun import = Import(file, "ok:chDelete=1", {"Commit Table ГКН_Участки_точки"});
+  ASSERT_EQ(import.exitCode, 0) << import.out << import.err;
+  const std::string shown = import.out + import.err;
+  gis::TEngine engine;
+  engine.Do("Open Table \"" + project + "/ГКН_Участки_точки\" As P");
+  engine.Do("Open Table \"" + project + "/ГКН_Пункты_ОМС\" As O");
+  const size_t layerWidth = std::stoul(engine.Eval("ColumnInfo(P, \"Закрепление\", 4)"));
+  const size_t quarterWidth = std::stoul(engine.Eval("ColumnInfo(O, \"Квартал\", 4)"));
+  std::vector<std::string> fixings;
+  for (const std::string& f : zdtest::ColumnValues(engine, "P", "P.Закрепление")) {
+    if (f.starts_with('g') || f.starts_with('z')) fixings.push_back(WithoutTrailingBlanks(f));
+  }
+  engine.Do("Close Table P");
+  engine.Do("Close Table O");
+  std::sort(fixings.begin(), fixings.end());
+  EXPECT_EQ(fixings, (std::vector<std::string>{text::FirstChars(grownFitted, layerWidth), std::string(layerWidth, 'z')}));
+  EXPECT_THAT(shown, HasSubstr("Текст не поместился в столбец \"Закрепление\" таблицы ГКН_Участки_точки (знаков - " +
+                               std::to_string(layerWidth) + ") и обрезан у объектов: " + fixingObjects + "."));
+  EXPECT_THAT(shown, HasSubstr("Текст не поместился в столбец \"Квартал\" таблицы ГКН_Пункты_ОМС (знаков - " +
+                               std::to_string(quarterWidth) + ") и обрезан у объектов: " + block + ":82346."));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "loader/store.h"
 #include "loader/upload_batch.h"
 #include "loader/xml_files.h"
+#include "platform/db/db.h"
+#include "platform/text/connection_string.h"
 #include "platform/ui/application.h"
 #include "support/temp_folder.h"
 
@@ -28,6 +31,7 @@ using ::testing::StartsWith;
 
 const std::string kPlan = ZEMDESK_REGISTER_SAMPLES_DIR "/kpt_v10/kitangelov_kpt10_5.xml";
 const std::string kExtract = ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/kitangelov_kvzu07.xml";
+const std::string kOtherExtract = ZEMDESK_REGISTER_SAMPLES_DIR "/kvzu_v07/rrstudio_KVZU_7.xml";
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -54,6 +58,7 @@ class TBatchRefusalTest : public ::testing::Test {
     if (key == "plan") return kPlan;
     if (key == "extract") return kExtract;
     if (key == "foreign") return files / "участок²/foreign.xml";
+    if (key.starts_with('/')) return key;
     return files / (key + ".xml");
   }
 
@@ -175,6 +180,88 @@ TEST_F(TBatchRefusalTest, EveryFileButTheRefusedOnesIsLoadedWhateverTheirOrderAn
       EXPECT_EQ(Loaded(project), Reference(database, batch.good));
     }
   }
+}
+
+// A file whose own record does not fit the store's list, between two good files, whichever
+// database the batch names: a name or a path the list cannot keep refuses that file by name and
+// the batch goes on; a cadastral number or a document number as long as the register's schemas let
+// them be is cut in the list and told, the file loaded, and its objects keep the whole number.
+TEST_F(TBatchRefusalTest, AFileWhoseRecordDoesNotFitTheListIsRefusedOrToldAndTheBatchGoesOn) {
+  const std::string extract = zdtest::ReadAll(kOtherExtract);
+  const std::string number = "26/501/16-737051/" + std::string(43, '7');  // 60 characters
+  const std::string cadastral = "26:04:0170401001234:12345";                // 25 characters
+  const std::string longName = std::string(152, 'n') + ".xml";
+  const fsys::path deep = fsys::path(files.Path()) / std::string(120, 'd') / std::string(120, 'e');
+  fsys::create_directories(deep);
+  zdtest::WriteAll(deep / "kvzu.xml", extract);
+  zdtest::WriteAll(files / longName, extract);
+  std::string numbered = extract;
+  numbered.replace(numbered.find("26/501/16-737051"), 16, number);
+  zdtest::WriteAll(files / "number.xml", numbered);
+  std::string renumbered = extract;
+  renumbered.replace(renumbered.find("26:04:170401:19\""), 15, cadastral);
+  zdtest::WriteAll(files / "cadastral.xml", renumbered);
+  const struct {
+    const char* way;
+    std::string file;
+    std::string told;  // the refusal on standard error, or the line of the log
+    bool loads;
+  } cases[] = {
+      {"a name longer than the list keeps", files / longName,
+       "[Ошибка] Файл \"" + longName + "\" не добавлен: его имя длиннее 155 знаков, которые хранит список файлов базы "
+       "сведений ЕГРН. Переименуйте файл.", false},
+      {"a path longer than the list keeps", deep / "kvzu.xml",
+       "[Ошибка] Файл \"kvzu.xml\" не добавлен: путь к нему длиннее 255 знаков, которые хранит список файлов базы "
+       "сведений ЕГРН. Перенесите файл в папку с более коротким путем.", false},
+      {"a document number of 60 characters", files / "number.xml",
+       "Таблица базы XMLFILES: текст не поместился в столбец DOCNUMBER (знаков - 50) и обрезан у объектов: number.xml.",
+       true},
+      {"a cadastral number of 25 characters", files / "cadastral.xml",
+       "Таблица базы XMLFILES: текст не поместился в столбец CADASTRAL (знаков - 20) и обрезан у объектов: "
+       "cadastral.xml.", true},
+  };
+  for (const char* database : {"Проект.mdb", "EGRN.fdb"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(database) + ": " + c.way);
+      const zdtest::TTempFolder project;
+      MakeProject(project, database);
+      const TRun run = Upload(project, database, {"plan", c.file, "extract"});
+      const std::string content = StoreContent(project);
+      EXPECT_THAT(content, HasSubstr("kitangelov_kpt10_5.xml=-1 "));
+      EXPECT_THAT(content, HasSubstr("kitangelov_kvzu07.xml=-1 "));
+      EXPECT_THAT(run.out, EndsWith("Импорт завершен.\n" + std::string(c.loads ? "" : "Загружено файлов: 2; не загружено: 1.\n")));
+      if (!c.loads) {
+        EXPECT_EQ(run.rc, 1);
+        EXPECT_EQ(run.errors, c.told + "\n");
+        EXPECT_THAT(run.out, HasSubstr("\nДобавлено 2 файла, не добавлен 1.\n"));
+        continue;
+      }
+      EXPECT_EQ(run.rc, 0) << run.errors;
+      EXPECT_EQ(run.errors, "");
+      EXPECT_THAT(run.out, HasSubstr("\n" + c.told + "\n"));
+      EXPECT_THAT(content, HasSubstr(fsys::path(c.file).filename().string() + "=-1 "));
+    }
+  }
+  // The objects of the file and the project's record of its document carry its whole number, as
+  // the import window writes it.
+  const zdtest::TTempFolder project;
+  MakeProject(project, "EGRN.fdb");
+  ASSERT_EQ(Upload(project, "EGRN.fdb", {files / "number.xml"}).rc, 0);
+  regfeed::TdmFib store(ZEMDESK_PROGRAM_DIR "/");
+  store.dbPath = project.Path();
+  store.dbName = "EGRN.fdb";
+  ASSERT_TRUE(store.Connect());
+  zemdesk::firebird::TFbQuery docs(store.Connection(), "select distinct DOC from PARCELS_CONTOURS", true);
+  docs.Open();
+  ASSERT_FALSE(docs.Eof());
+  EXPECT_EQ(zemdesk::firebird::ValueText(docs.Field(0)), number + " от 17.11.2016");
+  auto connection = std::make_shared<zemdesk::db::TConnection>(
+      "Data Source=" + zemdesk::text::QuotedConnectionValue(project / "Проект.mdb"));
+  zemdesk::db::TQuery documents(connection);
+  documents.SetSQL("Select Number From Documents");
+  documents.Open();
+  ASSERT_FALSE(documents.Eof());
+  EXPECT_EQ(documents.Field(0).AsString(), number);
 }
 
 }  // namespace

@@ -63,6 +63,11 @@ class TFullDiskTest : public ::testing::Test {
 // earlier layers, store and project database stay as they were, no file of the step is left behind,
 // and once there is room again the same upload goes through.
 TEST_F(TFullDiskTest, AFullDiskAtEveryStepIsToldAsOneAndKeepsTheEarlierFiles) {
+  // Room for the new store's start from the template, and for nothing of its growth.
+  const size_t started = fsys::file_size(ZEMDESK_PROGRAM_DIR "/EGRN_Template.fdb");
+  const std::string queued = "Файл остался в очереди, сведения, загруженные в базу раньше, сохранены.";
+  const std::string back = "База сведений ЕГРН остается такой, какой была до загрузки: файлы этой загрузки в ней не "
+                           "сохранены.";
   const struct {
     const char* step;
     const char* database;
@@ -72,15 +77,20 @@ TEST_F(TFullDiskTest, AFullDiskAtEveryStepIsToldAsOneAndKeepsTheEarlierFiles) {
     const char* told;   // what the message says did not happen
     bool layersKept;    // the earlier layers stay byte for byte
     bool storeKept;     // and so does the earlier store
+    std::string kept = "";  // what the message says becomes of the file, when it says
   } cases[] = {
       {"the template's copy, part way", "Проект.mdb", kExtract, "", 64 << 10, "не удалось начать новую базу сведений ЕГРН",
        true, true},
       {"the template's copy, its first byte", "Проект.mdb", kExtract, "", 1, "не удалось начать новую базу сведений ЕГРН",
        true, true},
       {"the store, none of its growth", "EGRN.fdb", kPlan9, "EGRN.fdb", 0, "файл \"kitangelov_kpt10_9.xml\" не загружен",
-       true, false},
+       true, false, queued},
       {"the store, part of its growth", "EGRN.fdb", kPlan9, "EGRN.fdb", 64 << 10,
-       "файл \"kitangelov_kpt10_9.xml\" не загружен", true, false},
+       "файл \"kitangelov_kpt10_9.xml\" не загружен", true, false, queued},
+      // Started afresh through the project's database, the store that loaded nothing gives way to
+      // the earlier one, byte for byte: the file is in no queue, and the message says so.
+      {"a new store, none of its growth", "Проект.mdb", kPlan9, "EGRN.fdb", started,
+       "файл \"kitangelov_kpt10_9.xml\" не загружен", true, true, back},
       {"the layers, none of their bytes", "EGRN.fdb", kExtract, "~", 0, "не перестроены слои ГКН_Кварталы, ГКН_Участки",
        true, false},
       {"the layers, part way", "EGRN.fdb", kExtract, "~", 3000, "не перестроены слои ГКН_Кварталы, ГКН_Участки", true,
@@ -107,6 +117,9 @@ TEST_F(TFullDiskTest, AFullDiskAtEveryStepIsToldAsOneAndKeepsTheEarlierFiles) {
     EXPECT_THAT(errors, HasSubstr(": на диске не хватило места."));
     EXPECT_THAT(errors, EndsWith(" Освободите место на диске, затем повторите загрузку.\n"));
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    if (!c.kept.empty()) {
+      EXPECT_THAT(errors, HasSubstr(": на диске не хватило места. " + c.kept + " Освободите"));
+    }
     EXPECT_THAT(out, Not(HasSubstr("Error")));
     EXPECT_THAT(out, Not(HasSubstr("Импорт завершен.")));
 

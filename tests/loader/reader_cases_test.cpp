@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "loader/layer_cuts.h"
+#include "loader/link_layers.h"
 #include "loader/readers.h"
 #include "loader/store_fixture.h"
 #include "platform/text/format.h"
@@ -245,7 +245,7 @@ TEST_F(TReaderCasesTest, ALongLocationIsToldAsTheStoreAndTheLayerKeepIt) {
       if (line.find("столбец LOCATION") != std::string::npos) storeLines.push_back(line);
     }
     EXPECT_EQ(storeLines, c.storeLines);
-    EXPECT_EQ(regfeed::LayerCutLines(store), c.layerLines);
+    EXPECT_EQ(regfeed::LayerCutLines(store, regfeed::LayerViews()), c.layerLines);
   }
 }
 
