@@ -42,6 +42,10 @@ void LetEveryUserWrite(const std::string& part) {
 zemdesk::fs::TFileId PlaceTemplate(const std::string& pattern, const std::string& dbPath, const std::string& store,
                                    const std::optional<zemdesk::fs::TFileId>& expected,
                                    const std::function<void()>& checkHeld) {
+  // A store the user made read-only stays as it is, as a write into it would have left it.
+  if (expected && zemdesk::fs::IsReadOnlyFile(store)) {
+    throw NoFreshStart(dbPath, std::make_error_code(std::errc::permission_denied));
+  }
   const std::string part = store + ".part" + std::to_string(::getpid());
   try {
     zemdesk::fs::CopyFileBytes(pattern, part);
