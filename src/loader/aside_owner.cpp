@@ -95,7 +95,7 @@ TAsideOwnerState StateOf(const std::map<std::string, std::string>& fields, std::
 
 }  // namespace
 
-TAsideOwner::TAsideOwner(const std::string& folder, const zemdesk::fs::TFileId& aside) : path_(RecordPath(folder)) {
+TAsideOwner::TAsideOwner(const std::string& folder, const zemdesk::fs::TFileId& aside) : folder_(folder) {
   {
     const std::lock_guard<std::mutex> lock(liveMutex);
     serial_ = ++lastSerial;
@@ -106,7 +106,7 @@ TAsideOwner::TAsideOwner(const std::string& folder, const zemdesk::fs::TFileId& 
   record << "pid " << ::getpid() << "\nstart " << (stat ? stat->start : 0) << "\nboot " << BootId() << "\nhost "
          << HostName() << "\nserial " << serial_ << "\ndevice " << aside.device << "\nnumber " << aside.number << "\n";
   try {
-    zemdesk::fs::ReplaceFileBytes(path_, record.str());
+    zemdesk::fs::ReplaceFileBytes(RecordPath(folder_), record.str());
   } catch (...) {
     const std::lock_guard<std::mutex> lock(liveMutex);
     live.erase(serial_);
@@ -119,9 +119,12 @@ TAsideOwner::~TAsideOwner() {
   live.erase(serial_);
 }
 
-void TAsideOwner::Remove() {
+void TAsideOwner::Remove() { RemoveOwnerRecord(folder_); }
+
+void RemoveOwnerRecord(const std::string& folder) {
+  const std::string path = RecordPath(folder);
   struct stat status {};
-  if (::lstat(path_.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(path_.c_str());
+  if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(path.c_str());
 }
 
 TAsideOwnerState AsideOwnerState(const std::string& folder, std::string& who) {
@@ -137,8 +140,10 @@ void RemoveLeftOwner(const std::string& folder) {
   const std::string path = RecordPath(folder);
   const std::map<std::string, std::string> fields = ReadRecord(path);
   std::string who;
-  if (fields.empty() || zemdesk::fs::FileIdOf(folder + kPreviousStoreName) || StateOf(fields, who) != TAsideOwnerState::kGone) return;
-  ::unlink(path.c_str());
+  if (fields.empty() || zemdesk::fs::FileIdOf(folder + kPreviousStoreName) || StateOf(fields, who) != TAsideOwnerState::kGone) {
+    return;
+  }
+  RemoveOwnerRecord(folder);
 }
 
 }  // namespace regfeed

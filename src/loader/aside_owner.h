@@ -32,7 +32,7 @@ class TAsideOwner {
   void Remove();
 
  private:
-  std::string path_;
+  std::string folder_;
   unsigned long serial_;
 };
 
@@ -40,6 +40,9 @@ class TAsideOwner {
 // ("процесс 12", or "процесс 12 компьютера \"build\"") when it is not gone. A record that names
 // another file than the one set aside now, or that cannot be read, names no one.
 TAsideOwnerState AsideOwnerState(const std::string& folder, std::string& who);
+
+// Removes the record of `folder` (only a file stands for one): the store it named is back or gone.
+void RemoveOwnerRecord(const std::string& folder);
 
 // Removes the record of `folder` when the previous store it names is not there and its upload is
 // over: what a run killed between the record and its set-aside, or after its put-back, left.

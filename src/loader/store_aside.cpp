@@ -1,7 +1,6 @@
 #include "loader/store_aside.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -109,10 +108,6 @@ void WaitForAsideOwner(const std::string& folder, const TStoreWait& wait) {
                                  {folder, who});
                            },
                            wait);
-}
-
-void RemoveOwnerRecord(const std::string& folder) {
-  if (OtherThanFile(folder + kPreviousOwnerName).empty()) ::unlink((folder + kPreviousOwnerName).c_str());
 }
 
 }  // namespace

@@ -7,14 +7,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "_common/gis/map_info.h"
@@ -22,6 +28,7 @@
 #include "loader/store.h"
 #include "loader/upload_batch.h"
 #include "loader/xml_files.h"
+#include "platform/process/process_stat.h"
 #include "platform/ui/application.h"
 #include "support/command.h"
 #include "support/file_faults.h"
@@ -154,6 +161,96 @@ TEST(FreshStartLostLockTest, TheStoppedStartNeverLandsOverTheLaterUploadsStoreAn
       EXPECT_EQ(left, std::set<std::string>{"EGRN.fdb.lock"}) << "left behind";
     }
   }
+}
+
+// The record beside a previous store set aside, as the upload that set it aside writes it.
+std::string OwnerRecord(pid_t pid, unsigned long long start, const std::string& boot, const std::string& host,
+                        const std::string& aside) {
+  struct stat status {};
+  ::lstat(aside.c_str(), &status);
+  return "pid " + std::to_string(pid) + "\nstart " + std::to_string(start) + "\nboot " + boot + "\nhost " + host +
+         "\nserial 1\ndevice " + std::to_string(status.st_dev) + "\nnumber " + std::to_string(status.st_ino) + "\n";
+}
+
+std::string FirstLine(const std::string& path) {
+  std::string line;
+  std::getline(std::ifstream(path), line);
+  return line;
+}
+
+// A previous store left aside goes back only once the upload that set it aside is over: one that
+// still runs here is waited for, told; one of another computer, whose end cannot be seen from here,
+// stops the upload, naming it and the record to remove.
+TEST(FreshStartLostLockTest, ASetAsideStoreGoesBackOnlyOnceItsUploadIsOver) {
+  char name[256] = {};
+  ::gethostname(name, sizeof name - 1);
+  const std::string host = name, boot = FirstLine("/proc/sys/kernel/random/boot_id");
+  // A process that runs until its pipe is closed.
+  int end[2];
+  ASSERT_EQ(::pipe2(end, O_CLOEXEC), 0);
+  const pid_t running = ::fork();
+  if (running == 0) {
+    ::close(end[1]);
+    char byte;
+    while (::read(end[0], &byte, 1) != 0) {
+    }
+    ::_exit(0);
+  }
+  ::close(end[0]);
+  const std::optional<zemdesk::process::TProcessStat> stat = zemdesk::process::ReadProcessStat(running);
+  ASSERT_TRUE(stat);
+  const struct {
+    const char* name;
+    pid_t pid;
+    unsigned long long start;
+    std::string boot, host;
+    bool back;
+    std::string told;
+  } cases[] = {
+      {"an upload still running here", running, stat->start, boot, host, true,
+       "прежнюю базу сведений ЕГРН отложила загрузка через базу проекта, которая еще не закончилась (процесс " +
+           std::to_string(running) + ")"},
+      {"an upload of an earlier start of this machine", running, stat->start, "earlier", host, true, ""},
+      {"an upload of another computer", 12, 1, "other", "другой", false,
+       "которую отложила загрузка через базу проекта на другом компьютере (процесс 12 компьютера \"другой\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zdtest::TTempFolder folder;
+    zdtest::CopyProgramFile("EGRN_Template.fdb", folder.Path());
+    fsys::rename(folder / "EGRN_Template.fdb", folder / "EGRN.fdb.прежняя");
+    zdtest::WriteAll(folder / "EGRN.fdb", "the cut upload's store");
+    zdtest::WriteAll(folder / "EGRN.fdb.прежняя.чья", OwnerRecord(c.pid, c.start, c.boot, c.host, folder / "EGRN.fdb.прежняя"));
+    regfeed::TdmFib store(ZEMDESK_PROGRAM_DIR "/");
+    std::vector<std::string> log, boxes;
+    store.Log = &log;
+    store.Handle = [&boxes](const std::string& text, const std::string&) { boxes.push_back(text); };
+    store.dbPath = folder.Path();
+    store.dbName = "EGRN.fdb";
+    store.Wait.tellAfter = std::chrono::milliseconds(0);
+    bool told = false;
+    // The running upload ends once the wait for it is told.
+    store.Wait.tell = [&](const std::string& notice) {
+      told = notice.find(c.told) != std::string::npos;
+      if (end[1] >= 0) ::close(std::exchange(end[1], -1));
+    };
+    EXPECT_EQ(store.Connect(), c.back) << (boxes.empty() ? "" : boxes.front());
+    EXPECT_EQ(fsys::exists(folder / "EGRN.fdb.прежняя"), !c.back);
+    EXPECT_EQ(fsys::exists(folder / "EGRN.fdb.прежняя.чья"), !c.back);
+    if (&c == &cases[0]) {
+      EXPECT_TRUE(told) << "the wait was not told";
+    }
+    if (c.back) {
+      EXPECT_THAT(log, ::testing::Contains(HasSubstr("прежняя база возвращена на место")));
+    } else {
+      EXPECT_EQ(zdtest::ReadAll(folder / "EGRN.fdb"), "the cut upload's store");
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_THAT(boxes[0], HasSubstr(c.told));
+      EXPECT_THAT(boxes[0], HasSubstr("удалите файл \"EGRN.fdb.прежняя.чья\""));
+    }
+  }
+  if (end[1] >= 0) ::close(end[1]);
+  EXPECT_TRUE(zdtest::WaitForChild(running, "the running upload's end"));
 }
 
 }  // namespace
