@@ -101,7 +101,7 @@ bool TdmFib::Connect() {
     if (IsProjectDatabase(dbName)) RefuseOpenStore(dbPath + kStoreName, kFreshStartStep);
     if (Starting) Starting();
     // A start through a project database always begins with an empty store.
-    PrepareStoreFile(AppPath, dbPath, dbName);
+    Started = PrepareStoreFile(AppPath, dbPath, dbName, [this] { Holds.Check(); });
     loaded_ = false;
     dbName = kStoreName;
     // The store's texts are Windows-1251: spoken so, the engine converts none of a load's values.

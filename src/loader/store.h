@@ -21,6 +21,7 @@
 #include "loader/vertex_set.h"
 #include "loader/write_queue.h"
 #include "platform/firebird/firebird.h"
+#include "platform/fs/paths.h"
 #include "platform/text/format.h"
 #include "platform/threads/worker_thread.h"
 
@@ -65,6 +66,9 @@ class TdmFib {
   // spent; the holds of the store (TStoreHold) by this program.
   TStoreWait Wait;
   TStoreHolds Holds;
+  // The store file the last Connect started afresh from the template; none when it opened the one
+  // it found. Put back or removed only while the store's name still leads to it.
+  std::optional<zemdesk::fs::TFileId> Started;
   // The rows of the store's list this program queued, left to it by other uploads while it runs.
   TQueueMarks QueueMarks;
 

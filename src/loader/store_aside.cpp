@@ -2,13 +2,17 @@
 
 #include <sys/stat.h>
 
-#include <set>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "loader/aside_owner.h"
 #include "loader/layer_names.h"
 #include "loader/store.h"
 #include "loader/store_hold.h"
@@ -77,12 +81,47 @@ std::string RequeueForLayers(const std::string& placed, const std::vector<std::s
 
 }  // namespace
 
-std::string SettleLeftAside(const std::string& folder) {
+namespace {
+
+// Waits while the upload that set aside the previous store of `folder` still runs on this machine
+// (stopped by its user, or about to learn that it lost its lock): that store is its own, to which it
+// may yet come back. Throws where that upload ran on another computer, whose end this one cannot
+// see.
+void WaitForAsideOwner(const std::string& folder, const TStoreWait& wait) {
+  std::string who;
+  const TAsideOwnerState state = AsideOwnerState(folder, who);
+  if (state == TAsideOwnerState::kElsewhere) {
+    throw std::runtime_error(text::Format(
+        "В папке проекта \"%s\" лежит \"%s\" - прежняя база сведений ЕГРН, которую отложила загрузка через базу "
+        "проекта на другом компьютере (%s). Идет ли та загрузка, отсюда не видно, а вернуть базу на место, пока она "
+        "идет, значило бы потерять то, что та загрузит. Когда та загрузка закончится, а прежняя база так и останется "
+        "отложенной, удалите файл \"%s\", затем повторите загрузку: прежняя база вернется на место.",
+        {folder, kPreviousStoreName, who, kPreviousOwnerName}));
+  }
+  if (state == TAsideOwnerState::kGone) return;
+  zemdesk::fs::WaitForLock([&folder, &who] { return AsideOwnerState(folder, who) != TAsideOwnerState::kRunning; },
+                           [&folder, &who] {
+                             return text::Format(
+                                 "В папке проекта \"%s\" прежнюю базу сведений ЕГРН отложила загрузка через базу "
+                                 "проекта, которая еще не закончилась (%s), хотя и потеряла блокировку: загрузка "
+                                 "начнется, когда та закончит.",
+                                 {folder, who});
+                           },
+                           wait);
+}
+
+}  // namespace
+
+std::string SettleLeftAside(const std::string& folder, TStoreLock& lock, const TStoreWait& wait) {
   const std::string previous = folder + kPreviousStoreName;
   const std::string placed = folder + kStoreName;
+  WaitForAsideOwner(folder, wait);
   std::error_code error;
   const stdfs::file_type type = stdfs::symlink_status(previous, error).type();
-  if (type == stdfs::file_type::not_found || type == stdfs::file_type::none) return {};
+  if (type == stdfs::file_type::not_found || type == stdfs::file_type::none) {
+    RemoveLeftOwner(folder);
+    return {};
+  }
   RefuseOtherThanFile(folder, kPreviousStoreName);
   RefuseOtherThanFile(folder, kStoreName);
   RefuseOpenStore(placed, kPreviousBackStep);
@@ -90,13 +129,21 @@ std::string SettleLeftAside(const std::string& folder) {
   struct stat aside {};
   const std::vector<std::string> cut =
       ::lstat(previous.c_str(), &aside) == 0 ? LayersChangedSince(folder, aside.st_ctim) : std::vector<std::string>{};
-  stdfs::rename(previous, placed, error);
-  if (error) {
+  const std::optional<zemdesk::fs::TFileId> left = zemdesk::fs::FileIdOf(placed);
+  lock.CheckHeld();
+  std::string failure;
+  try {
+    if (!zemdesk::fs::RenameOver(previous, placed, left)) failure = "под этим именем только что появился другой файл";
+  } catch (const std::system_error& e) {
+    failure = e.code().message();
+  }
+  if (!failure.empty()) {
     throw std::runtime_error(text::Format(
         "В папке проекта \"%s\" лежит \"%s\" - прежняя база сведений ЕГРН, оставленная прерванной загрузкой; вернуть "
         "ее на место под именем \"%s\" не удалось: %s. Верните ее сами, затем повторите загрузку.",
-        {folder, kPreviousStoreName, kStoreName, error.message()}));
+        {folder, kPreviousStoreName, kStoreName, failure}));
   }
+  RemoveOwnerRecord(folder);
   const std::string told = text::Format(
       "Загрузка в базу сведений ЕГРН \"%s\" была прервана: прежняя база возвращена на место из файла \"%s\", файлы "
       "прерванной загрузки в ней не сохранены.",
@@ -109,16 +156,39 @@ TAsideStore::TAsideStore(TdmFib& store)
   std::error_code error;
   if (!IsProjectDatabase(store_.dbName) || !stdfs::is_directory(folder_, error)) return;
   const TStoreHold hold(store_);
+  const std::string placed = folder_ + kStoreName, previous = folder_ + kPreviousStoreName;
   RefuseOtherThanFile(folder_, kStoreName);
-  RefuseOpenStore(folder_ + kStoreName, kFreshStartStep);
+  RefuseOpenStore(placed, kFreshStartStep);
   started_ = true;
-  if (stdfs::symlink_status(folder_ + kStoreName, error).type() != stdfs::file_type::regular) return;
-  stdfs::rename(folder_ + kStoreName, folder_ + kPreviousStoreName, error);
-  if (error) {
-    started_ = false;
-    throw NoFreshStart(folder_, error);
+  const std::optional<zemdesk::fs::TFileId> found = zemdesk::fs::FileIdOf(placed);
+  if (!found) return;
+  try {
+    // The record comes first: a store set aside always says whose it is.
+    owner_ = std::make_unique<TAsideOwner>(folder_, *found);
+    store_.Holds.Check();
+    if (!zemdesk::fs::RenameOver(placed, previous, std::nullopt)) {
+      throw std::system_error(std::make_error_code(std::errc::file_exists));
+    }
+    if (zemdesk::fs::FileIdOf(previous) != found) {
+      // Another program's file came under the name between the look and the move: it goes back.
+      zemdesk::fs::RenameOver(previous, placed, std::nullopt);
+      throw std::system_error(std::make_error_code(std::errc::file_exists));
+    }
+  } catch (const std::system_error& e) {
+    Unstart();
+    throw NoFreshStart(folder_, e.code());
+  } catch (...) {
+    Unstart();
+    throw;
   }
-  previous_ = folder_ + kPreviousStoreName;
+  aside_ = found;
+  previous_ = previous;
+}
+
+void TAsideStore::Unstart() {
+  started_ = false;
+  if (owner_) owner_->Remove();
+  owner_.reset();
 }
 
 TAsideStore::~TAsideStore() {
@@ -135,8 +205,8 @@ void TAsideStore::GiveBack() { End(false); }
 
 void TAsideStore::End(bool keepNew) {
   if (!std::exchange(started_, false)) return;
-  // A holder that lost the lock leaves both stores as they are: the next holder settles them as
-  // after a kill.
+  // A holder that lost the lock leaves both stores as they are: the next holder settles them once
+  // this upload is over, as after a kill.
   if (store_.Holds.Lost()) return;
   store_.Holds.Check();
   const TStoreHold hold(store_);
@@ -144,8 +214,9 @@ void TAsideStore::End(bool keepNew) {
   std::error_code error;
   if (keepNew) {
     if (previous_.empty()) return;
-    stdfs::remove(previous_, error);
-    if (!error) return;
+    // Only the store this upload set aside goes.
+    if (zemdesk::fs::FileIdOf(previous_) == aside_) stdfs::remove(previous_, error);
+    if (!error) return owner_->Remove();
     throw std::runtime_error(text::Format(
         "Прежняя база сведений ЕГРН \"%s\" не удалена (%s): удалите ее сами, иначе следующая загрузка вернет ее на место "
         "новой \"%s\".",
@@ -155,16 +226,25 @@ void TAsideStore::End(bool keepNew) {
   RefuseOpenStore(placed,
                   previous_.empty() ? "ни один файл в нее не загружен, и она была бы удалена" : kPreviousBackStep);
   if (previous_.empty()) {
-    stdfs::remove(placed, error);
+    if (store_.Started && zemdesk::fs::FileIdOf(placed) == store_.Started) stdfs::remove(placed, error);
     store_.WriteLog("Ни один файл не загружен: новая база сведений ЕГРН \"%s\" не оставлена.", {placed});
     return;
   }
-  stdfs::rename(previous_, placed, error);
-  if (error) {
-    throw std::runtime_error(text::Format(
-        "Прежняя база сведений ЕГРН осталась в файле \"%s\": ее не удалось вернуть на место (%s).",
-        {previous_, error.message()}));
+  store_.Holds.Check();
+  std::string failure;
+  try {
+    // Only over the new store this upload made, or where it made none.
+    if (!zemdesk::fs::RenameOver(previous_, placed, store_.Started)) {
+      failure = text::Format("под именем \"%s\" лежит не та база, которую начала эта загрузка", {std::string(kStoreName)});
+    }
+  } catch (const std::system_error& e) {
+    failure = e.code().message();
   }
+  if (!failure.empty()) {
+    throw std::runtime_error(text::Format(
+        "Прежняя база сведений ЕГРН осталась в файле \"%s\": ее не удалось вернуть на место (%s).", {previous_, failure}));
+  }
+  owner_->Remove();
   store_.WriteLog("Ни один файл не загружен: база сведений ЕГРН \"%s\" оставлена прежней.", {placed});
 }
 

@@ -4,7 +4,13 @@
 // as a cut short save of a table is undone.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+
+#include "loader/aside_owner.h"
+#include "loader/store_lock.h"
+#include "platform/fs/paths.h"
 
 namespace regfeed {
 
@@ -17,8 +23,11 @@ class TdmFib;
 // tells the user to rebuild them where nothing could be queued). For a holder of the store's lock
 // only: the upload that left it is then known to be over. Throws, naming it in the user's words,
 // when a folder, a link or a pipe stands under the store's names, or when the store cannot be put
-// back.
-std::string SettleLeftAside(const std::string& folder);
+// back. A store set aside by an upload that still runs on this machine (stopped by its user, or
+// about to learn it lost the lock) is its own: the settle waits as `wait` says until it is over.
+// One set aside on another computer is refused. The store goes back only while `lock` is held and
+// over what stood under the store's name as it looked.
+std::string SettleLeftAside(const std::string& folder, TStoreLock& lock, const TStoreWait& wait);
 
 // An upload's start afresh of the store through a project database.
 class TAsideStore {
@@ -42,11 +51,15 @@ class TAsideStore {
 
  private:
   void End(bool keepNew);
+  // The start given up before the store was set aside.
+  void Unstart();
   TdmFib& store_;
   std::string folder_;
   bool started_ = false;
-  // Empty when there was no store.
+  // Empty when there was no store; the file set aside, which alone is removed or put back.
   std::string previous_;
+  std::optional<zemdesk::fs::TFileId> aside_;
+  std::unique_ptr<TAsideOwner> owner_;
 };
 
 }  // namespace regfeed

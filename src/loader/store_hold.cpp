@@ -20,9 +20,11 @@ TStoreHold::TStoreHold(TdmFib& store) : store_(store) {
     const std::string folder = zemdesk::fs::IncludeTrailingDelimiter(store_.dbPath);
     auto lock = std::make_unique<TStoreLock>(folder, wait);
     // While the lock is held the upload that left a previous store aside is known to be over.
-    const std::string settled = SettleLeftAside(folder);
-    // The parts of store starts cut short while they copied the template.
+    const std::string settled = SettleLeftAside(folder, *lock, wait);
+    // The parts of store starts cut short while they copied the template or wrote whose the store
+    // set aside is.
     zemdesk::fs::RemoveDeadParts(folder, kStoreName);
+    zemdesk::fs::RemoveDeadParts(folder, kPreviousOwnerName);
     holds.lock = std::move(lock);
     if (!settled.empty()) store_.WriteLog(settled);
   }

@@ -10,10 +10,13 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 
+#include "loader/full_disk.h"
 #include "loader/store_names.h"
+#include "platform/fs/paths.h"
 #include "platform/text/format.h"
 
 namespace regfeed {
@@ -95,11 +98,17 @@ bool NoStore(const std::string& folder) {
 
 // Writable by every user of the folder, whatever this one's umask: a lock file this program owns
 // (one it made, or one `touch`, a restore or a sync tool made under its name) is made so, lest
-// another user's holder be unable to take it back. Another user's file is left as it is. A file
-// system without permissions (a FAT disk, a Windows share) refuses and gives every user the same.
+// another user's holder be unable to take it back. Only a lock file's shape is: a plain empty file
+// of one name. A file of several names under the lock's name (a hard link of the user's private
+// file, of the project database) or one with bytes is someone's own file, left exactly as it is
+// before it is refused. Another user's file is left as it is too. A file system without
+// permissions (a FAT disk, a Windows share) refuses and gives every user the same.
 void MakeEveryones(int file) {
   struct stat status {};
-  if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) return;
+  if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink > 1 || status.st_size != 0 ||
+      status.st_uid != ::geteuid()) {
+    return;
+  }
   if ((status.st_mode & 07777) != 0666) ::fchmod(file, 0666);
 }
 
@@ -253,6 +262,12 @@ bool TStoreLock::Open() {
     const int error = errno;
     // Nothing can be changed without the lock, and what would change says why it cannot.
     if (OtherThanFile(path_).empty() && NothingCanChange(folder_)) return false;
+    // A disk without room for the lock file's entry is told as full, naming that file: the store
+    // itself is not yet touched.
+    if (zemdesk::fs::IsDiskFull(std::error_code(error, std::generic_category()))) {
+      throw TFullDisk(folder_, text::Format("не удалось создать файл блокировки \"%s\"", {path_}),
+                      "База сведений ЕГРН не изменена.");
+    }
     throw LockError(path_, OpenFailure(folder_, path_, error));
   }
   if (!IsLockFile(file_)) {

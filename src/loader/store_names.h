@@ -8,6 +8,8 @@ namespace regfeed {
 inline constexpr const char* kStoreName = "EGRN.fdb";
 // Where an upload through a project database keeps the previous store until it ends.
 inline constexpr const char* kPreviousStoreName = "EGRN.fdb.прежняя";
+// Whose the previous store set aside is (TAsideOwner).
+inline constexpr const char* kPreviousOwnerName = "EGRN.fdb.прежняя.чья";
 inline constexpr const char* kStoreLockName = "EGRN.fdb.lock";
 
 // What RefuseOpenStore says would have been done to an open store: an upload through a project

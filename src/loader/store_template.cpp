@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,13 +27,44 @@ namespace {
 const char* const kTemplateName = "EGRN_Template.fdb";
 
 // Every user whom the project folder lets in uploads into the store, as into its lock file,
-// whatever this one's umask and the template's mode. A file system without permissions (a FAT
-// disk, a Windows share) refuses and gives every user the same.
-void LetEveryUserWrite(const std::string& store) {
-  const int file = ::open(store.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+// whatever this one's umask and the template's mode: set on the new file before it bears the
+// store's name. A file system without permissions (a FAT disk, a Windows share) refuses and gives
+// every user the same.
+void LetEveryUserWrite(const std::string& part) {
+  const int file = ::open(part.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (file < 0) return;
   ::fchmod(file, 0666);
   ::close(file);
+}
+
+// The template copied into a part file beside `store`, put under the store's name only while it
+// still holds `expected`; the part removed on every way out. The new store's file.
+zemdesk::fs::TFileId PlaceTemplate(const std::string& pattern, const std::string& dbPath, const std::string& store,
+                                   const std::optional<zemdesk::fs::TFileId>& expected,
+                                   const std::function<void()>& checkHeld) {
+  // A store the user made read-only stays as it is, as a write into it would have left it.
+  if (expected && zemdesk::fs::IsReadOnlyFile(store)) {
+    throw NoFreshStart(dbPath, std::make_error_code(std::errc::permission_denied));
+  }
+  const std::string part = store + ".part" + std::to_string(::getpid());
+  try {
+    zemdesk::fs::CopyFileBytes(pattern, part);
+    LetEveryUserWrite(part);
+    const std::optional<zemdesk::fs::TFileId> made = zemdesk::fs::FileIdOf(part);
+    checkHeld();
+    if (made && zemdesk::fs::RenameOver(part, store, expected)) return *made;
+  } catch (const std::system_error& e) {
+    std::remove(part.c_str());
+    throw NoFreshStart(dbPath, e.code());
+  } catch (...) {
+    std::remove(part.c_str());
+    throw;
+  }
+  std::remove(part.c_str());
+  throw std::runtime_error(text::Format(
+      "В папке проекта \"%s\" новая база сведений ЕГРН не начата: пока копировался шаблон, под именем \"%s\" появилась "
+      "база, которую положила туда другая загрузка. Она оставлена как есть; повторите загрузку.",
+      {dbPath, kStoreName}));
 }
 
 // Throws, naming the store and what to change, where this user may not write it: a store made
@@ -66,7 +98,8 @@ std::runtime_error NoFreshStart(const std::string& dbPath, const std::error_code
       {dbPath, error.message()}));
 }
 
-void PrepareStoreFile(const std::string& appPath, const std::string& dbPath, const std::string& dbName) {
+std::optional<zemdesk::fs::TFileId> PrepareStoreFile(const std::string& appPath, const std::string& dbPath,
+                                                     const std::string& dbName, const std::function<void()>& checkHeld) {
   std::error_code error;
   if (!stdfs::is_directory(dbPath, error)) {
     throw std::runtime_error(text::Format("Не найдена папка проекта \"%s\".", {dbPath}));
@@ -81,8 +114,9 @@ void PrepareStoreFile(const std::string& appPath, const std::string& dbPath, con
           "Не найдена база сведений ЕГРН \"%s\". Новую базу начинает загрузка через базу проекта (%s или %s).",
           {store, "Проект.mdb", "Квадра.mdb"}));
     }
-    return;
+    return std::nullopt;
   }
+  const std::optional<zemdesk::fs::TFileId> seen = zemdesk::fs::FileIdOf(store);
   const std::string pattern = appPath + kTemplateName;
   if (!std::ifstream(pattern, std::ios::binary)) {
     const int readError = errno;
@@ -94,12 +128,7 @@ void PrepareStoreFile(const std::string& appPath, const std::string& dbPath, con
   }
   // The template reaches the store's name only whole: a start cut short leaves the earlier store
   // in place, and a program still reading that store keeps reading it.
-  try {
-    zemdesk::fs::ReplaceFile(store, [&pattern](const std::string& part) { zemdesk::fs::CopyFileBytes(pattern, part); });
-  } catch (const std::system_error& e) {
-    throw NoFreshStart(dbPath, e.code());
-  }
-  LetEveryUserWrite(store);
+  return PlaceTemplate(pattern, dbPath, store, seen, checkHeld);
 }
 
 }  // namespace regfeed

@@ -230,7 +230,7 @@ TEST_F(TStoreStart, ASecondUserLoadsIntoTheStoreTheFirstStartedOrIsToldWhatToCha
   fsys::permissions(project + "Проект.mdb", fsys::perms::all & ~(fsys::perms::owner_exec | fsys::perms::group_exec |
                                                                 fsys::perms::others_exec));
   const ::mode_t before = ::umask(077);
-  regfeed::PrepareStoreFile(program, project, "Проект.mdb");
+  regfeed::PrepareStoreFile(program, project, "Проект.mdb", [] {});
   ::umask(before);
   {
     SCOPED_TRACE("a store the first user started");
@@ -289,7 +289,7 @@ TEST_F(TStoreStart, LayersTheFirstUserKeptToThemselvesStopTheSecondUsersUploadNa
 
   fsys::permissions(project + "ГКН_Зоны.DAT", fsys::perms::owner_read | fsys::perms::group_read | fsys::perms::others_read);
   try {
-    regfeed::PrepareStoreFile(program, project, "EGRN.fdb");
+    regfeed::PrepareStoreFile(program, project, "EGRN.fdb", [] {});
     ADD_FAILURE() << "a read-only layer was not told";
   } catch (const std::runtime_error& e) {
     EXPECT_EQ(std::string(e.what()), "Слои ЕГРН в папке проекта \"" + project +

@@ -298,7 +298,7 @@ TEST_F(TStoreTest, APartFileOfAStartKilledWhileCopyingIsRemovedByTheNextHolder) 
   if (child == 0) {
     // The part is complete; the kill comes before it takes the store's name.
     zdtest::KillAtFileStep(1);
-    regfeed::PrepareStoreFile(ZEMDESK_PROGRAM_DIR "/", folder.Path(), "Проект.mdb");
+    regfeed::PrepareStoreFile(ZEMDESK_PROGRAM_DIR "/", folder.Path(), "Проект.mdb", [] {});
     ::_exit(0);
   }
   int status = 0;

@@ -295,6 +295,30 @@ TEST(StoreLockTest, ALockFileThatCannotBeOpenedStopsTheHolderWhereTheFolderMayCh
   EXPECT_FALSE(fsys::exists(folder / "missing"));
 }
 
+// A disk with no inode left for the lock file stops the upload as a full disk, naming the lock file
+// it could not make: the store itself was never touched.
+TEST(StoreLockTest, NoRoomForTheLockFileIsToldNamingTheLockFile) {
+  zdtest::TTempFolder folder;
+  zdtest::CopyProgramFile("EGRN_Template.fdb", folder.Path());
+  fsys::rename(folder / "EGRN_Template.fdb", folder / "EGRN.fdb");
+  const std::string before = zdtest::ReadAll(folder / "EGRN.fdb");
+  regfeed::TdmFib store(ZEMDESK_PROGRAM_DIR "/");
+  std::vector<std::string> boxes;
+  store.Handle = [&boxes](const std::string& text, const std::string&) { boxes.push_back(text); };
+  store.dbPath = folder.Path();
+  store.dbName = "EGRN.fdb";
+  {
+    const zdtest::TOpenWatch full("EGRN.fdb.lock", [] { return ENOSPC; });
+    EXPECT_FALSE(store.Connect());
+  }
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "В папке проекта \"" + folder.Path() + "\" не удалось создать файл блокировки \"" +
+                          folder / "EGRN.fdb.lock" +
+                          "\": на диске не хватило места. База сведений ЕГРН не изменена. Освободите место на диске, "
+                          "затем повторите загрузку.");
+  EXPECT_EQ(zdtest::ReadAll(folder / "EGRN.fdb"), before);
+}
+
 // A file system that refuses locks (a network share without them) never lets an upload go on
 // beside another: the holder is stopped, naming the folder and why.
 TEST(StoreLockTest, AFileSystemThatRefusesLocksStopsTheHolderNamingTheFolder) {
@@ -310,37 +334,60 @@ TEST(StoreLockTest, AFileSystemThatRefusesLocksStopsTheHolderNamingTheFolder) {
 }
 
 // The lock file's name may hold anything: what is no plain file is neither followed nor waited
-// on, and the refusal names it.
-TEST(StoreLockTest, ALockFileThatIsNoPlainFileIsRefusedByName) {
+// on, and the refusal names it. A file of several names is someone's own file (the store, the
+// project database, a user's private file): its mode and bytes are just as they were before.
+TEST(StoreLockTest, ALockFileThatIsNoPlainFileIsRefusedByNameAndLeftAsItWas) {
   const struct {
     const char* name;
     std::string kind;
     void (*plant)(const std::string& path, const std::string& outside);
+    // The file the name was linked to, in the test's folder; none for a kind that is no link.
+    const char* linked;
   } cases[] = {
-      {"folder", "папка, а не файл", [](const std::string& path, const std::string&) { fsys::create_directory(path); }},
+      {"folder", "папка, а не файл", [](const std::string& path, const std::string&) { fsys::create_directory(path); },
+       nullptr},
       {"link", "символическая ссылка, а не файл",
-       [](const std::string& path, const std::string& outside) { fsys::create_symlink(outside, path); }},
+       [](const std::string& path, const std::string& outside) { fsys::create_symlink(outside, path); }, "outside"},
       {"pipe", "именованный канал, а не файл",
-       [](const std::string& path, const std::string&) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+       [](const std::string& path, const std::string&) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, nullptr},
       // A careless `ln`, a backup or a dedup tool: a lock of the store's whole would take the
       // engine's guard and the queue marks.
       {"the store's hard link", "еще одно имя (жесткая ссылка) самой базы сведений ЕГРН \"%STORE%\", а не файл блокировки",
        [](const std::string& path, const std::string&) {
          const std::string store = path.substr(0, path.size() - std::string(".lock").size());
          zdtest::WriteAll(store, "store pages");
+         ASSERT_EQ(::chmod(store.c_str(), 0600), 0);
          ASSERT_EQ(::link(store.c_str(), path.c_str()), 0);
-       }},
-      {"another file's hard link", "еще одно имя (жесткая ссылка) файла, у которого есть и другие имена, а не файл блокировки",
-       [](const std::string& path, const std::string& outside) { ASSERT_EQ(::link(outside.c_str(), path.c_str()), 0); }},
+       },
+       "project/EGRN.fdb"},
+      {"the project database's hard link",
+       "еще одно имя (жесткая ссылка) файла, у которого есть и другие имена, а не файл блокировки",
+       [](const std::string& path, const std::string&) {
+         const std::string database = fsys::path(path).parent_path() / "Проект.mdb";
+         zdtest::WriteAll(database, "project database");
+         ASSERT_EQ(::chmod(database.c_str(), 0644), 0);
+         ASSERT_EQ(::link(database.c_str(), path.c_str()), 0);
+       },
+       "project/Проект.mdb"},
+      {"a private file's hard link", "еще одно имя (жесткая ссылка) файла, у которого есть и другие имена, а не файл блокировки",
+       [](const std::string& path, const std::string& outside) { ASSERT_EQ(::link(outside.c_str(), path.c_str()), 0); },
+       "outside"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     zdtest::TTempFolder folder;
     const std::string outside = folder / "outside";
     zdtest::WriteAll(outside, "someone else's");
+    ASSERT_EQ(::chmod(outside.c_str(), 0600), 0);
     fsys::create_directory(folder / "project");
     const std::string path = folder / "project/EGRN.fdb.lock";
     c.plant(path, outside);
+    struct stat before {};
+    const std::string linked = c.linked ? folder / c.linked : std::string();
+    if (c.linked) {
+      ASSERT_EQ(::stat(linked.c_str(), &before), 0);
+    }
+    const std::string bytes = c.linked ? zdtest::ReadAll(linked) : std::string();
     try {
       regfeed::TStoreLock lock(folder / "project/", {});
       ADD_FAILURE() << "locked";
@@ -351,7 +398,13 @@ TEST(StoreLockTest, ALockFileThatIsNoPlainFileIsRefusedByName) {
       }
       EXPECT_THAT(e.what(), HasSubstr("\"" + path + "\" - " + kind));
     }
-    EXPECT_EQ(zdtest::ReadAll(outside), "someone else's");
+    if (c.linked) {
+      struct stat after {};
+      ASSERT_EQ(::stat(linked.c_str(), &after), 0);
+      EXPECT_EQ(after.st_mode, before.st_mode) << "the linked file's mode changed";
+      EXPECT_EQ(after.st_uid, before.st_uid);
+      EXPECT_EQ(zdtest::ReadAll(linked), bytes);
+    }
   }
 }
 

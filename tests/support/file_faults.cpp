@@ -62,6 +62,26 @@ void CountStep() {
   if (nth > 0 && ++stepsTaken == nth) raise(SIGKILL);
 }
 
+// The name whose first making stops the process; empty: none.
+std::mutex stopLock;
+std::atomic<bool> stopAsked{false};
+
+std::string& StopName() {
+  static auto* name = new std::string;
+  return *name;
+}
+
+void StopIfNamed(const char* to) {
+  if (!stopAsked.load()) return;
+  {
+    const std::lock_guard<std::mutex> lock(stopLock);
+    const char* slash = std::strrchr(to, '/');
+    if (StopName() != (slash ? slash + 1 : to)) return;
+    stopAsked = false;
+  }
+  raise(SIGSTOP);
+}
+
 template <typename TFunction>
 TFunction Next(const char* name) {
   return reinterpret_cast<TFunction>(dlsym(RTLD_NEXT, name));
@@ -316,6 +336,7 @@ extern "C" __attribute__((visibility("default"))) int open(const char* path, int
 // Visible, and exported by the program's link, so that the shared libraries' calls find them first.
 extern "C" __attribute__((visibility("default"))) int rename(const char* from, const char* to) {
   static const auto next = Next<int (*)(const char*, const char*)>("rename");
+  StopIfNamed(to);
   CountStep();
   const int nth = failingRename.load();
   if (nth > 0 && ++renamesAsked == nth) {
@@ -328,6 +349,7 @@ extern "C" __attribute__((visibility("default"))) int rename(const char* from, c
 extern "C" __attribute__((visibility("default"))) int renameat2(int fromFolder, const char* from, int toFolder,
                                                                 const char* to, unsigned int flags) {
   static const auto next = Next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+  StopIfNamed(to);
   CountStep();
   if (noRenameWithoutReplace && (flags & RENAME_NOREPLACE) != 0) {
     errno = EINVAL;
@@ -352,6 +374,7 @@ extern "C" __attribute__((visibility("default"))) int remove(const char* path) {
 
 extern "C" __attribute__((visibility("default"))) int link(const char* from, const char* to) {
   static const auto next = Next<int (*)(const char*, const char*)>("link");
+  StopIfNamed(to);
   CountStep();
   if (noHardLinks) {
     errno = EPERM;
@@ -363,6 +386,7 @@ extern "C" __attribute__((visibility("default"))) int link(const char* from, con
 extern "C" __attribute__((visibility("default"))) int linkat(int fromFolder, const char* from, int toFolder, const char* to,
                                                              int flags) {
   static const auto next = Next<int (*)(int, const char*, int, const char*, int)>("linkat");
+  StopIfNamed(to);
   CountStep();
   if (noHardLinks) {
     errno = EPERM;
@@ -474,6 +498,12 @@ void KillAtFileStep(int nth) {
 }
 
 void SlowFileSteps(int microseconds) { stepWait = microseconds; }
+
+void StopAtFileStepTo(const std::string& name) {
+  const std::lock_guard<std::mutex> lock(stopLock);
+  StopName() = name;
+  stopAsked = true;
+}
 
 TOpenWatch::TOpenWatch(std::string name, std::function<int()> onOpen) {
   const std::lock_guard<std::mutex> lock(watchLock);

@@ -91,6 +91,11 @@ class TListingOrder {
 // program between two steps. For a child process made for the purpose: nothing of it runs after.
 void KillAtFileStep(int nth);
 
+// The first change of a folder's entries from now on that gives an entry the name `name` (the last
+// part of the path: a rename or a link to it) first stops the process with SIGSTOP, as its user's
+// Ctrl+Z: for a child process made for the purpose, which a SIGCONT lets make the change.
+void StopAtFileStepTo(const std::string& name);
+
 // Each change of a folder's entries from now on waits `microseconds` first, as on a slow network
 // share, so that what another process does meets a save part way through.
 void SlowFileSteps(int microseconds);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,7 +88,14 @@ std::string ProgramOf(long pid) {
   const std::string proc = "/proc/" + std::to_string(pid) + "/";
   std::string name;
   std::getline(std::ifstream(proc + "comm"), name);
-  if (name.empty()) return "программой другого компьютера (там это процесс " + std::to_string(pid) + ")";
+  if (name.empty()) {
+    // A process this user may not look at (another user's, where the system hides them) still
+    // answers a signal's probe: it runs here.
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) {
+      return "программой процесса " + std::to_string(pid) + " этого компьютера (ее название этому пользователю не видно)";
+    }
+    return "программой другого компьютера (там это процесс " + std::to_string(pid) + ")";
+  }
   std::ifstream status(proc + "status");
   std::string user;
   for (std::string line; std::getline(status, line);) {

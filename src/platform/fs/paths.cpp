@@ -278,6 +278,64 @@ void RemoveDeadParts(const std::string& folder, const std::string& fileName) {
   }
 }
 
+std::optional<TFileId> FileIdOf(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+  return TFileId{status.st_dev, status.st_ino};
+}
+
+std::optional<TFileId> FileIdOf(int file) {
+  struct stat status {};
+  if (::fstat(file, &status) != 0) return std::nullopt;
+  return TFileId{status.st_dev, status.st_ino};
+}
+
+namespace {
+
+// Whether `error` says the file system has no such rename (or link) at all.
+bool NotSupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM; }
+
+[[noreturn]] void ThrowRename(int error, const std::string& to) {
+  errno = error;
+  ThrowIo("Cannot replace file", to);
+}
+
+// `from` to the free name `to`; false when `to` is taken.
+bool RenameToFree(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST) return false;
+  if (!NotSupported(errno)) ThrowRename(errno, to);
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  if (!NotSupported(errno)) ThrowRename(errno, to);
+  if (FileIdOf(to)) return false;
+  if (std::rename(from.c_str(), to.c_str()) != 0) ThrowRename(errno, to);
+  return true;
+}
+
+}  // namespace
+
+bool RenameOver(const std::string& from, const std::string& to, const std::optional<TFileId>& expected) {
+  if (!expected) return RenameToFree(from, to);
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+    // `from` now names what stood under `to`: put back unless it was the file expected.
+    if (FileIdOf(from) == expected) {
+      ::unlink(from.c_str());
+      return true;
+    }
+    ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE);
+    return false;
+  }
+  if (errno == ENOENT && FileIdOf(from)) return false;
+  if (!NotSupported(errno)) ThrowRename(errno, to);
+  if (FileIdOf(to) != expected) return false;
+  if (std::rename(from.c_str(), to.c_str()) != 0) ThrowRename(errno, to);
+  return true;
+}
+
 void OverwriteFileBytes(std::string_view path, std::string_view bytes) {
   std::ofstream out(NativePath(path), std::ios::binary | std::ios::trunc);
   if (!out) ThrowIo("Cannot create file", path);

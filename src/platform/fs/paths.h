@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -85,6 +86,24 @@ bool IsPartName(const std::string& name, const std::string& fileName);
 // short by a kill left. A live process's part (another user's too), and a folder, a link or a pipe
 // under such a name, are left alone.
 void RemoveDeadParts(const std::string& folder, const std::string& fileName);
+// Which file a name leads to (its device and number), as a step that replaces it checks that the
+// name still holds what it saw or made.
+struct TFileId {
+  dev_t device = 0;
+  ino_t number = 0;
+  bool operator==(const TFileId&) const = default;
+};
+// The file under `path` itself (a link is not followed); none when nothing stands there.
+std::optional<TFileId> FileIdOf(const std::string& path);
+// The file open as `file`.
+std::optional<TFileId> FileIdOf(int file);
+// Renames `from` to `to` only while `to` holds the file `expected`, or nothing when it is none: the
+// file `expected` is then removed. False, with both names as they were, when anything else stands
+// under `to` (a file another program put there meanwhile). The look and the rename are one step
+// where the file system has renames that exchange two names or never replace one; elsewhere a new
+// name is linked (never replacing), and only where it has no links is the look a step of its own.
+// Throws std::system_error for any other failure.
+bool RenameOver(const std::string& from, const std::string& to, const std::optional<TFileId>& expected);
 // Writes `bytes` over the file at `path` where it is, without ReplaceFileBytes's safeguards: for
 // a file no one but its writer knows of yet, which a write cut short leaves unused.
 void OverwriteFileBytes(std::string_view path, std::string_view bytes);

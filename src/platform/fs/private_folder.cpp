@@ -140,6 +140,19 @@ void SweepLeftFolders(const stdfs::path& base, std::string_view prefix) {
   }
 }
 
+}  // namespace
+
+void RemoveOwnPrivateFolders() {
+  std::error_code ec;
+  std::vector<std::string> own;
+  for (stdfs::directory_iterator entry(SystemTempFolder(), ec), end; !ec && entry != end; entry.increment(ec)) {
+    if (LeftMaker(entry->path().filename().string(), "") == ::getpid()) own.push_back(entry->path().string());
+  }
+  for (const std::string& folder : own) RemoveOurs(folder);
+}
+
+namespace {
+
 // A private folder just made, ending with "/", and the descriptor that holds its lock (-1 where
 // the file system refuses locks).
 struct TMadeFolder {

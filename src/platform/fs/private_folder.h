@@ -36,6 +36,11 @@ class TPrivateFolder {
 // of fixed names ("report.xml") live here, out of reach of other users' links.
 std::string ProcessTempFolder();
 
+// Removes every private folder of the system's kinds that this process made, whichever part of it
+// (a library loaded at run time among them) made it: for a program that a signal ends before its
+// folders' owners are destroyed. A folder a link leads to, or another's, stays.
+void RemoveOwnPrivateFolders();
+
 // A new empty file of that name in ProcessTempFolder(), created exclusively (0600, no link
 // followed) after what an earlier run of the process left there is removed; returns its path.
 std::string NewTempFile(std::string_view name);

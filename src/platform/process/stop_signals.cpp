@@ -1,11 +1,15 @@
 #include "platform/process/stop_signals.h"
 
+#include <fcntl.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <thread>
+#include <utility>
 
 namespace zemdesk::process {
 
@@ -33,6 +37,40 @@ void CatchStopSignals() {
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
   if (signals < 0) signals = signalfd(-1, &stops, SFD_NONBLOCK | SFD_CLOEXEC);
   IgnoreClosedPipe();
+}
+
+namespace {
+
+// The pipe a stop signal's handler writes its number into for EndOnStopSignal's thread.
+int stopPipe[2] = {-1, -1};
+
+void NoteStopInPipe(int signal) {
+  const unsigned char number = static_cast<unsigned char>(signal);
+  const int saved = errno;
+  (void)!::write(stopPipe[1], &number, 1);
+  errno = saved;
+}
+
+}  // namespace
+
+void EndOnStopSignal(std::function<void()> last) {
+  if (::pipe2(stopPipe, O_CLOEXEC) != 0) return;
+  std::thread([last = std::move(last)] {
+    unsigned char number = 0;
+    while (::read(stopPipe[0], &number, 1) != 1) {
+    }
+    last();
+    // The signal again with its default action, which ends the program: its parent learns what
+    // ended it.
+    std::signal(number, SIG_DFL);
+    ::raise(number);
+  }).detach();
+  // A handler, not a blocked signal: the programs this one starts get the signals as ever.
+  struct sigaction note {};
+  note.sa_handler = NoteStopInPipe;
+  sigemptyset(&note.sa_mask);
+  note.sa_flags = SA_RESTART;
+  for (const int signal : {SIGTERM, SIGINT, SIGQUIT, SIGHUP}) sigaction(signal, &note, nullptr);
 }
 
 void IgnoreClosedPipe() {

@@ -5,6 +5,7 @@
 // is whole, instead of wherever the signal finds it.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +25,12 @@ class TStopAsked : public std::runtime_error {
 // (IgnoreClosedPipe). The stop signals are blocked in the calling thread and in every thread it
 // starts later: called first in main, before any thread starts.
 void CatchStopSignals();
+
+// For a program whose work has no point where it may stop (it runs a library's export to its end):
+// from here on a thread of its own waits for a stop signal, then runs `last` (what the program must
+// not leave behind goes) and ends the program as the signal's default action would. The signals
+// are not blocked, so the programs this one starts get them as ever. Not with CatchStopSignals.
+void EndOnStopSignal(std::function<void()> last);
 
 // From here on SIGPIPE is ignored: a reader that went away is a write error the writer tells, not
 // the end of the program wherever it writes.

@@ -23,6 +23,7 @@
 #include "host/library.h"
 #include "host/project.h"
 #include "host/script_calls.h"
+#include "platform/fs/private_folder.h"
 #include "platform/process/stop_signals.h"
 #include "zemdesk/zemdesk.h"
 
@@ -123,6 +124,9 @@ int main(int argc, char** argv) {
   // A closed pipe must not end the export part way, with its files half written: it is told by
   // the exit code once the export has run to its end.
   zemdesk::process::IgnoreClosedPipe();
+  // A stop signal ends the run where the export is, as it did, but the private folders of this
+  // process (the library's own among them) go first: their owners are never destroyed then.
+  zemdesk::process::EndOnStopSignal(zemdesk::fs::RemoveOwnPrivateFolders);
   TOptions o;
   try {
     o = ParseOptions(argc, argv);

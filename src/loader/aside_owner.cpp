@@ -1,0 +1,149 @@
+#include "loader/aside_owner.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "loader/store_names.h"
+#include "platform/process/process_stat.h"
+#include "platform/text/format.h"
+
+namespace regfeed {
+
+namespace {
+
+// The set-asides of this process still under way: an upload of this process is told from another
+// of the same process by its serial.
+std::mutex liveMutex;
+std::set<unsigned long> live;
+unsigned long lastSerial = 0;
+
+std::string FirstLine(const char* path) {
+  std::string line;
+  std::getline(std::ifstream(path), line);
+  return line;
+}
+
+std::string BootId() { return FirstLine("/proc/sys/kernel/random/boot_id"); }
+
+std::string HostName() {
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  return host;
+}
+
+std::string RecordPath(const std::string& folder) { return folder + kPreviousOwnerName; }
+
+// The record's fields by name; empty when it is no file of a few lines.
+std::map<std::string, std::string> ReadRecord(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > 4096) return {};
+  std::map<std::string, std::string> fields;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    const size_t blank = line.find(' ');
+    if (blank != std::string::npos) fields[line.substr(0, blank)] = line.substr(blank + 1);
+  }
+  return fields;
+}
+
+unsigned long long Number(const std::map<std::string, std::string>& fields, const std::string& name) {
+  const auto field = fields.find(name);
+  if (field == fields.end()) return 0;
+  try {
+    return std::stoull(field->second);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+// Whether process `pid` of this machine, started at `start`, still runs. A process this user may
+// not look at (another user's, where the system hides them) runs as far as anyone here can tell.
+bool RunsHere(pid_t pid, unsigned long long start, unsigned long serial) {
+  if (pid <= 0 || (::kill(pid, 0) != 0 && errno == ESRCH)) return false;
+  const std::optional<zemdesk::process::TProcessStat> stat = zemdesk::process::ReadProcessStat(pid);
+  if (!stat) return true;
+  if (stat->ended || stat->start != start) return false;
+  if (pid != ::getpid()) return true;
+  const std::lock_guard<std::mutex> lock(liveMutex);
+  return live.contains(serial);
+}
+
+TAsideOwnerState StateOf(const std::map<std::string, std::string>& fields, std::string& who) {
+  const auto pid = static_cast<pid_t>(Number(fields, "pid"));
+  const std::string host = fields.contains("host") ? fields.at("host") : std::string();
+  if (fields.contains("boot") && fields.at("boot") == BootId()) {
+    if (!RunsHere(pid, Number(fields, "start"), static_cast<unsigned long>(Number(fields, "serial")))) {
+      return TAsideOwnerState::kGone;
+    }
+    who = zemdesk::text::Format("процесс %d", {static_cast<int>(pid)});
+    return TAsideOwnerState::kRunning;
+  }
+  // Another start of this machine: every process of the earlier one is over.
+  if (host == HostName()) return TAsideOwnerState::kGone;
+  who = zemdesk::text::Format("процесс %d компьютера \"%s\"", {static_cast<int>(pid), host});
+  return TAsideOwnerState::kElsewhere;
+}
+
+}  // namespace
+
+TAsideOwner::TAsideOwner(const std::string& folder, const zemdesk::fs::TFileId& aside) : folder_(folder) {
+  {
+    const std::lock_guard<std::mutex> lock(liveMutex);
+    serial_ = ++lastSerial;
+    live.insert(serial_);
+  }
+  const std::optional<zemdesk::process::TProcessStat> stat = zemdesk::process::ReadProcessStat(::getpid());
+  std::ostringstream record;
+  record << "pid " << ::getpid() << "\nstart " << (stat ? stat->start : 0) << "\nboot " << BootId() << "\nhost "
+         << HostName() << "\nserial " << serial_ << "\ndevice " << aside.device << "\nnumber " << aside.number << "\n";
+  try {
+    zemdesk::fs::ReplaceFileBytes(RecordPath(folder_), record.str());
+  } catch (...) {
+    const std::lock_guard<std::mutex> lock(liveMutex);
+    live.erase(serial_);
+    throw;
+  }
+}
+
+TAsideOwner::~TAsideOwner() {
+  const std::lock_guard<std::mutex> lock(liveMutex);
+  live.erase(serial_);
+}
+
+void TAsideOwner::Remove() { RemoveOwnerRecord(folder_); }
+
+void RemoveOwnerRecord(const std::string& folder) {
+  const std::string path = RecordPath(folder);
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(path.c_str());
+}
+
+TAsideOwnerState AsideOwnerState(const std::string& folder, std::string& who) {
+  const std::map<std::string, std::string> fields = ReadRecord(RecordPath(folder));
+  const std::optional<zemdesk::fs::TFileId> aside = zemdesk::fs::FileIdOf(folder + kPreviousStoreName);
+  if (!aside || fields.empty() || Number(fields, "device") != aside->device || Number(fields, "number") != aside->number) {
+    return TAsideOwnerState::kGone;
+  }
+  return StateOf(fields, who);
+}
+
+void RemoveLeftOwner(const std::string& folder) {
+  const std::string path = RecordPath(folder);
+  const std::map<std::string, std::string> fields = ReadRecord(path);
+  std::string who;
+  if (fields.empty() || zemdesk::fs::FileIdOf(folder + kPreviousStoreName) || StateOf(fields, who) != TAsideOwnerState::kGone) {
+    return;
+  }
+  RemoveOwnerRecord(folder);
+}
+
+}  // namespace regfeed

@@ -1,0 +1,51 @@
+// Whose a previous store set aside is: the upload that set it aside writes a record of itself
+// beside it ("EGRN.fdb.прежняя.чья"), so that a later holder of the lock puts back only a store
+// whose upload is over, never one a live upload, stopped by its user or cut off from its lock, will
+// come back to.
+#pragma once
+
+#include <string>
+
+#include "platform/fs/paths.h"
+
+namespace regfeed {
+
+// How the upload named in a record stands.
+enum class TAsideOwnerState {
+  kGone,       // it has ended (or no record says whose the store is): its store may be put back
+  kRunning,    // it still runs on this machine
+  kElsewhere,  // it ran on another computer, whose processes this one cannot see
+};
+
+// The record this process writes for the store `aside` it sets aside.
+class TAsideOwner {
+ public:
+  // Writes the record whole into `folder` before the store is set aside.
+  TAsideOwner(const std::string& folder, const zemdesk::fs::TFileId& aside);
+  // The record stays where it is for a later holder to read: an upload that lost its lock leaves
+  // its store for that holder, which knows it is over once this process has ended.
+  ~TAsideOwner();
+  TAsideOwner(const TAsideOwner&) = delete;
+  TAsideOwner& operator=(const TAsideOwner&) = delete;
+
+  // Removes the record, once the store it names is back or gone.
+  void Remove();
+
+ private:
+  std::string folder_;
+  unsigned long serial_;
+};
+
+// How the upload that set aside the previous store of `folder` stands; `who` gets its words
+// ("процесс 12", or "процесс 12 компьютера \"build\"") when it is not gone. A record that names
+// another file than the one set aside now, or that cannot be read, names no one.
+TAsideOwnerState AsideOwnerState(const std::string& folder, std::string& who);
+
+// Removes the record of `folder` (only a file stands for one): the store it named is back or gone.
+void RemoveOwnerRecord(const std::string& folder);
+
+// Removes the record of `folder` when the previous store it names is not there and its upload is
+// over: what a run killed between the record and its set-aside, or after its put-back, left.
+void RemoveLeftOwner(const std::string& folder);
+
+}  // namespace regfeed
