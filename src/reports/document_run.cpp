@@ -14,6 +14,7 @@ void SaveDocument(reports::TReport& report, TDocumentRun& run) {
   run.document = report.Save();
   run.failed = report.SectionFailed;
   run.cause = report.UntoldCause;
+  run.copies = report.TakePdfCopies();
 }
 
 TDocumentRun RunDocument(TMapInfo& MI, std::unique_ptr<reports::TReport> report, std::string_view start,

@@ -13,6 +13,7 @@
 
 namespace zemdesk::reports {
 class TReport;
+class TDocumentCopies;
 }
 
 namespace zemdesk::reports {
@@ -25,6 +26,8 @@ struct TDocumentRun {
   bool failed = false;
   // Why it is unfinished when no box has said it yet; the box of the document not made says it.
   std::string cause;
+  // Its PDF copies, stored when it is handed over; none when none were asked for or made.
+  std::shared_ptr<TDocumentCopies> copies;
   // The user cancelled it: nothing is handed over and nothing is told.
   bool Cancelled() const { return !failed && !show; }
 };
