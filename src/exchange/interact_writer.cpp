@@ -1,5 +1,6 @@
 #include "exchange/interact_writer.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "_common/gis/map_info.h"
@@ -15,6 +16,7 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
 #include "reports/fixing_kind.h"
+#include "reports/stored_drawings.h"
 
 namespace zemdesk::exchange {
 
@@ -100,6 +102,13 @@ void TInteractWriter::Validate(const TBindingNode& root, std::string_view schema
 void TInteractWriter::Fail(const std::string& message) {
   CheckOK = false;
   ui::ShowError(message, Handle);
+}
+
+void TInteractWriter::CheckStoredBoundaryPlan() {
+  // The project's database is in the project folder.
+  const std::string folder = std::filesystem::path(con->FileName()).parent_path().string();
+  const std::string earlier = reports::EarlierDrawings(con, folder, reports::MapPlanDrawings());
+  if (!earlier.empty()) Fail(earlier);
 }
 
 void TInteractWriter::Refuse(const std::string& message, std::string_view value) {

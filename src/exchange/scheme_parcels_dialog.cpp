@@ -22,6 +22,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "reports/document_export.h"
+#include "reports/stored_drawings.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk {
@@ -122,6 +123,13 @@ void TfmSKPTXml::ExportTo(const std::string& folder, const std::string& G) {
   MI->SetPaperUnits("cm");
   MI->SetDistanceUnits("m");
 
+  // The scheme's drawing is packed from the table the scheme stored it in: one of a run that is not
+  // the document now standing is told, and the package is not sound.
+  const std::string earlier = reports::EarlierDrawings(con, reports::ProjectFolder(*MI), reports::SchemeOnPlanDrawings());
+  if (!earlier.empty()) {
+    ui::ShowError(earlier);
+    CheckOK = false;
+  }
   exchange::TSchemeParcelsWriter writer(*MI, con, conSpr, CheckOK, SignList, imgPath, AppliedFilesDir);
   tabTitle->First();
   writer.WriteEDocument("01", G);
@@ -140,7 +148,7 @@ void TfmSKPTXml::ExportTo(const std::string& folder, const std::string& G) {
   writer.xml.Save(xmlName, layout);
 
   if (CheckOK) CheckOK = ValidateXml(xmlName, AppPath + "Схемы\\SchemaParcels_v02\\SchemaParcels.xsd");
-  // Signing and packing do not wait for clean checks; the report then says there were errors.
+  // An export with errors is neither signed nor packed, and leaves nothing in the folder.
   if (cbSign->isChecked()) AddSignFile(&SignList, xmlName);
   CheckOK = SignAndPack(AppPath, SignList, xmlPath, text::Format("SchemaParcels_%s", {G}), cbSign->isChecked(),
                         cbZip->isChecked(), CheckOK);
