@@ -1,6 +1,5 @@
 #include "exchange/interact_writer.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "_common/gis/map_info.h"
@@ -105,9 +104,7 @@ void TInteractWriter::Fail(const std::string& message) {
 }
 
 void TInteractWriter::CheckStoredBoundaryPlan() {
-  // The project's database is in the project folder.
-  const std::string folder = std::filesystem::path(con->FileName()).parent_path().string();
-  const std::string earlier = reports::EarlierDrawings(con, folder, reports::MapPlanDrawings());
+  const std::string earlier = reports::EarlierDrawings(con, reports::MapPlanDrawings());
   if (!earlier.empty()) Fail(earlier);
 }
 

@@ -22,7 +22,6 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "reports/document_export.h"
-#include "reports/stored_drawings.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk {
@@ -123,13 +122,6 @@ void TfmSKPTXml::ExportTo(const std::string& folder, const std::string& G) {
   MI->SetPaperUnits("cm");
   MI->SetDistanceUnits("m");
 
-  // The scheme's drawing is packed from the table the scheme stored it in: one of a run that is not
-  // the document now standing is told, and the package is not sound.
-  const std::string earlier = reports::EarlierDrawings(con, reports::ProjectFolder(*MI), reports::SchemeOnPlanDrawings());
-  if (!earlier.empty()) {
-    ui::ShowError(earlier);
-    CheckOK = false;
-  }
   exchange::TSchemeParcelsWriter writer(*MI, con, conSpr, CheckOK, SignList, imgPath, AppliedFilesDir);
   tabTitle->First();
   writer.WriteEDocument("01", G);

@@ -73,6 +73,10 @@ std::string EarlierDrawings(const std::shared_ptr<db::TConnection>& con, std::st
                        text::FormatDateTime("hh:nn", *made), document.failed, document.remake});
 }
 
+std::string EarlierDrawings(const std::shared_ptr<db::TConnection>& con, const TDrawingDocument& document) {
+  return EarlierDrawings(con, std::filesystem::path(con->FileName()).parent_path().string(), document);
+}
+
 const TDrawingDocument& MapPlanDrawings() {
   static const TDrawingDocument document{
       "_Карта (план).xml",

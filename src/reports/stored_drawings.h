@@ -41,6 +41,8 @@ struct TDrawingDocument {
 // document's runs set aside, which a run that failed set aside) and what to do.
 std::string EarlierDrawings(const std::shared_ptr<db::TConnection>& con, std::string_view projectFolder,
                             const TDrawingDocument& document);
+// The same for the project whose database `con` is, in the project folder.
+std::string EarlierDrawings(const std::shared_ptr<db::TConnection>& con, const TDrawingDocument& document);
 
 // The map-plan and the location description, both saved as "_Карта (план).xml", and the scheme on
 // the plan of territory, as their exports pack them.

@@ -1,5 +1,6 @@
 #include "reports/word_opener.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -48,6 +49,11 @@ bool OpenInWord(std::string_view source, std::string_view target, const std::fun
   const std::string from = fs::NativePath(source);
   if (!fs::FileExists(from)) return false;
   const std::string to = fs::NativePath(target);
+  // A folder under the name would refuse the copy only as it takes the name, after `whole` ran.
+  std::error_code none;
+  if (std::filesystem::is_directory(to, none)) {
+    throw std::runtime_error(CopyRefusal(std::system_error(std::make_error_code(std::errc::is_a_directory)), target, to));
+  }
   // The copy replaces what stands at the name, a link included, only once it is complete; a copy
   // cut short by a disk that filled up is told as that, with the system's reason.
   try {

@@ -4,6 +4,7 @@
 // empty; a scan the user attached is his own and is packed as it is, with nothing told of it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 
 namespace zdtest {
 namespace {
+
+// The bytes of the scan the user attached.
+constexpr const char* kScan = "%PDF-1.4\n%the user's scan\n%%EOF\n";
 
 struct TDrawingExport {
   const char* name;
@@ -44,7 +48,17 @@ const TDrawingExport kExports[] = {
      "[Информация] Экспорт схемы расположения ЗУ на КПТ успешно завершен."},
 };
 
-class EarlierDrawingsGisdesk : public PackageGisdesk {};
+// The boundary plan's and the scheme's schemas are the program's own, beside those the fixture
+// installs.
+class EarlierDrawingsGisdesk : public PackageGisdesk {
+ protected:
+  EarlierDrawingsGisdesk() {
+    for (const char* schema : {"MP_v09_R04", "SchemaParcels_v02"}) {
+      std::filesystem::create_directory_symlink(std::filesystem::path(ZEMDESK_PROGRAM_DIR) / "Схемы" / schema,
+                                                program_ / ("Схемы/" + std::string(schema)));
+    }
+  }
+};
 
 TEST_F(EarlierDrawingsGisdesk, AnExportAfterAFailedDocumentPacksOnlyWhatItMayAndSaysWhatItCannot) {
   for (const TDrawingExport& e : kExports) {
@@ -56,7 +70,7 @@ TEST_F(EarlierDrawingsGisdesk, AnExportAfterAFailedDocumentPacksOnlyWhatItMayAnd
         for (const std::string& statement : e.setup) con.Execute(statement);
         con.Execute(std::string("Delete From ") + e.table);
         con.Execute(std::string("Insert Into ") + e.table +
-                    " (File_Name, File_Kind, File_Obj) Values ('Скан.pdf', 'PDF', X'255044462D312E340A2525454F460A')");
+                    " (File_Name, File_Kind, File_Obj) Values ('Скан.pdf', 'PDF', X'255044462D312E340A2574686520757365722773207363616E0A2525454F460A')");
         if (earlierWhole) {
           con.Execute(std::string("Insert Into ") + e.table + " (File_Name, File_Kind, File_Obj) Values ('" + e.table +
                       "', 'PDF', X'255044462D312E340A2525454F460A')");
@@ -74,8 +88,9 @@ TEST_F(EarlierDrawingsGisdesk, AnExportAfterAFailedDocumentPacksOnlyWhatItMayAnd
         EXPECT_FALSE(Has(out, "взяты из")) << out;
         if (e.done) {
           EXPECT_TRUE(Has(out, e.done)) << out;
+          // Packed under a name of the export's or its own, with its own bytes.
           bool scanPacked = false;
-          for (const std::string& file : Files(package)) scanPacked = scanPacked || file.find("Скан") != std::string::npos;
+          for (const std::string& file : Files(package)) scanPacked = scanPacked || ReadAll(package + "/" + file) == kScan;
           EXPECT_TRUE(scanPacked) << out;
         }
       }

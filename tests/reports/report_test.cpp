@@ -513,7 +513,10 @@ TEST_F(CreatePdfTest, CopiesOfADocumentAreConvertedTogetherWhenItIsFreed) {
   EXPECT_EQ(zdtest::ReadAll(app_ / "runs.txt"), "start\n");
   EXPECT_EQ(Rows("New_Parcels"), "");
   report->Save();
+  const std::shared_ptr<TDocumentCopies> copies = report->TakePdfCopies();
   report.reset();
+  ASSERT_TRUE(copies);
+  copies->Store();
   EXPECT_TRUE(boxes_.Boxes().empty());
   // One hand-over to it makes every PDF.
   EXPECT_EQ(zdtest::ReadAll(app_ / "runs.txt"), "start\nrun\n");
@@ -620,9 +623,10 @@ TEST_F(CreatePdfTest, AFaultAtAnyWriteOfADocumentRunIsToldByItsCauseAndStoresNot
   };
   std::vector<std::string> opened;
   office::TOpenHook previous = office::SetOpenHook([&](const std::vector<std::string>& argv) { opened.push_back(argv.back()); });
-  AddAttachment("Input_Data", "Input_Data");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    con_->Execute("Delete From Input_Data");
+    AddAttachment("Input_Data", "Input_Data");
     stdfs::remove_all(project.Path());
     stdfs::create_directories(project.Path());
     std::string earlier = "the earlier plan";
