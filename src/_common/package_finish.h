@@ -1,5 +1,5 @@
 // The end of an exchange export: its files signed and the signatures checked, then the folder
-// packed. Only a sound export is packed, so that no archive of a failed one can be sent.
+// packed. Only a sound export is packed, and a failed one leaves nothing behind.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +9,11 @@
 
 namespace zemdesk {
 
-// Signs the listed files when `sign` (SignAndVerifyFiles), then, when `zip` and the export is
-// still sound (`sound` and, when signed, the signatures hold), packs the folder into `zipName`
-// + ".zip" removing the packed files. A failed export keeps its files in the folder unpacked. A
-// zip that cannot be made tells "Zip-архив не создан." in the "Информация" box. Result: whether
-// the export is sound at the end.
+// When the export is sound (`sound`), signs the listed files when `sign` (SignAndVerifyFiles), then,
+// when `zip` and the signatures hold, packs the folder into `zipName` + ".zip" removing the packed
+// files. A zip that cannot be made tells "Zip-архив не создан." in the "Информация" box. An export
+// that is not sound at the end leaves nothing it wrote in the folder, which was new or emptied for
+// it: no part of a failed package can be sent. Result: whether the export is sound at the end.
 bool SignAndPack(const std::string& appPath, const TSignFiles& files, const std::string& folder,
                  const std::string& zipName, bool sign, bool zip, bool sound);
 

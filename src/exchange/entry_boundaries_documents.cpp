@@ -67,6 +67,7 @@ void TInteractEntryBoundaries_v02::xml_Documents() {
     }
   }
 
+  CheckStoredBoundaryPlan();
   db::TQuery files(con), file(con);
   files.SetSQL("Select ID From План_границ_картаплан Where File_Obj is not Null Order By ID");
   files.Open();

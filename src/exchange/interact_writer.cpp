@@ -15,6 +15,7 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
 #include "reports/fixing_kind.h"
+#include "reports/stored_drawings.h"
 
 namespace zemdesk::exchange {
 
@@ -100,6 +101,11 @@ void TInteractWriter::Validate(const TBindingNode& root, std::string_view schema
 void TInteractWriter::Fail(const std::string& message) {
   CheckOK = false;
   ui::ShowError(message, Handle);
+}
+
+void TInteractWriter::CheckStoredBoundaryPlan() {
+  const std::string earlier = reports::EarlierDrawings(con, reports::MapPlanDrawings());
+  if (!earlier.empty()) Fail(earlier);
 }
 
 void TInteractWriter::Refuse(const std::string& message, std::string_view value) {

@@ -89,6 +89,9 @@ class TInteractWriter {
 
   // A failed check: the flag cleared and the box shown.
   void Fail(const std::string& message);
+  // The plan of the object's boundary is packed from the table the map-plan stored it in: drawings
+  // of a run that is not the map-plan now standing fail the check, told with the run they come from.
+  void CheckStoredBoundaryPlan();
   // A failed check of the value the text written next holds: as Fail, and the schema does not
   // tell that text again.
   void Refuse(const std::string& message, std::string_view value);

@@ -218,6 +218,7 @@ void TInteractMapPlan::xml_AreaMeterOrHectare(const TBindingNode& Root, uint8_t 
 
 void TInteractMapPlan::xml_BorderPlan(const TBindingNode& Root) {
   const TBindingCollection files(Root);
+  CheckStoredBoundaryPlan();
   db::TQuery rows(con);
   rows.SetSQL("Select * From План_границ_картаплан Where File_Obj is not Null Order By ID");
   rows.Open();

@@ -140,7 +140,7 @@ void TfmSKPTXml::ExportTo(const std::string& folder, const std::string& G) {
   writer.xml.Save(xmlName, layout);
 
   if (CheckOK) CheckOK = ValidateXml(xmlName, AppPath + "Схемы\\SchemaParcels_v02\\SchemaParcels.xsd");
-  // Signing and packing do not wait for clean checks; the report then says there were errors.
+  // An export with errors is neither signed nor packed, and leaves nothing in the folder.
   if (cbSign->isChecked()) AddSignFile(&SignList, xmlName);
   CheckOK = SignAndPack(AppPath, SignList, xmlPath, text::Format("SchemaParcels_%s", {G}), cbSign->isChecked(),
                         cbZip->isChecked(), CheckOK);

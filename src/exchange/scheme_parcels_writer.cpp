@@ -18,6 +18,7 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/message_box.h"
 #include "reports/contour_rings.h"
+#include "reports/stored_drawings.h"
 #include "reports/parcel_queries.h"
 
 namespace zemdesk::exchange {
@@ -325,6 +326,10 @@ void TSchemeParcelsWriter::WriteCoordSystems(db::TDataSet& qCS) {
 }
 
 void TSchemeParcelsWriter::WriteAppliedFiles() {
+  // The scheme's drawing is packed from the table the scheme stored it in: one of a run that is not
+  // the scheme now standing fails the export, told with the run it comes from.
+  const std::string earlier = reports::EarlierDrawings(con, reports::SchemeOnPlanDrawings());
+  if (!earlier.empty()) Fail(earlier);
   xml::TXmlNode block = Add(root_, "ParcelSchema_In_Block");
   db::TQuery q(con);
   q.SetSQL("Select * From Scheme_ZU_on_KPT Where File_Obj is not Null");

@@ -119,7 +119,7 @@ void TfmKPXml::bbOkClick() {
     } else {
       ExportEntryBoundaries(Path, AppliedFilesPath, GUID2);
     }
-    if (CheckOK) CheckOK = SignAndPack(AppPath, SignFiles, Path, name, cbSign->isChecked(), cbZip->isChecked(), true);
+    CheckOK = SignAndPack(AppPath, SignFiles, Path, name, cbSign->isChecked(), cbZip->isChecked(), CheckOK);
   }
   ShowExportOutcome(CheckOK, Handle());
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/xml/xml_document.h"
 #include "reports/earlier_document.h"
+#include "reports/pdf_copies.h"
 #include "reports/report.h"
 #include "reports/word_opener.h"
 #include "reports/xml_report.h"
@@ -85,7 +86,12 @@ bool DeliverDocument(const TDocumentRun& run, std::string_view projectFolder, ui
     // A run the user cancelled hands nothing over and has nothing to tell.
     if (!run.show) return false;
     try {
-      if (OpenInWord(run.document, target)) return true;
+      // Its copies are stored once the document is whole beside its name and before it takes it:
+      // copies that cannot be stored leave the earlier document as it stood.
+      const auto storeCopies = [&run] {
+        if (run.copies) run.copies->Store();
+      };
+      if (OpenInWord(run.document, target, storeCopies)) return true;
       cause = "Документ не найден во временной папке.";
     } catch (const std::exception& e) {
       cause = e.what();

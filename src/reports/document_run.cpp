@@ -42,6 +42,13 @@ bool Build(TMapInfo& MI, TReport& report, const TDocumentJob& job, const std::fu
 
 }  // namespace
 
+void SaveDocument(TReport& report, TDocumentRun& run) {
+  run.document = report.Save();
+  run.failed = report.SectionFailed;
+  run.cause = report.UntoldCause;
+  run.copies = report.TakePdfCopies();
+}
+
 TDocumentOutcome RunDocument(TMapInfo& MI, std::unique_ptr<TReport> report, const TDocumentJob& job,
                              const std::function<bool(TReport&)>& build) {
   if (!job.start.empty()) MI.Print(job.start, true);
@@ -65,9 +72,7 @@ TDocumentOutcome RunDocument(TMapInfo& MI, std::unique_ptr<TReport> report, cons
     }
     if (!cancelled && !r.SectionFailed && (!finished || r.IsCancel)) r.Unfinished(kStoppedUntold);
     // Saving writes the document and makes its PDF copies: the time includes both.
-    run.document = r.Save();
-    run.failed = r.SectionFailed;
-    run.cause = r.UntoldCause;
+    SaveDocument(r, run);
     run.show = finished && !run.failed;
     report.reset();
   }

@@ -14,6 +14,7 @@
 
 namespace zemdesk::reports {
 class TReport;
+class TDocumentCopies;
 }
 
 namespace zemdesk::reports {
@@ -26,9 +27,15 @@ struct TDocumentRun {
   bool failed = false;
   // Why it is unfinished when no box has said it yet; the box of the document not made says it.
   std::string cause;
+  // Its PDF copies, stored when it is handed over; none when none were asked for or made.
+  std::shared_ptr<TDocumentCopies> copies;
   // The user cancelled it: nothing is handed over and nothing is told.
   bool Cancelled() const { return !failed && !show; }
 };
+
+// Saves the report (Save) and notes in `run` where the document went, whether, and why, it is
+// unfinished, and its PDF copies, to be stored when it is handed over.
+void SaveDocument(reports::TReport& report, TDocumentRun& run);
 
 // When the time a document took is printed: always, only when its build went to its end (not
 // after a cancel on the progress window nor after an error), or never (the stand-alone documents,

@@ -19,6 +19,7 @@
 #include "platform/ui/message_box.h"
 #include "reports/dangling_references.h"
 #include "reports/fixing_kind.h"
+#include "reports/pdf_copies.h"
 
 namespace zemdesk::reports {
 
@@ -74,6 +75,14 @@ void KeepSectionEndWithItsTable(TXmlReport& xml) {
   xml::TXmlNode after = properties.SelectSingleNode(
       "w:ind|w:jc|w:textDirection|w:textAlignment|w:outlineLvl|w:rPr|w:sectPr");
   properties.InsertBefore(spacing, after);
+}
+
+// Why the document's copies were not made: by the section whose copy failed, as the user knows it,
+// or for all of them.
+std::string CopiesNotMade(std::string_view section, std::string_view reason) {
+  const std::string what = section.empty() ? std::string("PDF-копии документа не созданы")
+                                           : text::Format("PDF-копия раздела \"%s\" не создана", {section});
+  return text::Format("%s: %s PDF-копии документа не сохранены.", {what, reason});
 }
 
 }  // namespace
@@ -138,9 +147,9 @@ std::string TReport::Save() {
     Unfinished(CurrentErrorText());
   }
   try {
-    StorePdfCopies();
+    MakePdfCopies();
   } catch (...) {
-    ui::ShowError(CurrentErrorText());
+    Unfinished(CopiesNotMade("", CurrentErrorText()));
   }
   return path;
 }
@@ -182,49 +191,30 @@ void TReport::CreatePDF(TXmlReport& xml, std::string_view TabName) {
     // The copy's own pictures: the Word document keeps the format the settings chose.
     office::BmpPicturesAsPng(xml.xmlRoot);
     pdfConverter_->Add(xml.xmlRoot, std::string(TabName));
+    pdfSections_[std::string(TabName)] = partName_;
   } catch (...) {
-    ui::ShowError(CurrentErrorText());
+    Unfinished(CopiesNotMade(partName_, CurrentErrorText()));
   }
 }
 
-void TReport::StorePdfRow(std::string_view TabName, const std::string& F) {
-  try {
-    // The table name is one of the fixed attachment tables, never outside text.
-    db::TQuery del(con);
-    del.SetSQL(text::Format("Delete From %0:s Where File_Name = \"%0:s\"", {TabName}));
-    del.ExecSQL();
-
-    db::TQuery q(con);
-    q.SetSQL(text::Format("Select File_Name, File_Kind, File_Obj From %s", {TabName}));
-    q.Open();
-    if (fs::FileExists(F)) {
-      q.Append();
-      q.FieldByName("File_Name").SetAsString(std::string(TabName));
-      q.FieldByName("File_Kind")
-          .SetAsString(text::UpperCase(std::filesystem::path(F).extension().string().substr(1, 3)));
-      q.FieldByName("File_Obj").LoadFromFile(F);
-      q.Post();
-    }
-  } catch (...) {
-    ui::ShowError(CurrentErrorText());
-  }
-}
-
-void TReport::StorePdfCopies() {
-  // The office program and every file it was given or made go when this call ends, whatever
-  // happens.
-  const std::unique_ptr<office::TPdfConverter> converter = std::move(pdfConverter_);
+void TReport::MakePdfCopies() {
+  // The office program and every file it was given go with the converter, once the copies it made
+  // are stored or given up.
+  std::unique_ptr<office::TPdfConverter> converter = std::move(pdfConverter_);
   // The copies of an unfinished document are attachments of a document nobody receives, and may
-  // show drawings with nothing drawn: the tables keep what they held.
+  // show drawings with nothing drawn.
   if (!converter || SectionFailed) return;
   std::vector<office::TPdfCopy> pdfs;
   try {
     pdfs = converter->Convert();
-  } catch (...) {
-    ui::ShowError(CurrentErrorText());
+  } catch (const office::TPdfError& e) {
+    const auto section = pdfSections_.find(e.Copy());
+    Unfinished(section == pdfSections_.end() ? CopiesNotMade("", e.what()) : CopiesNotMade(section->second, e.Reason()));
     return;
   }
-  for (const office::TPdfCopy& pdf : pdfs) StorePdfRow(pdf.name, pdf.file);
+  std::vector<TSectionCopy> copies;
+  for (const office::TPdfCopy& pdf : pdfs) copies.push_back({pdf.name, pdfSections_[pdf.name], pdf.file});
+  pdfCopies_ = std::make_shared<TDocumentCopies>(con, std::move(converter), std::move(copies));
 }
 
 bool TReport::ExportPdf() const { return CfgFieldText(CfgBase.export_pdf, sizeof CfgBase.export_pdf) == "да"; }

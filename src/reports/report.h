@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -52,6 +53,7 @@ using TConnectionPtr = std::shared_ptr<db::TConnection>;
 
 class TReport;
 class TFixingKinds;
+class TDocumentCopies;
 
 // One section of a document as its dialog offers it: the progress text, whether the user chose
 // it, and its builder.
@@ -158,13 +160,17 @@ class TReport {
   // When the settings ask for PDF copies: closes the last section of `xml` and turns its BMP
   // pictures into PNG (the document is changed) and hands it to the office program as the copy
   // for the attachment table `TabName`; a later copy for the same table replaces it. The copies
-  // of a document are converted together, in one office process, by StorePdfCopies (which Save
-  // calls). Errors are shown.
+  // of a document are converted together, in one office process, by MakePdfCopies (which Save
+  // calls). A copy that cannot be taken leaves the document unfinished, told by the section being
+  // built.
   void CreatePDF(TXmlReport& xml, std::string_view TabName);
-  // Converts the copies handed over and stores each PDF as the one row of its table whose
-  // File_Name is the table's name. Errors are shown; a failed conversion, or an unfinished
-  // document, stores none of them and leaves the tables as they were.
-  void StorePdfCopies();
+  // Converts the copies handed over, to be stored with the document when it is handed over
+  // (TakePdfCopies). A copy that could not be made leaves the document unfinished, its copies
+  // told as not stored; an unfinished document makes none.
+  void MakePdfCopies();
+  // The copies MakePdfCopies made, none when the settings asked for none or the document is
+  // unfinished.
+  std::shared_ptr<TDocumentCopies> TakePdfCopies() { return std::move(pdfCopies_); }
   bool ExportPdf() const;
   // The fixing kinds of the reference books, read at the first point a section lists and kept
   // for the rest of the document.
@@ -311,12 +317,13 @@ class TReport {
  private:
   void Run(std::string_view builderName, int32_t steps, bool cancelOnError, const std::function<void()>& body);
 
-  // Stores the PDF file `F` as the one row of `TabName` whose File_Name is the table's name.
-  void StorePdfRow(std::string_view TabName, const std::string& F);
 
   // Started with the first copy, so that its start overlaps the making of the document; it holds
-  // the copies, by the names of their tables, until StorePdfCopies.
+  // the copies, by the names of their tables, until MakePdfCopies.
   std::unique_ptr<office::TPdfConverter> pdfConverter_;
+  // The section each copy shows, by the name of its table.
+  std::map<std::string, std::string, std::less<>> pdfSections_;
+  std::shared_ptr<TDocumentCopies> pdfCopies_;
   std::unique_ptr<TFixingKinds> fixingKinds_;
 
   // While a section runs under RunSection: its builder's error waits here for the one box.

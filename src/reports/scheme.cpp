@@ -1,5 +1,6 @@
 #include "reports/scheme.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "_common/text_routines.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
+#include "platform/fs/write_fault.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
@@ -567,12 +569,22 @@ std::string SaveWindowStatement(int32_t win, std::string_view file, double width
 
 namespace {
 
+// The bytes of a picture `width` by `height` cm at the settings' resolution, uncompressed: the room
+// its file may take at most.
+size_t PictureBytes(const TCfgBase& cfg, double width, double height) {
+  double dpi = 300;
+  if (!text::TryStrToFloat(CfgFieldNumber(cfg, "export_size"), dpi) || dpi < 1) dpi = 300;
+  const double pixels = std::ceil(width / 2.54 * dpi) * std::ceil(height / 2.54 * dpi);
+  return static_cast<size_t>(std::clamp(pixels * 3, 64.0 * 1024, 256.0 * 1024 * 1024));
+}
+
 // What stops every picture of the document, not this one alone, with what to change: a full disk
-// where the pictures go, or a picture format the GIS does not write that none of the formats the
-// settings dialog offers (JPEG, BMP, TIFF) put there. Empty for a cause of the picture's own.
-std::string CommonPictureCause(const TCfgBase& cfg, const std::string& file) {
+// where the pictures go (no room for a picture of this size), or a picture format the GIS does not
+// write that none of the formats the settings dialog offers (JPEG, BMP, TIFF) put there. Empty for
+// a cause of the picture's own.
+std::string CommonPictureCause(const TCfgBase& cfg, const std::string& file, size_t bytes) {
   const std::string folder = std::filesystem::path(fs::NativePath(file)).parent_path().string();
-  if (fs::NoRoomIn(folder)) return NoRoomCause(folder, "рисунков");
+  if (fs::NoRoomFor(folder, bytes)) return NoRoomCause(folder, "рисунков");
   const std::string kind = text::Trim(CfgFieldText(cfg.export_kind, sizeof cfg.export_kind));
   const std::string upper = text::UpperCase(kind);
   if (upper == "JPEG" || upper == "BMP" || upper == "TIFF") return {};
@@ -606,12 +618,13 @@ bool SaveWindowPicture(TReport& report, std::string_view picture, int32_t win, c
   if (MI.IsSuccess) {
     if (fs::FileExists(file)) return true;
     report.PictureNotSaved(picture, text::Format("ГИС не записала файл рисунка \"%s\".", {file}),
-                           CommonPictureCause(report.CfgBase, file));
+                           CommonPictureCause(report.CfgBase, file, PictureBytes(report.CfgBase, width, height)));
     return false;
   }
   const std::string cause = MI.ErrorStr;
   MI.ErrorState(false, "");
-  report.PictureNotSaved(picture, cause, CommonPictureCause(report.CfgBase, file));
+  report.PictureNotSaved(picture, cause,
+                         CommonPictureCause(report.CfgBase, file, PictureBytes(report.CfgBase, width, height)));
   return false;
 }
 

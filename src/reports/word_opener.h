@@ -1,6 +1,7 @@
 // Shows a generated document to the user under its name in the project folder.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace zemdesk {
@@ -9,7 +10,8 @@ namespace zemdesk {
 // target was written. A missing source does nothing (false). A target that cannot be replaced is
 // left as it was and nothing is opened: throws std::runtime_error with the user's words (a folder
 // that may not be written, a full disk, a target another program holds). Throws as well when the
-// opener cannot be started.
-bool OpenInWord(std::string_view source, std::string_view target);
+// opener cannot be started. `whole`, when given, runs once the copy is complete and before it takes
+// the name: what it throws leaves the target as it was and passes unchanged.
+bool OpenInWord(std::string_view source, std::string_view target, const std::function<void()>& whole = {});
 
 }  // namespace zemdesk

@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "_common/files.h"
+#include "_common/package_finish.h"
 #include "platform/db/db_fixture.h"
 #include "platform/db/query.h"
 #include "platform/office/opener_processes.h"
@@ -251,6 +252,31 @@ TEST_F(ZipFolderTest, FailedPackingDeletesNothing) {
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
   EXPECT_EQ(FolderContent(folder_), (std::vector<std::string>{"AppliedFiles", "AppliedFiles/sub", "AppliedFiles/sub/a.sig",
                                                              "AppliedFiles/Схема.pdf", "GKUZU_1.xml", "GKUZU_1.zip", "empty"}));
+}
+
+// An export that ends with errors, in folder mode or with an archive that could not be made, leaves
+// nothing it wrote in the folder; a sound one in folder mode keeps its files as they are.
+TEST_F(ZipFolderTest, AnExportThatEndsWithErrorsLeavesNothingInItsFolder) {
+  const struct {
+    const char* name;
+    bool zip;
+    bool sound;
+    std::string zipName;
+    bool kept;
+  } cases[] = {
+      {"folder mode, errors", false, false, "GKUZU_1", false},
+      {"archive, errors", true, false, "GKUZU_1", false},
+      {"archive that cannot be made", true, true, "no_such_folder/GKUZU_1", false},
+      {"folder mode, sound", false, true, "GKUZU_1", true},
+  };
+  const std::vector<std::string> written = FolderContent(folder_);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    EXPECT_EQ(SignAndPack(tmp_.Path(), {}, folder_, c.zipName, false, c.zip, c.sound), c.kept);
+    EXPECT_TRUE(stdfs::is_directory(folder_));
+    EXPECT_EQ(FolderContent(folder_), c.kept ? written : std::vector<std::string>{});
+  }
 }
 
 // ---- SignFiles ----

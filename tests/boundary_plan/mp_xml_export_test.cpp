@@ -416,14 +416,20 @@ TEST_P(MPXmlCheckedFaultsTest, AreEachToldOnceInOneRun) {
   for (const std::string& statement : c.gis) Do(statement);
   for (const std::string& sql : c.sql) Exec(sql);
   const std::string package = work_ / "Пакет";
-  const std::vector<std::string> boxes = Export(package, true, false, false);
+  std::vector<std::string> boxes = Export(package, true, false, false);
+  // The schema's box names the file, which the failed export then removed with the rest.
+  for (std::string& box : boxes) {
+    if (box.starts_with("Ошибка XML-файла:\r\n" + package + "/GKUZU_")) {
+      box = "Ошибка XML-файла:\r\n<file>" + box.substr(box.find("\r\n\r\n"));
+    }
+  }
   std::vector<std::string> expected = c.checks;
   if (!c.schema.empty()) {
-    expected.push_back("Ошибка XML-файла:\r\n" + XmlIn(package) + "\r\n\r\n" + zemdesk::SchemaErrorReport(c.schema));
+    expected.push_back("Ошибка XML-файла:\r\n<file>\r\n\r\n" + zemdesk::SchemaErrorReport(c.schema));
   }
   expected.push_back("Экспорт выполнен с ошибками.");
   EXPECT_EQ(boxes, expected);
-  EXPECT_EQ(Lint(XmlIn(package)).exitCode != 0, c.fileRefused);
+  EXPECT_EQ(Files(package), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MPXmlCheckedFaultsTest, ::testing::ValuesIn(CheckedFaults()),
@@ -433,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(StoredValues, MPXmlCheckedFaultsTest, ::testing::Values
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A signer that ends well but leaves no signature of the file: the export names the file, ends
-// with errors and packs nothing, the written files staying in the folder.
+// with errors, packs nothing and leaves nothing in the folder.
 TEST_F(MPXmlExportTest, SignaturesThatDoNotHoldForTheirFilesLeaveNoPackage) {
   struct TCase {
     const char* name;
@@ -465,8 +471,7 @@ TEST_F(MPXmlExportTest, SignaturesThatDoNotHoldForTheirFilesLeaveNoPackage) {
       EXPECT_NE(boxes[0].find(c.fault), std::string::npos) << boxes[0];
     }
     EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
-    EXPECT_FALSE(HoldsArchive(package));
-    EXPECT_FALSE(XmlIn(package).empty());
+    EXPECT_EQ(Files(package), std::vector<std::string>{});
   }
 }
 
@@ -583,8 +588,7 @@ TEST_F(MPXmlExportTest, AFailedExportWhereAnEarlierPackageStoodLeavesNoArchive) 
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back(), "Экспорт выполнен с ошибками.");
   EXPECT_FALSE(stdfs::exists(package + "/" + earlier[0])) << "the earlier archive is still there to be sent";
-  EXPECT_FALSE(HoldsArchive(package)) << ::testing::PrintToString(Files(package));
-  EXPECT_NE(XmlIn(package), "") << ::testing::PrintToString(Files(package));
+  EXPECT_EQ(Files(package), std::vector<std::string>{});
 }
 
 TEST_F(MPXmlExportTest, AGisErrorEndsWithErrors) {
@@ -668,7 +672,7 @@ TEST_F(MPXmlExportTest, ASchemaRefusalNamesTheParcelAndTheWindowsField) {
   const std::vector<std::string> boxes = Export(work_ / "Пакет", false, false, false);
   ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
   // The file is named by its path on this system, which the export joined with "\".
-  EXPECT_EQ(boxes[0].rfind("Ошибка XML-файла:\r\n" + XmlIn(work_ / "Пакет") + "\r\n\r\n", 0), 0u) << boxes[0];
+  EXPECT_EQ(boxes[0].rfind("Ошибка XML-файла:\r\n" + work_ / "Пакет/GKUZU_", 0), 0u) << boxes[0];
   const std::string told = "Участок :ЗУ1: поле \"Вид использования участка по документу\" окна \"Информация об участке\" "
                           "— значение длиннее 10 символов.";
   EXPECT_NE(boxes[0].find("\r\n\r\n" + zemdesk::SchemaErrorReport({told})), std::string::npos) << boxes[0];
@@ -686,18 +690,19 @@ TEST_F(MPXmlExportTest, ACoordinateSystemNameOverTheRegistersLengthFailsTheSchem
     Exec("Insert Into CoordSystems (ID, Content) Values ('26.1', '" + name + "')");
     const std::string package = work_ / ("Пакет" + std::to_string(length));
     const std::vector<std::string> boxes = Export(package, true, false, false);
-    TXmlDocument doc;
-    ASSERT_TRUE(doc.Load(XmlIn(package)));
-    EXPECT_EQ(doc.SelectSingleNode("//EntitySpatial").GetAttribute("Name"), name);
     if (length == 2046) {
+      TXmlDocument doc;
+      ASSERT_TRUE(doc.Load(XmlIn(package)));
+      EXPECT_EQ(doc.SelectSingleNode("//EntitySpatial").GetAttribute("Name"), name);
       EXPECT_EQ(boxes, std::vector<std::string>{"Экспорт успешно завершен."});
       ExpectValid(XmlIn(package));
       continue;
     }
+    // The name written whole is what the schema refuses; the failed export leaves nothing.
     ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
     EXPECT_EQ(boxes[0].rfind("Ошибка XML-файла:\r\n", 0), 0u) << boxes[0];
     EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
-    EXPECT_NE(Lint(XmlIn(package)).exitCode, 0);
+    EXPECT_EQ(Files(package), std::vector<std::string>{});
   }
 }
 
@@ -784,7 +789,7 @@ TEST_P(MPXmlListedRefusalTest, NamesEachRowByItsPlaceInItsList) {
 INSTANTIATE_TEST_SUITE_P(Cases, MPXmlListedRefusalTest, ::testing::ValuesIn(ListedRefusals()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A failed export is not packed: its files stay in the folder for the user to mend.
+// A failed export is not packed and leaves nothing in the folder.
 TEST_F(MPXmlExportTest, WithoutTheRegisterSchemaTheExportSaysSoAndPacksNothing) {
   program_.RemoveSchema();
   const std::string package = work_ / "Пакет";
@@ -793,8 +798,7 @@ TEST_F(MPXmlExportTest, WithoutTheRegisterSchemaTheExportSaysSoAndPacksNothing) 
   EXPECT_NE(boxes[0].find(program_.Path() + "Схемы/MP_v09_R04/MP_v09.xsd"), std::string::npos) << boxes[0];
   EXPECT_EQ(boxes[0].rfind("Ошибка XML-файла:\r\n", 0), 0u) << boxes[0];
   EXPECT_EQ(boxes[1], "Экспорт выполнен с ошибками.");
-  EXPECT_FALSE(HoldsArchive(package));
-  EXPECT_FALSE(XmlIn(package).empty());
+  EXPECT_EQ(Files(package), std::vector<std::string>{});
 }
 
 TEST_F(MPXmlExportTest, ACancelledSaveDialogWritesNothing) {

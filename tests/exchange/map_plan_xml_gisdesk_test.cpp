@@ -190,19 +190,21 @@ TEST_F(MapPlanXmlGisdesk, LiquidationAndUnknownStatesAreRefusedBeforeTheFolderIs
   }
 }
 
-TEST_F(MapPlanXmlGisdesk, AFailedCheckLeavesThePackageUnsignedAndUnpacked) {
+// A package that failed a check is neither signed nor packed, and leaves nothing in its folder,
+// archive or not.
+TEST_F(MapPlanXmlGisdesk, AFailedCheckLeavesNothingInTheFolder) {
   SubjectBoundary(1);
   Title("Хранение_Номер = ''");
-  const std::string out = Export("cbSign=1;cbZip=1", "ok:fileNameEdit=" + package_);
-  EXPECT_TRUE(Has(out, "Регистрационный номер передачи карты(плана) не указан.")) << out;
-  // The schema refuses the empty number too, which the check has told already.
-  EXPECT_FALSE(Has(out, "Ошибка XML-файла")) << out;
-  ExpectEndsWithErrors(out);
-  const std::set<std::string> files = Files(package_);
-  const std::string guid = Guid(files, "interact_map_plan_", ".xml");
-  ASSERT_FALSE(guid.empty()) << out;
-  EXPECT_FALSE(files.count("interact_map_plan_" + guid + ".zip"));
-  EXPECT_FALSE(files.count("interact_map_plan_" + guid + ".xml.sig"));
+  for (const char* zip : {"1", "0"}) {
+    SCOPED_TRACE(zip);
+    const std::string package = package_ + zip;
+    const std::string out = Export(std::string("cbSign=1;cbZip=") + zip, "ok:fileNameEdit=" + package);
+    EXPECT_TRUE(Has(out, "Регистрационный номер передачи карты(плана) не указан.")) << out;
+    // The schema refuses the empty number too, which the check has told already.
+    EXPECT_FALSE(Has(out, "Ошибка XML-файла")) << out;
+    ExpectEndsWithErrors(out);
+    EXPECT_EQ(Files(package), std::set<std::string>{}) << out;
+  }
 }
 
 TEST_F(MapPlanXmlGisdesk, AFailingSignerEndsWithErrorsAndPacksNothing) {

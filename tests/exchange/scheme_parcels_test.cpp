@@ -250,6 +250,11 @@ TEST_P(SchemeParcelsCase, WritesAndReports) {
   if (!c.sqlChange.empty()) Exec(c.sqlChange);
   Export({}, folder_);
   EXPECT_EQ(Boxes(), c.boxes);
+  // An export that ends with errors leaves nothing in its folder; a sound one its file.
+  if (c.boxes.back() == kFailureBox) {
+    EXPECT_TRUE(stdfs::is_empty(folder_));
+    return;
+  }
   const std::string xml = XmlOf(folder_);
   ASSERT_FALSE(xml.empty());
   c.check(Load(xml));
@@ -265,19 +270,22 @@ INSTANTIATE_TEST_SUITE_P(EdgeCases, SchemeParcelsCase, ::testing::Range<size_t>(
 TEST_F(SchemeParcelsExport, ASchemaErrorNamesTheParcelAndTheFieldOfItsWindow) {
   Exec("Update Информация_о_участках Set Квартал_факт = '26:05' Where Номер_участка = 'ЗУ2'");
   Export({}, folder_);
-  const std::string xml = XmlOf(folder_);
   ASSERT_EQ(boxes_.Boxes().size(), 3u);
   const auto& box = boxes_.Boxes()[1];
   EXPECT_EQ(box.caption, "Ошибка");
-  EXPECT_EQ(box.text, "Ошибка XML-файла:\r\n" + xml + "\r\n\r\n" +
-                          zemdesk::SchemaErrorReport({"Участок 26:05:060402:ЗУ2: поле \"Номер кадастрового квартала\" "
-                                                      "окна \"Информация об участке\" — значение короче 12 символов."}));
+  EXPECT_EQ(box.text.rfind("Ошибка XML-файла:\r\n" + folder_ + "/SchemaParcels_", 0), 0u) << box.text;
+  EXPECT_TRUE(box.text.ends_with(".xml\r\n\r\n" + zemdesk::SchemaErrorReport({"Участок 26:05:060402:ЗУ2: поле \"Номер "
+                                                                                "кадастрового квартала\" окна "
+                                                                                "\"Информация об участке\" — значение "
+                                                                                "короче 12 символов."})))
+      << box.text;
   EXPECT_EQ(boxes_.Boxes().back().text, kFailure);
+  EXPECT_TRUE(stdfs::is_empty(folder_));
 }
 
 TEST_F(SchemeParcelsExport, AttachmentsGetTheirKindAsExtensionRunningNamesAndNamesOfTheirOwn) {
   Exec("Delete From Scheme_ZU_on_KPT");
-  for (const char* row : {"('plan', 'pdf', X'01')", "(NULL, 'pdf', X'02')", "('  ', 'jpg', X'03')",
+  for (const char* row : {"('plan', 'pdf', X'01')", "(NULL, 'pdf', X'02')", "('  ', 'pdf', X'03')",
                           "('plan.pdf', 'PDF', X'04')", "('..\\..\\outside.pdf', 'PDF', X'05')",
                           "('empty.pdf', 'PDF', NULL)"}) {
     Exec(std::string("Insert Into Scheme_ZU_on_KPT (File_Name, File_Kind, File_Obj) Values ") + row);
@@ -285,7 +293,7 @@ TEST_F(SchemeParcelsExport, AttachmentsGetTheirKindAsExtensionRunningNamesAndNam
   Export({{"cbFolder", "1"}, {"cbSign", "1"}}, folder_);
   const std::string xml = XmlOf(folder_);
   ASSERT_FALSE(xml.empty());
-  const std::vector<std::string> names = {"plan.pdf", "Документ_1.pdf", "Документ_2.jpg", "plan_2.pdf", "outside.pdf"};
+  const std::vector<std::string> names = {"plan.pdf", "Документ_1.pdf", "Документ_2.pdf", "plan_2.pdf", "outside.pdf"};
   std::vector<std::string> expected;
   std::vector<std::string> signedFiles;
   for (const std::string& name : names) {
@@ -300,12 +308,13 @@ TEST_F(SchemeParcelsExport, AttachmentsGetTheirKindAsExtensionRunningNamesAndNam
   EXPECT_EQ(SignRequests(), signedFiles);
 }
 
-TEST_F(SchemeParcelsExport, FailedChecksStillSignTheAttachmentsThenTheFile) {
+// A package that failed its checks is neither signed nor left in the folder: none of it can be sent.
+TEST_F(SchemeParcelsExport, FailedChecksSignNothingAndLeaveNothing) {
   Exec("Update Титульный Set Способ_образования = 8");
   Export({{"cbSign", "1"}}, folder_);
-  const std::string xml = XmlOf(folder_);
-  EXPECT_EQ(SignRequests(), (std::vector<std::string>{folder_ + "/Scheme_ZU_on_KPT.pdf", xml}));
+  EXPECT_EQ(SignRequests(), std::vector<std::string>{});
   EXPECT_EQ(BoxCount(kFailure), 1);
+  EXPECT_TRUE(stdfs::is_empty(folder_));
 }
 
 TEST_F(SchemeParcelsExport, AFailedSigningIsReportedAsAnError) {

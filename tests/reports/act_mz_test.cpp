@@ -247,8 +247,9 @@ TEST_F(ActMZTest, AnActTheProjectFolderDoesNotTakeIsToldAndNotAnsweredAsMade) {
   EXPECT_FALSE(RunWithScale("500"));
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text,
-            "Документ \"_Акт о сдаче межевых знаков.xml\" не создан и не сохранен в папке проекта.\r\nФайл \"" +
-                Output() + "\" используется другим приложением.");
+            "Документ \"_Акт о сдаче межевых знаков.xml\" не создан и не сохранен в папке проекта.\r\nНе удалось "
+            "сохранить файл \"" +
+                Output() + "\": под этим именем стоит папка. Переименуйте или перенесите ее, затем повторите.");
   EXPECT_TRUE(opened.empty());
 }
 

@@ -25,6 +25,7 @@
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "platform/xml/xml_document.h"
+#include "reports/pdf_copies.h"
 #include "reports/report.h"
 #include "support/dialogs.h"
 #include "support/message_boxes.h"
@@ -111,6 +112,12 @@ class GisReportTest : public ::testing::Test {
          ", \"Знак " + std::to_string(i) + "\", s)");
     }
     Do("Undim s");
+  }
+
+  // Saves the report and stores its PDF copies, as handing the document over stores them.
+  static void SaveAndStoreCopies(zemdesk::reports::TReport& report) {
+    report.Save();
+    if (const std::shared_ptr<zemdesk::reports::TDocumentCopies> copies = report.TakePdfCopies()) copies->Store();
   }
 
   // Whether the office program and the PDF tools the copies' checks use are installed.

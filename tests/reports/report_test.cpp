@@ -1,6 +1,8 @@
 #include "reports/report.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QPainter>
@@ -16,13 +18,23 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+
 #include "_common/files.h"
 #include "_common/log.h"
 #include "_common/progress.h"
 #include "platform/db/db.h"
+#include "platform/office/document_opener.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/application.h"
+#include "reports/document_export.h"
+#include "reports/document_run.h"
+#include "reports/pdf_copies.h"
 #include "support/datasets.h"
+#include "support/file_faults.h"
 #include "support/message_boxes.h"
 #include "support/scoped_env.h"
 #include "support/temp_folder.h"
@@ -73,6 +85,12 @@ class ReportTest : public ::testing::Test {
       if (report.Step("Сборка")) return;
       report.AppendPart(*part, pdf);
     });
+  }
+
+  // The copies made, stored as the document's delivery stores them.
+  static void StoreCopies(TReport& report) {
+    report.MakePdfCopies();
+    if (const std::shared_ptr<TDocumentCopies> copies = report.TakePdfCopies()) copies->Store();
   }
 
   std::string ReportPath() const { return GetTempDir() + "report.xml"; }
@@ -342,7 +360,7 @@ TEST_F(ReportTest, PdfCopyOfASectionWithTheOfficeProgram) {
     report->AppendPart(*part, pdf.get());
   });
   report->CreatePDF(*pdf, "Scheme_Geodesic");
-  report->StorePdfCopies();
+  StoreCopies(*report);
   ASSERT_TRUE(boxes_.Boxes().empty()) << boxes_.Boxes()[0].text;
 
   db::TQuery q(con_);
@@ -454,7 +472,7 @@ TEST_F(CreatePdfTest, CopyReplacesOnlyTheTablesOwnRow) {
       BuildSection(*report, "Схема", pdf.get());
       report->CreatePDF(*pdf, table);
     }
-    report->StorePdfCopies();
+    StoreCopies(*report);
     EXPECT_TRUE(boxes_.Boxes().empty());
 
     db::TQuery q(con_);
@@ -498,7 +516,10 @@ TEST_F(CreatePdfTest, CopiesOfADocumentAreConvertedTogetherWhenItIsFreed) {
   EXPECT_EQ(zdtest::ReadAll(app_ / "runs.txt"), "start\n");
   EXPECT_EQ(Rows("New_Parcels"), "");
   report->Save();
+  const std::shared_ptr<TDocumentCopies> copies = report->TakePdfCopies();
   report.reset();
+  ASSERT_TRUE(copies);
+  copies->Store();
   EXPECT_TRUE(boxes_.Boxes().empty());
   // One hand-over to it makes every PDF.
   EXPECT_EQ(zdtest::ReadAll(app_ / "runs.txt"), "start\nrun\n");
@@ -525,16 +546,20 @@ TEST_F(CreatePdfTest, CopyIsMadeOnlyWhenTheSettingsAskForIt) {
   EXPECT_EQ(Rows("Input_Data"), "");
 }
 
-TEST_F(CreatePdfTest, FailedConversionKeepsTheEarlierCopy) {
+// A copy the office program did not make leaves the document unfinished, told by its section as the
+// user knows it (never by its table), with its copies told as not stored; the table keeps its row.
+TEST_F(CreatePdfTest, FailedConversionKeepsTheEarlierCopyAndLeavesTheDocumentUnfinished) {
   struct Case {
     const char* name;
     std::string command;
-    std::string box;  // what the box says of the cause
+    std::string told;   // how the document's box begins to tell it
+    std::string cause;  // what it says of the cause
   };
+  const std::string section = "PDF-копия раздела \"Сведения об образуемых земельных участках\" не создана: ";
   const std::vector<Case> cases = {
-      {"program missing", app_ / "no-such-program", "no-such-program"},
-      {"program fails", "false", "\"false\" завершился с кодом 1."},
-      {"no PDF made", "true", "Не удалось преобразовать \"New_Parcels\" в PDF."},
+      {"program missing", app_ / "no-such-program", "PDF-копии документа не созданы: ", "no-such-program"},
+      {"program fails", "false", section, "\"false\" завершился с кодом 1."},
+      {"no PDF made", "true", section, "\"true\" не создал его PDF-файл."},
   };
   AddAttachment("New_Parcels", "New_Parcels");
   for (const Case& c : cases) {
@@ -543,15 +568,153 @@ TEST_F(CreatePdfTest, FailedConversionKeepsTheEarlierCopy) {
     const size_t before = boxes_.Boxes().size();
     auto report = NewReport();
     auto pdf = report->LoadPart(kBlankCommon);
+    report->NamePart("Сведения об образуемых земельных участках");
     BuildSection(*report, "Участки", pdf.get());
     report->CreatePDF(*pdf, "New_Parcels");
-    report->StorePdfCopies();
+    report->MakePdfCopies();
+    EXPECT_EQ(report->TakePdfCopies(), nullptr);
     EXPECT_EQ(Rows("New_Parcels"), "New_Parcels JPG 3");
-    ASSERT_EQ(boxes_.Boxes().size(), before + 1);
-    EXPECT_EQ(boxes_.Boxes().back().caption, "Ошибка");
-    EXPECT_NE(boxes_.Boxes().back().text.find(c.box), std::string::npos) << boxes_.Boxes().back().text;
-    EXPECT_FALSE(report->IsCancel);
+    EXPECT_EQ(boxes_.Boxes().size(), before);
+    EXPECT_TRUE(report->SectionFailed);
+    const std::string& cause = report->UntoldCause;
+    EXPECT_EQ(cause.rfind(c.told, 0), 0u) << cause;
+    EXPECT_NE(cause.find(c.cause), std::string::npos) << cause;
+    EXPECT_TRUE(cause.ends_with("PDF-копии документа не сохранены.")) << cause;
+    EXPECT_EQ(cause.find("New_Parcels"), std::string::npos) << cause;
   }
+}
+
+// Where a document run writes, and what stops the write there.
+enum class TPlace { TemporaryFolder, ProjectFolder, PdfCopy, ProjectDatabase };
+enum class TFault { FullPartWay, Full, FolderUnderTheName, AnotherUsersFile, OfficeKilled };
+
+// A fault at any write of a document run with PDF copies is told once, by what it is and where it
+// happened, in the box of the document not made; the document is not handed over, nothing is
+// opened, the earlier document stays (set aside when it is this document's) and the attachment
+// table keeps the row it held.
+TEST_F(CreatePdfTest, AFaultAtAnyWriteOfADocumentRunIsToldByItsCauseAndStoresNothing) {
+  const zdtest::TTempFolder project;
+  const std::string target = project / "_Межевой план.xml";
+  const std::string temp = stdfs::path(GetTempDir()).parent_path().string();
+  const std::string program = stdfs::path(app_ / "x").parent_path().string();
+  const std::string notSaved = "Не удалось сохранить файл \"" + target + "\": ";
+  const struct {
+    const char* name;
+    TPlace place;
+    TFault fault;
+    std::string cause;
+  } cases[] = {
+      {"temporary folder full part way", TPlace::TemporaryFolder, TFault::FullPartWay,
+       "На диске папки \"" + temp + "\" не хватило места для документа."},
+      {"temporary folder full", TPlace::TemporaryFolder, TFault::Full,
+       "На диске папки \"" + temp + "\" не хватило места для документа."},
+      {"project folder full part way", TPlace::ProjectFolder, TFault::FullPartWay,
+       notSaved + "на диске папки \"" + project.Path().substr(0, project.Path().size() - 1) + "\" не хватило места."},
+      {"project folder full", TPlace::ProjectFolder, TFault::Full,
+       notSaved + "на диске папки \"" + project.Path().substr(0, project.Path().size() - 1) + "\" не хватило места."},
+      {"a folder under the name", TPlace::ProjectFolder, TFault::FolderUnderTheName,
+       notSaved + "под этим именем стоит папка. Переименуйте или перенесите ее, затем повторите."},
+      {"another user's file", TPlace::ProjectFolder, TFault::AnotherUsersFile,
+       notSaved + "это файл другого пользователя (54321), и заменить его нельзя."},
+      {"the office killed", TPlace::PdfCopy, TFault::OfficeKilled,
+       "PDF-копия раздела \"Исходные данные\" не создана: \"sh\" завершился с кодом 137. PDF-копии документа не "
+       "сохранены."},
+      {"project database full part way", TPlace::ProjectDatabase, TFault::FullPartWay,
+       "PDF-копии документа не сохранены в базе проекта: На диске папки \"" + program + "\" не хватило места для них."},
+      {"project database full", TPlace::ProjectDatabase, TFault::Full,
+       "PDF-копии документа не сохранены в базе проекта: На диске папки \"" + program + "\" не хватило места для них."},
+  };
+  std::vector<std::string> opened;
+  office::TOpenHook previous = office::SetOpenHook([&](const std::vector<std::string>& argv) { opened.push_back(argv.back()); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    con_->Execute("Delete From Input_Data");
+    AddAttachment("Input_Data", "Input_Data");
+    stdfs::remove_all(project.Path());
+    stdfs::create_directories(project.Path());
+    std::string earlier = "the earlier plan";
+    if (c.fault == TFault::FolderUnderTheName) {
+      stdfs::create_directories(stdfs::path(target) / "inside");
+    } else {
+      zdtest::WriteAll(target, earlier);
+    }
+    if (c.fault == TFault::AnotherUsersFile) {
+      // Only root can make another user's file.
+      if (::geteuid() != 0) continue;
+      ASSERT_EQ(::chown(target.c_str(), 54321, 54321), 0);
+      ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    }
+    std::optional<zdtest::TScopedEnv> killed;
+    if (c.fault == TFault::OfficeKilled) {
+      // As the system ends an office program it kills: 128 and the signal's number.
+      zdtest::WriteAll(app_ / "killed.sh", "sh -c 'kill -9 $$'\nexit $?\n");
+      killed.emplace("ZEMDESK_SOFFICE_COMMAND", "sh " + app_ / "killed.sh");
+    }
+    const size_t room = c.fault == TFault::FullPartWay ? 2000 : 0;
+    const size_t boxesBefore = boxes_.Boxes().size();
+    opened.clear();
+    bool delivered = true;
+    {
+      auto report = NewReport();
+      auto pdf = report->LoadPart(kBlankCommon);
+      report->NamePart("Исходные данные");
+      BuildSection(*report, "Схема", pdf.get());
+      report->CreatePDF(*pdf, "Input_Data");
+      std::unique_ptr<zdtest::TFailingWrite> full;
+      if (c.place == TPlace::TemporaryFolder) full = std::make_unique<zdtest::TFailingWrite>(GetTempDir(), room);
+      if (c.place == TPlace::ProjectFolder && c.fault <= TFault::Full) {
+        full = std::make_unique<zdtest::TFailingWrite>(project.Path(), room);
+      }
+      if (c.place == TPlace::ProjectDatabase) {
+        full = std::make_unique<zdtest::TFailingWrite>(app_.Path(), room, false, "Проект_шаблон.mdb");
+      }
+      TDocumentRun run;
+      SaveDocument(*report, run);
+      run.show = !run.failed;
+      report.reset();
+      delivered = DeliverDocument(run, project.Path(), 0, "_Межевой план.xml");
+    }
+
+    EXPECT_FALSE(delivered);
+    EXPECT_TRUE(opened.empty());
+    const std::vector<ui::TMessageBoxCall> told(boxes_.Boxes().begin() + boxesBefore, boxes_.Boxes().end());
+    ASSERT_EQ(told.size(), 1u) << told[0].text;
+    EXPECT_EQ(told[0].caption, "Ошибка");
+    EXPECT_EQ(told[0].text.rfind("Документ \"_Межевой план.xml\" не создан и не сохранен в папке проекта.\r\n" + c.cause, 0), 0u)
+        << told[0].text;
+    EXPECT_EQ(told[0].text.find("disk is full"), std::string::npos) << told[0].text;
+    EXPECT_EQ(Rows("Input_Data"), "Input_Data JPG 3");
+    if (c.fault == TFault::FolderUnderTheName) {
+      EXPECT_TRUE(stdfs::is_directory(stdfs::path(target) / "inside"));
+    } else {
+      const std::string aside = project / "_Межевой план (прежний).xml";
+      EXPECT_EQ(zdtest::ReadAll(stdfs::exists(target) ? target : aside), earlier);
+    }
+    for (const auto& entry : stdfs::directory_iterator(project.Path())) {
+      EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos) << entry.path();
+    }
+  }
+  office::SetOpenHook(std::move(previous));
+}
+
+// A document made whole stores its copies as it is handed over, and not before.
+TEST_F(CreatePdfTest, TheCopiesAreStoredWhenTheDocumentIsHandedOver) {
+  const zdtest::TTempFolder project;
+  office::TOpenHook previous = office::SetOpenHook([](const std::vector<std::string>&) {});
+  auto report = NewReport();
+  auto pdf = report->LoadPart(kBlankCommon);
+  report->NamePart("Исходные данные");
+  BuildSection(*report, "Схема", pdf.get());
+  report->CreatePDF(*pdf, "Input_Data");
+  TDocumentRun run;
+  SaveDocument(*report, run);
+  run.show = !run.failed;
+  report.reset();
+  EXPECT_EQ(Rows("Input_Data"), "");
+  EXPECT_TRUE(DeliverDocument(run, project.Path(), 0, "_Межевой план.xml"));
+  EXPECT_EQ(Rows("Input_Data").rfind("Input_Data PDF ", 0), 0u) << Rows("Input_Data");
+  EXPECT_TRUE(boxes_.Boxes().empty());
+  office::SetOpenHook(std::move(previous));
 }
 
 }  // namespace

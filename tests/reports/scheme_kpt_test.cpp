@@ -73,7 +73,7 @@ class SchemeKptTest : public zdtest::GisReportTest {
   std::vector<xml::TXmlNode> Build() {
     auto report = NewReport(kBlankCommon);
     RunBuilder(*report);
-    report->Save();
+    SaveAndStoreCopies(*report);
     failed_ = report->SectionFailed;
     report.reset();
     doc_ = Saved();
@@ -351,7 +351,7 @@ TEST_F(SchemeKptTest, AHugeBmpPictureStillGetsAPdfCopy) {
   OpenSchemeWindow();
   auto report = NewReport(kBlankCommon);
   RunBuilder(*report);
-  report->Save();
+  SaveAndStoreCopies(*report);
   for (const auto& b : boxes_.Boxes()) ADD_FAILURE() << b.text;
 
   const std::vector<std::string> pictures = PdfCopyPictures("Scheme_ZU_on_KPT", "scheme_kpt_bmp_pdf_copy");

@@ -47,7 +47,7 @@ class SchemeTest : public zdtest::GisReportTest {
   bool RunScheme(uint8_t kind, uint8_t legendMode) {
     auto report = NewReport(kBlankBoundaryPlan);
     report->Scheme(kind, legendMode, false, false, 0, 0, "", "Объект", "", "", nullptr);
-    report->Save();
+    SaveAndStoreCopies(*report);
     return report->SectionFailed;
   }
 

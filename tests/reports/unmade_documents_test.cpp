@@ -149,37 +149,38 @@ TEST_F(UnmadeDocumentTest, ACatalogueThatFailsIsToldOnceAndLeavesNothingOfItsRun
 }
 
 // Pictures the GIS could not write for a full disk are told once, as a full disk, not once per
-// picture in the GIS's words; the document, which could not be written either, is told by its box.
+// picture in the GIS's words, whether the disk had no byte left or some room but less than a
+// picture takes; the document, which could not be written either, is told by its box.
 TEST_F(UnmadeDocumentTest, PicturesOnAFullDiskAreToldOnceAsAFullDisk) {
   MakeParcel();
   AddContour("c2", "50:01:0101001", "ЗУ2", "ЗУ", "образ", "образ", 1, 0,
              {{{"q1", "1", 300, 300}, {"q2", "2", 300, 320}, {"q3", "3", 320, 320}, {"q4", "4", 320, 300}}});
   Do(RectangleRegion(0, 0, 400, 400));
   Do("Insert Into Участки_листы (Номер_листа, Масштаб, obj) Values (1, 5, fixture_obj)");
-  zdtest::WriteAll(project / kName, WordDocument("КАТАЛОГ КООРДИНАТ"));
-  zdtest::TWindowedGis gis(automation);
-  // The GIS refuses each picture without saying why, as it does on a full disk.
-  gis.failSave = true;
-  {
-    const zdtest::TFailingWrite full(GetTempDir(), 0);
-    CatalogDialog(gis.Object(), 0, ProgramArg().c_str());
-  }
   const std::string temp = stdfs::path(GetTempDir()).parent_path().string();
-  const std::vector<ui::TMessageBoxCall>& told = boxes.Boxes();
-  ASSERT_EQ(told.size(), 2u) << (told.empty() ? "" : told[0].text);
-  EXPECT_EQ(told[0].text,
-            "Раздел \"Каталог координат поворотных точек\": не сохранен рисунок \"лист 1 участка 50:01:0101001:ЗУ1\", "
-            "и другие рисунки документа не сохранятся:\r\nНа диске папки \"" +
-                temp + "\" не хватило места для рисунков. Освободите место на этом диске, затем создайте документ снова.");
-  EXPECT_EQ(told[1].text.rfind(std::string("Документ \"") + kName +
-                                   "\" не создан и не сохранен в папке проекта.\r\nНа диске папки \"" + temp +
-                                   "\" не хватило места для документа.",
-                               0),
-            0u)
-      << told[1].text;
-  EXPECT_TRUE(opened.empty());
-  EXPECT_FALSE(stdfs::exists(project / kName));
-  EXPECT_EQ(zdtest::ReadAll(project / kAside), WordDocument("КАТАЛОГ КООРДИНАТ"));
+  for (const size_t room : {size_t{0}, size_t{100 * 1024}}) {
+    SCOPED_TRACE(room);
+    stdfs::remove(project / kAside);
+    zdtest::WriteAll(project / kName, WordDocument("КАТАЛОГ КООРДИНАТ"));
+    const size_t boxesBefore = boxes.Boxes().size();
+    zdtest::TWindowedGis gis(automation);
+    // The GIS refuses each picture without saying why, as it does on a full disk.
+    gis.failSave = true;
+    {
+      const zdtest::TFailingWrite full(GetTempDir(), room);
+      CatalogDialog(gis.Object(), 0, ProgramArg().c_str());
+    }
+    const std::vector<ui::TMessageBoxCall> told(boxes.Boxes().begin() + boxesBefore, boxes.Boxes().end());
+    ASSERT_EQ(told.size(), 2u) << (told.empty() ? "" : told[0].text);
+    EXPECT_EQ(told[0].text,
+              "Раздел \"Каталог координат поворотных точек\": не сохранен рисунок \"лист 1 участка 50:01:0101001:ЗУ1\", "
+              "и другие рисунки документа не сохранятся:\r\nНа диске папки \"" +
+                  temp + "\" не хватило места для рисунков. Освободите место на этом диске, затем создайте документ снова.");
+    EXPECT_EQ(told[1].text.rfind(std::string("Документ \"") + kName + "\" не создан", 0), 0u) << told[1].text;
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(stdfs::exists(project / kName));
+    EXPECT_EQ(zdtest::ReadAll(project / kAside), WordDocument("КАТАЛОГ КООРДИНАТ"));
+  }
 }
 
 }  // namespace

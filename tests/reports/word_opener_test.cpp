@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/office/document_opener.h"
 #include "support/file_faults.h"
@@ -64,14 +70,56 @@ std::string Refusal(const std::string& source, const std::string& target) {
   return {};
 }
 
-TEST_F(WordOpener, RefusesATargetThatCannotBeReplacedAndOpensNothing) {
-  zdtest::WriteAll(folder_ / "report.xml", "new");
-  // A folder in the target's place cannot be overwritten by anyone, root included.
-  std::filesystem::create_directory(folder_ / "_Согласие.xml");
+// What stands under the name, or a disk that fills up part way through the copy, is told as what it
+// is, with what to change; the name keeps what it held and nothing is opened.
+TEST_F(WordOpener, RefusesATargetThatCannotBeReplacedByWhatStopsItAndOpensNothing) {
+  const std::string target = folder_ / "_Согласие.xml";
+  const std::string notSaved = "Не удалось сохранить файл \"" + target + "\": ";
+  const std::string folder = folder_.Path().substr(0, folder_.Path().size() - 1);
+  enum class TStand { Folder, OthersFile, ReadOnlyFile, DiskFilling, QuotaUsedUp };
+  const struct {
+    const char* name;
+    TStand stand;
+    std::string told;
+  } cases[] = {
+      // No one may replace a folder with a file, root included.
+      {"a folder", TStand::Folder, notSaved + "под этим именем стоит папка. Переименуйте или перенесите ее, затем повторите."},
+      {"another user's file", TStand::OthersFile,
+       notSaved + "это файл другого пользователя (54321), и заменить его нельзя. Попросите его удалить файл или "
+                  "разрешить вам запись в него, затем повторите."},
+      {"the user's read-only file", TStand::ReadOnlyFile,
+       notSaved + "файл защищен от записи. Снимите с него запрет записи, затем повторите."},
+      {"a disk that fills part way", TStand::DiskFilling,
+       notSaved + "на диске папки \"" + folder + "\" не хватило места. Освободите место на этом диске, затем повторите."},
+      {"the user's quota used up", TStand::QuotaUsedUp,
+       notSaved + "на диске папки \"" + folder + "\" не хватило места. Освободите место на этом диске, затем повторите."},
+  };
+  zdtest::WriteAll(folder_ / "report.xml", std::string(100000, 'x'));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(target);
+    if (c.stand == TStand::Folder) {
+      std::filesystem::create_directory(target);
+    } else {
+      zdtest::WriteAll(target, "earlier");
+    }
+    if (c.stand == TStand::OthersFile) {
+      // Only root can make another user's file.
+      if (::geteuid() != 0) continue;
+      ASSERT_EQ(::chown(target.c_str(), 54321, 54321), 0);
+    }
+    if (c.stand == TStand::OthersFile || c.stand == TStand::ReadOnlyFile) ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    std::optional<zdtest::TFailingWrite> filling;
+    if (c.stand == TStand::DiskFilling) filling.emplace(folder_.Path(), 30000);
+    // The copy is made beside the target, under the name the replacement gives it.
+    std::optional<zdtest::TOpenWatch> quota;
+    if (c.stand == TStand::QuotaUsedUp) quota.emplace("_Согласие.xml.part" + std::to_string(::getpid()), [] { return EDQUOT; });
 
-  EXPECT_EQ(Refusal(folder_ / "report.xml", folder_ / "_Согласие.xml"),
-            "Файл \"" + (folder_ / "_Согласие.xml") + "\" используется другим приложением.");
-  EXPECT_TRUE(opened_.empty());
+    EXPECT_EQ(Refusal(folder_ / "report.xml", target), c.told);
+    EXPECT_TRUE(opened_.empty());
+    if (c.stand != TStand::Folder) EXPECT_EQ(zdtest::ReadAll(target), "earlier");
+    if (c.stand == TStand::DiskFilling) EXPECT_TRUE(filling->Failed());
+  }
 }
 
 // A folder the user may not write is named as such, not as a file some program holds open.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/fs/file_handle.h"
+#include "platform/fs/write_fault.h"
 #include "platform/text/unicode.h"
 
 namespace zemdesk::fs {
@@ -246,12 +247,19 @@ bool IsDiskFull(const std::error_code& error) {
   return error == std::errc::no_space_on_device || error == std::error_condition(EDQUOT, std::generic_category());
 }
 
-bool NoRoomIn(std::string_view folder) {
+bool NoRoomIn(std::string_view folder) { return NoRoomFor(folder, 64 * 1024); }
+
+bool NoRoomFor(std::string_view folder, size_t bytes) {
   const std::string probe = IncludeTrailingDelimiter(NativePath(folder)) + ".room" + std::to_string(getpid());
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return IsDiskFull(std::error_code(errno, std::generic_category()));
-  const std::string pages(64 * 1024, '\0');
-  const int error = WriteAll(fd, pages.data(), pages.size()) ? 0 : errno;
+  const std::string pages(std::min<size_t>(bytes, 1 << 20), '\0');
+  int error = 0;
+  for (size_t left = bytes; left > 0 && error == 0;) {
+    const size_t chunk = std::min(left, pages.size());
+    if (!WriteAll(fd, pages.data(), chunk)) error = errno;
+    left -= chunk;
+  }
   ::close(fd);
   ::unlink(probe.c_str());
   return IsDiskFull(std::error_code(error, std::generic_category()));

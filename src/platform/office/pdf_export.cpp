@@ -87,11 +87,15 @@ bool WholePdf(const std::string& path) {
 }
 
 // Why the run `status` of `program` made no PDF of the copy `name`.
-std::string FailureText(const std::string& program, std::optional<int> status, const std::string& name) {
-  if (!status) return HungText(program);
-  if (*status != 0) return "\"" + program + "\" завершился с кодом " + std::to_string(*status) + ".";
+TPdfError Failure(const std::string& program, std::optional<int> status, const std::string& name) {
+  if (!status) return TPdfError(HungText(program), name, HungText(program));
+  if (*status != 0) {
+    const std::string ended = "\"" + program + "\" завершился с кодом " + std::to_string(*status) + ".";
+    return TPdfError(ended, name, ended);
+  }
   // The converter reports a document it could not read only on its output: no file is the sign.
-  return "Не удалось преобразовать \"" + name + "\" в PDF.";
+  return TPdfError("Не удалось преобразовать \"" + name + "\" в PDF.", name,
+                   "\"" + program + "\" не создал его PDF-файл.");
 }
 
 // Converts every one of `packages` into PDF in the private folder `folder`, in one run of the
@@ -118,7 +122,7 @@ std::vector<std::string> ConvertPackages(const std::string& profile, const std::
     // A PDF made is kept however the program ended; after an end that was no success only a
     // whole one.
     const bool made = status == 0 ? stdfs::exists(targets[i]) : WholePdf(targets[i]);
-    if (!made) throw TPdfError(FailureText(argv[0], status, packages[i].name));
+    if (!made) throw Failure(argv[0], status, packages[i].name);
   }
   return targets;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/fs/private_folder.h"
@@ -23,6 +24,16 @@ namespace zemdesk::office {
 class TPdfError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // A copy that was not made: `copy` its name, `reason` why, in words that do not name it.
+  TPdfError(const std::string& message, std::string copy, std::string reason)
+      : std::runtime_error(message), copy_(std::move(copy)), reason_(std::move(reason)) {}
+  // The copy that was not made; empty for a failure of no copy's own.
+  const std::string& Copy() const { return copy_; }
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string copy_;
+  std::string reason_;
 };
 
 // A document on its way to PDF: the name messages give it and its file (its package before the

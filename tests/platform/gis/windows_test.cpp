@@ -6,12 +6,15 @@
 
 #include <QColor>
 #include <QImage>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "gis_fixture.h"
+#include "support/file_faults.h"
 #include "support/temp_folder.h"
 
 namespace gistest {
@@ -322,6 +325,26 @@ TEST_F(WindowsTest, ASavedPictureReplacesTheEarlierOneWhole) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) names.push_back(entry.path().filename());
     EXPECT_EQ(names, std::vector<std::string>{"sheet.pic"});
     std::filesystem::remove(file);
+  }
+}
+
+// A disk that fills up part way through a picture is told with the system's reason, never the
+// encoder's "Unknown error", and leaves neither the picture nor a part of it.
+TEST_F(WindowsTest, APictureCutShortByAFullDiskIsToldWithTheSystemsReason) {
+  const std::string w = MakeFiguresMap();
+  for (const char* type : {"BMP", "JPEG", "TIFF"}) {
+    SCOPED_TRACE(type);
+    const std::string file = folder / "sheet.pic";
+    std::string error;
+    {
+      const zdtest::TFailingWrite full(folder.Path(), 1000);
+      error = DoError("Save Window " + w + " As \"" + file + "\" Type \"" + type +
+                      "\" Width 10 Units \"cm\" Height 5 Units \"cm\" Resolution 127");
+      EXPECT_TRUE(full.Failed());
+    }
+    EXPECT_NE(error.find(std::string(": ") + std::strerror(ENOSPC)), std::string::npos) << error;
+    EXPECT_EQ(error.find("Unknown error"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
   }
 }
 

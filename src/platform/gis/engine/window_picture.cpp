@@ -3,15 +3,18 @@
 #include <gdal_priv.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFontDatabase>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <set>
+#include <system_error>
 
 #include "engine/engine.h"
 #include "engine/expression.h"
@@ -405,19 +408,45 @@ void WriteTiff(const QImage& image, const TPictureRequest& r, const std::string&
   if (rc != CE_None) throw TGisError("Save Window: cannot write " + r.file);
 }
 
+// The picture's TIFF file, made in memory.
+std::string TiffBytes(const QImage& image, const TPictureRequest& r) {
+  static std::atomic<unsigned> made{0};
+  const std::string memory = "/vsimem/zemdesk_picture_" + std::to_string(++made) + ".tif";
+  WriteTiff(image, r, memory);
+  vsi_l_offset size = 0;
+  GByte* data = VSIGetMemFileBuffer(memory.c_str(), &size, TRUE);
+  if (!data) throw TGisError("Save Window: cannot write " + r.file);
+  std::string bytes(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
+  CPLFree(data);
+  return bytes;
+}
+
 void WriteImage(const QImage& image, const TPictureRequest& r) {
   const std::string type = text::UpperCase(r.type);
   const char* format = type == "JPEG" || type == "JPG" ? "jpeg" : type == "BMP" ? "bmp" : type == "PNG" ? "png" : nullptr;
   const bool tiff = type == "TIFF" || type == "TIF";
   if (!format && !tiff) throw TGisError("Save Window: unsupported picture type " + r.type);
-  // The picture reaches its name whole: whoever reads the folder meanwhile finds the earlier
-  // picture or none, never half of the new one.
-  zemdesk::fs::ReplaceFile(r.file, [&](const std::string& part) {
-    if (tiff) return WriteTiff(image, r, part);
-    QImageWriter writer(QString::fromStdString(part), format);
+  // The picture is encoded in memory and its bytes written by the file layer, which keeps the
+  // system's reason for a write that fails (a full disk) rather than the encoder's "Unknown error".
+  std::string bytes;
+  if (tiff) {
+    bytes = TiffBytes(image, r);
+  } else {
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (type == "JPEG" || type == "JPG") writer.setQuality(90);
     if (!writer.write(image)) throw TGisError("Save Window: cannot write " + r.file + ": " + writer.errorString().toStdString());
-  });
+    bytes.assign(encoded.constData(), static_cast<size_t>(encoded.size()));
+  }
+  // The picture reaches its name whole: whoever reads the folder meanwhile finds the earlier
+  // picture or none, never half of the new one.
+  try {
+    zemdesk::fs::ReplaceFileBytes(r.file, bytes);
+  } catch (const std::system_error& e) {
+    throw TGisError("Save Window: cannot write " + r.file + ": " + e.code().message());
+  }
 }
 
 }  // namespace

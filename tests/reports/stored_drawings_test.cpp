@@ -1,0 +1,102 @@
+// The drawings an exchange export packs from the attachment tables, after a run of their document
+// that failed: with the document's earlier run set aside, they are told as that run's, with the
+// time it was made; without one, as a document's that is missing; while the document stands, or
+// when only the user's scans are there, nothing is said.
+#include "reports/stored_drawings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "boundary_plan/earlier_drawings.h"
+#include "platform/db/db.h"
+#include "reports/report.h"
+#include "support/temp_folder.h"
+
+namespace zemdesk::reports {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+class StoredDrawingsTest : public ::testing::Test {
+ protected:
+  StoredDrawingsTest() {
+    zdtest::CopyProgramFile("Проект_шаблон.mdb", project_.Path());
+    con_ = std::make_shared<db::TConnection>("Data Source=" + project_ / "Проект_шаблон.mdb");
+  }
+
+  void Attach(std::string_view table, const std::string& name) {
+    db::TQuery q(con_);
+    q.SetSQL("Insert Into " + std::string(table) + " (File_Name, File_Kind, File_Obj) Values (:Name, 'PDF', :Obj)");
+    q.SetParam("Name", name);
+    q.SetParam("Obj", db::TBlob{1, 2, 3});
+    q.ExecSQL();
+  }
+
+  zdtest::TTempFolder project_;
+  std::shared_ptr<db::TConnection> con_;
+};
+
+TEST_F(StoredDrawingsTest, DrawingsOfARunThatIsNotTheDocumentStandingAreToldAsSuch) {
+  const std::string plan = std::string(boundary_plan::kPlanDocument);
+  const struct {
+    const char* name;
+    std::string file;
+    std::string_view table;
+    std::string caption;
+    std::string from;    // how the message names the earlier run
+    std::string remake;  // what it asks the user to make again
+    std::function<std::string()> told;
+  } documents[] = {
+      {"boundary plan", plan, kPdfDiagramParcels, "Чертеж земельных участков и их частей", "прежнего межевого плана",
+       "межевой план",
+       [&] { return boundary_plan::EarlierPlanDrawings(con_, project_.Path()); }},
+      {"map-plan", "_Карта (план).xml", kPdfBoundaryPlan, "План границ объекта землеустройства",
+       "прежней карты (плана)", "карту (план)",
+       [&] { return EarlierDrawings(con_, project_.Path(), MapPlanDrawings()); }},
+      {"scheme", "_Схема расположения на КПТ.xml", kPdfSchemeZuOnKpt,
+       "Схема расположения земельных участков на кадастровом плане территории",
+       "прежней схемы расположения на кадастровом плане территории",
+       "схему расположения на кадастровом плане территории",
+       [&] { return EarlierDrawings(con_, project_.Path(), SchemeOnPlanDrawings()); }},
+  };
+  enum class TFolder { DocumentStands, EarlierSetAside, NoDocument };
+  for (const auto& d : documents) {
+    for (const TFolder folder : {TFolder::DocumentStands, TFolder::EarlierSetAside, TFolder::NoDocument}) {
+      for (const bool stored : {true, false}) {
+        SCOPED_TRACE(std::string(d.name) + (stored ? ", stored drawing" : ", only the user's scan") + ", folder " +
+                     std::to_string(static_cast<int>(folder)));
+        con_->Execute("Delete From " + std::string(d.table));
+        // The user's scan is his own: it never makes the drawings an earlier run's.
+        Attach(d.table, "Скан.pdf");
+        if (stored) Attach(d.table, std::string(d.table));
+        const std::string aside = stdfs::path(d.file).stem().string() + " (прежний).xml";
+        stdfs::remove(project_ / d.file);
+        stdfs::remove(project_ / aside);
+        if (folder == TFolder::DocumentStands) zdtest::WriteAll(project_ / d.file, "the document");
+        if (folder == TFolder::EarlierSetAside) zdtest::WriteAll(project_ / aside, "the earlier document");
+
+        const std::string told = d.told();
+        // Only the boundary plan's are told when the document is missing with no run set aside.
+        if (!stored || folder == TFolder::DocumentStands || (folder == TFolder::NoDocument && d.file != plan)) {
+          EXPECT_EQ(told, "");
+          continue;
+        }
+        EXPECT_EQ(told.rfind("Чертежи \"" + d.caption + "\" взяты из ", 0), 0u) << told;
+        EXPECT_NE(told.find("Создайте " + d.remake + " заново и повторите экспорт."), std::string::npos) << told;
+        if (folder == TFolder::EarlierSetAside) {
+          EXPECT_NE(told.find(d.from + ", создан"), std::string::npos) << told;
+          EXPECT_NE(told.find("не создан"), std::string::npos) << told;
+        } else {
+          EXPECT_NE(told.find("нет в папке проекта (\"" + d.file + "\")"), std::string::npos) << told;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zemdesk::reports
