@@ -87,6 +87,9 @@ std::vector<std::string> AddXmlFiles(TdmFib& store, const std::vector<std::strin
   } catch (const TStoreLockLost&) {
     // The upload writes and tells nothing more: not even the closing line.
     throw;
+  } catch (const zemdesk::process::TStopAsked&) {
+    // No failure of the store: the program tells the stop once as it ends.
+    throw;
   } catch (const std::exception& e) {
     // The store failed: the remaining files are not added, and named; the closing line is still
     // written.

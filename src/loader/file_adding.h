@@ -34,9 +34,10 @@ std::string AddedText(std::int32_t added, std::int32_t refused);
 // AddedText, which counts the files added and those refused; `added` runs before the closing line
 // (the window reads its list again there), and what it throws passes on. A file refused for what it
 // is (TFileRefused) is left out and the adding goes on with the next one; any other error (of the
-// store) ends the adding at its file, those before it staying added. Returns the messages: one per
-// refused file in their order, then the error that ended the adding, naming the files it left out;
-// empty when every file was added.
+// store) ends the adding at its file, those before it staying added. A stop asked, like a lost lock,
+// ends it with nothing more told and passes on. Returns the messages: one per refused file in their
+// order, then the error that ended the adding, naming the files it left out; empty when every file
+// was added.
 std::vector<std::string> AddXmlFiles(TdmFib& store, const std::vector<std::string>& files,
                                      const TInitProgress& initProgress, const TUpdateProgress& updateProgress,
                                      const std::function<void()>& added, const TPreparePass& prepare = {});

@@ -93,6 +93,8 @@ TEST(ComposeRegisterPlaceTest, ReadyTextOrNamedPartsThenTheReferenceMark) {
   unknownRegion.region = "99";
   const std::string longText(300, 'a');
   const std::string a10(10, 'a'), joiner = "\u200D", accent = "\u0301";
+  std::string cyrillic255;
+  for (int i = 0; i < 255; ++i) cyrillic255 += "ж";
   struct TCase {
     const char* what;
     TRegisterPlace place;
@@ -117,6 +119,12 @@ TEST(ComposeRegisterPlaceTest, ReadyTextOrNamedPartsThenTheReferenceMark) {
        a10 + joiner + std::string(245, 'a')},
       {"a stand-in of three characters past the cut is left out", {std::string(254, 'a') + "½" + a10, {}, ""},
        std::string(254, 'a'), true},
+      // A text of exactly the limit is whole; one character more is cut.
+      {"a text of exactly the limit", {std::string(255, 'a'), {}, ""}, std::string(255, 'a')},
+      {"a text one past the limit", {std::string(256, 'a'), {}, ""}, std::string(255, 'a'), true},
+      {"a text of two-byte letters of exactly the limit", {cyrillic255, {}, ""}, cyrillic255},
+      {"a text of two-byte letters one past the limit", {cyrillic255 + "ж", {}, ""}, cyrillic255, true},
+      {"a stand-in that ends at the limit", {std::string(252, 'a') + "½", {}, ""}, std::string(252, 'a') + "½"},
   };
   for (const TCase& c : cases) {
     const TPlaceLine line = ComposeRegisterPlace(c.place, names, c.limit);

@@ -168,10 +168,15 @@ TEST_F(EngineGuardLocksTest, LocksOfOtherProgramsAreNoEngineAndKeepNoGuardFromBe
       EXPECT_FALSE(others.QueuedElsewhere(store, 5)) << "another program's lock was taken for a mark";
       marks.Mark(store, 5);
       EXPECT_TRUE(others.QueuedElsewhere(store, 5)) << "the mark went unseen";
-      TOtherEngine first(store, lockA.Path());
-      ASSERT_EQ(first.Go(), "in") << "another program's lock was taken for an engine";
-      TOtherEngine second(store, lockB.Path());
-      EXPECT_EQ(second.Go(), "refused") << "the first engine's guard went unseen";
+      // Each table's bytes lie before the other's in one of the two orders: the second engine looks
+      // for the first both below its own bytes and above them, whichever way the folders fell.
+      for (const bool aFirst : {true, false}) {
+        SCOPED_TRACE(aFirst ? "the first engine in the first folder" : "the first engine in the second folder");
+        TOtherEngine first(store, (aFirst ? lockA : lockB).Path());
+        ASSERT_EQ(first.Go(), "in") << "another program's lock was taken for an engine";
+        TOtherEngine second(store, (aFirst ? lockB : lockA).Path());
+        EXPECT_EQ(second.Go(), "refused") << "the first engine's guard went unseen";
+      }
     }
     ::close(held);
   }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,6 +15,7 @@
 #include "_common/gis/map_info.h"
 #include "engine/automation.h"
 #include "loader/captured_upload.h"
+#include "loader/full_disk.h"
 #include "loader/store_fixture.h"
 #include "platform/ui/application.h"
 #include "support/command.h"
@@ -78,6 +81,9 @@ TEST_F(TFullDiskTest, AFullDiskAtEveryStepIsToldAsOneAndKeepsTheEarlierFiles) {
     bool layersKept;    // the earlier layers stay byte for byte
     bool storeKept;     // and so does the earlier store
     std::string kept = "";  // what the message says becomes of the file, when it says
+    // How the disk says it has no room: EDQUOT is told wherever ENOSPC is, and a write that takes
+    // nothing and says nothing where the upload writes with its own calls.
+    zdtest::TNoRoom how = zdtest::TNoRoom::NoSpace;
   } cases[] = {
       {"the template's copy, part way", "Проект.mdb", kExtract, "", 64 << 10, "не удалось начать новую базу сведений ЕГРН",
        true, true},
@@ -99,6 +105,16 @@ TEST_F(TFullDiskTest, AFullDiskAtEveryStepIsToldAsOneAndKeepsTheEarlierFiles) {
        "не записаны в базу проекта документы файлов \"kitangelov_kvzu07.xml\"", false, false},
       {"the project's record of documents, part way", "EGRN.fdb", kExtract, "Проект.mdb", 2048,
        "не записаны в базу проекта документы файлов \"kitangelov_kvzu07.xml\"", false, false},
+      {"the template's copy, the quota used up", "Проект.mdb", kExtract, "", 64 << 10,
+       "не удалось начать новую базу сведений ЕГРН", true, true, "", zdtest::TNoRoom::Quota},
+      {"the template's copy, a write that says nothing", "Проект.mdb", kExtract, "", 64 << 10,
+       "не удалось начать новую базу сведений ЕГРН", true, true, "", zdtest::TNoRoom::ShortWrite},
+      {"the store, the quota used up", "EGRN.fdb", kPlan9, "EGRN.fdb", 0, "файл \"kitangelov_kpt10_9.xml\" не загружен",
+       true, false, "", zdtest::TNoRoom::Quota},
+      {"the layers, the quota used up", "EGRN.fdb", kExtract, "~", 3000, "не перестроены слои ГКН_Кварталы, ГКН_Участки",
+       true, false, "", zdtest::TNoRoom::Quota},
+      {"the project's record of documents, the quota used up", "EGRN.fdb", kExtract, "Проект.mdb", 0,
+       "не записаны в базу проекта документы файлов \"kitangelov_kvzu07.xml\"", false, false, "", zdtest::TNoRoom::Quota},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
@@ -109,7 +125,7 @@ TEST_F(TFullDiskTest, AFullDiskAtEveryStepIsToldAsOneAndKeepsTheEarlierFiles) {
     ASSERT_EQ(regfeed_test::CapturedUpload(folder / "Проект.mdb", {kPlan5}, out, errors), 0) << errors;
     const auto before = Entries(folder);
     {
-      const zdtest::TFailingWrite full(folder.Path(), c.room, false, c.files);
+      const zdtest::TFailingWrite full(folder.Path(), c.room, c.how, c.files);
       EXPECT_EQ(regfeed_test::CapturedUpload(folder / c.database, {c.file}, out, errors), 1);
       EXPECT_TRUE(full.Failed());
     }
@@ -140,6 +156,16 @@ TEST_F(TFullDiskTest, AFullDiskAtEveryStepIsToldAsOneAndKeepsTheEarlierFiles) {
     EXPECT_EQ(again.exitCode, 0) << again.err;
     EXPECT_THAT(again.out, EndsWith("Импорт завершен.\n"));
   }
+}
+
+TEST(FullDiskReasons, EveryReasonAFullDiskIsGivenByIsTakenForOne) {
+  for (const int error : {ENOSPC, EDQUOT}) {
+    SCOPED_TRACE(error);
+    EXPECT_TRUE(regfeed::TellsFullDisk(std::string("I/O error during \"write\": ") + std::strerror(error)));
+  }
+  EXPECT_TRUE(regfeed::TellsFullDisk("database or disk is full"));
+  EXPECT_FALSE(regfeed::TellsFullDisk(std::string("I/O error: ") + std::strerror(EIO)));
+  EXPECT_FALSE(regfeed::TellsFullDisk(""));
 }
 
 }  // namespace

@@ -138,4 +138,29 @@ TEST_F(QueueMarksTest, LocksThatAreNoMarksAreNotTakenForOne) {
   }
 }
 
+// Beneath a lock of the whole file another program holds, the probe meets that lock first: each
+// mark is still seen at its own row, and never at the row whose mark lies one byte before or after
+// it.
+TEST_F(QueueMarksTest, BeneathAWholeFileLockEachMarkIsSeenAtItsOwnRowOnly) {
+  const off_t firstMark = off_t{1} << 40;
+  const regfeed_test::TForeignLock kLocks[] = {
+      {"a whole-file read lock", F_RDLCK, 0, 0, 0},
+      {"a range from before the marks over them", F_RDLCK, firstMark - 10, 1000, 0},
+  };
+  for (const auto& lock : kLocks) {
+    for (const std::int64_t id : {std::int64_t{1}, std::int64_t{7}, kLastMarkable - 1}) {
+      SCOPED_TRACE(std::string(lock.name) + ", row " + std::to_string(id));
+      TQueueMarks mine;
+      mine.Mark(store, id);
+      const int held = regfeed_test::HoldForeignLock(store, lock);
+      ASSERT_GE(held, 0);
+      TQueueMarks watcher;
+      EXPECT_TRUE(watcher.QueuedElsewhere(store, id)) << "the mark beneath the lock went unseen";
+      EXPECT_FALSE(watcher.QueuedElsewhere(store, id - 1)) << "the mark one byte past a row's was taken for its";
+      EXPECT_FALSE(watcher.QueuedElsewhere(store, id + 1)) << "the mark one byte before a row's was taken for its";
+      ::close(held);
+    }
+  }
+}
+
 }  // namespace

@@ -413,7 +413,9 @@ TEST(FailedPictures, ThePackageAfterAFailedPlanSaysItsDrawingsAreAnEarlierPlans)
   ASSERT_EQ(whole.exitCode, 0) << whole.output;
   ASSERT_FALSE(StoredDrawings(project).empty()) << whole.output;
   const zdtest::TCommandRun current = exchange(tmp / "current");
-  EXPECT_EQ(current.output.find(told), std::string::npos) << current.output;
+  // Neither of the two wordings: the drawings of a plan that stands are told in none.
+  EXPECT_EQ(current.output.find("взяты из"), std::string::npos) << current.output;
+  EXPECT_NE(current.output.find("Экспорт успешно завершен."), std::string::npos) << current.output;
 
   {
     zemdesk::db::TConnection settings("Data Source=" + program + "/Справочники.mdb");

@@ -132,17 +132,24 @@ TEST_F(WordOpener, RefusesAFolderThatCannotBeWrittenAndOpensNothing) {
   EXPECT_TRUE(opened_.empty());
 }
 
-// A full disk is told as a full disk, with the folder whose disk it is, and the earlier file stays.
+// A full disk, however the disk says it and wherever the copy meets it, is told as a full disk,
+// with the folder whose disk it is, and the earlier file stays.
 TEST_F(WordOpener, RefusesACopyOnAFullDiskAsAFullDisk) {
   zdtest::WriteAll(folder_ / "report.xml", "new");
   zdtest::WriteAll(folder_ / "_Согласие.xml", "earlier");
-  const zdtest::TFailingWrite full(folder_.Path(), 0);
+  for (const zdtest::TNoRoom how : {zdtest::TNoRoom::NoSpace, zdtest::TNoRoom::Quota, zdtest::TNoRoom::ShortCopy}) {
+    for (const size_t room : {size_t{0}, size_t{2}}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(how)) + ", room " + std::to_string(room));
+      const zdtest::TFailingWrite full(folder_.Path(), room, how);
 
-  EXPECT_EQ(Refusal(folder_ / "report.xml", folder_ / "_Согласие.xml"),
-            "Не удалось сохранить файл \"" + (folder_ / "_Согласие.xml") + "\": на диске папки \"" + std::filesystem::path(folder_ / "x").parent_path().string() +
-                "\" не хватило места. Освободите место на этом диске, затем повторите.");
-  EXPECT_EQ(zdtest::ReadAll(folder_ / "_Согласие.xml"), "earlier");
-  EXPECT_TRUE(opened_.empty());
+      EXPECT_EQ(Refusal(folder_ / "report.xml", folder_ / "_Согласие.xml"),
+                "Не удалось сохранить файл \"" + (folder_ / "_Согласие.xml") + "\": на диске папки \"" +
+                    std::filesystem::path(folder_ / "x").parent_path().string() +
+                    "\" не хватило места. Освободите место на этом диске, затем повторите.");
+      EXPECT_EQ(zdtest::ReadAll(folder_ / "_Согласие.xml"), "earlier");
+      EXPECT_TRUE(opened_.empty());
+    }
+  }
 }
 
 }  // namespace

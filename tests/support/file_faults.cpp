@@ -171,6 +171,7 @@ struct TWriteLimit {
   size_t room = 0;
   bool killed = false;
   bool failed = false;
+  zdtest::TNoRoom how = zdtest::TNoRoom::NoSpace;
 };
 std::mutex writeLimitLock;
 std::atomic<bool> writesLimited{false};
@@ -194,7 +195,8 @@ struct TAllowed {
   bool watched;
   size_t over;  // of them, the bytes written over the file's own
 };
-TAllowed BytesAllowed(int fd, size_t wanted, off_t at) {
+// `copy`: the call is a copy in the kernel (sendfile), not a write of the program's bytes.
+TAllowed BytesAllowed(int fd, size_t wanted, off_t at, bool copy = false) {
   const TAllowed all{static_cast<ssize_t>(wanted), false, 0};
   char target[4096];
   const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
@@ -211,7 +213,9 @@ TAllowed BytesAllowed(int fd, size_t wanted, off_t at) {
   if (wanted == 0 || file.parent_path() != limit.folder || !file.filename().string().starts_with(limit.prefix)) return all;
   if (over == 0 && limit.room == 0) {
     limit.failed = true;
-    errno = ENOSPC;
+    const bool short_ = limit.how == zdtest::TNoRoom::ShortWrite || (copy && limit.how == zdtest::TNoRoom::ShortCopy);
+    if (short_) return {0, true, 0};
+    errno = limit.how == zdtest::TNoRoom::Quota ? EDQUOT : ENOSPC;
     return {-1, true, 0};
   }
   return {static_cast<ssize_t>(over + std::min(wanted - over, limit.room)), true, over};
@@ -232,8 +236,8 @@ void CountWritten(ssize_t written, size_t wanted, size_t over) {
 
 // `write(bytes)` writes up to `bytes` of the `count` asked for into the file open as `fd`, at `at`.
 template <typename TWrite>
-ssize_t LimitedWrite(int fd, size_t count, off_t at, TWrite write) {
-  const TAllowed allowed = BytesAllowed(fd, count, at);
+ssize_t LimitedWrite(int fd, size_t count, off_t at, TWrite write, bool copy = false) {
+  const TAllowed allowed = BytesAllowed(fd, count, at, copy);
   if (allowed.bytes < 0) return -1;
   const ssize_t written = write(static_cast<size_t>(allowed.bytes));
   if (allowed.watched) CountWritten(written, count, allowed.over);
@@ -251,7 +255,8 @@ extern "C" __attribute__((visibility("default"))) ssize_t write(int fd, const vo
 extern "C" __attribute__((visibility("default"))) ssize_t sendfile(int to, int from, off_t* offset, size_t count) {
   static const auto next = Next<ssize_t (*)(int, int, off_t*, size_t)>("sendfile");
   if (!writesLimited.load()) return next(to, from, offset, count);
-  return LimitedWrite(to, count, kNoOffset, [&](size_t allowed) { return next(to, from, offset, allowed); });
+  return LimitedWrite(
+      to, count, kNoOffset, [&](size_t allowed) { return allowed == 0 ? 0 : next(to, from, offset, allowed); }, true);
 }
 
 // The standard library's streams write their buffer and the bytes given in one call.
@@ -291,7 +296,7 @@ extern "C" __attribute__((visibility("default"))) int fallocate(int fd, int mode
   if (allowed.watched && static_cast<size_t>(allowed.bytes) < static_cast<size_t>(length)) {
     const std::lock_guard<std::mutex> lock(writeLimitLock);
     WriteLimit().failed = true;
-    errno = ENOSPC;
+    errno = WriteLimit().how == zdtest::TNoRoom::Quota ? EDQUOT : ENOSPC;
     return -1;
   }
   const int done = next(fd, mode, offset, length);
@@ -311,7 +316,11 @@ extern "C" __attribute__((visibility("default"))) size_t fwrite(const void* item
     return static_cast<ssize_t>(next(items, 1, allowed, stream));
   });
   if (written < 0) return 0;
-  if (static_cast<size_t>(written) < size * count) errno = ENOSPC;
+  if (static_cast<size_t>(written) < size * count) {
+    const std::lock_guard<std::mutex> lock(writeLimitLock);
+    const zdtest::TNoRoom how = WriteLimit().how;
+    if (how != zdtest::TNoRoom::ShortWrite) errno = how == zdtest::TNoRoom::Quota ? EDQUOT : ENOSPC;
+  }
   return static_cast<size_t>(written) / size;
 }
 
@@ -516,6 +525,12 @@ TFailingWrite::TFailingWrite(const std::string& folder, size_t bytes, bool kille
   // As the system names an open file: every link and "." resolved, no closing "/".
   WriteLimit() = {std::filesystem::canonical(folder).string(), prefix, bytes, killed, false};
   writesLimited = true;
+}
+
+TFailingWrite::TFailingWrite(const std::string& folder, size_t bytes, TNoRoom how, const std::string& prefix)
+    : TFailingWrite(folder, bytes, false, prefix) {
+  const std::lock_guard<std::mutex> lock(writeLimitLock);
+  WriteLimit().how = how;
 }
 
 TFailingWrite::~TFailingWrite() { writesLimited = false; }

@@ -111,15 +111,26 @@ class TOpenWatch {
   TOpenWatch& operator=(const TOpenWatch&) = delete;
 };
 
+// How a disk without room answers the write that finds none.
+enum class TNoRoom {
+  NoSpace,    // it fails with ENOSPC
+  Quota,      // it fails with EDQUOT: the user's quota is used up
+  // It writes nothing and sets no errno, as some file systems say a full disk. For code that
+  // writes with `write` itself: the standard library's streams would try again for ever.
+  ShortWrite,
+  ShortCopy,  // a copy in the kernel (sendfile) writes nothing and sets no errno; a write fails with ENOSPC
+};
+
 // While it lives, the writes into the files of `folder` stop once they grew them by `bytes` bytes, as
 // a disk that fills up, or a power cut, meets a copy part way through (bytes written over a file's
 // own always go in): the write that would go past
-// them writes up to them and the next one fails with ENOSPC, or (`killed`) the process is killed
+// them writes up to them and the next one fails as `how` says, or (`killed`) the process is killed
 // with SIGKILL there, for a child process made for the purpose. With a `prefix`, only the files
 // whose names begin with it count, as a disk that had room for the files written before them.
 class TFailingWrite {
  public:
   TFailingWrite(const std::string& folder, size_t bytes, bool killed = false, const std::string& prefix = "");
+  TFailingWrite(const std::string& folder, size_t bytes, TNoRoom how, const std::string& prefix = "");
   ~TFailingWrite();
   TFailingWrite(const TFailingWrite&) = delete;
   TFailingWrite& operator=(const TFailingWrite&) = delete;

@@ -2,12 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "platform/db/dialect.h"
+#include "platform/db/last_error.h"
 #include "platform/db/functions.h"
 #include "platform/fs/paths.h"
 #include "platform/text/connection_string.h"
 
 namespace zemdesk::db {
+
+std::string LastErrorText(sqlite3* db) {
+  std::string text = sqlite3_errmsg(db);
+  const int error = sqlite3_system_errno(db);
+  if ((sqlite3_extended_errcode(db) & 0xFF) == SQLITE_IOERR && error != 0) text += std::string(": ") + std::strerror(error);
+  return text;
+}
 
 std::string TConnection::DataSource(std::string_view cs) { return text::ConnectionValue(cs, "Data Source"); }
 
@@ -36,11 +46,8 @@ void TConnection::Reopen(std::string_view connectionString) {
 
 void TConnection::Execute(std::string_view sql) {
   const std::string text = AccessToSqlite(sql);
-  char* error = nullptr;
-  if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string msg = error ? error : sqlite3_errmsg(db_);
-    sqlite3_free(error);
-    throw TDbError(msg + " [" + std::string(sql) + "]");
+  if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw TDbError(LastErrorText(db_) + " [" + std::string(sql) + "]");
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "platform/db/last_error.h"
+
 namespace zemdesk::db {
 
 TStatement::TStatement(const TConnection& connection, const std::string& sql) : connection_(connection), sql_(sql) {
@@ -11,7 +13,7 @@ TStatement::TStatement(const TConnection& connection, const std::string& sql) : 
   const char* tail = nullptr;
   if (sqlite3_prepare_v2(connection.Handle(), sql.c_str(), static_cast<int>(sql.size()), &stmt_, &tail) !=
       SQLITE_OK) {
-    throw TDbError(std::string(sqlite3_errmsg(connection.Handle())) + " [" + sql + "]");
+    throw TDbError(LastErrorText(connection.Handle()) + " [" + sql + "]");
   }
   if (!stmt_) throw TDbError("Empty statement [" + sql + "]");
   // One command is one statement, as it was with the platform's provider: a second one after a
@@ -47,7 +49,7 @@ bool TStatement::Step() {
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  throw TDbError(std::string(sqlite3_errmsg(connection_.Handle())) + " [" + sql_ + "]");
+  throw TDbError(LastErrorText(connection_.Handle()) + " [" + sql_ + "]");
 }
 
 int TStatement::Run() {
