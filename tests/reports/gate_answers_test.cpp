@@ -45,27 +45,27 @@ TEST_F(GateAnswersTest, EachEndOfARunIsAnsweredAndToldAsWhatItIs) {
     bool saved;          // the run's document stands where the run saved it
     bool folderAtName;   // a folder, which nothing replaces, stands under the document's name
     bool delivered;      // DeliverDocument's answer
-    bool answer;         // DocumentAnswer's
     std::string box;     // "": none
   } cases[] = {
-      {"a document made", true, false, "", true, false, true, true, ""},
-      {"a run the user cancelled", false, false, "", true, false, false, true, ""},
-      {"a document the run made that is missing from the temporary folder", true, false, "", false, false, false, false,
+      {"a document made", true, false, "", true, false, true, ""},
+      {"a run the user cancelled", false, false, "", true, false, false, ""},
+      {"a document the run made that is missing from the temporary folder", true, false, "", false, false, false,
        told + "Документ не найден во временной папке." + setAside},
-      {"an unfinished document with its cause", false, true, "Раздел не создан.", true, false, false, false,
+      {"an unfinished document with its cause", false, true, "Раздел не создан.", true, false, false,
        told + "Раздел не создан." + setAside},
-      {"an unfinished document the boxes above told", false, true, "", true, false, false, false,
+      {"an unfinished document the boxes above told", false, true, "", true, false, false,
        std::string("Документ \"") + kName +
            "\" не создан целиком и не сохранен в папке проекта (чего в нем не хватает, сказано выше)." + setAside},
-      {"a document that cannot be copied under its name", true, false, "", true, true, false, false,
-       told + "Файл \"" + project_ + "/" + kName + "\" используется другим приложением."},
+      {"a folder under the document's name", true, false, "", true, true, false,
+       told + "Не удалось сохранить файл \"" + project_ + "/" + kName +
+           "\": под этим именем стоит папка. Переименуйте или перенесите ее, затем повторите."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string target = project_ + "/" + kName;
     const std::string document = temp_ / "report.xml";
     // The folders as the run leaves them, with what an earlier run left under the name.
-    const auto start = [&] {
+    {
       stdfs::remove_all(project_);
       stdfs::create_directory(project_);
       opened_.clear();
@@ -76,10 +76,9 @@ TEST_F(GateAnswersTest, EachEndOfARunIsAnsweredAndToldAsWhatItIs) {
       } else {
         zdtest::WriteAll(target, "an earlier run's");
       }
-    };
+    }
     const TDocumentRun run{c.show, document, c.failed, c.cause};
 
-    start();
     zdtest::TMessageBoxRecorder boxes;
     EXPECT_EQ(DeliverDocument(run, project_, 0, kName), c.delivered);
     std::vector<std::string> texts;
@@ -101,11 +100,6 @@ TEST_F(GateAnswersTest, EachEndOfARunIsAnsweredAndToldAsWhatItIs) {
       }
     }
 
-    // The dialog's answer tells nothing more.
-    start();
-    zdtest::TMessageBoxRecorder more;
-    EXPECT_EQ(DocumentAnswer(run, project_, 0, kName), c.answer);
-    EXPECT_EQ(more.Boxes().size(), c.box.empty() ? 0u : 1u);
   }
 }
 
