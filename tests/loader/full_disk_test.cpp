@@ -94,8 +94,9 @@ TEST_F(TFullDiskTest, AFullDiskAtEveryStepIsToldAsOneAndKeepsTheEarlierFiles) {
       {"the store, part of its growth", "EGRN.fdb", kPlan9, "EGRN.fdb", 64 << 10,
        "файл \"kitangelov_kpt10_9.xml\" не загружен", true, false, queued},
       // Started afresh through the project's database, the store that loaded nothing gives way to
-      // the earlier one, byte for byte: the file is in no queue, and the message says so.
-      {"a new store, none of its growth", "Проект.mdb", kPlan9, "EGRN.fdb", started,
+      // the earlier one, byte for byte: the file is in no queue, and the message says so. The room
+      // holds the template's copy and the few lines that say whose the earlier store set aside is.
+      {"a new store, none of its growth", "Проект.mdb", kPlan9, "EGRN.fdb", started + 1024,
        "файл \"kitangelov_kpt10_9.xml\" не загружен", true, true, back},
       {"the layers, none of their bytes", "EGRN.fdb", kExtract, "~", 0, "не перестроены слои ГКН_Кварталы, ГКН_Участки",
        true, false},

@@ -219,6 +219,7 @@ std::string NotMade(const TDocument& d) {
 TEST(FailedPictures, EveryDocumentWithoutATemplateTellsItAndIsNotHandedOver) {
   zdtest::TTempFolder tmp;
   const std::string program = zdtest::MakeProgramCopy(tmp / "program");
+  zdtest::OwnSubfolder(program, "Отчеты");
   const std::string project = CopyOfTheSample(tmp);
   const std::string windows = zdtest::SampleWindowStatements(project);
   const std::string plan = zdtest::SamplePlanStatements(project);

@@ -28,6 +28,13 @@ std::string MakeProgramCopy(const std::string& folder) {
   return folder;
 }
 
+void OwnSubfolder(const std::string& folder, const std::string& name) {
+  namespace fsys = std::filesystem;
+  const fsys::path linked = fsys::path(folder) / name;
+  fsys::remove(linked);
+  fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/program/" + name, linked, fsys::copy_options::recursive);
+}
+
 void AddSampleRegionAddresses(const std::string& folder) {
   std::filesystem::create_directories(folder + "/КЛАДР");
   std::filesystem::copy_file(std::string(ZEMDESK_BINARY_DIR) + "/fixtures/db/ФИАС_26.mdb",

@@ -11,6 +11,11 @@ namespace zdtest {
 // Makes the folder (which must not exist yet) and returns it.
 std::string MakeProgramCopy(const std::string& folder);
 
+// Puts in the program folder `folder` (made by MakeProgramCopy) a copy of its own of the built
+// one's subfolder `name` in place of the link to it, for a test that changes what it holds: the
+// built folder is every other test's, which run at the same time.
+void OwnSubfolder(const std::string& folder, const std::string& name);
+
 // Gives the program folder `folder`, which holds its reference book, the sample region's address
 // database and marks that region as loaded.
 void AddSampleRegionAddresses(const std::string& folder);
