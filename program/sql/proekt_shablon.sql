@@ -551,48 +551,64 @@ CREATE TABLE MethodGeopoints (
   Content TEXT COLLATE NOCASE
 );
 
--- Attached files of the document sections.
+-- The delivered runs of the documents, by their file in the project folder: the drawings a run
+-- stored name it by Run_ID, so that an export tells drawings of an earlier run from the last one's.
+CREATE TABLE Document_Runs (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  File_Name VARCHAR(255) COLLATE NOCASE,
+  Made DATETIME
+);
+
+-- Attached files of the document sections; a row a document run stored is named as its table and
+-- carries the run (a file the user attached has none).
 CREATE TABLE Input_Data (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   File_Name VARCHAR(255) COLLATE NOCASE,
   File_Kind VARCHAR(3) COLLATE NOCASE,
-  File_Obj BLOB
+  File_Obj BLOB,
+  Run_ID INTEGER
 );
 CREATE TABLE New_Parcels (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   File_Name VARCHAR(255) COLLATE NOCASE,
   File_Kind VARCHAR(3) COLLATE NOCASE,
-  File_Obj BLOB
+  File_Obj BLOB,
+  Run_ID INTEGER
 );
 CREATE TABLE Scheme_Geodesic (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   File_Name VARCHAR(255) COLLATE NOCASE,
   File_Kind VARCHAR(3) COLLATE NOCASE,
-  File_Obj BLOB
+  File_Obj BLOB,
+  Run_ID INTEGER
 );
 CREATE TABLE Scheme_Disposition (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   File_Name VARCHAR(255) COLLATE NOCASE,
   File_Kind VARCHAR(3) COLLATE NOCASE,
-  File_Obj BLOB
+  File_Obj BLOB,
+  Run_ID INTEGER
 );
 CREATE TABLE Diagram_Parcels (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   File_Name VARCHAR(255) COLLATE NOCASE,
   File_Kind VARCHAR(3) COLLATE NOCASE,
-  File_Obj BLOB
+  File_Obj BLOB,
+  Run_ID INTEGER
 );
 CREATE TABLE План_границ_картаплан (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   File_Name VARCHAR(255) COLLATE NOCASE,
   File_Kind VARCHAR(3) COLLATE NOCASE,
-  File_Obj BLOB
+  File_Obj BLOB,
+  Run_ID INTEGER
 );
 CREATE TABLE Scheme_ZU_on_KPT (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   File_Name VARCHAR(255) COLLATE NOCASE,
   File_Kind VARCHAR(3) COLLATE NOCASE,
-  File_Obj BLOB
+  File_Obj BLOB,
+  Run_ID INTEGER
 );
 CREATE TABLE Agreement_Document (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,

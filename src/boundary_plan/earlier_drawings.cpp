@@ -10,6 +10,7 @@ std::string EarlierPlanDrawings(const std::shared_ptr<db::TConnection>& con, std
   static const reports::TDrawingDocument plan{kPlanDocument,
                                               "межевого плана, которого",
                                               "прежнего межевого плана, созданного",
+                                              "последнего межевого плана, созданного",
                                               "последний межевой план не создан целиком, и его",
                                               "межевой план",
                                               {{reports::kPdfSchemeGeodesic, kSchemeGeodesicCaption},

@@ -88,8 +88,8 @@ bool DeliverDocument(const TDocumentRun& run, std::string_view projectFolder, ui
     try {
       // Its copies are stored once the document is whole beside its name and before it takes it:
       // copies that cannot be stored leave the earlier document as it stood.
-      const auto storeCopies = [&run] {
-        if (run.copies) run.copies->Store();
+      const auto storeCopies = [&run, fileName] {
+        if (run.copies) run.copies->Store(fileName);
       };
       if (OpenInWord(run.document, target, storeCopies)) return true;
       cause = "Документ не найден во временной папке.";

@@ -7,6 +7,7 @@
 #include "platform/db/db.h"
 #include "platform/db/disk_full.h"
 #include "platform/office/pdf_export.h"
+#include "platform/text/datetime.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/report.h"
@@ -19,21 +20,32 @@ TDocumentCopies::TDocumentCopies(std::shared_ptr<db::TConnection> con, std::uniq
 
 TDocumentCopies::~TDocumentCopies() = default;
 
-void TDocumentCopies::Store() const {
+void TDocumentCopies::Store(std::string_view document) const {
   con_->BeginTrans();
   try {
+    db::TQuery run(con_);
+    run.SetSQL("Insert Into Document_Runs (File_Name, Made) Values (:Name, :Made)");
+    run.SetParam("Name", std::string(document));
+    run.SetParam("Made", db::TValue::FromDateTime(text::Now()));
+    run.ExecSQL();
+    // One writer holds the database for the transaction: the newest run is this one.
+    db::TQuery id(con_);
+    id.SetSQL("Select Max(ID) From Document_Runs");
+    id.Open();
+    const int64_t runId = id.Field(0).AsInteger();
     for (const TSectionCopy& copy : copies_) {
       // The table name is one of the fixed attachment tables, never outside text.
       db::TQuery del(con_);
       del.SetSQL(text::Format("Delete From %0:s Where File_Name = \"%0:s\"", {copy.table}));
       del.ExecSQL();
       db::TQuery q(con_);
-      q.SetSQL(text::Format("Select File_Name, File_Kind, File_Obj From %s", {copy.table}));
+      q.SetSQL(text::Format("Select File_Name, File_Kind, File_Obj, Run_ID From %s", {copy.table}));
       q.Open();
       q.Append();
       q.FieldByName("File_Name").SetAsString(copy.table);
       q.FieldByName("File_Kind").SetAsString(text::UpperCase(std::filesystem::path(copy.file).extension().string().substr(1, 3)));
       q.FieldByName("File_Obj").LoadFromFile(copy.file);
+      q.FieldByName("Run_ID").SetValue(db::TValue(runId));
       q.Post();
     }
     con_->CommitTrans();
@@ -41,10 +53,11 @@ void TDocumentCopies::Store() const {
     const bool full = db::FailedForRoom(*con_);
     if (con_->InTransaction()) con_->RollbackTrans();
     const std::string folder = std::filesystem::path(con_->FileName()).parent_path().string();
-    if (full) {
-      throw std::runtime_error("PDF-копии документа не сохранены в базе проекта: " + NoRoomCause(folder, "них"));
-    }
-    throw std::runtime_error(text::Format("PDF-копии документа не сохранены в базе проекта: %s", {std::string(e.what())}));
+    // A run without copies stores only the record of itself.
+    const std::string what = copies_.empty() ? "Запись о документе не сохранена в базе проекта: "
+                                             : "PDF-копии документа не сохранены в базе проекта: ";
+    if (full) throw std::runtime_error(what + NoRoomCause(folder, copies_.empty() ? "нее" : "них"));
+    throw std::runtime_error(what + e.what());
   } catch (...) {
     if (con_->InTransaction()) con_->RollbackTrans();
     throw;

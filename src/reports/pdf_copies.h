@@ -1,10 +1,12 @@
 // The PDF copies of a document's sections, made while it is built and stored in the project's
 // attachment tables only once the document is handed over: the tables never hold the drawings of
-// a document nobody received.
+// a document nobody received. Each run handed over is recorded, with copies or without, so that
+// the drawings the tables hold are known as the last run's or an earlier one's.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zemdesk::db {
@@ -27,17 +29,18 @@ struct TSectionCopy {
 
 class TDocumentCopies {
  public:
-  // The copies' files last as long as `converter`.
+  // The copies' files last as long as `converter`; none (and no copies) for a run made without.
   TDocumentCopies(std::shared_ptr<db::TConnection> con, std::unique_ptr<office::TPdfConverter> converter,
                   std::vector<TSectionCopy> copies);
   ~TDocumentCopies();
   TDocumentCopies(const TDocumentCopies&) = delete;
   TDocumentCopies& operator=(const TDocumentCopies&) = delete;
 
-  // Stores each copy as the one row of its table the document keeps (the row whose File_Name is
-  // the table's name; a file the user attached stays), all of them or none. Throws
+  // Records the run of `document` (its file in the project folder) in Document_Runs and stores each
+  // copy as the one row of its table the document keeps (the row whose File_Name is the table's
+  // name, naming the run; a file the user attached stays), all of it or nothing. Throws
   // std::runtime_error with the user's words: a full disk as a full disk.
-  void Store() const;
+  void Store(std::string_view document) const;
 
  private:
   std::shared_ptr<db::TConnection> con_;

@@ -203,7 +203,13 @@ void TReport::MakePdfCopies() {
   std::unique_ptr<office::TPdfConverter> converter = std::move(pdfConverter_);
   // The copies of an unfinished document are attachments of a document nobody receives, and may
   // show drawings with nothing drawn.
-  if (!converter || SectionFailed) return;
+  if (SectionFailed || !con) return;
+  // A run made without copies is still recorded when it is handed over: the drawings an earlier
+  // run stored are then no longer the last run's.
+  if (!converter) {
+    pdfCopies_ = std::make_shared<TDocumentCopies>(con, nullptr, std::vector<TSectionCopy>{});
+    return;
+  }
   std::vector<office::TPdfCopy> pdfs;
   try {
     pdfs = converter->Convert();

@@ -168,8 +168,8 @@ class TReport {
   // (TakePdfCopies). A copy that could not be made leaves the document unfinished, its copies
   // told as not stored; an unfinished document makes none.
   void MakePdfCopies();
-  // The copies MakePdfCopies made, none when the settings asked for none or the document is
-  // unfinished.
+  // The copies MakePdfCopies made (an empty set, recording the run, when the settings asked for
+  // none), none when the document is unfinished.
   std::shared_ptr<TDocumentCopies> TakePdfCopies() { return std::move(pdfCopies_); }
   bool ExportPdf() const;
   // The fixing kinds of the reference books, read at the first point a section lists and kept

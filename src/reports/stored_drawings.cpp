@@ -1,6 +1,7 @@
 #include "reports/stored_drawings.h"
 
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -17,18 +18,56 @@ namespace zemdesk::reports {
 
 namespace {
 
-// The captions of the drawings a run of the document stored, each quoted, joined with ", ".
-std::string StoredDrawings(const std::shared_ptr<db::TConnection>& con, const TDrawingDocument& document) {
+// A delivered run of a document: its row of Document_Runs and when it was made.
+struct TRun {
+  int64_t id = 0;
+  text::TDateTime made = 0;
+};
+
+// The document's run last handed over; none when no run of it was recorded (a project made
+// before runs were).
+std::optional<TRun> LastRun(const std::shared_ptr<db::TConnection>& con, std::string_view file) {
+  db::TQuery q(con);
+  q.SetSQL("Select ID, Made From Document_Runs Where File_Name = :Name Order By ID Desc");
+  q.SetParam("Name", std::string(file));
+  q.Open();
+  if (q.Eof()) return std::nullopt;
+  return TRun{q.FieldByName("ID").AsInteger(), q.FieldByName("Made").AsDateTime()};
+}
+
+// Drawings runs of a document stored: their captions, each quoted, joined with ", ", and when the
+// newest of their runs was made (none when no run of theirs was recorded).
+struct TStoredDrawings {
   std::string captions;
+  std::optional<text::TDateTime> made;
+};
+
+// The drawings runs of the document stored, but not the run `besides`.
+TStoredDrawings StoredDrawings(const std::shared_ptr<db::TConnection>& con, const TDrawingDocument& document,
+                               std::optional<int64_t> besides) {
+  TStoredDrawings stored;
   for (const TDrawingTable& d : document.tables) {
     db::TQuery q(con);
     // The table names are fixed here, never outside text.
-    q.SetSQL(text::Format("Select Count(*) From %0:s Where File_Name = \"%0:s\"", {d.table}));
+    q.SetSQL(text::Format("Select Count(*), Max(r.Made) From %s t Left Join Document_Runs r On r.ID = t.Run_ID "
+                          "Where t.File_Name = :Table%s",
+                          {d.table, besides ? " And (t.Run_ID Is Null Or t.Run_ID <> :Run)" : ""}));
+    q.SetParam("Table", std::string(d.table));
+    if (besides) q.SetParam("Run", *besides);
     q.Open();
     if (q.Field(0).AsInteger() == 0) continue;
-    captions += (captions.empty() ? "\"" : ", \"") + std::string(d.caption) + "\"";
+    stored.captions += (stored.captions.empty() ? "\"" : ", \"") + std::string(d.caption) + "\"";
+    if (q.Field(1).IsNull()) continue;
+    const text::TDateTime made = q.Field(1).AsDateTime();
+    if (!stored.made || made > *stored.made) stored.made = made;
   }
-  return captions;
+  return stored;
+}
+
+// " dd.mm.yyyy в hh:nn" of a run made then; " ранее" when that is not known.
+std::string When(std::optional<text::TDateTime> made) {
+  if (!made) return " ранее";
+  return text::Format(" %s в %s", {text::FormatDateTime("dd.mm.yyyy", *made), text::FormatDateTime("hh:nn", *made)});
 }
 
 text::TDateTime LocalTime(std::filesystem::file_time_type written) {
@@ -58,19 +97,31 @@ std::optional<text::TDateTime> NewestSetAside(std::string_view projectFolder, st
 
 std::string EarlierDrawings(const std::shared_ptr<db::TConnection>& con, std::string_view projectFolder,
                             const TDrawingDocument& document) {
-  if (fs::FileExists(ProjectFile(projectFolder, document.file))) return "";
-  const std::string drawings = StoredDrawings(con, document);
-  if (drawings.empty()) return "";
-  const std::optional<text::TDateTime> made = NewestSetAside(projectFolder, document.file);
-  if (!made) {
+  const std::optional<TRun> last = LastRun(con, document.file);
+  if (fs::FileExists(ProjectFile(projectFolder, document.file))) {
+    // The document that stands is its last run handed over; a run that stored none of its drawings
+    // (made without PDF copies) left an earlier run's in the tables.
+    if (!last) return "";
+    const TStoredDrawings earlier = StoredDrawings(con, document, last->id);
+    if (earlier.captions.empty()) return "";
+    return text::Format("Чертежи %s взяты из %s%s; чертежи %s%s без PDF-копий, в базе проекта не сохранены. "
+                        "Создайте %s заново с PDF-копиями и повторите экспорт.",
+                        {earlier.captions, document.earlier, When(earlier.made), document.latest, When(last->made),
+                         document.remake});
+  }
+  const TStoredDrawings stored = StoredDrawings(con, document, std::nullopt);
+  if (stored.captions.empty()) return "";
+  const std::optional<text::TDateTime> setAside = NewestSetAside(projectFolder, document.file);
+  if (!setAside) {
     if (!document.missingTold) return "";
     return text::Format("Чертежи %s взяты из %s нет в папке проекта (\"%s\"). Создайте %s заново и повторите экспорт.",
-                        {drawings, document.missing, document.file, document.remake});
+                        {stored.captions, document.missing, document.file, document.remake});
   }
-  return text::Format("Чертежи %s взяты из %s %s в %s: %s чертежи не сохранены. Создайте %s заново и повторите "
-                      "экспорт.",
-                      {drawings, document.earlier, text::FormatDateTime("dd.mm.yyyy", *made),
-                       text::FormatDateTime("hh:nn", *made), document.failed, document.remake});
+  // The drawings are told by the run that stored them; a drawing of a project made before runs
+  // were recorded, by the run set aside.
+  return text::Format("Чертежи %s взяты из %s%s: %s чертежи не сохранены. Создайте %s заново и повторите экспорт.",
+                      {stored.captions, document.earlier, When(stored.made ? stored.made : setAside), document.failed,
+                       document.remake});
 }
 
 std::string EarlierDrawings(const std::shared_ptr<db::TConnection>& con, const TDrawingDocument& document) {
@@ -82,6 +133,7 @@ const TDrawingDocument& MapPlanDrawings() {
       "_Карта (план).xml",
       "карты (плана), которой",
       "прежней карты (плана), созданной",
+      "последней карты (плана), созданной",
       "последняя карта (план) не создана целиком, и ее",
       "карту (план)",
       {{kPdfBoundaryPlan, "План границ объекта землеустройства"}}};
@@ -93,6 +145,7 @@ const TDrawingDocument& SchemeOnPlanDrawings() {
       "_Схема расположения на КПТ.xml",
       "схемы расположения на кадастровом плане территории, которой",
       "прежней схемы расположения на кадастровом плане территории, созданной",
+      "последней схемы расположения, созданной",
       "последняя схема расположения не создана целиком, и ее",
       "схему расположения на кадастровом плане территории",
       {{kPdfSchemeZuOnKpt, "Схема расположения земельных участков на кадастровом плане территории"}}};

@@ -1,6 +1,7 @@
 // The drawings a document stores as the PDF copies of its sections stay in the attachment tables
-// until a later run of it, handed over whole, replaces them; a run that is not made whole stores
-// none, so the tables still hold an earlier run's. The exchange exports pack them: the engineer who
+// until a later run of it, handed over whole with copies, replaces them; a run that is not made
+// whole, or is made without copies, stores none, so the tables still hold an earlier run's. Each
+// drawing names the run that stored it, and each run handed over is recorded. The exchange exports pack them: the engineer who
 // signs the package is told when they are not the drawings of the document that now stands.
 #pragma once
 
@@ -26,6 +27,7 @@ struct TDrawingDocument {
   std::string_view file;      // in the project folder: "_Межевой план.xml"
   std::string_view missing;   // "межевого плана, которого"
   std::string_view earlier;   // "прежнего межевого плана, созданного"
+  std::string_view latest;    // "последнего межевого плана, созданного"
   std::string_view failed;    // "последний межевой план не создан целиком, и его"
   std::string_view remake;    // "межевой план"
   std::vector<TDrawingTable> tables;
@@ -35,10 +37,12 @@ struct TDrawingDocument {
   bool missingTold = false;
 };
 
-// Empty while the project folder holds the document, or no table holds a drawing a run of it
-// stored (a scan the user attached is his own choice and is packed as it is). Otherwise what the
-// user is told: which drawings come from an earlier run, when that run was made (the newest of the
-// document's runs set aside, which a run that failed set aside) and what to do.
+// Empty while the tables hold only drawings of the run of the document that stands in the project
+// folder (the run last handed over), or no drawing a run of it stored (a scan the user attached is
+// his own choice and is packed as it is). Otherwise what the user is told: which drawings come
+// from an earlier run, when that run was made (the run that stored them; for drawings stored before
+// runs were recorded, the newest of the document's runs set aside, which a run that failed set
+// aside) and what to do: a document that stands, made without PDF copies, stored none of its own.
 std::string EarlierDrawings(const std::shared_ptr<db::TConnection>& con, std::string_view projectFolder,
                             const TDrawingDocument& document);
 // The same for the project whose database `con` is, in the project folder.

@@ -1,7 +1,8 @@
-// The exchange exports that pack the drawings a document stored, run as a GIS script runs them after
-// a run of that document failed (its earlier run set aside, nothing under its name): drawings an
-// earlier whole run stored are told as that run's, the package is not sound and its folder is left
-// empty; a scan the user attached is his own and is packed as it is, with nothing told of it.
+// The exchange exports that pack the drawings a document stored, run as a GIS script runs them: drawings
+// the run of the document that stands stored are packed; drawings an earlier whole run stored, after
+// a run that failed (its earlier run set aside, nothing under its name) or after one made whole
+// without PDF copies, are told as that run's with its time, the package is not sound and its folder
+// is left empty; a scan the user attached is his own and is packed as it is, with nothing told of it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +25,7 @@ struct TDrawingExport {
   const char* call;
   const char* options;
   const char* table;     // the attachment table the export packs
+  const char* document;  // the document in the project folder
   const char* setAside;  // the document's earlier run, as a run that failed set it aside
   const char* told;      // how the drawings of the earlier run are told
   const char* done;      // the box of a sound export
@@ -31,19 +33,19 @@ struct TDrawingExport {
 
 const TDrawingExport kExports[] = {
     {"boundary plan", {"Update Титульный Set Способ_образования = 1"}, "MPXmlDialog", "cbSign=0;cbZip=0",
-     "Diagram_Parcels", "_Межевой план (прежний).xml", "взяты из прежнего межевого плана, созданного",
+     "Diagram_Parcels", "_Межевой план.xml", "_Межевой план (прежний).xml", "взяты из прежнего межевого плана, созданного",
      "[Информация] Экспорт успешно завершен."},
     {"map-plan of a zone", {}, "KPXmlDialog", "cbSign=0;cbZip=0", "План_границ_картаплан",
-     "_Карта (план) (прежний).xml", "взяты из прежней карты (плана), созданной",
+     "_Карта (план).xml", "_Карта (план) (прежний).xml", "взяты из прежней карты (плана), созданной",
      "[Информация] Экспорт успешно завершен."},
     {"map-plan of a subject's boundary",
      {"Insert Into Список_Субъектов_картаплан (SRF) Values ('61'), ('23')",
       "Insert Into Список_Округов_картаплан (Region) Values ('26'), ('25')",
       "Update Титульный_картаплан Set BoundaryType = 2"},
-     "KPXmlDialog", "cbSign=0;cbZip=0", "План_границ_картаплан", "_Карта (план) (прежний).xml",
-     "взяты из прежней карты (плана), созданной", nullptr},
+     "KPXmlDialog", "cbSign=0;cbZip=0", "План_границ_картаплан", "_Карта (план).xml",
+     "_Карта (план) (прежний).xml", "взяты из прежней карты (плана), созданной", nullptr},
     {"scheme on the cadastral plan", {}, "SchemeKPTXmlDialog", "cbSign=0;cbZip=0", "Scheme_ZU_on_KPT",
-     "_Схема расположения на КПТ (прежний).xml",
+     "_Схема расположения на КПТ.xml", "_Схема расположения на КПТ (прежний).xml",
      "взяты из прежней схемы расположения на кадастровом плане территории, созданной",
      "[Информация] Экспорт схемы расположения ЗУ на КПТ успешно завершен."},
 };
@@ -60,40 +62,70 @@ class EarlierDrawingsGisdesk : public PackageGisdesk {
   }
 };
 
-TEST_F(EarlierDrawingsGisdesk, AnExportAfterAFailedDocumentPacksOnlyWhatItMayAndSaysWhatItCannot) {
+// What the project holds when the export runs: the runs of the document handed over (the first made
+// 15.03.2024 at 10:20, the second 16.03.2024 at 11:30), whether the first stored its drawing, and
+// whether the document stands or a run that failed set it aside.
+struct TRunsBefore {
+  const char* name;
+  int runs;
+  bool drawing;
+  bool stands;
+  const char* told;  // what follows the export's words of the earlier run; none when nothing is told
+};
+
+const TRunsBefore kRunsBefore[] = {
+    {"a whole run with copies", 1, true, true, nullptr},
+    {"a whole run with copies, then one without", 2, true, true,
+     " 15.03.2024 в 10:20; чертежи последне"},
+    {"a run that failed after a whole run", 1, true, false, " 15.03.2024 в 10:20: "},
+    {"the user's scan only, after a run that failed", 1, false, false, nullptr},
+    {"the user's scan only, after a run without copies", 2, false, true, nullptr},
+};
+
+TEST_F(EarlierDrawingsGisdesk, AnExportPacksOnlyTheDrawingsOfTheDocumentThatStandsAndSaysWhatItCannot) {
   for (const TDrawingExport& e : kExports) {
-    for (const bool earlierWhole : {true, false}) {
-      SCOPED_TRACE(std::string(e.name) + (earlierWhole ? ", an earlier whole run" : ", the user's scan only"));
-      const std::string package = work_ / (std::string(e.call) + (earlierWhole ? "_earlier" : "_scan"));
+    for (const TRunsBefore& r : kRunsBefore) {
+      SCOPED_TRACE(std::string(e.name) + ", " + r.name);
+      const std::string package = work_ / (std::string(e.call) + "_" + std::to_string(&r - kRunsBefore));
       {
         zemdesk::db::TConnection con("Data Source=" + project_ + "/Проект.mdb");
         for (const std::string& statement : e.setup) con.Execute(statement);
         con.Execute(std::string("Delete From ") + e.table);
+        con.Execute("Delete From Document_Runs");
+        con.Execute(std::string("Insert Into Document_Runs (ID, File_Name, Made) Values (1, '") + e.document +
+                    "', '2024-03-15 10:20:00')");
+        if (r.runs == 2) {
+          con.Execute(std::string("Insert Into Document_Runs (ID, File_Name, Made) Values (2, '") + e.document +
+                      "', '2024-03-16 11:30:00')");
+        }
         con.Execute(std::string("Insert Into ") + e.table +
                     " (File_Name, File_Kind, File_Obj) Values ('Скан.pdf', 'PDF', X'255044462D312E340A2574686520757365722773207363616E0A2525454F460A')");
-        if (earlierWhole) {
-          con.Execute(std::string("Insert Into ") + e.table + " (File_Name, File_Kind, File_Obj) Values ('" + e.table +
-                      "', 'PDF', X'255044462D312E340A2525454F460A')");
+        if (r.drawing) {
+          con.Execute(std::string("Insert Into ") + e.table + " (File_Name, File_Kind, File_Obj, Run_ID) Values ('" +
+                      e.table + "', 'PDF', X'255044462D312E340A2525454F460A', 1)");
         }
       }
-      WriteAll(project_ + "/" + e.setAside, "the document of an earlier run");
+      std::filesystem::remove(project_ + "/" + e.document);
+      std::filesystem::remove(project_ + "/" + e.setAside);
+      WriteAll(project_ + "/" + (r.stands ? e.document : e.setAside), "the document of a run");
 
       const std::string out = Run(e.call, e.options, "ok:fileNameEdit=" + package);
-      if (earlierWhole) {
-        EXPECT_TRUE(Has(out, e.told)) << out;
+      if (r.told) {
+        EXPECT_TRUE(Has(out, std::string(e.told) + r.told)) << out;
+        if (r.runs == 2) EXPECT_TRUE(Has(out, "16.03.2024 в 11:30 без PDF-копий")) << out;
         EXPECT_TRUE(Has(out, "с ошибками")) << out;
         EXPECT_FALSE(Has(out, "успешно завершен")) << out;
         EXPECT_EQ(Files(package), std::set<std::string>{}) << out;
-      } else {
-        EXPECT_FALSE(Has(out, "взяты из")) << out;
-        if (e.done) {
-          EXPECT_TRUE(Has(out, e.done)) << out;
-          // Packed under a name of the export's or its own, with its own bytes.
-          bool scanPacked = false;
-          for (const std::string& file : Files(package)) scanPacked = scanPacked || ReadAll(package + "/" + file) == kScan;
-          EXPECT_TRUE(scanPacked) << out;
-        }
+        continue;
       }
+      EXPECT_FALSE(Has(out, "взяты из")) << out;
+      if (!e.done) continue;
+      EXPECT_TRUE(Has(out, e.done)) << out;
+      // Each packed under a name of the export's or its own, with its own bytes.
+      std::set<std::string> packed;
+      for (const std::string& file : Files(package)) packed.insert(ReadAll(package + "/" + file));
+      EXPECT_TRUE(packed.contains(kScan)) << out;
+      EXPECT_EQ(packed.contains("%PDF-1.4\n%%EOF\n"), r.drawing) << out;
     }
   }
 }

@@ -59,6 +59,10 @@ CREATE TABLE Окно_Межевой_план (ID INTEGER PRIMARY KEY AUTOINCREM
 INSERT INTO Окно_Межевой_план (clb, rgActKind) VALUES (7, 2);
 CREATE TABLE Окно_Проект_межевания (ID INTEGER PRIMARY KEY AUTOINCREMENT, clb INTEGER);
 INSERT INTO Окно_Проект_межевания (clb) VALUES (5), (6);
+CREATE TABLE Diagram_Parcels (ID INTEGER PRIMARY KEY AUTOINCREMENT, File_Name VARCHAR(255), File_Kind VARCHAR(3),
+  File_Obj BLOB);
+INSERT INTO Diagram_Parcels (File_Name, File_Kind, File_Obj) VALUES
+  ('Diagram_Parcels', 'PDF', X'01'), ('Скан.pdf', 'PDF', X'02');
 )";
 
 class ProjectMigration : public MigrationTest {
@@ -89,6 +93,14 @@ TEST_F(ProjectMigration, CounterTablesKeepTheOldCounterValues) {
   EXPECT_EQ(offsets, (std::vector<std::string>{"Смещение счетчика 5", "Смещение счетчика 6"}));
   // A new order column is numbered as the rows arrive.
   EXPECT_EQ(Project("Select Наименование, Nn From Средства_измерения Order By ID"), "Тахеометр,1|Нивелир,2");
+}
+
+// A drawing stored before runs were recorded arrives naming no run, and no run is made up for it:
+// an export tells it as an earlier run's only once a run of its document is handed over.
+TEST_F(ProjectMigration, StoredDrawingsArriveWholeNamingNoRun) {
+  EXPECT_EQ(Project("Select File_Name, Run_ID Is Null, Hex(File_Obj) From Diagram_Parcels Order By ID"),
+            "Diagram_Parcels,1,01|Скан.pdf,1,02");
+  EXPECT_EQ(Project("Select Count(*) From Document_Runs"), "0");
 }
 
 TEST_F(ProjectMigration, WindowStateIsKeptOnlyWhenBothFilesHoldTheSameRows) {

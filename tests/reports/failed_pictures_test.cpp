@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "platform/db/db.h"
+#include "platform/text/datetime.h"
 #include "reports/xml_report.h"
 #include "support/command.h"
 #include "support/program_copy.h"
@@ -377,20 +376,24 @@ TEST(FailedPictures, ThePackageAfterAFailedPlanHoldsNoDrawingOfIt) {
   EXPECT_TRUE(wroteXml) << exchange.output;
 }
 
-// When the file was written, in local time, as the user reads it ("18.12.2026 в 01:23").
-std::string WrittenAt(const std::string& file) {
-  const auto written = std::chrono::file_clock::to_sys(fsys::last_write_time(file));
-  const std::time_t t = std::chrono::system_clock::to_time_t(written);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char text[64];
-  std::strftime(text, sizeof text, "%d.%m.%Y в %H:%M", &local);
-  return text;
+// When each run of the plan handed over was made, as the user reads it ("18.12.2026 в 01:23").
+std::vector<std::string> PlanRuns(const std::string& project) {
+  const auto con = std::make_shared<zemdesk::db::TConnection>("Data Source=" + project + "/Проект.mdb");
+  zemdesk::db::TQuery q(con);
+  q.SetSQL("Select Made From Document_Runs Where File_Name = '_Межевой план.xml' Order By ID");
+  q.Open();
+  std::vector<std::string> runs;
+  for (q.First(); !q.Eof(); q.Next()) {
+    runs.push_back(zemdesk::text::FormatDateTime("dd.mm.yyyy", q.Field(0).AsDateTime()) + " в " +
+                   zemdesk::text::FormatDateTime("hh:nn", q.Field(0).AsDateTime()));
+  }
+  return runs;
 }
 
-// The plan's drawings are stored by a plan made whole; a later plan that failed stores none, so the
-// package made after it holds the earlier plan's: the export names them with the time that plan was
-// made, and does not end as a plain success. After a plan made whole it says nothing of it.
+// The plan's drawings are stored by a plan made whole with PDF copies; a later plan that failed, or
+// one made whole without copies, stores none, so the package made after it holds the earlier plan's:
+// the export names them with the time of the run that stored them, and does not end as a plain
+// success. After a plan made whole with copies it says nothing of it.
 TEST(FailedPictures, ThePackageAfterAFailedPlanSaysItsDrawingsAreAnEarlierPlans) {
   zdtest::TTempFolder tmp;
   const std::string program = zdtest::MakeProgramCopy(tmp / "program");
@@ -418,23 +421,47 @@ TEST(FailedPictures, ThePackageAfterAFailedPlanSaysItsDrawingsAreAnEarlierPlans)
   EXPECT_EQ(current.output.find("взяты из"), std::string::npos) << current.output;
   EXPECT_NE(current.output.find("Экспорт успешно завершен."), std::string::npos) << current.output;
 
-  {
+  const auto setting = [&](const std::string& name, const std::string& value) {
     zemdesk::db::TConnection settings("Data Source=" + program + "/Справочники.mdb");
-    settings.Execute("Update Настройки Set Значение = 'XYZ' Where Параметр = 'export_kind'");
-  }
+    settings.Execute("Update Настройки Set Значение = '" + value + "' Where Параметр = '" + name + "'");
+  };
+  const auto exportKind = [&] {
+    const auto settings = std::make_shared<zemdesk::db::TConnection>("Data Source=" + program + "/Справочники.mdb");
+    zemdesk::db::TQuery q(settings);
+    q.SetSQL("Select Значение From Настройки Where Параметр = 'export_kind'");
+    q.Open();
+    return q.Field(0).AsString();
+  }();
+  setting("export_kind", "XYZ");
   const zdtest::TCommandRun failed = plan();
   ASSERT_EQ(failed.exitCode, 3) << failed.output;
   const std::string earlier = project + "/_Межевой план (прежний).xml";
   ASSERT_TRUE(fsys::exists(earlier)) << failed.output;
   const zdtest::TCommandRun stale = exchange(tmp / "stale");
   const std::string& out = stale.output;
-  EXPECT_NE(out.find("[Ошибка] Чертежи \"Схема геодезических построений\", \"Схема расположения земельных участков\", "
-                     "\"Чертеж земельных участков и их частей\" " + told + ", созданного " + WrittenAt(earlier) + ":"),
-            std::string::npos)
-      << out;
+  const std::string drawings =
+      "[Ошибка] Чертежи \"Схема геодезических построений\", \"Схема расположения земельных участков\", "
+      "\"Чертеж земельных участков и их частей\" " + told + ", созданного ";
+  // The run that failed recorded nothing: the drawings are the whole run's, told by its time.
+  ASSERT_EQ(PlanRuns(project).size(), 1u);
+  EXPECT_NE(out.find(drawings + PlanRuns(project)[0] + ":"), std::string::npos) << out;
   EXPECT_NE(out.find("Создайте межевой план заново и повторите экспорт."), std::string::npos) << out;
   EXPECT_EQ(out.find("Экспорт успешно завершен."), std::string::npos) << out;
   EXPECT_NE(out.find("Экспорт выполнен с ошибками."), std::string::npos) << out;
+
+  setting("export_kind", exportKind);
+  setting("export_pdf", "нет");
+  const zdtest::TCommandRun withoutCopies = plan();
+  ASSERT_EQ(withoutCopies.exitCode, 0) << withoutCopies.output;
+  const std::vector<std::string> runs = PlanRuns(project);
+  ASSERT_EQ(runs.size(), 2u);
+  const zdtest::TCommandRun uncopied = exchange(tmp / "uncopied");
+  EXPECT_NE(uncopied.output.find(drawings + runs[0] + "; чертежи последнего межевого плана, созданного " + runs[1] +
+                                 " без PDF-копий, в базе проекта не сохранены. Создайте межевой план заново с "
+                                 "PDF-копиями и повторите экспорт."),
+            std::string::npos)
+      << uncopied.output;
+  EXPECT_NE(uncopied.output.find("Экспорт выполнен с ошибками."), std::string::npos) << uncopied.output;
 }
 
 // The bookmarks the document's fields refer to (REF and PAGEREF) that no part of it holds.

@@ -117,7 +117,7 @@ class GisReportTest : public ::testing::Test {
   // Saves the report and stores its PDF copies, as handing the document over stores them.
   static void SaveAndStoreCopies(zemdesk::reports::TReport& report) {
     report.Save();
-    if (const std::shared_ptr<zemdesk::reports::TDocumentCopies> copies = report.TakePdfCopies()) copies->Store();
+    if (const std::shared_ptr<zemdesk::reports::TDocumentCopies> copies = report.TakePdfCopies()) copies->Store("_Документ.xml");
   }
 
   // Whether the office program and the PDF tools the copies' checks use are installed.

@@ -90,7 +90,7 @@ class ReportTest : public ::testing::Test {
   // The copies made, stored as the document's delivery stores them.
   static void StoreCopies(TReport& report) {
     report.MakePdfCopies();
-    if (const std::shared_ptr<TDocumentCopies> copies = report.TakePdfCopies()) copies->Store();
+    if (const std::shared_ptr<TDocumentCopies> copies = report.TakePdfCopies()) copies->Store("_Документ.xml");
   }
 
   std::string ReportPath() const { return GetTempDir() + "report.xml"; }
@@ -519,7 +519,7 @@ TEST_F(CreatePdfTest, CopiesOfADocumentAreConvertedTogetherWhenItIsFreed) {
   const std::shared_ptr<TDocumentCopies> copies = report->TakePdfCopies();
   report.reset();
   ASSERT_TRUE(copies);
-  copies->Store();
+  copies->Store("_Документ.xml");
   EXPECT_TRUE(boxes_.Boxes().empty());
   // One hand-over to it makes every PDF.
   EXPECT_EQ(zdtest::ReadAll(app_ / "runs.txt"), "start\nrun\n");

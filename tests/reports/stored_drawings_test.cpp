@@ -1,7 +1,8 @@
 // The drawings an exchange export packs from the attachment tables, after a run of their document
 // that failed: with the document's earlier run set aside, they are told as that run's, with the
-// time it was made; without one, as a document's that is missing; while the document stands, or
-// when only the user's scans are there, nothing is said.
+// time it was made; without one, as a document's that is missing. While the document stands they
+// are told only when a later run of it was handed over without storing them; when only the user's
+// scans are there, nothing is said.
 #include "reports/stored_drawings.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +29,13 @@ class StoredDrawingsTest : public ::testing::Test {
     con_ = std::make_shared<db::TConnection>("Data Source=" + project_ / "Проект_шаблон.mdb");
   }
 
-  void Attach(std::string_view table, const std::string& name) {
+  void Attach(std::string_view table, const std::string& name, db::TValue run = nullptr) {
     db::TQuery q(con_);
-    q.SetSQL("Insert Into " + std::string(table) + " (File_Name, File_Kind, File_Obj) Values (:Name, 'PDF', :Obj)");
+    q.SetSQL("Insert Into " + std::string(table) +
+             " (File_Name, File_Kind, File_Obj, Run_ID) Values (:Name, 'PDF', :Obj, :Run)");
     q.SetParam("Name", name);
     q.SetParam("Obj", db::TBlob{1, 2, 3});
+    q.SetParam("Run", std::move(run));
     q.ExecSQL();
   }
 
@@ -95,6 +98,46 @@ TEST_F(StoredDrawingsTest, DrawingsOfARunThatIsNotTheDocumentStandingAreToldAsSu
         }
       }
     }
+  }
+}
+
+TEST_F(StoredDrawingsTest, DrawingsOfARunBeforeTheOneThatStandsAreToldByTheirRun) {
+  const TDrawingDocument& scheme = SchemeOnPlanDrawings();
+  zdtest::WriteAll(project_ / std::string(scheme.file), "the document");
+  const struct {
+    const char* name;
+    int runs;  // handed over: 15.03.2024 10:20, then 16.03.2024 11:30
+    db::TValue drawingRun;
+    std::string told;  // between the drawing's caption and "Создайте"; none when nothing is told
+  } cases[] = {
+      {"the last run's drawing", 2, 2, ""},
+      {"an earlier run's drawing", 2, 1,
+       " взяты из прежней схемы расположения на кадастровом плане территории, созданной 15.03.2024 в 10:20; чертежи "
+       "последней схемы расположения, созданной 16.03.2024 в 11:30 без PDF-копий, в базе проекта не сохранены. "},
+      {"a drawing stored before runs were recorded", 1, nullptr,
+       " взяты из прежней схемы расположения на кадастровом плане территории, созданной ранее; чертежи последней "
+       "схемы расположения, созданной 15.03.2024 в 10:20 без PDF-копий, в базе проекта не сохранены. "},
+      {"a project whose runs were never recorded", 0, nullptr, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    con_->Execute("Delete From Document_Runs");
+    con_->Execute("Delete From Scheme_ZU_on_KPT");
+    const char* made[] = {"2024-03-15 10:20:00", "2024-03-16 11:30:00"};
+    for (int run = 1; run <= c.runs; ++run) {
+      con_->Execute("Insert Into Document_Runs (ID, File_Name, Made) Values (" + std::to_string(run) + ", '" +
+                    std::string(scheme.file) + "', '" + made[run - 1] + "')");
+    }
+    Attach(kPdfSchemeZuOnKpt, std::string(kPdfSchemeZuOnKpt), c.drawingRun);
+    Attach(kPdfSchemeZuOnKpt, "Скан.pdf");
+    const std::string told = EarlierDrawings(con_, project_.Path(), scheme);
+    if (c.told.empty()) {
+      EXPECT_EQ(told, "");
+      continue;
+    }
+    EXPECT_EQ(told, "Чертежи \"Схема расположения земельных участков на кадастровом плане территории\"" + c.told +
+                        "Создайте схему расположения на кадастровом плане территории заново с PDF-копиями и повторите "
+                        "экспорт.");
   }
 }
 
