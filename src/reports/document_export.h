@@ -35,8 +35,8 @@ class TExportScope {
 std::string ProjectFile(std::string_view projectFolder, std::string_view fileName);
 
 // The gate, the one road of every document to the project folder: the run's document is copied there as
-// `fileName`, its PDF copies are stored in the project's tables as it takes the name, and it is
-// opened. A document the user cancelled is not handed over. One that is unfinished (a section, a
+// `fileName`, its PDF copies and the record of its run are stored in the project's tables as it
+// takes the name, and it is opened. A document the user cancelled is not handed over. One that is unfinished (a section, a
 // picture, a PDF copy or a builder failed, it could not be written), that could not be copied or
 // whose copies could not be stored stores none and is never left under the name: the file an
 // earlier run left there is renamed to say it is the earlier one, and one "Ошибка" box names the

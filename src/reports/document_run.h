@@ -27,7 +27,8 @@ struct TDocumentRun {
   bool failed = false;
   // Why it is unfinished when no box has said it yet; the box of the document not made says it.
   std::string cause;
-  // Its PDF copies, stored when it is handed over; none when none were asked for or made.
+  // Its PDF copies (none when none were asked for), stored with the record of the run when it is
+  // handed over; no copies object when the run made none it may store.
   std::shared_ptr<TDocumentCopies> copies;
   // The user cancelled it: nothing is handed over and nothing is told.
   bool Cancelled() const { return !failed && !show; }
