@@ -1,6 +1,7 @@
 #include "reports/pdf_copies.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -21,31 +22,37 @@ TDocumentCopies::TDocumentCopies(std::shared_ptr<db::TConnection> con, std::uniq
 TDocumentCopies::~TDocumentCopies() = default;
 
 void TDocumentCopies::Store(std::string_view document) const {
+  // A project database made before runs were recorded stores its copies as it always did, and its
+  // exports tell drawings by the documents set aside, as they did then.
+  const bool recorded = db::TableExists(*con_, "Document_Runs");
   con_->BeginTrans();
   try {
-    db::TQuery run(con_);
-    run.SetSQL("Insert Into Document_Runs (File_Name, Made) Values (:Name, :Made)");
-    run.SetParam("Name", std::string(document));
-    run.SetParam("Made", db::TValue::FromDateTime(text::Now()));
-    run.ExecSQL();
-    // One writer holds the database for the transaction: the newest run is this one.
-    db::TQuery id(con_);
-    id.SetSQL("Select Max(ID) From Document_Runs");
-    id.Open();
-    const int64_t runId = id.Field(0).AsInteger();
+    std::optional<int64_t> runId;
+    if (recorded) {
+      db::TQuery run(con_);
+      run.SetSQL("Insert Into Document_Runs (File_Name, Made) Values (:Name, :Made)");
+      run.SetParam("Name", std::string(document));
+      run.SetParam("Made", db::TValue::FromDateTime(text::Now()));
+      run.ExecSQL();
+      // One writer holds the database for the transaction: the newest run is this one.
+      db::TQuery id(con_);
+      id.SetSQL("Select Max(ID) From Document_Runs");
+      id.Open();
+      runId = id.Field(0).AsInteger();
+    }
     for (const TSectionCopy& copy : copies_) {
       // The table name is one of the fixed attachment tables, never outside text.
       db::TQuery del(con_);
       del.SetSQL(text::Format("Delete From %0:s Where File_Name = \"%0:s\"", {copy.table}));
       del.ExecSQL();
       db::TQuery q(con_);
-      q.SetSQL(text::Format("Select File_Name, File_Kind, File_Obj, Run_ID From %s", {copy.table}));
+      q.SetSQL(text::Format("Select File_Name, File_Kind, File_Obj%s From %s", {runId ? ", Run_ID" : "", copy.table}));
       q.Open();
       q.Append();
       q.FieldByName("File_Name").SetAsString(copy.table);
       q.FieldByName("File_Kind").SetAsString(text::UpperCase(std::filesystem::path(copy.file).extension().string().substr(1, 3)));
       q.FieldByName("File_Obj").LoadFromFile(copy.file);
-      q.FieldByName("Run_ID").SetValue(db::TValue(runId));
+      if (runId) q.FieldByName("Run_ID").SetValue(db::TValue(*runId));
       q.Post();
     }
     con_->CommitTrans();

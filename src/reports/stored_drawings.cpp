@@ -27,6 +27,7 @@ struct TRun {
 // The document's run last handed over; none when no run of it was recorded (a project made
 // before runs were).
 std::optional<TRun> LastRun(const std::shared_ptr<db::TConnection>& con, std::string_view file) {
+  if (!db::TableExists(*con, "Document_Runs")) return std::nullopt;
   db::TQuery q(con);
   q.SetSQL("Select ID, Made From Document_Runs Where File_Name = :Name Order By ID Desc");
   q.SetParam("Name", std::string(file));
@@ -49,9 +50,12 @@ TStoredDrawings StoredDrawings(const std::shared_ptr<db::TConnection>& con, cons
   for (const TDrawingTable& d : document.tables) {
     db::TQuery q(con);
     // The table names are fixed here, never outside text.
-    q.SetSQL(text::Format("Select Count(*), Max(r.Made) From %s t Left Join Document_Runs r On r.ID = t.Run_ID "
-                          "Where t.File_Name = :Table%s",
-                          {d.table, besides ? " And (t.Run_ID Is Null Or t.Run_ID <> :Run)" : ""}));
+    // A database made before runs were recorded knows no run of its drawings.
+    q.SetSQL(db::TableExists(*con, "Document_Runs")
+                 ? text::Format("Select Count(*), Max(r.Made) From %s t Left Join Document_Runs r On r.ID = t.Run_ID "
+                                "Where t.File_Name = :Table%s",
+                                {d.table, besides ? " And (t.Run_ID Is Null Or t.Run_ID <> :Run)" : ""})
+                 : text::Format("Select Count(*), Null From %s t Where t.File_Name = :Table", {d.table}));
     q.SetParam("Table", std::string(d.table));
     if (besides) q.SetParam("Run", *besides);
     q.Open();

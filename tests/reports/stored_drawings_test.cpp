@@ -14,6 +14,8 @@
 
 #include "boundary_plan/earlier_drawings.h"
 #include "platform/db/db.h"
+#include "platform/office/pdf_export.h"
+#include "reports/pdf_copies.h"
 #include "reports/report.h"
 #include "support/temp_folder.h"
 
@@ -139,6 +141,34 @@ TEST_F(StoredDrawingsTest, DrawingsOfARunBeforeTheOneThatStandsAreToldByTheirRun
                         "Создайте схему расположения на кадастровом плане территории заново с PDF-копиями и повторите "
                         "экспорт.");
   }
+}
+
+// A project database made before runs were recorded has neither their table nor the column that
+// names a drawing's run: its document's copies are stored as they always were, and its exports tell
+// the drawings by the document set aside.
+TEST_F(StoredDrawingsTest, AProjectDatabaseMadeBeforeRunsWereRecordedStoresAndTellsAsBefore) {
+  con_->Execute("Drop Table Document_Runs");
+  con_->Execute("Alter Table Scheme_ZU_on_KPT Drop Column Run_ID");
+  const TDrawingDocument& scheme = SchemeOnPlanDrawings();
+  zdtest::WriteAll(project_ / "copy.pdf", "the copy");
+  const TDocumentCopies copies(con_, nullptr, {{std::string(kPdfSchemeZuOnKpt), "Схема", project_ / "copy.pdf"}});
+  copies.Store(scheme.file);
+  db::TQuery q(con_);
+  q.SetSQL("Select File_Kind From Scheme_ZU_on_KPT Where File_Name = :Table");
+  q.SetParam("Table", std::string(kPdfSchemeZuOnKpt));
+  q.Open();
+  ASSERT_FALSE(q.Eof());
+  EXPECT_EQ(q.Field(0).AsString(), "PDF");
+
+  zdtest::WriteAll(project_ / std::string(scheme.file), "the document");
+  EXPECT_EQ(EarlierDrawings(con_, project_.Path(), scheme), "");
+  stdfs::rename(project_ / std::string(scheme.file), project_ / "_Схема расположения на КПТ (прежний).xml");
+  const std::string told = EarlierDrawings(con_, project_.Path(), scheme);
+  EXPECT_EQ(told.rfind("Чертежи \"Схема расположения земельных участков на кадастровом плане территории\" взяты из "
+                       "прежней схемы расположения на кадастровом плане территории, созданной ",
+                       0),
+            0u)
+      << told;
 }
 
 }  // namespace
