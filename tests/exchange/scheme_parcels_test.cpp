@@ -174,9 +174,18 @@ const std::vector<TCase>& Cases() {
          EXPECT_EQ(doc.SelectSingleNode("//FormingMethod").GetAttribute("FormingMethod"), "1");
        },
        true},
-      {"a date of 1900-01-01 is none",
-       "", "Update Титульный Set СКПТ_Дата_документа = '1900-01-01'",
+      {"no date",
+       "", "Update Титульный Set СКПТ_Дата_документа = NULL",
        {"Ошибка: Дата утверждения схемы расположения участка на КПТ не указана.", kLeftOutBox, kFailureBox},
+       [](const TXmlDocument& doc) { EXPECT_EQ(doc.SelectSingleNode("//Document/Date").Text(), ""); },
+       false},
+      // A date of 1900 or before is the empty value of an old date editor or a number typed where the
+      // date belongs: told as it is stored, as every other stored date.
+      {"a date of 1900 is no date",
+       "", "Update Титульный Set СКПТ_Дата_документа = '1900-01-01'",
+       {"Ошибка: Поле \"Дата выдачи\" окна \"Схема расположения участков на КПТ\": значение \"1900-01-01\" не "
+        "является датой.",
+        kLeftOutBox, kFailureBox},
        [](const TXmlDocument& doc) { EXPECT_EQ(doc.SelectSingleNode("//Document/Date").Text(), ""); },
        false},
       // A stored date that is no date is told by its field as it is stored, never read as a day count.
