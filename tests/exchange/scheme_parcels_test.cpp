@@ -11,6 +11,7 @@
 
 #include "_common/xml.h"
 #include "scheme_parcels_fixture.h"
+#include "support/file_faults.h"
 #include "support/scoped_env.h"
 
 namespace {
@@ -323,6 +324,28 @@ TEST_F(SchemeParcelsExport, FailedChecksSignNothingAndLeaveNothing) {
   Export({{"cbSign", "1"}}, folder_);
   EXPECT_EQ(SignRequests(), std::vector<std::string>{});
   EXPECT_EQ(BoxCount(kFailure), 1);
+  EXPECT_TRUE(stdfs::is_empty(folder_));
+}
+
+// A disk that fills up as the file is written, after the drawings went into the folder, stops the
+// export with an error: none of the half-written package is left to be sent.
+TEST_F(SchemeParcelsExport, AFileThatCannotBeWrittenLeavesNothingInTheFolder) {
+  stdfs::create_directories(folder_);
+  {
+    const zdtest::TFailingWrite full(folder_, 0, zdtest::TNoRoom::NoSpace, "SchemaParcels_");
+    // An empty folder is typed as one that exists: the dialog hands it back.
+    zdtest::TDialogAnswers answers;
+    answers.Next({{"cbFolder", "1"}}, true);
+    answers.Next([this](QDialog& dialog) {
+      zemdesk::ui::SetControlValue(dialog, "fileNameEdit", folder_);
+      dialog.done(QDialog::Accepted);
+    });
+    SchemeKPTXmlDialog(Gis(), 0, zemdesk::text::Utf8ToAnsi(program_).c_str());
+    EXPECT_TRUE(full.Failed());
+  }
+  ASSERT_FALSE(boxes_.Boxes().empty());
+  EXPECT_EQ(boxes_.Boxes().back().caption, "Ошибка");
+  EXPECT_EQ(BoxCount(kSuccess), 0);
   EXPECT_TRUE(stdfs::is_empty(folder_));
 }
 
