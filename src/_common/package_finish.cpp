@@ -1,5 +1,6 @@
 #include "_common/package_finish.h"
 
+#include <exception>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -34,6 +35,18 @@ bool SignAndPack(const std::string& appPath, const TSignFiles& files, const std:
   }
   if (!sound) RemoveWritten(folder);
   return sound;
+}
+
+TPackageWriting::TPackageWriting(std::string folder)
+    : folder_(std::move(folder)), errors_(std::uncaught_exceptions()) {}
+
+TPackageWriting::~TPackageWriting() {
+  if (std::uncaught_exceptions() <= errors_) return;
+  try {
+    RemoveWritten(folder_);
+  } catch (...) {
+    // The error on its way is what the user is told; a listing that failed leaves nothing more.
+  }
 }
 
 std::string ShowExportOutcome(bool sound, uintptr_t owner) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "_common/packaging.h"
 
@@ -16,6 +17,22 @@ namespace zemdesk {
 // it: no part of a failed package can be sent. Result: whether the export is sound at the end.
 bool SignAndPack(const std::string& appPath, const TSignFiles& files, const std::string& folder,
                  const std::string& zipName, bool sign, bool zip, bool sound);
+
+// For the length of an export's writing into its package folder, new or emptied for it
+// (PreparePackageFolder): an error that leaves the writing before SignAndPack judged the package (a
+// full disk, a file that cannot be named) removes all it wrote on its way to be told, as SignAndPack
+// does for a package with errors.
+class TPackageWriting {
+ public:
+  explicit TPackageWriting(std::string folder);
+  ~TPackageWriting();
+  TPackageWriting(const TPackageWriting&) = delete;
+  TPackageWriting& operator=(const TPackageWriting&) = delete;
+
+ private:
+  std::string folder_;
+  int errors_;
+};
 
 // The last line of every exchange export, in one set of words for them all: "Экспорт успешно
 // завершен." or "Экспорт выполнен с ошибками.", shown in the "Информация" box over `owner` (the

@@ -11,6 +11,10 @@ namespace zemdesk {
 
 namespace {
 
+// The first day a stored date may be, 1901-01-01 as a day count. A smaller count (1 to 366, read as
+// 31 December 1899 to the end of 1900) or an earlier year is a number typed where a date belongs
+// or the date type's empty value, never the date of a survey, a contract or a register's document.
+constexpr double kFirstDay = 367;
 // The last day the date routines write: 9999-12-31 as a day count.
 constexpr double kLastDay = 2958465;
 
@@ -40,8 +44,9 @@ TStoredDate StoredDate(const db::TField& field, std::string_view format) {
     date.isDate = db::TryParseStoredDate(trimmed, day);
   } else {
     day = value.AsFloat();
-    date.isDate = (value.IsInteger() || value.IsFloat()) && std::isfinite(day) && day >= 1 && day < kLastDay + 1;
+    date.isDate = (value.IsInteger() || value.IsFloat()) && std::isfinite(day);
   }
+  date.isDate = date.isDate && day >= kFirstDay && day < kLastDay + 1;
   if (!date.isDate) return date;
   date.day = day;
   date.text = text::FormatDateTime(format, day);

@@ -24,7 +24,7 @@ struct TStoredDate {
 };
 
 // NULL or a blank text is no date given. A text "yyyy-mm-dd[ hh:nn[:ss]]" of a day that exists, or
-// a day count after 30 December 1899 up to the year 9999, is a date. Anything else is not.
+// a day count, from 1 January 1901 to the end of the year 9999, is a date. Anything else is not.
 TStoredDate StoredDate(const db::TField& field, std::string_view format);
 
 // A number column's value.

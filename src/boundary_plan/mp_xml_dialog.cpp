@@ -274,6 +274,7 @@ void TfmMPXml::bbOkClick() {
   // Packing takes and removes every file under the folder: a folder that holds anything but
   // an earlier package of this export is refused before a file is written.
   if (!PreparePackageFolder(chosen, "GKUZU_")) return;
+  const TPackageWriting writing(chosen);
   xzuPath = chosen + "\\";
   xzuName = xzuPath + text::Format("GKUZU_%s.xml", {guid});
   MP_IMAGES_DIR = cbFolder->isChecked() ? "AppliedFiles\\" : "";

@@ -114,6 +114,7 @@ void TfmSKPTXml::bbOkClick() {
 void TfmSKPTXml::ExportTo(const std::string& folder, const std::string& G) {
   // Packing takes and removes every file of the folder: only a new or empty one is used.
   if (!PreparePackageFolder(folder)) return;
+  const TPackageWriting writing(folder);
   xmlPath = fs::IncludeTrailingDelimiter(folder);
   xmlName = xmlPath + text::Format("SchemaParcels_%s.xml", {G});
   AppliedFilesDir = cbFolder->isChecked() ? "AppliedFiles\\" : "";

@@ -108,15 +108,13 @@ void TSchemeParcelsWriter::WriteSchemeDocument(const TSchemeDocument& document) 
   xml::TXmlNode node = Add(root_, "Document");
   Add(node, "Name", text::Trim(document.name));
   Add(node, "Number", text::Trim(document.number));
-  // The title's date editor stores its "no date" as a date of 1900 or before.
   const TStoredDate& date = document.date;
-  const bool dated = date.isDate && date.text > "1900-01-01";
   if (!date.isDate) {
     Fail(NotADateFault(SchemeFieldWords(node, "Date"), date.stored));
-  } else if (!dated) {
+  } else if (date.text.empty()) {
     Fail("Дата утверждения схемы расположения участка на КПТ не указана.");
   }
-  Add(node, "Date", dated ? date.text : std::string());
+  Add(node, "Date", date.text);
   Add(Add(node, "IssueOrgans"), "IssueOrgan", text::Trim(document.author));
 }
 

@@ -112,6 +112,7 @@ void TfmKPXml::bbOkClick() {
   if (!PreparePackageFolder(folder)) {
     CheckOK = false;
   } else {
+    const TPackageWriting writing(folder);
     const std::string Path = folder + "\\";
     const std::string AppliedFilesPath = cbFolder->isChecked() ? "AppliedFiles\\" : "";
     if (IsMapPlan()) {

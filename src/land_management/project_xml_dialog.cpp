@@ -107,6 +107,7 @@ void TfmPMXml::bbOkClick() {
   // The package is packed whole and its files removed: a folder the user already had is refused.
   bool sound = false;
   if (PreparePackageFolder(folder)) {
+    const TPackageWriting writing(folder);
     XmlPath = folder + "\\";
     AppliedFilesPath = cbFolder->isChecked() ? "AppliedFiles\\" : "";
     MI->SetPaperUnits("cm");

@@ -9,6 +9,8 @@
 #include "platform/fs/write_fault.h"
 #include "platform/office/document_opener.h"
 #include "platform/text/format.h"
+#include "platform/ui/application.h"
+#include "platform/ui/message_box.h"
 
 namespace zemdesk {
 
@@ -64,7 +66,15 @@ bool OpenInWord(std::string_view source, std::string_view target, const std::fun
   } catch (const std::system_error& e) {
     throw std::runtime_error(CopyRefusal(e, target, to));
   }
-  office::OpenDocument(to);
+  // The document stands whole under its name, its copies stored: a viewer that does not start
+  // leaves it this run's document and says where it is.
+  try {
+    office::OpenDocument(to);
+  } catch (const office::TOpenError& e) {
+    ui::ShowError(text::Format("Документ \"%s\" сохранен в папке проекта, но не открыт: %s. Откройте его сами.",
+                               {target, std::string(e.what())}),
+                  ui::OwnerWindow());
+  }
   return true;
 }
 

@@ -37,15 +37,24 @@ TEST_F(StoredValueEnds, ADateIsADayOfTheCalendarAndATimeOfTheDayOrNoDate) {
     const char* literal;
     const char* text;  // "" : no date
   } cases[] = {
-      // Day counts: from the first day after 30 December 1899 to the last of 9999.
+      // Day counts: from 1 January 1901 to the last day of 9999; a smaller count is a number typed
+      // where a date belongs.
       {"0.999", ""},
-      {"1", "1899-12-31"},
-      {"1.75", "1899-12-31"},
+      {"1", ""},
+      {"1.75", ""},
+      {"2", ""},
+      {"366.999", ""},
+      {"367", "1901-01-01"},
+      {"367.5", "1901-01-01"},
       {"2958465", "9999-12-31"},
       {"2958465.999", "9999-12-31"},
       {"2958466", ""},
       {"-1", ""},
-      // Texts: the last day, the last moment of a day, and the first moment past it.
+      // Texts: the first day and the moment before it, a year long past, the last day, the last
+      // moment of a day, and the first moment past it.
+      {"'1901-01-01'", "1901-01-01"},
+      {"'1900-12-31 23:59'", ""},
+      {"'0001-01-01'", ""},
       {"'9999-12-31'", "9999-12-31"},
       {"'2024-02-29 23:59:59'", "2024-02-29"},
       {"'2024-02-29 00:00'", "2024-02-29"},

@@ -352,6 +352,11 @@ std::vector<TCheckedFaults> StoredValueFaults() {
        {"Update Титульный Set Дата_подготовки = 'abc'"},
        {"Поле \"Дата завершения КР\" " + info + ": значение \"abc\" не является датой."},
        {}},
+      // A day count that would read as 31 December 1899.
+      {"APreparationDateOfADayCount",
+       {"Update Титульный Set Дата_подготовки = 1"},
+       {"Поле \"Дата завершения КР\" " + info + ": значение \"1\" не является датой."},
+       {}},
       {"AnEntryIntoTheSroOfNoMonth",
        {"Update Титульный Set КИ_СРО_Дата = '2020-13-01'"},
        {"Поле \"Дата вступления в СРО\" на странице \"Сведения о КИ\" окна \"Информация о межевом плане\": значение "

@@ -11,6 +11,7 @@
 
 #include "_common/xml.h"
 #include "scheme_parcels_fixture.h"
+#include "support/file_faults.h"
 #include "support/scoped_env.h"
 
 namespace {
@@ -174,9 +175,18 @@ const std::vector<TCase>& Cases() {
          EXPECT_EQ(doc.SelectSingleNode("//FormingMethod").GetAttribute("FormingMethod"), "1");
        },
        true},
-      {"a date of 1900-01-01 is none",
-       "", "Update Титульный Set СКПТ_Дата_документа = '1900-01-01'",
+      {"no date",
+       "", "Update Титульный Set СКПТ_Дата_документа = NULL",
        {"Ошибка: Дата утверждения схемы расположения участка на КПТ не указана.", kLeftOutBox, kFailureBox},
+       [](const TXmlDocument& doc) { EXPECT_EQ(doc.SelectSingleNode("//Document/Date").Text(), ""); },
+       false},
+      // A date of 1900 or before is the empty value of an old date editor or a number typed where the
+      // date belongs: told as it is stored, as every other stored date.
+      {"a date of 1900 is no date",
+       "", "Update Титульный Set СКПТ_Дата_документа = '1900-01-01'",
+       {"Ошибка: Поле \"Дата выдачи\" окна \"Схема расположения участков на КПТ\": значение \"1900-01-01\" не "
+        "является датой.",
+        kLeftOutBox, kFailureBox},
        [](const TXmlDocument& doc) { EXPECT_EQ(doc.SelectSingleNode("//Document/Date").Text(), ""); },
        false},
       // A stored date that is no date is told by its field as it is stored, never read as a day count.
@@ -314,6 +324,28 @@ TEST_F(SchemeParcelsExport, FailedChecksSignNothingAndLeaveNothing) {
   Export({{"cbSign", "1"}}, folder_);
   EXPECT_EQ(SignRequests(), std::vector<std::string>{});
   EXPECT_EQ(BoxCount(kFailure), 1);
+  EXPECT_TRUE(stdfs::is_empty(folder_));
+}
+
+// A disk that fills up as the file is written, after the drawings went into the folder, stops the
+// export with an error: none of the half-written package is left to be sent.
+TEST_F(SchemeParcelsExport, AFileThatCannotBeWrittenLeavesNothingInTheFolder) {
+  stdfs::create_directories(folder_);
+  {
+    const zdtest::TFailingWrite full(folder_, 0, zdtest::TNoRoom::NoSpace, "SchemaParcels_");
+    // An empty folder is typed as one that exists: the dialog hands it back.
+    zdtest::TDialogAnswers answers;
+    answers.Next({{"cbFolder", "1"}}, true);
+    answers.Next([this](QDialog& dialog) {
+      zemdesk::ui::SetControlValue(dialog, "fileNameEdit", folder_);
+      dialog.done(QDialog::Accepted);
+    });
+    SchemeKPTXmlDialog(Gis(), 0, zemdesk::text::Utf8ToAnsi(program_).c_str());
+    EXPECT_TRUE(full.Failed());
+  }
+  ASSERT_FALSE(boxes_.Boxes().empty());
+  EXPECT_EQ(boxes_.Boxes().back().caption, "Ошибка");
+  EXPECT_EQ(BoxCount(kSuccess), 0);
   EXPECT_TRUE(stdfs::is_empty(folder_));
 }
 

@@ -435,6 +435,19 @@ class CreatePdfTest : public ReportTest {
     return doc.SelectSingleNode("/w:document/w:body");
   }
 
+  // A run of one section with its PDF copy ("Input_Data"), made whole and saved, to be handed over.
+  TDocumentRun WholeRunWithCopy() {
+    auto report = NewReport();
+    auto pdf = report->LoadPart(kBlankCommon);
+    report->NamePart("Исходные данные");
+    BuildSection(*report, "Схема", pdf.get());
+    report->CreatePDF(*pdf, "Input_Data");
+    TDocumentRun run;
+    SaveDocument(*report, run);
+    run.show = !run.failed;
+    return run;
+  }
+
   // The rows of an attachment table as "name kind size".
   std::string Rows(const std::string& table) {
     db::TQuery q(con_);
@@ -701,20 +714,35 @@ TEST_F(CreatePdfTest, AFaultAtAnyWriteOfADocumentRunIsToldByItsCauseAndStoresNot
 TEST_F(CreatePdfTest, TheCopiesAreStoredWhenTheDocumentIsHandedOver) {
   const zdtest::TTempFolder project;
   office::TOpenHook previous = office::SetOpenHook([](const std::vector<std::string>&) {});
-  auto report = NewReport();
-  auto pdf = report->LoadPart(kBlankCommon);
-  report->NamePart("Исходные данные");
-  BuildSection(*report, "Схема", pdf.get());
-  report->CreatePDF(*pdf, "Input_Data");
-  TDocumentRun run;
-  SaveDocument(*report, run);
-  run.show = !run.failed;
-  report.reset();
+  const TDocumentRun run = WholeRunWithCopy();
   EXPECT_EQ(Rows("Input_Data"), "");
   EXPECT_TRUE(DeliverDocument(run, project.Path(), 0, "_Межевой план.xml"));
   EXPECT_EQ(Rows("Input_Data").rfind("Input_Data PDF ", 0), 0u) << Rows("Input_Data");
   EXPECT_TRUE(boxes_.Boxes().empty());
   office::SetOpenHook(std::move(previous));
+}
+
+// A document that took its name whole stays this run's document when the program that shows it does
+// not start: it is not called unfinished nor set aside as the earlier one, its copies stay stored,
+// and the one box says where it is and why it was not shown.
+TEST_F(CreatePdfTest, AViewerThatDoesNotStartLeavesTheHandedOverDocumentAsItIs) {
+  const zdtest::TTempFolder project;
+  const std::string target = project / "_Межевой план.xml";
+  zdtest::WriteAll(target, "the earlier plan");
+  office::TOpenHook previous = office::SetOpenHook([](const std::vector<std::string>&) {
+    throw office::TOpenError("Не удалось запустить \"xdg-open\": No such file or directory");
+  });
+  const TDocumentRun run = WholeRunWithCopy();
+  const std::string made = zdtest::ReadAll(run.document);
+  EXPECT_TRUE(DeliverDocument(run, project.Path(), 0, "_Межевой план.xml"));
+  office::SetOpenHook(std::move(previous));
+  EXPECT_EQ(zdtest::ReadAll(target), made);
+  EXPECT_FALSE(stdfs::exists(project / "_Межевой план (прежний).xml"));
+  EXPECT_EQ(Rows("Input_Data").rfind("Input_Data PDF ", 0), 0u) << Rows("Input_Data");
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].text,
+            "Документ \"" + target + "\" сохранен в папке проекта, но не открыт: Не удалось запустить \"xdg-open\": "
+            "No such file or directory. Откройте его сами.");
 }
 
 }  // namespace
