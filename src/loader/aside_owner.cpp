@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "loader/store_names.h"
 #include "platform/process/process_stat.h"
@@ -106,7 +107,18 @@ TAsideOwner::TAsideOwner(const std::string& folder, const zemdesk::fs::TFileId& 
   record << "pid " << ::getpid() << "\nstart " << (stat ? stat->start : 0) << "\nboot " << BootId() << "\nhost "
          << HostName() << "\nserial " << serial_ << "\ndevice " << aside.device << "\nnumber " << aside.number << "\n";
   try {
-    zemdesk::fs::ReplaceFileBytes(RecordPath(folder_), record.str());
+    // Never over another upload's record: one there names an upload that lost its lock while it
+    // set the store aside or put it back, and still runs.
+    record_ = zemdesk::fs::PlaceFileBytes(RecordPath(folder_), record.str());
+    if (!record_) {
+      RefuseOtherThanFile(folder_, kPreviousOwnerName);
+      throw std::runtime_error(zemdesk::text::Format(
+          "В папке проекта \"%s\" новая база сведений ЕГРН не начата: в файле \"%s\" записано, что базу "
+          "сведений ЕГРН откладывает другая загрузка через базу проекта, которая потеряла блокировку, но еще не "
+          "закончилась. Файл оставлен как есть; повторите загрузку, когда та закончится (загрузка, прерванная на другом "
+          "компьютере, не закончится: тогда удалите этот файл).",
+          {folder_, kPreviousOwnerName}));
+    }
   } catch (...) {
     const std::lock_guard<std::mutex> lock(liveMutex);
     live.erase(serial_);
@@ -115,11 +127,17 @@ TAsideOwner::TAsideOwner(const std::string& folder, const zemdesk::fs::TFileId& 
 }
 
 TAsideOwner::~TAsideOwner() {
+  // Its upload is over, though its program (a window) may run on: the record no longer names an
+  // upload that may come back to the store.
+  Remove();
   const std::lock_guard<std::mutex> lock(liveMutex);
   live.erase(serial_);
 }
 
-void TAsideOwner::Remove() { RemoveOwnerRecord(folder_); }
+void TAsideOwner::Remove() {
+  // Only the record this upload wrote.
+  if (zemdesk::fs::FileIdOf(RecordPath(folder_)) == record_) RemoveOwnerRecord(folder_);
+}
 
 void RemoveOwnerRecord(const std::string& folder) {
   const std::string path = RecordPath(folder);
@@ -140,7 +158,9 @@ void RemoveLeftOwner(const std::string& folder) {
   const std::string path = RecordPath(folder);
   const std::map<std::string, std::string> fields = ReadRecord(path);
   std::string who;
-  if (fields.empty() || zemdesk::fs::FileIdOf(folder + kPreviousStoreName) || StateOf(fields, who) != TAsideOwnerState::kGone) {
+  // A record that cannot be read names no one, and would keep every later store from being set aside.
+  if (zemdesk::fs::FileIdOf(folder + kPreviousStoreName) ||
+      (!fields.empty() && StateOf(fields, who) != TAsideOwnerState::kGone)) {
     return;
   }
   RemoveOwnerRecord(folder);

@@ -4,6 +4,7 @@
 // come back to.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/fs/paths.h"
@@ -20,20 +21,24 @@ enum class TAsideOwnerState {
 // The record this process writes for the store `aside` it sets aside.
 class TAsideOwner {
  public:
-  // Writes the record whole into `folder` before the store is set aside.
+  // Writes the record whole into `folder` before the store is set aside. Throws, the record of
+  // another upload left as it is, where one stands there.
   TAsideOwner(const std::string& folder, const zemdesk::fs::TFileId& aside);
-  // The record stays where it is for a later holder to read: an upload that lost its lock leaves
-  // its store for that holder, which knows it is over once this process has ended.
+  // Removes the record, once the upload is over: an upload that lost its lock leaves its store for
+  // a later holder, which puts it back once the record is gone or its process has ended (a kill
+  // leaves the record).
   ~TAsideOwner();
   TAsideOwner(const TAsideOwner&) = delete;
   TAsideOwner& operator=(const TAsideOwner&) = delete;
 
-  // Removes the record, once the store it names is back or gone.
+  // Removes the record, once the store it names is back or gone; a record another upload wrote
+  // under the name since is left.
   void Remove();
 
  private:
   std::string folder_;
   unsigned long serial_;
+  std::optional<zemdesk::fs::TFileId> record_;
 };
 
 // How the upload that set aside the previous store of `folder` stands; `who` gets its words

@@ -26,6 +26,9 @@
 #include "_common/gis/map_info.h"
 #include "engine/automation.h"
 #include "loader/store.h"
+#include "loader/aside_owner.h"
+#include "loader/store_aside.h"
+#include "loader/store_hold.h"
 #include "loader/upload_batch.h"
 #include "loader/xml_files.h"
 #include "platform/process/process_stat.h"
@@ -178,6 +181,44 @@ std::string FirstLine(const std::string& path) {
   return line;
 }
 
+// A process that runs until End(): the upload a record names, still running.
+class TRunningProcess {
+ public:
+  TRunningProcess() {
+    int end[2];
+    if (::pipe2(end, O_CLOEXEC) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(end[1]);
+      char byte;
+      while (::read(end[0], &byte, 1) != 0) {
+      }
+      ::_exit(0);
+    }
+    ::close(end[0]);
+    end_ = end[1];
+  }
+  ~TRunningProcess() { EXPECT_TRUE(End()); }
+  TRunningProcess(const TRunningProcess&) = delete;
+  TRunningProcess& operator=(const TRunningProcess&) = delete;
+
+  pid_t Pid() const { return pid_; }
+  // Lets it end, and waits for the end once.
+  bool End() {
+    if (end_ < 0) return true;
+    ::close(std::exchange(end_, -1));
+    return zdtest::WaitForChild(pid_, "the running upload's end").has_value();
+  }
+  // Lets it end without waiting, as a wait's notice does.
+  void LetEnd() {
+    if (end_ >= 0) ::close(std::exchange(end_, -1));
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int end_ = -1;
+};
+
 // A previous store left aside goes back only once the upload that set it aside is over: one that
 // still runs here is waited for, told; one of another computer, whose end cannot be seen from here,
 // stops the upload, naming it and the record to remove.
@@ -185,18 +226,9 @@ TEST(FreshStartLostLockTest, ASetAsideStoreGoesBackOnlyOnceItsUploadIsOver) {
   char name[256] = {};
   ::gethostname(name, sizeof name - 1);
   const std::string host = name, boot = FirstLine("/proc/sys/kernel/random/boot_id");
-  // A process that runs until its pipe is closed.
-  int end[2];
-  ASSERT_EQ(::pipe2(end, O_CLOEXEC), 0);
-  const pid_t running = ::fork();
-  if (running == 0) {
-    ::close(end[1]);
-    char byte;
-    while (::read(end[0], &byte, 1) != 0) {
-    }
-    ::_exit(0);
-  }
-  ::close(end[0]);
+  TRunningProcess process;
+  const pid_t running = process.Pid();
+  ASSERT_GT(running, 0);
   const std::optional<zemdesk::process::TProcessStat> stat = zemdesk::process::ReadProcessStat(running);
   ASSERT_TRUE(stat);
   const struct {
@@ -232,7 +264,7 @@ TEST(FreshStartLostLockTest, ASetAsideStoreGoesBackOnlyOnceItsUploadIsOver) {
     // The running upload ends once the wait for it is told.
     store.Wait.tell = [&](const std::string& notice) {
       told = notice.find(c.told) != std::string::npos;
-      if (end[1] >= 0) ::close(std::exchange(end[1], -1));
+      process.LetEnd();
     };
     EXPECT_EQ(store.Connect(), c.back) << (boxes.empty() ? "" : boxes.front());
     EXPECT_EQ(fsys::exists(folder / "EGRN.fdb.прежняя"), !c.back);
@@ -249,8 +281,93 @@ TEST(FreshStartLostLockTest, ASetAsideStoreGoesBackOnlyOnceItsUploadIsOver) {
       EXPECT_THAT(boxes[0], HasSubstr("удалите файл \"EGRN.fdb.прежняя.чья\""));
     }
   }
-  if (end[1] >= 0) ::close(end[1]);
-  EXPECT_TRUE(zdtest::WaitForChild(running, "the running upload's end"));
+  EXPECT_TRUE(process.End());
+}
+
+// A fresh start finds beside the store the record of an upload that writes whose it sets aside: an
+// upload that lost its lock at that step and runs on. That record is never written over (its
+// upload, told it lost the lock, would remove what then is the new record, leaving the store set
+// aside unclaimed), nor is the store set aside under it. A record that names no one is cleared.
+TEST(FreshStartLostLockTest, AFreshStartNeverWritesOverAnotherUploadsRecord) {
+  TRunningProcess process;
+  ASSERT_GT(process.Pid(), 0);
+  const std::optional<zemdesk::process::TProcessStat> stat = zemdesk::process::ReadProcessStat(process.Pid());
+  ASSERT_TRUE(stat);
+  char name[256] = {};
+  ::gethostname(name, sizeof name - 1);
+  const struct {
+    const char* name;
+    bool running;
+  } cases[] = {{"the record of an upload still running", true}, {"a record that names no one", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zdtest::TTempFolder folder;
+    zdtest::WriteAll(folder / "EGRN.fdb", "the store");
+    const std::string record =
+        c.running ? OwnerRecord(process.Pid(), stat->start, FirstLine("/proc/sys/kernel/random/boot_id"), name,
+                                folder / "EGRN.fdb")
+                  : std::string();
+    zdtest::WriteAll(folder / "EGRN.fdb.прежняя.чья", record);
+    struct stat before {};
+    ::lstat((folder / "EGRN.fdb").c_str(), &before);
+    regfeed::TdmFib store(ZEMDESK_PROGRAM_DIR "/");
+    store.dbPath = folder.Path();
+    store.dbName = "Проект.mdb";
+    std::string refusal;
+    try {
+      // The batch holds the store from before its start afresh to its end.
+      const regfeed::TStoreHold hold(store);
+      const regfeed::TAsideStore aside(store);
+      EXPECT_FALSE(c.running) << "the store was set aside under another upload's record";
+      EXPECT_TRUE(fsys::exists(folder / "EGRN.fdb.прежняя"));
+    } catch (const std::exception& e) {
+      refusal = e.what();
+    }
+    struct stat after {};
+    ::lstat((folder / "EGRN.fdb").c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(zdtest::ReadAll(folder / "EGRN.fdb"), "the store");
+    EXPECT_FALSE(fsys::exists(folder / "EGRN.fdb.прежняя"));
+    if (c.running) {
+      EXPECT_THAT(refusal, HasSubstr("потеряла блокировку, но еще не закончилась"));
+      ASSERT_TRUE(fsys::exists(folder / "EGRN.fdb.прежняя.чья")) << "the other upload's record is gone";
+      EXPECT_EQ(zdtest::ReadAll(folder / "EGRN.fdb.прежняя.чья"), record);
+    } else {
+      EXPECT_EQ(refusal, "");
+      EXPECT_FALSE(fsys::exists(folder / "EGRN.fdb.прежняя.чья"));
+    }
+    std::set<std::string> left;
+    for (const auto& entry : fsys::directory_iterator(folder.Path())) left.insert(entry.path().filename().string());
+    EXPECT_EQ(left.size(), c.running ? 3u : 2u) << "a part left behind";
+  }
+}
+
+// An upload that lost its lock after it set the store aside is over once it ends, though the
+// program it ran in (the upload window) runs on: a later holder waits for it no longer, and puts
+// the store back.
+TEST(FreshStartLostLockTest, AnUploadThatLostItsLockClaimsTheSetAsideStoreOnlyWhileItRuns) {
+  zdtest::TTempFolder folder;
+  zdtest::WriteAll(folder / "EGRN.fdb", "the store");
+  regfeed::TdmFib store(ZEMDESK_PROGRAM_DIR "/");
+  store.dbPath = folder.Path();
+  store.dbName = "Проект.mdb";
+  // The holder looks at its lock only when it writes.
+  store.Wait.look = std::chrono::hours(1);
+  store.Wait.settle = [] {};
+  {
+    const regfeed::TStoreHold hold(store);
+    const regfeed::TAsideStore aside(store);
+    ASSERT_TRUE(fsys::exists(folder / "EGRN.fdb.прежняя.чья"));
+    fsys::remove(folder / "EGRN.fdb.lock");
+    regfeed::TStoreWait wait;
+    wait.settle = [] {};
+    const regfeed::TStoreLock taker(folder.Path(), wait);
+    EXPECT_THROW(store.Holds.Check(), regfeed::TStoreLockLost);
+    ASSERT_TRUE(fsys::exists(folder / "EGRN.fdb.прежняя"));
+  }
+  EXPECT_FALSE(fsys::exists(folder / "EGRN.fdb.прежняя.чья")) << "the upload is over, yet named running";
+  std::string who;
+  EXPECT_EQ(regfeed::AsideOwnerState(folder.Path(), who), regfeed::TAsideOwnerState::kGone);
 }
 
 }  // namespace

@@ -364,6 +364,11 @@ extern "C" __attribute__((visibility("default"))) int renameat2(int fromFolder, 
     errno = EINVAL;
     return -1;
   }
+  const int nth = failingRename.load();
+  if (nth > 0 && ++renamesAsked == nth) {
+    errno = EIO;
+    return -1;
+  }
   return next(fromFolder, from, toFolder, to, flags);
 }
 

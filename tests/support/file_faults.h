@@ -14,8 +14,8 @@
 
 namespace zdtest {
 
-// While it lives, the `nth` rename from now on (1 the next) fails with EIO; every other one is
-// done. Renames() counts those asked for since it was made.
+// While it lives, the `nth` rename from now on (1 the next; `rename` and `renameat2` alike) fails
+// with EIO; every other one is done. Renames() counts those asked for since it was made.
 class TFailingRename {
  public:
   explicit TFailingRename(int nth);

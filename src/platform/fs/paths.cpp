@@ -352,20 +352,42 @@ void OverwriteFileBytes(std::string_view path, std::string_view bytes) {
   }
 }
 
+namespace {
+
+// Writes `bytes` into the new file `part`, made durable, told as a write of `path`. Its caller
+// removes the part when this throws.
+void WriteNewFile(const std::string& part, std::string_view bytes, std::string_view path) {
+  // O_EXCL: never reuse a file someone else left under that name.
+  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) ThrowIo("Cannot create file", part);
+  int error = WriteAll(fd, bytes.data(), bytes.size()) ? 0 : errno;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    errno = error;
+    ThrowIo("Cannot write file", path);
+  }
+}
+
+}  // namespace
+
 void ReplaceFileBytes(std::string_view path, std::string_view bytes) {
-  ReplaceFile(path, [&](const std::string& part) {
-    // O_EXCL: never reuse a file someone else left under that name.
-    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) ThrowIo("Cannot create file", part);
-    int error = WriteAll(fd, bytes.data(), bytes.size()) ? 0 : errno;
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) {
-      // ReplaceFile removes the part when this throws.
-      errno = error;
-      ThrowIo("Cannot write file", path);
-    }
-  });
+  ReplaceFile(path, [&](const std::string& part) { WriteNewFile(part, bytes, path); });
+}
+
+std::optional<TFileId> PlaceFileBytes(const std::string& path, std::string_view bytes) {
+  const std::string part = path + ".part" + std::to_string(getpid());
+  std::optional<TFileId> made;
+  try {
+    WriteNewFile(part, bytes, path);
+    made = FileIdOf(part);
+    if (made && RenameOver(part, path, std::nullopt)) return made;
+  } catch (...) {
+    std::remove(part.c_str());
+    throw;
+  }
+  std::remove(part.c_str());
+  return std::nullopt;
 }
 
 }  // namespace zemdesk::fs

@@ -104,6 +104,10 @@ std::optional<TFileId> FileIdOf(int file);
 // name is linked (never replacing), and only where it has no links is the look a step of its own.
 // Throws std::system_error for any other failure.
 bool RenameOver(const std::string& from, const std::string& to, const std::optional<TFileId>& expected);
+// Writes `bytes` into a new file that takes the name `path` only where nothing stands under it,
+// never replacing what another program put there: the new file, or none (nothing left behind) when
+// the name is taken. Throws std::system_error for any other failure, the new file removed.
+std::optional<TFileId> PlaceFileBytes(const std::string& path, std::string_view bytes);
 // Writes `bytes` over the file at `path` where it is, without ReplaceFileBytes's safeguards: for
 // a file no one but its writer knows of yet, which a write cut short leaves unused.
 void OverwriteFileBytes(std::string_view path, std::string_view bytes);
