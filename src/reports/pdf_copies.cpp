@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "boundary_plan/earlier_drawings.h"
 #include "platform/db/db.h"
 #include "platform/db/disk_full.h"
 #include "platform/office/pdf_export.h"
@@ -12,6 +13,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/report.h"
+#include "reports/stored_drawings.h"
 
 namespace zemdesk::reports {
 
@@ -21,7 +23,19 @@ TDocumentCopies::TDocumentCopies(std::shared_ptr<db::TConnection> con, std::uniq
 
 TDocumentCopies::~TDocumentCopies() = default;
 
+namespace {
+
+// The documents whose stored drawings an exchange export packs: only their runs need to be known,
+// and the project database of every other document is left as it is.
+bool DrawingsPacked(std::string_view document) {
+  return document == boundary_plan::kPlanDocument || document == MapPlanDrawings().file ||
+         document == SchemeOnPlanDrawings().file;
+}
+
+}  // namespace
+
 void TDocumentCopies::Store(std::string_view document) const {
+  if (copies_.empty() && !DrawingsPacked(document)) return;
   // A project database made before runs were recorded stores its copies as it always did, and its
   // exports tell drawings by the documents set aside, as they did then.
   const bool recorded = db::TableExists(*con_, "Document_Runs");

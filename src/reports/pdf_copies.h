@@ -1,7 +1,8 @@
 // The PDF copies of a document's sections, made while it is built and stored in the project's
 // attachment tables only once the document is handed over: the tables never hold the drawings of
-// a document nobody received. Each run handed over is recorded, with copies or without, so that
-// the drawings the tables hold are known as the last run's or an earlier one's.
+// a document nobody received. Each run handed over with copies is recorded, and so is one made
+// without them of a document whose drawings an export packs, so that the drawings the tables hold
+// are known as the last run's or an earlier one's.
 #pragma once
 
 #include <memory>
@@ -36,7 +37,8 @@ class TDocumentCopies {
   TDocumentCopies(const TDocumentCopies&) = delete;
   TDocumentCopies& operator=(const TDocumentCopies&) = delete;
 
-  // Records the run of `document` (its file in the project folder) in Document_Runs and stores each
+  // Records the run of `document` (its file in the project folder) in Document_Runs, unless it has
+  // no copies and no export packs its drawings, and stores each
   // copy as the one row of its table the document keeps (the row whose File_Name is the table's
   // name, naming the run; a file the user attached stays), all of it or nothing. Throws
   // std::runtime_error with the user's words: a full disk as a full disk.
