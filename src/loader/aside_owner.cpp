@@ -127,9 +127,6 @@ TAsideOwner::TAsideOwner(const std::string& folder, const zemdesk::fs::TFileId& 
 }
 
 TAsideOwner::~TAsideOwner() {
-  // Its upload is over, though its program (a window) may run on: the record no longer names an
-  // upload that may come back to the store.
-  Remove();
   const std::lock_guard<std::mutex> lock(liveMutex);
   live.erase(serial_);
 }

@@ -24,9 +24,8 @@ class TAsideOwner {
   // Writes the record whole into `folder` before the store is set aside. Throws, the record of
   // another upload left as it is, where one stands there.
   TAsideOwner(const std::string& folder, const zemdesk::fs::TFileId& aside);
-  // Removes the record, once the upload is over: an upload that lost its lock leaves its store for
-  // a later holder, which puts it back once the record is gone or its process has ended (a kill
-  // leaves the record).
+  // The record stays where it is for a later holder to read: an upload that lost its lock leaves
+  // its store for that holder, which knows it is over once this process has ended.
   ~TAsideOwner();
   TAsideOwner(const TAsideOwner&) = delete;
   TAsideOwner& operator=(const TAsideOwner&) = delete;

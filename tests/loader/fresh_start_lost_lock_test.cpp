@@ -26,7 +26,6 @@
 #include "_common/gis/map_info.h"
 #include "engine/automation.h"
 #include "loader/store.h"
-#include "loader/aside_owner.h"
 #include "loader/store_aside.h"
 #include "loader/store_hold.h"
 #include "loader/upload_batch.h"
@@ -340,34 +339,6 @@ TEST(FreshStartLostLockTest, AFreshStartNeverWritesOverAnotherUploadsRecord) {
     for (const auto& entry : fsys::directory_iterator(folder.Path())) left.insert(entry.path().filename().string());
     EXPECT_EQ(left.size(), c.running ? 3u : 2u) << "a part left behind";
   }
-}
-
-// An upload that lost its lock after it set the store aside is over once it ends, though the
-// program it ran in (the upload window) runs on: a later holder waits for it no longer, and puts
-// the store back.
-TEST(FreshStartLostLockTest, AnUploadThatLostItsLockClaimsTheSetAsideStoreOnlyWhileItRuns) {
-  zdtest::TTempFolder folder;
-  zdtest::WriteAll(folder / "EGRN.fdb", "the store");
-  regfeed::TdmFib store(ZEMDESK_PROGRAM_DIR "/");
-  store.dbPath = folder.Path();
-  store.dbName = "Проект.mdb";
-  // The holder looks at its lock only when it writes.
-  store.Wait.look = std::chrono::hours(1);
-  store.Wait.settle = [] {};
-  {
-    const regfeed::TStoreHold hold(store);
-    const regfeed::TAsideStore aside(store);
-    ASSERT_TRUE(fsys::exists(folder / "EGRN.fdb.прежняя.чья"));
-    fsys::remove(folder / "EGRN.fdb.lock");
-    regfeed::TStoreWait wait;
-    wait.settle = [] {};
-    const regfeed::TStoreLock taker(folder.Path(), wait);
-    EXPECT_THROW(store.Holds.Check(), regfeed::TStoreLockLost);
-    ASSERT_TRUE(fsys::exists(folder / "EGRN.fdb.прежняя"));
-  }
-  EXPECT_FALSE(fsys::exists(folder / "EGRN.fdb.прежняя.чья")) << "the upload is over, yet named running";
-  std::string who;
-  EXPECT_EQ(regfeed::AsideOwnerState(folder.Path(), who), regfeed::TAsideOwnerState::kGone);
 }
 
 }  // namespace
