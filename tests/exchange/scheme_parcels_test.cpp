@@ -345,6 +345,10 @@ TEST_F(SchemeParcelsExport, AFileThatCannotBeWrittenLeavesNothingInTheFolder) {
   }
   ASSERT_FALSE(boxes_.Boxes().empty());
   EXPECT_EQ(boxes_.Boxes().back().caption, "Ошибка");
+  // Told as a full disk in the user's words, by the file, never in the system's.
+  const std::string& told = boxes_.Boxes().back().text;
+  EXPECT_TRUE(told.starts_with("Не удалось записать файл \"" + folder_)) << told;
+  EXPECT_TRUE(told.ends_with("\": на диске не хватило места. Освободите место на этом диске, затем повторите.")) << told;
   EXPECT_EQ(BoxCount(kSuccess), 0);
   EXPECT_TRUE(stdfs::is_empty(folder_));
 }

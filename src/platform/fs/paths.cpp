@@ -79,7 +79,7 @@ std::string WalkPath(std::string_view path, const std::function<std::string(cons
 [[noreturn]] void ThrowIo(std::string_view what, std::string_view path) {
   // Said as "<what> "<path>": <the system's reason>", the reason kept as a code for callers that
   // tell it in their own words.
-  throw std::system_error(errno, std::generic_category(), std::string(what) + " \"" + std::string(path) + "\"");
+  throw TFileError(errno, std::string(what) + " \"" + std::string(path) + "\"", std::string(path));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zemdesk::fs {
@@ -73,6 +74,17 @@ void ReplaceFile(std::string_view path, const std::function<void(const std::stri
 void CopyFileBytes(const std::string& from, const std::string& to);
 // Whether `error` says the disk has no room left: none on the device, or the user's quota used up.
 bool IsDiskFull(const std::error_code& error);
+// A file the system would not create, read or write: the system's reason as the code, and the
+// file's path kept, so that the user is told of the file in his own words wherever it is caught.
+class TFileError : public std::system_error {
+ public:
+  TFileError(int error, const std::string& what, std::string path)
+      : std::system_error(error, std::generic_category(), what), path_(std::move(path)) {}
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 // Whether a file of a few pages cannot be written into `folder` for that reason: asked after a
 // program that gives no reason (the GIS) failed to write there. Leaves no file behind.
 bool NoRoomIn(std::string_view folder);
