@@ -47,11 +47,12 @@ struct TStoredDrawings {
 TStoredDrawings StoredDrawings(const std::shared_ptr<db::TConnection>& con, const TDrawingDocument& document,
                                std::optional<int64_t> besides) {
   TStoredDrawings stored;
+  const bool runsRecorded = db::TableExists(*con, "Document_Runs");
   for (const TDrawingTable& d : document.tables) {
     db::TQuery q(con);
     // The table names are fixed here, never outside text.
     // A database made before runs were recorded knows no run of its drawings.
-    q.SetSQL(db::TableExists(*con, "Document_Runs")
+    q.SetSQL(runsRecorded
                  ? text::Format("Select Count(*), Max(r.Made) From %s t Left Join Document_Runs r On r.ID = t.Run_ID "
                                 "Where t.File_Name = :Table%s",
                                 {d.table, besides ? " And (t.Run_ID Is Null Or t.Run_ID <> :Run)" : ""})
