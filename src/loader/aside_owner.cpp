@@ -1,5 +1,6 @@
 #include "loader/aside_owner.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <stdexcept>
 
 #include "loader/store_names.h"
+#include "platform/fs/file_handle.h"
 #include "platform/process/process_stat.h"
 #include "platform/text/format.h"
 
@@ -45,10 +47,19 @@ std::string RecordPath(const std::string& folder) { return folder + kPreviousOwn
 
 // The record's fields by name; empty when it is no file of a few lines.
 std::map<std::string, std::string> ReadRecord(const std::string& path) {
+  // Opened without following a link nor waiting on a pipe, then judged by what was opened: what
+  // stands under the name may change between a look and the open.
+  const zemdesk::fs::TFileHandle file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   struct stat status {};
-  if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > 4096) return {};
+  if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > 4096) {
+    return {};
+  }
+  std::string bytes(static_cast<size_t>(status.st_size), '\0');
+  const ssize_t got = ::read(file.Get(), bytes.data(), bytes.size());
+  if (got < 0) return {};
+  bytes.resize(static_cast<size_t>(got));
   std::map<std::string, std::string> fields;
-  std::ifstream in(path);
+  std::istringstream in(bytes);
   for (std::string line; std::getline(in, line);) {
     const size_t blank = line.find(' ');
     if (blank != std::string::npos) fields[line.substr(0, blank)] = line.substr(blank + 1);
