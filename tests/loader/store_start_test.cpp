@@ -314,4 +314,13 @@ TEST_F(TStoreStart, APartFileOfAnotherUsersLiveProcessIsLeftAndAGoneOnesRemoved)
   EXPECT_FALSE(fsys::exists(fsys::symlink_status(gone)));
 }
 
+// A file that took the part's name before this upload's copy began is not this upload's: the fresh
+// start stops, told, and leaves that file as it was.
+TEST_F(TStoreStart, AFileUnderThePartsNameIsNeitherUsedNorRemoved) {
+  const std::string part = project + "EGRN.fdb.part" + std::to_string(::getpid());
+  zdtest::WriteAll(part, "someone's");
+  EXPECT_THROW(regfeed::PrepareStoreFile(program, project, "Проект.mdb", [] {}), std::runtime_error);
+  EXPECT_EQ(zdtest::ReadAll(part), "someone's");
+}
+
 }  // namespace
