@@ -32,6 +32,8 @@
 #include "platform/ui/modal.h"
 #include "reports/document_export.h"
 #include "reports/fixing_kind.h"
+#include "reports/parcel_checks.h"
+#include "reports/parcel_queries.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk {
@@ -260,6 +262,8 @@ void TfmMPXml::bbOkClick() {
   RequireShown();
   // A package without the plan's content is refused by the register: nothing is asked or written.
   if (RefuseUnwrittenKind()) return;
+  reports::RequireMeasurableParcels(*MI, reports::kPlanParcelTypes, reports::kActParcelStatuses,
+                                    reports::TParcelUse::Export);
   CheckOK = true;
   SignFiles.clear();
   toldValues_.Clear();

@@ -6,6 +6,8 @@
 #include "_common/gis_query_table.h"
 #include "exchange/customers_select.h"
 #include "exchange/entry_boundaries_document.h"
+#include "reports/parcel_checks.h"
+#include "reports/parcel_queries.h"
 
 namespace zemdesk::exchange {
 
@@ -27,6 +29,10 @@ TInteractEntryBoundaries_v02::TInteractEntryBoundaries_v02(uintptr_t p_handle, s
 void TInteractEntryBoundaries_v02::xml_InteractEntryBoundaries(bool& p_checkok, TSignFiles* p_signfiles) {
   WithCheckFlag(p_checkok, p_signfiles, [this] {
     if (!ReadBoundaryType()) return;
+    if (BoundType == kSurveyingProject) {
+      reports::RequireMeasurableParcels(MI, reports::kParcelTypes, reports::kActParcelStatuses,
+                                        reports::TParcelUse::Export);
+    }
     const eb::TXMLInteract_entry_boundaries root = eb::NewEntryBoundariesDocument(GUID, BoundType);
     Begin(root);
     xml_InformationRegistryBoundaries(root.information_registry_boundaries().Add());

@@ -22,6 +22,8 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal.h"
 #include "reports/document_export.h"
+#include "reports/parcel_checks.h"
+#include "reports/parcel_queries.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk {
@@ -103,6 +105,8 @@ void TfmSKPTXml::sbKPTClick() { ShowCount(parcels::ShowAppliedFiles(this, con, k
 
 void TfmSKPTXml::bbOkClick() {
   RequireShown();
+  reports::RequireMeasurableParcels(*MI, reports::kParcelTypes, reports::kNewParcelStatuses,
+                                    reports::TParcelUse::Export);
   CheckOK = true;
   SignList.clear();
   const std::string G = NewGuidText();

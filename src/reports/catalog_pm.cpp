@@ -21,6 +21,7 @@
 #include "platform/text/unicode.h"
 #include "reports/contour_rings.h"
 #include "reports/document_export.h"
+#include "reports/parcel_checks.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "reports/report_lookups.h"

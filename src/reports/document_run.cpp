@@ -8,7 +8,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
 #include "reports/document_export.h"
-#include "reports/parcel_queries.h"
+#include "reports/parcel_checks.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {

@@ -132,13 +132,6 @@ inline constexpr std::string_view kPlanParcelTypes = "\"ЗУ\",\"ЕЗ\",\"ЗУС
 // boundary plan and the land-survey project form, change or specify.
 inline constexpr std::string_view kActParcelStatuses = "\"образ\",\"уточн\",\"измен\"";
 
-// Refuses, naming each and saying what to change, the parcels of the types and statuses (lists as
-// the queries take them) whose rows of "Участки" a document cannot draw or measure: a row without
-// an object, an object that is no closed region (a line, say) or a region without area (its points
-// on one line). A document checks them once, before its sections, so that no section meets them
-// and tells the GIS's own refusal, which would name no parcel.
-void RequireMeasurableParcels(TMapInfo& mi, std::string_view types, std::string_view statuses);
-
 // The contours of one parcel (kParcelContours over "Участки" with the contour types, kContourTypes
 // unless given) into `result`.
 void SelectParcelContours(TMapInfo& mi, std::string_view quarter, std::string_view number, std::string_view status,

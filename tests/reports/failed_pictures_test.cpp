@@ -21,6 +21,7 @@
 #include "platform/text/datetime.h"
 #include "reports/xml_report.h"
 #include "support/command.h"
+#include "support/misdrawn_parcels.h"
 #include "support/program_copy.h"
 #include "support/sample_plan.h"
 #include "support/temp_folder.h"
@@ -267,43 +268,15 @@ TEST(FailedPictures, EveryDocumentWithoutATemplateTellsItAndIsNotHandedOver) {
   }
 }
 
-// A parcel a document draws or measures whose object is gone, is an open line or a region without
-// area stops every document of parcels before its sections: told once, by the parcel, in the user's
-// words with what to change, never in the GIS's nor by its statement; the document is not handed
-// over.
+// A parcel a document draws or measures whose object is gone, is an open line, a region without or
+// with too little area, whose contour crosses itself or has a ring outside it, or two of whose
+// objects bear one contour number, stops every document of parcels before its sections: told once,
+// by the parcel, in the user's words with its true cause and what to change, never in the GIS's nor
+// by its statement; the document is not handed over.
 TEST(FailedPictures, EveryParcelDocumentWithAParcelItCannotMeasureTellsItAndIsNotHandedOver) {
   zdtest::TTempFolder tmp;
   const std::string program = zdtest::MakeProgramCopy(tmp / "program");
-  // ЗУ2's first contour as the GIS has it, for the objects that replace it.
-  const std::string zu2 =
-      " --do 'Dim zu2 As Object' --do 'Dim bad As Object' --do 'Select * From Участки Where Номер_участка = \"ЗУ2\" "
-      "Into q_zu2 NoSelect' --do 'Fetch First From q_zu2' --do 'zu2 = q_zu2.obj'";
-  const auto node = [](int i) {
-    const std::string n = std::to_string(i);
-    return "(ObjectNodeX(zu2, 1, " + n + "), ObjectNodeY(zu2, 1, " + n + "))";
-  };
-  const auto replaced = [](const std::string& create) {
-    return " --do '" + create + "' --do 'Update Участки Set obj = bad Where Номер_участка = \"ЗУ2\"' --do 'Commit Table Участки'";
-  };
-  const struct {
-    const char* name;
-    std::string statements;
-    std::string told;
-  } causes[] = {
-      {"without its object",
-       " --do 'Delete Object From Участки Where Номер_участка = \"ЗУ2\"' --do 'Commit Table Участки'",
-       ":ЗУ2 не нарисован на карте: в слое \"Участки\" у его строки нет объекта"},
-      {"an open line",
-       zu2 + replaced("Create Pline Into Variable bad 4 " + node(1) + " " + node(2) + " " + node(3) + " " + node(4)),
-       ":ЗУ2 нарисован на карте не замкнутой областью: в слое \"Участки\" его объект - линия"},
-      {"a region without area",
-       zu2 + replaced("Create Region Into Variable bad 1 3 " + node(1) +
-                      " ((ObjectNodeX(zu2, 1, 1) + ObjectNodeX(zu2, 1, 2)) / 2, (ObjectNodeY(zu2, 1, 1) + "
-                      "ObjectNodeY(zu2, 1, 2)) / 2) " +
-                      node(2)),
-       ":ЗУ2 нарисован на карте областью без площади: ее точки лежат на одной линии"},
-  };
-  for (const auto& cause : causes) {
+  for (const zdtest::TMisdrawnParcel& cause : zdtest::MisdrawnParcels()) {
     SCOPED_TRACE(cause.name);
     const std::string project = tmp / (std::string("quarter ") + cause.name);
     fsys::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project, fsys::copy_options::recursive);
