@@ -1,5 +1,7 @@
 #include "reports/parcel_checks.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <stdexcept>

@@ -15,10 +15,9 @@ std::string Node(int i, const std::string& dx = "", const std::string& dy = "") 
   return "(ObjectNodeX(zu2, 1, " + n + ")" + dx + ", ObjectNodeY(zu2, 1, " + n + ")" + dy + ")";
 }
 
-// A corner of the contour's bounds: `x` and `y` are ObjectGeography's codes, moved by `shift`.
-std::string Corner(int x, int y, const std::string& shift = "") {
-  return "(ObjectGeography(zu2, " + std::to_string(x) + ")" + shift + ", ObjectGeography(zu2, " + std::to_string(y) +
-         ")" + shift + ")";
+// A corner of the contour's bounds: `x` and `y` are ObjectGeography's codes.
+std::string Corner(int x, int y) {
+  return "(ObjectGeography(zu2, " + std::to_string(x) + "), ObjectGeography(zu2, " + std::to_string(y) + "))";
 }
 
 // The statements that put the object made by `create` into the variable "bad" in place of the
@@ -55,10 +54,11 @@ std::vector<TMisdrawnParcel> MisdrawnParcels() {
        Replaced("Create Region Into Variable bad 1 4 " + Corner(1, 2) + " " + Corner(3, 4) + " " + Corner(3, 2) + " " +
                 Corner(1, 4)),
        std::string(kContour) + "областью, граница которой пересекает или касается сама себя."},
+      // A square metre 500 m away: the contour's own ring stays the larger, its outer one.
       {"a second ring outside it",
        Replaced("Create Region Into Variable bad 2 5 " + Node(1) + " " + Node(2) + " " + Node(3) + " " + Node(4) + " " +
-                Node(5) + " 4 " + Corner(1, 2, " + 500") + " " + Corner(1, 4, " + 500") + " " +
-                Corner(3, 4, " + 500") + " " + Corner(3, 2, " + 500")),
+                Node(5) + " 4 " + Node(1, " + 500", " + 500") + " " + Node(1, " + 500", " + 501") + " " +
+                Node(1, " + 501", " + 501") + " " + Node(1, " + 501", " + 500")),
        std::string(kContour) + "областью, кольцо 2 границы которой лежит не внутри контура отверстием, а вне его "
                                "земли"},
       {"a triangle of half a hundredth of a square metre",
