@@ -381,22 +381,24 @@ TFileId WriteNewFile(const std::string& part, std::string_view bytes, std::strin
   // O_EXCL: never reuse a file someone else left under that name.
   const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) ThrowIo("Cannot create file", part);
-  std::optional<TFileId> made;
-  int error = WriteAll(fd, bytes.data(), bytes.size()) ? 0 : errno;
-  if (error == 0) {
-    try {
-      made = MadeFile(fd, mode);
-    } catch (const std::system_error& e) {
-      error = e.code().value();
-    }
+  TFileId made;
+  try {
+    made = MadeFile(fd, mode);
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
+  int error = WriteAll(fd, bytes.data(), bytes.size()) ? 0 : errno;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {
+    // A write cut short leaves nothing behind, and never takes what another program moved under
+    // the name meanwhile.
+    if (FileIdOf(part) == made) ::unlink(part.c_str());
     errno = error;
     ThrowIo("Cannot write file", path);
   }
-  return *made;
+  return made;
 }
 
 }  // namespace
