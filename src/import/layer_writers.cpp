@@ -346,10 +346,13 @@ TBuildingDetails TLayerWriters::ReadBuilding(const TObjectNode& node, bool build
   details.number = text::Trim(node.Caption);
   details.purpose = BuildingPurpose(object, buildings);
   details.area = NumberLiteral(FirstNode(object, AnyExtract(code) ? "params/area" : "*[local-name()=\"Area\"]"));
-  const xml::TXmlNode addressNode =
-      object.SelectSingleNode(AnyExtract(code) ? "address_location/address" : "*[local-name()=\"Address\"]");
+  // The register's files keep a building's address and cost under its object element, as its
+  // number; files of the older layout beside it. The first the record gives is read.
+  const xml::TXmlNode addressNode = object.SelectSingleNode(
+      AnyExtract(code) ? "object/address_location/address | address_location/address" : "*[local-name()=\"Address\"]");
   if (addressNode) details.address = ComposeImportAddress(addressNode, code, S.conSpr);
-  details.cost = Find(object, AnyExtract(code) ? "cost/value" : "*[local-name()=\"CadastralCost\"]/@Value");
+  details.cost =
+      Find(object, AnyExtract(code) ? "object/cost/value | cost/value" : "*[local-name()=\"CadastralCost\"]/@Value");
   return details;
 }
 
@@ -357,7 +360,7 @@ std::string TLayerWriters::BuildingPurpose(const xml::TXmlNode& object, bool bui
   const int code = S.DocumentCode;
   std::string purpose;
   if (CurrentExtract(code)) {
-    purpose = FindText(object, "params/purpose/value");
+    purpose = FindText(object, "object/params/purpose/value | params/purpose/value");
   } else if (code == 701) {
     purpose = FindText(object, "params/purpose");
   } else {

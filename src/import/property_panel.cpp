@@ -40,9 +40,12 @@ const TField kArea = {{{1, 101, 2, 102, 201, 202, 301}, LN("Area") "/" LN("Area"
 const TField kInaccuracy = {{{1, 101}, LN("Area") "/" LN("Innccuracy")},
                             {{2, 102, 201, 202}, LN("Area") "/" LN("Inaccuracy")},
                             {{401, 501, 601, 701}, "params/area/inaccuracy"}};
+// A building of the register's files keeps its address and cost under its object element.
 const TField kAddress = {
     {{1, 101, 2, 102, 201, 202}, LN("Location") "/" LN("Address") "/" LN("Note")},
-    {{401, 501, 601, 701}, "address_location/address/note | address_location/address/readable_address"}};
+    {{401, 501, 601, 701},
+     "object/address_location/address/note | object/address_location/address/readable_address | "
+     "address_location/address/note | address_location/address/readable_address"}};
 const TField kElaboration = {
     {{1, 101, 2, 102, 201, 202}, LN("Location") "/" LN("Elaboration") "/" LN("ReferenceMark")},
     {{401, 501, 601, 701}, "address_location/rel_position/ref_point_name"}};
@@ -55,7 +58,7 @@ const TField kUtilizationDoc = {{{401, 501, 601}, "params/permitted_use/permitte
                                 {{}, LN("Utilization") "/@ByDoc"}};
 const TField kEncumbranceCode = {{{}, LN("Encumbrances") "/" LN("Encumbrance") "/" LN("Type")}};
 const TField kEncumbranceDoc = {{{}, LN("Encumbrances") "/" LN("Encumbrance") "/" LN("Name")}};
-const TField kCost = {{{401, 501, 601}, "cost/value"}, {{}, LN("CadastralCost") "/@Value"}};
+const TField kCost = {{{401, 501, 601}, "object/cost/value | cost/value"}, {{}, LN("CadastralCost") "/@Value"}};
 
 // The text of the first node the path finds; empty when nothing is found.
 std::string TextAt(const xml::TXmlNode& E, const char* path) {

@@ -1,11 +1,11 @@
 #include "loader/aside_owner.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -45,18 +45,26 @@ std::string HostName() {
 
 std::string RecordPath(const std::string& folder) { return folder + kPreviousOwnerName; }
 
-// The record's fields by name; empty when it is no file of a few lines.
-std::map<std::string, std::string> ReadRecord(const std::string& path) {
+// The record's fields by name; empty when nothing stands under its name or it is no file of a few
+// lines; none when a record stands there that this user cannot read, `reason` then saying why.
+std::optional<std::map<std::string, std::string>> ReadRecord(const std::string& path, std::string& reason) {
   // Opened without following a link nor waiting on a pipe, then judged by what was opened: what
   // stands under the name may change between a look and the open.
   const zemdesk::fs::TFileHandle file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0 && (errno == EACCES || errno == EPERM)) {
+    reason = std::strerror(errno);
+    return std::nullopt;
+  }
   struct stat status {};
   if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > 4096) {
-    return {};
+    return std::map<std::string, std::string>{};
   }
   std::string bytes(static_cast<size_t>(status.st_size), '\0');
   const ssize_t got = ::read(file.Get(), bytes.data(), bytes.size());
-  if (got < 0) return {};
+  if (got < 0) {
+    reason = std::strerror(errno);
+    return std::nullopt;
+  }
   bytes.resize(static_cast<size_t>(got));
   std::map<std::string, std::string> fields;
   std::istringstream in(bytes);
@@ -77,13 +85,10 @@ unsigned long long Number(const std::map<std::string, std::string>& fields, cons
   }
 }
 
-// Whether process `pid` of this machine, started at `start`, still runs. A process this user may
-// not look at (another user's, where the system hides them) runs as far as anyone here can tell.
+// Whether process `pid` of this machine, started at `start`, still runs: of this process, the
+// upload of that serial. A process this user may not look at runs as far as anyone here can tell.
 bool RunsHere(pid_t pid, unsigned long long start, unsigned long serial) {
-  if (pid <= 0 || (::kill(pid, 0) != 0 && errno == ESRCH)) return false;
-  const std::optional<zemdesk::process::TProcessStat> stat = zemdesk::process::ReadProcessStat(pid);
-  if (!stat) return true;
-  if (stat->ended || stat->start != start) return false;
+  if (!zemdesk::process::StillRuns(pid, start)) return false;
   if (pid != ::getpid()) return true;
   const std::lock_guard<std::mutex> lock(liveMutex);
   return live.contains(serial);
@@ -120,7 +125,9 @@ TAsideOwner::TAsideOwner(const std::string& folder, const zemdesk::fs::TFileId& 
   try {
     // Never over another upload's record: one there names an upload that lost its lock while it
     // set the store aside or put it back, and still runs.
-    record_ = zemdesk::fs::PlaceFileBytes(RecordPath(folder_), record.str());
+    // Every user who may upload into the folder reads it, whatever this one's umask: one who could
+    // not would have to take the store for nobody's.
+    record_ = zemdesk::fs::PlaceFileBytes(RecordPath(folder_), record.str(), 0644);
     if (!record_) {
       RefuseOtherThanFile(folder_, kPreviousOwnerName);
       throw std::runtime_error(zemdesk::text::Format(
@@ -154,21 +161,24 @@ void RemoveOwnerRecord(const std::string& folder) {
 }
 
 TAsideOwnerState AsideOwnerState(const std::string& folder, std::string& who) {
-  const std::map<std::string, std::string> fields = ReadRecord(RecordPath(folder));
+  const std::optional<std::map<std::string, std::string>> fields = ReadRecord(RecordPath(folder), who);
   const std::optional<zemdesk::fs::TFileId> aside = zemdesk::fs::FileIdOf(folder + kPreviousStoreName);
-  if (!aside || fields.empty() || Number(fields, "device") != aside->device || Number(fields, "number") != aside->number) {
+  if (!aside) return TAsideOwnerState::kGone;
+  if (!fields) return TAsideOwnerState::kUnread;
+  if (fields->empty() || Number(*fields, "device") != aside->device || Number(*fields, "number") != aside->number) {
     return TAsideOwnerState::kGone;
   }
-  return StateOf(fields, who);
+  return StateOf(*fields, who);
 }
 
 void RemoveLeftOwner(const std::string& folder) {
   const std::string path = RecordPath(folder);
-  const std::map<std::string, std::string> fields = ReadRecord(path);
   std::string who;
-  // A record that cannot be read names no one, and would keep every later store from being set aside.
-  if (zemdesk::fs::FileIdOf(folder + kPreviousStoreName) ||
-      (!fields.empty() && StateOf(fields, who) != TAsideOwnerState::kGone)) {
+  const std::optional<std::map<std::string, std::string>> fields = ReadRecord(path, who);
+  // A record that names no one would keep every later store from being set aside; one that cannot
+  // be read may name an upload that runs on, and stays.
+  if (!fields || zemdesk::fs::FileIdOf(folder + kPreviousStoreName) ||
+      (!fields->empty() && StateOf(*fields, who) != TAsideOwnerState::kGone)) {
     return;
   }
   RemoveOwnerRecord(folder);

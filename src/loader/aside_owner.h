@@ -16,6 +16,7 @@ enum class TAsideOwnerState {
   kGone,       // it has ended (or no record says whose the store is): its store may be put back
   kRunning,    // it still runs on this machine
   kElsewhere,  // it ran on another computer, whose processes this one cannot see
+  kUnread,     // a record stands beside the store that this user cannot read: whose it is, is unknown
 };
 
 // The record this process writes for the store `aside` it sets aside.
@@ -41,15 +42,17 @@ class TAsideOwner {
 };
 
 // How the upload that set aside the previous store of `folder` stands; `who` gets its words
-// ("процесс 12", or "процесс 12 компьютера \"build\"") when it is not gone. A record that names
-// another file than the one set aside now, or that cannot be read, names no one.
+// ("процесс 12", or "процесс 12 компьютера \"build\"") when it is not gone, or the system's reason
+// when the record cannot be read. A record that names another file than the one set aside now, or
+// that is no record at all, names no one.
 TAsideOwnerState AsideOwnerState(const std::string& folder, std::string& who);
 
 // Removes the record of `folder` (only a file stands for one): the store it named is back or gone.
 void RemoveOwnerRecord(const std::string& folder);
 
 // Removes the record of `folder` when the previous store it names is not there and its upload is
-// over: what a run killed between the record and its set-aside, or after its put-back, left.
+// over: what a run killed between the record and its set-aside, or after its put-back, left. One
+// this user cannot read stays.
 void RemoveLeftOwner(const std::string& folder);
 
 }  // namespace regfeed

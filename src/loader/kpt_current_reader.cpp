@@ -170,13 +170,15 @@ void TKPT11_ContentHandler::xmlOks(TStepType st, const std::string& strChars) {
     r = TOks{};
     r.Block = CadastralBlock.Block;
     r.OksType = type;
+    buildingLevels_.clear();
     Contours.clear();
     ContourID.clear();
     r.NoSpatial = true;
     return;
   }
   if (st == TStepType::stCharacters) {
-    const std::string& c = p.Child;
+    std::string c = p.Child;
+    if (r.OksType == "ЗД" && !BuildingDetail(p.Child, c)) return;
     // A building's purpose is a coded element, a construction's a plain text.
     const std::string purpose = r.OksType == "ЗД" ? "/params/purpose/value" : "/params/purpose";
     if (c == "/object/common_data/cad_number") {
@@ -204,6 +206,19 @@ void TKPT11_ContentHandler::xmlOks(TStepType st, const std::string& strChars) {
     dm.InsertOks(r.Block, r.OksNumber, r.OksType, contour.Contour, r.Assignation, 0, r.Area, r.Location,
                  r.CadastralCost, Doc(), contour.Obj);
   });
+}
+
+bool TKPT11_ContentHandler::BuildingDetail(const std::string& child, std::string& detail) {
+  static const std::string kObject = "/object";
+  for (const char* kind : {"/params/purpose/", "/address_location/", "/cost/"}) {
+    const bool underObject = child.starts_with(kObject + kind);
+    if (!underObject && !child.starts_with(kind)) continue;
+    detail = underObject ? child.substr(kObject.size()) : child;
+    const auto level = buildingLevels_.try_emplace(kind, underObject).first;
+    return level->second == underObject;
+  }
+  detail = child;
+  return true;
 }
 
 void PrepareKPT11(const std::string& FileName, TdmFib& store, TPrepareData& Data) {

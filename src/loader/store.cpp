@@ -91,6 +91,7 @@ bool TdmFib::Connect() {
     queries_.clear();
     columnLimits_.clear();
     fullWidth_.clear();
+    wholeKeys_.Clear();
     vertexLimits_.reset();
     indexesDown_ = false;
     regionNames_.reset();

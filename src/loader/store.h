@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -216,9 +217,15 @@ class TdmFib {
     double number, inaccuracy, x, y;
   };
   const TVertexLimits& VertexLimits();
-  // Finds the row of `table` whose key columns hold the key values (texts cut to their columns),
-  // edits it or appends one.
+  // Finds the row of `table` of the object the key values name (their whole texts: a text cut to
+  // its column is no object's number), edits it or appends one.
   void UpdateOrInsert(const std::string& table, std::vector<TColumn> keys, std::vector<TColumn> columns);
+  // The rows of `table` whose key columns hold `keys` (as the store keeps them), but for those this
+  // program wrote for an object whose key the store keeps changed or filling its column.
+  std::vector<std::int64_t> RowsOfKey(const std::string& table, const std::vector<TColumn>& keys);
+  // The row this program wrote for the object of whole key `whole` whose key the store keeps
+  // changed or filling its column; none when it wrote none.
+  std::optional<std::int64_t> WrittenRow(const std::string& table, const std::string& whole) const;
   zemdesk::firebird::TFbQuery& Prepared(const std::string& sql, bool readOnly = false);
   void ShowError(const std::string& text);
   // Runs a writer's work, or queues it within a load; gives `result`, or outside a load after a
@@ -292,6 +299,23 @@ class TdmFib {
   };
   std::optional<TKeyNames> vertexKey_;
   std::map<std::string, TKnownRows> knownRows_;
+  // The rows this program wrote for objects whose key the store keeps changed (cut to its column,
+  // or with characters the code page lacks) or filling a column, which another object's key may
+  // share there: by table, the whole key's text and the row. Those of the load under way join the
+  // rest when it commits and are dropped when it rolls back.
+  struct TWholeKeys {
+    std::map<std::string, std::unordered_map<std::string, std::int64_t>> rows;
+    std::map<std::string, std::set<std::int64_t>> ids;
+    void Note(const std::string& table, const std::string& whole, std::int64_t id) {
+      rows[table][whole] = id;
+      ids[table].insert(id);
+    }
+    void Clear() {
+      rows.clear();
+      ids.clear();
+    }
+  };
+  TWholeKeys wholeKeys_, loadWholeKeys_;
   std::map<std::string, std::unique_ptr<zemdesk::firebird::TFbQuery>> queries_;
   std::map<std::string, TColumnLimits> columnLimits_;
   // The texts the store's columns have cut since TakeTextChanges, per table and column.

@@ -86,10 +86,24 @@ namespace {
 // Waits while the upload that set aside the previous store of `folder` still runs on this machine
 // (stopped by its user, or about to learn that it lost its lock): that store is its own, to which it
 // may yet come back. Throws where that upload ran on another computer, whose end this one cannot
-// see.
+// see, and where the record of whose the store is cannot be read: it may name an upload that runs.
 void WaitForAsideOwner(const std::string& folder, const TStoreWait& wait) {
   std::string who;
-  const TAsideOwnerState state = AsideOwnerState(folder, who);
+  TAsideOwnerState state = AsideOwnerState(folder, who);
+  if (state == TAsideOwnerState::kRunning) {
+    zemdesk::fs::WaitForLock(
+        [&] {
+          state = AsideOwnerState(folder, who);
+          return state != TAsideOwnerState::kRunning;
+        },
+        [&folder, &who] {
+          return text::Format(
+              "В папке проекта \"%s\" прежнюю базу сведений ЕГРН отложила загрузка через базу проекта, которая еще не "
+              "закончилась (%s), хотя и потеряла блокировку: загрузка начнется, когда та закончит.",
+              {folder, who});
+        },
+        wait);
+  }
   if (state == TAsideOwnerState::kElsewhere) {
     throw std::runtime_error(text::Format(
         "В папке проекта \"%s\" лежит \"%s\" - прежняя база сведений ЕГРН, которую отложила загрузка через базу "
@@ -98,16 +112,14 @@ void WaitForAsideOwner(const std::string& folder, const TStoreWait& wait) {
         "отложенной, удалите файл \"%s\", затем повторите загрузку: прежняя база вернется на место.",
         {folder, kPreviousStoreName, who, kPreviousOwnerName}));
   }
-  if (state == TAsideOwnerState::kGone) return;
-  zemdesk::fs::WaitForLock([&folder, &who] { return AsideOwnerState(folder, who) != TAsideOwnerState::kRunning; },
-                           [&folder, &who] {
-                             return text::Format(
-                                 "В папке проекта \"%s\" прежнюю базу сведений ЕГРН отложила загрузка через базу "
-                                 "проекта, которая еще не закончилась (%s), хотя и потеряла блокировку: загрузка "
-                                 "начнется, когда та закончит.",
-                                 {folder, who});
-                           },
-                           wait);
+  if (state == TAsideOwnerState::kUnread) {
+    throw std::runtime_error(text::Format(
+        "В папке проекта \"%s\" лежит \"%s\" - прежняя база сведений ЕГРН, отложенная загрузкой через базу проекта, "
+        "но файл \"%s\", где записано, чья это загрузка, прочитать не удалось (%s). Вернуть базу на место, пока та "
+        "загрузка, может быть, идет, значило бы потерять то, что она загрузит. Разрешите чтение этого файла всем, кто "
+        "загружает в базу, затем повторите загрузку.",
+        {folder, kPreviousStoreName, kPreviousOwnerName, who}));
+  }
 }
 
 }  // namespace

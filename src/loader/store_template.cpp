@@ -11,11 +11,11 @@
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "loader/full_disk.h"
 #include "loader/layer_access.h"
 #include "loader/store_names.h"
-#include "platform/fs/file_handle.h"
 #include "platform/fs/paths.h"
 #include "platform/text/format.h"
 
@@ -28,25 +28,13 @@ namespace {
 
 const char* const kTemplateName = "EGRN_Template.fdb";
 
-// Every user whom the project folder lets in uploads into the store, as into its lock file,
-// whatever this one's umask and the template's mode: set on the new file before it bears the
-// store's name. A file system without permissions (a FAT disk, a Windows share) refuses and gives
-// every user the same. Only the copy just made is changed: a plain file of one name this user
-// owns, judged by what was opened (no link followed, no pipe waited on). Its identity, none when
-// something else took the part's name.
-std::optional<zemdesk::fs::TFileId> LetEveryUserWrite(const std::string& part) {
-  const zemdesk::fs::TFileHandle file(::open(part.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  struct stat status {};
-  if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1 ||
-      status.st_uid != ::geteuid()) {
-    return std::nullopt;
-  }
-  ::fchmod(file.Get(), 0666);
-  return zemdesk::fs::TFileId{status.st_dev, status.st_ino};
+std::function<void(const std::string& part)>& TemplateCopied() {
+  static std::function<void(const std::string& part)> hook;
+  return hook;
 }
 
 // The template copied into a part file beside `store`, put under the store's name only while it
-// still holds `expected`; the part removed on every way out. The new store's file.
+// still holds `expected`; nothing this upload made is left on any way out. The new store's file.
 zemdesk::fs::TFileId PlaceTemplate(const std::string& pattern, const std::string& dbPath, const std::string& store,
                                    const std::optional<zemdesk::fs::TFileId>& expected,
                                    const std::function<void()>& checkHeld) {
@@ -55,28 +43,39 @@ zemdesk::fs::TFileId PlaceTemplate(const std::string& pattern, const std::string
     throw NoFreshStart(dbPath, std::make_error_code(std::errc::permission_denied));
   }
   const std::string part = store + ".part" + std::to_string(::getpid());
-  std::optional<zemdesk::fs::TFileId> made;
+  zemdesk::fs::TFileId made;
   try {
-    zemdesk::fs::CopyFileBytes(pattern, part);
-    made = LetEveryUserWrite(part);
-    checkHeld();
-    if (made && zemdesk::fs::FileIdOf(part) == made && zemdesk::fs::RenameOver(part, store, expected)) return *made;
+    // Every user whom the project folder lets in uploads into the store, as into its lock file,
+    // whatever this one's umask and the template's mode: set through the descriptor that made the
+    // copy, before it bears the store's name. A part this upload did not make (the name was taken
+    // before its copy began) is not its to change or remove.
+    made = zemdesk::fs::CopyFileBytes(pattern, part, 0666);
   } catch (const std::system_error& e) {
-    // A part this upload did not make (the name was taken before its copy began) is not its to remove.
-    if (e.code() != std::errc::file_exists) std::remove(part.c_str());
+    throw NoFreshStart(dbPath, e.code());
+  }
+  if (TemplateCopied()) TemplateCopied()(part);
+  // The copy is known by the descriptor that made it, never by its name looked up again: what took
+  // the part's name since is not this upload's, and is neither moved nor removed.
+  const auto removeCopy = [&] {
+    if (zemdesk::fs::FileIdOf(part) == made) std::remove(part.c_str());
+  };
+  try {
+    checkHeld();
+    if (zemdesk::fs::FileIdOf(part) != made) {
+      throw std::runtime_error(text::Format(
+          "В папке проекта \"%s\" новая база сведений ЕГРН не начата: копию шаблона \"%s\" подменил другой файл. Он "
+          "оставлен как есть; удалите его, затем повторите загрузку.",
+          {dbPath, std::filesystem::path(part).filename().string()}));
+    }
+    if (zemdesk::fs::RenameOver(part, store, expected)) return made;
+  } catch (const std::system_error& e) {
+    removeCopy();
     throw NoFreshStart(dbPath, e.code());
   } catch (...) {
-    std::remove(part.c_str());
+    removeCopy();
     throw;
   }
-  // What took the part's name after the copy is not this upload's: it is neither moved nor removed.
-  if (!made || zemdesk::fs::FileIdOf(part) != made) {
-    throw std::runtime_error(text::Format(
-        "В папке проекта \"%s\" новая база сведений ЕГРН не начата: копию шаблона \"%s\" подменил другой файл. Он "
-        "оставлен как есть; удалите его, затем повторите загрузку.",
-        {dbPath, std::filesystem::path(part).filename().string()}));
-  }
-  std::remove(part.c_str());
+  removeCopy();
   throw std::runtime_error(text::Format(
       "В папке проекта \"%s\" новая база сведений ЕГРН не начата: пока копировался шаблон, под именем \"%s\" появилась "
       "база, которую положила туда другая загрузка. Она оставлена как есть; повторите загрузку.",
@@ -105,6 +104,8 @@ void RefuseStoreNotWritable(const std::string& store) {
 }
 
 }  // namespace
+
+void SetTemplateCopiedHook(std::function<void(const std::string& part)> hook) { TemplateCopied() = std::move(hook); }
 
 std::runtime_error NoFreshStart(const std::string& dbPath, const std::error_code& error) {
   // A full disk is no matter of the folder's rights: the user makes room, not a change of rights.

@@ -24,6 +24,10 @@ namespace regfeed {
 std::optional<zemdesk::fs::TFileId> PrepareStoreFile(const std::string& appPath, const std::string& dbPath,
                                                      const std::string& dbName, const std::function<void()>& checkHeld);
 
+// For the tests: called with the part file's path once the template's bytes are in it, before the
+// start knows the file for its copy; another program of the user may take the name at that moment.
+void SetTemplateCopiedHook(std::function<void(const std::string& part)> hook);
+
 // The error of a new store that cannot be started in the project folder `dbPath`: a full disk
 // told as one, any other error with the folder's right to write.
 std::runtime_error NoFreshStart(const std::string& dbPath, const std::error_code& error);

@@ -193,6 +193,9 @@ void TdmFib::TLoadBatch::Commit() {
   store_.Holds.Check();
   store_.connection_.Commit();
   store_.loaded_ = true;
+  for (const auto& [table, rows] : store_.loadWholeKeys_.rows) {
+    for (const auto& [whole, id] : rows) store_.wholeKeys_.Note(table, whole, id);
+  }
   End();
 }
 
@@ -385,34 +388,83 @@ std::vector<std::string> TdmFib::TakeTextChanges() {
   return lines;
 }
 
+std::vector<std::int64_t> TdmFib::RowsOfKey(const std::string& table, const std::vector<TColumn>& keys) {
+  std::string where;
+  std::vector<fb::TFbValue> keyValues;
+  for (const TColumn& key : keys) {
+    where += (where.empty() ? "" : " and ") + key.name + "=?";
+    keyValues.push_back(key.value);
+  }
+  fb::TFbQuery& lookup = Prepared("Select ID From " + table + " Where " + where);
+  lookup.SetParams(std::move(keyValues));
+  std::vector<std::int64_t> ids;
+  for (lookup.Open(); !lookup.Eof(); lookup.Next()) {
+    const std::int64_t id = std::get<std::int64_t>(lookup.Field(0));
+    const auto others = [&](const TWholeKeys& keys) {
+      const auto written = keys.ids.find(table);
+      return written != keys.ids.end() && written->second.contains(id);
+    };
+    if (!others(wholeKeys_) && !others(loadWholeKeys_)) ids.push_back(id);
+  }
+  lookup.Close();
+  return ids;
+}
+
+std::optional<std::int64_t> TdmFib::WrittenRow(const std::string& table, const std::string& whole) const {
+  for (const TWholeKeys* keys : {&loadWholeKeys_, &wholeKeys_}) {
+    const auto rows = keys->rows.find(table);
+    if (rows == keys->rows.end()) continue;
+    const auto row = rows->second.find(whole);
+    if (row != rows->second.end()) return row->second;
+  }
+  return std::nullopt;
+}
+
 void TdmFib::UpdateOrInsert(const std::string& table, std::vector<TColumn> keys, std::vector<TColumn> columns) {
   // The object as the block and its own number name it.
-  std::string object;
+  std::string object, whole;
   for (size_t i = 0; i < keys.size() && i < 2; ++i) object += (i == 0 ? "" : ":") + fb::ValueText(keys[i].value);
+  for (const TColumn& key : keys) whole += KeyPart(fb::ValueText(key.value));
   FitValues(table, keys, object);
   FitValues(table, columns, object);
   // Key values are bound as parameters: a number with an apostrophe is looked up like any other.
   std::string keyText;
   for (const TColumn& key : keys) keyText += KeyPart(fb::ValueText(key.value));
-  // Within a load the table's rows are known by key; outside it, or for a key that several rows
-  // share, the engine looks the row up.
+  // A key the store keeps changed, or filling its column, may be another object's as well: two
+  // numbers that differ past a column's width are cut to one text there. Such an object's row is
+  // the one this program wrote for its whole key.
+  bool fills = false;
+  for (const TColumn& key : keys) {
+    const auto* text = std::get_if<std::string>(&key.value);
+    if (!text) continue;
+    const auto& widths = ColumnLimits(table).widths;
+    const auto width = widths.find(CatalogueName(key.name));
+    fills = fills || (width != widths.end() && zemdesk::text::Utf8Length(*text) >= width->second);
+  }
+  const bool changed = keyText != whole;
+  const bool shared = changed || fills;
+  // Within a load the table's rows are known by key; outside it, for a key that several rows share,
+  // or for one that rows of other objects may share, the engine looks the row up.
   TKnownRows* known = loading_ ? &KnownRows(table, keys) : nullptr;
   const auto row = known ? known->ids.find(keyText) : decltype(known->ids.end()){};
+  const bool othersWritten = wholeKeys_.ids.contains(table) || loadWholeKeys_.ids.contains(table);
   fb::TFbValue id;
-  if (known && row != known->ids.end() && row->second != kAskTheEngine) {
+  if (const std::optional<std::int64_t> written = shared ? WrittenRow(table, whole) : std::nullopt) {
+    id = *written;
+  } else if (!shared && !othersWritten && known && row != known->ids.end() && row->second != kAskTheEngine) {
     id = row->second;
-  } else if (!known || row != known->ids.end()) {
-    std::string where;
-    std::vector<fb::TFbValue> keyValues;
-    for (const TColumn& key : keys) {
-      where += (where.empty() ? "" : " and ") + key.name + "=?";
-      keyValues.push_back(key.value);
+  } else if (shared || othersWritten || !known || row != known->ids.end()) {
+    const std::vector<std::int64_t> found = RowsOfKey(table, keys);
+    // A row this program did not write for a cut or changed number may be any object's whose
+    // number begins alike: which one, the store does not say.
+    if (changed && !found.empty()) {
+      throw std::runtime_error(text::Format(
+          "в таблице базы %s номер %s обрезан до ширины столбца или записан с заменой знаков, а там уже есть объект, "
+          "загруженный раньше, с тем же текстом номера: тот ли это объект, по нему не узнать. Загрузите файлы через "
+          "базу проекта, чтобы база началась заново.",
+          {table, object}));
     }
-    fb::TFbQuery& lookup = Prepared("Select ID From " + table + " Where " + where);
-    lookup.SetParams(std::move(keyValues));
-    lookup.Open();
-    if (!lookup.Eof()) id = lookup.Field(0);
-    lookup.Close();
+    if (!found.empty()) id = found.front();
   }
 
   // Only the statement that runs is spelt out: a load runs one per object row.
@@ -439,8 +491,14 @@ void TdmFib::UpdateOrInsert(const std::string& table, std::vector<TColumn> keys,
     fb::TFbQuery& insert = Prepared("Insert Into " + table + " (" + list + ") Values (" + marks + ") Returning ID");
     insert.SetParams(std::move(values));
     insert.ExecSQL();
-    if (known) known->ids[keyText] = std::get<std::int64_t>(insert.Field(0));
+    id = insert.Field(0);
+    if (known) {
+      // A second row of one key is looked up by the engine from now on.
+      const auto [kept, fresh] = known->ids.try_emplace(keyText, std::get<std::int64_t>(id));
+      if (!fresh) kept->second = kAskTheEngine;
+    }
   }
+  if (shared) (loading_ ? loadWholeKeys_ : wholeKeys_).Note(table, whole, std::get<std::int64_t>(id));
   if (loading_) ++objects_;
   Posted();
 }
@@ -505,6 +563,7 @@ void TdmFib::ForgetLoad() {
   storeVerticesKnown_ = false;
   notedVertices_ = 0;
   knownRows_.clear();
+  loadWholeKeys_.Clear();
 }
 
 const TdmFib::TVertexLimits& TdmFib::VertexLimits() {

@@ -351,6 +351,21 @@ TEST_F(LayerWriters, BuildingsWithoutElementsGiveOneRowWithTheirValues) {
                    "17|98407.23|"}));
 }
 
+// The register's files keep a building's purpose, address and cost under its object element, files
+// of the older layout beside it: the building's row holds them either way, as regfeed stores them.
+TEST_F(LayerWriters, ABuildingsTextsAreReadUnderItsObjectOrBesideIt) {
+  Load(zdtest::ReadAll(ZEMDESK_SOURCE_DIR "/tests/fixtures/loader/kpt_current_buildings.xml"), "//cadastral_block");
+  ASSERT_EQ(doc.DocumentCode, 601);
+  tree.BuildingsNode.Children = Nodes("//build_record", "object/common_data/cad_number");
+  ASSERT_EQ(tree.BuildingsNode.Children.size(), 2u);
+  Table("ГКН_Объекты_КС", "Номер Char(40), Назначение Char(254), Местоположение Char(254), Стоимость Char(20)");
+  Writers().ImportBuildings("ГКН_Объекты_КС", false, false);
+  EXPECT_EQ(Rows("ГКН_Объекты_КС", {"Номер", "Назначение", "Местоположение", "Стоимость"}),
+            (Texts{"36:04:0103072:50|Жилой дом|г. Борисоглебск, ул. Садовая, д. 1|1200.5",
+                   "36:04:0103072:51|Гараж|г. Борисоглебск, ул. Садовая, д. 3|900.25"}));
+  EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(LayerWriters, ConstructionElementsAreObjectsNumberedByTheElement) {
   Load(Sample("kitangelov_kpt10_9.xml"));
   tree.ConstructionsNode.Children = Nodes(".//*[local-name()=\"Construction\"]", "@CadastralNumber");

@@ -28,6 +28,7 @@
 #include "loader/store.h"
 #include "loader/store_aside.h"
 #include "loader/store_hold.h"
+#include "loader/store_template.h"
 #include "loader/upload_batch.h"
 #include "loader/xml_files.h"
 #include "platform/process/process_stat.h"
@@ -59,15 +60,13 @@ TEST(FreshStartHolder, DISABLED_UploadStoppedAtAStep) {
   zemdesk::ui::EnsureApplication();
   zemdesk::SetAutomationFactory(&gis::StartEmbeddedGis);
   const auto stopAt = static_cast<TStep>(std::atoi(step));
-  // The part file's first open is the copy's, its second the setting of its mode once copied.
-  int opens = 0;
-  const zdtest::TOpenWatch part("EGRN.fdb.part" + std::to_string(::getpid()), [&opens, stopAt] {
-    ++opens;
-    if ((opens == 1 && stopAt == TStep::kAfterSetAside) || (opens == 2 && stopAt == TStep::kAfterTemplateCopy)) {
-      ::raise(SIGSTOP);
-    }
+  // The part file's open is the copy's; once the template is in it, the start stops before it
+  // knows the file for its copy.
+  const zdtest::TOpenWatch part("EGRN.fdb.part" + std::to_string(::getpid()), [stopAt] {
+    if (stopAt == TStep::kAfterSetAside) ::raise(SIGSTOP);
     return 0;
   });
+  if (stopAt == TStep::kAfterTemplateCopy) regfeed::SetTemplateCopiedHook([](const std::string&) { ::raise(SIGSTOP); });
   if (stopAt == TStep::kJustBeforeRename) zdtest::StopAtFileStepTo("EGRN.fdb");
   const int code = regfeed::UploadWithoutWindow(ZEMDESK_PROGRAM_DIR "/", std::string(folder) + "Проект.mdb", {kStartPlan});
   std::fflush(stdout);

@@ -183,6 +183,17 @@ TEST_F(TKptCurrentTest, EveryAddressPartAndReferencePointLandsInItsColumn) {
                    {"СО", "36:04:0103073:60", "опора линии связи"}}));
 }
 
+// The register's files keep a building's purpose, address and cost under its object element, files
+// of the older layout beside it: the building's row holds them either way.
+TEST_F(TKptCurrentTest, ABuildingsTextsAreReadUnderItsObjectOrBesideIt) {
+  LoadFile(ZEMDESK_SOURCE_DIR "/tests/fixtures/loader/kpt_current_buildings.xml");
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  EXPECT_EQ(Rows("select \"Номер\", \"Назначение\", \"Площадь\", \"Местоположение\", \"Стоимость\" from OKS "
+                 "where \"Тип\" = 'ЗД' order by ID"),
+            (Table{{"36:04:0103072:50", "Жилой дом", "50", "г. Борисоглебск, ул. Садовая, д. 1", "1200.5"},
+                   {"36:04:0103072:51", "Гараж", "60", "г. Борисоглебск, ул. Садовая, д. 3", "900.25"}}));
+}
+
 TEST_F(TKptCurrentTest, FailuresEndTheLoadAndKeepNothingOfTheFile) {
   const std::string plan = zdtest::ReadAll(kPlan);
   struct TCase {

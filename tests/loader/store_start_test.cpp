@@ -9,12 +9,15 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "loader/aside_owner.h"
 #include "loader/store_fixture.h"
 #include "loader/store_lock.h"
 #include "loader/store_template.h"
+#include "platform/fs/paths.h"
 #include "support/command.h"
 #include "support/temp_folder.h"
 
@@ -321,6 +324,84 @@ TEST_F(TStoreStart, AFileUnderThePartsNameIsNeitherUsedNorRemoved) {
   zdtest::WriteAll(part, "someone's");
   EXPECT_THROW(regfeed::PrepareStoreFile(program, project, "Проект.mdb", [] {}), std::runtime_error);
   EXPECT_EQ(zdtest::ReadAll(part), "someone's");
+}
+
+// Another program of the user moves a private file of its own under the part's name while the
+// template is copied: the fresh start stops, told, and that file keeps its bytes and its mode under
+// the part's name, while the earlier store stays where it was.
+TEST_F(TStoreStart, AFileMovedUnderThePartsNameDuringTheCopyIsNeitherOpenedToAllMovedNorRemoved) {
+  const std::string part = project + "EGRN.fdb.part" + std::to_string(::getpid());
+  const std::string own = project + "личный";
+  zdtest::WriteAll(own, "private");
+  const fsys::perms kept = fsys::perms::owner_read | fsys::perms::owner_write;
+  fsys::permissions(own, kept);
+  const std::string earlier = zdtest::ReadAll(project + "EGRN.fdb");
+  regfeed::SetTemplateCopiedHook([&](const std::string& copied) { fsys::rename(own, copied); });
+  try {
+    regfeed::PrepareStoreFile(program, project, "Проект.mdb", [] {});
+    ADD_FAILURE() << "the file under the part's name was taken for the copy";
+  } catch (const std::runtime_error& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("подменил другой файл"));
+  }
+  regfeed::SetTemplateCopiedHook({});
+  ASSERT_TRUE(fsys::exists(part));
+  EXPECT_EQ(zdtest::ReadAll(part), "private");
+  EXPECT_EQ(fsys::status(part).permissions(), kept);
+  EXPECT_EQ(zdtest::ReadAll(project + "EGRN.fdb"), earlier);
+}
+
+// Two users upload into one project folder, each under a umask of 077. The first user's upload has
+// set the store aside and runs on: the second user reads whose the store is, waits for that upload,
+// told, and never puts its store back meanwhile; once it is over the second loads. A record the
+// second user cannot read (as an earlier release wrote it) stops the second's upload, naming the
+// record and what to change, the store left aside.
+TEST_F(TStoreStart, ASecondUserKnowsWhoseTheSetAsideStoreIsOrIsStoppedNamingTheRecord) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the second user is one that root drops to";
+  LetEveryUserChangeTheProject();
+  const std::string store = project + "EGRN.fdb", previous = project + "EGRN.fdb.прежняя";
+  const std::string record = project + "EGRN.fdb.прежняя.чья";
+  const fsys::perms everyoneWrites = fsys::perms::owner_read | fsys::perms::owner_write | fsys::perms::group_read |
+                                     fsys::perms::group_write | fsys::perms::others_read | fsys::perms::others_write;
+  // The first user's upload sets the store aside and starts a new one.
+  const auto setAside = [&] {
+    const ::mode_t before = ::umask(077);
+    auto owner = std::make_unique<regfeed::TAsideOwner>(project, *zemdesk::fs::FileIdOf(store));
+    ::umask(before);
+    fsys::rename(store, previous);
+    fsys::copy_file(program + "EGRN_Template.fdb", store);
+    fsys::permissions(store, everyoneWrites);
+    return owner;
+  };
+  {
+    SCOPED_TRACE("the record of an upload that runs on");
+    const auto owner = setAside();
+    EXPECT_NE(fsys::status(record).permissions() & fsys::perms::others_read, fsys::perms::none);
+    zdtest::TStartedProgram second("umask 077 && " + UploadCommand(store));
+    EXPECT_TRUE(second.ReadUntil("еще не закончилась")) << second.Out();
+    EXPECT_TRUE(fsys::exists(previous));
+    // The first upload ends: it loaded nothing and puts its store back.
+    fsys::rename(previous, store);
+    owner->Remove();
+    EXPECT_EQ(second.Finish(), 0) << second.Out();
+    EXPECT_THAT(second.Out(), ::testing::HasSubstr("Импорт завершен."));
+  }
+  {
+    SCOPED_TRACE("a record the second user cannot read");
+    const auto owner = setAside();
+    fsys::permissions(record, fsys::perms::owner_read | fsys::perms::owner_write);
+    const std::string started = zdtest::ReadAll(store);
+    const zdtest::TProgramRun run = Upload(store);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "[Ошибка] В папке проекта \"" + project +
+                           "\" лежит \"EGRN.fdb.прежняя\" - прежняя база сведений ЕГРН, отложенная загрузкой через "
+                           "базу проекта, но файл \"EGRN.fdb.прежняя.чья\", где записано, чья это загрузка, прочитать "
+                           "не удалось (Permission denied). Вернуть базу на место, пока та загрузка, может быть, идет, "
+                           "значило бы потерять то, что она загрузит. Разрешите чтение этого файла всем, кто загружает "
+                           "в базу, затем повторите загрузку.\n");
+    EXPECT_TRUE(fsys::exists(previous));
+    EXPECT_TRUE(fsys::exists(record));
+    EXPECT_EQ(zdtest::ReadAll(store), started);
+  }
 }
 
 }  // namespace

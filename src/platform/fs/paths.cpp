@@ -19,6 +19,7 @@
 
 #include "platform/fs/file_handle.h"
 #include "platform/fs/write_fault.h"
+#include "platform/process/process_stat.h"
 #include "platform/text/unicode.h"
 
 namespace zemdesk::fs {
@@ -225,22 +226,41 @@ bool WriteAll(int fd, const char* bytes, size_t size) {
   return true;
 }
 
+// The file open as `fd`, which this process made, given `mode` when one is asked for: every user's
+// rights are then what the mode says, whatever the umask. A file system that keeps no modes (a FAT
+// disk, a Windows share) refuses, and gives every user the same.
+TFileId MadeFile(int fd, std::optional<mode_t> mode) {
+  if (mode) ::fchmod(fd, *mode);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) throw std::system_error(errno, std::generic_category(), "Cannot look at a new file");
+  return TFileId{status.st_dev, status.st_ino};
+}
+
 }  // namespace
 
-void CopyFileBytes(const std::string& from, const std::string& to) {
+TFileId CopyFileBytes(const std::string& from, const std::string& to, std::optional<mode_t> mode) {
   const TFileHandle in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
   if (in.Get() < 0) ThrowIo("Cannot open file", from);
   TFileHandle out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (out.Get() < 0) ThrowIo("Cannot create file", to);
-  std::vector<char> buffer(1 << 20);
-  for (;;) {
-    const ssize_t got = ::read(in.Get(), buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) ThrowIo("Cannot read file", from);
-    if (got == 0) break;
-    if (!WriteAll(out.Get(), buffer.data(), static_cast<size_t>(got))) ThrowIo("Cannot write file", to);
+  const TFileId made = MadeFile(out.Get(), mode);
+  try {
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+      const ssize_t got = ::read(in.Get(), buffer.data(), buffer.size());
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) ThrowIo("Cannot read file", from);
+      if (got == 0) break;
+      if (!WriteAll(out.Get(), buffer.data(), static_cast<size_t>(got))) ThrowIo("Cannot write file", to);
+    }
+    if (::fsync(out.Get()) != 0 || !out.Close()) ThrowIo("Cannot write file", to);
+  } catch (...) {
+    // A copy cut short leaves nothing behind, and never takes what another program moved under
+    // the name meanwhile.
+    if (FileIdOf(to) == made) ::unlink(to.c_str());
+    throw;
   }
-  if (::fsync(out.Get()) != 0 || !out.Close()) ThrowIo("Cannot write file", to);
+  return made;
 }
 
 bool IsDiskFull(const std::error_code& error) {
@@ -265,7 +285,7 @@ bool NoRoomFor(std::string_view folder, size_t bytes) {
   return IsDiskFull(std::error_code(error, std::generic_category()));
 }
 
-bool ProcessGone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
+bool ProcessGone(pid_t pid) { return pid > 0 && !process::StillRuns(pid); }
 
 bool IsPartName(const std::string& name, const std::string& fileName) {
   const std::string prefix = fileName + ".part";
@@ -356,17 +376,29 @@ namespace {
 
 // Writes `bytes` into the new file `part`, made durable, told as a write of `path`. Its caller
 // removes the part when this throws.
-void WriteNewFile(const std::string& part, std::string_view bytes, std::string_view path) {
+TFileId WriteNewFile(const std::string& part, std::string_view bytes, std::string_view path,
+                     std::optional<mode_t> mode = std::nullopt) {
   // O_EXCL: never reuse a file someone else left under that name.
   const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) ThrowIo("Cannot create file", part);
+  TFileId made;
+  try {
+    made = MadeFile(fd, mode);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
   int error = WriteAll(fd, bytes.data(), bytes.size()) ? 0 : errno;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {
+    // A write cut short leaves nothing behind, and never takes what another program moved under
+    // the name meanwhile.
+    if (FileIdOf(part) == made) ::unlink(part.c_str());
     errno = error;
     ThrowIo("Cannot write file", path);
   }
+  return made;
 }
 
 }  // namespace
@@ -375,18 +407,20 @@ void ReplaceFileBytes(std::string_view path, std::string_view bytes) {
   ReplaceFile(path, [&](const std::string& part) { WriteNewFile(part, bytes, path); });
 }
 
-std::optional<TFileId> PlaceFileBytes(const std::string& path, std::string_view bytes) {
+std::optional<TFileId> PlaceFileBytes(const std::string& path, std::string_view bytes, std::optional<mode_t> mode) {
   const std::string part = path + ".part" + std::to_string(getpid());
   std::optional<TFileId> made;
   try {
-    WriteNewFile(part, bytes, path);
-    made = FileIdOf(part);
-    if (made && RenameOver(part, path, std::nullopt)) return made;
+    made = WriteNewFile(part, bytes, path, mode);
+    // Known by the descriptor that made it: a file another program moved under the part's name
+    // since is neither placed nor removed.
+    if (FileIdOf(part) != made) return std::nullopt;
+    if (RenameOver(part, path, std::nullopt)) return made;
   } catch (...) {
-    std::remove(part.c_str());
+    if (made && FileIdOf(part) == made) std::remove(part.c_str());
     throw;
   }
-  std::remove(part.c_str());
+  if (FileIdOf(part) == made) std::remove(part.c_str());
   return std::nullopt;
 }
 

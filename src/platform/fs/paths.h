@@ -68,10 +68,19 @@ void ReplaceFileBytes(std::string_view path, std::string_view bytes);
 // The same for a file another writer makes: `write` creates the complete new file at the path it
 // is given, beside `path`, which it then replaces; when `write` throws, `path` is left as it was.
 void ReplaceFile(std::string_view path, const std::function<void(const std::string& part)>& write);
+// Which file a name leads to (its device and number), as a step that replaces it checks that the
+// name still holds what it saw or made.
+struct TFileId {
+  dev_t device = 0;
+  ino_t number = 0;
+  bool operator==(const TFileId&) const = default;
+};
 // Copies the file `from` into the new file `to` (a name nothing stands under yet), its bytes made
-// durable. A copy cut short is told with the system's reason for it (a disk that filled up part way
-// as ENOSPC or EDQUOT), never as a bare input/output error. Throws std::system_error.
-void CopyFileBytes(const std::string& from, const std::string& to);
+// durable and `mode`, when given, set on it whatever the umask. A copy cut short is told with the
+// system's reason for it (a disk that filled up part way as ENOSPC or EDQUOT), never as a bare
+// input/output error. Throws std::system_error, the copy removed. The new file, as the descriptor
+// that made it knows it: a step that later acts on `to` checks that the name still holds that file.
+TFileId CopyFileBytes(const std::string& from, const std::string& to, std::optional<mode_t> mode = std::nullopt);
 // Whether `error` says the disk has no room left: none on the device, or the user's quota used up.
 bool IsDiskFull(const std::error_code& error);
 // A file the system would not create, read or write: the system's reason as the code, and the
@@ -88,8 +97,8 @@ class TFileError : public std::system_error {
 // Whether a file of a few pages cannot be written into `folder` for that reason: asked after a
 // program that gives no reason (the GIS) failed to write there. Leaves no file behind.
 bool NoRoomIn(std::string_view folder);
-// Whether no process of that number runs (a process of another user's counts as running): what it
-// left under a name that carries its number may go.
+// Whether no process of that number runs (process::StillRuns: one that cannot be read counts as
+// running): what it left under a name that carries its number may go. No number is no process's.
 bool ProcessGone(pid_t pid);
 // Whether `name` is a part name ReplaceFile gives the file `fileName` ("<fileName>.part<pid>", the
 // number as the system writes it).
@@ -98,13 +107,6 @@ bool IsPartName(const std::string& name, const std::string& fileName);
 // short by a kill left. A live process's part (another user's too), and a folder, a link or a pipe
 // under such a name, are left alone.
 void RemoveDeadParts(const std::string& folder, const std::string& fileName);
-// Which file a name leads to (its device and number), as a step that replaces it checks that the
-// name still holds what it saw or made.
-struct TFileId {
-  dev_t device = 0;
-  ino_t number = 0;
-  bool operator==(const TFileId&) const = default;
-};
 // The file under `path` itself (a link is not followed); none when nothing stands there.
 std::optional<TFileId> FileIdOf(const std::string& path);
 // The file open as `file`.
@@ -118,8 +120,10 @@ std::optional<TFileId> FileIdOf(int file);
 bool RenameOver(const std::string& from, const std::string& to, const std::optional<TFileId>& expected);
 // Writes `bytes` into a new file that takes the name `path` only where nothing stands under it,
 // never replacing what another program put there: the new file, or none (nothing left behind) when
-// the name is taken. Throws std::system_error for any other failure, the new file removed.
-std::optional<TFileId> PlaceFileBytes(const std::string& path, std::string_view bytes);
+// the name is taken. `mode`, when given, is set on the new file whatever the umask. Throws
+// std::system_error for any other failure, the new file removed.
+std::optional<TFileId> PlaceFileBytes(const std::string& path, std::string_view bytes,
+                                      std::optional<mode_t> mode = std::nullopt);
 // Writes `bytes` over the file at `path` where it is, without ReplaceFileBytes's safeguards: for
 // a file no one but its writer knows of yet, which a write cut short leaves unused.
 void OverwriteFileBytes(std::string_view path, std::string_view bytes);

@@ -21,9 +21,7 @@ std::map<pid_t, unsigned long long>& Processes() {
 }
 
 bool StillRunning(pid_t pid, unsigned long long start) {
-  const std::optional<TProcessStat> stat = ReadProcessStat(pid);
-  if (!stat || stat->start != start) return false;
-  if (!stat->ended) return true;
+  if (process::StillRuns(pid, start)) return true;
   // The viewer is handed over to the system's first process, which need not reap it, so an
   // ended viewer can linger as a zombie. One that is a child of this process is reaped here.
   int status = 0;

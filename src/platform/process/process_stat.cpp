@@ -1,5 +1,8 @@
 #include "platform/process/process_stat.h"
 
+#include <signal.h>
+
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -28,6 +31,13 @@ std::optional<TProcessStat> ReadProcessStat(pid_t pid) {
   stat.ended = state == "Z" || state == "X" || state == "x";
   stat.ticks = utime + stime + cutime + cstime;
   return stat;
+}
+
+bool StillRuns(pid_t pid, std::optional<unsigned long long> start) {
+  if (pid <= 0 || (::kill(pid, 0) != 0 && errno == ESRCH)) return false;
+  const std::optional<TProcessStat> stat = ReadProcessStat(pid);
+  if (!stat) return true;
+  return !stat->ended && (!start || stat->start == *start);
 }
 
 }  // namespace zemdesk::process

@@ -20,4 +20,9 @@ struct TProcessStat {
 // None when there is no such process.
 std::optional<TProcessStat> ReadProcessStat(pid_t pid);
 
+// Whether process `pid` still runs: not ended, and, when `start` is given, the very process that
+// started then (TProcessStat::start), not a later one that got its number. A process that cannot
+// be read (another user's, where the system hides them) runs as far as anyone here can tell.
+bool StillRuns(pid_t pid, std::optional<unsigned long long> start = std::nullopt);
+
 }  // namespace zemdesk::process
