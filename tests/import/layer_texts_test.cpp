@@ -4,6 +4,7 @@
 // "1/2") grows past it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "_common/gis/map_info.h"
@@ -59,6 +60,75 @@ TEST(LayerTexts, EveryCharacterColumnOfTheRegisterLayersCutsAndTellsATextLongerT
   }
   // The layers' own columns were read, not none.
   EXPECT_GT(checked, 0u);
+}
+
+// The box names each object once per column that changed its text, in a line of that table and
+// column (and width, and whether the text came cut or the column cut it): never under another
+// column's line, never twice, never left out because another column or table cut it too.
+TEST(LayerTexts, CutsAreToldPerTableColumnAndObjectEachObjectOnce) {
+  const struct {
+    const char* name;
+    std::function<void(TChangedTexts&)> note;
+    std::string told;  // none when no box is shown
+  } cases[] = {
+      {"nothing cut", [](TChangedTexts&) {}, ""},
+      {"two objects in one column",
+       [](TChangedTexts& t) {
+         t.NoteCut("Участки", "Адрес", 100, false, "1");
+         t.NoteCut("Участки", "Адрес", 100, false, "2");
+       },
+       "Текст не поместился в столбец \"Адрес\" таблицы Участки (знаков - 100) и обрезан у объектов: 1, 2."},
+      {"one object cut twice in one column, however",
+       [](TChangedTexts& t) {
+         t.NoteCut("Участки", "Адрес", 100, false, "1");
+         t.NoteCut("Участки", "Адрес", 100, false, "1");
+         t.NoteCut("Участки", "Адрес", 255, true, "1");
+       },
+       "Текст не поместился в столбец \"Адрес\" таблицы Участки (знаков - 100) и обрезан у объектов: 1."},
+      {"one object in two columns",
+       [](TChangedTexts& t) {
+         t.NoteCut("Участки", "Адрес", 100, false, "1");
+         t.NoteCut("Участки", "Примечание", 50, false, "1");
+       },
+       "Текст не поместился в столбец \"Адрес\" таблицы Участки (знаков - 100) и обрезан у объектов: 1.\r\n"
+       "Текст не поместился в столбец \"Примечание\" таблицы Участки (знаков - 50) и обрезан у объектов: 1."},
+      {"one object in the same column of two tables",
+       [](TChangedTexts& t) {
+         t.NoteCut("Участки", "Адрес", 100, false, "1");
+         t.NoteCut("Части", "Адрес", 100, false, "1");
+       },
+       "Текст не поместился в столбец \"Адрес\" таблицы Участки (знаков - 100) и обрезан у объектов: 1.\r\n"
+       "Текст не поместился в столбец \"Адрес\" таблицы Части (знаков - 100) и обрезан у объектов: 1."},
+      {"texts that came cut beside texts the column cut",
+       [](TChangedTexts& t) {
+         t.NoteCut("Участки", "Адрес", 255, true, "1");
+         t.NoteCut("Участки", "Адрес", 255, false, "2");
+         t.NoteCut("Участки", "Адрес", 255, true, "3");
+       },
+       "Адрес длиннее 255 знаков записан в столбец \"Адрес\" таблицы Участки обрезанным у объектов: 1, 3.\r\n"
+       "Текст не поместился в столбец \"Адрес\" таблицы Участки (знаков - 255) и обрезан у объектов: 2."},
+      {"a cut beside replaced characters",
+       [](TChangedTexts& t) {
+         t.NoteSwaps("Участки", "Адрес", {{"½", "1/2"}}, "2");
+         t.NoteCut("Участки", "Адрес", 100, false, "1");
+       },
+       "Текст не поместился в столбец \"Адрес\" таблицы Участки (знаков - 100) и обрезан у объектов: 1.\r\n"
+       "В столбце \"Адрес\" таблицы Участки знаки, которых нет в кодировке Windows-1251, заменены у объектов: 2 "
+       "(\"½\" на \"1/2\")."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zdtest::TMessageBoxRecorder boxes;
+    TChangedTexts texts;
+    c.note(texts);
+    texts.Report();
+    if (c.told.empty()) {
+      EXPECT_TRUE(boxes.Boxes().empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, c.told);
+  }
 }
 
 }  // namespace

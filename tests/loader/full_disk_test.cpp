@@ -116,6 +116,11 @@ TEST_F(TFullDiskTest, AFullDiskAtEveryStepIsToldAsOneAndKeepsTheEarlierFiles) {
        true, false, "", zdtest::TNoRoom::Quota},
       {"the project's record of documents, the quota used up", "EGRN.fdb", kExtract, "Проект.mdb", 0,
        "не записаны в базу проекта документы файлов \"kitangelov_kvzu07.xml\"", false, false, "", zdtest::TNoRoom::Quota},
+      {"the project's record of documents, the quota used up part way", "EGRN.fdb", kExtract, "Проект.mdb", 2048,
+       "не записаны в базу проекта документы файлов \"kitangelov_kvzu07.xml\"", false, false, "", zdtest::TNoRoom::Quota},
+      {"the project's record of documents, a write that says nothing", "EGRN.fdb", kExtract, "Проект.mdb", 0,
+       "не записаны в базу проекта документы файлов \"kitangelov_kvzu07.xml\"", false, false, "",
+       zdtest::TNoRoom::ShortWrite},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);

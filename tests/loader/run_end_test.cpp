@@ -26,7 +26,6 @@
 #include "loader/store.h"
 #include "loader/store_lock.h"
 #include "loader/xml_files.h"
-#include "support/process_state.h"
 #include "support/temp_folder.h"
 
 extern char** environ;
@@ -111,9 +110,8 @@ class TRegfeedRun {
       if (std::chrono::steady_clock::now() > end) return -1;
       ::usleep(20000);
     }
-    const pid_t ended = pid_;
+    // Reaped: its number may already be another program's, so nothing more is asked of it.
     pid_ = -1;
-    EXPECT_FALSE(zdtest::ProcessRuns(ended));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 

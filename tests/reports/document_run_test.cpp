@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "_common/progress.h"
 #include "gis_report_fixture.h"
 #include "platform/office/document_opener.h"
 #include "reports/report.h"
@@ -73,7 +74,8 @@ TEST_F(DocumentRunTest, EveryWayARunStopsShortIsToldAtTheGate) {
     const char* name;
     std::string_view blank;
     std::function<bool(TReport&)> build;
-    std::string told;  // how the box's second line begins
+    std::string told;  // how the box's second line begins; none when a box above said why
+    std::string above = {};  // what that box above says
   } cases[] = {
       {"an error leaving the builder", kBlankCommon,
        [](TReport&) -> bool { throw std::runtime_error("Нет данных участка."); }, "Нет данных участка."},
@@ -82,7 +84,20 @@ TEST_F(DocumentRunTest, EveryWayARunStopsShortIsToldAtTheGate) {
          return r.BuildSections({{"Раздел...", true, [](TReport& s) { s.LoadPart("%sОтчеты\\Общие\\Нет раздела.xml"); },
                                   "Раздел"}});
        },
-       ""},
+       "", "Раздел \"Раздел\" не создан:\r\nНет шаблона \"Нет раздела.xml\""},
+      // The GIS answers nothing more after a failed statement: what the builder went on to make is empty.
+      {"a GIS statement failed in a builder's frame outside any section", kBlankCommon,
+       [this](TReport& r) {
+         r.RunBuilder("Part", 0, [this] { mi_->Exec("Нет такой команды"); });
+         return true;
+       },
+       "", "Нет такой команды"},
+      {"a GIS statement failed in the builder itself", kBlankCommon,
+       [this](TReport&) {
+         mi_->Eval("НетТакойФункции(1)");
+         return true;
+       },
+       "", "НетТакойФункции"},
       {"a template missing outside a section", kBlankCommon,
        [](TReport& r) {
          r.RunBuilder("Part", 0, [&] { r.LoadPart("%sОтчеты\\Общие\\Нет раздела.xml"); });
@@ -106,6 +121,7 @@ TEST_F(DocumentRunTest, EveryWayARunStopsShortIsToldAtTheGate) {
     stdfs::remove(stdfs::path(project) / kAside);
     const size_t before = boxes_.Boxes().size();
     opened.clear();
+    mi_->IsSuccess = true;
 
     EXPECT_EQ(Run(NewReport(c.blank), c.build), TDocumentOutcome::NotMade);
 
@@ -114,8 +130,7 @@ TEST_F(DocumentRunTest, EveryWayARunStopsShortIsToldAtTheGate) {
     const std::string& box = told.back().text;
     if (c.told.empty()) {
       EXPECT_EQ(told.size(), 2u) << box;
-      EXPECT_EQ(told.front().text.rfind("Раздел \"Раздел\" не создан:\r\nНет шаблона \"Нет раздела.xml\"", 0), 0u)
-          << told.front().text;
+      EXPECT_NE(told.front().text.find(c.above), std::string::npos) << told.front().text;
       EXPECT_EQ(box.rfind(std::string("Документ \"") + kName + "\" не создан целиком", 0), 0u) << box;
     } else {
       EXPECT_EQ(told.size(), 1u) << box;
@@ -130,6 +145,25 @@ TEST_F(DocumentRunTest, EveryWayARunStopsShortIsToldAtTheGate) {
     EXPECT_EQ(zdtest::ReadAll(stdfs::path(project) / kAside), kEarlier);
     EXPECT_TRUE(opened.empty());
   }
+}
+
+// A cancel on the progress window is the user's own: nothing is handed over, nothing is told, and
+// the earlier document stays under its name as it was.
+TEST_F(DocumentRunTest, ACancelOnTheProgressWindowLeavesTheEarlierDocumentAndTellsNothing) {
+  zdtest::WriteAll(stdfs::path(project) / kName, kEarlier);
+  bool shown = false;
+  const TDocumentOutcome outcome = Run(NewReport(kBlankCommon), [&shown](TReport& r) {
+    TfmProgress* window = FindProgress(r.PBHandle);
+    shown = window != nullptr;
+    if (window) window->bbCancelClick();
+    return !r.Step("Раздел");
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(outcome, TDocumentOutcome::Cancelled);
+  EXPECT_TRUE(boxes_.Boxes().empty()) << boxes_.Boxes().front().text;
+  EXPECT_EQ(zdtest::ReadAll(stdfs::path(project) / kName), kEarlier);
+  EXPECT_FALSE(stdfs::exists(stdfs::path(project) / kAside));
+  EXPECT_TRUE(opened.empty());
 }
 
 }  // namespace

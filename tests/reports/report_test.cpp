@@ -448,6 +448,14 @@ class CreatePdfTest : public ReportTest {
     return run;
   }
 
+  // How many runs the project database records.
+  int64_t RunsRecorded() {
+    db::TQuery q(con_);
+    q.SetSQL("Select Count(*) From Document_Runs");
+    q.Open();
+    return q.Field(0).AsInteger();
+  }
+
   // The rows of an attachment table as "name kind size".
   std::string Rows(const std::string& table) {
     db::TQuery q(con_);
@@ -616,6 +624,8 @@ TEST_F(CreatePdfTest, AFaultAtAnyWriteOfADocumentRunIsToldByItsCauseAndStoresNot
     TPlace place;
     TFault fault;
     std::string cause;
+    zdtest::TNoRoom how = zdtest::TNoRoom::NoSpace;  // how a full disk answers
+    bool copies = true;  // made with a PDF copy, or without: only its run is stored
   } cases[] = {
       {"temporary folder full part way", TPlace::TemporaryFolder, TFault::FullPartWay,
        "На диске папки \"" + temp + "\" не хватило места для документа."},
@@ -636,6 +646,22 @@ TEST_F(CreatePdfTest, AFaultAtAnyWriteOfADocumentRunIsToldByItsCauseAndStoresNot
        "PDF-копии документа не сохранены в базе проекта: На диске папки \"" + program + "\" не хватило места для них."},
       {"project database full", TPlace::ProjectDatabase, TFault::Full,
        "PDF-копии документа не сохранены в базе проекта: На диске папки \"" + program + "\" не хватило места для них."},
+      // SQLite says "disk I/O error" of a used up quota, and a full database of a write that takes nothing.
+      {"project database over its quota part way", TPlace::ProjectDatabase, TFault::FullPartWay,
+       "PDF-копии документа не сохранены в базе проекта: На диске папки \"" + program + "\" не хватило места для них.",
+       zdtest::TNoRoom::Quota},
+      {"project database over its quota", TPlace::ProjectDatabase, TFault::Full,
+       "PDF-копии документа не сохранены в базе проекта: На диске папки \"" + program + "\" не хватило места для них.",
+       zdtest::TNoRoom::Quota},
+      {"project database taking nothing", TPlace::ProjectDatabase, TFault::Full,
+       "PDF-копии документа не сохранены в базе проекта: На диске папки \"" + program + "\" не хватило места для них.",
+       zdtest::TNoRoom::ShortWrite},
+      {"project database full, a run without copies", TPlace::ProjectDatabase, TFault::Full,
+       "Запись о документе не сохранена в базе проекта: На диске папки \"" + program + "\" не хватило места для нее.",
+       zdtest::TNoRoom::NoSpace, false},
+      {"project database over its quota, a run without copies", TPlace::ProjectDatabase, TFault::Full,
+       "Запись о документе не сохранена в базе проекта: На диске папки \"" + program + "\" не хватило места для нее.",
+       zdtest::TNoRoom::Quota, false},
   };
   std::vector<std::string> opened;
   office::TOpenHook previous = office::SetOpenHook([&](const std::vector<std::string>& argv) { opened.push_back(argv.back()); });
@@ -664,6 +690,7 @@ TEST_F(CreatePdfTest, AFaultAtAnyWriteOfADocumentRunIsToldByItsCauseAndStoresNot
       killed.emplace("ZEMDESK_SOFFICE_COMMAND", "sh " + app_ / "killed.sh");
     }
     const size_t room = c.fault == TFault::FullPartWay ? 2000 : 0;
+    const int64_t runsBefore = RunsRecorded();
     const size_t boxesBefore = boxes_.Boxes().size();
     opened.clear();
     bool delivered = true;
@@ -672,14 +699,14 @@ TEST_F(CreatePdfTest, AFaultAtAnyWriteOfADocumentRunIsToldByItsCauseAndStoresNot
       auto pdf = report->LoadPart(kBlankCommon);
       report->NamePart("Исходные данные");
       BuildSection(*report, "Схема", pdf.get());
-      report->CreatePDF(*pdf, "Input_Data");
+      if (c.copies) report->CreatePDF(*pdf, "Input_Data");
       std::unique_ptr<zdtest::TFailingWrite> full;
       if (c.place == TPlace::TemporaryFolder) full = std::make_unique<zdtest::TFailingWrite>(GetTempDir(), room);
       if (c.place == TPlace::ProjectFolder && c.fault <= TFault::Full) {
         full = std::make_unique<zdtest::TFailingWrite>(project.Path(), room);
       }
       if (c.place == TPlace::ProjectDatabase) {
-        full = std::make_unique<zdtest::TFailingWrite>(app_.Path(), room, false, "Проект_шаблон.mdb");
+        full = std::make_unique<zdtest::TFailingWrite>(app_.Path(), room, c.how, "Проект_шаблон.mdb");
       }
       TDocumentRun run;
       SaveDocument(*report, run);
@@ -695,8 +722,11 @@ TEST_F(CreatePdfTest, AFaultAtAnyWriteOfADocumentRunIsToldByItsCauseAndStoresNot
     EXPECT_EQ(told[0].caption, "Ошибка");
     EXPECT_EQ(told[0].text.rfind("Документ \"_Межевой план.xml\" не создан и не сохранен в папке проекта.\r\n" + c.cause, 0), 0u)
         << told[0].text;
-    EXPECT_EQ(told[0].text.find("disk is full"), std::string::npos) << told[0].text;
+    for (const char* english : {"disk is full", "disk I/O error"}) {
+      EXPECT_EQ(told[0].text.find(english), std::string::npos) << told[0].text;
+    }
     EXPECT_EQ(Rows("Input_Data"), "Input_Data JPG 3");
+    EXPECT_EQ(RunsRecorded(), runsBefore);
     if (c.fault == TFault::FolderUnderTheName) {
       EXPECT_TRUE(stdfs::is_directory(stdfs::path(target) / "inside"));
     } else {

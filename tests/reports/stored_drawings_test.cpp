@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "boundary_plan/earlier_drawings.h"
 #include "platform/db/db.h"
@@ -140,6 +144,88 @@ TEST_F(StoredDrawingsTest, DrawingsOfARunBeforeTheOneThatStandsAreToldByTheirRun
     EXPECT_EQ(told, "Чертежи \"Схема расположения земельных участков на кадастровом плане территории\"" + c.told +
                         "Создайте схему расположения на кадастровом плане территории заново с PDF-копиями и повторите "
                         "экспорт.");
+  }
+}
+
+// Each run handed over with copies stores them as its own, however many runs of this document and of
+// others came before: after the second, the drawings an export packs are the document's that stands.
+TEST_F(StoredDrawingsTest, EveryRunHandedOverWithCopiesStoresThemAsItsOwn) {
+  const TDrawingDocument& scheme = SchemeOnPlanDrawings();
+  const TDrawingDocument& mapPlan = MapPlanDrawings();
+  zdtest::WriteAll(project_ / "copy.pdf", "the copy");
+  const auto handOver = [&](const TDrawingDocument& document, std::string_view table) {
+    const TDocumentCopies copies(con_, nullptr, {{std::string(table), "Чертеж", project_ / "copy.pdf"}});
+    copies.Store(document.file);
+    zdtest::WriteAll(project_ / std::string(document.file), "the document");
+  };
+  handOver(scheme, kPdfSchemeZuOnKpt);
+  handOver(mapPlan, kPdfBoundaryPlan);
+  handOver(scheme, kPdfSchemeZuOnKpt);
+  handOver(mapPlan, kPdfBoundaryPlan);
+  EXPECT_EQ(EarlierDrawings(con_, project_.Path(), scheme), "");
+  EXPECT_EQ(EarlierDrawings(con_, project_.Path(), mapPlan), "");
+  // A later run without copies leaves them an earlier run's, and says so.
+  const TDocumentCopies none(con_, nullptr, {});
+  none.Store(scheme.file);
+  EXPECT_NE(EarlierDrawings(con_, project_.Path(), scheme), "");
+  EXPECT_EQ(EarlierDrawings(con_, project_.Path(), mapPlan), "");
+}
+
+// The time the user is told is the newest run's that stored the drawings, whatever the order of the
+// tables, and it is the run's own when one is recorded; where none is, the newest run set aside.
+TEST_F(StoredDrawingsTest, DrawingsAreToldByTheNewestRunThatStoredThem) {
+  const std::string plan = std::string(boundary_plan::kPlanDocument);
+  const auto written = [](int day, int hour) {
+    std::tm local{};
+    local.tm_year = 2024 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_isdst = -1;
+    return stdfs::file_time_type::clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&local)));
+  };
+  const struct {
+    const char* name;
+    bool planStands;
+    std::vector<std::pair<std::string_view, db::TValue>> drawings;  // table and the run that stored it
+    std::vector<int> setAsideDays;  // of March 2024, at 09:00, one set-aside run each
+    std::string when;
+  } cases[] = {
+      {"two earlier runs' drawings beside the last run", true,
+       {{kPdfSchemeGeodesic, 2}, {kPdfSchemeDisposition, 1}, {kPdfDiagramParcels, 3}}, {},
+       "прежнего межевого плана, созданного 16.03.2024 в 11:30"},
+      {"the same, the tables the other way round", true,
+       {{kPdfSchemeGeodesic, 1}, {kPdfSchemeDisposition, 2}, {kPdfDiagramParcels, 3}}, {},
+       "прежнего межевого плана, созданного 16.03.2024 в 11:30"},
+      {"a recorded run's drawing after a run that failed", false, {{kPdfDiagramParcels, 1}}, {20},
+       "прежнего межевого плана, созданного 15.03.2024 в 10:20"},
+      {"a drawing stored before runs were recorded, two runs set aside", false, {{kPdfDiagramParcels, nullptr}},
+       {18, 19}, "прежнего межевого плана, созданного 19.03.2024 в 09:00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    con_->Execute("Delete From Document_Runs");
+    const char* made[] = {"2024-03-15 10:20:00", "2024-03-16 11:30:00", "2024-03-17 12:40:00"};
+    for (int run = 1; run <= 3; ++run) {
+      con_->Execute("Insert Into Document_Runs (ID, File_Name, Made) Values (" + std::to_string(run) + ", '" + plan +
+                    "', '" + made[run - 1] + "')");
+    }
+    for (const std::string_view table : {kPdfSchemeGeodesic, kPdfSchemeDisposition, kPdfDiagramParcels}) {
+      con_->Execute("Delete From " + std::string(table));
+    }
+    for (const auto& [table, run] : c.drawings) Attach(table, std::string(table), run);
+    for (const auto& entry : stdfs::directory_iterator(project_.Path())) {
+      if (entry.path().filename().string().starts_with("_Межевой план")) stdfs::remove(entry.path());
+    }
+    if (c.planStands) zdtest::WriteAll(project_ / plan, "the document");
+    int setAside = 0;
+    for (const int day : c.setAsideDays) {
+      const std::string aside = project_ / ("_Межевой план (прежний" + std::string(setAside++ ? " 2" : "") + ").xml");
+      zdtest::WriteAll(aside, "an earlier plan");
+      stdfs::last_write_time(aside, written(day, 9));
+    }
+    const std::string told = boundary_plan::EarlierPlanDrawings(con_, project_.Path());
+    EXPECT_NE(told.find(c.when), std::string::npos) << told;
   }
 }
 

@@ -223,6 +223,58 @@ TEST(ReplaceFile, WhatStandsAtTheNameAndAtThePartNameEndsWholeAndAlone) {
   }
 }
 
+// The replacing rename takes the name only from the file it was told stands there, or only where
+// none does: whatever else it finds there (another upload's store) stays under the name, and the
+// file it was to move stays where it was.
+TEST(RenameOver, TakesTheNameOnlyFromTheFileExpectedAndLeavesAnyOtherWhereItStands) {
+  enum class TUnder { Nothing, TheExpected, AnotherFile };
+  const struct {
+    const char* name;
+    TUnder under;
+    bool expectsAFile;  // told a file stands there, or that none does
+    bool renamed;
+  } cases[] = {
+      {"the file expected", TUnder::TheExpected, true, true},
+      {"another file than the one expected", TUnder::AnotherFile, true, false},
+      {"nothing where a file was expected", TUnder::Nothing, true, false},
+      {"nothing, as expected", TUnder::Nothing, false, true},
+      {"a file where none was expected", TUnder::AnotherFile, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zdtest::TTempFolder tmp;
+    const std::string from = tmp / "EGRN.fdb.part1", to = tmp / "EGRN.fdb", looked = tmp / "looked at";
+    zdtest::WriteAll(from, "moved");
+    zdtest::WriteAll(looked, "the file looked at");
+    if (c.under == TUnder::TheExpected) std::filesystem::rename(looked, to);
+    if (c.under == TUnder::AnotherFile) zdtest::WriteAll(to, "another upload's store");
+    const std::optional<TFileId> expected = c.expectsAFile ? FileIdOf(c.under == TUnder::TheExpected ? to : looked)
+                                                           : std::nullopt;
+    ASSERT_EQ(expected.has_value(), c.expectsAFile);
+
+    EXPECT_EQ(RenameOver(from, to, expected), c.renamed);
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp.Path())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    if (c.renamed) {
+      EXPECT_EQ(zdtest::ReadAll(to), "moved");
+      EXPECT_FALSE(std::filesystem::exists(from));
+      // The file it replaced is gone, and nothing else is left behind.
+      EXPECT_EQ(names, (c.under == TUnder::TheExpected ? std::vector<std::string>{"EGRN.fdb"}
+                                                      : std::vector<std::string>{"EGRN.fdb", "looked at"}));
+      continue;
+    }
+    EXPECT_EQ(zdtest::ReadAll(from), "moved");
+    if (c.under == TUnder::AnotherFile) {
+      EXPECT_EQ(zdtest::ReadAll(to), "another upload's store");
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(to));
+    }
+    EXPECT_EQ(zdtest::ReadAll(looked), "the file looked at");
+  }
+}
+
 // A header made shorter leaves no tail of the longer one; a file that cannot be made is an error
 // naming it.
 TEST(OverwriteFileBytes, ShorterBytesLeaveNoTailAndAMissingFolderIsNamed) {
