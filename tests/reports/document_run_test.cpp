@@ -11,9 +11,14 @@
 #include <thread>
 #include <vector>
 
+#include <QApplication>
+
+#include "_common/progress.h"
 #include "gis_report_fixture.h"
 #include "platform/office/document_opener.h"
 #include "reports/report.h"
+#include "reports/xml_report.h"
+#include "support/scoped_env.h"
 
 namespace zemdesk::reports {
 namespace {
@@ -130,6 +135,31 @@ TEST_F(DocumentRunTest, EveryWayARunStopsShortIsToldAtTheGate) {
     EXPECT_EQ(zdtest::ReadAll(stdfs::path(project) / kAside), kEarlier);
     EXPECT_TRUE(opened.empty());
   }
+}
+
+// A run the user cancelled on the progress window hands nothing over: the office program is not
+// started to convert the copies its sections took, nor is an earlier document touched.
+TEST_F(DocumentRunTest, ACancelledRunConvertsNothing) {
+  const std::string calls = temp_ / "office_calls.txt";
+  zdtest::WriteAll(temp_ / "office.sh", "echo \"$*\" >> \"" + calls + "\"\n");
+  const zdtest::TScopedEnv office("ZEMDESK_SOFFICE_COMMAND", "sh " + temp_ / "office.sh");
+  zdtest::SetCfgText(cfg_.export_pdf, "да");
+  zdtest::WriteAll(stdfs::path(project) / kName, kEarlier);
+
+  const TDocumentOutcome outcome = Run(NewReport(kBlankCommon), [](TReport& r) {
+    std::unique_ptr<TXmlReport> part = r.LoadPart(kBlankCommon);
+    r.CreatePDF(*part, kPdfInputData);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* progress = dynamic_cast<TfmProgress*>(w); progress && progress->isVisible()) progress->bbCancel->click();
+    }
+    return !UpdateProgressWindow(r.PBHandle, "", "", 0, 1, 1, 1);
+  });
+
+  EXPECT_EQ(outcome, TDocumentOutcome::Cancelled);
+  const std::string called = stdfs::exists(calls) ? zdtest::ReadAll(calls) : "";
+  EXPECT_EQ(called.find("--convert-to"), std::string::npos) << called;
+  EXPECT_EQ(zdtest::ReadAll(stdfs::path(project) / kName), kEarlier);
+  EXPECT_TRUE(opened.empty());
 }
 
 }  // namespace
