@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/db/db.h"
+#include "platform/office/pdf_export.h"
 #include "reports/pdf_copies.h"
 #include "reports/report.h"
 #include "reports/stored_drawings.h"
