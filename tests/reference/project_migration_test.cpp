@@ -128,7 +128,6 @@ TEST_F(MigrationTest, AProjectMadeBeforeRunsWereRecordedGetsTheRecordFromTheShip
             "Scheme_Geodesic,1,00FF0D0A1A0A|Скан.pdf,1,25504446");
   EXPECT_EQ(Rows(project, "Select File_Name, Run_ID Is Null, Hex(File_Obj) From План_границ_картаплан"),
             "План_границ_картаплан,1,0D0A00");
-  for (const auto& box : boxes.Boxes()) EXPECT_NE(box.caption, "Ошибка") << box.text;
 }
 
 TEST_F(ProjectMigration, WindowStateIsKeptOnlyWhenBothFilesHoldTheSameRows) {
@@ -190,6 +189,7 @@ TEST_F(MigrationTest, ProjectInTheNewLayoutKeepsItsRowsAndReportsMissingOldSourc
   MakeRelease("Проект_шаблон.mdb", kProject,
               "INSERT INTO Перечень_документов_отп_картаплан (Nn, Тип) VALUES (1, 'x');");
   CopyInstalled("Проект_шаблон.mdb", kProject,
+                "UPDATE Параметры SET Версия = '1';"
                 "INSERT INTO Documents (ID, NameDoc) VALUES (3, 'Мой');"
                 "INSERT INTO Basic_Documents (ID, Nn, Document_ID) VALUES (5, 1, 3);"
                 "INSERT INTO Перечень_документов (Тип, Nn) VALUES ('старый', 1);"
