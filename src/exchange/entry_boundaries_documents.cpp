@@ -71,8 +71,8 @@ void TInteractEntryBoundaries_v02::xml_Documents() {
   CheckStoredBoundaryPlan();
   db::TQuery files(con), file(con);
   // The location description's drawing, stored in the same table, is not the map-plan's.
-  files.SetSQL(text::Format("Select ID From План_границ_картаплан Where File_Obj is not Null%s Order By ID",
-                            {reports::OwnRowsOnly(*con, reports::MapPlanDrawings())}));
+  files.SetSQL("Select ID From План_границ_картаплан Where File_Obj is not Null" +
+               reports::OwnRowsOnly(*con, reports::MapPlanDrawings()) + " Order By ID");
   files.Open();
   int unnamed = 0;
   for (files.First(); !files.Eof(); files.Next()) {

@@ -222,8 +222,8 @@ void TInteractMapPlan::xml_BorderPlan(const TBindingNode& Root) {
   CheckStoredBoundaryPlan();
   db::TQuery rows(con);
   // The location description's drawing, stored in the same table, is not the map-plan's.
-  rows.SetSQL(text::Format("Select * From План_границ_картаплан Where File_Obj is not Null%s Order By ID",
-                           {reports::OwnRowsOnly(*con, reports::MapPlanDrawings())}));
+  rows.SetSQL("Select * From План_границ_картаплан Where File_Obj is not Null" +
+              reports::OwnRowsOnly(*con, reports::MapPlanDrawings()) + " Order By ID");
   rows.Open();
   if (rows.IsEmpty()) FailLeftOut("Не приложен План границ объекта землеустройства.", Root, "attachment_pdf");
   int unnamed = 0;
