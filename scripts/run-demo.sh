@@ -48,7 +48,9 @@ mv "$PROJECT/_Межевой план.xml" "$PROJECT/_Каталог коорд�
 mv "$PROJECT/_Межевой план.pdf" "$PROJECT/_Каталог координат.pdf"
 ls -l "$PROJECT/_Каталог координат.pdf"
 
-step "The boundary plan with every section, its schemes and drawing from the sample's windows"
+step "The boundary plan with every section, its schemes and drawing from the sample's windows, with their PDF copies"
+# Its exchange package packs the copies the plan stores: without them the export names the drawings missing.
+build/gisdesk --program "$PROGRAM" --signature WIPSS:N --answer ok:cbExportPDF=1 SettingsDialog 1 "" ""
 gis --answer ok:cbCheckAll=click PlanDialog
 
 step "The scheme of the new parcels on the plan of territory"

@@ -6,7 +6,7 @@ CREATE TABLE Параметры (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   Версия VARCHAR(20) COLLATE NOCASE
 );
-INSERT INTO Параметры (Версия) VALUES ('1');
+INSERT INTO Параметры (Версия) VALUES ('2');
 
 -- Documents, addresses and the parcel descriptions that refer to them.
 CREATE TABLE Locations (
@@ -551,11 +551,13 @@ CREATE TABLE MethodGeopoints (
   Content TEXT COLLATE NOCASE
 );
 
--- The delivered runs of the documents, by their file in the project folder: the drawings a run
--- stored name it by Run_ID, so that an export tells drawings of an earlier run from the last one's.
+-- The delivered runs of the documents, by the document each made (several documents share a file
+-- in the project folder, File_Name): the drawings a run stored name it by Run_ID, so that an
+-- export tells drawings of an earlier run, or of another document, from its document's last run's.
 CREATE TABLE Document_Runs (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   File_Name VARCHAR(255) COLLATE NOCASE,
+  Document VARCHAR(255) COLLATE NOCASE,
   Made DATETIME
 );
 

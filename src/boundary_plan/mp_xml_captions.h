@@ -2,12 +2,14 @@
 // exchange file's refusals name a scan by them.
 #pragma once
 
+#include "reports/drawing_captions.h"
+
 namespace zemdesk::boundary_plan {
 
 inline constexpr char kMPXmlCaption[] = "Экспорт межевого плана в XML";
-inline constexpr char kSchemeGeodesicCaption[] = "Схема геодезических построений";
-inline constexpr char kSchemeDispositionCaption[] = "Схема расположения земельных участков";
-inline constexpr char kDiagramParcelsCaption[] = "Чертеж земельных участков и их частей";
+using reports::kDiagramParcelsCaption;
+using reports::kSchemeDispositionCaption;
+using reports::kSchemeGeodesicCaption;
 inline constexpr char kAgreementCaption[] = "Акт согласования местоположения границы ЗУ";
 
 }  // namespace zemdesk::boundary_plan

@@ -20,7 +20,6 @@
 #include "_common/package_finish.h"
 #include "_common/xml.h"
 #include "boundary_plan/client_edit.h"
-#include "boundary_plan/earlier_drawings.h"
 #include "boundary_plan/mp_xml_captions.h"
 #include "boundary_plan/mp_xml_refusals.h"
 #include "boundary_plan/mp_xml_form.h"
@@ -34,6 +33,7 @@
 #include "reports/fixing_kind.h"
 #include "reports/parcel_checks.h"
 #include "reports/parcel_queries.h"
+#include "reports/stored_drawings.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk {
@@ -228,13 +228,16 @@ void TfmMPXml::WriteSections() {
   // The books may have changed since the last export.
   fixingKinds_.reset();
   const TXmlNode root = xzu.DocumentElement();
+  // The plan's drawings are told before any file is written: those missing, and those that are not
+  // the plan's that stands (a plan that failed or was made without copies stored none).
+  const reports::TDrawingDocument& plan = reports::BoundaryPlanDrawings();
+  for (const std::string& told : {reports::MissingDrawings(con, plan), reports::EarlierDrawings(con, ProjectPath, plan)}) {
+    if (!told.empty()) Fail(told);
+  }
   WritePackage(root);
   WriteGeneralCadastralWorks(root);
   const TXmlNode inputData = Add(root, "InputData");
   WriteConclusion(root);
-  // A plan that failed stored no drawing: the ones packed below are then an earlier plan's.
-  const std::string earlier = boundary_plan::EarlierPlanDrawings(con, ProjectPath);
-  if (!earlier.empty()) Fail(earlier);
   WriteSchemeGeodesicPlotting(root);
   WriteSchemeDisposition(root);
   WriteDiagramParcelsSubParcels(root);

@@ -142,6 +142,9 @@ class TfmMPXml : public TShownForm {
   void WriteConclusion(TXmlNode root);
   void WriteSchemeGeodesicPlotting(TXmlNode root);
   void WriteSchemeDisposition(TXmlNode root);
+  // A scheme the register takes one file of: the first of `table` goes as `tag`, and more files
+  // attached are told (`files` names them) rather than left out unsaid.
+  void WriteFirstFileOnly(TXmlNode root, std::string_view table, std::string_view tag, std::string_view files);
   void WriteDiagramParcelsSubParcels(TXmlNode root);
   void WriteAgreementDocument(TXmlNode root);
   void WriteAppliedFileRows(TXmlNode parent, db::TQuery& rows, std::string_view tag, std::string_view prefix);

@@ -196,28 +196,25 @@ void TfmMPXml::WriteConclusion(TXmlNode root) {
   if (!conclusion.empty()) AddText(root, "Conclusion", conclusion);
 }
 
-void TfmMPXml::WriteSchemeGeodesicPlotting(TXmlNode root) {
-  if (OpenScratch("Select top 1 * From Scheme_Geodesic")) {
-    WriteAppliedFileRows(root, *q, "SchemeGeodesicPlotting", "SchemeGeodesicPlotting");
+void TfmMPXml::WriteFirstFileOnly(TXmlNode root, std::string_view table, std::string_view tag,
+                                  std::string_view files) {
+  // The table is one of the fixed attachment tables, never outside text.
+  if (OpenScratch(text::Format("Select Count(*) From %s", {table}))) {
+    const int64_t count = q->Field(0).AsInteger();
+    if (count > 1) {
+      Fail(text::Format("Прикреплено файлов %s: %d. В xml-файл включается только первый из них.", {files, count}));
+    }
   }
+  if (OpenScratch(text::Format("Select top 1 * From %s Order By ID", {table}))) WriteAppliedFileRows(root, *q, tag, tag);
   q->Close();
 }
 
+void TfmMPXml::WriteSchemeGeodesicPlotting(TXmlNode root) {
+  WriteFirstFileOnly(root, "Scheme_Geodesic", "SchemeGeodesicPlotting", "схемы геодезических построений");
+}
+
 void TfmMPXml::WriteSchemeDisposition(TXmlNode root) {
-  // The register takes one scheme of the parcels' disposition: the first file goes, and more
-  // files attached are reported rather than left out unsaid.
-  if (OpenScratch("Select Count(*) From Scheme_Disposition")) {
-    const int64_t files = q->Field(0).AsInteger();
-    if (files > 1) {
-      Fail(text::Format("Прикреплено файлов схемы расположения земельных участков: %d. В xml-файл включается только "
-                        "первый из них.",
-                        {files}));
-    }
-  }
-  if (OpenScratch("Select top 1 * From Scheme_Disposition")) {
-    WriteAppliedFileRows(root, *q, "SchemeDisposition", "SchemeDisposition");
-  }
-  q->Close();
+  WriteFirstFileOnly(root, "Scheme_Disposition", "SchemeDisposition", "схемы расположения земельных участков");
 }
 
 void TfmMPXml::WriteDiagramParcelsSubParcels(TXmlNode root) {

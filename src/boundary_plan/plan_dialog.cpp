@@ -27,6 +27,7 @@
 #include "reports/document_run.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
+#include "reports/stored_drawings.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::boundary_plan {
@@ -309,7 +310,8 @@ bool TfmMPDoc::bbOkClick() {
   const reports::TDocumentOutcome outcome = reports::RunDocument(
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankBoundaryPlan),
       {.projectFolder = PrjPath,
-       .fileName = "_Межевой план.xml",
+       .fileName = reports::kBoundaryPlanFile,
+       .document = &reports::BoundaryPlanDrawings(),
        .caption = "Формирование межевого плана",
        .totalMax = piCount - 1,
        .start = kStart,

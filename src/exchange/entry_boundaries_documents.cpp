@@ -12,6 +12,7 @@
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
+#include "reports/stored_drawings.h"
 
 namespace zemdesk::exchange {
 
@@ -69,7 +70,9 @@ void TInteractEntryBoundaries_v02::xml_Documents() {
 
   CheckStoredBoundaryPlan();
   db::TQuery files(con), file(con);
-  files.SetSQL("Select ID From План_границ_картаплан Where File_Obj is not Null Order By ID");
+  // The location description's drawing, stored in the same table, is not the map-plan's.
+  files.SetSQL("Select ID From План_границ_картаплан Where File_Obj is not Null" +
+               reports::OwnRowsOnly(*con, reports::MapPlanDrawings()) + " Order By ID");
   files.Open();
   int unnamed = 0;
   for (files.First(); !files.Eof(); files.Next()) {

@@ -16,6 +16,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/report_lookups.h"
+#include "reports/stored_drawings.h"
 
 namespace zemdesk::exchange {
 
@@ -220,7 +221,9 @@ void TInteractMapPlan::xml_BorderPlan(const TBindingNode& Root) {
   const TBindingCollection files(Root);
   CheckStoredBoundaryPlan();
   db::TQuery rows(con);
-  rows.SetSQL("Select * From План_границ_картаплан Where File_Obj is not Null Order By ID");
+  // The location description's drawing, stored in the same table, is not the map-plan's.
+  rows.SetSQL("Select * From План_границ_картаплан Where File_Obj is not Null" +
+              reports::OwnRowsOnly(*con, reports::MapPlanDrawings()) + " Order By ID");
   rows.Open();
   if (rows.IsEmpty()) FailLeftOut("Не приложен План границ объекта землеустройства.", Root, "attachment_pdf");
   int unnamed = 0;

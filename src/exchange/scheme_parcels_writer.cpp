@@ -326,8 +326,10 @@ void TSchemeParcelsWriter::WriteCoordSystems(db::TDataSet& qCS) {
 void TSchemeParcelsWriter::WriteAppliedFiles() {
   // The scheme's drawing is packed from the table the scheme stored it in: one of a run that is not
   // the scheme now standing fails the export, told with the run it comes from.
-  const std::string earlier = reports::EarlierDrawings(con, reports::SchemeOnPlanDrawings());
-  if (!earlier.empty()) Fail(earlier);
+  const reports::TDrawingDocument& scheme = reports::SchemeOnPlanDrawings();
+  for (const std::string& told : {reports::MissingDrawings(con, scheme), reports::EarlierDrawings(con, scheme)}) {
+    if (!told.empty()) Fail(told);
+  }
   xml::TXmlNode block = Add(root_, "ParcelSchema_In_Block");
   db::TQuery q(con);
   q.SetSQL("Select * From Scheme_ZU_on_KPT Where File_Obj is not Null");

@@ -17,6 +17,7 @@
 #include "reports/document_export.h"
 #include "reports/document_run.h"
 #include "reports/report.h"
+#include "reports/stored_drawings.h"
 
 namespace zemdesk::land_management {
 
@@ -106,7 +107,9 @@ bool TfmKPDoc::bbOkClick() {
   // Both kinds of document go under the one name.
   return reports::Answered(RunDocument(*MI, std::move(report),
                                        {.projectFolder = PrjPath,
-                                        .fileName = "_Карта (план).xml",
+                                        .fileName = reports::kMapPlanFile,
+                                        .document = mapPlan ? &reports::MapPlanDrawings()
+                                                            : &reports::LocationDescriptionDrawings(),
                                         .caption = "Формирование карты (плана)",
                                         .totalMax = mapPlan ? 6 : 4,
                                         .start = "Создание карты (плана)...",

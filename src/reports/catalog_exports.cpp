@@ -13,11 +13,11 @@
 #include "reports/document_export.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
+#include "reports/stored_drawings.h"
 #include "zemdesk/zemdesk.h"
 
 namespace {
 
-constexpr std::string_view kCatalogFile = "_Межевой план.xml";
 // How both catalogues begin: a catalogue that was not made sets aside only an earlier catalogue
 // under the shared name, never the boundary plan.
 constexpr std::string_view kCatalogHeading = "КАТАЛОГ КООРДИНАТ";
@@ -26,7 +26,7 @@ constexpr std::string_view kCatalogHeading = "КАТАЛОГ КООРДИНАТ"
 zemdesk::reports::TDocumentJob CatalogueJob(const std::string& project, std::string_view caption, int32_t totalMax) {
   using namespace zemdesk::reports;
   return {.projectFolder = project,
-          .fileName = kCatalogFile,
+          .fileName = kBoundaryPlanFile,
           .caption = caption,
           .totalMax = totalMax,
           .timeLine = TTimeLine::Never,

@@ -9,6 +9,7 @@
 #include "platform/ui/application.h"
 #include "reports/document_export.h"
 #include "reports/parcel_checks.h"
+#include "reports/pdf_copies.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {
@@ -71,8 +72,11 @@ TDocumentOutcome RunDocument(TMapInfo& MI, std::unique_ptr<TReport> report, cons
       // The document's own verdict matters more than a failed closing window.
     }
     if (!cancelled && !r.SectionFailed && (!finished || r.IsCancel)) r.Unfinished(kStoppedUntold);
+    // Nobody receives a cancelled document: the office program is not started for its copies.
+    if (cancelled) r.DropPdfCopies();
     // Saving writes the document and makes its PDF copies: the time includes both.
     SaveDocument(r, run);
+    if (run.copies) run.copies->MadeBy(job.document);
     run.show = finished && !run.failed;
     report.reset();
   }

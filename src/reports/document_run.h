@@ -15,6 +15,7 @@
 namespace zemdesk::reports {
 class TReport;
 class TDocumentCopies;
+struct TDrawingDocument;
 }
 
 namespace zemdesk::reports {
@@ -55,6 +56,9 @@ struct TDocumentJob {
   // The project folder and the document's name there.
   std::string projectFolder;
   std::string_view fileName;
+  // The document whose run this is, when its runs are recorded (an export packs its drawings or
+  // they share a table with such a document's); none for every other document.
+  const TDrawingDocument* document = nullptr;
   // The progress window's caption and its overall bar's length.
   std::string_view caption;
   int32_t totalMax = 1;

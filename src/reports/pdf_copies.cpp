@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "boundary_plan/earlier_drawings.h"
 #include "platform/db/db.h"
 #include "platform/db/disk_full.h"
 #include "platform/office/pdf_export.h"
@@ -23,29 +22,19 @@ TDocumentCopies::TDocumentCopies(std::shared_ptr<db::TConnection> con, std::uniq
 
 TDocumentCopies::~TDocumentCopies() = default;
 
-namespace {
-
-// The documents whose stored drawings an exchange export packs: only their runs need to be known,
-// and the project database of every other document is left as it is.
-bool DrawingsPacked(std::string_view document) {
-  return document == boundary_plan::kPlanDocument || document == MapPlanDrawings().file ||
-         document == SchemeOnPlanDrawings().file;
-}
-
-}  // namespace
-
-void TDocumentCopies::Store(std::string_view document) const {
-  if (copies_.empty() && !DrawingsPacked(document)) return;
-  // A project database made before runs were recorded stores its copies as it always did, and its
-  // exports tell drawings by the documents set aside, as they did then.
-  const bool recorded = db::TableExists(*con_, "Document_Runs");
+void TDocumentCopies::Store(std::string_view file) const {
+  if (copies_.empty() && !document_) return;
+  // A project database made before runs were recorded by document stores its copies as it always
+  // did, until it is brought up to date.
+  const bool recorded = document_ && RunsRecorded(*con_);
   con_->BeginTrans();
   try {
     std::optional<int64_t> runId;
     if (recorded) {
       db::TQuery run(con_);
-      run.SetSQL("Insert Into Document_Runs (File_Name, Made) Values (:Name, :Made)");
-      run.SetParam("Name", std::string(document));
+      run.SetSQL("Insert Into Document_Runs (File_Name, Document, Made) Values (:Name, :Document, :Made)");
+      run.SetParam("Name", std::string(file));
+      run.SetParam("Document", std::string(document_->name));
       run.SetParam("Made", db::TValue::FromDateTime(text::Now()));
       run.ExecSQL();
       // One writer holds the database for the transaction: the newest run is this one.
@@ -57,7 +46,8 @@ void TDocumentCopies::Store(std::string_view document) const {
     for (const TSectionCopy& copy : copies_) {
       // The table name is one of the fixed attachment tables, never outside text.
       db::TQuery del(con_);
-      del.SetSQL(text::Format("Delete From %0:s Where File_Name = \"%0:s\"", {copy.table}));
+      del.SetSQL(text::Format("Delete From %0:s Where File_Name = \"%0:s\"%1:s",
+                              {copy.table, recorded ? OwnRowsOnly(*con_, *document_) : std::string()}));
       del.ExecSQL();
       db::TQuery q(con_);
       q.SetSQL(text::Format("Select File_Name, File_Kind, File_Obj%s From %s", {runId ? ", Run_ID" : "", copy.table}));

@@ -223,6 +223,11 @@ void TReport::MakePdfCopies() {
   pdfCopies_ = std::make_shared<TDocumentCopies>(con, std::move(converter), std::move(copies));
 }
 
+void TReport::DropPdfCopies() {
+  pdfConverter_.reset();
+  pdfSections_.clear();
+}
+
 bool TReport::ExportPdf() const { return CfgFieldText(CfgBase.export_pdf, sizeof CfgBase.export_pdf) == "да"; }
 
 const TFixingKinds& TReport::FixingKinds() {

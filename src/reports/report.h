@@ -168,6 +168,8 @@ class TReport {
   // (TakePdfCopies). A copy that could not be made leaves the document unfinished, its copies
   // told as not stored; an unfinished document makes none.
   void MakePdfCopies();
+  // Gives up the copies handed over without converting them (a run the user cancelled).
+  void DropPdfCopies();
   // The copies MakePdfCopies made (an empty set, recording the run, when the settings asked for
   // none), none when the document is unfinished.
   std::shared_ptr<TDocumentCopies> TakePdfCopies() { return std::move(pdfCopies_); }

@@ -22,6 +22,7 @@
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "reports/scheme_kpt_captions.h"
+#include "reports/stored_drawings.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk {
@@ -95,7 +96,8 @@ bool TfmSKPTDoc::bbOkClick() {
   const reports::TDocumentOutcome outcome = reports::RunDocument(
       *MI, std::make_unique<reports::TReport>(MI.get(), con, conSpr, CfgBase, AppPath, reports::kBlankCommon),
       {.projectFolder = PrjPath,
-       .fileName = "_Схема расположения на КПТ.xml",
+       .fileName = reports::kSchemeOnPlanFile,
+       .document = &reports::SchemeOnPlanDrawings(),
        .caption = "Формирование схемы расположения на КПТ",
        .parcels = {reports::kParcelTypes, reports::kNewParcelStatuses}},
       [&](reports::TReport& report) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "boundary_plan/earlier_drawings.h"
+#include "reports/stored_drawings.h"
 #include "platform/db/db.h"
 #include "support/file_faults.h"
 #include "support/temp_folder.h"
@@ -99,7 +99,7 @@ TEST(EarlierDrawingsTest, EachWordingIsToldWhereItsPlanStandsAndNoneWhereTheDraw
     // The newest plan is named whichever order the folder lists its files in.
     for (const bool reversed : {false, true}) {
       const zdtest::TListingOrder order(reversed);
-      EXPECT_EQ(EarlierPlanDrawings(con, folder.Path()), c.told) << (reversed ? "the last name first" : "by name");
+      EXPECT_EQ(reports::EarlierDrawings(con, folder.Path(), reports::BoundaryPlanDrawings()), c.told) << (reversed ? "the last name first" : "by name");
     }
   }
 }

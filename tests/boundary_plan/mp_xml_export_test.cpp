@@ -17,6 +17,7 @@
 #include "support/command.h"
 #include "support/dialogs.h"
 #include "support/message_boxes.h"
+#include "support/scheme_scans.h"
 #include "zemdesk/zemdesk.h"
 
 namespace {
@@ -41,6 +42,8 @@ std::vector<std::string> Texts(const std::vector<zemdesk::ui::TMessageBoxCall>& 
 
 class MPXmlExportTest : public zdtest::TSampleProjectTest {
  protected:
+  MPXmlExportTest() { zdtest::AttachSchemeScans(project_ / "Проект.mdb"); }
+
   // Runs the export with the check boxes and the package path answered; the boxes it showed.
   std::vector<zemdesk::ui::TMessageBoxCall> ExportBoxes(const std::string& package, bool folder, bool sign, bool zip) {
     zdtest::TDialogAnswers answers;
@@ -118,6 +121,10 @@ TEST_F(MPXmlExportTest, TheSamplePlanIsPackedSignedAndValid) {
                                              "AppliedFiles/AgreementDocument_1.PDF.sig",
                                              "AppliedFiles/DiagramParcelsSubParcels_1.PDF",
                                              "AppliedFiles/DiagramParcelsSubParcels_1.PDF.sig",
+                                             "AppliedFiles/SchemeDisposition_1.PDF",
+                                             "AppliedFiles/SchemeDisposition_1.PDF.sig",
+                                             "AppliedFiles/SchemeGeodesicPlotting_1.PDF",
+                                             "AppliedFiles/SchemeGeodesicPlotting_1.PDF.sig",
                                              "AppliedFiles/Выписка ЕГРН.pdf",
                                              "AppliedFiles/Выписка ЕГРН.pdf.sig",
                                              "GKUZU_" + guid + ".xml",

@@ -14,6 +14,7 @@
 #include "support/dialogs.h"
 #include "support/leaf_faults.h"
 #include "support/message_boxes.h"
+#include "support/scheme_scans.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zdtest {
@@ -49,6 +50,14 @@ const std::map<std::string, std::string> kLeafFields = {
      "вид файла скана в поле \"Чертеж земельных участков и их частей\" окна \"Экспорт межевого плана в XML\""},
     {"DiagramParcelsSubParcels/AppliedFile/@Name",
      "имя файла скана в поле \"Чертеж земельных участков и их частей\" окна \"Экспорт межевого плана в XML\""},
+    {"SchemeDisposition/@Kind",
+     "вид файла скана в поле \"Схема расположения земельных участков\" окна \"Экспорт межевого плана в XML\""},
+    {"SchemeDisposition/@Name",
+     "имя файла скана в поле \"Схема расположения земельных участков\" окна \"Экспорт межевого плана в XML\""},
+    {"SchemeGeodesicPlotting/@Kind",
+     "вид файла скана в поле \"Схема геодезических построений\" окна \"Экспорт межевого плана в XML\""},
+    {"SchemeGeodesicPlotting/@Name",
+     "имя файла скана в поле \"Схема геодезических построений\" окна \"Экспорт межевого плана в XML\""},
     {"GeneralCadastralWorks/@DateCadastral", "поле \"Дата завершения КР\" на странице \"Общая информация\" окна "
      "\"Информация о межевом плане\""},
     {"GeneralCadastralWorks/Clients/Client/Person/FamilyName", "фамилия в поле \"ФИО\" окна \"Сведения о заказчике\""},
@@ -392,6 +401,8 @@ const std::map<std::string, std::string> kLeafFields = {
 
 class MPXmlLeavesTest : public TSampleProjectTest {
  protected:
+  MPXmlLeavesTest() { AttachSchemeScans(project_ / "Проект.mdb"); }
+
   // The sample plan's exchange file, written without signing or packing into `folder` of the test.
   std::string ExportedFile(const std::string& folder = "Пакет") {
     TDialogAnswers answers;

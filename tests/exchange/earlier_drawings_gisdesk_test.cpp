@@ -130,5 +130,54 @@ TEST_F(EarlierDrawingsGisdesk, AnExportPacksOnlyTheDrawingsOfTheDocumentThatStan
   }
 }
 
+// The map-plan and the location description share a file and the table of their drawing: the
+// zone's export packs the map-plan's drawing alone, or, where only the location description stored
+// one, tells whose drawing it is and packs nothing.
+TEST_F(EarlierDrawingsGisdesk, TheMapPlansExportPacksNoDrawingOfTheLocationDescription) {
+  constexpr const char* kMapPlanDrawing = "%PDF-1.4\n%the map-plan\n%%EOF\n";
+  const struct {
+    const char* name;
+    bool mapPlanDrawing;
+    const char* told;  // none when the export ends sound
+  } cases[] = {
+      {"both stored", true, nullptr},
+      {"only the location description's",
+       false, "Чертежи \"План границ объекта землеустройства\" взяты из описания местоположения границ, созданного "
+              "16.03.2024 в 11:30, а чертежей карты (плана) в базе проекта нет."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string package = work_ / ("KPXmlDialog_" + std::to_string(&c - cases));
+    {
+      zemdesk::db::TConnection con("Data Source=" + project_ + "/Проект.mdb");
+      con.Execute("Delete From План_границ_картаплан");
+      con.Execute("Delete From Document_Runs");
+      con.Execute("Insert Into Document_Runs (ID, File_Name, Document, Made) Values "
+                  "(1, '_Карта (план).xml', 'Карта (план)', '2024-03-15 10:20:00'), "
+                  "(2, '_Карта (план).xml', 'Описание местоположения границ', '2024-03-16 11:30:00')");
+      if (c.mapPlanDrawing) {
+        con.Execute("Insert Into План_границ_картаплан (File_Name, File_Kind, File_Obj, Run_ID) Values "
+                    "('План_границ_картаплан', 'PDF', X'255044462D312E340A25746865206D61702D706C616E0A2525454F460A', 1)");
+      }
+      con.Execute("Insert Into План_границ_картаплан (File_Name, File_Kind, File_Obj, Run_ID) Values "
+                  "('План_границ_картаплан', 'PDF', X'255044462D312E340A2525454F460A', 2)");
+    }
+    WriteAll(project_ + "/_Карта (план).xml", "the location description");
+
+    const std::string out = Run("KPXmlDialog", "cbSign=0;cbZip=0", "ok:fileNameEdit=" + package);
+    if (c.told) {
+      EXPECT_TRUE(Has(out, c.told)) << out;
+      EXPECT_FALSE(Has(out, "успешно завершен")) << out;
+      EXPECT_EQ(Files(package), std::set<std::string>{}) << out;
+      continue;
+    }
+    EXPECT_TRUE(Has(out, "[Информация] Экспорт успешно завершен.")) << out;
+    std::set<std::string> packed;
+    for (const std::string& file : Files(package)) packed.insert(ReadAll(package + "/" + file));
+    EXPECT_TRUE(packed.contains(kMapPlanDrawing)) << out;
+    EXPECT_FALSE(packed.contains("%PDF-1.4\n%%EOF\n")) << out;
+  }
+}
+
 }  // namespace
 }  // namespace zdtest

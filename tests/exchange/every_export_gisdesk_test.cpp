@@ -14,6 +14,7 @@
 #include "platform/db/db.h"
 #include "support/command.h"
 #include "support/sample_plan.h"
+#include "support/scheme_scans.h"
 #include "support/temp_folder.h"
 
 namespace zdtest {
@@ -113,6 +114,7 @@ std::string WrittenFile(const std::string& folder, const std::string& prefix) {
 // One copy of a project serves every export in turn, as one project serves an engineer: a case
 // changes it only as far as its kind of export needs.
 void ExpectEveryExportAccepted(const TTempFolder& work, const std::string& project) {
+  AttachSchemeScans(project + "/Проект.mdb");
   int n = 0;
   for (const TExportCase& c : kExports) {
     SCOPED_TRACE(c.name);

@@ -15,6 +15,7 @@
 #include "map_plan_fixture.h"
 #include "support/cert_store.h"
 #include "support/command.h"
+#include "support/scheme_scans.h"
 #include "support/temp_folder.h"
 
 namespace zdtest {
@@ -36,6 +37,7 @@ class PackageGisdesk : public ::testing::Test {
     signers_.AddSigner("signer.pem", "Кадастровый инженер", "");
     Signer(signers_.SignerScript("signer.pem"));
     stdfs::copy(std::string(ZEMDESK_BINARY_DIR) + "/examples/quarter", project_);
+    AttachSchemeScans(project_ + "/Проект.mdb");
   }
 
   void Signer(const std::string& script) {

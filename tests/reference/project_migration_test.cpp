@@ -103,6 +103,33 @@ TEST_F(ProjectMigration, StoredDrawingsArriveWholeNamingNoRun) {
   EXPECT_EQ(Project("Select Count(*) From Document_Runs"), "0");
 }
 
+// A project database made before documents' runs were recorded, brought up to date against the
+// template the program ships: the record of runs and each drawing's run arrive, and every stored
+// file keeps its bytes, naming no run.
+TEST_F(MigrationTest, AProjectMadeBeforeRunsWereRecordedGetsTheRecordFromTheShippedTemplate) {
+  CopyProgramFile("Справочники_шаблон.mdb", releaseDir);
+  CopyProgramFile("Проект_шаблон.mdb", folder.Path());
+  std::filesystem::rename(folder / "Проект_шаблон.mdb", releaseDir + kProject);
+  std::string older = "DROP TABLE Document_Runs; UPDATE Параметры SET Версия = '1';";
+  for (const char* table : {"Input_Data", "New_Parcels", "Scheme_Geodesic", "Scheme_Disposition", "Diagram_Parcels",
+                            "План_границ_картаплан", "Scheme_ZU_on_KPT"}) {
+    older += std::string("ALTER TABLE ") + table + " DROP COLUMN Run_ID;";
+  }
+  CopyInstalled("Проект_шаблон.mdb", kProject,
+                older +
+                    "INSERT INTO Scheme_Geodesic (File_Name, File_Kind, File_Obj) VALUES "
+                    "('Scheme_Geodesic', 'PDF', X'00FF0D0A1A0A'), ('Скан.pdf', 'PDF', X'25504446');"
+                    "INSERT INTO План_границ_картаплан (File_Name, File_Kind, File_Obj) VALUES "
+                    "('План_границ_картаплан', 'PDF', X'0D0A00');");
+  Run(kProject);
+  const std::string project = Installed(kProject);
+  EXPECT_EQ(Rows(project, "Select Count(*), Count(Document) From Document_Runs"), "0,0");
+  EXPECT_EQ(Rows(project, "Select File_Name, Run_ID Is Null, Hex(File_Obj) From Scheme_Geodesic Order By ID"),
+            "Scheme_Geodesic,1,00FF0D0A1A0A|Скан.pdf,1,25504446");
+  EXPECT_EQ(Rows(project, "Select File_Name, Run_ID Is Null, Hex(File_Obj) From План_границ_картаплан"),
+            "План_границ_картаплан,1,0D0A00");
+}
+
 TEST_F(ProjectMigration, WindowStateIsKeptOnlyWhenBothFilesHoldTheSameRows) {
   EXPECT_EQ(Project("Select ID, clb, rgActKind From Окно_Межевой_план"), "1,7,2");
   EXPECT_EQ(Project("Select ID, clb From Окно_Проект_межевания"), "1,0");
@@ -162,6 +189,7 @@ TEST_F(MigrationTest, ProjectInTheNewLayoutKeepsItsRowsAndReportsMissingOldSourc
   MakeRelease("Проект_шаблон.mdb", kProject,
               "INSERT INTO Перечень_документов_отп_картаплан (Nn, Тип) VALUES (1, 'x');");
   CopyInstalled("Проект_шаблон.mdb", kProject,
+                "UPDATE Параметры SET Версия = '1';"
                 "INSERT INTO Documents (ID, NameDoc) VALUES (3, 'Мой');"
                 "INSERT INTO Basic_Documents (ID, Nn, Document_ID) VALUES (5, 1, 3);"
                 "INSERT INTO Перечень_документов (Тип, Nn) VALUES ('старый', 1);"

@@ -15,6 +15,8 @@
 #include "gis_report_fixture.h"
 #include "platform/office/document_opener.h"
 #include "reports/report.h"
+#include "reports/xml_report.h"
+#include "support/scoped_env.h"
 
 namespace zemdesk::reports {
 namespace {
@@ -147,12 +149,19 @@ TEST_F(DocumentRunTest, EveryWayARunStopsShortIsToldAtTheGate) {
   }
 }
 
-// A cancel on the progress window is the user's own: nothing is handed over, nothing is told, and
-// the earlier document stays under its name as it was.
-TEST_F(DocumentRunTest, ACancelOnTheProgressWindowLeavesTheEarlierDocumentAndTellsNothing) {
+// A cancel on the progress window is the user's own: nothing is handed over or told, the office
+// program is not started to convert the copies the sections took, and the earlier document stays
+// under its name as it was.
+TEST_F(DocumentRunTest, ACancelOnTheProgressWindowConvertsNothingAndLeavesTheEarlierDocument) {
+  const std::string calls = temp_ / "office_calls.txt";
+  zdtest::WriteAll(temp_ / "office.sh", "echo \"$*\" >> \"" + calls + "\"\n");
+  const zdtest::TScopedEnv office("ZEMDESK_SOFFICE_COMMAND", "sh " + temp_ / "office.sh");
+  zdtest::SetCfgText(cfg_.export_pdf, "да");
   zdtest::WriteAll(stdfs::path(project) / kName, kEarlier);
   bool shown = false;
   const TDocumentOutcome outcome = Run(NewReport(kBlankCommon), [&shown](TReport& r) {
+    std::unique_ptr<TXmlReport> part = r.LoadPart(kBlankCommon);
+    r.CreatePDF(*part, kPdfInputData);
     TfmProgress* window = FindProgress(r.PBHandle);
     shown = window != nullptr;
     if (window) window->bbCancelClick();
@@ -161,6 +170,8 @@ TEST_F(DocumentRunTest, ACancelOnTheProgressWindowLeavesTheEarlierDocumentAndTel
   ASSERT_TRUE(shown);
   EXPECT_EQ(outcome, TDocumentOutcome::Cancelled);
   EXPECT_TRUE(boxes_.Boxes().empty()) << boxes_.Boxes().front().text;
+  const std::string called = stdfs::exists(calls) ? zdtest::ReadAll(calls) : "";
+  EXPECT_EQ(called.find("--convert-to"), std::string::npos) << called;
   EXPECT_EQ(zdtest::ReadAll(stdfs::path(project) / kName), kEarlier);
   EXPECT_FALSE(stdfs::exists(stdfs::path(project) / kAside));
   EXPECT_TRUE(opened.empty());

@@ -24,6 +24,7 @@
 #include "support/misdrawn_parcels.h"
 #include "support/program_copy.h"
 #include "support/sample_plan.h"
+#include "support/scheme_scans.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -327,6 +328,8 @@ TEST(FailedPictures, ThePackageAfterAFailedPlanHoldsNoDrawingOfIt) {
   zdtest::TTempFolder tmp;
   const std::string program = ProgramFailingPictures(tmp);
   const std::string project = CopyOfTheSample(tmp);
+  // The schemes the sample leaves out are attached by hand, so that the export packs.
+  zdtest::AttachSchemeScans(project + "/Проект.mdb");
   const std::set<std::string> before = StoredDrawings(project);
   const zdtest::TCommandRun plan = Gisdesk(program, project, zdtest::SamplePlanStatements(project),
                                            " --answer ok:cbCheckAll=click", "PlanDialog");

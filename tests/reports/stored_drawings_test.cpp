@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "boundary_plan/earlier_drawings.h"
 #include "platform/db/db.h"
 #include "platform/office/pdf_export.h"
 #include "reports/pdf_copies.h"
@@ -50,7 +49,7 @@ class StoredDrawingsTest : public ::testing::Test {
 };
 
 TEST_F(StoredDrawingsTest, DrawingsOfARunThatIsNotTheDocumentStandingAreToldAsSuch) {
-  const std::string plan = std::string(boundary_plan::kPlanDocument);
+  const std::string plan = std::string(kBoundaryPlanFile);
   const struct {
     const char* name;
     std::string file;
@@ -62,7 +61,7 @@ TEST_F(StoredDrawingsTest, DrawingsOfARunThatIsNotTheDocumentStandingAreToldAsSu
   } documents[] = {
       {"boundary plan", plan, kPdfDiagramParcels, "Чертеж земельных участков и их частей", "прежнего межевого плана",
        "межевой план",
-       [&] { return boundary_plan::EarlierPlanDrawings(con_, project_.Path()); }},
+       [&] { return EarlierDrawings(con_, project_.Path(), BoundaryPlanDrawings()); }},
       {"map-plan", "_Карта (план).xml", kPdfBoundaryPlan, "План границ объекта землеустройства",
        "прежней карты (плана)", "карту (план)",
        [&] { return EarlierDrawings(con_, project_.Path(), MapPlanDrawings()); }},
@@ -230,14 +229,16 @@ TEST_F(StoredDrawingsTest, DrawingsAreToldByTheNewestRunThatStoredThem) {
 }
 
 // A project database made before runs were recorded has neither their table nor the column that
-// names a drawing's run: its document's copies are stored as they always were, and its exports tell
-// the drawings by the document set aside.
-TEST_F(StoredDrawingsTest, AProjectDatabaseMadeBeforeRunsWereRecordedStoresAndTellsAsBefore) {
+// names a drawing's run: its document's copies are stored as they always were; its exports tell the
+// drawings by the document set aside, and while the document stands they cannot know them as its
+// own, and say so.
+TEST_F(StoredDrawingsTest, AProjectDatabaseMadeBeforeRunsWereRecordedStoresAndTellsItsDrawingsUnknown) {
   con_->Execute("Drop Table Document_Runs");
   con_->Execute("Alter Table Scheme_ZU_on_KPT Drop Column Run_ID");
   const TDrawingDocument& scheme = SchemeOnPlanDrawings();
   zdtest::WriteAll(project_ / "copy.pdf", "the copy");
-  const TDocumentCopies copies(con_, nullptr, {{std::string(kPdfSchemeZuOnKpt), "Схема", project_ / "copy.pdf"}});
+  TDocumentCopies copies(con_, nullptr, {{std::string(kPdfSchemeZuOnKpt), "Схема", project_ / "copy.pdf"}});
+  copies.MadeBy(&scheme);
   copies.Store(scheme.file);
   db::TQuery q(con_);
   q.SetSQL("Select File_Kind From Scheme_ZU_on_KPT Where File_Name = :Table");
@@ -247,7 +248,11 @@ TEST_F(StoredDrawingsTest, AProjectDatabaseMadeBeforeRunsWereRecordedStoresAndTe
   EXPECT_EQ(q.Field(0).AsString(), "PDF");
 
   zdtest::WriteAll(project_ / std::string(scheme.file), "the document");
-  EXPECT_EQ(EarlierDrawings(con_, project_.Path(), scheme), "");
+  EXPECT_EQ(EarlierDrawings(con_, project_.Path(), scheme),
+            "Чертежи \"Схема расположения земельных участков на кадастровом плане территории\" могут быть взяты из "
+            "прежней схемы расположения на кадастровом плане территории, созданной ранее: база проекта создана прежней "
+            "версией программы и не записывает, каким документом созданы чертежи. Обновите базу проекта, создайте "
+            "схему расположения на кадастровом плане территории заново с PDF-копиями и повторите экспорт.");
   stdfs::rename(project_ / std::string(scheme.file), project_ / "_Схема расположения на КПТ (прежний).xml");
   const std::string told = EarlierDrawings(con_, project_.Path(), scheme);
   EXPECT_EQ(told.rfind("Чертежи \"Схема расположения земельных участков на кадастровом плане территории\" взяты из "
