@@ -7,6 +7,7 @@
 #include <optional>
 #include <system_error>
 
+#include "_common/stored_values.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
 #include "platform/text/datetime.h"
@@ -18,11 +19,19 @@ namespace zemdesk::reports {
 
 namespace {
 
-// A delivered run of a document: its row of Document_Runs and when it was made.
+// A delivered run of a document: its row of Document_Runs and when it was made (none when the
+// stored time is no date).
 struct TRun {
   int64_t id = 0;
-  text::TDateTime made = 0;
+  std::optional<text::TDateTime> made;
 };
+
+// When a run was made, read as the documents read a stored date; none when it is no date.
+std::optional<text::TDateTime> RunTime(const db::TField& made) {
+  const TStoredDate date = StoredDate(made, "yyyy-mm-dd");
+  if (date.text.empty()) return std::nullopt;
+  return date.day;
+}
 
 // The document's run last handed over; none when no run of it was recorded (a project made
 // before runs were).
@@ -33,7 +42,7 @@ std::optional<TRun> LastRun(const std::shared_ptr<db::TConnection>& con, std::st
   q.SetParam("Name", std::string(file));
   q.Open();
   if (q.Eof()) return std::nullopt;
-  return TRun{q.FieldByName("ID").AsInteger(), q.FieldByName("Made").AsDateTime()};
+  return TRun{q.FieldByName("ID").AsInteger(), RunTime(q.FieldByName("Made"))};
 }
 
 // Drawings runs of a document stored: their captions, each quoted, joined with ", ", and when the
@@ -52,19 +61,21 @@ TStoredDrawings StoredDrawings(const std::shared_ptr<db::TConnection>& con, cons
     db::TQuery q(con);
     // The table names are fixed here, never outside text.
     // A database made before runs were recorded knows no run of its drawings.
+    // Each drawing's run time is read by itself: the newest is found among those that are dates.
     q.SetSQL(runsRecorded
-                 ? text::Format("Select Count(*), Max(r.Made) From %s t Left Join Document_Runs r On r.ID = t.Run_ID "
+                 ? text::Format("Select r.Made From %s t Left Join Document_Runs r On r.ID = t.Run_ID "
                                 "Where t.File_Name = :Table%s",
                                 {d.table, besides ? " And (t.Run_ID Is Null Or t.Run_ID <> :Run)" : ""})
-                 : text::Format("Select Count(*), Null From %s t Where t.File_Name = :Table", {d.table}));
+                 : text::Format("Select Null From %s t Where t.File_Name = :Table", {d.table}));
     q.SetParam("Table", std::string(d.table));
     if (besides) q.SetParam("Run", *besides);
     q.Open();
-    if (q.Field(0).AsInteger() == 0) continue;
+    if (q.Eof()) continue;
     stored.captions += (stored.captions.empty() ? "\"" : ", \"") + std::string(d.caption) + "\"";
-    if (q.Field(1).IsNull()) continue;
-    const text::TDateTime made = q.Field(1).AsDateTime();
-    if (!stored.made || made > *stored.made) stored.made = made;
+    for (; !q.Eof(); q.Next()) {
+      const std::optional<text::TDateTime> made = RunTime(q.Field(0));
+      if (made && (!stored.made || *made > *stored.made)) stored.made = made;
+    }
   }
   return stored;
 }
