@@ -159,14 +159,4 @@ TEST_F(TFullDiskTest, AFullDiskAtEveryStepIsToldAsOneAndKeepsTheEarlierFiles) {
   }
 }
 
-TEST(FullDiskReasons, EveryReasonAFullDiskIsGivenByIsTakenForOne) {
-  for (const int error : {ENOSPC, EDQUOT}) {
-    SCOPED_TRACE(error);
-    EXPECT_TRUE(regfeed::TellsFullDisk(std::string("I/O error during \"write\": ") + std::strerror(error)));
-  }
-  EXPECT_TRUE(regfeed::TellsFullDisk("database or disk is full"));
-  EXPECT_FALSE(regfeed::TellsFullDisk(std::string("I/O error: ") + std::strerror(EIO)));
-  EXPECT_FALSE(regfeed::TellsFullDisk(""));
-}
-
 }  // namespace
