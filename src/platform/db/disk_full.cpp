@@ -6,8 +6,6 @@
 
 namespace zemdesk::db {
 
-bool FailedForRoom(const TConnection& con) { return FaultOf(con.Handle(), con.FileName()) == TDbFault::NoRoom; }
-
 bool FailedForRoom(const std::exception& failure) {
   if (const auto* engine = dynamic_cast<const TDbError*>(&failure)) return engine->Fault() == TDbFault::NoRoom;
   return fs::FailedForRoom(failure);

@@ -5,6 +5,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,26 @@ constexpr long long kLockLength = 512;
 
 std::string FolderOf(const std::string& file) { return std::filesystem::path(file).parent_path().string(); }
 
+// The first column of the first row `sql` gives on `db`; 0 when it gives none or fails.
+int64_t FirstNumber(sqlite3* db, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  int64_t number = 0;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+    number = sqlite3_column_int64(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  return number;
+}
+
+// Whether the file stands at a limit of the engine: a counted table's counter at its end (only a
+// counted table cannot take a free number below it), or the file at its largest number of pages.
+// Asked once the failure's code is read: it runs statements of its own on `db`.
+bool AtLimit(sqlite3* db) {
+  if (FirstNumber(db, "Select Count(*) From sqlite_sequence Where seq = 9223372036854775807") > 0) return true;
+  const int64_t pages = FirstNumber(db, "PRAGMA page_count");
+  return pages > 0 && pages >= FirstNumber(db, "PRAGMA max_page_count");
+}
+
 }  // namespace
 
 TDbFault FaultOf(sqlite3* db, const std::string& file) {
@@ -43,8 +64,8 @@ TDbFault FaultOf(sqlite3* db, const std::string& file) {
       return fs::IsDiskFull(system) ? TDbFault::NoRoom : TDbFault::Other;
     case SQLITE_FULL:
       // The engine says "full" also when a table's row counter reached its end or the file its
-      // largest size, on a disk with room to spare.
-      if (fs::IsDiskFull(system) || fs::NoRoomIn(FolderOf(file))) return TDbFault::NoRoom;
+      // largest size; a write the disk cut short gives no reason of the system's.
+      if (fs::IsDiskFull(system) || !AtLimit(db)) return TDbFault::NoRoom;
       return TDbFault::Limit;
     case SQLITE_TOOBIG:
       return TDbFault::Limit;

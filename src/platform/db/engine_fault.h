@@ -17,7 +17,8 @@ enum class TDbFault {
   Limit,     // a limit of the engine: the counter of a table's rows, the size of a row or of the file
 };
 
-// The fault of the last failure of the engine on `db`, whose file is `file` (a native path).
+// The fault of the last failure of the engine on `db`, whose file is `file` (a native path). Asked
+// where the failure is caught, once: telling a full file from a full disk runs statements on `db`.
 TDbFault FaultOf(sqlite3* db, const std::string& file);
 
 // The fault in the user's words, naming the file; empty for TDbFault::Other. A file another
