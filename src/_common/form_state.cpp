@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/db/engine_fault.h"
 #include "platform/db/table.h"
 #include "platform/text/format.h"
 #include "platform/ui/controls.h"
@@ -106,7 +107,9 @@ void SaveFormSettings(QWidget& form, const std::string& table, const std::shared
     for (auto& [index, value] : values) t.Field(index).SetValue(std::move(value));
     t.Post();
   } catch (const db::TDbError& e) {
-    // The window's choices are a convenience: what the window did stays as it was told.
+    // A database the engine refuses to change (read-only, held, full) loses the window's choices,
+    // a convenience: what the window did stays as it was told. Any other failure reaches the caller.
+    if (e.Fault() == db::TDbFault::Other) throw;
     ui::ShowWarning(text::Format("Выбор, сделанный в окне \"%s\", не запомнен. %s",
                                  {form.window()->windowTitle().toStdString(), std::string(e.what())}));
   }

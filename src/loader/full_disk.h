@@ -9,7 +9,7 @@
 namespace regfeed {
 
 // The upload's stop on a full disk: "В папке проекта "<folder>" <step>: на диске не хватило места.
-// <kept> Освободите место на диске, затем повторите загрузку."; `kept` says what stays as it was.
+// <kept> Освободите место на этом диске, затем повторите загрузку."; `kept` says what stays as it was.
 class TFullDisk : public std::runtime_error {
  public:
   TFullDisk(const std::string& folder, const std::string& step, const std::string& kept = "");

@@ -132,7 +132,7 @@ TEST_F(TFullDiskTest, AFullDiskAtEveryStepIsToldAsOneAndKeepsTheEarlierFiles) {
     }
     EXPECT_THAT(errors, StartsWith("[Ошибка] В папке проекта \"" + folder.Path() + "\" " + c.told));
     EXPECT_THAT(errors, HasSubstr(": на диске не хватило места."));
-    EXPECT_THAT(errors, EndsWith(" Освободите место на диске, затем повторите загрузку.\n"));
+    EXPECT_THAT(errors, EndsWith(" Освободите место на этом диске, затем повторите загрузку.\n"));
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     if (!c.kept.empty()) {
       EXPECT_THAT(errors, HasSubstr(": на диске не хватило места. " + c.kept + " Освободите"));
