@@ -3,14 +3,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
 #include "_common/export_guard.h"
 #include "_common/row_state.h"
+#include "_common/stored_values.h"
 #include "platform/db/db.h"
+#include "platform/text/format.h"
 #include "platform/ui/data_controls.h"
+#include "platform/ui/message_box.h"
 
 namespace zemdesk {
 
@@ -38,7 +42,48 @@ bool ShownText(QWidget* control, QString& text) {
   return false;
 }
 
+// What a control shows, as one text, so that a change of it is seen whatever the control is.
+QString ShownState(QWidget* control) {
+  if (auto* date = dynamic_cast<ui::TDateEdit*>(control)) {
+    const std::optional<text::TDateTime> day = date->Date();
+    return day ? QString::number(*day, 'g', 17) : QString();
+  }
+  QString text;
+  if (ShownText(control, text)) return text;
+  if (auto* check = qobject_cast<QCheckBox*>(control)) return check->isChecked() ? "1" : "0";
+  if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    return combo->isEditable() ? combo->currentText() : QString::number(combo->currentIndex());
+  }
+  return {};
+}
+
+// The caption a control is known by: its accessible name, else the text of the label that names it.
+std::string Caption(const QWidget* control) {
+  if (!control->accessibleName().isEmpty()) return control->accessibleName().toStdString();
+  for (const QLabel* label : control->window()->findChildren<QLabel*>()) {
+    if (label->buddy() == control) return label->text().remove('&').toStdString();
+  }
+  return {};
+}
+
+// A control's field in the words a refusal names it by: "поле "…" окна "…"".
+std::string ControlFieldWords(const QWidget* control, const std::string& column) {
+  const std::string caption = Caption(control);
+  const std::string field = caption.empty() ? text::Format("поле \"%s\"", {column})
+                                            : text::Format("поле \"%s\"", {caption});
+  const QString window = control->window()->windowTitle();
+  return window.isEmpty() ? field : text::Format("%s окна \"%s\"", {field, window.toStdString()});
+}
+
+constexpr const char* kLeftAsStored = " Оно оставлено в проекте как есть, пока поле не изменено.";
+
 }  // namespace
+
+TStoredDate LoadStoredDate(ui::TDateEdit& edit, const db::TField& field) {
+  const TStoredDate date = StoredDate(field, "yyyy-mm-dd");
+  edit.Load(field.Value(), date.text.empty() ? std::nullopt : std::optional<text::TDateTime>(date.day));
+  return date;
+}
 
 TColumnRule NumberRule(QLineEdit& edit) {
   QLineEdit* shown = &edit;
@@ -82,15 +127,16 @@ void TColumnBinder::Bind(QWidget* control, std::string field) { Bind(control, st
 
 void TColumnBinder::Bind(QWidget* control, std::string field, TColumnRule rule) {
   links_.push_back({control, std::move(field), std::move(rule)});
-  if (owner_) Watch(links_.back());
+  if (owner_) Watch(links_.size() - 1);
 }
 
 void TColumnBinder::Load() {
-  for (const TLink& link : links_) LoadLink(link);
+  unshown_.clear();
+  for (TLink& link : links_) LoadLink(link);
 }
 
 void TColumnBinder::Load(QWidget* control) {
-  for (const TLink& link : links_) {
+  for (TLink& link : links_) {
     if (link.control == control) LoadLink(link);
   }
 }
@@ -107,43 +153,53 @@ void TColumnBinder::Quietly(const std::function<void()>& change) {
 }
 
 bool TColumnBinder::Differs() const {
-  const db::TDataSet& row = *dataset_;
-  const bool none = row.IsEmpty();
   for (const TLink& link : links_) {
-    const db::TField f = row.FieldByName(link.field);
-    if (auto* date = dynamic_cast<ui::TDateEdit*>(link.control)) {
-      const std::optional<text::TDateTime> shown = date->Date();
-      if (none ? shown.has_value() : shown.has_value() == f.IsNull() || (shown && *shown != f.AsDateTime())) {
-        return true;
-      }
-      continue;
-    }
-    QString text;
-    if (ShownText(link.control, text) && !ui::ShowsStoredText(text, none ? std::string() : f.AsString())) return true;
+    if (!link.shown || ShownState(link.control) != link.state) return true;
   }
   return false;
 }
 
-void TColumnBinder::Store() const {
+void TColumnBinder::Store() {
   StartEditing(*dataset_);
-  for (const TLink& link : links_) WriteLink(link);
+  for (TLink& link : links_) WriteLink(link);
+}
+
+void TColumnBinder::TellUnshown() const {
+  if (unshown_.empty()) return;
+  std::string told;
+  for (const std::string& line : unshown_) told += (told.empty() ? "" : "\r\n") + line;
+  ui::ShowWarning(told);
 }
 
 bool TColumnBinder::Ready() const { return dataset_ && dataset_->Active(); }
 
-void TColumnBinder::LoadLink(const TLink& link) {
+void TColumnBinder::LoadLink(TLink& link) {
   if (!Ready()) return;
   Quietly([&] { ShowLink(link); });
+  link.shown = true;
+  link.state = ShownState(link.control);
 }
 
-void TColumnBinder::ShowLink(const TLink& link) const {
+void TColumnBinder::ShowLink(const TLink& link) {
   if (link.rule.show) return link.rule.show(*dataset_, link.field);
   const db::TField field = dataset_->FieldByName(link.field);
   QWidget* c = link.control;
   if (auto* lookup = dynamic_cast<ui::TLookupCombo*>(c)) return lookup->LoadFromField(*dataset_, link.field);
-  if (auto* date = dynamic_cast<ui::TDateEdit*>(c)) return date->LoadFromField(*dataset_, link.field);
+  if (auto* date = dynamic_cast<ui::TDateEdit*>(c)) {
+    const TStoredDate stored = LoadStoredDate(*date, field);
+    if (!stored.isDate) unshown_.push_back(NotADateFault(ControlFieldWords(c, link.field), stored.stored) + kLeftAsStored);
+    return;
+  }
   const QString text = QString::fromStdString(field.AsString());
-  if (auto* edit = qobject_cast<QLineEdit*>(c)) return edit->setText(text);
+  if (auto* edit = qobject_cast<QLineEdit*>(c)) {
+    edit->setText(text);
+    if (text.size() > edit->maxLength()) {
+      unshown_.push_back(TooLongToShowFault(ControlFieldWords(c, link.field), static_cast<size_t>(text.size()),
+                                            static_cast<size_t>(edit->maxLength())) +
+                         kLeftAsStored);
+    }
+    return;
+  }
   if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) return memo->setPlainText(text);
   if (auto* check = qobject_cast<QCheckBox*>(c)) return check->setChecked(field.AsBoolean());
   if (auto* combo = qobject_cast<QComboBox*>(c); combo && combo->isEditable()) return combo->setEditText(text);
@@ -153,7 +209,11 @@ void TColumnBinder::ShowLink(const TLink& link) const {
   }
 }
 
-void TColumnBinder::WriteLink(const TLink& link) const {
+void TColumnBinder::WriteLink(TLink& link) const {
+  const QString state = ShownState(link.control);
+  if (link.shown && state == link.state) return;
+  link.state = state;
+  link.shown = true;
   if (link.rule.store) return link.rule.store(*dataset_, link.field);
   const db::TField field = dataset_->FieldByName(link.field);
   QWidget* c = link.control;
@@ -177,16 +237,16 @@ void TColumnBinder::WriteLink(const TLink& link) const {
   }
 }
 
-void TColumnBinder::StoreLink(const TLink& link) {
+void TColumnBinder::StoreLink(size_t index) {
   if (loading_ || !Ready()) return;
   StartEditing(*dataset_);
-  WriteLink(link);
+  WriteLink(links_[index]);
   if (Changed) Changed();
 }
 
-void TColumnBinder::Watch(const TLink& link) {
-  const auto store = [this, link] { GuardExport([&] { StoreLink(link); }); };
-  QWidget* c = link.control;
+void TColumnBinder::Watch(size_t index) {
+  const auto store = [this, index] { GuardExport([&] { StoreLink(index); }); };
+  QWidget* c = links_[index].control;
   if (auto* lookup = dynamic_cast<ui::TLookupCombo*>(c)) {
     QObject::connect(lookup, &QComboBox::currentIndexChanged, owner_, store);
   } else if (auto* date = dynamic_cast<ui::TDateEdit*>(c)) {

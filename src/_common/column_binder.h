@@ -7,13 +7,20 @@
 //
 // A live binder writes every change of a control at once, putting a browsing row into edit
 // state; the row is posted by whoever posts the dataset. A binder made without an owner writes
-// only when told (Store), for a form that keeps its edits until OK.
+// only when told (Store), for a form that keeps its edits until OK. Either writes only the
+// controls changed since they showed the row: a value the user did not touch stays as stored,
+// byte for byte, whatever the control made of it. A date is read as what it claims to be: a
+// stored value that is no date shows an empty edit and is told (Unshown), as is a text longer
+// than its edit holds.
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "_common/stored_values.h"
 
 class QComboBox;
 class QLineEdit;
@@ -23,7 +30,17 @@ namespace zemdesk {
 
 namespace db {
 class TDataSet;
+class TField;
+}  // namespace db
+
+namespace ui {
+class TDateEdit;
 }
+
+
+// Shows the date a column holds in `edit`, read as the documents and exports read it: a value
+// that is no date shows nothing and stays what the edit writes back until the user changes it.
+TStoredDate LoadStoredDate(ui::TDateEdit& edit, const db::TField& field);
 
 // How one link shows its column and writes it back.
 struct TColumnRule {
@@ -59,11 +76,16 @@ class TColumnBinder {
   void Load(QWidget* control);
   // Runs `change` (a combo's list refilled, say) without writing what the controls then show.
   void Quietly(const std::function<void()>& change);
-  // Whether a text or date control shows something other than the row holds; a dataset
-  // without rows holds nothing.
+  // Whether a control was changed since it showed the row.
   bool Differs() const;
-  // Writes every control into the row, putting a browsing row into edit state first.
-  void Store() const;
+  // Writes every changed control into the row, putting a browsing row into edit state first.
+  void Store();
+  // Why a stored value is not shown as it is, one sentence per field, naming the field by its
+  // caption and window: a date column's value that is no date, a text longer than its edit.
+  // Found by the last Load of the whole row.
+  const std::vector<std::string>& Unshown() const { return unshown_; }
+  // Tells what Unshown found in one "Предупреждение" box; nothing when it found nothing.
+  void TellUnshown() const;
   // Runs after every write of a live binder's control (the required-field checks hang here).
   std::function<void()> Changed;
 
@@ -72,17 +94,20 @@ class TColumnBinder {
     QWidget* control;
     std::string field;
     TColumnRule rule;
+    bool shown = false;  // the control has shown the row
+    QString state;       // what it showed, or what was last written of it
   };
   bool Ready() const;
-  void LoadLink(const TLink& link);
-  void ShowLink(const TLink& link) const;
-  void WriteLink(const TLink& link) const;
-  void StoreLink(const TLink& link);
-  void Watch(const TLink& link);
+  void LoadLink(TLink& link);
+  void ShowLink(const TLink& link);
+  void WriteLink(TLink& link) const;
+  void StoreLink(size_t index);
+  void Watch(size_t index);
 
   QObject* owner_ = nullptr;
   db::TDataSet* dataset_ = nullptr;
   std::vector<TLink> links_;
+  std::vector<std::string> unshown_;
   bool loading_ = false;
 };
 

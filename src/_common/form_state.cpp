@@ -6,9 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "platform/db/engine_fault.h"
 #include "platform/db/table.h"
 #include "platform/text/format.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/message_box.h"
 
 namespace zemdesk {
 namespace {
@@ -89,20 +91,28 @@ void LoadFormSettings(QWidget& form, const std::string& table, const std::shared
 }
 
 void SaveFormSettings(QWidget& form, const std::string& table, const std::shared_ptr<db::TConnection>& connection) {
-  db::TTable t(connection, table);
-  t.Open();
-  // Every value is taken before the row is touched, so that a refused check list writes nothing.
-  std::vector<std::pair<int, db::TValue>> values;
-  const auto& defs = t.FieldDefs();
-  for (int i = 1; i < t.FieldCount(); ++i) {
-    QWidget* control = FindControlByName(form, defs[i].name);
-    if (!control) continue;
-    if (auto value = SavedValue(*control, defs[i].name)) values.emplace_back(i, std::move(*value));
+  try {
+    db::TTable t(connection, table);
+    t.Open();
+    // Every value is taken before the row is touched, so that a refused check list writes nothing.
+    std::vector<std::pair<int, db::TValue>> values;
+    const auto& defs = t.FieldDefs();
+    for (int i = 1; i < t.FieldCount(); ++i) {
+      QWidget* control = FindControlByName(form, defs[i].name);
+      if (!control) continue;
+      if (auto value = SavedValue(*control, defs[i].name)) values.emplace_back(i, std::move(*value));
+    }
+    t.First();
+    t.Edit();  // a table without rows gets its first row
+    for (auto& [index, value] : values) t.Field(index).SetValue(std::move(value));
+    t.Post();
+  } catch (const db::TDbError& e) {
+    // A database the engine refuses to change (read-only, held, full) loses the window's choices,
+    // a convenience: what the window did stays as it was told. Any other failure reaches the caller.
+    if (e.Fault() == db::TDbFault::Other) throw;
+    ui::ShowWarning(text::Format("Выбор, сделанный в окне \"%s\", не запомнен. %s",
+                                 {form.window()->windowTitle().toStdString(), std::string(e.what())}));
   }
-  t.First();
-  t.Edit();  // a table without rows gets its first row
-  for (auto& [index, value] : values) t.Field(index).SetValue(std::move(value));
-  t.Post();
 }
 
 }  // namespace zemdesk

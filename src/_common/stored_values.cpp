@@ -27,11 +27,13 @@ std::string Capitalised(std::string_view words) {
 // The text of a value a column holds; "" for NULL.
 std::string StoredText(const db::TValue& value) { return value.IsNull() ? std::string() : value.AsString(); }
 
-std::string Fault(std::string_view field, std::string_view stored, std::string_view what) {
+}  // namespace
+
+std::string StoredValueFault(std::string_view field, std::string_view stored, std::string_view what) {
   return text::Format("%s: значение \"%s\" %s.", {Capitalised(field), std::string(stored), std::string(what)});
 }
 
-}  // namespace
+std::string NotGivenFault(std::string_view field) { return text::Format("%s не заполнено.", {Capitalised(field)}); }
 
 TStoredDate StoredDate(const db::TField& field, std::string_view format) {
   const db::TValue& value = field.Value();
@@ -73,15 +75,20 @@ TStoredNumber StoredNumber(const db::TField& field) {
 }
 
 std::string NotADateFault(std::string_view field, std::string_view stored) {
-  return Fault(field, stored, "не является датой");
+  return StoredValueFault(field, stored, "не является датой");
 }
 
 std::string NotANumberFault(std::string_view field, std::string_view stored) {
-  return Fault(field, stored, "не является числом");
+  return StoredValueFault(field, stored, "не является числом");
+}
+
+std::string TooLongToShowFault(std::string_view field, size_t length, size_t limit) {
+  return text::Format("%s: значение из %d символов длиннее, чем вмещает поле (%d), и показано не целиком.",
+                      {Capitalised(field), static_cast<int64_t>(length), static_cast<int64_t>(limit)});
 }
 
 std::string BelowZeroFault(std::string_view field, std::string_view stored) {
-  return Fault(field, stored, "меньше нуля");
+  return StoredValueFault(field, stored, "меньше нуля");
 }
 
 std::string NotGivenNote(std::string_view field, std::string_view written) {
@@ -98,7 +105,7 @@ std::string SizeFault(const TStoredNumber& size, std::string_view field, int who
   if (!size.isNumber) return NotANumberFault(field, size.stored);
   if (size.number < 0) return BelowZeroFault(field, size.stored);
   if (SizeInRange(size.number, wholeDigits)) return {};
-  return Fault(field, size.stored, text::Format("больше, чем принимает реестр (не более %d цифр до запятой)",
+  return StoredValueFault(field, size.stored, text::Format("больше, чем принимает реестр (не более %d цифр до запятой)",
                                                 {wholeDigits}));
 }
 

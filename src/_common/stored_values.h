@@ -4,6 +4,7 @@
 // never stands in for another (a day count of 0, a number 0).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,13 @@ TStoredNumber StoredNumber(const db::TField& field);
 // field as a refusal names it ("поле \"…\" окна \"…\""), its first letter capitalised.
 std::string NotADateFault(std::string_view field, std::string_view stored);
 std::string NotANumberFault(std::string_view field, std::string_view stored);
+// Why a stored value is refused, in the words of the faults above: "<Field>: значение "<stored>" <what>.".
+std::string StoredValueFault(std::string_view field, std::string_view stored, std::string_view what);
+// A value the file needs that is not stored: "<Field> не заполнено."
+std::string NotGivenFault(std::string_view field);
+// A text longer than the window's field holds: "<Field>: значение из <length> символов длиннее,
+// чем вмещает поле (<limit>), и показано не целиком."
+std::string TooLongToShowFault(std::string_view field, size_t length, size_t limit);
 // A number below zero where only a size can stand: "<Field>: значение "<stored>" меньше нуля."
 std::string BelowZeroFault(std::string_view field, std::string_view stored);
 

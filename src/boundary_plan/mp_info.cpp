@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "_common/column_binder.h"
 #include "_common/export_guard.h"
 #include "_common/gis/map_info.h"
 #include "_common/list_filling.h"
@@ -385,7 +386,7 @@ void TfmMPInfo::ShowDate(ui::TDateEdit& edit, const char* column, void (TfmMPInf
     return;
   }
   const QSignalBlocker quiet(edit.Edit());
-  edit.LoadFromField(*tabMP, column);
+  LoadStoredDate(edit, field);
 }
 
 void TfmMPInfo::FormClose() {

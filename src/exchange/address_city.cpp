@@ -73,8 +73,9 @@ void WriteAddressCity(const TBindingNode& Root, const std::shared_ptr<db::TConne
 
 std::string DocumentFileName(const std::string& name, const std::string& series, const std::string& number,
                              const std::string& date) {
+  const std::string dated = date.empty() ? std::string() : "_от_" + date;
   return text::Trim(ReplaceNameChars(
-      text::Format("%s_%s_N%s_от_%s.pdf", {text::EncodeUtf8(text::DecodeUtf8(name).substr(0, 20)), series, number, date}),
+      text::Format("%s_%s_N%s%s.pdf", {text::EncodeUtf8(text::DecodeUtf8(name).substr(0, 20)), series, number, dated}),
       ""));
 }
 

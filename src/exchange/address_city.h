@@ -25,7 +25,8 @@ void WriteAddressCity(const TBindingNode& Root, const std::shared_ptr<db::TConne
                       bool& checkOK);
 
 // The file name of a document's scan that has none stored: "name_series_Nnumber_от_date.pdf"
-// from the first 20 characters of the name, without the characters a file name cannot hold.
+// ("name_series_Nnumber.pdf" without a date) from the first 20 characters of the name, without the
+// characters a file name cannot hold.
 std::string DocumentFileName(const std::string& name, const std::string& series, const std::string& number,
                              const std::string& date);
 

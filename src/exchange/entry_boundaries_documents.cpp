@@ -6,8 +6,9 @@
 
 #include "_common/packaging.h"
 #include "_common/project_lookups.h"
-#include "_common/text_routines.h"
+#include "_common/stored_values.h"
 #include "exchange/address_city.h"
+#include "exchange/boundary_captions.h"
 #include "exchange/entry_boundaries_writer.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
@@ -36,9 +37,11 @@ void TInteractEntryBoundaries_v02::xml_Documents() {
     const char* table;
     const char* nameColumn;
     bool signature;
+    const char* dateKey;  // the field of the document's date, by the key of its node in the map-plan
   };
-  static const TPass kPasses[] = {{"Перечень_документов_картаплан", "Наименование", true},
-                                  {"Органы_согласования_картаплан", "Наименование_Документа", false}};
+  static const TPass kPasses[] = {
+      {"Перечень_документов_картаплан", "Наименование", true, "underlying_document/document_date"},
+      {"Органы_согласования_картаплан", "Наименование_Документа", false, "letterhead_document/document_date"}};
   for (const TPass& pass : kPasses) {
     db::TQuery rows(con), row(con);
     rows.SetSQL(text::Format("Select ID, Nn From %s Where Изображение is not Null Order By Nn, ID", {pass.table}));
@@ -56,8 +59,14 @@ void TInteractEntryBoundaries_v02::xml_Documents() {
       }
       std::string file = row.FieldByName("Изображение_название").AsString();
       if (file.empty()) {
-        file = DocumentFileName(name, row.FieldByName("Серия").AsString(), row.FieldByName("Номер").AsString(),
-                                FieldDateToStr(row.FieldByName("Дата_выдачи"), "yyyy-mm-dd"));
+        const std::string number = row.FieldByName("Номер").AsString();
+        // The date names the file: one that is no date is refused, never put into the name.
+        const TStoredDate date = StoredDate(row.FieldByName("Дата_выдачи"), "yyyy-mm-dd");
+        if (!date.isDate) {
+          Fail(NotADateFault(BoundaryFieldWords(pass.dateKey) + text::Format(" документа \"%s №%s\"", {name, number}),
+                             date.stored));
+        }
+        file = DocumentFileName(name, row.FieldByName("Серия").AsString(), number, date.text);
       }
       const db::TField image = row.FieldByName("Изображение");
       const std::string written = SaveAttachment(file, &image);

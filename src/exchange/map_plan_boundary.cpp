@@ -158,14 +158,20 @@ void TInteractMapPlan::xml_CadastralRegions(const TBindingNode& Boundary) {
   const TBindingCollection regions(Boundary.ChildNode("cadastral_regions"));
   for (rows.First(); !rows.Eof(); rows.Next()) {
     const TBindingNode item = regions.AddItem();
-    // A district's number that is no whole number is refused, never written as another.
+    // A district's number that is not stored, or no whole number from 1, is refused, never written as another.
     const TStoredNumber region = StoredNumber(rows.FieldByName("Region"));
-    if (region.isNumber && region.number >= 0 && region.number <= std::numeric_limits<uint32_t>::max() &&
+    if (region.isNumber && region.number >= 1 && region.number <= std::numeric_limits<uint32_t>::max() &&
         region.number == std::floor(region.number)) {
       item.SetChildUnsigned("number_cadastral_region", static_cast<uint32_t>(region.number));
       continue;
     }
-    Refuse(NotANumberFault(BoundaryFieldWords(item.DOMElement(), "number_cadastral_region"), region.stored), "");
+    const std::string field = BoundaryFieldWords(item.DOMElement(), "number_cadastral_region");
+    const std::string fault =
+        !region.given ? NotGivenFault(field)
+        : region.isNumber && region.number == 0
+            ? StoredValueFault(field, region.stored, "равно нулю, а номера кадастровых округов начинаются с 1")
+            : NotANumberFault(field, region.stored);
+    Refuse(fault, "");
     item.SetChildText("number_cadastral_region", "");
   }
 }

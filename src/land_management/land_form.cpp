@@ -16,6 +16,7 @@ void TLandForm::OpenDatabases(const std::string& folder, const std::string& tabl
   conSpr = reports::OpenDatabase(AppPath, "Справочники.mdb");
   con = reports::OpenDatabase(PrjPath, "Проект.mdb");
   row_.Open(con, table);
+  row_.edits.TellUnshown();
 }
 
 void TLandForm::PickIntoRow(const std::string& table, const std::vector<std::string>& fields,
@@ -24,10 +25,15 @@ void TLandForm::PickIntoRow(const std::string& table, const std::vector<std::str
 }
 
 void TLandForm::done(int result) {
-  RunHandled([this] {
+  RunHandled([this, result] {
     if (closed_) return;
     closed_ = true;
-    if (row_.Active()) row_.Post();
+    // Only OK keeps what the user changed.
+    if (result == QDialog::Accepted) {
+      if (row_.Active()) row_.Post();
+    } else {
+      row_.Cancel();
+    }
     row_.Close();
     BeforeClose();
     con.reset();

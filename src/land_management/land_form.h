@@ -1,6 +1,6 @@
 // What the land-management windows share: the fields the dialog frame fills, the two databases
 // opened when the window shows, the one row of a project table the window edits, its pickers
-// from the reference books, and the closing that stores the row.
+// from the reference books, and the closing that stores the row on OK.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,8 @@ class TLandForm : public TShownForm {
 
   std::string PrjPath;
 
-  // Whatever closes the window: the row stored and closed, the databases closed.
+  // Whatever closes the window: the row stored when it closes with OK (Cancel writes nothing)
+  // and closed, the databases closed.
   void done(int result) override;
 
  protected:

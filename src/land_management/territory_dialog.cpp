@@ -100,12 +100,14 @@ int TfmPMTDoc::BuildPersonRows() {
   };
   int top = 96;
   for (const auto& p : persons) {
-    NewLabel(this, p.names[3], p.label, 8, top + 4);
+    QLabel* person = NewLabel(this, p.names[3], p.label, 8, top + 4);
     *p.edit = NewEdit<QLineEdit>(this, p.names[0], 130, top, 150, 21);
+    person->setBuddy(*p.edit);
     (*p.edit)->setMaxLength(60);
     *p.picker = NewPicker(this, p.names[1], 283, top);
     NewLabel(this, (std::string(p.names[3]) + "Date").c_str(), "Дата", 312, top + 4);
     *p.date = NewDate(this, p.names[2], 340, top);
+    (*p.date)->setAccessibleName(QString("Дата (%1)").arg(p.label));
     top += 30;
   }
   return top;
@@ -152,9 +154,6 @@ void TfmPMTDoc::ConnectHandlers() {
   picker(sbCheckSpr, "Кадастровые_инженеры", "Проверил", false);
   picker(sbControlSpr, "Кадастровые_инженеры", "Контроль", false);
   for (ui::TDateEdit* date : {dtBuildDate, dtCheckDate, dtControlDate}) {
-    // After the edit's own clearing.
-    connect(date->ClearButton(), &QToolButton::clicked, this,
-            [this, date] { RunHandled([this, date] { dtClearClick(date); }); });
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), date);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(shortcut, &QShortcut::activated, date->ClearButton(), &QToolButton::click);
@@ -168,15 +167,9 @@ TfmPMTDoc::~TfmPMTDoc() = default;
 void TfmPMTDoc::FormShow() {
   OpenDatabases(reports::ProjectFolder(*MI), "Титульный_проект");
   MI->SetCoordSys("Table", "Участки");
-  if (tabTitle.Table().FieldByName("Заголовок_чертежа").AsString().empty()) {
-    tabTitle.SetAndPost("Заголовок_чертежа", db::TValue(std::string(kDefaultHeader)));
-  }
+  // An empty header is offered as if typed: it is kept with the rest on OK.
+  if (edHeader->text().isEmpty()) edHeader->setText(kDefaultHeader);
   edName->setFocus();
-}
-
-void TfmPMTDoc::dtClearClick(ui::TDateEdit* edit) {
-  edit->Clear();
-  tabTitle.Post();
 }
 
 bool TfmPMTDoc::bbOkClick() {

@@ -35,8 +35,6 @@ class TfmPMTDoc : public TLandForm {
   QComboBox* cbUslPlan;
 
   void FormShow() override;
-  // The date edit's minus button: the date removed and the row posted.
-  void dtClearClick(ui::TDateEdit* edit);
   // False when the document was not made for a failure (a cancel is no failure).
   bool bbOkClick();
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "_common/row_state.h"
 #include "platform/db/db.h"
 
 namespace zemdesk::land_management {
@@ -51,6 +52,10 @@ void TTitleRow::Post() {
   edits.Load();
 }
 
+void TTitleRow::Cancel() {
+  if (Active() && Editing(*table_)) table_->Cancel();
+}
+
 void TTitleRow::SetAndPost(const std::string& field, const db::TValue& value) {
   Edit();
   db::TTable& table = Table();
@@ -63,11 +68,8 @@ void TTitleRow::SetAndPost(const std::string& field, const db::TValue& value) {
 
 void TTitleRow::Pick(const reference::TSprSource& source, reference::TFieldSerch search,
                      const std::vector<std::string>& fields, const std::vector<uint8_t>& index) {
-  Post();
   Edit();
-  db::TTable& table = Table();
-  reference::PickIntoRow(search, source, table, fields, index);
-  table.First();
+  reference::SelectSprFields(search, source, RowFields(Table(), fields), index);
   edits.Load();
 }
 

@@ -1,7 +1,8 @@
 // The one row of a project table that a land-management dialog edits through its controls (the
 // title of the land-survey project, of the territory drawing, of the object scheme): the first
-// row, appended by the first store when the table has none. What the user typed stays in the
-// controls until it is stored; a post writes it to the database.
+// row, appended by the first store when the table has none. What the user typed or picked stays
+// in the controls and the row until the window closes with OK, when a post writes what changed;
+// Cancel drops it.
 #pragma once
 
 #include <memory>
@@ -32,13 +33,15 @@ class TTitleRow {
 
   // Puts the row into edit state (appending it to an empty table) with the controls' texts in it.
   void Edit();
-  // Stores the controls and writes the row when the user changed something (an empty table
+  // Stores the changed controls and writes the row when the user changed something (an empty table
   // gets its row only then); the controls then show the row as stored.
   void Post();
+  // Drops what was stored into the row and not posted.
+  void Cancel();
   // Sets one column of the row (appending the row to an empty table) and posts the row.
   void SetAndPost(const std::string& field, const db::TValue& value);
-  // Picks the row's fields from a reference book: whatever the user typed is posted first, so a
-  // picker closed without a choice drops only its own pick; a choice is posted.
+  // Picks the row's fields from a reference book into the row, kept with whatever the user typed
+  // until the row is posted; a picker closed without a choice changes nothing.
   void Pick(const reference::TSprSource& source, reference::TFieldSerch search, const std::vector<std::string>& fields,
             const std::vector<uint8_t>& index);
 

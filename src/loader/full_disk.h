@@ -8,18 +8,14 @@
 
 namespace regfeed {
 
-// Whether the text of a failure (the store engine's, the GIS's, a database's) gives a full disk or
-// an exhausted quota as its reason.
-bool TellsFullDisk(const std::string& failure);
-
 // The upload's stop on a full disk: "В папке проекта "<folder>" <step>: на диске не хватило места.
-// <kept> Освободите место на диске, затем повторите загрузку."; `kept` says what stays as it was.
+// <kept> Освободите место на этом диске, затем повторите загрузку."; `kept` says what stays as it was.
 class TFullDisk : public std::runtime_error {
  public:
   TFullDisk(const std::string& folder, const std::string& step, const std::string& kept = "");
 };
 
-// Runs `write`; a failure of it that TellsFullDisk is thrown on as TFullDisk(folder, step, kept),
+// Runs `write`; a failure of it for want of room (fs::FailedForRoom) is thrown on as TFullDisk(folder, step, kept),
 // any other as it came.
 void WriteOrTellFullDisk(const std::string& folder, const std::string& step, const std::string& kept,
                          const std::function<void()>& write);

@@ -13,6 +13,8 @@
 #include "_common/next_nn.h"
 #include "loader/free_memory.h"
 #include "loader/full_disk.h"
+#include "platform/fs/full_disk.h"
+#include "platform/db/disk_full.h"
 #include "loader/layer_cuts.h"
 #include "loader/layer_names.h"
 #include "loader/readers.h"
@@ -202,7 +204,7 @@ void RecordDocuments(TdmFib& store, const std::vector<TXmlFileRow>& files) {
         WriteProjectDocument(folder, file.XmlType, file.DocNumber, "", file.DocDate.value_or(0));
         continue;
       } catch (const std::exception& e) {
-        if (!TellsFullDisk(e.what())) throw;
+        if (!zemdesk::db::FailedForRoom(e)) throw;
       }
     }
     unrecorded += (unrecorded.empty() ? "\"" : ", \"") + std::filesystem::path(file.XmlFile).filename().string() + "\"";
@@ -344,7 +346,7 @@ void LinkRegisterLayers(zemdesk::TMapInfo& MI, TdmFib& store, const TLinkSetting
             const zemdesk::TMapInfo::THeldErrorBoxes held(&MI);
             MI.CommitTable(layer.View, folder + layer.Layer, "");
           }
-          if (!MI.IsSuccess && TellsFullDisk(MI.ErrorStr)) unwritten = &layer;
+          if (!MI.IsSuccess && zemdesk::fs::TellsFullDisk(MI.ErrorStr)) unwritten = &layer;
           if (!MI.IsSuccess && !unwritten) {
             store.WriteLog("  Error: %s", {MI.ErrorStr});
             failed.push_back(layer.Layer);

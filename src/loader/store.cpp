@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "loader/full_disk.h"
+#include "platform/fs/full_disk.h"
 #include "loader/store_names.h"
 #include "loader/store_template.h"
 #include "platform/fs/paths.h"
@@ -52,7 +53,7 @@ void TdmFib::Disconnect() {
 void TdmFib::ShowError(const std::string& text) {
   if (!Handle) return;
   // The engine's own account of a full disk names neither the folder nor what to do.
-  if (!TellsFullDisk(text)) return Handle(text, "Ошибка");
+  if (!zemdesk::fs::TellsFullDisk(text)) return Handle(text, "Ошибка");
   Handle(TFullDisk(zemdesk::fs::IncludeTrailingDelimiter(dbPath),
                    text::Format("не удалось записать базу сведений ЕГРН \"%s\"", {zemdesk::fs::IncludeTrailingDelimiter(dbPath) + kStoreName}),
                    "Сведения, записанные в нее раньше, сохранены.")

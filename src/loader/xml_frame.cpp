@@ -11,6 +11,7 @@
 #include "_common/register_ordinate.h"
 #include "loader/file_refusal.h"
 #include "loader/full_disk.h"
+#include "platform/fs/full_disk.h"
 #include "platform/fs/paths.h"
 #include "platform/process/stop_signals.h"
 #include "platform/text/datetime.h"
@@ -405,7 +406,7 @@ std::uint8_t RunLoadPass(const TPrepareData& Data, TdmFib& store, TSAXContentHan
     store.Holds.Check();
     // Nor is a full disk: the upload stops on it, and the file stays waiting, unless the previous
     // store comes back in place of the new one, which then holds no file of the upload.
-    if (TellsFullDisk(e.what())) {
+    if (zemdesk::fs::FailedForRoom(e)) {
       throw TFullDisk(zemdesk::fs::IncludeTrailingDelimiter(store.dbPath),
                       text::Format("файл \"%s\" не загружен в базу сведений ЕГРН", {std::filesystem::path(Data.XmlFile).filename().string()}),
                       store.PreviousAside && !store.Loaded()

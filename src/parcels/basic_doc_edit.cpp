@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "_common/column_binder.h"
 #include "_common/window_errors.h"
 #include "parcels/confirm_button.h"
 #include "parcels/document_captions.h"
@@ -73,8 +74,8 @@ void TfmBasicDocEdit::FormShow() {
   cbAppendix->setChecked(!IsInsert && q.FieldByName("IsAppendix").AsBoolean());
   cbInputData->setChecked(!IsInsert && q.FieldByName("IsInputData").AsBoolean());
   edScale->setText(QString::fromStdString(q.FieldByName("Scale").AsString()));
-  dtCreate->LoadFromField(q, "Date_Create");
-  dtUpdate->LoadFromField(q, "Date_Update");
+  LoadStoredDate(*dtCreate, q.FieldByName("Date_Create"));
+  LoadStoredDate(*dtUpdate, q.FieldByName("Date_Update"));
   documentId_ = q.FieldByName("Document_ID").AsString();
   IsBeginEdit = true;
   RefreshDocument();
@@ -98,16 +99,12 @@ void TfmBasicDocEdit::bbOkClick() {
   db::TQuery q(con);
   PrepareSave(q, "Basic_Documents",
               {"IsAppendix", "IsInputData", "Document_ID", "Scale", "Date_Create", "Date_Update"});
-  auto date = [](const ui::TDateEdit* edit) {
-    const auto value = edit->Date();
-    return value ? db::TValue::FromDateTime(*value) : db::TValue();
-  };
   q.SetParam("IsAppendix", cbAppendix->isChecked());
   q.SetParam("IsInputData", cbInputData->isChecked());
   q.SetParam("Document_ID", IdValue(documentId_));
   q.SetParam("Scale", db::TValue(edScale->text().toStdString()));
-  q.SetParam("Date_Create", date(dtCreate));
-  q.SetParam("Date_Update", date(dtUpdate));
+  q.SetParam("Date_Create", dtCreate->StoredValue());
+  q.SetParam("Date_Update", dtUpdate->StoredValue());
   Store(q);
 }
 

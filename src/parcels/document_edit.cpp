@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <iterator>
 
+#include "_common/column_binder.h"
 #include "_common/files.h"
 #include "_common/project_lookups.h"
 #include "_common/window_errors.h"
@@ -184,7 +185,7 @@ void TfmDocument::FormShow() {
   edNumber->setText(QString::fromStdString(q.FieldByName("Number").AsString()));
   edIssueOrgan->setText(QString::fromStdString(q.FieldByName("IssueOrgan").AsString()));
   edDesc->setText(QString::fromStdString(q.FieldByName("Desc").AsString()));
-  dtDate->LoadFromField(q, "DateDoc");
+  LoadStoredDate(*dtDate, q.FieldByName("DateDoc"));
   const bool image = !q.FieldByName("AppliedFile").IsNull() && !q.FieldByName("AppliedFile").AsBlob().empty();
   AppliedState_ = image ? TAppliedState::asApplied : TAppliedState::asEmpty;
   if (image) {
@@ -359,7 +360,7 @@ void TfmDocument::bbOkClick() {
   q.FieldByName("ShortNameDoc").SetAsString(LookupByCode(conSpr, SprName, "ID", kindCode_, "ShortName"));
   q.FieldByName("Series").SetAsString(edSeries->text().toStdString());
   q.FieldByName("Number").SetAsString(edNumber->text().toStdString());
-  dtDate->StoreToField(q, "DateDoc");
+  q.FieldByName("DateDoc").SetValue(dtDate->StoredValue());
   q.FieldByName("IssueOrgan").SetAsString(edIssueOrgan->text().toStdString());
   q.FieldByName("Desc").SetAsString(edDesc->text().toStdString());
   if (AppliedState_ == TAppliedState::asEmpty) {

@@ -61,7 +61,7 @@ void TDocumentCopies::Store(std::string_view file) const {
     }
     con_->CommitTrans();
   } catch (const db::TDbError& e) {
-    const bool full = db::FailedForRoom(*con_);
+    const bool full = db::FailedForRoom(e);
     if (con_->InTransaction()) con_->RollbackTrans();
     const std::string folder = std::filesystem::path(con_->FileName()).parent_path().string();
     // A run without copies stores only the record of itself.

@@ -11,6 +11,7 @@
 #include "_common/progress.h"
 #include "_common/settings.h"
 #include "platform/db/db.h"
+#include "platform/fs/full_disk.h"
 #include "platform/fs/paths.h"
 #include "platform/office/pdf_export.h"
 #include "platform/office/pdf_pictures.h"
@@ -88,9 +89,7 @@ std::string CopiesNotMade(std::string_view section, std::string_view reason) {
 }  // namespace
 
 std::string NoRoomCause(std::string_view folder, std::string_view forWhat) {
-  return text::Format(
-      "На диске папки \"%s\" не хватило места для %s. Освободите место на этом диске, затем создайте документ снова.",
-      {std::string(folder), std::string(forWhat)});
+  return fs::NoRoomSentence({.folder = folder, .forWhat = forWhat, .again = "создайте документ снова"});
 }
 
 std::string TemplateMissing(std::string_view path) {

@@ -35,17 +35,29 @@ TfmSKPTDoc::TfmSKPTDoc() {
   setWindowTitle(kSchemeKPTCaption);
   setFixedSize(473, 222);
 
-  NewLabel(this, "", kSchemeDocNameCaption, 8, 8);
+  QLabel* name = NewLabel(this, "", kSchemeDocNameCaption, 8, 8);
   edDocName = NewEdit<QLineEdit>(this, "edDocName", 8, 26, 457, 22);
-  NewLabel(this, "", kSchemeDocNumberCaption, 8, 54);
+  QLabel* number = NewLabel(this, "", kSchemeDocNumberCaption, 8, 54);
   edDocNumber = NewEdit<QLineEdit>(this, "edDocNumber", 8, 72, 220, 22);
-  NewLabel(this, "", kSchemeDocDateCaption, 245, 54);
+  QLabel* date = NewLabel(this, "", kSchemeDocDateCaption, 245, 54);
   dtDocDate = new ui::TDateEdit(this);
   dtDocDate->setObjectName("dtDocDate");
   dtDocDate->setGeometry(245, 72, 220, 22);
-  NewLabel(this, "", kSchemeDocIssuerCaption, 8, 100);
+  QLabel* issuer = NewLabel(this, "", kSchemeDocIssuerCaption, 8, 100);
   edDocIssueOrgan = NewEdit<QLineEdit>(this, "edDocIssueOrgan", 8, 118, 457, 22);
   edDocIssueOrgan->setMaxLength(500);
+  const struct {
+    QLabel* label;
+    QWidget* control;
+    const char* column;
+  } fields[] = {{name, edDocName, "СКПТ_Наименование_документа"},
+                {number, edDocNumber, "СКПТ_Номер_документа"},
+                {date, dtDocDate, "СКПТ_Дата_документа"},
+                {issuer, edDocIssueOrgan, "СКПТ_Автор_документа"}};
+  for (const auto& field : fields) {
+    field.label->setBuddy(field.control);
+    edits_.Bind(field.control, field.column);
+  }
 
   bbOk = new QPushButton("Схема КПТ", this);
   bbOk->setObjectName("bbOk");
@@ -67,25 +79,17 @@ void TfmSKPTDoc::FormShow() {
   OpenTitle();
 
   tabTitle->First();
-  edDocName->setText(QString::fromStdString(tabTitle->FieldByName("СКПТ_Наименование_документа").AsString()));
-  edDocNumber->setText(QString::fromStdString(tabTitle->FieldByName("СКПТ_Номер_документа").AsString()));
-  dtDocDate->LoadFromField(*tabTitle, "СКПТ_Дата_документа");
-  edDocIssueOrgan->setText(QString::fromStdString(tabTitle->FieldByName("СКПТ_Автор_документа").AsString()));
+  edits_.SetDataSet(tabTitle.get());
+  edits_.Load();
+  edits_.TellUnshown();
 }
 
 void TfmSKPTDoc::PostTitle() {
-  if (!tabTitle || !tabTitle->Active()) return;
+  if (!tabTitle || !tabTitle->Active() || !edits_.Differs()) return;
   // The controls stand for the first row; an empty table gets that row.
   tabTitle->First();
-  if (tabTitle->Eof()) {
-    tabTitle->Append();
-  } else {
-    tabTitle->Edit();
-  }
-  tabTitle->FieldByName("СКПТ_Наименование_документа").SetAsString(edDocName->text().toStdString());
-  tabTitle->FieldByName("СКПТ_Номер_документа").SetAsString(edDocNumber->text().toStdString());
-  dtDocDate->StoreToField(*tabTitle, "СКПТ_Дата_документа");
-  tabTitle->FieldByName("СКПТ_Автор_документа").SetAsString(edDocIssueOrgan->text().toStdString());
+  if (tabTitle->Eof()) tabTitle->Append();
+  edits_.Store();
   tabTitle->Post();
 }
 
@@ -112,7 +116,7 @@ bool TfmSKPTDoc::bbOkClick() {
 
 void TfmSKPTDoc::done(int result) {
   try {
-    PostTitle();
+    if (result == QDialog::Accepted) PostTitle();
   } catch (...) {
     ui::ShowError(CurrentErrorText());
   }

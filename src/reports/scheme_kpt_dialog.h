@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "_common/column_binder.h"
 #include "reports/scheme_kpt_form.h"
 
 class QLineEdit;
@@ -31,12 +32,15 @@ class TfmSKPTDoc : public TSchemeKPTForm {
   // Builds the document, saves it into the project folder and opens it.
   // False when the document was not made for a failure (a cancel is no failure).
   bool bbOkClick();
-  // Keeps the document's fields in the title row, then closes as every scheme window does.
+  // Keeps what the user changed of the document's fields in the title row on OK (Cancel writes
+  // nothing), then closes as every scheme window does.
   void done(int result) override;
 
  private:
-  // Writes the controls into the title row and posts it.
+  // Writes the changed controls into the title row and posts it.
   void PostTitle();
+
+  TColumnBinder edits_;
 };
 
 }  // namespace zemdesk

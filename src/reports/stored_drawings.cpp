@@ -7,6 +7,7 @@
 #include <optional>
 #include <system_error>
 
+#include "_common/stored_values.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
 #include "platform/text/datetime.h"
@@ -20,14 +21,22 @@ namespace zemdesk::reports {
 
 namespace {
 
-// A delivered run of a document: its row of Document_Runs and when it was made.
+// A delivered run of a document: its row of Document_Runs and when it was made (none when the
+// stored time is no date).
 struct TRun {
   int64_t id = 0;
-  text::TDateTime made = 0;
+  std::optional<text::TDateTime> made;
 };
 
 // The rows a run of a document stored are named as their table.
 constexpr std::string_view kStoredRow = "t.File_Name = :Table";
+
+// When a run was made, read as the documents read a stored date; none when it is no date.
+std::optional<text::TDateTime> RunTime(const db::TField& made) {
+  const TStoredDate date = StoredDate(made, "yyyy-mm-dd");
+  if (date.text.empty()) return std::nullopt;
+  return date.day;
+}
 
 // The document's run last handed over; none when no run of it was recorded. A run recorded before
 // runs were recorded by document is taken by its file.
@@ -41,7 +50,7 @@ std::optional<TRun> LastRun(const std::shared_ptr<db::TConnection>& con, const T
   q.SetParam("Name", std::string(document.file));
   q.Open();
   if (q.Eof()) return std::nullopt;
-  return TRun{q.FieldByName("ID").AsInteger(), q.FieldByName("Made").AsDateTime()};
+  return TRun{q.FieldByName("ID").AsInteger(), RunTime(q.FieldByName("Made"))};
 }
 
 // Drawings runs stored: their captions, each quoted, joined with ", ", and when the newest of their
@@ -52,13 +61,16 @@ struct TStoredDrawings {
   std::string document;
 };
 
+// Adds the caption of a drawing whose stored rows `q` lists with their runs' times (and documents),
+// each time read by itself, so that the newest is found among those that are dates.
 void AddDrawing(TStoredDrawings& stored, std::string_view caption, db::TDataSet& q) {
   stored.captions += (stored.captions.empty() ? "\"" : ", \"") + std::string(caption) + "\"";
-  if (q.Field(1).IsNull()) return;
-  const text::TDateTime made = q.Field(1).AsDateTime();
-  if (stored.made && made <= *stored.made) return;
-  stored.made = made;
-  if (q.FieldCount() > 2) stored.document = q.Field(2).AsString();
+  for (; !q.Eof(); q.Next()) {
+    const std::optional<text::TDateTime> made = RunTime(q.Field(0));
+    if (!made || (stored.made && *made <= *stored.made)) continue;
+    stored.made = made;
+    if (q.FieldCount() > 1) stored.document = q.Field(1).AsString();
+  }
 }
 
 // The drawings runs of the document stored, but not the run `besides`.
@@ -72,14 +84,14 @@ TStoredDrawings StoredDrawings(const std::shared_ptr<db::TConnection>& con, cons
     // The table names are fixed here, never outside text.
     // A database made before runs were recorded knows no run of its drawings.
     q.SetSQL(runsRecorded
-                 ? text::Format("Select Count(*), Max(r.Made) From %s t Left Join Document_Runs r On r.ID = t.Run_ID "
+                 ? text::Format("Select r.Made From %s t Left Join Document_Runs r On r.ID = t.Run_ID "
                                 "Where %s%s%s",
                                 {d.table, kStoredRow, own, besides ? " And (t.Run_ID Is Null Or t.Run_ID <> :Run)" : ""})
-                 : text::Format("Select Count(*), Null From %s t Where %s", {d.table, kStoredRow}));
+                 : text::Format("Select Null From %s t Where %s", {d.table, kStoredRow}));
     q.SetParam("Table", std::string(d.table));
     if (besides) q.SetParam("Run", *besides);
     q.Open();
-    if (q.Field(0).AsInteger() > 0) AddDrawing(stored, d.caption, q);
+    if (!q.Eof()) AddDrawing(stored, d.caption, q);
   }
   return stored;
 }
@@ -96,13 +108,13 @@ TStoredDrawings OthersDrawings(const std::shared_ptr<db::TConnection>& con, cons
     mine.Open();
     if (mine.Field(0).AsInteger() > 0) continue;
     db::TQuery q(con);
-    q.SetSQL(text::Format("Select Count(*), Max(r.Made), Max(r.Document) From %s t Join Document_Runs r "
+    q.SetSQL(text::Format("Select r.Made, r.Document From %s t Join Document_Runs r "
                           "On r.ID = t.Run_ID Where %s And r.Document <> :Document",
                           {d.table, kStoredRow}));
     q.SetParam("Table", std::string(d.table));
     q.SetParam("Document", std::string(document.name));
     q.Open();
-    if (q.Field(0).AsInteger() > 0) AddDrawing(others, d.caption, q);
+    if (!q.Eof()) AddDrawing(others, d.caption, q);
   }
   return others;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/fs/full_disk.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/write_fault.h"
 #include "platform/office/document_opener.h"
@@ -24,9 +25,7 @@ std::string CopyRefusal(const std::system_error& failure, std::string_view targe
   const std::string notSaved = text::Format("Не удалось сохранить файл \"%s\": ", {target});
   switch (fs::WriteFaultAt(native, failure.code())) {
     case fs::TWriteFault::DiskFull:
-      return notSaved + text::Format("на диске папки \"%s\" не хватило места. Освободите место на этом диске, затем "
-                                     "повторите.",
-                                     {folder});
+      return fs::NoRoomSentence({.lead = notSaved, .folder = folder, .again = "повторите"});
     case fs::TWriteFault::NameIsFolder:
       return notSaved + "под этим именем стоит папка. Переименуйте или перенесите ее, затем повторите.";
     case fs::TWriteFault::OthersFile:

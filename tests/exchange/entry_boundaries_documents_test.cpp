@@ -69,12 +69,36 @@ TEST_F(EntryBoundariesDocuments, MapPlanFilesWithoutNamesGetMadeUpOnes) {
   ASSERT_EQ(names.size(), 6u) << ::testing::PrintToString(names);
   EXPECT_EQ(names[0], "AppliedFiles/Постановление__N12_от_2021-03-05.pdf");
   EXPECT_TRUE(std::filesystem::is_regular_file(package_ / (names[0] + ".sig")));
-  EXPECT_EQ(names[1], "AppliedFiles/Очень длинное наимен__N3_от_.pdf");
-  EXPECT_TRUE(names[2].starts_with("AppliedFiles/") && names[2].ends_with("_N7_от_.pdf")) << names[2];
-  EXPECT_NE(names[2], "AppliedFiles/__N7_от_.pdf");
+  // A document without a date is named without one.
+  EXPECT_EQ(names[1], "AppliedFiles/Очень длинное наимен__N3.pdf");
+  EXPECT_TRUE(names[2].starts_with("AppliedFiles/") && names[2].ends_with("_N7.pdf")) << names[2];
+  EXPECT_NE(names[2], "AppliedFiles/__N7.pdf");
   EXPECT_EQ(names[3], "AppliedFiles/План_границ_1.pdf");
   EXPECT_EQ(names[4], "AppliedFiles/План_границ_2.xml");
   EXPECT_EQ(names[5], "AppliedFiles/scheme.jpg");
+}
+
+// A stored date that is no date never names a file: it is refused by field and document, and the
+// file is named as one without a date.
+TEST_F(EntryBoundariesDocuments, AFilesDateThatIsNoDateIsRefusedNotPutIntoItsName) {
+  for (const char* date : {"'abc'", "0", "-5", "1e300"}) {
+    SCOPED_TRACE(date);
+    Exec("Delete From Перечень_документов_картаплан");
+    Exec(std::string("Insert Into Перечень_документов_картаплан (Nn, Тип, Наименование, Серия, Номер, Дата_выдачи, "
+                     "Изображение) Values (1, '', 'Постановление', '', '12', ") +
+         date + ", X'01')");
+    signFiles_.clear();
+    const size_t earlier = Messages().size();
+    EXPECT_EQ(Written(false), std::vector<std::string>{"AppliedFiles/Постановление__N12.pdf"});
+    const std::vector<std::string> told = Messages();
+    ASSERT_EQ(told.size(), earlier + 1) << ::testing::PrintToString(told);
+    EXPECT_NE(told.back().find("Поле \"Дата выдачи\" на странице \"Перечень документов\" документа "
+                               "\"Постановление №12\": значение \""),
+              std::string::npos)
+        << told.back();
+    EXPECT_NE(told.back().find("не является датой."), std::string::npos) << told.back();
+    std::filesystem::remove_all(package_ / "AppliedFiles");
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/modal.h"
 #include "sample_fixture.h"
 #include "support/dialogs.h"
+#include "support/unreadable_values.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::land_management {
@@ -56,21 +57,58 @@ TEST_F(DrawingDialogsTest, TheTerritoryDrawingNumbersItsPagesFromTheGivenPage) {
   EXPECT_EQ(Value("Select Заголовок_чертежа From Титульный_проект"), "Чертеж межевания территории");
 }
 
-TEST_F(DrawingDialogsTest, ADateIsRemovedWithItsButtonAndAPickerCancelledKeepsTyping) {
-  Exec("Update Титульный_проект Set Проверил_дата = '2024-04-01'");
-  zdtest::TDialogAnswers picker;
-  RunDialog<TfmPMTDoc>(&ProjectTerDialog, [&](TfmPMTDoc& form) {
-    EXPECT_TRUE(form.dtCheckDate->Date().has_value());
-    form.edControl->setText("Контролёв К. К.");
-    form.dtCheckDate->ClearButton()->click();
-    form.edCheck->setText("Проверкин П. П.");
-    picker.Next({}, false);
-    form.sbBuildSpr->click();
-    EXPECT_EQ(form.edCheck->text().toStdString(), "Проверкин П. П.");
-  });
-  EXPECT_EQ(Value("Select Coalesce(Проверил_дата, 'нет') || '|' || Проверил || '|' || Контроль || '|' || Разработал "
-                  "From Титульный_проект"),
-            "нет|Проверкин П. П.|Контролёв К. К.|Образцов П. С.");
+// What the user typed, cleared or picked is kept on OK alone: Cancel leaves the row as stored.
+TEST_F(DrawingDialogsTest, ADateIsRemovedWithItsButtonAndAPickerCancelledKeepsTypingUntilOk) {
+  MakeLegend("ППЛ", 1);
+  OpenPlanWindow("Проектный план", "Участки, Проектный_план_листы");
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    Exec("Update Титульный_проект Set Проверил_дата = '2024-04-01', Проверил = 'П', Контроль = 'К', Разработал = 'Р'");
+    zdtest::TDialogAnswers picker;
+    RunDialog<TfmPMTDoc>(&ProjectTerDialog, [&](TfmPMTDoc& form) {
+      EXPECT_TRUE(form.dtCheckDate->Date().has_value());
+      form.edControl->setText("Контролёв К. К.");
+      form.dtCheckDate->ClearButton()->click();
+      form.edCheck->setText("Проверкин П. П.");
+      picker.Next({}, false);
+      form.sbBuildSpr->click();
+      EXPECT_EQ(form.edCheck->text().toStdString(), "Проверкин П. П.");
+      ui::PressButton(form, ok);
+    });
+    EXPECT_EQ(Value("Select Coalesce(Проверил_дата, 'нет') || '|' || Проверил || '|' || Контроль || '|' || Разработал "
+                    "From Титульный_проект"),
+              ok ? "нет|Проверкин П. П.|Контролёв К. К.|Р" : "2024-04-01|П|К|Р");
+  }
+}
+
+// The signing dates of the drawing that are no date show empty and are told by field; neither OK
+// nor Cancel writes them back, and a date the user did not touch stays what it was.
+TEST_F(DrawingDialogsTest, SigningDatesTheWindowCannotShowStayAsStored) {
+  MakeLegend("ППЛ", 1);
+  OpenPlanWindow("Проектный план", "Участки, Проектный_план_листы");
+  const std::string columns = zdtest::StoredBytes("Разработал_дата") + " || '|' || " +
+                              zdtest::StoredBytes("Проверил_дата") + " || '|' || " + zdtest::StoredBytes("Контроль_дата");
+  for (const zdtest::TNoDate& date : zdtest::kNoDates) {
+    for (const bool ok : {true, false}) {
+      SCOPED_TRACE(std::string(date.literal) + (ok ? " OK" : " Cancel"));
+      Exec("Update Титульный_проект Set Разработал_дата = " + std::string(date.literal) +
+           ", Проверил_дата = 1e300, Контроль_дата = '2024-04-01'");
+      const std::string before = Value("Select " + columns + " From Титульный_проект");
+      const size_t earlier = boxes_.Boxes().size();
+      RunDialog<TfmPMTDoc>(&ProjectTerDialog, [&](TfmPMTDoc& form) {
+        EXPECT_FALSE(form.dtBuildDate->Date().has_value());
+        EXPECT_FALSE(form.dtCheckDate->Date().has_value());
+        ui::PressButton(form, ok);
+      });
+      EXPECT_EQ(Value("Select " + columns + " From Титульный_проект"), before);
+      std::string told;
+      for (size_t i = earlier; i < boxes_.Boxes().size(); ++i) told += boxes_.Boxes()[i].text + "\n";
+      const std::string window = "\" окна \"Проект межевания территории\": значение \"";
+      EXPECT_EQ(told.find("Поле \"Дата (Разработал)" + window) != std::string::npos, date.told) << told;
+      EXPECT_NE(told.find("Поле \"Дата (Проверил)" + window), std::string::npos) << told;
+      for (const char* day : zdtest::kMadeUpDays) EXPECT_EQ(told.find(day), std::string::npos) << day << "\n" << told;
+    }
+  }
 }
 
 // A drawing without the window it is drawn from would be a blank sheet: the drawing is told with the

@@ -106,8 +106,9 @@ TEST_F(ProjectDialogTest, TheSourceNumbersComeFromTheChangedParcelsOnTheMap) {
   EXPECT_EQ(Value("Select Исходные_номера From Титульный_проект"), "26:05:060402:ЗУ2, 26:05:060402:77");
 }
 
-TEST_F(ProjectDialogTest, APickerClosedWithoutAChoiceKeepsWhatWasTyped) {
-  // No title row yet: the typing makes it.
+// The typing stays in the window while a picker closes without a choice; the window closed with
+// Cancel then writes none of it (no title row is made).
+TEST_F(ProjectDialogTest, APickerClosedWithoutAChoiceKeepsWhatWasTypedAndCancelWritesNone) {
   Exec("Delete From Титульный_проект");
   zdtest::TDialogAnswers picker;
   std::string shown;
@@ -119,7 +120,7 @@ TEST_F(ProjectDialogTest, APickerClosedWithoutAChoiceKeepsWhatWasTyped) {
     shown = form.edCadF->text().toStdString();
   });
   EXPECT_EQ(shown, "Новиков");
-  EXPECT_EQ(Value("Select КИ_Фамилия || '|' || Утвержден From Титульный_проект"), "Новиков|Утвержден распоряжением");
+  EXPECT_EQ(Value("Select КИ_Фамилия || '|' || Утвержден From Титульный_проект"), "<none>");
 }
 
 TEST_F(ProjectDialogTest, AWindowStateTableWithSomeOfTheControlsServes) {

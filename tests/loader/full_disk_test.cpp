@@ -137,7 +137,7 @@ TEST_F(TFullDiskTest, AFullDiskAtEveryStepIsToldAsOneAndKeepsTheEarlierFiles) {
     }
     EXPECT_THAT(errors, StartsWith("[Ошибка] В папке проекта \"" + folder.Path() + "\" " + c.told));
     EXPECT_THAT(errors, HasSubstr(": на диске не хватило места."));
-    EXPECT_THAT(errors, EndsWith(" Освободите место на диске, затем повторите загрузку.\n"));
+    EXPECT_THAT(errors, EndsWith(" Освободите место на этом диске, затем повторите загрузку.\n"));
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     if (!c.kept.empty()) {
       EXPECT_THAT(errors, HasSubstr(": на диске не хватило места. " + c.kept + " Освободите"));
@@ -162,16 +162,6 @@ TEST_F(TFullDiskTest, AFullDiskAtEveryStepIsToldAsOneAndKeepsTheEarlierFiles) {
     EXPECT_EQ(again.exitCode, 0) << again.err;
     EXPECT_THAT(again.out, EndsWith("Импорт завершен.\n"));
   }
-}
-
-TEST(FullDiskReasons, EveryReasonAFullDiskIsGivenByIsTakenForOne) {
-  for (const int error : {ENOSPC, EDQUOT}) {
-    SCOPED_TRACE(error);
-    EXPECT_TRUE(regfeed::TellsFullDisk(std::string("I/O error during \"write\": ") + std::strerror(error)));
-  }
-  EXPECT_TRUE(regfeed::TellsFullDisk("database or disk is full"));
-  EXPECT_FALSE(regfeed::TellsFullDisk(std::string("I/O error: ") + std::strerror(EIO)));
-  EXPECT_FALSE(regfeed::TellsFullDisk(""));
 }
 
 }  // namespace

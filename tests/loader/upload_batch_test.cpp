@@ -412,7 +412,7 @@ TEST_F(TUploadBatchTest, AStoreThatCannotBeStartedAfreshIsLeftAsItWas) {
          auto full = std::make_shared<zdtest::TFailingWrite>(folder.Path(), 0);
          return [full] { return full->Failed(); };
        },
-       start + "на диске не хватило места. Освободите место на диске, затем повторите загрузку.\n"},
+       start + "на диске не хватило места. Освободите место на этом диске, затем повторите загрузку.\n"},
   };
   std::string out, errors;
   ASSERT_EQ(Run("Проект.mdb", {kPlan5}, out, errors), 0) << errors;

@@ -314,7 +314,7 @@ TEST(StoreLockTest, NoRoomForTheLockFileIsToldNamingTheLockFile) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "В папке проекта \"" + folder.Path() + "\" не удалось создать файл блокировки \"" +
                           folder / "EGRN.fdb.lock" +
-                          "\": на диске не хватило места. База сведений ЕГРН не изменена. Освободите место на диске, "
+                          "\": на диске не хватило места. База сведений ЕГРН не изменена. Освободите место на этом диске, "
                           "затем повторите загрузку.");
   EXPECT_EQ(zdtest::ReadAll(folder / "EGRN.fdb"), before);
 }

@@ -13,10 +13,12 @@
 #include "gis_report_fixture.h"
 #include "_common/progress.h"
 #include "platform/office/document_opener.h"
+#include "platform/ui/data_controls.h"
 #include "platform/ui/modal.h"
 #include "reports/scheme_kpt_dialog.h"
 #include "support/datasets.h"
 #include "support/dialogs.h"
+#include "support/unreadable_values.h"
 #include "zemdesk/zemdesk.h"
 
 namespace zemdesk::reports {
@@ -319,6 +321,56 @@ TEST_F(SchemeKptTest, TheHostsOkKeepsTheDocumentDataSavesTheSchemeAndOpensIt) {
   q.SetSQL("Select СКПТ_Автор_документа From Титульный");
   q.Open();
   EXPECT_EQ(q.FieldByName("СКПТ_Автор_документа").AsString(), "Управление Росреестра");
+}
+
+// A stored date that is no date, or a name longer than its edit holds, is shown as not set (or
+// cut) and told by field when the window opens; neither OK nor Cancel writes it back, and the
+// scheme built on OK refuses the date as stored, never a day the edit made of it.
+TEST_F(SchemeKptTest, ValuesTheWindowCannotShowStayAsStoredWithOkAndCancel) {
+  MakeLegend("СЗУ", 1);
+  OpenSchemeWindow();
+  const std::string columns = zdtest::StoredBytes("СКПТ_Дата_документа") + " || '|' || " +
+                              zdtest::StoredBytes("СКПТ_Наименование_документа");
+  for (const zdtest::TNoDate& date : zdtest::kNoDates) {
+    for (const bool ok : {true, false}) {
+      SCOPED_TRACE(std::string(date.literal) + (ok ? " OK" : " Cancel"));
+      Exec("Update Титульный Set СКПТ_Дата_документа = " + std::string(date.literal) +
+           ", СКПТ_Наименование_документа = printf('%.40000c', 'Я'), СКПТ_Номер_документа = '17'");
+      const std::string before = zdtest::FirstValue(con_, "Select " + columns + " From Титульный", "");
+      const size_t earlier = boxes_.Boxes().size();
+      opened_.clear();
+      zdtest::TDialogAnswers answers;
+      bool empty = false;
+      answers.Next([&](QDialog& dialog) {
+        auto& form = dynamic_cast<TfmSKPTDoc&>(dialog);
+        empty = !form.dtDocDate->Date().has_value();
+        ui::PressButton(form, ok);
+      });
+      SchemeKPTDialog(reinterpret_cast<ZdGisAutomation*>(&automation_), 0,
+                      (std::string(ZEMDESK_PROGRAM_DIR) + "/").c_str());
+      EXPECT_EQ(zdtest::FirstValue(con_, "Select " + columns + " From Титульный", ""), before);
+      EXPECT_TRUE(empty);
+
+      std::string told;
+      for (size_t i = earlier; i < boxes_.Boxes().size(); ++i) told += boxes_.Boxes()[i].text + "\n";
+      EXPECT_NE(told.find("Поле \"Наименование вида документа\" окна \"Схема расположения участков на КПТ\": значение "
+                          "из 40000 символов длиннее, чем вмещает поле (32767)"),
+                std::string::npos)
+          << told;
+      const bool dateTold =
+          told.find("Поле \"Дата выдачи\" окна \"Схема расположения участков на КПТ\": значение \"") != std::string::npos;
+      EXPECT_EQ(dateTold, date.told) << told;
+      std::string printed;
+      if (!opened_.empty()) printed = zdtest::ReadAll(opened_.front());
+      for (const char* day : zdtest::kMadeUpDays) {
+        EXPECT_EQ(told.find(day), std::string::npos) << day << "\n" << told;
+        EXPECT_EQ(printed.find(day), std::string::npos) << day;
+      }
+      // A date that is no date leaves the scheme unfinished; none given prints its blank.
+      if (ok) EXPECT_EQ(opened_.empty(), date.told) << told;
+      if (!ok) EXPECT_TRUE(opened_.empty());
+    }
+  }
 }
 
 // The real office program, once: the section's PDF copy shows its pictures at their size on

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/db/dialect.h"
+#include "platform/db/engine_fault.h"
 #include "platform/db/last_error.h"
 #include "platform/db/functions.h"
 #include "platform/fs/paths.h"
@@ -18,6 +19,13 @@ std::string LastErrorText(sqlite3* db) {
   if ((sqlite3_extended_errcode(db) & 0xFF) == SQLITE_IOERR && error != 0) text += std::string(": ") + std::strerror(error);
   return text;
 }
+
+TDbError::TDbError(sqlite3* db, const std::string& file, const std::string& sql)
+    : TDbError(FaultOf(db, file), db, file, sql) {}
+
+TDbError::TDbError(TDbFault fault, sqlite3* db, const std::string& file, const std::string& sql)
+    : std::runtime_error(fault == TDbFault::Other ? LastErrorText(db) + " [" + sql + "]" : FaultText(fault, file)),
+      fault_(fault) {}
 
 std::string TConnection::DataSource(std::string_view cs) { return text::ConnectionValue(cs, "Data Source"); }
 
@@ -47,7 +55,7 @@ void TConnection::Reopen(std::string_view connectionString) {
 void TConnection::Execute(std::string_view sql) {
   const std::string text = AccessToSqlite(sql);
   if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    throw TDbError(LastErrorText(db_) + " [" + std::string(sql) + "]");
+    throw TDbError(db_, file_, std::string(sql));
   }
 }
 

@@ -13,9 +13,21 @@ struct sqlite3;
 
 namespace zemdesk::db {
 
+enum class TDbFault;
+
 class TDbError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // A failure of the engine on `db` (whose file is `file`) running `sql`: one it can name (a file
+  // that may not be written, held by another program, a full disk, a limit of the engine) is told
+  // in the user's words without the statement; any other in the engine's words with it.
+  TDbError(sqlite3* db, const std::string& file, const std::string& sql);
+  // Why the engine refused; TDbFault::Other for a failure that is not the engine's.
+  TDbFault Fault() const { return fault_; }
+
+ private:
+  TDbError(TDbFault fault, sqlite3* db, const std::string& file, const std::string& sql);
+  TDbFault fault_{};
 };
 
 class TConnection {

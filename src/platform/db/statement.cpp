@@ -4,7 +4,6 @@
 
 #include <cctype>
 
-#include "platform/db/last_error.h"
 
 namespace zemdesk::db {
 
@@ -13,7 +12,7 @@ TStatement::TStatement(const TConnection& connection, const std::string& sql) : 
   const char* tail = nullptr;
   if (sqlite3_prepare_v2(connection.Handle(), sql.c_str(), static_cast<int>(sql.size()), &stmt_, &tail) !=
       SQLITE_OK) {
-    throw TDbError(LastErrorText(connection.Handle()) + " [" + sql + "]");
+    throw TDbError(connection.Handle(), connection.FileName(), sql);
   }
   if (!stmt_) throw TDbError("Empty statement [" + sql + "]");
   // One command is one statement, as it was with the platform's provider: a second one after a
@@ -49,7 +48,7 @@ bool TStatement::Step() {
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  throw TDbError(LastErrorText(connection_.Handle()) + " [" + sql_ + "]");
+  throw TDbError(connection_.Handle(), connection_.FileName(), sql_);
 }
 
 int TStatement::Run() {

@@ -31,12 +31,14 @@ TDateEdit::TDateEdit(QWidget* parent) : QWidget(parent), edit_(new QDateEdit(thi
   connect(clear_, &QToolButton::clicked, this, [this] { Clear(); });
   // Any date the user picks fills an empty edit again.
   connect(edit_, &QDateEdit::dateChanged, this, [this] {
+    changed_ = true;
     if (empty_) {
       empty_ = false;
       edit_->setSpecialValueText({});
     }
   });
   Clear();
+  changed_ = false;
 }
 
 std::optional<text::TDateTime> TDateEdit::Date() const {
@@ -47,6 +49,7 @@ std::optional<text::TDateTime> TDateEdit::Date() const {
 
 void TDateEdit::SetDate(std::optional<text::TDateTime> date) {
   const QSignalBlocker block(edit_);
+  changed_ = true;
   empty_ = !date;
   if (empty_) {
     // An empty edit shows its minimum date as a blank.
@@ -58,9 +61,16 @@ void TDateEdit::SetDate(std::optional<text::TDateTime> date) {
   }
 }
 
-void TDateEdit::LoadFromField(const db::TDataSet& dataset, const std::string& field) {
-  const db::TField f = dataset.FieldByName(field);
-  SetDate(f.IsNull() ? std::nullopt : std::optional<text::TDateTime>(f.AsDateTime()));
+void TDateEdit::Load(const db::TValue& stored, std::optional<text::TDateTime> shown) {
+  SetDate(shown);
+  loaded_ = stored;
+  changed_ = false;
+}
+
+db::TValue TDateEdit::StoredValue() const {
+  if (!changed_) return loaded_;
+  const std::optional<text::TDateTime> date = Date();
+  return date ? db::TValue::FromDateTime(*date) : db::TValue();
 }
 
 void TDateEdit::StoreToField(db::TDataSet& dataset, const std::string& field) const {

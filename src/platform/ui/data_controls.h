@@ -1,7 +1,8 @@
 // Edit controls of the dialogs that show a field of a dataset: a date edit that can be
 // emptied with its clear button, and a lookup combo that shows a list's text for the key the
-// field holds. Each reads its field with LoadFromField and writes it back with StoreToField
-// (the dataset must be in Edit or Insert state for that).
+// field holds. The combo reads its field with LoadFromField and writes it back with StoreToField
+// (the dataset must be in Edit or Insert state for that); the date edit is given the day to show
+// by whoever has read the stored value as a date.
 #pragma once
 
 #include <QComboBox>
@@ -37,7 +38,15 @@ class TDateEdit : public QWidget {
   void SetDate(std::optional<text::TDateTime> date);
   void Clear() { SetDate(std::nullopt); }
 
-  void LoadFromField(const db::TDataSet& dataset, const std::string& field);
+  // Shows `shown` (none: nothing) for the value a column holds, `stored`, which stays what the
+  // edit stands for until the date is changed: a value that is no date is never replaced by the
+  // day the edit would make of it.
+  void Load(const db::TValue& stored, std::optional<text::TDateTime> shown);
+  // Whether the date was changed (by the user, or set) since it was loaded.
+  bool Changed() const { return changed_; }
+  // What the column is to hold: the loaded value while the date is unchanged, else the date shown.
+  db::TValue StoredValue() const;
+  // Writes the date shown into the column.
   void StoreToField(db::TDataSet& dataset, const std::string& field) const;
 
   QDateEdit* Edit() const { return edit_; }
@@ -47,6 +56,8 @@ class TDateEdit : public QWidget {
   QDateEdit* edit_;
   QToolButton* clear_;
   bool empty_ = true;
+  bool changed_ = false;
+  db::TValue loaded_;
 };
 
 class TLookupCombo : public QComboBox {

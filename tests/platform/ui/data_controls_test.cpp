@@ -144,10 +144,16 @@ TEST_F(DataControlsTest, FindDialogAsksForTheTextAndSaysWhenNoRowHasIt) {
 TEST_F(DataControlsTest, DateEditReadsClearsAndWritesItsField) {
   TDateEdit edit;
   table->First();
-  edit.LoadFromField(*table, "Дата");
+  const db::TValue stored = table->FieldByName("Дата").Value();
+  edit.Load(stored, text::EncodeDate(2021, 12, 31));
   ASSERT_TRUE(edit.Date().has_value());
   EXPECT_EQ(edit.Edit()->date(), QDate(2021, 12, 31));
+  // Untouched, the edit stands for the value as it was stored.
+  EXPECT_FALSE(edit.Changed());
+  EXPECT_EQ(edit.StoredValue().AsString(), stored.AsString());
   edit.ClearButton()->click();
+  EXPECT_TRUE(edit.Changed());
+  EXPECT_TRUE(edit.StoredValue().IsNull());
   EXPECT_FALSE(edit.Date().has_value());
   table->Edit();
   edit.StoreToField(*table, "Дата");
