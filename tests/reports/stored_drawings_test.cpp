@@ -173,7 +173,7 @@ TEST_F(StoredDrawingsTest, EveryRunHandedOverWithCopiesStoresThemAsItsOwn) {
 // The time the user is told is the newest run's that stored the drawings, whatever the order of the
 // tables, and it is the run's own when one is recorded; where none is, the newest run set aside.
 TEST_F(StoredDrawingsTest, DrawingsAreToldByTheNewestRunThatStoredThem) {
-  const std::string plan = std::string(boundary_plan::kPlanDocument);
+  const std::string plan = std::string(kBoundaryPlanFile);
   const auto written = [](int day, int hour) {
     std::tm local{};
     local.tm_year = 2024 - 1900;
@@ -223,7 +223,7 @@ TEST_F(StoredDrawingsTest, DrawingsAreToldByTheNewestRunThatStoredThem) {
       zdtest::WriteAll(aside, "an earlier plan");
       stdfs::last_write_time(aside, written(day, 9));
     }
-    const std::string told = boundary_plan::EarlierPlanDrawings(con_, project_.Path());
+    const std::string told = EarlierDrawings(con_, project_.Path(), BoundaryPlanDrawings());
     EXPECT_NE(told.find(c.when), std::string::npos) << told;
   }
 }
