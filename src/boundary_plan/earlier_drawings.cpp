@@ -7,16 +7,16 @@
 namespace zemdesk::boundary_plan {
 
 std::string EarlierPlanDrawings(const std::shared_ptr<db::TConnection>& con, std::string_view projectFolder) {
-  static const reports::TDrawingDocument plan{kPlanDocument,
-                                              "межевого плана, которого",
-                                              "прежнего межевого плана, созданного",
-                                              "последнего межевого плана, созданного",
-                                              "последний межевой план не создан целиком, и его",
-                                              "межевой план",
-                                              {{reports::kPdfSchemeGeodesic, kSchemeGeodesicCaption},
-                                               {reports::kPdfSchemeDisposition, kSchemeDispositionCaption},
-                                               {reports::kPdfDiagramParcels, kDiagramParcelsCaption}},
-                                              true};
+  static const reports::TDrawingDocument plan{reports::kPlanDocument,
+                                                       "межевого плана, которого",
+                                                       "прежнего межевого плана, созданного",
+                                                       "последнего межевого плана, созданного",
+                                                       "последний межевой план не создан целиком, и его",
+                                                       "межевой план",
+                                                       {{reports::kPdfSchemeGeodesic, kSchemeGeodesicCaption},
+                                                        {reports::kPdfSchemeDisposition, kSchemeDispositionCaption},
+                                                        {reports::kPdfDiagramParcels, kDiagramParcelsCaption}},
+                                                       true};
   return reports::EarlierDrawings(con, projectFolder, plan);
 }
 

@@ -11,9 +11,6 @@ class TConnection;
 
 namespace zemdesk::boundary_plan {
 
-// The plan's document in the project folder.
-inline constexpr std::string_view kPlanDocument = "_Межевой план.xml";
-
 // reports::EarlierDrawings of the plan's three drawings.
 std::string EarlierPlanDrawings(const std::shared_ptr<db::TConnection>& con, std::string_view projectFolder);
 

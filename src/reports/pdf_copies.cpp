@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "boundary_plan/earlier_drawings.h"
 #include "platform/db/db.h"
 #include "platform/db/disk_full.h"
 #include "platform/office/pdf_export.h"
@@ -28,7 +27,7 @@ namespace {
 // The documents whose stored drawings an exchange export packs: only their runs need to be known,
 // and the project database of every other document is left as it is.
 bool DrawingsPacked(std::string_view document) {
-  return document == boundary_plan::kPlanDocument || document == MapPlanDrawings().file ||
+  return document == kPlanDocument || document == MapPlanDrawings().file ||
          document == SchemeOnPlanDrawings().file;
 }
 

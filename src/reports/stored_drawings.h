@@ -16,6 +16,9 @@ class TConnection;
 
 namespace zemdesk::reports {
 
+// The boundary plan's document in the project folder.
+inline constexpr std::string_view kPlanDocument = "_Межевой план.xml";
+
 // A table the export packs, and the drawing its row shows as the user knows it.
 struct TDrawingTable {
   std::string_view table;

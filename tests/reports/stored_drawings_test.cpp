@@ -46,7 +46,7 @@ class StoredDrawingsTest : public ::testing::Test {
 };
 
 TEST_F(StoredDrawingsTest, DrawingsOfARunThatIsNotTheDocumentStandingAreToldAsSuch) {
-  const std::string plan = std::string(boundary_plan::kPlanDocument);
+  const std::string plan = std::string(kPlanDocument);
   const struct {
     const char* name;
     std::string file;
