@@ -21,6 +21,8 @@
 #include "platform/text/unicode.h"
 #include "reports/contour_rings.h"
 #include "reports/document_export.h"
+#include "reports/document_gate.h"
+#include "reports/document_run.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "reports/report_lookups.h"
