@@ -3,6 +3,8 @@
 // value, in place of the validator's own text.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -48,6 +50,21 @@ std::string FieldWords(std::span<const TFieldCaption> captions, const std::vecto
 // The same of a field by the key of its node ("GeneralCadastralWorks/@DateCadastral"), for a
 // document that prints the value the file is filled with.
 std::string FieldWords(std::span<const TFieldCaption> captions, std::string_view key);
+
+// The words of a file's field by the key of its node, as the windows that fill the file name it:
+// what a document that prints the field names it by when the value cannot be printed.
+using TFieldWords = std::function<std::string(std::string_view key)>;
+
+// Two tables of captions as one, the first's rows first, for a file whose fields are filled partly
+// from windows of a folder below the file's own.
+template <size_t N, size_t M>
+constexpr std::array<TFieldCaption, N + M> JoinedCaptions(const TFieldCaption (&first)[N],
+                                                          const TFieldCaption (&second)[M]) {
+  std::array<TFieldCaption, N + M> joined{};
+  for (size_t i = 0; i < N; ++i) joined[i] = first[i];
+  for (size_t i = 0; i < M; ++i) joined[N + i] = second[i];
+  return joined;
+}
 
 // The local names of `parent` from the root down, and those of `leaf` (a child's name, "@name" for
 // an attribute, a path of them "MinArea/Area" below `parent`) last: the names of a leaf about to be

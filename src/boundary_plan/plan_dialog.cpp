@@ -15,6 +15,7 @@
 #include "_common/log.h"
 #include "_common/text_routines.h"
 #include "_common/window_errors.h"
+#include "parcels/document_captions.h"
 #include "platform/db/db.h"
 #include "platform/fs/paths.h"
 #include "platform/text/codepage.h"
@@ -251,7 +252,7 @@ std::function<void(reports::TReport&)> TfmMPDoc::Builder(TPlanItem item) {
     case piTitle:
       return [this](reports::TReport& r) { r.mpTitle(*tabMP, *qClients, *q); };
     case piBasicData:
-      return [this](reports::TReport& r) { r.BasicData(0, tabMP.get(), nullptr, qDocs.get(), q.get()); };
+      return [this](reports::TReport& r) { r.BasicData(0, tabMP.get(), nullptr, qDocs.get(), q.get(), parcels::SourceDocumentDateWords); };
     case piGeoData:
       return [this](reports::TReport& r) { r.mpGeoData(*tabMP, *tabDevices, *q); };
     case piNewData:

@@ -13,20 +13,16 @@ namespace {
 
 using namespace parcels;  // the parcel window's captions
 
-// The document the scheme refers to is typed in the scheme's own window; a parcel's data in the
-// parcel window.
-constexpr TFieldCaption kCaptions[] = {
-    {"Document/Name", kSchemeDocNameCaption, kSchemeKPTCaption, ""},
-    {"Document/Number", kSchemeDocNumberCaption, kSchemeKPTCaption, ""},
-    {"Document/Date", kSchemeDocDateCaption, kSchemeKPTCaption, ""},
-    {"Document/IssueOrgans", kSchemeDocIssuerCaption, kSchemeKPTCaption, ""},
-    {"Document/IssueOrgan", kSchemeDocIssuerCaption, kSchemeKPTCaption, ""},
+// A parcel's data is typed in the parcel window, the document the scheme refers to in the scheme's
+// own window (its captions kept with that window's).
+constexpr TFieldCaption kParcelCaptions[] = {
     {"NewParcel/CadastralBlock", kCadastralBlockCaption, kZUInfoCaption, ""},
     {"Utilization/@ByDoc", kUtilizationDocCaption, kZUInfoCaption, ""},
     {"Category/@Category", kCategoryCaption, kZUInfoCaption, ""},
     {"TerritorialZone/AccountNumber", kZoneDesignationCaption, kZUInfoCaption, ""},
     {"TerritorialZone/NameZone", kZoneKindCaption, kZUInfoCaption, ""},
 };
+constexpr auto kCaptions = JoinedCaptions(kSchemeDocumentCaptions, kParcelCaptions);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "_common/gis/map_info.h"
 #include "_common/progress.h"
+#include "exchange/boundary_captions.h"
 #include "land_management/map_plan_dialog.h"
 #include "land_management/map_plan_parts.h"
 #include "platform/db/db.h"
@@ -77,7 +78,10 @@ bool TfmKPDoc::bbOkClick() {
            r.kpContent(*tabKP, enclosure, ticked(2), ticked(3), ticked(4), ticked(5), ticked(6));
          }},
         {"\r\nСоздание основания для проведения землеустроительных работ и исходные данные...", ticked(2),
-         [this](reports::TReport& r) { r.BasicData(2, tabKP.get(), tabDocs.get(), nullptr, nullptr); }},
+         [this](reports::TReport& r) {
+           r.BasicData(2, tabKP.get(), tabDocs.get(), nullptr, nullptr,
+                       [](std::string_view key) { return exchange::BoundaryFieldWords(key); });
+         }},
         {"\r\nСоздание сведений об объекте землеустройства...", ticked(3),
          [this](reports::TReport& r) { r.kpObjData(*tabKP, *qLocations); }},
         {"\r\nСоздание сведений о местоположении границ объекта землеустройства...", ticked(4),

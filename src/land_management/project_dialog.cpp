@@ -18,6 +18,7 @@
 #include "land_management/project_parts.h"
 #include "parcels/basic_doc_edit.h"
 #include "parcels/basic_doc_list.h"
+#include "parcels/document_captions.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -455,7 +456,7 @@ bool TfmPMDoc::bbOkClick() {
                     ticked(psAccessData), ticked(psPlan), cadResume);
       },
       [](reports::TReport& r) { r.pmNote(); },
-      [&](reports::TReport& r) { r.BasicData(1, &tab, nullptr, qDocs.get(), q.get()); },
+      [&](reports::TReport& r) { r.BasicData(1, &tab, nullptr, qDocs.get(), q.get(), parcels::SourceDocumentDateWords); },
       [](reports::TReport& r) { r.pmNewData(); },
       [](reports::TReport& r) { r.pmChangeData(); },
       [](reports::TReport& r) { r.pmAccessData(); },

@@ -8,6 +8,7 @@
 #include "_common/gis_query_table.h"
 #include "_common/settings.h"
 #include "land_management/project_parts.h"
+#include "parcels/document_captions.h"
 #include "platform/db/db.h"
 #include "platform/text/datetime.h"
 #include "platform/text/format.h"
@@ -79,7 +80,7 @@ void TReport::pmContent(bool /*IsTitle*/, bool IsNote, bool IsBasicData, bool Is
                                 {IsAccessData, "ACCESSDATA"},
                                 {IsPlan, "PM_PLAN"}});
 
-    const std::vector<std::string> appendices = AppendixLines(con);
+    const std::vector<std::string> appendices = AppendixLines(con, parcels::SourceDocumentDateWords);
     if (IsCadResume || !appendices.empty()) {
       const auto line = [&](const std::string& title) {
         part->InsertRow(table.xmlRoot, table.tr, table.tr, {std::to_string(++n), title, "-"}, true);

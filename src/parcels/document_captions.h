@@ -2,6 +2,11 @@
 // requisites: the register files' refusals name a document's field by them.
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "_common/schema_refusal.h"
+
 namespace zemdesk::parcels {
 
 inline constexpr char kDocumentWindowCaption[] = "Документ";
@@ -26,5 +31,20 @@ inline constexpr char kBasicDocumentCaption[] = "Исходный докумен
 inline constexpr char kMapScaleCaption[] = "Масштаб";
 inline constexpr char kMapCreatedCaption[] = "Дата создания";
 inline constexpr char kMapUpdatedCaption[] = "Дата последнего обновления";
+
+// The dates of a document and of a plan's source document, by the keys of the boundary plan's
+// file: the plan's refusals and every document that prints the source documents name them by the
+// fields they are typed in.
+inline constexpr TFieldCaption kDocumentDateField{"Document/Date", kDocumentDateCaption, kDocumentWindowCaption, ""};
+inline constexpr TFieldCaption kSourceDocumentDateField{"InputData/Document/Date", kDocumentDateCaption,
+                                                        kBasicDocWindowCaption, ""};
+inline constexpr TFieldCaption kMapCreatedField{"AdditionalMap/DateMap", kMapCreatedCaption, kBasicDocWindowCaption, ""};
+inline constexpr TFieldCaption kMapUpdatedField{"AdditionalMap/DateUpdate", kMapUpdatedCaption, kBasicDocWindowCaption,
+                                                ""};
+inline constexpr TFieldCaption kSourceDocumentDates[] = {kDocumentDateField, kSourceDocumentDateField, kMapCreatedField,
+                                                         kMapUpdatedField};
+
+// The words of one of those dates by its key.
+inline std::string SourceDocumentDateWords(std::string_view key) { return FieldWords(kSourceDocumentDates, key); }
 
 }  // namespace zemdesk::parcels

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "_common/project_lookups.h"
-#include "boundary_plan/mp_xml_refusals.h"
-#include "exchange/boundary_captions.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -28,10 +26,6 @@ std::string DateText(const db::TDataSet& ds, std::string_view column, const std:
   return date.empty() ? date : date + std::string(suffix);
 }
 
-// The boundary plan's and the land-survey project's source documents' dates, named by the plan's file.
-std::string PlanDate(const db::TDataSet& ds, std::string_view column, std::string_view key) {
-  return DateText(ds, column, boundary_plan::PlanFieldWords(key));
-}
 
 // Appends `prefix` and `value` when the value is not empty.
 void AppendIfAny(std::string& out, std::string_view prefix, const std::string& value) {
@@ -49,17 +43,18 @@ std::string SeriesAndNumber(const db::TDataSet& ds, std::string_view series, std
 
 // The map's scale and its dates of making and of last update, as both the boundary plan and the
 // land-survey project write them after a document.
-void AppendMapRequisites(std::string& out, const db::TDataSet& q) {
+void AppendMapRequisites(std::string& out, const db::TDataSet& q, const TFieldWords& words) {
   AppendIfAny(out, " масштаб ", Column(q, "Scale"));
-  AppendIfAny(out, " создан ", PlanDate(q, "Date_Create", "AdditionalMap/DateMap"));
-  AppendIfAny(out, " обновлен ", PlanDate(q, "Date_Update", "AdditionalMap/DateUpdate"));
+  AppendIfAny(out, " создан ", DateText(q, "Date_Create", words("AdditionalMap/DateMap")));
+  AppendIfAny(out, " обновлен ", DateText(q, "Date_Update", words("AdditionalMap/DateUpdate")));
 }
 
-std::vector<std::string> BoundaryPlanRow(const db::TDataSet& q, const TConnectionPtr& spr, const std::string& n) {
+std::vector<std::string> BoundaryPlanRow(const db::TDataSet& q, const TConnectionPtr& spr, const std::string& n,
+                                         const TFieldWords& words) {
   std::string remark;
   const std::string image = Column(q, "AppliedFile_Name");
   if (!image.empty()) remark = text::Format("Образ: %s.", {image});
-  AppendMapRequisites(remark, q);
+  AppendMapRequisites(remark, q, words);
 
   // The register's book of kinds names each kind but gives no short names: a kind without one
   // is named in full.
@@ -69,23 +64,23 @@ std::vector<std::string> BoundaryPlanRow(const db::TDataSet& q, const TConnectio
   if (kind.empty()) kind = LookupByCode(spr, "dAllDocuments_05", "ID", code, "Content");
   return {n,
           kind,
-          PlanDate(q, "DateDoc", "InputData/Document/Date"),
+          DateText(q, "DateDoc", words("InputData/Document/Date")),
           SeriesAndNumber(q, "Series", "Number"),
           Column(q, "NameDoc"),
           text::Trim(remark)};
 }
 
-std::vector<std::string> LandSurveyProjectRow(const db::TDataSet& q, const std::string& n) {
+std::vector<std::string> LandSurveyProjectRow(const db::TDataSet& q, const std::string& n, const TFieldWords& words) {
   std::string description = SeriesAndNumber(q, "Series", "Number");
-  AppendIfAny(description, " от ", PlanDate(q, "DateDoc", "InputData/Document/Date"));
-  AppendMapRequisites(description, q);
+  AppendIfAny(description, " от ", DateText(q, "DateDoc", words("InputData/Document/Date")));
+  AppendMapRequisites(description, q, words);
   return {n, Column(q, "NameDoc"), text::Trim(description)};
 }
 
-std::vector<std::string> MapPlanRow(const db::TDataSet& tab, const std::string& n) {
+std::vector<std::string> MapPlanRow(const db::TDataSet& tab, const std::string& n, const TFieldWords& words) {
   std::string requisites = SeriesAndNumber(tab, "Серия", "Номер");
   const auto date = [&](std::string_view column, std::string_view key, std::string_view suffix) {
-    return DateText(tab, column, exchange::BoundaryFieldWords(key), suffix);
+    return DateText(tab, column, words(key), suffix);
   };
   AppendIfAny(requisites, " от ", date("Дата_выдачи", "underlying_document/document_date", ""));
 
@@ -155,7 +150,7 @@ std::string_view DocumentTitle(int64_t reportType) {
 }
 
 void TReport::BasicData(uint8_t RType, db::TDataSet* tabTitle, db::TDataSet* tabDocs, db::TDataSet* qDocs,
-                        db::TDataSet* /*q*/) {
+                        db::TDataSet* /*q*/, const TFieldWords& fieldWords) {
   RunBuilder("BasicData", 5, [&] {
     const auto kind = static_cast<TBasicDataKind>(RType);
     std::unique_ptr<TXmlReport> part = LoadPart(TemplateOf(kind));
@@ -175,13 +170,13 @@ void TReport::BasicData(uint8_t RType, db::TDataSet* tabTitle, db::TDataSet* tab
       };
       if (kind == TBasicDataKind::MapPlan) {
         db::TDataSet& docs = Required(tabDocs, "tabDocs");
-        for (docs.First(); !docs.Eof(); docs.Next()) list(MapPlanRow(docs, std::to_string(n)));
+        for (docs.First(); !docs.Eof(); docs.Next()) list(MapPlanRow(docs, std::to_string(n), fieldWords));
       } else {
         db::TDataSet& docs = Required(qDocs, "qDocs");
         for (docs.First(); !docs.Eof(); docs.Next()) {
           if (!docs.FieldByName("IsInputData").AsBoolean()) continue;
-          list(kind == TBasicDataKind::BoundaryPlan ? BoundaryPlanRow(docs, conSpr, std::to_string(n))
-                                                    : LandSurveyProjectRow(docs, std::to_string(n)));
+          list(kind == TBasicDataKind::BoundaryPlan ? BoundaryPlanRow(docs, conSpr, std::to_string(n), fieldWords)
+                                                    : LandSurveyProjectRow(docs, std::to_string(n), fieldWords));
         }
       }
       if (n > 1) T.xmlRoot.RemoveChild(T.tr);

@@ -11,6 +11,7 @@
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
 #include "reports/document_export.h"
+#include "reports/document_run.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "reports/stored_drawings.h"

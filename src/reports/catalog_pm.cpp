@@ -22,6 +22,8 @@
 #include "reports/contour_rings.h"
 #include "reports/document_export.h"
 #include "reports/parcel_checks.h"
+#include "reports/document_gate.h"
+#include "reports/document_run.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "reports/report_lookups.h"

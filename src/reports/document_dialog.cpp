@@ -15,6 +15,7 @@
 #include "platform/ui/data_controls.h"
 #include "reference/pickers.h"
 #include "reports/document_export.h"
+#include "reports/document_run.h"
 #include "reports/report.h"
 
 namespace zemdesk::reports {

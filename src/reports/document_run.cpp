@@ -7,7 +7,7 @@
 #include "_common/progress.h"
 #include "platform/text/format.h"
 #include "platform/ui/application.h"
-#include "reports/document_export.h"
+#include "reports/document_gate.h"
 #include "reports/parcel_checks.h"
 #include "reports/pdf_copies.h"
 #include "reports/report.h"

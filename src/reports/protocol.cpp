@@ -23,6 +23,7 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/application.h"
 #include "reports/document_export.h"
+#include "reports/document_run.h"
 #include "reports/parcel_queries.h"
 #include "reports/report.h"
 #include "reports/report_lookups.h"

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "_common/gis/map_info_fwd.h"
+#include "_common/schema_refusal.h"
 #include "reports/xml_report.h"
 #include "zemdesk/cfg_base.h"
 
@@ -107,8 +108,13 @@ class TReport {
 
   // The section listing the source documents of a boundary plan (RType 0, from `qDocs`), a
   // land-survey project (1, from `qDocs`) or a map-plan (2, from `tabDocs`, titled by the current
-  // row of `tabTitle`); see reports/basic_data.h. `q` is not read.
-  void BasicData(uint8_t RType, db::TDataSet* tabTitle, db::TDataSet* tabDocs, db::TDataSet* qDocs, db::TDataSet* q);
+  // row of `tabTitle`); see reports/basic_data.h. `q` is not read. A date that cannot be printed is
+  // named by `fieldWords`, the words of the document's file by a key of its node: the boundary plan's
+  // ("InputData/Document/Date", "AdditionalMap/DateMap", "AdditionalMap/DateUpdate") for kinds 0
+  // and 1, the map-plan's ("underlying_document/document_date", "additional_map/date_create",
+  // "additional_map/date_update") for kind 2.
+  void BasicData(uint8_t RType, db::TDataSet* tabTitle, db::TDataSet* tabDocs, db::TDataSet* qDocs, db::TDataSet* q,
+                 const TFieldWords& fieldWords);
 
   // The dialog's loop: counts the sections in document order on the progress window (section
   // number and total) and runs the chosen ones that have a builder; stops when the user cancels

@@ -7,7 +7,6 @@
 #include "_common/progress.h"
 #include "_common/settings.h"
 #include "_common/text_routines.h"
-#include "exchange/scheme_parcels_refusals.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -18,6 +17,7 @@
 #include "reports/report.h"
 #include "reports/report_lookups.h"
 #include "reports/scheme.h"
+#include "reports/scheme_kpt_captions.h"
 #include "reports/sheet_tables.h"
 
 namespace zemdesk::reports {
@@ -48,7 +48,7 @@ void FillSchemeDocument(TXmlReport& part, xml::TXmlNode whole, db::TDataSet& tab
                       std::string(44, '_'));
   part.InsertXMLParam(whole, "%doc_date",
                       PrintedDate(tabTitle.FieldByName("СКПТ_Дата_документа"), "dd.mm.yyyy",
-                                  exchange::SchemeFieldWords("Document/Date")),
+                                  FieldWords(kSchemeDocumentCaptions, "Document/Date")),
                       std::string(18, '_'));
   part.InsertXMLParam(whole, "%doc_number", TextOr(tabTitle.FieldByName("СКПТ_Номер_документа").AsString(), ""),
                       std::string(12, '_'));

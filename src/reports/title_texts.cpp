@@ -1,6 +1,5 @@
 #include "reports/title_texts.h"
 
-#include "boundary_plan/mp_xml_refusals.h"
 #include "platform/db/db.h"
 #include "platform/text/format.h"
 #include "platform/text/unicode.h"
@@ -8,7 +7,7 @@
 
 namespace zemdesk::reports {
 
-std::vector<std::string> AppendixLines(const std::shared_ptr<db::TConnection>& con) {
+std::vector<std::string> AppendixLines(const std::shared_ptr<db::TConnection>& con, const TFieldWords& fieldWords) {
   db::TQuery q(con);
   q.SetSQL(
       "Select NameDoc, Series, Number, DateDoc From Basic_Documents b Left Join Documents d On b.Document_ID = d.ID "
@@ -23,7 +22,7 @@ std::vector<std::string> AppendixLines(const std::shared_ptr<db::TConnection>& c
     if (!number.empty()) line += " №" + number;
     const std::string date =
         PrintedDate(q.FieldByName("DateDoc"), "dd.mm.yyyy",
-                    boundary_plan::PlanFieldWords("Document/Date") + text::Format(" документа \"%s\"", {line}));
+                    fieldWords("Document/Date") + text::Format(" документа \"%s\"", {line}));
     if (!date.empty()) line += " от " + date;
     lines.push_back(line);
   }

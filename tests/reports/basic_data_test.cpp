@@ -13,6 +13,8 @@
 #include "_common/files.h"
 #include "_common/log.h"
 #include "_common/progress.h"
+#include "exchange/boundary_captions.h"
+#include "parcels/document_captions.h"
 #include "platform/db/db.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/application.h"
@@ -103,7 +105,10 @@ class BasicDataTest : public ::testing::Test {
   // Builds one document of the section alone and loads the saved "report.xml".
   void Build(uint8_t kind, db::TDataSet* title, db::TDataSet* docs, db::TDataSet* query) {
     auto report = NewReport(kind == 0 ? kBlankBoundaryPlan : kBlankCommon);
-    report->BasicData(kind, title, docs, query, nullptr);
+    const zemdesk::TFieldWords words =
+        kind == 2 ? zemdesk::TFieldWords([](std::string_view key) { return zemdesk::exchange::BoundaryFieldWords(key); })
+                  : zemdesk::parcels::SourceDocumentDateWords;
+    report->BasicData(kind, title, docs, query, nullptr, words);
     cancelled_ = report->IsCancel;
     report->Save();
     untold_ = report->UntoldCause;
@@ -319,7 +324,7 @@ TEST_F(BasicDataTest, CancelAtTheProgressStepAppendsNothing) {
   QPointer<TfmProgress> form = FindProgress(report->PBHandle);
   ASSERT_TRUE(form);
   form->bbCancel->click();
-  report->BasicData(0, nullptr, nullptr, docs.get(), nullptr);
+  report->BasicData(0, nullptr, nullptr, docs.get(), nullptr, zemdesk::parcels::SourceDocumentDateWords);
   EXPECT_TRUE(report->IsCancel);
   EXPECT_EQ(report->PBMax, 5);
   CloseProgressWindow(report->PBHandle, "", false);

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "platform/office/document_opener.h"
-#include "reports/document_export.h"
+#include "reports/document_gate.h"
+#include "reports/document_run.h"
 #include "support/message_boxes.h"
 #include "support/temp_folder.h"
 

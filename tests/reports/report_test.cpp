@@ -30,7 +30,7 @@
 #include "platform/office/document_opener.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/application.h"
-#include "reports/document_export.h"
+#include "reports/document_gate.h"
 #include "reports/document_run.h"
 #include "reports/pdf_copies.h"
 #include "support/datasets.h"

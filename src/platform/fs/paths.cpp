@@ -320,7 +320,9 @@ std::optional<TFileId> FileIdOf(int file) {
 
 namespace {
 
-// Whether `error` says the file system has no such rename (or link) at all.
+// Whether `error` may say the file system has no such rename (or link) at all. EPERM is also how
+// a folder shared by users (one with the sticky bit) refuses to move a colleague's file: the next
+// way then meets the same refusal at the latest when the old name is removed, and undoes its link.
 bool NotSupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM; }
 
 [[noreturn]] void ThrowRename(int error, const std::string& to) {
@@ -328,23 +330,28 @@ bool NotSupported(int error) { return error == EINVAL || error == ENOSYS || erro
   ThrowIo("Cannot replace file", to);
 }
 
-// `from` to the free name `to`; false when `to` is taken.
+}  // namespace
+
 bool RenameToFree(const std::string& from, const std::string& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno == EEXIST) return false;
   if (!NotSupported(errno)) ThrowRename(errno, to);
   if (::link(from.c_str(), to.c_str()) == 0) {
-    ::unlink(from.c_str());
-    return true;
+    if (::unlink(from.c_str()) == 0) return true;
+    // The file under both names is no rename: the new name goes again, and the cause is told.
+    const int error = errno;
+    ::unlink(to.c_str());
+    ThrowRename(error, to);
   }
   if (errno == EEXIST) return false;
   if (!NotSupported(errno)) ThrowRename(errno, to);
+  // Neither (no hard links there, or another user's file the system will not link): the name is
+  // looked at just before the rename. Only a program that makes that very name in between could
+  // lose its file.
   if (FileIdOf(to)) return false;
   if (std::rename(from.c_str(), to.c_str()) != 0) ThrowRename(errno, to);
   return true;
 }
-
-}  // namespace
 
 bool RenameOver(const std::string& from, const std::string& to, const std::optional<TFileId>& expected) {
   if (!expected) return RenameToFree(from, to);

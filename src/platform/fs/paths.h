@@ -111,6 +111,12 @@ void RemoveDeadParts(const std::string& folder, const std::string& fileName);
 std::optional<TFileId> FileIdOf(const std::string& path);
 // The file open as `file`.
 std::optional<TFileId> FileIdOf(int file);
+// Renames `from` to the free name `to`, never over what stands there: false, with both names as
+// they were, when anything stands under `to`. The look and the rename are one step where the file
+// system has a rename that never replaces; elsewhere `to` is linked (never replacing) and `from`
+// removed, the link undone when `from` cannot be; only where there are no links either is the look
+// a step of its own. Throws std::system_error for any other failure, `from` left where it was.
+bool RenameToFree(const std::string& from, const std::string& to);
 // Renames `from` to `to` only while `to` holds the file `expected`, or nothing when it is none: the
 // file `expected` is then removed. False, with both names as they were, when anything else stands
 // under `to` (a file another program put there meanwhile). The look and the rename are one step
