@@ -33,6 +33,7 @@
 #include "reports/document_gate.h"
 #include "reports/document_run.h"
 #include "reports/pdf_copies.h"
+#include "reports/stored_drawings.h"
 #include "support/datasets.h"
 #include "support/file_faults.h"
 #include "support/message_boxes.h"
@@ -710,6 +711,7 @@ TEST_F(CreatePdfTest, AFaultAtAnyWriteOfADocumentRunIsToldByItsCauseAndStoresNot
       }
       TDocumentRun run;
       SaveDocument(*report, run);
+      if (run.copies) run.copies->MadeBy(&BoundaryPlanDrawings());
       run.show = !run.failed;
       report.reset();
       delivered = DeliverDocument(run, project.Path(), 0, "_Межевой план.xml");
@@ -718,7 +720,7 @@ TEST_F(CreatePdfTest, AFaultAtAnyWriteOfADocumentRunIsToldByItsCauseAndStoresNot
     EXPECT_FALSE(delivered);
     EXPECT_TRUE(opened.empty());
     const std::vector<ui::TMessageBoxCall> told(boxes_.Boxes().begin() + boxesBefore, boxes_.Boxes().end());
-    ASSERT_EQ(told.size(), 1u) << told[0].text;
+    ASSERT_EQ(told.size(), 1u) << (told.empty() ? "nothing told" : told[0].text);
     EXPECT_EQ(told[0].caption, "Ошибка");
     EXPECT_EQ(told[0].text.rfind("Документ \"_Межевой план.xml\" не создан и не сохранен в папке проекта.\r\n" + c.cause, 0), 0u)
         << told[0].text;

@@ -153,7 +153,8 @@ TEST_F(StoredDrawingsTest, EveryRunHandedOverWithCopiesStoresThemAsItsOwn) {
   const TDrawingDocument& mapPlan = MapPlanDrawings();
   zdtest::WriteAll(project_ / "copy.pdf", "the copy");
   const auto handOver = [&](const TDrawingDocument& document, std::string_view table) {
-    const TDocumentCopies copies(con_, nullptr, {{std::string(table), "Чертеж", project_ / "copy.pdf"}});
+    TDocumentCopies copies(con_, nullptr, {{std::string(table), "Чертеж", project_ / "copy.pdf"}});
+    copies.MadeBy(&document);
     copies.Store(document.file);
     zdtest::WriteAll(project_ / std::string(document.file), "the document");
   };
@@ -164,7 +165,8 @@ TEST_F(StoredDrawingsTest, EveryRunHandedOverWithCopiesStoresThemAsItsOwn) {
   EXPECT_EQ(EarlierDrawings(con_, project_.Path(), scheme), "");
   EXPECT_EQ(EarlierDrawings(con_, project_.Path(), mapPlan), "");
   // A later run without copies leaves them an earlier run's, and says so.
-  const TDocumentCopies none(con_, nullptr, {});
+  TDocumentCopies none(con_, nullptr, {});
+  none.MadeBy(&scheme);
   none.Store(scheme.file);
   EXPECT_NE(EarlierDrawings(con_, project_.Path(), scheme), "");
   EXPECT_EQ(EarlierDrawings(con_, project_.Path(), mapPlan), "");
