@@ -865,8 +865,10 @@ def exchange_sql(quarter):
                                     "AppliedFile_Name": "Выписка ЕГРН.pdf"}))
     out.append("INSERT INTO Basic_Documents (Nn, IsAppendix, IsInputData, Document_ID) VALUES "
                "(1, %d, %d, (SELECT Max(ID) FROM Documents));\n" % (YES, YES))
-    for table, name in (("Diagram_Parcels", "Чертеж.pdf"), ("Agreement_Document", "Акт согласования.pdf")):
-        out.append(insert(table, {"File_Name": name, "File_Kind": "PDF", "File_Obj": SAMPLE_PDF}))
+    # The drawings of the plan are its own run's PDF copies; only the signed act is a scan the
+    # engineer attaches.
+    out.append(insert("Agreement_Document", {"File_Name": "Акт согласования.pdf", "File_Kind": "PDF",
+                                             "File_Obj": SAMPLE_PDF}))
     out.append("UPDATE Информация_о_участках SET Квартал_факт = %s, FormulaType = 0 WHERE Квартал = %s;\n"
                % (sql(quarter), sql(quarter)))
     out.append("UPDATE Locations SET Code_FIAS = '0c5b2444-70a0-4932-980c-b4dc0d3f02b5', Postal_Code = '356170' "

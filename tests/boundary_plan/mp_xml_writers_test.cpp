@@ -200,6 +200,7 @@ TEST_F(MPXmlWritersTest, TheEngineersFieldsAreCheckedOneByOne) {
 TEST_F(MPXmlWritersTest, EveryAttachmentGetsItsOwnSafeUniqueNameAndElement) {
   form_->MP_IMAGES_DIR = "AppliedFiles\\";
   Exec("Delete From Basic_Documents");
+  Exec("Insert Into Diagram_Parcels (File_Name, File_Kind, File_Obj) Values ('Лист 1.pdf', 'PDF', X'2550')");
   Exec("Insert Into Diagram_Parcels (File_Name, File_Kind, File_Obj) Values ('Лист 2.pdf', 'PDF', X'2550')");
   Exec("Insert Into Diagram_Parcels (File_Name, File_Kind) Values ('Лист 3.pdf', 'PDF')");
   for (const char* name : {"скан.pdf", "скан.pdf", "../../скан.pdf"}) {
