@@ -90,7 +90,8 @@ void LoadFormSettings(QWidget& form, const std::string& table, const std::shared
   }
 }
 
-void SaveFormSettings(QWidget& form, const std::string& table, const std::shared_ptr<db::TConnection>& connection) {
+void SaveFormSettings(QWidget& form, const std::string& table, const std::shared_ptr<db::TConnection>& connection,
+                      bool refusalTold) {
   try {
     db::TTable t(connection, table);
     t.Open();
@@ -110,6 +111,7 @@ void SaveFormSettings(QWidget& form, const std::string& table, const std::shared
     // A database the engine refuses to change (read-only, held, full) loses the window's choices,
     // a convenience: what the window did stays as it was told. Any other failure reaches the caller.
     if (e.Fault() == db::TDbFault::Other) throw;
+    if (refusalTold) return;
     ui::ShowWarning(text::Format("Выбор, сделанный в окне \"%s\", не запомнен. %s",
                                  {form.window()->windowTitle().toStdString(), std::string(e.what())}));
   }

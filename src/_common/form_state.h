@@ -25,7 +25,10 @@ void LoadFormSettings(QWidget& form, const std::string& table, const std::shared
 // Stores the choices in the first row, creating it when the table has none. A check list of
 // more than 32 items cannot be kept in its 32-bit mask: saving refuses with an error and
 // writes nothing. A project database that refuses the row (read-only, held by another program) is
-// told in one "Предупреждение" box: the choices are not kept, and nothing else changes.
-void SaveFormSettings(QWidget& form, const std::string& table, const std::shared_ptr<db::TConnection>& connection);
+// told in one "Предупреждение" box: the choices are not kept, and nothing else changes. With
+// `refusalTold` the window's own result already told why the database may not be changed, and the
+// choices are left unkept without telling it twice.
+void SaveFormSettings(QWidget& form, const std::string& table, const std::shared_ptr<db::TConnection>& connection,
+                      bool refusalTold = false);
 
 }  // namespace zemdesk

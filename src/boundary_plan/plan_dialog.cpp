@@ -321,6 +321,7 @@ bool TfmMPDoc::bbOkClick() {
         report.MPKind = static_cast<uint8_t>(tabMP->FieldByName("Способ_образования").AsInteger());
         return report.BuildSections(sections, {.countAfter = true, .builderCancelStops = true});
       });
+  notMade_ = outcome == reports::TDocumentOutcome::NotMade;
   if (outcome == reports::TDocumentOutcome::Delivered) AppendLogLine(AppPath, kKindZemdesk, "Показать отчет в MS Word");
   return reports::Answered(outcome);
 }
@@ -334,7 +335,7 @@ void TfmMPDoc::done(int result) {
       ds->Close();
     }
     // The window's choices stay unsaved in a project that may not be written, as building told.
-    if (con && fs::FolderWritable(PrjPath)) SaveFormSettings(*this, "Окно_Межевой_план", con);
+    if (con && fs::FolderWritable(PrjPath)) SaveFormSettings(*this, "Окно_Межевой_план", con, notMade_);
     con.reset();
     conSpr.reset();
   });

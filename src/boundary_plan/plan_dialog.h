@@ -107,6 +107,8 @@ class TfmMPDoc : public TShownForm {
   std::string EngineerName() const;
 
   bool closed_ = false;
+  // The last plan was not made: its box told the cause, a database that refused it among them.
+  bool notMade_ = false;
 };
 
 }  // namespace boundary_plan

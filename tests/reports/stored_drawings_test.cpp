@@ -107,6 +107,9 @@ TEST_F(StoredDrawingsTest, DrawingsOfARunThatIsNotTheDocumentStandingAreToldAsSu
 }
 
 TEST_F(StoredDrawingsTest, DrawingsOfARunBeforeTheOneThatStandsAreToldByTheirRun) {
+  const std::string kUnknownEarlier =
+      " взяты из прежней схемы расположения на кадастровом плане территории, созданной ранее; чертежи последней "
+      "схемы расположения, созданной 16.03.2024 в 11:30 без PDF-копий, в базе проекта не сохранены. ";
   const TDrawingDocument& scheme = SchemeOnPlanDrawings();
   zdtest::WriteAll(project_ / std::string(scheme.file), "the document");
   const struct {
@@ -114,6 +117,7 @@ TEST_F(StoredDrawingsTest, DrawingsOfARunBeforeTheOneThatStandsAreToldByTheirRun
     int runs;  // handed over: 15.03.2024 10:20, then 16.03.2024 11:30
     db::TValue drawingRun;
     std::string told;  // between the drawing's caption and "Создайте"; none when nothing is told
+    const char* firstMade = "'2024-03-15 10:20:00'";  // the first run's stored time, as SQL
   } cases[] = {
       {"the last run's drawing", 2, 2, ""},
       {"an earlier run's drawing", 2, 1,
@@ -123,15 +127,19 @@ TEST_F(StoredDrawingsTest, DrawingsOfARunBeforeTheOneThatStandsAreToldByTheirRun
        " взяты из прежней схемы расположения на кадастровом плане территории, созданной ранее; чертежи последней "
        "схемы расположения, созданной 15.03.2024 в 10:20 без PDF-копий, в базе проекта не сохранены. "},
       {"a project whose runs were never recorded", 0, nullptr, ""},
+      // A stored time that is no date is told as not known, never as the date type's empty value.
+      {"an earlier run whose time is a text", 2, 1, kUnknownEarlier, "'abc'"},
+      {"an earlier run whose time is 0", 2, 1, kUnknownEarlier, "0"},
+      {"an earlier run whose time is empty", 2, 1, kUnknownEarlier, "''"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     con_->Execute("Delete From Document_Runs");
     con_->Execute("Delete From Scheme_ZU_on_KPT");
-    const char* made[] = {"2024-03-15 10:20:00", "2024-03-16 11:30:00"};
+    const char* made[] = {c.firstMade, "'2024-03-16 11:30:00'"};
     for (int run = 1; run <= c.runs; ++run) {
       con_->Execute("Insert Into Document_Runs (ID, File_Name, Made) Values (" + std::to_string(run) + ", '" +
-                    std::string(scheme.file) + "', '" + made[run - 1] + "')");
+                    std::string(scheme.file) + "', " + made[run - 1] + ")");
     }
     Attach(kPdfSchemeZuOnKpt, std::string(kPdfSchemeZuOnKpt), c.drawingRun);
     Attach(kPdfSchemeZuOnKpt, "Скан.pdf");
@@ -140,6 +148,7 @@ TEST_F(StoredDrawingsTest, DrawingsOfARunBeforeTheOneThatStandsAreToldByTheirRun
       EXPECT_EQ(told, "");
       continue;
     }
+    EXPECT_EQ(told.find("1899"), std::string::npos) << told;
     EXPECT_EQ(told, "Чертежи \"Схема расположения земельных участков на кадастровом плане территории\"" + c.told +
                         "Создайте схему расположения на кадастровом плане территории заново с PDF-копиями и повторите "
                         "экспорт.");
