@@ -98,6 +98,8 @@ TEST(ProjectDatabaseGisdesk, ADatabaseThatRefusesChangesIsToldOnceInTheUsersWord
     const std::string cause = c.locked ? "не изменена: ее держит другая программа \"python3\" (процесс "
                                        : "не изменена: она открыта только для чтения";
     EXPECT_EQ(Count(run.out, cause), 1u) << run.out;
+    // The database is named as its file is, without the doubled slash of a folder given with a closing one.
+    EXPECT_EQ(run.out.find("//Проект.mdb"), std::string::npos) << run.out;
     for (const char* engine : {"Insert Into", "Select ", "SELECT", "UPDATE", "sqlite_master", "readonly", "locked"}) {
       EXPECT_EQ(run.out.find(engine), std::string::npos) << engine << "\n" << run.out;
     }

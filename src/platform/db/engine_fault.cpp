@@ -105,7 +105,9 @@ std::string LockHolder(const std::string& file) {
 }
 
 std::string FaultText(TDbFault fault, const std::string& file) {
-  const std::string notChanged = text::Format("База данных \"%s\" не изменена: ", {file});
+  // A folder the caller named with a closing slash would otherwise show a doubled one.
+  const std::string shown = std::filesystem::path(file).lexically_normal().string();
+  const std::string notChanged = text::Format("База данных \"%s\" не изменена: ", {shown});
   switch (fault) {
     case TDbFault::ReadOnly:
       return notChanged + "она открыта только для чтения (файл или его папка закрыты для записи). Разрешите запись "
@@ -117,7 +119,7 @@ std::string FaultText(TDbFault fault, const std::string& file) {
                                        {holder.empty() ? std::string() : " " + holder});
     }
     case TDbFault::NoRoom:
-      return fs::NoRoomSentence({.lead = notChanged, .folder = FolderOf(file), .again = "повторите"});
+      return fs::NoRoomSentence({.lead = notChanged, .folder = FolderOf(shown), .again = "повторите"});
     case TDbFault::Limit:
       return notChanged + "в ней достигнут предел, который допускает ее формат (номер записи таблицы или размер "
                           "файла). Сохраните копию базы и обратитесь в службу поддержки программы.";
